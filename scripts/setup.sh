@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package the terminal, its tests and its tools need.
+# Idempotent; run as root (or with sudo available) on Debian 12.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-svg-dev
+  qt6-multimedia-dev qt6-speech-dev qt6-httpserver-dev qt6-tools-dev qt6-l10n-tools
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-templates
+  qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
+  qml6-module-qtmultimedia qml6-module-qttexttospeech qml6-module-qttest qml6-module-qtwebsockets
+  qml6-module-qtcore qml6-module-qt-labs-settings qml6-module-qt-labs-folderlistmodel
+  qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin qml6-module-qt5compat-graphicaleffects
+  qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev openssl qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
+  libqrencode-dev libzxing-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  mosquitto xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
+  python3
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "setup: installed ${#missing[@]} package(s)"

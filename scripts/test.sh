@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# One command for every test: installs what is missing, builds, runs the whole suite.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${POS_BUILD_DIR:-$root/build}"
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh"
+# Headless Qt: software rendering with private runtime and cache folders.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/runtime" "$scratch/home" && chmod 700 "$scratch/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home" XDG_CACHE_HOME="$scratch/home/.cache"
+export QT_QUICK_CONTROLS_STYLE=Basic
+cd "$build"
+ctest --output-on-failure -j "${POS_TEST_JOBS:-$(nproc)}" --timeout 600

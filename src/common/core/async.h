@@ -1,0 +1,31 @@
+#pragma once
+// Coroutine helpers on QCoro. Everything runs on the UI thread; a task that nobody awaits is
+// started with spawn(), which routes an escaping exception to the asynchronous error hook.
+#include <QCoroTask>
+#include <QCoroTimer>
+#include <QString>
+#include <chrono>
+#include <exception>
+#include <functional>
+
+namespace pos {
+
+// The process-wide hook for errors that no asynchronous code caught (queue tasks, state-holder
+// handlers, spawned tasks). Installed at start-up; logs by default.
+using AsyncErrorHook = std::function<void(std::exception_ptr, const QString& where)>;
+void setAsyncErrorHook(AsyncErrorHook hook);
+void reportAsyncError(std::exception_ptr error, const QString& where);
+
+// Runs a task to completion without awaiting it.
+void spawn(QCoro::Task<> task, QString where = QStringLiteral("task"));
+
+// Waits on the event loop.
+QCoro::Task<> delay(std::chrono::milliseconds duration);
+
+// A value already there, as a task.
+template <class T>
+QCoro::Task<T> ready(T value) {
+    co_return value;
+}
+
+}  // namespace pos

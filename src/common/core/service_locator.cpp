@@ -1,0 +1,10 @@
+#include "common/core/service_locator.h"
+
+namespace pos {
+
+ServiceLocator& ServiceLocator::instance() {
+    static ServiceLocator registry;
+    return registry;
+}
+
+}  // namespace pos
