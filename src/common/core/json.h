@@ -34,6 +34,7 @@ public:
 // Parses text into a JSON value; malformed text throws ReadError.
 Json parse(std::string_view text);
 Json parse(const QByteArray& text);
+inline Json parse(const char* text) { return parse(std::string_view(text)); }
 OJson parseOrdered(std::string_view text);
 
 inline QString toQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }

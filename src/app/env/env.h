@@ -1,0 +1,36 @@
+#pragma once
+// Build-time constants: the environment name and brand (`Env`), whether this is a production
+// or development build, the version name and the terminal's identity.
+#include <QCoroTask>
+#include <QString>
+#include <functional>
+#include <utility>
+
+namespace pos {
+
+struct Env {
+    static QString environment();  // "prod" in production; "dev" marks a development build
+    static QString projectName();
+};
+
+bool isProd();
+bool isDev();
+
+// The application's semantic version ("1.4.2") and the version name with the build number
+// ("1.4.2.57").
+QString semanticVersion();
+QCoro::Task<QString> getVersionName();
+
+struct DeviceInformation {
+    QString name;  // the computer name
+    QString uuid;  // the device id
+    bool operator==(const DeviceInformation&) const = default;
+};
+
+// Reader of the device identity: (device id, computer name), each possibly empty.
+using DeviceIdentityReader = std::function<QCoro::Task<std::pair<QString, QString>>()>;
+void setDeviceIdentityReader(DeviceIdentityReader reader);
+// Never fails: any error of the reader is logged and both fields are empty.
+QCoro::Task<DeviceInformation> getDeviceInfo();
+
+}  // namespace pos

@@ -1,0 +1,115 @@
+#include "common/core/json.h"
+#include "common/core/rounding.h"
+
+#include <gtest/gtest.h>
+
+using namespace pos;
+using json::Json;
+
+namespace {
+// A small record written the way every record of the system is.
+enum class Kind { dineIn, takeAway };
+constexpr EnumEntry<Kind> kKinds[] = {{Kind::dineIn, "DINE_IN"}, {Kind::takeAway, "TAKE_AWAY"}};
+
+struct Sample {
+    std::optional<QString> id;
+    std::optional<qint64> quantity;
+    std::optional<double> price;
+    std::optional<Kind> kind;
+    std::optional<DateTime> createdAt;
+    std::vector<QString> tags;
+
+    static Sample fromJson(const Json& j) {
+        json::requireObject(j);
+        Sample s;
+        s.id = json::optString(j, "id");
+        s.quantity = json::optInt(j, "quantity");
+        s.price = json::optDouble(j, "price");
+        if (auto k = json::optString(j, "kind")) s.kind = enumFromString(kKinds, *k);
+        s.createdAt = json::optDateTime(j, "createdAt");
+        s.tags = json::list(j, "tags", json::stringElement<Json>);
+        return s;
+    }
+    json::OJson toJson() const {
+        json::OJson o;
+        o["id"] = json::str(id);
+        o["quantity"] = json::opt(quantity);
+        o["price"] = json::opt(price);
+        o["kind"] = kind ? json::OJson(std::string(enumToString(kKinds, *kind))) : json::OJson(nullptr);
+        o["createdAt"] = json::dateTime(createdAt);
+        o["tags"] = json::stringList(tags);
+        return o;
+    }
+};
+}  // namespace
+
+TEST(RecordToolkit, WrongKindFailsTheWholeRead) {
+    const char* bad[] = {
+        R"({"id": 5})",           R"({"quantity": "2"})", R"({"price": true})",
+        R"({"tags": "a"})",       R"({"tags": [1]})",     R"({"createdAt": "yesterday"})",
+        R"({"createdAt": 17000})", R"([1, 2])",
+    };
+    for (const char* text : bad) EXPECT_THROW(Sample::fromJson(json::parse(text)), json::ReadError) << text;
+}
+
+TEST(RecordToolkit, WholeNumbersTruncateTowardZeroAndNullReadsLikeMissing) {
+    struct Case {
+        const char* text;
+        std::optional<qint64> quantity;
+    };
+    const Case cases[] = {{R"({"quantity": 2.9})", 2}, {R"({"quantity": -2.9})", -2}, {R"({"quantity": 3})", 3},
+                          {R"({"quantity": null})", std::nullopt}, {R"({})", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(Sample::fromJson(json::parse(c.text)).quantity, c.quantity) << c.text;
+    const Sample empty = Sample::fromJson(json::parse(R"({"tags": null, "kind": "SPACESHIP"})"));
+    EXPECT_TRUE(empty.tags.empty());
+    EXPECT_FALSE(empty.kind.has_value());
+}
+
+TEST(RecordToolkit, WriterKeepsFieldOrderAndWritesAbsentAsNull) {
+    Sample s;
+    s.price = 1250.5;
+    s.kind = Kind::takeAway;
+    s.createdAt = DateTime::utcOf(2024, 3, 1, 8, 30, 0, 120);
+    EXPECT_EQ(s.toJson().dump(),
+              R"({"id":null,"quantity":null,"price":1250.5,"kind":"TAKE_AWAY","createdAt":"2024-03-01T08:30:00.120Z","tags":[]})");
+    const Sample back = Sample::fromJson(json::toUnordered(s.toJson()));
+    EXPECT_EQ(back.toJson().dump(), s.toJson().dump());
+}
+
+TEST(RecordToolkit, MalformedTextIsAReadError) {
+    EXPECT_THROW(json::parse(std::string_view("{\"id\": ")), json::ReadError);
+}
+
+TEST(DateTime, KeepsMicrosecondsAndTheUtcFlag) {
+    const auto utc = DateTime::parse(u"2024-03-01T08:30:00.123456Z");
+    ASSERT_TRUE(utc);
+    EXPECT_TRUE(utc->isUtc());
+    EXPECT_EQ(utc->microsecond(), 456);
+    EXPECT_EQ(utc->toIso(), "2024-03-01T08:30:00.123456Z");
+
+    const auto offset = DateTime::parse(u"2024-03-01T15:30:00+07:00");
+    ASSERT_TRUE(offset);
+    EXPECT_TRUE(offset->isAtSameMomentAs(*DateTime::parse(u"2024-03-01T08:30:00Z")));
+    EXPECT_EQ(offset->toIso(), "2024-03-01T08:30:00.000Z");
+
+    const auto local = DateTime::parse(u"2024-03-01 08:30");
+    ASSERT_TRUE(local);
+    EXPECT_FALSE(local->isUtc());
+    EXPECT_EQ(local->toIso(), "2024-03-01T08:30:00.000");
+
+    for (const char16_t* bad : {u"2024-13-01", u"01/03/2024", u"", u"2024-02-30T00:00"})
+        EXPECT_FALSE(DateTime::parse(bad).has_value());
+}
+
+TEST(Rounding, HalvesAwayFromZeroWithoutBinaryError) {
+    struct Case {
+        double value;
+        double expected;
+    };
+    const Case cases[] = {{410 * 0.15, 62}, {61.5, 62}, {-2.5, -3}, {0.29 * 100, 29}, {1.005 * 100, 101}, {2.4999, 2}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfAwayFromZero(c.value), c.expected) << c.value;
+    EXPECT_EQ(toCents(0.29), 29);
+    EXPECT_EQ(toCents(12.34), 1234);
+    EXPECT_EQ(toCents(50000), 5000000);
+    EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(1.005, 2), 1.01);
+}
