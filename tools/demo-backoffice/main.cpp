@@ -1,0 +1,58 @@
+// The demo back office: serves the terminal's REST interface on 127.0.0.1 from fixture files.
+//   demo-backoffice [--port N] [--data DIR] [--mqtt tcp://127.0.0.1:P]
+// With --port 0 (the default) a free port is chosen; the first line on stdout is
+// "listening on <port>".
+#include "demo_server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QTextStream>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("demo-backoffice"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."),
+                               QStringLiteral("N"), QStringLiteral("0"));
+    QCommandLineOption dataOpt(QStringLiteral("data"), QStringLiteral("Folder of the JSON fixture files."),
+                               QStringLiteral("DIR"));
+    QCommandLineOption mqttOpt(QStringLiteral("mqtt"), QStringLiteral("MQTT broker to publish events to."),
+                               QStringLiteral("URL"));
+    parser.addOptions({portOpt, dataOpt, mqttOpt});
+    parser.process(app);
+
+    demo::Options options;
+    bool portOk = false;
+    const uint port = parser.value(portOpt).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        QTextStream(stderr) << "invalid --port\n";
+        return 2;
+    }
+    options.port = quint16(port);
+    options.dataDir = parser.isSet(dataOpt) ? parser.value(dataOpt)
+                                            : QStringLiteral(DEMO_DEFAULT_FIXTURES);
+    options.mqttUrl = parser.value(mqttOpt);
+    if (!QDir(options.dataDir).exists()) {
+        QTextStream(stderr) << "fixture folder not found: " << options.dataDir << "\n";
+        return 2;
+    }
+
+    demo::DemoServer server(options);
+    for (const auto& [area, setup] : demo::registeredAreas()) setup(server);
+
+    const quint16 bound = server.listen(QHostAddress::LocalHost, options.port);
+    if (bound == 0) {
+        QTextStream(stderr) << "cannot listen on 127.0.0.1:" << options.port << "\n";
+        return 1;
+    }
+    {
+        QTextStream out(stdout);
+        out << "listening on " << bound << Qt::endl;
+    }
+    server.runStarted();
+    return app.exec();
+}

@@ -1,0 +1,98 @@
+// The catalogue: categories, menus, products (list, detail, by ids, quick creation) and
+// recipes, from fixtures/catalog.json. Prices in the fixture are in cents of dong; a shop whose
+// management data names a "priceFactor" sees them scaled (the New York shop sells in dollars).
+#include "demo_server.h"
+
+#include <QUuid>
+#include <cmath>
+
+namespace {
+
+double priceFactor(demo::DemoServer& server, const QString& shopId) {
+    const demo::Json& all = server.fixture(QStringLiteral("management"));
+    if (!all.is_object()) return 1.0;
+    const demo::Json shop = all.value(demo::ss(shopId), demo::Json::object());
+    return shop.is_object() ? shop.value("priceFactor", 1.0) : 1.0;
+}
+
+void scalePrices(demo::Json& node, double factor) {
+    if (factor == 1.0) return;
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "price" && it->is_number()) *it = std::round(it->get<double>() * factor);
+            else scalePrices(*it, factor);
+        }
+    } else if (node.is_array()) {
+        for (auto& e : node) scalePrices(e, factor);
+    }
+}
+
+// Every product of the catalogue plus the ones created at the till since the last reset.
+demo::Json allProducts(demo::DemoServer& server) {
+    demo::Json list = server.fixture(QStringLiteral("catalog")).value("products", demo::Json::array());
+    for (const auto& p : server.state().value("createdProducts", demo::Json::array())) list.push_back(p);
+    return list;
+}
+
+demo::Json forShop(demo::DemoServer& server, demo::Json value, const QString& shopId) {
+    scalePrices(value, priceFactor(server, shopId));
+    return value;
+}
+
+}  // namespace
+
+DEMO_ROUTES(catalog) {
+    server.route("GET", "/api/v1/kiosk/catalog/categories", [&server](const demo::Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        return demo::ok(server.fixture(QStringLiteral("catalog")).value("categories", demo::Json::array()));
+    });
+    server.route("GET", "/api/v1/kiosk/catalog/menus", [&server](const demo::Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        return demo::ok(server.fixture(QStringLiteral("catalog")).value("menus", demo::Json::array()));
+    });
+    server.route("GET", "/api/v1/kiosk/catalog/products", [&server](const demo::Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        return demo::ok(forShop(server, allProducts(server), session->shopId));
+    });
+    server.route("GET", "/api/v1/kiosk/catalog/product", [&server](const demo::Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        const std::string id = demo::ss(req.queryValue(QStringLiteral("id")).value_or(QString()));
+        for (const auto& p : allProducts(server))
+            if (p.value("id", "") == id) return demo::ok(forShop(server, p, session->shopId));
+        return demo::error(404, QStringLiteral("product_not_found"), QStringLiteral("No such product"), req.path);
+    });
+    server.route("GET", "/api/v1/kiosk/catalog/products-by-ids", [&server](const demo::Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        const QStringList ids = req.queryValues(QStringLiteral("ids[]"));
+        demo::Json out = demo::Json::array();
+        for (const auto& p : allProducts(server))
+            if (ids.contains(demo::qs(p.value("id", "")))) out.push_back(p);
+        return demo::ok(forShop(server, out, session->shopId));
+    });
+    server.route("POST", "/api/v1/kiosk/catalog/products", [&server](const demo::Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        const demo::Json body = req.json();
+        if (!body.contains("name") || !body["name"].is_string() || !body.contains("price") || !body["price"].is_number())
+            return demo::error(400, QStringLiteral("invalid_product"), QStringLiteral("A name and a price are needed"), req.path);
+        demo::Json product = {{"id", demo::ss(QUuid::createUuid().toString(QUuid::WithoutBraces))},
+                              {"name", body["name"]},
+                              {"price", body["price"]},
+                              {"visibility", "visible"},
+                              {"type", "simple"},
+                              {"isCreateQuickly", true}};
+        auto& created = server.state()["createdProducts"];
+        if (!created.is_array()) created = demo::Json::array();
+        created.push_back(product);
+        return demo::ok(product);
+    });
+    server.route("GET", "/api/v1/kiosk/catalog/product/get-detail-recipes", [&server](const demo::Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        const std::string id = demo::ss(req.queryValue(QStringLiteral("id")).value_or(QString()));
+        const demo::Json recipes = server.fixture(QStringLiteral("catalog")).value("recipes", demo::Json::object());
+        return demo::ok(recipes.is_object() ? recipes.value(id, demo::Json::array()) : demo::Json::array());
+    });
+}
