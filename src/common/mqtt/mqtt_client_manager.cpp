@@ -1,0 +1,300 @@
+#include "common/mqtt/mqtt_client_manager.h"
+
+#include "common/log/logger.h"
+
+#include <MQTTAsync.h>
+#include <QPointer>
+#include <QUrl>
+#include <QUuid>
+#include <mqtt/async_client.h>
+#include <mutex>
+
+namespace pos {
+
+using mqttdetail::Completion;
+using mqttdetail::Outcome;
+
+namespace {
+
+// An action listener that reports once and then frees itself. The library reads nothing of the
+// listener after calling it.
+class OnceListener final : public mqtt::iaction_listener {
+public:
+    using Done = std::function<void(bool ok, QString error)>;
+    explicit OnceListener(Done done) : done_(std::move(done)) {}
+    void on_success(const mqtt::token&) override { finish(true, {}); }
+    void on_failure(const mqtt::token& tok) override {
+        finish(false, QString::fromStdString(mqtt::exception::printable_error(tok.get_return_code(),
+                                                                            tok.get_reason_code())));
+    }
+
+private:
+    void finish(bool ok, QString error) {
+        auto done = std::move(done_);
+        delete this;
+        if (done) done(ok, std::move(error));
+    }
+    Done done_;
+};
+
+QString describe(const mqtt::exception& e) { return QString::fromStdString(e.what()); }
+
+bool isSecureUri(const QString& uri) {
+    return uri.startsWith(QLatin1String("wss://"), Qt::CaseInsensitive) ||
+           uri.startsWith(QLatin1String("ssl://"), Qt::CaseInsensitive) ||
+           uri.startsWith(QLatin1String("mqtts://"), Qt::CaseInsensitive);
+}
+
+#ifndef NDEBUG
+void traceToLog(enum MQTTASYNC_TRACE_LEVELS, char* message) {
+    if (message) logger().t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
+}
+#endif
+
+void installProtocolTrace() {
+#ifndef NDEBUG
+    static std::once_flag once;
+    std::call_once(once, [] {
+        MQTTAsync_setTraceLevel(MQTTASYNC_TRACE_PROTOCOL);
+        MQTTAsync_setTraceCallback(&traceToLog);
+    });
+#endif
+}
+
+}  // namespace
+
+bool mqttProtocolTraceEnabled() {
+#ifndef NDEBUG
+    return true;
+#else
+    return false;
+#endif
+}
+
+QString MqttSettings::brokerUri(const QString& mqttHost) {
+    QUrl url(mqttHost.trimmed());
+    if (url.scheme().isEmpty()) url = QUrl(QStringLiteral("wss://") + mqttHost.trimmed());
+    if (url.port() < 0) url.setPort(443);
+    return url.toString();
+}
+
+MQTTClientManager::MQTTClientManager(MqttSettings settings, QObject* parent)
+    : QObject(parent),
+      settings_(std::move(settings)),
+      clientId_(QStringLiteral("pos_client_") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      relay_(std::make_shared<UiThreadRelay>(this)),
+      backoff_(settings_.backoffBase, settings_.backoffCap) {
+    installProtocolTrace();
+    retryTimer_.setSingleShot(true);
+    QObject::connect(&retryTimer_, &QTimer::timeout, this, [this] {
+        if (!closed_) startAttempt();
+    });
+
+    client_ = std::make_unique<mqtt::async_client>(settings_.serverUri.toStdString(), clientId_.toStdString(),
+                                                   static_cast<mqtt::iclient_persistence*>(nullptr));
+    std::weak_ptr<UiThreadRelay> weakRelay = relay_;
+    client_->set_connection_lost_handler([weakRelay, this](const std::string& cause) {
+        if (auto relay = weakRelay.lock())
+            relay->post([this, c = QString::fromStdString(cause)] { onConnectionLost(c); });
+    });
+    client_->set_message_callback([weakRelay, this](mqtt::const_message_ptr msg) {
+        if (!msg) return;
+        MqttMessage m{QString::fromStdString(msg->get_topic()), QByteArray::fromStdString(msg->get_payload_str())};
+        if (auto relay = weakRelay.lock()) relay->post([this, m = std::move(m)]() mutable { onMessage(std::move(m)); });
+    });
+}
+
+MQTTClientManager::~MQTTClientManager() {
+    relay_->detach();
+    retryTimer_.stop();
+    messages_.clear();
+    try {
+        if (client_ && client_->is_connected()) client_->disconnect(0);
+    } catch (const mqtt::exception& e) {
+        logger().d(QStringLiteral("MQTT Disconnect Error: ") + describe(e));
+    }
+}
+
+mqtt::connect_options MQTTClientManager::connectOptions() const {
+    mqtt::connect_options opts;
+    opts.set_mqtt_version(MQTTVERSION_3_1);
+    opts.set_keep_alive_interval(settings_.keepAlive);
+    opts.set_clean_session(true);
+    // Our own reconnection (with back-off, and for first connects too) replaces the library's.
+    opts.set_automatic_reconnect(false);
+    opts.set_connect_timeout(std::chrono::duration_cast<std::chrono::seconds>(
+        std::max(settings_.connectTimeout, std::chrono::milliseconds(1000))));
+    if (isSecureUri(settings_.serverUri)) {
+        mqtt::ssl_options ssl;
+        ssl.set_enable_server_cert_auth(true);
+        ssl.set_verify(true);
+        if (!settings_.trustStore.isEmpty()) ssl.set_trust_store(settings_.trustStore.toStdString());
+        opts.set_ssl(std::move(ssl));
+    }
+    return opts;
+}
+
+QCoro::Task<> MQTTClientManager::connect() {
+    if (closed_) {
+        logger().d(QStringLiteral("MQTT connect ignored: the manager was disconnected"));
+        co_return;
+    }
+    if (state_ == ConnectionState::connected) co_return;
+    auto waiter = std::make_shared<Completion>();
+    attemptWaiters_.push_back(waiter);
+    if (state_ != ConnectionState::connecting) startAttempt();
+    co_await mqttdetail::wait(waiter);
+}
+
+void MQTTClientManager::startAttempt() {
+    retryTimer_.stop();
+    state_ = ConnectionState::connecting;
+    std::weak_ptr<UiThreadRelay> weakRelay = relay_;
+    auto* listener = new OnceListener([weakRelay, this](bool ok, QString error) {
+        if (auto relay = weakRelay.lock())
+            relay->post([this, ok, error = std::move(error)] { onAttemptFinished(ok, error); });
+    });
+    try {
+        client_->connect(connectOptions(), nullptr, *listener);
+    } catch (const mqtt::exception& e) {
+        delete listener;
+        // Reported like an asynchronous failure, after the caller has started waiting.
+        relay_->post([this, error = describe(e)] { onAttemptFinished(false, error); });
+    }
+}
+
+void MQTTClientManager::completeAttemptWaiters() {
+    auto waiters = std::exchange(attemptWaiters_, {});
+    for (auto& w : waiters) w->complete(Outcome{state_ == ConnectionState::connected, {}});
+}
+
+void MQTTClientManager::onAttemptFinished(bool ok, const QString& error) {
+    if (closed_) {
+        // disconnect() is waiting for this attempt; it closes what the attempt opened.
+        state_ = ok ? ConnectionState::connected : ConnectionState::disconnected;
+        completeAttemptWaiters();
+        return;
+    }
+    if (ok) {
+        state_ = ConnectionState::connected;
+        backoff_.reset();
+        ++connections_;
+        logger().d(QStringLiteral("MQTT onConnected"));
+        Q_EMIT connectedChanged(true);
+        if (connections_ > 1 || !topics_.isEmpty()) restoreSubscriptions();
+    } else {
+        logger().d(QStringLiteral("MQTT Exception - ") + error);
+        scheduleRetry();
+    }
+    completeAttemptWaiters();
+}
+
+void MQTTClientManager::onConnectionLost(const QString& cause) {
+    if (closed_ || state_ != ConnectionState::connected) return;
+    logger().d(QStringLiteral("MQTT onDisconnected") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
+    Q_EMIT connectedChanged(false);
+    scheduleRetry();
+}
+
+void MQTTClientManager::scheduleRetry() {
+    state_ = ConnectionState::faulted;
+    const auto wait = backoff_.next();
+    logger().d(QStringLiteral("MQTT reconnecting in %1 ms").arg(wait.count()));
+    retryTimer_.start(wait);
+}
+
+void MQTTClientManager::onMessage(MqttMessage message) {
+    if (closed_) return;
+    messages_.add(Messages{std::move(message)});
+}
+
+std::shared_ptr<Completion> MQTTClientManager::issueSubscribe(const QString& topic) {
+    auto completion = std::make_shared<Completion>();
+    std::weak_ptr<UiThreadRelay> weakRelay = relay_;
+    auto* listener = new OnceListener([weakRelay, this, completion, topic](bool ok, QString error) {
+        if (auto relay = weakRelay.lock())
+            relay->post([this, completion, topic, ok, error = std::move(error)] {
+                logger().d((ok ? QStringLiteral("MQTT onSubscribed ") : QStringLiteral("MQTT onSubscribeFail ")) + topic);
+                completion->complete(Outcome{ok, error});
+            });
+    });
+    try {
+        client_->subscribe(topic.toStdString(), 1, nullptr, *listener);
+    } catch (const mqtt::exception& e) {
+        delete listener;
+        logger().d(QStringLiteral("MQTT onSubscribeFail ") + topic);
+        completion->complete(Outcome{false, describe(e)});
+    }
+    return completion;
+}
+
+void MQTTClientManager::restoreSubscriptions() {
+    if (topics_.isEmpty()) {
+        Q_EMIT subscriptionsRestored();
+        return;
+    }
+    // Issued together: the library sends them in this order.
+    auto pending = std::make_shared<int>(int(topics_.size()));
+    const int generation = connections_;
+    for (const QString& topic : topics_)
+        spawn(awaitRestored(issueSubscribe(topic), pending, generation), QStringLiteral("MQTT resubscribe"));
+}
+
+QCoro::Task<> MQTTClientManager::awaitRestored(std::shared_ptr<Completion> completion, std::shared_ptr<int> pending,
+                                               int generation) {
+    QPointer<MQTTClientManager> self(this);
+    co_await mqttdetail::wait(completion);
+    if (!self) co_return;
+    if (--*pending == 0 && generation == connections_ && !closed_) Q_EMIT subscriptionsRestored();
+}
+
+QCoro::Task<> MQTTClientManager::subscribe(QString id, QString kind) {
+    if (id.isEmpty()) throw MqttError("MQTT subscribe refused: no shop id");
+    const QString topic = mqttTopic(kind, id);
+    if (closed_) throw MqttError("MQTT client is disconnected");
+    if (state_ != ConnectionState::connected) throw MqttError("MQTT client is not connected");
+    if (topics_.contains(topic)) co_return;
+    topics_.append(topic);
+    co_await mqttdetail::wait(issueSubscribe(topic));
+}
+
+QCoro::Task<> MQTTClientManager::disconnect() {
+    if (closed_) co_return;
+    closed_ = true;
+    retryTimer_.stop();
+    const bool wasConnected = state_ == ConnectionState::connected;
+    if (state_ == ConnectionState::connecting) {
+        // Let the attempt in flight end (bounded by the connect time-out), then close it.
+        auto waiter = std::make_shared<Completion>();
+        attemptWaiters_.push_back(waiter);
+        co_await mqttdetail::wait(waiter);
+    } else {
+        completeAttemptWaiters();
+    }
+    const bool open = state_ == ConnectionState::connected;
+    state_ = ConnectionState::disconnecting;
+    if (open) {
+        auto done = std::make_shared<Completion>();
+        std::weak_ptr<UiThreadRelay> weakRelay = relay_;
+        auto* listener = new OnceListener([weakRelay, done](bool ok, QString error) {
+            if (auto relay = weakRelay.lock())
+                relay->post([done, ok, error = std::move(error)] { done->complete(Outcome{ok, error}); });
+        });
+        try {
+            client_->disconnect(1000, nullptr, *listener);
+        } catch (const mqtt::exception& e) {
+            delete listener;
+            done->complete(Outcome{false, describe(e)});
+        }
+        const Outcome outcome = co_await mqttdetail::wait(done);
+        if (!outcome.ok) logger().d(QStringLiteral("MQTT Disconnect Error: ") + outcome.error);
+    }
+    state_ = ConnectionState::disconnected;
+    messages_.clear();
+    if (wasConnected || open) {
+        logger().d(QStringLiteral("MQTT onDisconnected"));
+        Q_EMIT connectedChanged(false);
+    }
+}
+
+}  // namespace pos
