@@ -1,0 +1,275 @@
+#include "data/local/box/box.h"
+
+#include "common/log/logger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
+
+namespace pos::box {
+
+namespace {
+const QByteArray kLockContent = QByteArrayLiteral("{\"isolated\":false}");
+const QString kContentExt = QStringLiteral(".hive");
+const QString kLockExt = QStringLiteral(".lock");
+const QString kCompactionExt = QStringLiteral(".hivec");
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+// Replaces `to` by `from` in one step (a crash leaves either file whole).
+bool replaceFile(const QString& from, const QString& to) {
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()), ec);
+    return !ec;
+}
+}  // namespace
+
+BoxFiles BoxFiles::of(const QString& directory, const QString& name) {
+    const QDir dir(directory);
+    const QString base = name.toLower();
+    return {QDir::toNativeSeparators(dir.filePath(base + kContentExt)),
+            QDir::toNativeSeparators(dir.filePath(base + kLockExt)),
+            QDir::toNativeSeparators(dir.filePath(base + kCompactionExt))};
+}
+
+BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType)
+    : name_(name.toLower()), files_(BoxFiles::of(directory, name)), registry_(registry), valueType_(valueType) {}
+
+BoxBase::~BoxBase() { close(); }
+
+void BoxBase::open() {
+    if (isOpen()) return;
+    bool heldElsewhere = false;
+    if (!lock_.acquire(files_.lock, kLockContent, heldElsewhere)) {
+        if (heldElsewhere) throw BoxLockedError("box '" + text(name_) + "' is open in another process");
+        throw BoxError("cannot write the lock file of box '" + text(name_) + "'");
+    }
+    try {
+        const bool hasContent = QFileInfo::exists(files_.content);
+        const bool hasCompaction = QFileInfo::exists(files_.compaction);
+        if (hasCompaction && !hasContent) {
+            logger().i(QStringLiteral("[Box] Restoring compacted file."));
+            if (!replaceFile(files_.compaction, files_.content))
+                throw BoxError("cannot restore the compacted file of box '" + text(name_) + "'");
+        } else if (hasCompaction) {
+            // The compaction never reached its rename: the content file is still complete.
+            QFile::remove(files_.compaction);
+        }
+        file_.setFileName(files_.content);
+        if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            throw BoxError("cannot open the file of box '" + text(name_) + "': " + text(file_.errorString()));
+        readAll();
+    } catch (...) {
+        entries_.clear();
+        if (file_.isOpen()) file_.close();
+        lock_.release();
+        throw;
+    }
+}
+
+void BoxBase::readAll() {
+    entries_.clear();
+    highestKey_.reset();
+    obsolete_ = 0;
+    const QByteArray data = file_.readAll();
+    qsizetype offset = 0;
+    for (;;) {
+        quint32 length = 0;
+        const FrameCheck check = checkFrame(data, offset, length);
+        if (check == FrameCheck::end) break;
+        if (check == FrameCheck::broken) {
+            logger().w(QStringLiteral("[Box] Recovering corrupted box."));
+            if (!file_.resize(offset))
+                throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
+            break;
+        }
+        DecodedFrame frame;
+        try {
+            frame = decodeFrame(data.constData() + offset, length, &registry_);
+        } catch (const std::exception& e) {
+            throw BoxError("unreadable record in box '" + text(name_) + "': " + e.what());
+        }
+        if (frame.value) {
+            const auto* record = std::get_if<RecordValue>(&frame.value->data());
+            if (!record || record->type != valueType_)
+                throw BoxError("box '" + text(name_) + "' holds a value of another type");
+        }
+        if (const auto* k = std::get_if<quint32>(&frame.key))
+            if (!highestKey_ || *k > *highestKey_) highestKey_ = *k;
+        auto it = entries_.find(frame.key);
+        if (frame.value) {
+            if (it != entries_.end()) {
+                ++obsolete_;
+                it->second = Entry{std::move(*frame.value), offset, length};
+            } else {
+                entries_.emplace(frame.key, Entry{std::move(*frame.value), offset, length});
+            }
+        } else {
+            ++obsolete_;
+            if (it != entries_.end()) entries_.erase(it);
+        }
+        offset += length;
+    }
+    size_ = file_.size();
+}
+
+void BoxBase::close() {
+    if (file_.isOpen()) file_.close();
+    lock_.release();
+    entries_.clear();
+}
+
+void BoxBase::ensureOpen() const {
+    if (!file_.isOpen()) throw BoxError("box '" + text(name_) + "' is not open");
+}
+
+std::vector<Key> BoxBase::keys() const {
+    std::vector<Key> out;
+    out.reserve(entries_.size());
+    for (const auto& [k, e] : entries_) out.push_back(k);
+    return out;
+}
+
+const Value* BoxBase::valueOf(const Key& key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.value;
+}
+
+const Value* BoxBase::valueAt(int index) const {
+    if (index < 0 || index >= length()) return nullptr;
+    auto it = entries_.begin();
+    std::advance(it, index);
+    return &it->second.value;
+}
+
+std::vector<const Value*> BoxBase::allValues() const {
+    std::vector<const Value*> out;
+    out.reserve(entries_.size());
+    for (const auto& [k, e] : entries_) out.push_back(&e.value);
+    return out;
+}
+
+Key BoxBase::keyAt(int index) const {
+    if (index < 0 || index >= length()) throw std::out_of_range("box position out of range");
+    auto it = entries_.begin();
+    std::advance(it, index);
+    return it->first;
+}
+
+quint32 BoxBase::nextKey() {
+    const quint32 k = highestKey_ ? *highestKey_ + 1 : 0;
+    highestKey_ = k;
+    return k;
+}
+
+void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frames) {
+    ensureOpen();
+    QByteArray bytes;
+    std::vector<std::pair<qint64, quint32>> spans;
+    for (const auto& [key, value] : frames) {
+        const QByteArray f = encodeFrame(key, value, &registry_);
+        spans.emplace_back(size_ + bytes.size(), quint32(f.size()));
+        bytes.append(f);
+    }
+    if (!file_.seek(size_) || file_.write(bytes) != bytes.size() || !file_.flush()) {
+        // Leave no half frame behind for the next write to follow.
+        file_.resize(size_);
+        throw BoxError("cannot write to box '" + text(name_) + "': " + text(file_.errorString()));
+    }
+    size_ += bytes.size();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& [key, value] = frames[i];
+        if (const auto* k = std::get_if<quint32>(&key))
+            if (!highestKey_ || *k > *highestKey_) highestKey_ = *k;
+        auto it = entries_.find(key);
+        if (value) {
+            if (it != entries_.end()) {
+                ++obsolete_;
+                it->second = Entry{*value, spans[i].first, spans[i].second};
+            } else {
+                entries_.emplace(key, Entry{*value, spans[i].first, spans[i].second});
+            }
+        } else if (it != entries_.end()) {
+            ++obsolete_;
+            entries_.erase(it);
+        }
+    }
+    maybeCompact();
+}
+
+void BoxBase::deleteKey(const Key& key) {
+    if (!containsKey(key)) return;
+    writeFrames({{key, nullptr}});
+}
+
+void BoxBase::deleteAt(int index) { deleteKey(keyAt(index)); }
+
+void BoxBase::deleteAll(const std::vector<Key>& keys) {
+    std::vector<std::pair<Key, const Value*>> frames;
+    for (const auto& k : keys)
+        if (containsKey(k)) frames.emplace_back(k, nullptr);
+    if (!frames.empty()) writeFrames(frames);
+}
+
+void BoxBase::clear() {
+    ensureOpen();
+    if (!file_.resize(0)) throw BoxError("cannot empty box '" + text(name_) + "'");
+    size_ = 0;
+    entries_.clear();
+    highestKey_.reset();
+    obsolete_ = 0;
+}
+
+void BoxBase::maybeCompact() {
+    const double live = double(entries_.size());
+    if (obsolete_ <= kCompactionMinObsolete || (live > 0 && obsolete_ / live <= kCompactionRatio)) return;
+    // The write itself has succeeded; a failed compaction only leaves the file longer.
+    try {
+        compact();
+    } catch (const std::exception& e) {
+        logger().e(QStringLiteral("[Box] Compaction of box '%1' failed").arg(name_), e);
+    }
+}
+
+void BoxBase::compact() {
+    ensureOpen();
+    if (!file_.seek(0)) throw BoxError("cannot read box '" + text(name_) + "'");
+    const QByteArray data = file_.read(size_);
+    if (data.size() != size_) throw BoxError("cannot read box '" + text(name_) + "'");
+
+    QByteArray live;
+    std::vector<std::pair<qint64, quint32>> spans;
+    for (const auto& [k, e] : entries_) {
+        spans.emplace_back(live.size(), e.length);
+        live.append(data.constData() + e.offset, e.length);
+    }
+    {
+        QFile copy(files_.compaction);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(live) != live.size() ||
+            !syncToDisk(copy)) {
+            copy.close();
+            QFile::remove(files_.compaction);
+            throw BoxError("cannot write the compaction copy of box '" + text(name_) + "'");
+        }
+    }
+    file_.close();
+    const bool replaced = replaceFile(files_.compaction, files_.content);
+    file_.setFileName(files_.content);
+    if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw BoxError("cannot reopen box '" + text(name_) + "' after compaction");
+    if (!replaced) {
+        QFile::remove(files_.compaction);
+        throw BoxError("cannot replace the file of box '" + text(name_) + "' by its compaction copy");
+    }
+    std::size_t i = 0;
+    for (auto& [k, e] : entries_) {
+        e.offset = spans[i].first;
+        e.length = spans[i].second;
+        ++i;
+    }
+    size_ = live.size();
+    obsolete_ = 0;
+}
+
+}  // namespace pos::box

@@ -1,0 +1,147 @@
+#pragma once
+// A box: an ordered collection of records of one type kept in memory and persisted as an
+// append-only file of frames. Order is ascending key order, i.e. the order in which records
+// were first added. Every write appends whole frames in one write call, so after a crash a
+// record is either wholly in the file or cut off by the checksum test on the next opening.
+#include "data/local/box/file_lock.h"
+#include "data/local/box/frame.h"
+#include "data/local/box/type_registry.h"
+
+#include <QFile>
+#include <QString>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <typeindex>
+#include <vector>
+
+namespace pos::box {
+
+// A box that cannot be opened, read or written.
+class BoxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Another process holds the box open.
+class BoxLockedError : public BoxError {
+public:
+    using BoxError::BoxError;
+};
+
+// The three files of a box named `name` (lower-cased) in `directory`.
+struct BoxFiles {
+    QString content;
+    QString lock;
+    QString compaction;
+    static BoxFiles of(const QString& directory, const QString& name);
+};
+
+// Compaction rule: more than kCompactionMinObsolete obsolete entries that are more than
+// kCompactionRatio of the live ones.
+inline constexpr int kCompactionMinObsolete = 60;
+inline constexpr double kCompactionRatio = 0.15;
+
+class BoxBase {
+public:
+    BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType);
+    virtual ~BoxBase();
+    BoxBase(const BoxBase&) = delete;
+    BoxBase& operator=(const BoxBase&) = delete;
+
+    // Reads the file (cutting a damaged tail) and takes the lock. Throws BoxError.
+    void open();
+    void close();
+    bool isOpen() const { return file_.isOpen(); }
+
+    const QString& name() const { return name_; }
+    const BoxFiles& files() const { return files_; }
+    int length() const { return int(entries_.size()); }
+    bool isEmpty() const { return entries_.empty(); }
+    std::vector<Key> keys() const;
+    bool containsKey(const Key& key) const { return entries_.count(key) != 0; }
+    int obsoleteEntries() const { return obsolete_; }
+
+    // Removes every record: the file becomes empty and the next record gets key 0 again.
+    void clear();
+    // Rewrites the file with one frame per live record.
+    void compact();
+    void deleteKey(const Key& key);
+    void deleteAt(int index);
+    void deleteAll(const std::vector<Key>& keys);
+
+protected:
+    const Value* valueOf(const Key& key) const;
+    const Value* valueAt(int index) const;
+    std::vector<const Value*> allValues() const;
+    // Appends the frames of (key, value or deletion) pairs in one write; then compacts when due.
+    void writeFrames(const std::vector<std::pair<Key, const Value*>>& frames);
+    quint32 nextKey();
+    Key keyAt(int index) const;
+
+private:
+    struct Entry {
+        Value value;
+        qint64 offset = 0;
+        quint32 length = 0;
+    };
+    void ensureOpen() const;
+    void readAll();
+    void maybeCompact();
+
+    QString name_;
+    BoxFiles files_;
+    const TypeRegistry& registry_;
+    std::type_index valueType_;
+    std::map<Key, Entry> entries_;
+    QFile file_;
+    FileLock lock_;
+    qint64 size_ = 0;
+    std::optional<quint32> highestKey_;
+    int obsolete_ = 0;
+};
+
+template <class T>
+class Box : public BoxBase {
+public:
+    Box(QString name, QString directory, const TypeRegistry& registry)
+        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T))) {}
+
+    std::vector<T> values() const {
+        std::vector<T> out;
+        for (const Value* v : allValues()) out.push_back(v->toRecord<T>());
+        return out;
+    }
+    std::optional<T> get(const Key& key) const {
+        const Value* v = valueOf(key);
+        return v ? std::optional<T>(v->toRecord<T>()) : std::nullopt;
+    }
+    std::optional<T> getAt(int index) const {
+        const Value* v = valueAt(index);
+        return v ? std::optional<T>(v->toRecord<T>()) : std::nullopt;
+    }
+
+    // Adds a record under the next integer key; returns the key.
+    quint32 add(const T& value) { return addAll({value}).front(); }
+    std::vector<quint32> addAll(const std::vector<T>& values) {
+        std::vector<Value> stored;
+        stored.reserve(values.size());
+        for (const auto& v : values) stored.push_back(Value::record(v));
+        std::vector<quint32> keys;
+        std::vector<std::pair<Key, const Value*>> frames;
+        for (const auto& v : stored) {
+            keys.push_back(nextKey());
+            frames.emplace_back(keys.back(), &v);
+        }
+        if (!frames.empty()) writeFrames(frames);
+        return keys;
+    }
+    void put(const Key& key, const T& value) {
+        const Value v = Value::record(value);
+        writeFrames({{key, &v}});
+    }
+    // Replaces the record at a position (0 .. length - 1).
+    void putAt(int index, const T& value) { put(keyAt(index), value); }
+};
+
+}  // namespace pos::box

@@ -1,0 +1,42 @@
+#pragma once
+// One frame of a box file: length, key, optional value (absent in a deletion frame), CRC-32.
+// All numbers little-endian; the length counts the whole frame, checksum included.
+#include "data/local/box/binary_io.h"
+
+#include <QByteArray>
+#include <optional>
+#include <variant>
+
+namespace pos::box {
+
+// Integer keys sort before text keys; the terminal's boxes use integer keys only.
+using Key = std::variant<quint32, QString>;
+
+inline constexpr qsizetype kMinFrameLength = 8;
+
+// CRC-32 of IEEE 802.3 (zip, PNG).
+quint32 crc32Of(const char* data, qsizetype size);
+
+// The bytes of one frame; `value` absent makes a deletion frame.
+QByteArray encodeFrame(const Key& key, const Value* value, const TypeRegistry* registry);
+
+struct DecodedFrame {
+    Key key;
+    std::optional<Value> value;  // absent: deletion
+};
+
+// What lies at `offset` of a box file.
+enum class FrameCheck {
+    good,
+    end,     // no bytes left
+    broken,  // short, overlong or failing its checksum: the file ends here
+};
+
+// Checks the frame at `offset` of `data`; on `good`, `length` is the frame's length.
+FrameCheck checkFrame(const QByteArray& data, qsizetype offset, quint32& length);
+
+// Reads the key and value of a frame that passed checkFrame. Throws RangeError or TypeError
+// when the contents cannot be read.
+DecodedFrame decodeFrame(const char* frame, quint32 length, const TypeRegistry* registry);
+
+}  // namespace pos::box

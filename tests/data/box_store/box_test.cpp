@@ -1,0 +1,321 @@
+#include "data/local/box/box_store.h"
+#include "fakes/log_capture.h"
+#include "test_records.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::box;
+using namespace pos::box::test;
+
+namespace {
+
+const QString kBox = QStringLiteral("pos.note.v1");
+
+Note note(qint64 seq, const QString& body = {}) { return Note{seq, body.isEmpty() ? QString::number(seq) : body, {}, {}, {}}; }
+
+class BoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        reopenStore();
+    }
+    void reopenStore() {
+        store.reset();
+        store = BoxStore::open(dir.path());
+        registerTestAdapters(store->registry());
+    }
+    Box<Note>& box() { return store->openBox<Note>(kBox); }
+    std::vector<qint64> seqs() {
+        std::vector<qint64> out;
+        for (const auto& n : box().values()) out.push_back(n.seq);
+        return out;
+    }
+    QByteArray contentBytes() {
+        QFile f(store->filesOf(kBox).content);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    void writeContent(const QByteArray& bytes) {
+        QFile f(store->filesOf(kBox).content);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray frameOf(quint32 key, const Note& n) {
+        const Value v = Value::record(n);
+        return encodeFrame(key, &v, &store->registry());
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<BoxStore> store;
+};
+
+TEST_F(BoxTest, FilesAreNamedAfterTheLowerCasedNameInTheDirectory) {
+    const BoxFiles f = store->filesOf(QStringLiteral("Pos.Note.V1"));
+    EXPECT_EQ(QDir::fromNativeSeparators(f.content), QDir(dir.path()).filePath(QStringLiteral("pos.note.v1.hive")));
+    EXPECT_EQ(QDir::fromNativeSeparators(f.lock), QDir(dir.path()).filePath(QStringLiteral("pos.note.v1.lock")));
+    EXPECT_EQ(QDir::fromNativeSeparators(f.compaction), QDir(dir.path()).filePath(QStringLiteral("pos.note.v1.hivec")));
+}
+
+TEST_F(BoxTest, KeepsInsertionOrderAcrossPutsDeletesAndReopening) {
+    auto& b = box();
+    EXPECT_EQ(b.addAll({note(1), note(2), note(3)}), (std::vector<quint32>{0, 1, 2}));
+    b.putAt(1, note(20));
+    b.deleteAt(0);
+    EXPECT_EQ(b.add(note(4)), 3u);
+    EXPECT_EQ(seqs(), (std::vector<qint64>{20, 3, 4}));
+    EXPECT_EQ(b.get(quint32(1))->seq, 20);
+    EXPECT_FALSE(b.get(quint32(0)).has_value());
+    EXPECT_THROW(b.putAt(3, note(9)), std::out_of_range);
+
+    reopenStore();
+    EXPECT_EQ(seqs(), (std::vector<qint64>{20, 3, 4}));
+    EXPECT_EQ(box().obsoleteEntries(), 2);
+    // The highest key seen so far includes deleted ones.
+    EXPECT_EQ(box().add(note(5)), 4u);
+}
+
+TEST_F(BoxTest, ClearEmptiesTheFileAndRestartsKeysAtZero) {
+    auto& b = box();
+    b.addAll({note(1), note(2)});
+    b.clear();
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_EQ(contentBytes().size(), 0);
+    EXPECT_EQ(b.add(note(3)), 0u);
+    reopenStore();
+    EXPECT_EQ(seqs(), (std::vector<qint64>{3}));
+}
+
+TEST_F(BoxTest, FileHoldsOneFramePerWriteInOrder) {
+    auto& b = box();
+    b.add(note(1));
+    b.put(quint32(0), note(2));
+    b.deleteKey(quint32(0));
+    b.deleteKey(quint32(7));  // not in the box: nothing written
+    const QByteArray expected = frameOf(0, note(1)) + frameOf(0, note(2)) + encodeFrame(quint32(0), nullptr, &store->registry());
+    EXPECT_EQ(contentBytes(), expected);
+}
+
+TEST_F(BoxTest, LockFileHoldsTheJsonAndKeepsASecondOpenerOut) {
+    box().add(note(1));
+    QFile lock(store->filesOf(kBox).lock);
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readAll(), QByteArray("{\"isolated\":false}"));
+
+    auto other = BoxStore::open(dir.path());
+    registerTestAdapters(other->registry());
+    EXPECT_THROW(other->openBox<Note>(kBox), BoxLockedError);
+    // A box held elsewhere is never deleted to be recreated.
+    EXPECT_THROW(other->openBoxOrRecreate<Note>(kBox), BoxLockedError);
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1}));
+
+    store->closeAll();
+    EXPECT_FALSE(QFile::exists(store->filesOf(kBox).lock));
+    EXPECT_EQ(other->openBox<Note>(kBox).length(), 1);
+}
+
+struct DamageCase {
+    const char* name;
+    int cutBytes;         // bytes removed from the end of the last frame (0: none)
+    int flipOffset;       // byte of the last frame to flip (-1: none)
+    const char* trailer;  // extra bytes appended after the last frame
+};
+
+class DamagedTail : public BoxTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedTail, CutsBackToTheLastGoodFrameAndKeepsEverythingBefore) {
+    const QByteArray good = frameOf(0, note(1)) + frameOf(1, note(2));
+    QByteArray last = frameOf(2, note(3, QStringLiteral("third")));
+    if (GetParam().cutBytes) last.chop(GetParam().cutBytes);
+    if (GetParam().flipOffset >= 0) last[GetParam().flipOffset] = char(last[GetParam().flipOffset] ^ 0x01);
+    writeContent(good + last + hex(GetParam().trailer));
+
+    pos::test::LogCapture logs;
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2}));
+    EXPECT_TRUE(logs.contains(QStringLiteral("Recovering corrupted box.")));
+    EXPECT_EQ(contentBytes(), good);
+    EXPECT_EQ(box().add(note(4)), 2u);
+    reopenStore();
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2, 4}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedTail,
+                         ::testing::Values(DamageCase{"wrongChecksum", 0, 20, ""},
+                                           DamageCase{"truncatedFrame", 5, -1, ""},
+                                           DamageCase{"threeStrayBytes", 3, -1, ""},
+                                           DamageCase{"lengthTooLarge", 0, 1, ""},
+                                           DamageCase{"lengthBelowEight", 1 << 20, -1, "04000000 00000000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoxTest, UnreadableRecordFailsTheOpeningAndRecreateStartsEmpty) {
+    // A frame with a good checksum but a type byte (identifier 50) that no stored form has.
+    const Value stray = Value::flag(true);
+    QByteArray f = encodeFrame(quint32(0), &stray, &store->registry());
+    f[9] = char(50 + 32);
+    f.chop(4);
+    const quint32 crc = crc32Of(f.constData(), f.size());
+    f.append(reinterpret_cast<const char*>(&crc), 4);
+    writeContent(frameOf(0, note(1)) + f);
+
+    EXPECT_THROW(box(), BoxError);
+    pos::test::LogCapture logs;
+    auto& b = store->openBoxOrRecreate<Note>(kBox);
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_EQ(logs.count(pos::LogLevel::Error), 1);
+    EXPECT_EQ(contentBytes().size(), 0);
+}
+
+TEST_F(BoxTest, CompactsRightAfterTheSixtyFirstReplacementOfAHundred) {
+    auto& b = box();
+    std::vector<Note> notes;
+    for (int i = 0; i < 100; ++i) notes.push_back(note(i));
+    b.addAll(notes);
+    qint64 liveBytes = contentBytes().size();
+    for (int i = 0; i < 60; ++i) {
+        const Note replacement = note(1000 + i);
+        liveBytes += frameOf(0, replacement).size() - frameOf(0, notes[i]).size();
+        b.putAt(i, replacement);
+    }
+    EXPECT_EQ(b.obsoleteEntries(), 60);
+    EXPECT_GT(contentBytes().size(), liveBytes);  // not compacted
+    b.putAt(60, note(1060));
+    liveBytes += frameOf(0, note(1060)).size() - frameOf(0, notes[60]).size();
+    EXPECT_EQ(b.obsoleteEntries(), 0);
+    EXPECT_EQ(contentBytes().size(), liveBytes);
+    EXPECT_FALSE(QFile::exists(store->filesOf(kBox).compaction));
+
+    const auto before = seqs();
+    reopenStore();
+    EXPECT_EQ(seqs(), before);
+    EXPECT_EQ(box().length(), 100);
+    EXPECT_EQ(box().add(note(7)), 100u);
+}
+
+TEST_F(BoxTest, DeletingEverythingCompactsAnEmptyBox) {
+    auto& b = box();
+    std::vector<Note> notes;
+    for (int i = 0; i < 61; ++i) notes.push_back(note(i));
+    b.addAll(notes);
+    for (int i = 0; i < 61; ++i) b.deleteAt(0);
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_EQ(contentBytes().size(), 0);
+}
+
+TEST_F(BoxTest, RestoresACompactionCopyLeftAloneAndDropsOneBesideTheFile) {
+    const QByteArray content = frameOf(0, note(1));
+    const BoxFiles f = store->filesOf(kBox);
+    {
+        QFile c(f.compaction);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write(content);
+    }
+    pos::test::LogCapture logs;
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1}));
+    EXPECT_TRUE(logs.contains(QStringLiteral("Restoring compacted file.")));
+    EXPECT_FALSE(QFile::exists(f.compaction));
+
+    store->closeAll();
+    {
+        QFile c(f.compaction);
+        ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+        c.write(frameOf(0, note(99)));
+    }
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1}));
+    EXPECT_FALSE(QFile::exists(f.compaction));
+}
+
+TEST_F(BoxTest, DeleteFromDiskRemovesAllThreeFiles) {
+    box().add(note(1));
+    const BoxFiles f = store->filesOf(kBox);
+    QFile c(f.compaction);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.close();
+    EXPECT_TRUE(store->deleteBoxFromDisk(kBox));
+    EXPECT_FALSE(store->isBoxOpen(kBox));
+    for (const QString& p : {f.content, f.lock, f.compaction}) EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
+    EXPECT_TRUE(box().isEmpty());
+}
+
+TEST_F(BoxTest, ABoxOfAnotherTypeDoesNotOpen) {
+    box().add(note(1));
+    store->closeAll();
+    EXPECT_THROW(store->openBox<Colour>(kBox), BoxError);
+}
+
+// ---- crash safety: a child process writes until it is killed ----
+
+const char* kCrashDirVar = "POS_BOX_CRASH_DIR";
+
+QString payloadOf(qint64 seq) {
+    // Sizes vary from a few bytes to ~200 KB so that kills land inside writes.
+    const int size = int((seq * 7919) % 200000) + 1;
+    return QString(size, QChar(u'a' + int(seq % 26)));
+}
+
+TEST(BoxCrashChild, WritesUntilKilled) {
+    const QByteArray dir = qgetenv(kCrashDirVar);
+    if (dir.isEmpty()) GTEST_SKIP() << "runs only as the child of BoxCrash";
+    auto store = BoxStore::open(QString::fromLocal8Bit(dir));
+    registerTestAdapters(store->registry());
+    auto& b = store->openBox<Note>(kBox);
+    qint64 seq = b.length();
+    for (;;) {
+        b.add(Note{seq, payloadOf(seq), seq % 2 == 0, {QString::number(seq)}, Colour::blue});
+        ++seq;
+        std::printf("ack %lld\n", static_cast<long long>(b.length()));
+        std::fflush(stdout);
+    }
+}
+
+TEST(BoxCrash, AKillMidWriteLosesAtMostTheRecordBeingWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto* rng = QRandomGenerator::global();
+    for (int round = 0; round < 4; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kCrashDirVar), dir.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=BoxCrashChild.WritesUntilKilled")});
+        ASSERT_TRUE(child.waitForStarted(10000));
+        // Let it write a few records, then kill it at a random moment.
+        QByteArray out;
+        while (out.count("ack") < 3 && child.state() == QProcess::Running) {
+            child.waitForReadyRead(10000);
+            out += child.readAllStandardOutput();
+        }
+        QThread::usleep(rng->bounded(1000, 30000));
+        child.kill();
+        child.waitForFinished(10000);
+        out += child.readAllStandardOutput();
+
+        long long acked = 0;
+        for (const QByteArray& line : out.split('\n'))
+            if (line.startsWith("ack ")) acked = line.mid(4).toLongLong();
+        ASSERT_GT(acked, 0) << "round " << round;
+
+        BoxStore store(dir.path());
+        registerTestAdapters(store.registry());
+        auto& b = store.openBox<Note>(kBox);
+        const auto values = b.values();
+        ASSERT_GE(qint64(values.size()), acked) << "round " << round;
+        ASSERT_LE(qint64(values.size()), acked + 1) << "round " << round;
+        for (qint64 i = 0; i < qint64(values.size()); ++i) {
+            ASSERT_EQ(values[i].seq, i);
+            ASSERT_EQ(values[i].body, payloadOf(i));
+            ASSERT_EQ(values[i].tags, std::vector<QString>{QString::number(i)});
+        }
+    }
+}
+
+}  // namespace
