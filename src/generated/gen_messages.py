@@ -281,7 +281,9 @@ def gen_sources(messages):
 
 def gen_tables(messages, tables):
     out = [HEADER_NOTE, "#include \"generated/message_runtime.h\"\n\n", "namespace pos::messages {\n\n",
-           "const int kMessageCount = %d;\n\n" % len(messages), "namespace {\n\n"]
+           "const int kMessageCount = %d;\n\n" % len(messages),
+           "const char* const kMessageKeys[] = {\n%s};\n\n" % "".join('    "%s",\n' % m["key"] for m in messages),
+           "namespace {\n\n"]
     for lang in LANGUAGES:
         for mid, (kind, value) in tables[lang]:
             if kind == "forms":

@@ -33,14 +33,26 @@ CatalogueState& state() {
     return s;
 }
 
+std::vector<LanguageTable>& extraTables() {
+    static std::vector<LanguageTable> extra;
+    return extra;
+}
+
+const LanguageTable* findSource(const QString& code) {
+    for (int i = 0; i < kLanguageTableCount; ++i)
+        if (code == QLatin1String(kLanguageTables[i].code)) return &kLanguageTables[i];
+    for (const LanguageTable& t : extraTables())
+        if (code == QLatin1String(t.code)) return &t;
+    return nullptr;
+}
+
 const BuiltTable* builtTable(const char* code) {
     static std::map<QString, std::unique_ptr<BuiltTable>> built;
     const QString key = QString::fromLatin1(code);
     auto it = built.find(key);
     if (it != built.end()) return it->second.get();
-    for (int i = 0; i < kLanguageTableCount; ++i) {
-        const LanguageTable& t = kLanguageTables[i];
-        if (key != QLatin1String(t.code)) continue;
+    if (const LanguageTable* source = findSource(key)) {
+        const LanguageTable& t = *source;
         auto table = std::make_unique<BuiltTable>();
         table->code = t.code;
         table->byId.assign(static_cast<size_t>(kMessageCount), nullptr);
@@ -108,6 +120,21 @@ const Form* findForm(QStringView key, const Form* forms, int count) {
 
 }  // namespace
 
+int messageId(QStringView key) {
+    static const QHash<QString, int> ids = [] {
+        QHash<QString, int> out;
+        out.reserve(kMessageCount);
+        for (int i = 0; i < kMessageCount; ++i) out.insert(QString::fromLatin1(kMessageKeys[i]), i);
+        return out;
+    }();
+    return ids.value(key.toString(), -1);
+}
+
+void addLanguageTable(const LanguageTable& table) {
+    if (!table.code || findSource(QString::fromLatin1(table.code))) return;
+    extraTables().push_back(table);
+}
+
 QString canonicalLocaleName(const QString& locale) {
     const QStringList parts = QString(locale).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'), Qt::SkipEmptyParts);
     if (parts.isEmpty()) return QString();
@@ -129,13 +156,10 @@ QString languagePart(const QString& locale) {
 bool initializeMessages(const QString& localeName) {
     QString accepted;
     for (const QString& candidate : candidates(localeName)) {
-        for (int i = 0; i < kLanguageTableCount; ++i) {
-            if (candidate == QLatin1String(kLanguageTables[i].code)) {
-                accepted = candidate;
-                break;
-            }
+        if (findSource(candidate)) {
+            accepted = candidate;
+            break;
         }
-        if (!accepted.isEmpty()) break;
     }
     if (accepted.isEmpty()) return false;
     CatalogueState& s = state();

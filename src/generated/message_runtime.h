@@ -37,6 +37,13 @@ struct LanguageTable {
 extern const LanguageTable kLanguageTables[];
 extern const int kLanguageTableCount;
 extern const int kMessageCount;
+extern const char* const kMessageKeys[];  // by message id
+
+// The id of a key, or -1.
+int messageId(QStringView key);
+// Makes one more language available to loads, beside the built-in tables (a made-up language in
+// tests). The table must outlive the process's lookups; a code already known is ignored.
+void addLanguageTable(const LanguageTable& table);
 
 // The canonical locale name: language in lower case, script in title case, region in upper
 // case, joined by "_" ("es-mx" -> "es_MX"); deprecated language codes replaced ("iw" -> "he").
