@@ -1,5 +1,8 @@
 #include "common/utils/app_language.h"
 
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+
 namespace pos {
 
 namespace {
@@ -13,8 +16,7 @@ void setAppLanguageProvider(AppLanguageProvider provider) { providerSlot() = std
 
 QString appLanguage() {
     const auto& provider = providerSlot();
-    if (!provider) return QStringLiteral("en");
-    const QString code = provider();
+    const QString code = provider ? provider() : messages::languagePart(S::localeName());
     return code.isEmpty() ? QStringLiteral("en") : code;
 }
 
