@@ -1,0 +1,62 @@
+#pragma once
+// Prices that depend on the clock: which window of a weekly schedule is in force now and what
+// it costs, whether a product or discount is on sale now, which discount wins, what a line
+// billed by the minute costs, and how display priorities compare. Schedule times are read in
+// the shop's time zone (the shop context); "now" is the application clock. Nothing here
+// throws: a failure is logged and answered with a neutral result.
+#include "common/core/date_time.h"
+#include "data/models/catalog/discount_model.h"
+#include "data/models/catalog/opening_hour.h"
+#include "data/models/catalog/product_setting_price.h"
+#include "data/models/catalog/sort.h"
+
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace pos {
+
+// The answer of a schedule look-up: whether the item is in its hours now, the matched
+// window's price and, when a size was asked for, that size's price in the window.
+struct DynamicPrice {
+    bool valid = false;
+    std::optional<double> price;
+    std::optional<double> sizePrice;
+    bool operator==(const DynamicPrice&) const = default;
+};
+
+namespace ProductUtils {
+
+DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId = std::nullopt);
+// (valid, window price) of getDynamicPrice without a size.
+std::pair<bool, std::optional<double>> getValidOpeningHour(const std::vector<OpeningHour>& hours);
+bool validateOpeningHour(const std::vector<OpeningHour>& hours);
+
+bool validateDiscount(const std::optional<DiscountModel>& discount);
+// The discount in force that wins: lowest priority (absent last), then fixed_price over any
+// other action, then the strictly lower price; on a full tie the earlier one stays.
+std::optional<DiscountModel> getValidDiscount(const std::vector<DiscountModel>& discounts);
+
+// Price in cents (not rounded) of a line billed by time from start to end (now for an absent
+// one), both cut to the whole minute. Minutes inside a priced window of a schedule that covers
+// the whole period are charged at the window's hourly price, the rest at hourlyBase.
+double calBillablePrice(const std::optional<DateTime>& startTime, const std::optional<DateTime>& endTime,
+                        const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase);
+double calculatePerDayPrice(const DateTime& start, const DateTime& end,
+                            const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase);
+double calculatePricePerMinutes(const DateTime& start, const DateTime& end, double hourlyPrice);
+
+// Negative, zero or positive; an absent priority counts as infinitely large.
+int comparePriority(const std::optional<qint64>& a, const std::optional<qint64>& b, Sort sort = Sort::asc);
+
+// Helpers shared with the pricing getters.
+DateTime withoutSecond(const DateTime& t);
+// A schedule is in force at `now` when its start (cut to the minute) is not after now and its
+// end (cut the same way) is not before now; absent ends are open.
+bool isScheduleInForce(const ProductSettingPrice& schedule, const DateTime& now);
+// "HH:mm" (characters after the minutes ignored) as minutes since midnight.
+std::optional<int> parseTimeOfDay(const std::optional<QString>& text);
+
+}  // namespace ProductUtils
+}  // namespace pos
