@@ -1,0 +1,254 @@
+#include "common/log/log_file_output.h"
+#include "common/log/log_format.h"
+#include "common/log/logger.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pos::test {
+namespace {
+
+qint64 localMs(int y, int mo, int d, int h, int mi) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi)).toMSecsSinceEpoch();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Entries in a log file: each ends with a LF that is not part of a CR LF.
+QList<QByteArray> entriesOf(const QByteArray& bytes) {
+    QList<QByteArray> out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) {
+            out << bytes.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+QStringList lines(const QString& text) { return {QStringLiteral("top"), text, QStringLiteral("bottom")}; }
+
+class FileOutput : public ::testing::Test {
+protected:
+    LogFileOptions options() {
+        LogFileOptions o;
+        o.directory = dir.path();
+        o.nowMs = [this] { return now; };
+        o.flushIntervalMs = 0;  // batches only by count and level unless a test starts the timer
+        return o;
+    }
+    QTemporaryDir dir;
+    qint64 now = localMs(2025, 3, 5, 10, 0);
+};
+
+TEST(LogFileName, YearThenTwoDigitMonthAndDay) {
+    EXPECT_EQ(LogFileOutput::fileNameFor(localMs(2025, 3, 5, 10, 0)), QStringLiteral("2025-03-05.log"));
+    EXPECT_EQ(LogFileOutput::fileNameFor(localMs(2024, 12, 31, 23, 59)), QStringLiteral("2024-12-31.log"));
+}
+
+TEST_F(FileOutput, TwoThousandPendingWaitTheTwoThousandAndFirstFlushes) {
+    LogFileOutput out(options());
+    ASSERT_TRUE(out.isOpen());
+    for (int i = 0; i < 2000; ++i) out.output(LogLevel::Info, lines(QString::number(i)));
+    EXPECT_EQ(out.pendingCount(), 2000);
+    EXPECT_TRUE(readAll(out.filePath()).isEmpty());
+    out.output(LogLevel::Info, lines(QStringLiteral("2000")));
+    EXPECT_EQ(out.pendingCount(), 0);
+    const auto entries = entriesOf(readAll(out.filePath()));
+    ASSERT_EQ(entries.size(), 2001);
+    EXPECT_EQ(entries.first(), QByteArray("top\r\n0\r\nbottom"));
+    EXPECT_EQ(entries.last(), QByteArray("top\r\n2000\r\nbottom"));
+}
+
+TEST_F(FileOutput, ImmediateLevelsWriteWhatIsPendingBeforeThem) {
+    LogFileOutput out(options());
+    out.output(LogLevel::Info, lines(QStringLiteral("a")));
+    out.output(LogLevel::Warning, lines(QStringLiteral("b")));
+    EXPECT_TRUE(readAll(out.filePath()).isEmpty());
+    out.output(LogLevel::Error, lines(QStringLiteral("c")));
+    EXPECT_EQ(readAll(out.filePath()), QByteArray("top\r\na\r\nbottom\ntop\r\nb\r\nbottom\ntop\r\nc\r\nbottom\n"));
+    out.output(LogLevel::Fatal, lines(QStringLiteral("d")));
+    EXPECT_EQ(entriesOf(readAll(out.filePath())).size(), 4);
+}
+
+TEST_F(FileOutput, TheTimerFlushesPendingEntries) {
+    LogFileOptions o = options();
+    o.flushIntervalMs = 50;
+    LogFileOutput out(o);
+    out.output(LogLevel::Info, lines(QStringLiteral("later")));
+    EXPECT_TRUE(readAll(out.filePath()).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!readAll(out.filePath()).isEmpty(), 2000);
+    EXPECT_EQ(out.pendingCount(), 0);
+}
+
+TEST_F(FileOutput, TheFileOfTheStartDayIsKeptPastMidnightAndAppended) {
+    now = localMs(2025, 3, 5, 23, 59);
+    {
+        LogFileOutput out(options());
+        EXPECT_EQ(out.filePath(), QDir(dir.path()).filePath(QStringLiteral("logs/2025-03-05.log")));
+        now = localMs(2025, 3, 6, 0, 1);
+        out.output(LogLevel::Error, lines(QStringLiteral("after midnight")));
+        EXPECT_EQ(out.filePath(), QDir(dir.path()).filePath(QStringLiteral("logs/2025-03-05.log")));
+    }
+    EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("logs/2025-03-06.log"))));
+    now = localMs(2025, 3, 5, 23, 59);
+    LogFileOutput again(options());  // a second start on the same day appends
+    again.output(LogLevel::Error, lines(QStringLiteral("second run")));
+    EXPECT_EQ(entriesOf(readAll(again.filePath())).size(), 2);
+}
+
+TEST_F(FileOutput, AWriteFailingPartWayNeverWritesAnEntryTwice) {
+    QByteArray disk;
+    qint64 budget = 0;  // bytes the "disk" still takes
+    LogFileOptions o = options();
+    o.writer = [&](const QByteArray& bytes) -> qint64 {
+        const qint64 n = qMin<qint64>(budget, bytes.size());
+        disk += bytes.left(n);
+        budget -= n;
+        return n < bytes.size() ? (n == 0 ? -1 : n) : n;
+    };
+    LogFileOutput out(o);
+    out.output(LogLevel::Info, lines(QStringLiteral("one")));
+    out.output(LogLevel::Info, lines(QStringLiteral("two")));
+    out.output(LogLevel::Info, lines(QStringLiteral("three")));
+    budget = 24;  // all of "one" (17 bytes) and "top\r\ntw" of "two"
+    out.flush();
+    EXPECT_EQ(out.pendingCount(), 1);  // only "three" is left
+    budget = 1000;
+    out.flush();
+    EXPECT_EQ(out.pendingCount(), 0);
+    EXPECT_EQ(disk.count("one"), 1);
+    EXPECT_EQ(disk.count("tw"), 1);
+    EXPECT_EQ(disk.count("two"), 0);
+    EXPECT_EQ(disk.count("three"), 1);
+    EXPECT_TRUE(disk.endsWith("top\r\nthree\r\nbottom\n"));
+}
+
+TEST_F(FileOutput, PendingEntriesAreCappedAndTheDropsReported) {
+    bool failing = true;
+    QByteArray disk;
+    LogFileOptions o = options();
+    o.bufferLimit = 5;
+    o.maxPending = 5;
+    o.writer = [&](const QByteArray& bytes) -> qint64 {
+        if (failing) return -1;
+        disk += bytes;
+        return bytes.size();
+    };
+    LogFileOutput out(o);
+    for (int i = 0; i < 12; ++i) out.output(LogLevel::Info, lines(QString::number(i)));
+    EXPECT_EQ(out.pendingCount(), 5);
+    EXPECT_EQ(out.droppedCount(), 7);
+    failing = false;
+    out.flush();
+    const auto entries = entriesOf(disk);
+    ASSERT_EQ(entries.size(), 6);
+    EXPECT_TRUE(entries[0].contains("7 log entries were dropped"));
+    EXPECT_EQ(entries[1], QByteArray("top\r\n7\r\nbottom"));  // the newest five are kept
+    EXPECT_EQ(entries[5], QByteArray("top\r\n11\r\nbottom"));
+    EXPECT_EQ(out.droppedCount(), 0);
+}
+
+TEST_F(FileOutput, AnUnusableDirectoryLeavesConsoleOnly) {
+    QFile blocker(QDir(dir.path()).filePath(QStringLiteral("logs")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    LogFileOutput out(options());
+    EXPECT_TRUE(out.filePath().isEmpty());
+    EXPECT_FALSE(out.isOpen());
+    out.output(LogLevel::Error, lines(QStringLiteral("x")));  // no crash, nothing written
+}
+
+class LoggerFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.setConsoleEnabled(false);
+        log.setTimeSource([this] { return now; });
+    }
+    LogFileOptions options() {
+        LogFileOptions o;
+        o.directory = dir.path();
+        o.flushIntervalMs = 0;
+        return o;
+    }
+    QTemporaryDir dir;
+    qint64 now = localMs(2025, 3, 5, 23, 59);
+    Logger log;
+};
+
+TEST_F(LoggerFile, TheInjectedClockNamesTheFile) {
+    ASSERT_TRUE(log.enableFileOutput(options()));
+    EXPECT_EQ(QFileInfo(log.logFilePath()).fileName(), QStringLiteral("2025-03-05.log"));
+    EXPECT_EQ(QFileInfo(log.logFilePath()).dir().dirName(), QStringLiteral("logs"));
+    now = localMs(2025, 3, 6, 0, 1);
+    log.e(QStringLiteral("still the first day's file"));
+    EXPECT_TRUE(readAll(QDir(dir.path()).filePath(QStringLiteral("logs/2025-03-05.log"))).contains("still the first"));
+}
+
+TEST_F(LoggerFile, DebugEntriesAreNotWritten) {
+    log.enableFileOutput(options());
+    log.d(QStringLiteral("debug-entry"));
+    log.i(QStringLiteral("info-entry"));
+    log.flushFile();
+    const QByteArray bytes = readAll(log.logFilePath());
+    EXPECT_TRUE(bytes.contains("info-entry"));
+    EXPECT_FALSE(bytes.contains("debug-entry"));
+}
+
+TEST_F(LoggerFile, EntriesBeforeTheFileStartsGoWithTheFirstBatch) {
+    log.i(QStringLiteral("early-1"));
+    log.w(QStringLiteral("early-2"));
+    log.enableFileOutput(options());
+    EXPECT_TRUE(readAll(log.logFilePath()).isEmpty());
+    log.e(QStringLiteral("failure"));
+    const auto entries = entriesOf(readAll(log.logFilePath()));
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_TRUE(entries[0].contains("early-1"));
+    EXPECT_TRUE(entries[1].contains("early-2"));
+    EXPECT_TRUE(entries[2].contains("failure"));
+}
+
+TEST_F(LoggerFile, ExtraSinksSeeEveryLevel) {
+    struct Sink : LogSink {
+        std::vector<LogLevel> seen;
+        void write(const LogEntry& e) override { seen.push_back(e.level); }
+    };
+    auto sink = std::make_shared<Sink>();
+    log.addSink(sink);
+    log.d(QStringLiteral("d"));
+    log.e(QStringLiteral("boom"), std::runtime_error("bad"));
+    log.removeSink(sink);
+    log.i(QStringLiteral("after"));
+    EXPECT_EQ(sink->seen, (std::vector<LogLevel>{LogLevel::Debug, LogLevel::Error}));
+}
+
+TEST(LogLayout, FramedLinesWithTimeAndSymbols) {
+    const qint64 start = localMs(2025, 3, 5, 10, 0);
+    const LogEntry entry{LogLevel::Info, start + 62500, QStringLiteral("one\ntwo\nthree")};
+    const QStringList out = renderLogEntry(entry, start, {120, false, true});
+    ASSERT_EQ(out.size(), 7);
+    EXPECT_EQ(out[0], QStringLiteral("┌") + QString(119, QChar(0x2500)));
+    EXPECT_EQ(out[1], QStringLiteral("│ 10:01:02.500 (+0:01:02.500000)"));
+    EXPECT_EQ(out[2], QStringLiteral("├") + QString(119, QChar(0x2504)));
+    EXPECT_EQ(out[3], QStringLiteral("│ \U0001F4A1 one"));
+    EXPECT_EQ(out[5], QStringLiteral("│ \U0001F4A1 three"));
+    EXPECT_EQ(out[6], QStringLiteral("└") + QString(119, QChar(0x2500)));
+
+    const QStringList colored = renderLogEntry({LogLevel::Error, start, QStringLiteral("x")}, start);
+    EXPECT_TRUE(colored[0].startsWith(QStringLiteral("\033[38;5;196m")));
+    EXPECT_TRUE(colored[0].endsWith(QStringLiteral("\033[0m")));
+    const QStringList plainDebug = renderLogEntry({LogLevel::Debug, start, QStringLiteral("x")}, start);
+    EXPECT_FALSE(plainDebug[0].contains(QLatin1Char('\033')));
+    EXPECT_EQ(plainDebug[3], QStringLiteral("│ \U0001F41B x"));
+}
+
+}  // namespace
+}  // namespace pos::test
