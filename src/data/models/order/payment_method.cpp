@@ -1,0 +1,394 @@
+#include "data/models/order/payment_method.h"
+
+#include "generated/s.h"
+
+namespace pos {
+
+using rec::patch;
+using rec::readField;
+using rec::writeField;
+
+// ---- PaymentProvider
+
+PaymentProvider PaymentProvider::copyWith(const Patch& p) const {
+    PaymentProvider c = *this;
+    patch(c.method, p.method);
+    patch(c.service, p.service);
+    patch(c.provider, p.provider);
+    patch(c.againLink, p.againLink);
+    patch(c.bkProvider, p.bkProvider);
+    return c;
+}
+
+PaymentProvider PaymentProvider::fromJson(const json::Json& j) {
+    json::requireObject(j, "provider");
+    PaymentProvider r;
+    readField(j, "method", r.method);
+    readField(j, "service", r.service);
+    readField(j, "provider", r.provider);
+    readField(j, "againLink", r.againLink);
+    readField(j, "bkProvider", r.bkProvider);
+    return r;
+}
+
+json::OJson PaymentProvider::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "method", method);
+    writeField(o, "service", service);
+    writeField(o, "provider", provider);
+    writeField(o, "againLink", againLink);
+    writeField(o, "bkProvider", bkProvider);
+    return o;
+}
+
+// ---- PaymentMethodModel
+
+PaymentMethodModel PaymentMethodModel::copyWith(const Patch& p) const {
+    PaymentMethodModel c = *this;
+    patch(c.isActive, p.isActive);
+    return c;
+}
+
+PaymentMethodModel PaymentMethodModel::fromJson(const json::Json& j) {
+    json::requireObject(j, "payment method");
+    PaymentMethodModel r;
+    readField(j, "type", r.type);
+    readField(j, "isActive", r.isActive);
+    readField(j, "name", r.name);
+    readField(j, "provider", r.provider);
+    readField(j, "isTipDistribution", r.isTipDistribution);
+    readField(j, "isESignature", r.isESignature);
+    readField(j, "minimumAmount", r.minimumAmount);
+    readField(j, "key", r.key);
+    readField(j, "ip", r.ip);
+    readField(j, "port", r.port);
+    return r;
+}
+
+json::OJson PaymentMethodModel::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "type", type);
+    writeField(o, "isActive", isActive);
+    writeField(o, "name", name);
+    writeField(o, "provider", provider);
+    writeField(o, "isTipDistribution", isTipDistribution);
+    writeField(o, "isESignature", isESignature);
+    writeField(o, "minimumAmount", minimumAmount);
+    writeField(o, "key", key);
+    writeField(o, "ip", ip);
+    writeField(o, "port", port);
+    return o;
+}
+
+// ---- PaymentSetting
+
+PaymentSetting PaymentSetting::copyWith(const Patch& p) const {
+    PaymentSetting c = *this;
+    patch(c.methods, p.methods);
+    return c;
+}
+
+PaymentSetting PaymentSetting::fromJson(const json::Json& j) {
+    json::requireObject(j, "payment setting");
+    PaymentSetting r;
+    readField(j, "id", r.id);
+    readField(j, "shopId", r.shopId);
+    readField(j, "tipOptions", r.tipOptions);
+    readField(j, "configurationId", r.configurationId);
+    readField(j, "methods", r.methods);
+    return r;
+}
+
+json::OJson PaymentSetting::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "id", id);
+    writeField(o, "shopId", shopId);
+    writeField(o, "tipOptions", tipOptions);
+    writeField(o, "configurationId", configurationId);
+    writeField(o, "methods", methods);
+    return o;
+}
+
+// ---- PaymentTerminalDevice
+
+PaymentTerminalDevice PaymentTerminalDevice::copyWith(const Patch& p) const {
+    PaymentTerminalDevice c = *this;
+    patch(c.name, p.name);
+    patch(c.serialNumber, p.serialNumber);
+    return c;
+}
+
+PaymentTerminalDevice PaymentTerminalDevice::fromJson(const json::Json& j) {
+    json::requireObject(j, "payment terminal");
+    PaymentTerminalDevice r;
+    readField(j, "name", r.name);
+    readField(j, "serialNumber", r.serialNumber);
+    return r;
+}
+
+json::OJson PaymentTerminalDevice::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "name", name);
+    writeField(o, "serialNumber", serialNumber);
+    return o;
+}
+
+// ---- PaymentInstrument
+
+PaymentInstrument PaymentInstrument::copyWith(const Patch& p) const {
+    PaymentInstrument c = *this;
+    patch(c.name, p.name);
+    patch(c.enabled, p.enabled);
+    patch(c.bankCode, p.bankCode);
+    patch(c.maskedAccountNumber, p.maskedAccountNumber);
+    patch(c.lastFour, p.lastFour);
+    patch(c.accountType, p.accountType);
+    patch(c.instrumentType, p.instrumentType);
+    return c;
+}
+
+PaymentInstrument PaymentInstrument::fromJson(const json::Json& j) {
+    json::requireObject(j, "payment instrument");
+    PaymentInstrument r;
+    readField(j, "name", r.name);
+    readField(j, "enabled", r.enabled);
+    readField(j, "bankCode", r.bankCode);
+    readField(j, "maskedAccountNumber", r.maskedAccountNumber);
+    readField(j, "lastFour", r.lastFour);
+    readField(j, "accountType", r.accountType);
+    readField(j, "instrumentType", r.instrumentType);
+    return r;
+}
+
+json::OJson PaymentInstrument::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "name", name);
+    writeField(o, "enabled", enabled);
+    writeField(o, "bankCode", bankCode);
+    writeField(o, "maskedAccountNumber", maskedAccountNumber);
+    writeField(o, "lastFour", lastFour);
+    writeField(o, "accountType", accountType);
+    writeField(o, "instrumentType", instrumentType);
+    return o;
+}
+
+// ---- UserPayout
+
+UserPayout UserPayout::copyWith(const Patch& p) const {
+    UserPayout c = *this;
+    patch(c.id, p.id);
+    patch(c.merchantId, p.merchantId);
+    patch(c.paymentInstruments, p.paymentInstruments);
+    patch(c.status, p.status);
+    return c;
+}
+
+UserPayout UserPayout::fromJson(const json::Json& j) {
+    json::requireObject(j, "payout");
+    UserPayout r;
+    readField(j, "id", r.id);
+    readField(j, "merchantId", r.merchantId);
+    readField(j, "paymentInstruments", r.paymentInstruments);
+    readField(j, "status", r.status);
+    return r;
+}
+
+json::OJson UserPayout::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "id", id);
+    writeField(o, "merchantId", merchantId);
+    writeField(o, "paymentInstruments", paymentInstruments);
+    writeField(o, "status", status);
+    return o;
+}
+
+// ---- CorvaskInfo
+
+CorvaskInfo CorvaskInfo::copyWith(const Patch& p) const {
+    CorvaskInfo c = *this;
+    patch(c.rd, p.rd);
+    patch(c.ver, p.ver);
+    return c;
+}
+
+CorvaskInfo CorvaskInfo::fromJson(const json::Json& j) {
+    json::requireObject(j, "Corvask info");
+    CorvaskInfo r;
+    readField(j, "rd", r.rd);
+    readField(j, "ver", r.ver);
+    return r;
+}
+
+json::OJson CorvaskInfo::toJson() const {
+    json::OJson o = json::OJson::object();
+    writeField(o, "rd", rd);
+    writeField(o, "ver", ver);
+    return o;
+}
+
+// ---- operations
+
+namespace PaymentProviderMethodExtension {
+
+std::optional<PaymentProviderMethod> fromMethodName(const std::optional<QString>& method) {
+    if (!method || method->isEmpty()) return std::nullopt;
+    return paymentProviderMethodFromString(*method);
+}
+
+PaymentProviderMethod fromMethodNameWithFallback(const std::optional<QString>& method) {
+    return fromMethodName(method).value_or(PaymentProviderMethod::finix);
+}
+
+}  // namespace PaymentProviderMethodExtension
+
+namespace PaymentInstrumentExt {
+bool isCard(const PaymentInstrument& instrument) { return instrument.instrumentType == QStringLiteral("PAYMENT_CARD"); }
+}  // namespace PaymentInstrumentExt
+
+namespace {
+PaymentProviderNameLookup& lookupSlot() {
+    static PaymentProviderNameLookup lookup;
+    return lookup;
+}
+}  // namespace
+
+void setPaymentProviderNameLookup(PaymentProviderNameLookup lookup) { lookupSlot() = std::move(lookup); }
+
+namespace PaymentMethodSettingEx {
+
+bool isCreditType(const PaymentMethodModel& m, PaymentProviderMethod method) {
+    return m.type == PaymentMethodTypeEnum::credit && m.provider && m.provider->method == toString(method);
+}
+bool isFinix(const PaymentMethodModel& m) { return isCreditType(m, PaymentProviderMethod::finix); }
+bool isSmartPay(const PaymentMethodModel& m) { return isCreditType(m, PaymentProviderMethod::smart_pay); }
+bool isGPay(const PaymentMethodModel& m) { return isCreditType(m, PaymentProviderMethod::gpay); }
+bool isBK(const PaymentMethodModel& m) { return isCreditType(m, PaymentProviderMethod::baokim); }
+bool isOcb(const PaymentMethodModel& m) { return isCreditType(m, PaymentProviderMethod::ocb); }
+bool isMomo(const PaymentMethodModel& m) { return isCreditType(m, PaymentProviderMethod::momo); }
+
+bool isOnlinePayment(const PaymentMethodModel& m) {
+    return isGPay(m) || isBK(m) || isSmartPay(m) || isFinix(m) || isOcb(m) || isMomo(m);
+}
+bool isQRImage(const PaymentMethodModel& m) { return isBK(m) || isOcb(m) || isMomo(m); }
+bool isIncludedQR(const PaymentMethodModel& m) { return isBK(m) || isGPay(m) || isOcb(m) || isMomo(m); }
+
+PaymentTerminalType terminalType(const PaymentMethodModel& m) {
+    return (isFinix(m) || isSmartPay(m)) ? PaymentTerminalType::online : PaymentTerminalType::none;
+}
+
+std::optional<QString> settingName(const PaymentMethodModel& m) {
+    const auto& lookup = lookupSlot();
+    if (!lookup) return std::nullopt;
+    try {
+        return lookup(m);
+    } catch (...) {
+        // A settings holder that is not ready leaves the method to its type's label.
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> mapServiceProviderName(const PaymentMethodModel& m) {
+    if (!m.provider || !m.provider->provider) return std::nullopt;
+    switch (*m.provider->provider) {
+        case ProviderTypeEnum::MOMO: return S::current().paymentMethodMomo();
+        case ProviderTypeEnum::GALAXYPAY: return S::current().paymentMethodGalaxyPay();
+        case ProviderTypeEnum::ZALOPAY: return S::current().paymentMethodZaloPay();
+        case ProviderTypeEnum::VIETTEL: return S::current().paymentMethodViettelMoney();
+        case ProviderTypeEnum::QRPAY: return S::current().paymentMethodQRPay();
+        case ProviderTypeEnum::VNPAY: return S::current().paymentMethodVNPAY();
+        default: return std::nullopt;
+    }
+}
+
+std::optional<QString> mapProviderToDisplayName(const PaymentMethodModel& m) {
+    if (!m.provider) return std::nullopt;
+    if (const auto method = PaymentProviderMethodExtension::fromMethodName(m.provider->method)) {
+        switch (*method) {
+            case PaymentProviderMethod::onepay: return S::current().paymentMethodOnePay();
+            case PaymentProviderMethod::smart_pay: return S::current().paymentMethodSmartPay();
+            case PaymentProviderMethod::baokim: return S::current().paymentMethodBaoKim();
+            case PaymentProviderMethod::ocb: return S::current().paymentMethodOCB();
+            case PaymentProviderMethod::finix: return S::current().ombrix();
+            case PaymentProviderMethod::momo: return S::current().paymentMethodMomo();
+            case PaymentProviderMethod::gpay: break;  // named by its service below
+        }
+    }
+    if (!m.provider->service) return std::nullopt;
+    switch (*m.provider->service) {
+        case PaymentProviderServiceEnum::DOMESTIC: return S::current().paymentMethodDomestic();
+        case PaymentProviderServiceEnum::INTERNATIONAL: return S::current().paymentMethodInternational();
+        case PaymentProviderServiceEnum::WALLET:
+        case PaymentProviderServiceEnum::QRPAY: return mapServiceProviderName(m);
+        case PaymentProviderServiceEnum::HUB: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString displayName(const PaymentMethodModel& m) {
+    // Only an absent name asks the shop's settings; a blank one goes straight to the type.
+    const std::optional<QString> text = m.name ? m.name : settingName(m);
+    if (text) {
+        const QString trimmed = text->trimmed();
+        if (!trimmed.isEmpty()) return trimmed;
+    }
+    if (!m.type) return {};
+    switch (*m.type) {
+        case PaymentMethodTypeEnum::cash: return S::current().cash();
+        case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
+        case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
+        case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
+        case PaymentMethodTypeEnum::credit:
+            if (!m.provider) return S::current().credit();
+            return mapProviderToDisplayName(m).value_or(S::current().credit());
+        case PaymentMethodTypeEnum::deduct:
+        case PaymentMethodTypeEnum::custom: return {};
+    }
+    return {};
+}
+
+QString iconPathByProvider(const PaymentMethodModel& m) {
+    if (!m.provider) return QStringLiteral("assets/icons/ic_credit.svg");
+    const PaymentProvider& p = *m.provider;
+    if (p.method == QStringLiteral("momo")) return QStringLiteral("assets/icons/momo.svg");
+    if (p.service == PaymentProviderServiceEnum::DOMESTIC) return QStringLiteral("assets/icons/atm_card.svg");
+    if (p.service == PaymentProviderServiceEnum::INTERNATIONAL) return QStringLiteral("assets/icons/visa.svg");
+    if (p.service == PaymentProviderServiceEnum::QRPAY) return QStringLiteral("assets/icons/qr_code_2.svg");
+    if (p.service != PaymentProviderServiceEnum::WALLET) return QStringLiteral("assets/icons/ic_credit.svg");
+    if (p.provider == ProviderTypeEnum::MOMO) return QStringLiteral("assets/icons/momo.svg");
+    if (p.provider == ProviderTypeEnum::ZALOPAY) return QStringLiteral("assets/icons/zalo_pay.svg");
+    if (p.provider == ProviderTypeEnum::VIETTEL) return QStringLiteral("assets/icons/viettel_money.svg");
+    if (p.provider == ProviderTypeEnum::GALAXYPAY) return QStringLiteral("assets/icons/gpay.svg");
+    return QStringLiteral("assets/icons/ic_credit.svg");
+}
+
+QString iconPath(const PaymentMethodModel& m) {
+    if (m.type == PaymentMethodTypeEnum::traditional_terminal) return QStringLiteral("assets/icons/ic_terminal.svg");
+    if (m.type == PaymentMethodTypeEnum::credit) return iconPathByProvider(m);
+    return QStringLiteral("assets/icons/ic_cash.svg");
+}
+
+QString iconResource(const PaymentMethodModel& m) { return QStringLiteral(":/") + iconPath(m); }
+QString iconUrl(const PaymentMethodModel& m) { return QStringLiteral("qrc:/") + iconPath(m); }
+
+}  // namespace PaymentMethodSettingEx
+
+namespace TransactionUtils {
+
+std::optional<PaymentMethodModel> getMethod(const std::optional<PaymentMethodTypeEnum>& type,
+                                            const std::optional<QString>& providerMethod,
+                                            const std::optional<PaymentProvider>& provider) {
+    if (!type) return std::nullopt;
+    std::optional<PaymentProvider> p = provider;
+    if (!p && providerMethod) {
+        p = PaymentProvider{};
+        p->method = providerMethod;
+    }
+    PaymentMethodModel m;
+    m.type = type;
+    m.provider = p;
+    return m;
+}
+
+}  // namespace TransactionUtils
+
+}  // namespace pos
