@@ -1,6 +1,7 @@
 #include "generated/message_runtime.h"
 
 #include <QHash>
+#include <string>
 #include <map>
 #include <memory>
 #include <vector>
@@ -110,6 +111,12 @@ const TableEntry* entryFor(int id, const char** language) {
     if (!table || id < 0 || id >= static_cast<int>(table->byId.size())) return nullptr;
     if (language) *language = table->code;
     return table->byId[static_cast<size_t>(id)];
+}
+
+// Table texts are static: hand them out without a copy.
+QString staticText(const char16_t* text) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(text),
+                                static_cast<qsizetype>(std::char_traits<char16_t>::length(text)));
 }
 
 const Form* findForm(QStringView key, const Form* forms, int count) {
@@ -253,7 +260,7 @@ const Form* chooseSelect(const QString& choice, const Form* forms, int formCount
 
 QString plain(int id, const QString& english) {
     const TableEntry* e = entryFor(id, nullptr);
-    if (e && e->text) return QString::fromUtf16(e->text);
+    if (e && e->text) return staticText(e->text);
     return english;
 }
 
