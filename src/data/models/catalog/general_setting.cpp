@@ -1,6 +1,7 @@
 #include "data/models/catalog/general_setting.h"
 
 #include "data/models/catalog/json_enum.h"
+#include "generated/s.h"
 
 namespace pos {
 
@@ -13,8 +14,7 @@ QString toString(BusinessType value) { return QString::fromLatin1(enumToString(k
 
 namespace CurrencyExt {
 QString name(Currency c) {
-    // TODO(messages): take these from the message catalogue once it is generated.
-    return c == Currency::vnd ? QStringLiteral("Dong") : QStringLiteral("Dollar");
+    return c == Currency::vnd ? S::current().vnd() : S::current().usd();
 }
 QString formatDateTimeShort(Currency c) {
     return c == Currency::vnd ? QStringLiteral("HH:mm dd/MM/yy") : QStringLiteral("MM/dd/yy HH:mm");

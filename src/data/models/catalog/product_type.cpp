@@ -1,5 +1,7 @@
 #include "data/models/catalog/product_type.h"
 
+#include "generated/s.h"
+
 namespace pos {
 
 std::optional<ProductType> productTypeFromString(const QString& text) { return enumFromString(kProductTypeNames, text); }
@@ -24,10 +26,9 @@ ChannelEnum channelFromIndex(int index) {
 
 namespace ProductTypeExt {
 QString title(ProductType type) {
-    // TODO(messages): take these from the message catalogue once it is generated.
     switch (type) {
-    case ProductType::bundle: return QStringLiteral("Combo");
-    case ProductType::billable: return QStringLiteral("Service");
+    case ProductType::bundle: return S::current().combo();
+    case ProductType::billable: return S::current().service();
     default: return {};
     }
 }

@@ -3,9 +3,9 @@
 #include "common/core/clock.h"
 #include "common/core/shop_context.h"
 #include "common/log/logger.h"
+#include "common/utils/date_time_utils.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,15 @@ namespace {
 constexpr qint64 kMicrosPerMinute = 60LL * 1000 * 1000;
 constexpr qint64 kMsPerMinute = 60LL * 1000;
 
-qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+using DateOnlyCompare::withoutSecond;
+
+// "HH:mm" as minutes since midnight; an absent or unreadable text matches no time.
+std::optional<int> parseTimeOfDay(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    const auto t = DateTimeUtils::stringToTimeOfDay(*text);
+    if (!t) return std::nullopt;
+    return t->hour * 60 + t->minute;
+}
 
 // The shop's zone; absent when the shop has none. An unknown name throws so the caller logs it
 // and answers its neutral result.
@@ -47,25 +55,10 @@ QDateTime atTimeOfDay(const QDate& date, int minuteOfDay, const QTimeZone& zone)
 
 }  // namespace
 
-DateTime withoutSecond(const DateTime& t) {
-    return DateTime::fromEpochMicros(floorDiv(t.epochMicros(), kMicrosPerMinute) * kMicrosPerMinute, t.isUtc());
-}
-
 bool isScheduleInForce(const ProductSettingPrice& schedule, const DateTime& now) {
     if (schedule.startAt && withoutSecond(*schedule.startAt).isAfter(now)) return false;
     if (schedule.endAt && withoutSecond(*schedule.endAt).isBefore(now)) return false;
     return true;
-}
-
-std::optional<int> parseTimeOfDay(const std::optional<QString>& text) {
-    if (!text) return std::nullopt;
-    static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{1,2}):(\d{2}))"));
-    const auto m = re.match(*text);
-    if (!m.hasMatch()) return std::nullopt;
-    const int h = m.captured(1).toInt();
-    const int min = m.captured(2).toInt();
-    if (h > 23 || min > 59) return std::nullopt;
-    return h * 60 + min;
 }
 
 DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId) {

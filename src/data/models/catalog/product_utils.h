@@ -50,13 +50,9 @@ double calculatePricePerMinutes(const DateTime& start, const DateTime& end, doub
 // Negative, zero or positive; an absent priority counts as infinitely large.
 int comparePriority(const std::optional<qint64>& a, const std::optional<qint64>& b, Sort sort = Sort::asc);
 
-// Helpers shared with the pricing getters.
-DateTime withoutSecond(const DateTime& t);
 // A schedule is in force at `now` when its start (cut to the minute) is not after now and its
 // end (cut the same way) is not before now; absent ends are open.
 bool isScheduleInForce(const ProductSettingPrice& schedule, const DateTime& now);
-// "HH:mm" (characters after the minutes ignored) as minutes since midnight.
-std::optional<int> parseTimeOfDay(const std::optional<QString>& text);
 
 }  // namespace ProductUtils
 }  // namespace pos

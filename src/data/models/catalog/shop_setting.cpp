@@ -86,14 +86,6 @@ json::OJson ShopSetting::toJson() const {
 namespace ShopSettingExt {
 bool checksAddress(const ShopSetting& s) { return s.isCheckIpWhitelist && !s.ipWhitelist.empty(); }
 
-bool isAddressAllowed(const ShopSetting& s, const std::optional<QString>& address) {
-    if (!checksAddress(s)) return true;
-    if (!address || address->trimmed().isEmpty()) return false;
-    const QString wanted = address->trimmed();
-    return std::any_of(s.ipWhitelist.begin(), s.ipWhitelist.end(),
-                       [&](const std::optional<QString>& e) { return e && e->trimmed() == wanted; });
-}
-
 std::optional<qint64> accountSwitchTimeoutSeconds(const ShopSetting& s) {
     if (!s.accountSwitchTimeout || !std::isfinite(*s.accountSwitchTimeout)) return std::nullopt;
     const auto seconds = static_cast<qint64>(std::trunc(*s.accountSwitchTimeout));

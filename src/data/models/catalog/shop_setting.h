@@ -56,9 +56,6 @@ struct ShopSetting {
 namespace ShopSettingExt {
 // Whether the address check applies: switched on and the list is not empty.
 bool checksAddress(const ShopSetting& s);
-// Whether a terminal whose public address is `address` may be used. Null entries never match;
-// an unknown address (the look-up failed) is outside every list.
-bool isAddressAllowed(const ShopSetting& s, const std::optional<QString>& address);
 // The idle timeout cut to whole seconds; absent when not set or not above 0.
 std::optional<qint64> accountSwitchTimeoutSeconds(const ShopSetting& s);
 // Service kinds offered (dine-in alone when neither is on), and the kind a new cart starts with.

@@ -1,6 +1,7 @@
 #include "data/models/catalog/user_info.h"
 
 #include "data/models/catalog/json_enum.h"
+#include "generated/s.h"
 
 #include <algorithm>
 
@@ -15,16 +16,16 @@ QString toString(UserRole value) { return QString::fromLatin1(enumToString(kUser
 
 namespace UserRoleExt {
 QString toName(UserRole role) {
-    // TODO(messages): take these from the message catalogue once it is generated.
+    const S& s = S::current();
     switch (role) {
-    case UserRole::admin: return QStringLiteral("Admin");
-    case UserRole::manager: return QStringLiteral("Manager");
-    case UserRole::food_runner: return QStringLiteral("Food Runner");
-    case UserRole::host: return QStringLiteral("Host");
-    case UserRole::kitchen: return QStringLiteral("Kitchen");
+    case UserRole::admin: return s.roleAdmin();
+    case UserRole::manager: return s.roleManager();
+    case UserRole::food_runner: return s.roleFoodRunner();
+    case UserRole::host: return s.roleHost();
+    case UserRole::kitchen: return s.roleKitchen();
     case UserRole::unknown: break;
     }
-    return QStringLiteral("Employee");
+    return s.roleUnknown();
 }
 }  // namespace UserRoleExt
 

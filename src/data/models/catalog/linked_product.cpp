@@ -1,0 +1,232 @@
+#include "data/models/catalog/linked_product.h"
+
+#include "data/models/catalog/json_enum.h"
+#include "data/models/catalog/name_order.h"
+#include "data/models/catalog/product_utils.h"
+
+#include <algorithm>
+
+namespace pos {
+
+std::optional<LinkedProductType> linkedProductTypeFromString(const QString& text) {
+    return enumFromString(kLinkedProductTypeNames, text);
+}
+QString toString(LinkedProductType value) { return QString::fromLatin1(enumToString(kLinkedProductTypeNames, value)); }
+
+namespace {
+// The metadata's JSON form is its one key; read here so the catalogue stands on its own.
+std::optional<LinkedProductMetadata> readMetadata(const json::Json& j) {
+    const json::Json* v = json::optObject(j, "metaData");
+    if (!v) return std::nullopt;
+    LinkedProductMetadata m;
+    m.discountedPrice = json::optDouble(*v, "discountedPrice");
+    return m;
+}
+json::OJson writeMetadata(const std::optional<LinkedProductMetadata>& m) {
+    if (!m) return nullptr;
+    json::OJson o = json::OJson::object();
+    o["discountedPrice"] = json::opt(m->discountedPrice);
+    return o;
+}
+}  // namespace
+
+LinkedProduct LinkedProduct::copyWith(const Patch& p) const {
+    LinkedProduct r = *this;
+    if (p.metaData) r.metaData = *p.metaData;
+    if (p.productOptionTypes) r.productOptionTypes = *p.productOptionTypes;
+    if (p.quantity) r.qty = *p.quantity;
+    return r;
+}
+
+LinkedProduct LinkedProduct::fromJson(const json::Json& j) {
+    json::requireObject(j, "LinkedProduct");
+    LinkedProduct r;
+    r.id = json::optString(j, "id");
+    r.productId = json::optString(j, "productId");
+    r.productSizeId = json::optString(j, "productSizeId");
+    r.linkedProductId = json::optString(j, "linkedProductId");
+    r.linkedProductSizeId = json::optString(j, "linkedProductSizeId");
+    r.name = json::optString(j, "name");
+    r.price = json::optDouble(j, "price").value_or(0);
+    r.tax = json::optDouble(j, "tax");
+    r.discount = json::optRecord<DiscountModel>(j, "discount");
+    if (json::find(j, "visibility"))
+        r.visibility = json::enumOr(j, "visibility", kItemVisibilityNames, ItemVisibilityEnum::hidden);
+    r.qty = json::optInt(j, "qty").value_or(0);
+    r.isInventoryTracking = json::optBool(j, "isInventoryTracking").value_or(false);
+    r.discounts = json::recordList<DiscountModel>(j, "discounts");
+    r.metaData = readMetadata(j);
+    r.productOptionTypes = json::recordList<ProductOptionType>(j, "productOptionTypes");
+    return r;
+}
+
+json::OJson LinkedProduct::toJson() const {
+    json::OJson o = json::OJson::object();
+    o["id"] = json::str(id);
+    o["productId"] = json::str(productId);
+    o["productSizeId"] = json::str(productSizeId);
+    o["linkedProductId"] = json::str(linkedProductId);
+    o["linkedProductSizeId"] = json::str(linkedProductSizeId);
+    o["name"] = json::str(name);
+    o["price"] = price;
+    o["tax"] = json::opt(tax);
+    o["discount"] = json::record(discount);
+    o["visibility"] = json::enumValue(kItemVisibilityNames, visibility);
+    o["qty"] = qty;
+    o["isInventoryTracking"] = isInventoryTracking;
+    o["discounts"] = json::records(discounts);
+    o["metaData"] = writeMetadata(metaData);
+    o["productOptionTypes"] = json::records(productOptionTypes);
+    return o;
+}
+
+bool LinkedProduct::operator==(const LinkedProduct& o) const {
+    return id == o.id && productId == o.productId && productSizeId == o.productSizeId &&
+           linkedProductId == o.linkedProductId && linkedProductSizeId == o.linkedProductSizeId && name == o.name &&
+           price == o.price && tax == o.tax && discount == o.discount && qty == o.qty &&
+           isInventoryTracking == o.isInventoryTracking && discounts == o.discounts && metaData == o.metaData &&
+           productOptionTypes == o.productOptionTypes;
+}
+
+void LinkedProductGroup::sortLinkedProducts() { name_order::sortByName(linkedProducts); }
+
+LinkedProductGroup LinkedProductGroup::copyWith(std::vector<LinkedProduct> products) const {
+    LinkedProductGroup r = *this;
+    r.linkedProducts = std::move(products);
+    r.sortLinkedProducts();
+    return r;
+}
+
+LinkedProductGroup LinkedProductGroup::copyWithoutMetadata() const {
+    std::vector<LinkedProduct> products = linkedProducts;
+    for (auto& p : products) p.metaData = LinkedProductMetadata{};
+    return copyWith(std::move(products));
+}
+
+LinkedProductGroup LinkedProductGroup::fromJson(const json::Json& j) {
+    json::requireObject(j, "LinkedProductGroup");
+    LinkedProductGroup r;
+    r.id = json::optString(j, "id");
+    r.name = json::optString(j, "name");
+    r.maxTopping = json::optInt(j, "maxTopping");
+    r.required = json::optBool(j, "required").value_or(false);
+    r.linkedProducts = json::recordList<LinkedProduct>(j, "linkedProducts");
+    r.minTopping = json::optInt(j, "minTopping").value_or(0);
+    r.type = json::strictEnum(j, "type", kLinkedProductTypeNames).value_or(LinkedProductType::addons);
+    r.sortLinkedProducts();
+    return r;
+}
+
+json::OJson LinkedProductGroup::toJson() const {
+    json::OJson o = json::OJson::object();
+    o["id"] = json::str(id);
+    o["name"] = json::str(name);
+    o["maxTopping"] = json::opt(maxTopping);
+    o["required"] = required;
+    o["linkedProducts"] = json::records(linkedProducts);
+    o["minTopping"] = minTopping;
+    o["type"] = json::enumValue(kLinkedProductTypeNames, type);
+    return o;
+}
+
+namespace LinkedGroupExt {
+bool isModifiers(const LinkedProductGroup& g) { return g.type == LinkedProductType::modifiers; }
+
+bool validate(const LinkedProductGroup& g) {
+    if (isModifiers(g)) return true;
+    if (!g.required) return true;
+    return std::any_of(g.linkedProducts.begin(), g.linkedProducts.end(), [](const LinkedProduct& p) { return p.qty > 0; });
+}
+
+bool validateSelection(const LinkedProductGroup& g) {
+    if (isModifiers(g)) return true;
+    // A combo group without a per-entry cap takes any quantity of one entry.
+    if (g.minTopping <= 0) return true;
+    return std::none_of(g.linkedProducts.begin(), g.linkedProducts.end(),
+                        [&](const LinkedProduct& p) { return p.qty > g.minTopping; });
+}
+
+bool validateCombo(const LinkedProductGroup& g) {
+    if (isModifiers(g)) return true;
+    for (const auto& p : g.linkedProducts) {
+        if (p.qty < 1) continue;
+        for (const auto& options : p.productOptionTypes)
+            if (!ProductOptionExt::validate(options)) return false;
+    }
+    if (!g.maxTopping) return false;
+    if (quantitySelection(g) != *g.maxTopping) return false;
+    return validateSelection(g);
+}
+
+qint64 quantitySelection(const LinkedProductGroup& g) {
+    qint64 sum = 0;
+    for (const auto& p : g.linkedProducts) sum += p.qty;
+    return sum;
+}
+
+namespace {
+bool limitReached(const LinkedProductGroup& g, qint64 chosen) {
+    if (isModifiers(g) || !g.maxTopping) return false;
+    if (*g.maxTopping == 0) return true;
+    return chosen >= *g.maxTopping;
+}
+}  // namespace
+
+bool maxToppingSelection(const LinkedProductGroup& g) {
+    const auto chosen = std::count_if(g.linkedProducts.begin(), g.linkedProducts.end(),
+                                      [](const LinkedProduct& p) { return p.qty >= 1; });
+    return limitReached(g, chosen);
+}
+
+bool maxToppingComboSelection(const LinkedProductGroup& g) { return limitReached(g, quantitySelection(g)); }
+
+std::vector<LinkedProduct> availableLinkedProducts(const LinkedProductGroup& g) {
+    std::vector<LinkedProduct> out;
+    for (const auto& p : g.linkedProducts)
+        if (p.visibility != ItemVisibilityEnum::hidden) out.push_back(p);
+    return out;
+}
+
+bool shouldShowRequired(const LinkedProductGroup& g) { return !isModifiers(g) && g.required; }
+
+std::optional<qint64> displayMaxTopping(const LinkedProductGroup& g) {
+    if (isModifiers(g)) return std::nullopt;
+    return g.maxTopping;
+}
+
+bool canChangeComboQuantity(const std::vector<LinkedProductGroup>& groups, std::size_t groupIndex,
+                            std::size_t entryIndex, qint64 newQty) {
+    if (groupIndex >= groups.size() || entryIndex >= groups[groupIndex].linkedProducts.size() || newQty < 0)
+        return false;
+    std::vector<LinkedProductGroup> after = groups;
+    after[groupIndex].linkedProducts[entryIndex].qty = newQty;
+    for (const auto& g : after) {
+        if (isModifiers(g)) continue;
+        if (!g.maxTopping || quantitySelection(g) > *g.maxTopping || !validateSelection(g)) return false;
+    }
+    return true;
+}
+}  // namespace LinkedGroupExt
+
+namespace LinkedProductExt {
+std::optional<DiscountModel> validDiscount(const LinkedProduct& p) {
+    if (!p.discounts.empty()) return ProductUtils::getValidDiscount(p.discounts);
+    if (p.discount) return ProductUtils::getValidDiscount({*p.discount});
+    return std::nullopt;
+}
+
+bool isDiscount(const LinkedProduct& p) { return validDiscount(p).has_value(); }
+
+double basePrice(const LinkedProduct& p) {
+    const auto d = validDiscount(p);
+    return d ? d->price : p.price;
+}
+
+double taxAmount(const LinkedProduct& p, bool priceIncludesTax) {
+    const double rate = p.tax.value_or(0);
+    const double base = basePrice(p);
+    return priceIncludesTax ? base / (100 + rate) * rate : base / 100 * rate;
+}
+}  // namespace LinkedProductExt
+
+}  // namespace pos
