@@ -117,6 +117,19 @@ TEST_F(Catalogue, MissingKeyOrMissingTableFallsBackToEnglish) {
     EXPECT_EQ(s.countItem(2), QStringLiteral("2 items"));
 }
 
+TEST_F(Catalogue, ALanguageRegisteredLaterIsFoundByTheNextLookup) {
+    static const TableEntry zzEntries[] = {{messages::messageId(u"cancel"), u"zz-cancel", nullptr, 0}};
+    static const LanguageTable zz{"zz", zzEntries, 1};
+    messages::setCurrentLocaleName(QStringLiteral("zz_QQ"));
+    const S& s = S::load(QStringLiteral("en"));
+    messages::setCurrentLocaleName(QStringLiteral("zz_QQ"));
+    EXPECT_EQ(s.cancel(), QStringLiteral("Cancel"));  // remembered: no table for zz_QQ
+    messages::addLanguageTable(zz);
+    EXPECT_TRUE(messages::initializeMessages(QStringLiteral("zz_QQ")));
+    EXPECT_EQ(s.cancel(), QStringLiteral("zz-cancel"));
+    EXPECT_TRUE(messages::registeredLocales().contains(QStringLiteral("en")));  // earlier ones stay
+}
+
 TEST_F(Catalogue, ArgumentsReachTheTableInTheirOrder) {
     const S& s = S::load(QStringLiteral("xx"));
     EXPECT_EQ(s.rangeTopping(2, QStringLiteral("3 items")), QStringLiteral("3 items / 2"));
