@@ -29,11 +29,11 @@ struct DiscountModel {
     std::optional<DiscountAction> discountAction;  // an unknown text reads as absent
 
     struct Patch {
-        std::optional<std::optional<QString>> id;
-        std::optional<double> price;
-        std::optional<std::vector<OpeningHour>> jsonOpeningHours;
-        std::optional<std::optional<qint64>> priority;
-        std::optional<std::optional<DiscountAction>> discountAction;
+        std::optional<std::optional<QString>> id{};
+        std::optional<double> price{};
+        std::optional<std::vector<OpeningHour>> jsonOpeningHours{};
+        std::optional<std::optional<qint64>> priority{};
+        std::optional<std::optional<DiscountAction>> discountAction{};
     };
     DiscountModel copyWith(const Patch& p) const;
 

@@ -91,8 +91,8 @@ struct NotificationConfig {
     bool enableVoice = false;
 
     struct Patch {
-        std::optional<bool> enableSound;
-        std::optional<bool> enableVoice;
+        std::optional<bool> enableSound{};
+        std::optional<bool> enableVoice{};
     };
     NotificationConfig copyWith(const Patch& p) const;
 

@@ -44,9 +44,9 @@ struct LinkedProduct {
     std::vector<ProductOptionType> productOptionTypes;
 
     struct Patch {
-        std::optional<LinkedProductMetadata> metaData;
-        std::optional<std::vector<ProductOptionType>> productOptionTypes;
-        std::optional<qint64> quantity;
+        std::optional<LinkedProductMetadata> metaData{};
+        std::optional<std::vector<ProductOptionType>> productOptionTypes{};
+        std::optional<qint64> quantity{};
     };
     LinkedProduct copyWith(const Patch& p) const;
 

@@ -20,7 +20,7 @@ struct Shop {
     std::optional<QString> timeZone;  // IANA zone name; absent: no time-dependent prices
 
     struct Patch {
-        std::optional<ShopSetting> setting;
+        std::optional<ShopSetting> setting{};
     };
     Shop copyWith(const Patch& p) const;
 

@@ -43,8 +43,8 @@ struct ShopSetting {
     std::optional<double> accountSwitchTimeout;  // seconds
 
     struct Patch {
-        std::optional<std::vector<std::optional<QString>>> ipWhitelist;
-        std::optional<bool> isCheckIpWhitelist;
+        std::optional<std::vector<std::optional<QString>>> ipWhitelist{};
+        std::optional<bool> isCheckIpWhitelist{};
     };
     ShopSetting copyWith(const Patch& p) const;
 

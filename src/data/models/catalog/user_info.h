@@ -84,14 +84,14 @@ struct UserInfo {
     UserRole role = UserRole::unknown;
 
     struct Patch {
-        std::optional<std::optional<QString>> id;
-        std::optional<std::optional<QString>> firstname;
-        std::optional<std::optional<QString>> lastname;
-        std::optional<std::optional<QString>> phoneNumber;
-        std::optional<std::optional<QString>> tenantId;
-        std::optional<std::optional<QString>> shopId;
-        std::optional<std::vector<UserPermissionEnum>> rights;
-        std::optional<UserRole> role;
+        std::optional<std::optional<QString>> id{};
+        std::optional<std::optional<QString>> firstname{};
+        std::optional<std::optional<QString>> lastname{};
+        std::optional<std::optional<QString>> phoneNumber{};
+        std::optional<std::optional<QString>> tenantId{};
+        std::optional<std::optional<QString>> shopId{};
+        std::optional<std::vector<UserPermissionEnum>> rights{};
+        std::optional<UserRole> role{};
     };
     UserInfo copyWith(const Patch& p) const;
 
@@ -137,8 +137,8 @@ struct UserCache {
     std::vector<QString> phoneNumbers;
 
     struct Patch {
-        std::optional<std::optional<QString>> brandCode;
-        std::optional<std::vector<QString>> phoneNumbers;
+        std::optional<std::optional<QString>> brandCode{};
+        std::optional<std::vector<QString>> phoneNumbers{};
     };
     UserCache copyWith(const Patch& p) const;
     // The cache after a sign-in: this brand, this phone first, earlier ones after it without
