@@ -1,0 +1,35 @@
+#pragma once
+// Building the back-office clients: the main client (signs out on 401) and the
+// customer-relations client (does not).
+#include "common/network/http_client.h"
+#include "common/network/interceptors.h"
+
+#include <memory>
+#include <optional>
+
+namespace pos::net {
+
+struct ClientSetup {
+    std::optional<QString> url;  // absent: the default base address (setDefaultBaseUrl)
+    bool handleUnauthorized = true;
+    std::shared_ptr<RequestCredentials> credentials;  // absent: the registered DataManager's
+    std::chrono::milliseconds connectTimeout{30000};
+    std::chrono::milliseconds receiveTimeout{30000};
+    QList<QSslCertificate> extraCaCertificates;
+};
+
+class DioClient {
+public:
+    static QCoro::Task<std::shared_ptr<HttpClient>> setup(ClientSetup setup = {});
+    // The same without waiting (nothing in the set-up awaits anything).
+    static std::shared_ptr<HttpClient> make(ClientSetup setup = {});
+};
+
+// The environment's back-office address, set by the app before the clients are made.
+void setDefaultBaseUrl(QString url);
+QString defaultBaseUrl();
+
+// Credentials read from the registered DataManager at the moment of each request.
+std::shared_ptr<RequestCredentials> dataManagerCredentials();
+
+}  // namespace pos::net

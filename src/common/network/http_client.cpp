@@ -1,0 +1,248 @@
+#include "common/network/http_client.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QCoroNetworkReply>
+
+namespace pos::net {
+
+const char* failureKindName(FailureKind kind) {
+    switch (kind) {
+    case FailureKind::badResponse: return "bad response";
+    case FailureKind::connectionError: return "connection error";
+    case FailureKind::connectionTimeout: return "connection time-out";
+    case FailureKind::receiveTimeout: return "receive time-out";
+    case FailureKind::badCertificate: return "bad certificate";
+    case FailureKind::cancelled: return "cancelled";
+    case FailureKind::invalidBody: return "invalid body";
+    case FailureKind::unknown: return "unknown";
+    }
+    return "unknown";
+}
+
+HttpClientFailure::HttpClientFailure(FailureKind kind, QString message, std::optional<HttpResponse> response)
+    : std::runtime_error(std::string(failureKindName(kind)) + ": " + message.toStdString()),
+      kind_(kind), message_(std::move(message)), response_(std::move(response)) {}
+
+void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value) {
+    for (auto& [k, v] : headers) {
+        if (k.compare(name, Qt::CaseInsensitive) == 0) {
+            v = value;
+            return;
+        }
+    }
+    headers.emplace_back(name, value);
+}
+
+std::optional<QByteArray> HttpRequest::header(const QByteArray& name) const {
+    for (const auto& [k, v] : headers)
+        if (k.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return std::nullopt;
+}
+
+QString pathSegment(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+
+namespace {
+
+QByteArray enc(const QString& s) { return QUrl::toPercentEncoding(s); }
+
+QByteArray scalarText(const QueryValue& v) {
+    if (auto s = std::get_if<QString>(&v)) return enc(*s);
+    if (auto i = std::get_if<qint64>(&v)) return QByteArray::number(*i);
+    if (auto d = std::get_if<double>(&v)) return QByteArray::number(*d, 'g', 17);
+    if (auto b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    return {};
+}
+
+QString joinBaseAndPath(QString base, const QString& path) {
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    if (path.isEmpty()) return base;
+    return path.startsWith(QLatin1Char('/')) ? base + path : base + QLatin1Char('/') + path;
+}
+
+}  // namespace
+
+QByteArray encodeQuery(const std::vector<QueryEntry>& query) {
+    QByteArray out;
+    const auto add = [&out](const QString& key, const QByteArray& value) {
+        if (!out.isEmpty()) out += '&';
+        out += enc(key) + '=' + value;
+    };
+    for (const auto& [key, value] : query) {
+        if (!value) continue;
+        if (auto list = std::get_if<std::vector<QString>>(&*value)) {
+            for (const auto& item : *list) add(key, enc(item));
+        } else {
+            add(key, scalarText(*value));
+        }
+    }
+    return out;
+}
+
+QUrl resolveUrl(const QString& clientBase, const HttpRequest& request) {
+    QString full;
+    if (request.path.startsWith(QLatin1String("http:")) || request.path.startsWith(QLatin1String("https:"))) {
+        full = request.path;
+    } else {
+        QString base = clientBase;
+        if (request.baseUrl && !request.baseUrl->trimmed().isEmpty()) {
+            const QUrl own(request.baseUrl->trimmed());
+            base = own.isRelative() ? QUrl(clientBase).resolved(own).toString()
+                                    : own.adjusted(QUrl::NormalizePathSegments).toString();
+        }
+        full = joinBaseAndPath(base, request.path);
+    }
+    QByteArray encoded = full.toUtf8();
+    const QByteArray query = encodeQuery(request.query);
+    if (!query.isEmpty()) encoded += (encoded.contains('?') ? '&' : '?') + query;
+    return QUrl::fromEncoded(encoded, QUrl::StrictMode);
+}
+
+HttpClient::HttpClient(HttpClientOptions options)
+    : options_(std::move(options)), nam_(std::make_unique<QNetworkAccessManager>()) {
+    // Redirects are answers of their own (a 3xx is a failure), never followed silently.
+    nam_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) {
+    interceptors_.push_back(std::move(interceptor));
+}
+
+void HttpClient::fail(const HttpClientFailure& failure, const HttpRequest& request) {
+    for (const auto& i : interceptors_) {
+        try {
+            i->onError(failure, request, *this);
+        } catch (...) {
+            // A hook must not replace the failure the caller is owed.
+        }
+    }
+    throw failure;
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    for (const auto& i : interceptors_) co_await i->onRequest(request, *this);
+    HttpResponse response;
+    try {
+        response = co_await transmit(request);
+    } catch (const HttpClientFailure& failure) {
+        fail(failure, request);
+    }
+    co_return response;
+}
+
+QCoro::Task<json::Json> HttpClient::sendForObject(HttpRequest request) {
+    for (const auto& i : interceptors_) co_await i->onRequest(request, *this);
+    HttpResponse response;
+    try {
+        response = co_await transmit(request);
+    } catch (const HttpClientFailure& failure) {
+        fail(failure, request);
+    }
+    if (!response.body || !response.body->is_object()) {
+        const QString why = response.rawBody.isEmpty() ? QStringLiteral("the reply has no body")
+                            : response.body            ? QStringLiteral("the reply body is not a JSON object")
+                                                       : QStringLiteral("the reply body is not valid JSON");
+        fail(HttpClientFailure(FailureKind::invalidBody, why, response), request);
+    }
+    co_return std::move(*response.body);
+}
+
+QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
+    const QUrl url = resolveUrl(options_.baseUrl, request);
+    if (!url.isValid() || url.scheme().isEmpty())
+        throw HttpClientFailure(FailureKind::unknown, QStringLiteral("invalid request address"));
+
+    QNetworkRequest nreq(url);
+    nreq.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    nreq.setRawHeader("Accept", "application/json");
+    for (const auto& [k, v] : request.headers) nreq.setRawHeader(k, v);
+    if (url.scheme() == QLatin1String("https")) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        if (!options_.extraCaCertificates.isEmpty()) ssl.addCaCertificates(options_.extraCaCertificates);
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        nreq.setSslConfiguration(ssl);
+    }
+
+    QByteArray payload;
+    if (request.body) {
+        payload = QByteArray::fromStdString(request.body->dump());
+        if (!request.header("Content-Type")) nreq.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    }
+
+    QNetworkReply* raw = request.body ? nam_->sendCustomRequest(nreq, request.method.toLatin1(), payload)
+                                      : nam_->sendCustomRequest(nreq, request.method.toLatin1());
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
+
+    // Time-outs: the connect phase lasts until the request has been written; after that, the
+    // transfer time-out restarts whenever data arrives.
+    enum class Phase { connecting, transferring };
+    Phase phase = Phase::connecting;
+    std::optional<FailureKind> timedOut;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, raw, [&]() {
+        timedOut = phase == Phase::connecting ? FailureKind::connectionTimeout : FailureKind::receiveTimeout;
+        raw->abort();
+    });
+    const auto receiveMs = int(options_.receiveTimeout.count());
+    QObject::connect(raw, &QNetworkReply::requestSent, &timer, [&]() {
+        phase = Phase::transferring;
+        timer.start(receiveMs);
+    });
+    const auto progress = [&]() {
+        phase = Phase::transferring;
+        timer.start(receiveMs);
+    };
+    QObject::connect(raw, &QNetworkReply::metaDataChanged, &timer, progress);
+    QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, progress);
+    bool sslFailed = false;
+    QObject::connect(raw, &QNetworkReply::sslErrors, &timer, [&](const QList<QSslError>&) { sslFailed = true; });
+    timer.start(int(options_.connectTimeout.count()));
+
+    if (!raw->isFinished()) co_await raw;
+    timer.stop();
+
+    HttpResponse response;
+    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    response.rawBody = raw->readAll();
+    if (!response.rawBody.trimmed().isEmpty()) {
+        try {
+            response.body = json::Json::parse(response.rawBody.toStdString());
+        } catch (const std::exception&) {
+            response.body.reset();
+        }
+    }
+
+    if (timedOut) {
+        const auto ms = *timedOut == FailureKind::connectionTimeout ? options_.connectTimeout : options_.receiveTimeout;
+        throw HttpClientFailure(*timedOut, QStringLiteral("no answer within %1 ms").arg(ms.count()));
+    }
+
+    const QNetworkReply::NetworkError err = raw->error();
+    // Errors below 200 are transport failures (refused, dropped mid-reply, TLS): the reply,
+    // if any came, is incomplete and is not handed on.
+    if (err != QNetworkReply::NoError && (int(err) < 200 || !status.isValid())) {
+        FailureKind kind = FailureKind::connectionError;
+        if (sslFailed || err == QNetworkReply::SslHandshakeFailedError) kind = FailureKind::badCertificate;
+        else if (err == QNetworkReply::OperationCanceledError) kind = FailureKind::cancelled;
+        else if (err == QNetworkReply::TimeoutError) kind = FailureKind::connectionTimeout;
+        else if (int(err) >= 200 && !status.isValid()) kind = FailureKind::unknown;
+        throw HttpClientFailure(kind, raw->errorString());
+    }
+    if (!status.isValid()) throw HttpClientFailure(FailureKind::unknown, QStringLiteral("the reply has no status"));
+
+    response.statusCode = status.toInt();
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        throw HttpClientFailure(FailureKind::badResponse,
+                                QStringLiteral("the server answered %1").arg(response.statusCode), response);
+    }
+    co_return response;
+}
+
+}  // namespace pos::net

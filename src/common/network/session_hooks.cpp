@@ -1,0 +1,53 @@
+#include "common/network/session_hooks.h"
+
+#include "common/log/logger.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace pos::net {
+
+namespace {
+std::shared_ptr<SessionHooks>& hooksSlot() {
+    static std::shared_ptr<SessionHooks> hooks;
+    return hooks;
+}
+}  // namespace
+
+void setSessionHooks(std::shared_ptr<SessionHooks> hooks) { hooksSlot() = std::move(hooks); }
+std::shared_ptr<SessionHooks> sessionHooks() { return hooksSlot(); }
+
+bool SessionGate::claimSignOut(quint64 sentIn) {
+    if (sentIn != signOutEpoch_) return false;
+    ++signOutEpoch_;
+    return true;
+}
+
+bool SessionGate::claimRenewal(quint64 sentIn) {
+    if (sentIn != renewEpoch_) return false;
+    ++renewEpoch_;
+    return true;
+}
+
+SessionGate& sessionGate() {
+    static SessionGate gate;
+    return gate;
+}
+
+void requestSignOut(quint64 sentInEpoch) {
+    if (!sessionGate().claimSignOut(sentInEpoch)) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), []() {
+        if (auto hooks = sessionHooks()) hooks->signOut();
+        else logger().w(QStringLiteral("[HTTP] sign-out requested, but no session is registered"));
+    });
+}
+
+void requestShiftRenewal(quint64 sentInEpoch) {
+    if (!sessionGate().claimRenewal(sentInEpoch)) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), []() {
+        if (auto hooks = sessionHooks()) hooks->renewShift();
+        else logger().w(QStringLiteral("[HTTP] shift renewal requested, but no session is registered"));
+    });
+}
+
+}  // namespace pos::net

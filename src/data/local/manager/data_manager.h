@@ -1,0 +1,90 @@
+#pragma once
+// The one facade of everything the terminal keeps between runs: the typed preferences, the
+// token store and the box store (catalogue cache, printers). Registered once under DataManager.
+#include "data/local/manager/app_preferences.h"
+#include "data/local/secure/token_store.h"
+
+#include <QCoroTask>
+#include <memory>
+
+namespace pos {
+
+class BoxStore;
+
+class DataManager {
+public:
+    virtual ~DataManager() = default;
+
+    // Opens the box store; never raises (a failure is logged and the boxes stay closed).
+    virtual QCoro::Task<> init() = 0;
+
+    virtual AppPreferencesImpl& preferences() = 0;
+    virtual BoxStore* boxStore() = 0;  // nullptr until init has opened it
+
+    // Preferences (forwarded unchanged).
+    std::optional<Shop> getShop() { return preferences().getShop(); }
+    void saveShop(const Shop& s) { preferences().saveShop(s); }
+    void removeShop() { preferences().removeShop(); }
+    Currency getCurrency() { return preferences().getCurrency(); }
+    void saveCurrency(Currency c) { preferences().saveCurrency(c); }
+    void removeCurrency() { preferences().removeCurrency(); }
+    bool getPriceIncludedTax() { return preferences().getPriceIncludedTax(); }
+    void savePriceIncludedTax(bool v) { preferences().savePriceIncludedTax(v); }
+    void removePriceIncludedTax() { preferences().removePriceIncludedTax(); }
+    std::optional<QString> getTerminal() { return preferences().getTerminal(); }
+    void saveTerminal(const QString& s) { preferences().saveTerminal(s); }
+    void removeTerminal() { preferences().removeTerminal(); }
+    QString getPrinterName() { return preferences().getPrinterName(); }
+    void setPrinterName(const QString& n) { preferences().setPrinterName(n); }
+    std::optional<json::Json> getSelectedPrinterProfileJson() { return preferences().getSelectedPrinterProfileJson(); }
+    void saveSelectedPrinterProfileJson(const json::OJson& p) { preferences().saveSelectedPrinterProfileJson(p); }
+    QString getLanguage() { return preferences().getLanguage(); }
+    void saveLanguage(const QString& c) { preferences().saveLanguage(c); }
+    NotificationConfig getNotificationConfig() { return preferences().getNotificationConfig(); }
+    void saveNotificationConfig(const NotificationConfig& c) { preferences().saveNotificationConfig(c); }
+    int getHomeGridCount() { return preferences().getHomeGridCount(); }
+    void saveHomeGridCount(int n) { preferences().saveHomeGridCount(n); }
+    std::optional<UserCache> getUserCache() { return preferences().getUserCache(); }
+    void saveUserCache(const UserCache& c) { preferences().saveUserCache(c); }
+    DeviceInformation getDeviceInfo() { return preferences().getDeviceInfo(); }
+    void saveDeviceInfo(const DeviceInformation& d) { preferences().saveDeviceInfo(d); }
+    bool isFirstOpenApp() { return preferences().isFirstOpenApp(); }
+    void saveFirstOpenApp() { preferences().saveFirstOpenApp(); }
+
+    // Tokens.
+    virtual QCoro::Task<std::optional<QString>> readAccessToken() = 0;
+    virtual QCoro::Task<> writeAccessToken(QString token) = 0;
+    virtual QCoro::Task<> deleteAccessToken() = 0;
+    virtual QCoro::Task<> deleteRefreshToken() = 0;
+    virtual QCoro::Task<> clearAll() = 0;
+};
+
+class DataManagerImpl final : public DataManager {
+public:
+    // boxDirectory: where init opens the box store (the application-support folder).
+    DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences, std::shared_ptr<AppSecure> tokens,
+                    QString boxDirectory);
+    ~DataManagerImpl() override;
+
+    QCoro::Task<> init() override;
+    AppPreferencesImpl& preferences() override { return *preferences_; }
+    BoxStore* boxStore() override { return boxes_.get(); }
+    // Box opening hooks: the record types register their stored forms and open their boxes
+    // (catalogue cache, printers); each runs inside init's error handling.
+    void addBoxSetup(std::function<void(BoxStore&)> setup) { boxSetups_.push_back(std::move(setup)); }
+
+    QCoro::Task<std::optional<QString>> readAccessToken() override { return tokens_->readAccessToken(); }
+    QCoro::Task<> writeAccessToken(QString token) override { return tokens_->writeAccessToken(std::move(token)); }
+    QCoro::Task<> deleteAccessToken() override { return tokens_->deleteAccessToken(); }
+    QCoro::Task<> deleteRefreshToken() override { return tokens_->deleteRefreshToken(); }
+    QCoro::Task<> clearAll() override { return tokens_->clearAll(); }
+
+private:
+    std::unique_ptr<AppPreferencesImpl> preferences_;
+    std::shared_ptr<AppSecure> tokens_;
+    QString boxDirectory_;
+    std::unique_ptr<BoxStore> boxes_;
+    std::vector<std::function<void(BoxStore&)>> boxSetups_;
+};
+
+}  // namespace pos

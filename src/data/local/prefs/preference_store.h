@@ -1,0 +1,61 @@
+#pragma once
+// The preference store: small values (texts, flags, whole numbers) under fixed keys, kept in one
+// JSON object in "shared_preferences.json" in the application-support folder. Reads come from
+// memory; each change is written at once and atomically (a temporary file, then a rename), so a
+// crash leaves either the old or the new file, never half of one.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+namespace pos {
+
+class PreferenceLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class PreferenceStore {
+public:
+    static constexpr const char* kFileName = "shared_preferences.json";
+    static constexpr const char* kBackupName = "shared_preferences_backup.json";
+
+    // Loads the store of `directory` (created when missing); no file reads as an empty store.
+    // A file that does not hold a JSON object throws PreferenceLoadError.
+    static std::unique_ptr<PreferenceStore> load(const QString& directory);
+
+    const QString& directory() const { return directory_; }
+    QString filePath() const;
+    QString backupPath() const;
+
+    std::optional<QString> getString(const QString& key) const;
+    std::optional<bool> getBool(const QString& key) const;
+    std::optional<qint64> getInt(const QString& key) const;
+    bool contains(const QString& key) const;
+    QStringList keys() const;
+
+    // Each change is visible at once and written to disk before returning; false when the disk
+    // write failed (the value stays in memory for this run and the failure is logged).
+    bool setString(const QString& key, const QString& value);
+    bool setBool(const QString& key, bool value);
+    bool setInt(const QString& key, qint64 value);
+    bool remove(const QString& key);
+    bool clear();
+
+private:
+    explicit PreferenceStore(QString directory) : directory_(std::move(directory)) {}
+    bool flush();
+
+    QString directory_;
+    nlohmann::json values_ = nlohmann::json::object();
+};
+
+// Opens the preference store of `directory` with its backup: on success the file is copied to
+// the backup; when the file cannot be read, the backup is used if it holds a JSON object, else
+// both are moved aside (kept for inspection) and the store starts empty. Never fails for a
+// damaged file; throws only when the folder itself cannot be used.
+std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory);
+
+}  // namespace pos
