@@ -73,14 +73,21 @@ QString formatNumber(double value, const QString& languageCode) {
     double magnitude = std::fabs(value);
     QString body;
     if (magnitude >= 1000) {
-        // Round to 3 significant digits first so that 999 950 becomes 1M, not 1000K.
-        const int exponent = int(std::floor(std::log10(magnitude)));
-        const double unit = std::pow(10.0, exponent - 2);
-        magnitude = roundHalfAwayFromZero(magnitude / unit) * unit;
-        const int roundedExponent = int(std::floor(std::log10(magnitude) + 1e-12));
         const auto& table = compactTable(language);
-        const CompactStep& step = table[std::min<std::size_t>(std::size_t(roundedExponent - 3), table.size() - 1)];
-        body = significant3(magnitude / std::pow(10.0, step.divisorExponent), decimalMark) + QString::fromUtf16(step.suffix);
+        auto stepOf = [&](int exponent) -> const CompactStep& {
+            return table[std::min<std::size_t>(std::size_t(exponent - 3), table.size() - 1)];
+        };
+        int exponent = int(std::floor(std::log10(magnitude)));
+        const CompactStep* step = &stepOf(exponent);
+        double scaled = magnitude / std::pow(10.0, step->divisorExponent);
+        // 999 950 rounds to 1000K: the next power of ten writes it as 1M when its divisor differs.
+        const int digits = scaled < 1 ? 1 : int(std::floor(std::log10(scaled))) + 1;
+        if (digits <= 3 && roundHalfAwayFromZero(scaled, 3 - digits) >= std::pow(10.0, digits) &&
+            stepOf(exponent + 1).divisorExponent != step->divisorExponent) {
+            step = &stepOf(++exponent);
+            scaled = magnitude / std::pow(10.0, step->divisorExponent);
+        }
+        body = significant3(scaled, decimalMark) + QString::fromUtf16(step->suffix);
     } else {
         body = significant3(magnitude, decimalMark);
     }

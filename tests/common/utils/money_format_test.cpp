@@ -79,3 +79,75 @@ TEST(QuantityFormat, DropsTrailingZeros) {
 
 }  // namespace
 }  // namespace pos
+
+namespace pos {
+namespace {
+
+TEST(InputCurrency, ReformatsTypedAmounts) {
+    {
+        CurrencyScope scope(Currency::usd);
+        EXPECT_EQ(formatInputCurrency("1,234.5"), "1,234.50");
+        EXPECT_EQ(formatInputCurrency(""), "0.00");
+        EXPECT_EQ(formatInputCurrency("abc"), "0.00");
+        EXPECT_EQ(formatInputCurrency("$1,234,567.891"), "1,234,567.89");
+        EXPECT_EQ(formatInputCurrency("12."), "12.00");
+        EXPECT_EQ(cleanTextInputCurrency("$1,234.5"), "1234.5");
+    }
+    CurrencyScope scope(Currency::vnd);
+    EXPECT_EQ(formatInputCurrency("1.234"), "1.234");
+    EXPECT_EQ(formatInputCurrency("12345678"), "12.345.678");
+    EXPECT_EQ(formatInputCurrency(""), "0");
+    EXPECT_EQ(cleanTextInputCurrency("1.234" + nbsp + dong), "1234");
+}
+
+TEST(InputCurrency, OnlyDoublesKeepsLastPoint) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {"1.2.3", "12.3"}, {"12.", "12."}, {".", "."}, {"a.b", "."}, {"$1,234.56", "1234.56"}, {"12ab3", "123"}, {"", ""}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(getOnlyDoubles(in), out) << in.toStdString();
+    EXPECT_EQ(getOnlyNumbers("(555)-123 x"), "555123");
+}
+
+TEST(CurrencyUnits, RoundingAndConversion) {
+    {
+        CurrencyScope scope(Currency::usd);
+        EXPECT_EQ(roundWithCurrency(12.5), "12.5");
+        EXPECT_EQ(roundWithCurrency(12), "12.0");
+        EXPECT_EQ(roundWithCurrency(0.1 + 0.2), "0.30000000000000004");
+        EXPECT_EQ(roundWithCurrency(-3), "-3.0");
+    }
+    CurrencyScope scope(Currency::vnd);
+    EXPECT_EQ(roundWithCurrency(12.5), "13");
+    EXPECT_EQ(roundWithCurrency(-12.5), "-13");
+    EXPECT_EQ(roundWithCurrency(12.4), "12");
+    EXPECT_DOUBLE_EQ(convertDollar(12345), 123.45);
+    EXPECT_DOUBLE_EQ(convertDollar(0.5), 0.01);
+    EXPECT_DOUBLE_EQ(convertDollar(-0.5), -0.01);
+}
+
+TEST(CurrencyUnits, ToCentAndPrecision) {
+    const std::vector<std::pair<double, double>> cents{{12.34, 1234}, {0.29, 29}, {1.005, 101}, {-2.675, -268},
+                                                       {0.615, 62}, {19.999, 2000}, {0, 0}};
+    for (const auto& [units, expected] : cents) EXPECT_DOUBLE_EQ(Ex::toCent(units), expected) << units;
+    EXPECT_DOUBLE_EQ(Ex::toPrecision(2.675), 2.68);
+    EXPECT_DOUBLE_EQ(Ex::toPrecision(-1.005), -1.01);
+}
+
+TEST(CompactNumber, ShortFormsPerLanguage) {
+    struct Case {
+        double value;
+        const char* language;
+        QString expected;
+    };
+    const std::vector<Case> cases{
+        {1234, "en", "1.23K"}, {1000, "en", "1K"}, {12.5, "en", "12.5"}, {999, "en", "999"},
+        {123456, "en", "123K"}, {1234567, "en", "1.23M"}, {999950, "en", "1M"}, {2500000000.0, "en", "2.5B"},
+        {-1500, "en", "-1.5K"}, {0, "en", "0"}, {1.23456, "en", "1.23"},
+        {1234, "es", "1,23" + nbsp + "mil"}, {1234567, "es", "1,23" + nbsp + "M"},
+        {1234567890, "es", "1235" + nbsp + "M"},
+        {1234, "vi", "1,23" + nbsp + "N"}, {1500000, "vi", "1,5" + nbsp + "Tr"}, {2000000000, "vi", "2" + nbsp + "T"},
+        {1234, "fr", "1.23K"}};
+    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.language)), c.expected) << c.value << c.language;
+}
+
+}  // namespace
+}  // namespace pos
