@@ -119,7 +119,7 @@ void RootMqttEvents::handleWaitingOrder(const QString& text) {
         const auto event = PublishOrderEvent::fromJson(parseEventObject(text));
         if (!event.data) return;
         if (!acceptsShop(event.data->shopId, "order_shop")) return;
-        using E = mqttwire::OrderEvent;
+        using E = OrderEventEnum;
         if (event.event == E::waiting) {
             if (targets_.notifications) targets_.notifications->addNewOrder(event.data->orderId.value_or(QString()));
             if (targets_.sound)
@@ -135,7 +135,7 @@ void RootMqttEvents::handleWaitingOrder(const QString& text) {
 void RootMqttEvents::handleChangeProduct(const QString& text) {
     guarded("product_shop", [&] {
         const auto event = PublishProductEvent::fromJson(parseEventObject(text));
-        if (event.result && event.event == mqttwire::ProductEvent::change_product && targets_.products)
+        if (event.result && event.event == ProductEventEnum::change_product && targets_.products)
             targets_.products->syncProducts(*event.result);
     });
 }

@@ -15,17 +15,6 @@ QString requiredString(const Json& j, std::string_view key) {
     return *v;
 }
 
-std::vector<Json> objectList(const Json& j, std::string_view key) {
-    return json::list(j, key, [&](const Json& e) {
-        if (!e.is_object()) json::wrongKind(key, "a list of objects");
-        return e;
-    });
-}
-
-OJson rawList(const std::vector<Json>& items) {
-    return json::listOf(items, [](const Json& e) { return json::toOrdered(e); });
-}
-
 }  // namespace
 
 Json parseEventObject(const QString& text) {
@@ -87,11 +76,11 @@ OJson WaitingOrderGateway::toJson() const {
 
 PublishOrderEvent PublishOrderEvent::fromJson(const Json& j) {
     json::requireObject(j, "PublishOrderEvent");
-    return {json::optEnum(j, "event", mqttwire::kOrderEventNames), json::optRecord<WaitingOrderGateway>(j, "data")};
+    return {json::optEnum(j, "event", EnumInfo<OrderEventEnum>::strings), json::optRecord<WaitingOrderGateway>(j, "data")};
 }
 OJson PublishOrderEvent::toJson() const {
     OJson o = OJson::object();
-    o["event"] = json::enumValue(mqttwire::kOrderEventNames, event);
+    o["event"] = json::enumValue(EnumInfo<OrderEventEnum>::strings, event);
     o["data"] = json::record(data);
     return o;
 }
@@ -122,11 +111,11 @@ OJson KdsOrderChangeGateway::toJson() const {
 
 KdsPublishOrderChangeEvent KdsPublishOrderChangeEvent::fromJson(const Json& j) {
     json::requireObject(j, "KdsPublishOrderChangeEvent");
-    return {json::optEnum(j, "event", mqttwire::kOrderEventNames), json::optRecord<KdsOrderChangeGateway>(j, "data")};
+    return {json::optEnum(j, "event", EnumInfo<OrderEventEnum>::strings), json::optRecord<KdsOrderChangeGateway>(j, "data")};
 }
 OJson KdsPublishOrderChangeEvent::toJson() const {
     OJson o = OJson::object();
-    o["event"] = json::enumValue(mqttwire::kOrderEventNames, event);
+    o["event"] = json::enumValue(EnumInfo<OrderEventEnum>::strings, event);
     o["data"] = json::record(data);
     return o;
 }
@@ -143,47 +132,47 @@ PublishProductData PublishProductData::fromJson(const Json& j) {
         return *c;
     });
     d.categoryId = json::optString(j, "categoryId");
-    d.action = json::optEnum(j, "action", mqttwire::kCatalogActionNames);
-    d.products = objectList(j, "products");
+    d.action = json::optEnum(j, "action", kCatalogActionNames);
+    d.products = json::recordList<Product>(j, "products");
     d.visibility = json::optEnum(j, "visibility", kItemVisibilityNames);
     d.name = json::optString(j, "name");
     d.priority = json::optInt(j, "priority");
     d.productIds = json::list(j, "productIds", json::stringElement<Json>);
-    d.jsonPriority = objectList(j, "jsonPriority");
+    d.jsonPriority = json::recordList<CategoryPriority>(j, "jsonPriority");
     return d;
 }
 OJson PublishProductData::toJson() const {
     OJson o = OJson::object();
     o["channels"] = json::listOf(channels, [](ChannelEnum c) { return json::enumValue(kChannelNames, c); });
     o["categoryId"] = json::str(categoryId);
-    o["action"] = json::enumValue(mqttwire::kCatalogActionNames, action);
-    o["products"] = rawList(products);
+    o["action"] = json::enumValue(kCatalogActionNames, action);
+    o["products"] = json::records(products);
     o["visibility"] = json::enumValue(kItemVisibilityNames, visibility);
     o["name"] = json::str(name);
     o["priority"] = json::opt(priority);
     o["productIds"] = json::stringList(productIds);
-    o["jsonPriority"] = rawList(jsonPriority);
+    o["jsonPriority"] = json::records(jsonPriority);
     return o;
 }
 
 PublishProductRes PublishProductRes::fromJson(const Json& j) {
     json::requireObject(j, "PublishProductRes");
-    return {json::optEnum(j, "catalogType", mqttwire::kCatalogTypeNames), json::optRecord<PublishProductData>(j, "data")};
+    return {json::optEnum(j, "catalogType", kCatalogTypeNames), json::optRecord<PublishProductData>(j, "data")};
 }
 OJson PublishProductRes::toJson() const {
     OJson o = OJson::object();
-    o["catalogType"] = json::enumValue(mqttwire::kCatalogTypeNames, catalogType);
+    o["catalogType"] = json::enumValue(kCatalogTypeNames, catalogType);
     o["data"] = json::record(data);
     return o;
 }
 
 PublishProductEvent PublishProductEvent::fromJson(const Json& j) {
     json::requireObject(j, "PublishProductEvent");
-    return {json::optEnum(j, "event", mqttwire::kProductEventNames), json::optRecord<PublishProductRes>(j, "result")};
+    return {json::optEnum(j, "event", kProductEventNames), json::optRecord<PublishProductRes>(j, "result")};
 }
 OJson PublishProductEvent::toJson() const {
     OJson o = OJson::object();
-    o["event"] = json::enumValue(mqttwire::kProductEventNames, event);
+    o["event"] = json::enumValue(kProductEventNames, event);
     o["result"] = json::record(result);
     return o;
 }

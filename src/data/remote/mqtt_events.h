@@ -4,7 +4,11 @@
 // ignore the rest; an enumeration text that names no member reads as absent unless a field says
 // otherwise; a value of the wrong JSON kind fails the whole message (json::ReadError).
 #include "common/core/json.h"
+#include "data/models/catalog/category.h"
+#include "data/models/catalog/product.h"
+#include "data/models/catalog/product_error.h"
 #include "data/models/catalog/product_type.h"
+#include "data/models/order/order.h"
 #include "data/models/order/order_transaction.h"
 #include "data/remote/kds/kds_setting.h"
 
@@ -24,44 +28,6 @@ inline const QString paygate = QStringLiteral("paygate");
 inline const QString paymentShop = QStringLiteral("payment_shop");
 }  // namespace mqttkind
 
-// Wire enumerations of the pushed events whose home records are not in the tree yet; they keep
-// their own namespace so that they cannot clash with the order and catalogue records.
-namespace mqttwire {
-enum class OrderEvent {
-    waiting, item_change, count_online_order, served_all, hold, priority, recall, position, setting,
-    hold_expired, kds_item_change
-};
-inline constexpr EnumEntry<OrderEvent> kOrderEventNames[] = {
-    {OrderEvent::waiting, "waiting"},
-    {OrderEvent::item_change, "item_change"},
-    {OrderEvent::count_online_order, "count_online_order"},
-    {OrderEvent::served_all, "served_all"},
-    {OrderEvent::hold, "hold"},
-    {OrderEvent::priority, "priority"},
-    {OrderEvent::recall, "recall"},
-    {OrderEvent::position, "position"},
-    {OrderEvent::setting, "setting"},
-    {OrderEvent::hold_expired, "hold_expired"},
-    {OrderEvent::kds_item_change, "kds_item_change"},
-};
-enum class ProductEvent { change_product, delete_product, delete_category };
-inline constexpr EnumEntry<ProductEvent> kProductEventNames[] = {
-    {ProductEvent::change_product, "change_product"},
-    {ProductEvent::delete_product, "delete_product"},
-    {ProductEvent::delete_category, "delete_category"},
-};
-enum class CatalogType { product, category };
-inline constexpr EnumEntry<CatalogType> kCatalogTypeNames[] = {
-    {CatalogType::product, "product"},
-    {CatalogType::category, "category"},
-};
-enum class CatalogAction { create, update, remove };
-inline constexpr EnumEntry<CatalogAction> kCatalogActionNames[] = {
-    {CatalogAction::create, "create"},
-    {CatalogAction::update, "update"},
-    {CatalogAction::remove, "delete"},
-};
-}  // namespace mqttwire
 
 enum class IPWhiteListEvent { ip_whitelist_change };
 inline constexpr EnumEntry<IPWhiteListEvent> kIPWhiteListEventNames[] = {
@@ -96,7 +62,7 @@ struct WaitingOrderGateway {
 };
 
 struct PublishOrderEvent {
-    std::optional<mqttwire::OrderEvent> event;
+    std::optional<OrderEventEnum> event;
     std::optional<WaitingOrderGateway> data;
     static PublishOrderEvent fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -117,7 +83,7 @@ struct KdsOrderChangeGateway {
 };
 
 struct KdsPublishOrderChangeEvent {
-    std::optional<mqttwire::OrderEvent> event;
+    std::optional<OrderEventEnum> event;
     std::optional<KdsOrderChangeGateway> data;
     static KdsPublishOrderChangeEvent fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -127,21 +93,20 @@ struct KdsPublishOrderChangeEvent {
 struct PublishProductData {
     std::vector<ChannelEnum> channels;  // a text that names no channel fails the message
     std::optional<QString> categoryId;
-    std::optional<mqttwire::CatalogAction> action;
-    // Each element a JSON object, handed to the product holder for its product reader.
-    std::vector<json::Json> products;
+    std::optional<CatalogActionEnum> action;
+    std::vector<Product> products;
     std::optional<ItemVisibilityEnum> visibility;
     std::optional<QString> name;
     std::optional<qint64> priority;
     std::vector<QString> productIds;
-    std::vector<json::Json> jsonPriority;  // category priorities, each a JSON object
+    std::vector<CategoryPriority> jsonPriority;
     static PublishProductData fromJson(const json::Json& j);
     json::OJson toJson() const;
     bool operator==(const PublishProductData&) const = default;
 };
 
 struct PublishProductRes {
-    std::optional<mqttwire::CatalogType> catalogType;
+    std::optional<CatalogTypeEnum> catalogType;
     std::optional<PublishProductData> data;
     static PublishProductRes fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -149,7 +114,7 @@ struct PublishProductRes {
 };
 
 struct PublishProductEvent {
-    std::optional<mqttwire::ProductEvent> event;
+    std::optional<ProductEventEnum> event;
     std::optional<PublishProductRes> result;
     static PublishProductEvent fromJson(const json::Json& j);
     json::OJson toJson() const;

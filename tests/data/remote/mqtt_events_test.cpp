@@ -17,7 +17,7 @@ Json obj(const char* text) { return json::parse(std::string_view(text)); }
 TEST(MqttEventRecords, ReadTheirKeysAndDefaults) {
     const auto waiting = PublishOrderEvent::fromJson(obj(R"({"event":"waiting","data":{"orderId":"o1","incrementId":12.9,"shopId":"s1"},"extra":1})"));
     ASSERT_TRUE(waiting.data);
-    EXPECT_EQ(waiting.event, mqttwire::OrderEvent::waiting);
+    EXPECT_EQ(waiting.event, OrderEventEnum::waiting);
     EXPECT_EQ(waiting.data->incrementId, 12);
     EXPECT_EQ(waiting.data->count, 0) << "a missing count reads as 0";
     EXPECT_EQ(PublishOrderEvent::fromJson(obj(R"({"event":"brand_new"})")).event, std::nullopt);
@@ -67,7 +67,7 @@ TEST(MqttEventRecords, WritersWriteEveryKeyInOrder) {
               R"({"orderId":"o1","shopId":null,"orderIds":[],"isNew":false,"employeeId":null,"settingKey":null,"settingValue":null})");
     PublishProductData d;
     d.channels = {ChannelEnum::pos};
-    d.action = mqttwire::CatalogAction::remove;
+    d.action = CatalogActionEnum::delete_;
     const auto back = PublishProductData::fromJson(json::toUnordered(d.toJson()));
     EXPECT_EQ(back, d);
     EXPECT_EQ(d.toJson()["action"], "delete");
