@@ -100,7 +100,7 @@ void BinaryWriter::writeValue(const Value& value) {
 }
 
 void BinaryReader::need(qsizetype n) const {
-    if (n < 0 || remaining() < n) throw RangeError("stored data ends early");
+    if (n < 0 || remaining() < n) throw RangeError("Not enough bytes available.");
 }
 
 quint8 BinaryReader::readByte() {

@@ -102,6 +102,12 @@ inline void writeRecord(BinaryWriter& writer, std::initializer_list<Value> field
     for (const auto& v : fieldsInOrder) writer.writeField(n++, v);
 }
 
+// The same with explicit field numbers, for records that leave a number unused.
+inline void writeRecordFields(BinaryWriter& writer, std::initializer_list<std::pair<quint8, Value>> fields) {
+    writer.writeByte(quint8(fields.size()));
+    for (const auto& [n, v] : fields) writer.writeField(n, v);
+}
+
 void warnUnknownByte(const std::string& enumName, quint8 byte);
 
 // An enumeration stored as one byte per member. A byte that belongs to no member reads as the

@@ -1,0 +1,312 @@
+#include "data/models/catalog/product.h"
+#include "data/models/history/printer_device.h"
+#include "data/models/history/stored_forms.h"
+#include "fakes/log_capture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using box::BinaryReader;
+using box::BinaryWriter;
+using box::Value;
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(QByteArray(h).replace(' ', "")); }
+
+class StoredForms : public ::testing::Test {
+protected:
+    void SetUp() override { registerAllAdapters(registry); }
+    template <class T>
+    QByteArray write(const T& v) {
+        BinaryWriter w(&registry);
+        w.writeValue(Value::record(v));
+        return w.take();
+    }
+    template <class T>
+    T read(const QByteArray& bytes) {
+        BinaryReader r(bytes, &registry);
+        T out = r.readValue().toRecord<T>();
+        EXPECT_EQ(r.remaining(), 0);
+        return out;
+    }
+    box::TypeRegistry registry;
+};
+
+const char* kOneOfEach = "04 00 01 000000000000F03F 01 01 000000000000F03F 02 01 000000000000F03F 03 01 000000000000F03F";
+
+QByteArray defaultSettingBytes() {
+    return hex("30 0F 00 09 00000000 01 0301 02 0301 03 0300 04 2E00 05 0300 06 0301 07 09 00000000 08 32") +
+           hex(kOneOfEach) + hex("09 0301 0A 0300 0B 0300 0C 01 0000000000003E40 0D 01 0000000000004940 0E 3900");
+}
+
+TEST_F(StoredForms, RegistryHoldsExactlyIdentifiersZeroToTwentyNineOnce) {
+    std::vector<int> expected;
+    for (int i = 0; i < 30; ++i) expected.push_back(i);
+    EXPECT_EQ(registry.typeIds(), expected);
+    EXPECT_EQ(registry.byType(typeid(POSPrinterDevice))->typeId(), 10);
+    EXPECT_EQ(registry.byType(typeid(Product))->typeId(), 0);
+    EXPECT_EQ(registry.byType(typeid(SizePrice))->typeId(), 29);
+    EXPECT_EQ(registry.byType(typeid(DiscountAction))->typeId(), 24);
+    EXPECT_THROW(registerAllAdapters(registry), box::RegistryError);
+
+    box::TypeRegistry other;
+    registerAllAdapters(other);
+    EXPECT_TRUE(*registry.byId(10) == *other.byId(10));
+    EXPECT_EQ(registry.byId(10)->hash(), other.byId(10)->hash());
+    EXPECT_FALSE(*registry.byId(10) == *registry.byId(16));
+}
+
+TEST_F(StoredForms, PrinterDeviceGoldenBytesBothWays) {
+    POSPrinterDevice d;
+    d.id = QStringLiteral("p1");
+    const QByteArray expected = hex("2A 11 00 04 02000000 7031 01 00 02 00 03 2B01 04 0A 00000000 05 2D00"
+                                    " 06 01 0000000000C6C140 07 00 08 00 09 2F00 0A 00 0B 00 0C") +
+                                defaultSettingBytes() + hex("0D 3100 0E 00 0F 00 10 0301");
+    EXPECT_EQ(write(d).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(read<POSPrinterDevice>(expected), d);
+}
+
+TEST_F(StoredForms, PrinterDeviceWithOnlyItsIdReadsEveryDefault) {
+    const auto d = read<POSPrinterDevice>(hex("2A 01 00 04 02000000 7031"));
+    POSPrinterDevice expected;
+    expected.id = QStringLiteral("p1");
+    EXPECT_EQ(d, expected);
+    EXPECT_TRUE(d.isSupportDevice);
+    EXPECT_EQ(d.setting, PosPrinterSetting{});
+
+    // A missing or null id fails; an unknown field number is ignored.
+    EXPECT_THROW(read<POSPrinterDevice>(hex("2A 00")), box::TypeError);
+    EXPECT_THROW(read<POSPrinterDevice>(hex("2A 01 00 00")), box::TypeError);
+    EXPECT_EQ(read<POSPrinterDevice>(hex("2A 02 00 04 02000000 7031 28 03 01")), expected);
+}
+
+TEST_F(StoredForms, FullPrinterRoundTripsAndKeepsIsSupportDevice) {
+    POSPrinterDevice d;
+    d.id = QStringLiteral("p2");
+    d.name = QStringLiteral("Kitchen");
+    d.ip = QStringLiteral("10.0.0.5");
+    d.type = ConnectionType::sunmi_internal;
+    d.billTypes = {BillType::shift_receipt, BillType::unknown, BillType::customer_receipt};
+    d.deviceType = POSDeviceType::dot_matrix;
+    d.port = 515;
+    d.paperSize = DevicePaperSize::mm58;
+    d.mode = DevicePrinterMode::label;
+    d.portName = QStringLiteral("USB001");
+    d.isSupportDevice = false;
+    d.setting.categoryIds = {QStringLiteral("c1")};
+    d.setting.dpi = DPI::dpi600;
+    d.setting.autoPrintShift = true;
+    d.setting.numberConsecutive.shiftReceipt = 3;
+    const QByteArray bytes = write(d);
+    EXPECT_EQ(read<POSPrinterDevice>(bytes), d);
+    // sunmi_internal is byte 4; the bill types are a list of type-12 members.
+    EXPECT_NE(bytes.indexOf(hex("03 2B04")), -1);
+    EXPECT_NE(bytes.indexOf(hex("04 0A 03000000 2C02 2C04 2C00")), -1);
+}
+
+struct EnumByteCase {
+    int typeId;
+    const char* bytes;
+    std::function<bool(const Value&)> check;
+    bool warns;
+};
+
+TEST_F(StoredForms, EnumerationBytesAndBytesOfNoMember) {
+    pos::test::LogCapture logs;
+    const std::vector<EnumByteCase> cases = {
+        {11, "2B04", [](const Value& v) { return v.toRecord<ConnectionType>() == ConnectionType::sunmi_internal; }, false},
+        {11, "2B03", [](const Value& v) { return v.toRecord<ConnectionType>() == ConnectionType::usb; }, true},
+        {11, "2B05", [](const Value& v) { return v.toRecord<ConnectionType>() == ConnectionType::usb; }, true},
+        {12, "2C04", [](const Value& v) { return v.toRecord<BillType>() == BillType::unknown; }, false},
+        {12, "2C09", [](const Value& v) { return v.toRecord<BillType>() == BillType::customer_receipt; }, true},
+        {13, "2D02", [](const Value& v) { return v.toRecord<POSDeviceType>() == POSDeviceType::thermal; }, true},
+        {14, "2E01", [](const Value& v) { return v.toRecord<DeviceFontWeight>() == DeviceFontWeight::medium; }, false},
+        {15, "2F02", [](const Value& v) { return v.toRecord<DevicePaperSize>() == DevicePaperSize::mm58; }, false},
+        {15, "2F03", [](const Value& v) { return v.toRecord<DevicePaperSize>() == DevicePaperSize::mm76; }, true},
+        {17, "3101", [](const Value& v) { return v.toRecord<DevicePrinterMode>() == DevicePrinterMode::label; }, false},
+        {24, "3802", [](const Value& v) { return v.toRecord<DiscountAction>() == DiscountAction::fixed_percent; }, false},
+        {24, "3801", [](const Value& v) { return v.toRecord<DiscountAction>() == DiscountAction::fixed_amount; }, true},
+        {24, "3803", [](const Value& v) { return v.toRecord<DiscountAction>() == DiscountAction::fixed_price; }, false},
+        {25, "3902", [](const Value& v) { return v.toRecord<DPI>() == DPI::dpi600; }, false},
+        {25, "3903", [](const Value& v) { return v.toRecord<DPI>() == DPI::dpi200; }, true},
+        {8, "2805", [](const Value& v) { return v.toRecord<ProductType>() == ProductType::configurable; }, false},
+        {8, "2806", [](const Value& v) { return v.toRecord<ProductType>() == ProductType::product; }, true},
+        {2, "2203", [](const Value& v) { return v.toRecord<ItemVisibilityEnum>() == ItemVisibilityEnum::visible; }, true},
+        {23, "3701", [](const Value& v) { return v.toRecord<ChannelEnum>() == ChannelEnum::web; }, false},
+        {26, "3A02", [](const Value& v) { return v.toRecord<LinkedProductType>() == LinkedProductType::addons; }, true},
+    };
+    int warnings = 0;
+    for (const auto& c : cases) {
+        const QByteArray bytes = hex(c.bytes);
+        BinaryReader r(bytes, &registry);
+        const Value v = r.readValue();
+        EXPECT_TRUE(c.check(v)) << c.bytes;
+        warnings += c.warns;
+    }
+    EXPECT_EQ(logs.count(LogLevel::Warning), warnings);
+
+    // Written bytes of the members with gaps in their numbering.
+    EXPECT_EQ(write(ConnectionType::sunmi_internal), hex("2B04"));
+    EXPECT_EQ(write(DiscountAction::fixed_percent), hex("3802"));
+    EXPECT_EQ(write(DiscountAction::fixed_price), hex("3803"));
+    EXPECT_EQ(write(BillType::unknown), hex("2C04"));
+}
+
+TEST_F(StoredForms, FieldCountsOfTheRecordForms) {
+    struct Case {
+        QByteArray bytes;
+        quint8 typeByte;
+        quint8 count;
+    };
+    POSPrinterDevice d;
+    d.id = QStringLiteral("x");
+    const std::vector<Case> cases = {
+        {write(d), 0x2A, 17},
+        {write(PosPrinterSetting{}), 0x30, 15},
+        {write(PrinterNumberConsecutive{}), 0x32, 4},
+        {write(DiscountModel{}), 0x26, 5},
+        {write(BillableProductMetadata{}), 0x29, 6},
+        {write(BillableMetadataLog{}), 0x3C, 5},
+        {write(LinkedProductMetadata{}), 0x3B, 1},
+        {write(Product{}), 0x20, 37},
+        {write(ProductSize{}), 0x23, 11},
+        {write(ProductOptionType{}), 0x27, 7},
+        {write(ProductOption{}), 0x21, 6},
+        {write(LinkedProductGroup{}), 0x24, 7},
+        {write(LinkedProduct{}), 0x25, 15},
+        {write(OpeningHour{}), 0x33, 3},
+        {write(TimeRange{}), 0x34, 5},
+        {write(SizePrice{}), 0x3D, 3},
+        {write(ProductSettingPrice{}), 0x35, 5},
+        {write(ProductPriority{}), 0x36, 4},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GE(c.bytes.size(), 2);
+        EXPECT_EQ(quint8(c.bytes[0]), c.typeByte);
+        EXPECT_EQ(quint8(c.bytes[1]), c.count) << int(c.typeByte);
+    }
+    EXPECT_EQ(write(LinkedProductMetadata{}), hex("3B 01 00 00"));
+    // A linked product never writes field number 1.
+    EXPECT_EQ(write(LinkedProduct{}).mid(2, 4), hex("00 00 02 00"));
+}
+
+TEST_F(StoredForms, DiscountAndMetadataGoldenBytes) {
+    DiscountModel m;
+    m.id = QStringLiteral("d");
+    m.price = 2.5;
+    m.priority = 2;
+    m.discountAction = DiscountAction::fixed_percent;
+    const QByteArray expected = hex("26 05 00 04 01000000 64 01 02 0000000000000440 02 0A 00000000 03 01 0000000000000040 04 3802");
+    EXPECT_EQ(write(m).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(read<DiscountModel>(expected), m);
+    // Without fields 1 and 4: price 0 and no action.
+    const auto sparse = read<DiscountModel>(hex("26 01 00 04 01000000 64"));
+    EXPECT_EQ(sparse.price, 0);
+    EXPECT_FALSE(sparse.discountAction.has_value());
+
+    BillableProductMetadata b;
+    b.startTime = DateTime::fromMSecsSinceEpoch(1000, true);
+    b.price = 600;
+    const QByteArray bb = write(b);
+    EXPECT_EQ(bb.left(13), hex("29 06 00 12 0000000000408F40 01"));
+    EXPECT_EQ(read<BillableProductMetadata>(bb), b);
+}
+
+TEST_F(StoredForms, SettingWithoutCopiesAndNumbersStoredAsAnyKind) {
+    // Field 8 missing: one copy of each kind. Paper height stored as a real: truncated.
+    const auto s = read<PosPrinterSetting>(hex("30 01 0C 02 0000000000003F40"));  // 31.0
+    EXPECT_EQ(s.numberConsecutive, PrinterNumberConsecutive{});
+    EXPECT_EQ(s.paperHeight, 31);
+    EXPECT_THROW(read<PosPrinterSetting>(hex("30 01 01 04 00000000")), box::TypeError);  // text for a flag
+    EXPECT_THROW(read<PosPrinterSetting>(hex("30 02 01 03 01")), box::RangeError);       // ends early
+}
+
+TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
+    Product p;
+    p.id = QStringLiteral("prod");
+    p.name = QStringLiteral("Latte");
+    p.price = 450;
+    p.visibility = ItemVisibilityEnum::unavailable;
+    p.type = ProductType::billable;
+    p.isDetail = true;
+    p.note = QStringLiteral("no sugar");
+    p.metaData = BillableProductMetadata{DateTime::fromMSecsSinceEpoch(5000, false), std::nullopt, 12.5,
+                                         BillableMetadataLog{std::nullopt, std::nullopt, {TimeRange{}}, {}, QStringLiteral("n")},
+                                         std::nullopt, std::nullopt};
+    ProductSize size;
+    size.id = QStringLiteral("s");
+    size.isSelected = true;
+    size.linkedProductGroups = std::vector<LinkedProductGroup>{};
+    p.productSizes = {size, ProductSize{}};
+    ProductOptionType ot;
+    ot.name = QStringLiteral("Milk");
+    ot.productOptions = std::vector<ProductOption>{ProductOption{{}, {}, {}, QStringLiteral("1"), true, ItemVisibilityEnum::hidden}};
+    p.productOptionTypes = {ot};
+    LinkedProduct lp;
+    lp.name = QStringLiteral("Shot");
+    lp.qty = 2;
+    lp.metaData = LinkedProductMetadata{3.0};
+    lp.discounts = {DiscountModel{}};
+    LinkedProductGroup g;
+    g.linkedProducts = {lp};
+    g.type = LinkedProductType::modifiers;
+    p.linkedProductGroups = {g};
+    p.openingHours = {OpeningHour{1, QStringLiteral("Mon"), {TimeRange{QStringLiteral("t"), QStringLiteral("08:00"), QStringLiteral("10:00"), 300.0, {SizePrice{QStringLiteral("s"), 1.0, std::nullopt}}}}}};
+    p.priority = {ProductPriority{QStringLiteral("shop"), ChannelEnum::web, 4, std::nullopt}};
+    ProductSettingPrice sp;
+    sp.startAt = DateTime::fromMSecsSinceEpoch(86400000, true);
+    p.settingPrices = {sp};
+    p.discount = DiscountModel{QStringLiteral("d"), 100, {}, std::nullopt, DiscountAction::fixed_price};
+
+    const Product back = read<Product>(write(p));
+    EXPECT_EQ(back, p);
+    EXPECT_EQ(back.productSizes[0].isSelected, true);
+    EXPECT_TRUE(back.productSizes[0].linkedProductGroups.has_value());
+    EXPECT_FALSE(back.productSizes[1].linkedProductGroups.has_value());
+    EXPECT_EQ(back.linkedProductGroups[0].linkedProducts[0].metaData->discountedPrice, 3.0);
+    EXPECT_EQ(back.productOptionTypes[0].productOptions->at(0).visibility, ItemVisibilityEnum::hidden);
+}
+
+TEST_F(StoredForms, ProductWithFewerFieldsReadsDefaultsAndIgnoresUnknownNumbers) {
+    BinaryWriter w(&registry);
+    w.writeByte(0x20);
+    w.writeByte(2);
+    w.writeField(0, Value::text(QStringLiteral("p")));
+    w.writeField(40, Value::flag(true));
+    const auto p = read<Product>(w.bytes());
+    EXPECT_EQ(p.id, QStringLiteral("p"));
+    EXPECT_EQ(p.type, ProductType::simple);
+    EXPECT_EQ(p.quantity, 1);
+    EXPECT_FALSE(p.isDetail);
+    EXPECT_TRUE(p.discounts.empty());
+}
+
+TEST(PrinterBox, PrintersSurviveReopeningUnderTheirBoxName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    POSPrinterDevice a;
+    a.id = QStringLiteral("a");
+    a.billTypes = {BillType::customer_receipt};
+    POSPrinterDevice b = a;
+    b.id = QStringLiteral("b");
+    b.type = ConnectionType::usb;
+    {
+        auto store = BoxStore::open(dir.path());
+        HiveRegistrar::registerAdapters(*store);
+        auto& box = store->openBox<POSPrinterDevice>(POSPrinterDevice::boxName());
+        box.addAll({a, b});
+        box.putAt(0, a.copyWithConfigIP(QStringLiteral("192.168.1.9")));
+    }
+    EXPECT_EQ(POSPrinterDevice::boxName(), QStringLiteral("pos.printer_device.v1"));
+    EXPECT_TRUE(QFile::exists(box::BoxFiles::of(dir.path(), QStringLiteral("pos.printer_device.v1")).content));
+    auto store = BoxStore::open(dir.path());
+    HiveRegistrar::registerAdapters(*store);
+    const auto printers = store->openBox<POSPrinterDevice>(POSPrinterDevice::boxName()).values();
+    ASSERT_EQ(printers.size(), 2u);
+    EXPECT_EQ(printers[0].ip, QStringLiteral("192.168.1.9"));
+    EXPECT_EQ(printers[1], b);
+}
+
+}  // namespace
