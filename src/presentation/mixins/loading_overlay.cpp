@@ -1,0 +1,22 @@
+#include "presentation/mixins/loading_overlay.h"
+
+namespace pos {
+
+LoadingOverlay& LoadingOverlay::instance() {
+    static LoadingOverlay overlay;
+    return overlay;
+}
+
+void LoadingOverlay::show() {
+    if (visible_) return;
+    visible_ = true;
+    Q_EMIT visibleChanged();
+}
+
+void LoadingOverlay::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    Q_EMIT visibleChanged();
+}
+
+}  // namespace pos

@@ -1,0 +1,40 @@
+#pragma once
+// The application-wide loading overlay: one per application, hosted by the root view above
+// every route. Screens show and hide it through their base (`BaseStatefulWidget` behaviour):
+// showing twice shows one overlay; hiding from a screen that is gone does nothing.
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace pos {
+
+class LoadingOverlay : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+public:
+    static LoadingOverlay& instance();
+    bool isVisible() const { return visible_; }
+    void show();
+    void hide();
+
+Q_SIGNALS:
+    void visibleChanged();
+
+private:
+    bool visible_ = false;
+};
+
+// What a screen state does with the overlay; `mounted` is whether the screen is still shown.
+class BaseStatefulWidget {
+public:
+    virtual ~BaseStatefulWidget() = default;
+    virtual bool mounted() const { return true; }
+    bool loaderVisible() const { return LoadingOverlay::instance().isVisible(); }
+    void showLoading() const {
+        if (mounted() && !loaderVisible()) LoadingOverlay::instance().show();
+    }
+    void hideLoading() const {
+        if (mounted() && loaderVisible()) LoadingOverlay::instance().hide();
+    }
+};
+
+}  // namespace pos
