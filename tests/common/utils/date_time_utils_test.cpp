@@ -90,6 +90,10 @@ struct AgoCase {
     QString expected;
 };
 
+void PrintTo(const AgoCase& c, std::ostream* os) {
+    *os << c.language << (c.shortForm ? "_short " : " ") << c.secondsAgo << "s";
+}
+
 class TimeAgoTest : public ::testing::TestWithParam<AgoCase> {};
 
 TEST_P(TimeAgoTest, PhraseByThreshold) {

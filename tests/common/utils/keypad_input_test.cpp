@@ -27,6 +27,8 @@ struct KeypadCase {
     std::vector<Step> steps;
 };
 
+void PrintTo(const KeypadCase& c, std::ostream* os) { *os << c.name; }
+
 class KeypadTest : public ::testing::TestWithParam<KeypadCase> {};
 
 TEST_P(KeypadTest, Sequence) {

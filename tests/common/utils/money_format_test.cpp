@@ -26,6 +26,11 @@ struct CurrencyCase {
     QString expected;
 };
 
+void PrintTo(const CurrencyCase& c, std::ostream* os) {
+    *os << (c.currency == Currency::vnd ? "vnd " : "usd ") << c.amount << (c.options.isCent ? " cents" : " units")
+        << (c.options.hasSymbol ? "" : " no-symbol") << (c.options.isPrint ? " print" : "");
+}
+
 class FormatCurrencyTest : public ::testing::TestWithParam<CurrencyCase> {};
 
 TEST_P(FormatCurrencyTest, FormatsInShopCurrency) {
