@@ -160,3 +160,16 @@ TEST(Bloc, ASharedHolderOutlivesItsLastOwnerUntilItsHandlersFinish) {
     EXPECT_FALSE(weak.expired());
     ASSERT_TRUE(test::waitUntil([&] { return weak.expired(); }));
 }
+
+TEST(TestSupport, AwaitRethrowsTheTasksError) {
+    auto failing = []() -> QCoro::Task<int> {
+        co_await delay(std::chrono::milliseconds(5));
+        throw std::runtime_error("no paper");
+    };
+    EXPECT_THROW(test::await(failing()), std::runtime_error);
+    auto fine = []() -> QCoro::Task<int> {
+        co_await delay(std::chrono::milliseconds(5));
+        co_return 7;
+    };
+    EXPECT_EQ(test::await(fine()), 7);
+}
