@@ -1,0 +1,225 @@
+// The kitchen display's endpoints over an in-memory kitchen per shop (seeded with two orders), with
+// an "order_shop" event pushed to the broker after every change.
+#include "demo_server.h"
+
+#include <QDateTime>
+
+namespace {
+
+using demo::Json;
+
+QString nowIso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+
+Json seedOrders(const QString& shopId) {
+    const std::string shop = demo::ss(shopId);
+    auto item = [&](const char* id, const char* order, const char* name, int qty) {
+        return Json{{"id", id},          {"productId", std::string("p-") + id}, {"productName", name},
+                    {"productSizeName", "M"}, {"qty", qty}, {"deliveryQty", 0}, {"orderId", order},
+                    {"isShow", true},    {"optionTypes", Json::array()}, {"linkedProducts", Json::array()}};
+    };
+    return Json::array({
+        Json{{"id", "kds-o1"}, {"tableName", "T1"}, {"shopId", shop}, {"toGo", false}, {"incrementId", 101},
+             {"createdAt", demo::ss(nowIso())}, {"orderType", "product"}, {"position", 1},
+             {"orderItems", Json::array({item("kds-i1", "kds-o1", "Phở bò", 2), item("kds-i2", "kds-o1", "Trà đá", 1)})}},
+        Json{{"id", "kds-o2"}, {"tableName", nullptr}, {"shopId", shop}, {"toGo", true}, {"incrementId", 102},
+             {"createdAt", demo::ss(nowIso())}, {"orderType", "product"}, {"position", 2},
+             {"orderItems", Json::array({item("kds-i3", "kds-o2", "Bánh mì", 1)})}},
+    });
+}
+
+// The kitchen of the caller's shop, made on first use.
+Json& kitchen(demo::DemoServer& server, const QString& shopId) {
+    Json& all = server.state()["kitchen"];
+    if (!all.is_object()) all = Json::object();
+    Json& k = all[demo::ss(shopId)];
+    if (!k.is_object()) k = Json{{"orders", seedOrders(shopId)}, {"completed", Json::array()}, {"settings", Json::array()}};
+    return k;
+}
+
+Json* findOrder(Json& orders, const std::string& id) {
+    for (auto& o : orders)
+        if (o.value("id", "") == id) return &o;
+    return nullptr;
+}
+
+bool open(const Json& order) {
+    for (const auto& i : order.value("orderItems", Json::array()))
+        if (i.value("deliveryQty", 0) < i.value("qty", 0)) return true;
+    return false;
+}
+
+void notify(demo::DemoServer& server, const QString& shopId, const char* event, Json data) {
+    data["shopId"] = demo::ss(shopId);
+    server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", event}, {"data", data}});
+}
+
+Json servedPrint(const Json& order, const Json& items) {
+    return Json{{"orderId", order.value("id", "")}, {"incrementId", order.value("incrementId", 0)},
+                {"tableName", order.value("tableName", Json())}, {"items", items}};
+}
+
+using Body = std::function<demo::Reply(const demo::Request&, Json& kitchen, const QString& shopId)>;
+
+void kds(demo::DemoServer& server, const char* method, const char* tail, Body body) {
+    server.route(QString::fromLatin1(method), QStringLiteral("/api/v1/kds/management") + QLatin1String(tail),
+                 [&server, body](const demo::Request& req) {
+                     const auto session = server.currentUser(req);
+                     if (!session) return demo::unauthorized();
+                     return body(req, kitchen(server, session->shopId), session->shopId);
+                 });
+}
+
+}  // namespace
+
+DEMO_ROUTES(kitchen) {
+    kds(server, "GET", "/orders", [](const demo::Request&, Json& k, const QString&) { return demo::ok(k["orders"]); });
+    kds(server, "GET", "/orders-by-ids", [](const demo::Request& req, Json& k, const QString&) {
+        Json out = Json::array();
+        const Json ids = req.json().value("orderIds", Json::array());
+        for (const auto& o : k["orders"])
+            for (const auto& id : ids)
+                if (o.value("id", "") == id) out.push_back(o);
+        return demo::ok(out);
+    });
+    kds(server, "GET", "/summary-items", [](const demo::Request&, Json& k, const QString&) {
+        Json items = Json::array();
+        for (const auto& o : k["orders"])
+            for (const auto& i : o.value("orderItems", Json::array()))
+                items.push_back({{"productId", i.value("productId", "")}, {"productName", i.value("productName", "")},
+                                 {"productSizeName", i.value("productSizeName", "")},
+                                 {"qty", i.value("qty", 0) - i.value("deliveryQty", 0)}});
+        return demo::ok(Json{{"summaryItems", items}, {"hiddenItems", 0}});
+    });
+    kds(server, "GET", "/recall", [](const demo::Request&, Json& k, const QString&) { return demo::ok(k["completed"]); });
+    kds(server, "PUT", "/clear-recall", [](const demo::Request&, Json& k, const QString&) {
+        k["completed"] = Json::array();
+        return demo::ok(true);
+    });
+    kds(server, "PUT", "/recall", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        const Json body = req.json();
+        const std::string id = body.value("orderId", "");
+        Json& completed = k["completed"];
+        for (auto it = completed.begin(); it != completed.end(); ++it) {
+            if (it->value("id", "") != id) continue;
+            Json order = *it;
+            for (auto& item : order["orderItems"])
+                for (const auto& line : body.value("orderItems", Json::array()))
+                    if (line.value("orderItemId", "") == item.value("id", ""))
+                        item["deliveryQty"] = std::max(0, item.value("deliveryQty", 0) - line.value("qty", 0));
+            completed.erase(it);
+            k["orders"].push_back(order);
+            notify(server, shop, "recall", Json{{"orderId", id}, {"orderIds", Json::array({id})}});
+            return demo::ok(true);
+        }
+        return demo::ok(false);
+    });
+    kds(server, "PUT", "/hold", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        Json* o = findOrder(k["orders"], req.json().value("orderId", ""));
+        if (!o) return demo::ok(false);
+        (*o)["holdOrderTime"] = req.json().value("holdDateTime", Json());
+        notify(server, shop, "hold", Json{{"orderId", (*o)["id"]}, {"orderIds", Json::array({(*o)["id"]})}});
+        return demo::ok(true);
+    });
+    kds(server, "PUT", "/release", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        Json* o = findOrder(k["orders"], req.json().value("orderId", ""));
+        if (!o) return demo::ok(false);
+        (*o)["holdOrderTime"] = nullptr;
+        notify(server, shop, "hold_expired", Json{{"orderId", (*o)["id"]}, {"orderIds", Json::array({(*o)["id"]})}});
+        return demo::ok(true);
+    });
+    kds(server, "PUT", "/priority", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        const Json body = req.json();
+        Json* o = findOrder(k["orders"], body.value("orderId", ""));
+        if (!o) return demo::error(404, QStringLiteral("order_not_found"));
+        const Json time = body.value("isPriority", false) ? Json(demo::ss(nowIso())) : Json();
+        (*o)["priorityTime"] = time;
+        notify(server, shop, "priority", Json{{"orderId", (*o)["id"]}, {"orderIds", Json::array({(*o)["id"]})}});
+        return demo::ok(Json{{"priorityTime", time}});
+    });
+    kds(server, "PUT", "/order-position", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        const Json body = req.json();
+        Json& orders = k["orders"];
+        const std::string id = body.value("orderId", "");
+        const std::string key = body.value("positionKey", "");
+        auto at = [&](const std::string& oid) -> int {
+            for (size_t i = 0; i < orders.size(); ++i)
+                if (orders[i].value("id", "") == oid) return int(i);
+            return -1;
+        };
+        const int from = at(id);
+        if (from < 0) return demo::ok(false);
+        Json moved = orders[size_t(from)];
+        if (key == "to_front" || key == "to_back") {
+            orders.erase(orders.begin() + from);
+            if (key == "to_front") orders.insert(orders.begin(), moved);
+            else orders.push_back(moved);
+        } else {
+            const int to = body.contains("swapToOrderId") && body["swapToOrderId"].is_string() ? at(body["swapToOrderId"]) : -1;
+            if (to < 0) return demo::ok(false);
+            std::swap(orders[size_t(from)], orders[size_t(to)]);
+        }
+        notify(server, shop, "position", Json{{"orderId", id}, {"orderIds", Json::array({id})}});
+        return demo::ok(true);
+    });
+    server.route("PUT", "/api/v1/kds/management/mark-as-done/:id", [&server](const demo::Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        Json& k = kitchen(server, session->shopId);
+        const std::string itemId = demo::ss(req.param("id"));
+        for (auto& o : k["orders"])
+            for (auto& i : o["orderItems"])
+                if (i.value("id", "") == itemId) {
+                    i["deliveryQty"] = std::min(i.value("qty", 0), i.value("deliveryQty", 0) + 1);
+                    notify(server, session->shopId, "kds_item_change", Json{{"orderId", o["id"]}, {"orderIds", Json::array({o["id"]})}});
+                    return demo::ok(servedPrint(o, Json::array({i})));
+                }
+        return demo::error(404, QStringLiteral("order_item_not_found"));
+    });
+    server.route("PUT", "/api/v1/kds/management/order-completed/:id", [&server](const demo::Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        Json& k = kitchen(server, session->shopId);
+        Json& orders = k["orders"];
+        const std::string id = demo::ss(req.param("id"));
+        for (auto it = orders.begin(); it != orders.end(); ++it) {
+            if (it->value("id", "") != id) continue;
+            for (auto& i : (*it)["orderItems"]) i["deliveryQty"] = i.value("qty", 0);
+            const Json print = servedPrint(*it, (*it)["orderItems"]);
+            k["completed"].push_back(*it);
+            orders.erase(it);
+            notify(server, session->shopId, "served_all", Json{{"orderId", id}, {"orderIds", Json::array({id})}});
+            return demo::ok(print);
+        }
+        return demo::error(404, QStringLiteral("order_not_found"));
+    });
+    kds(server, "PUT", "/served-all-orders", [&server](const demo::Request&, Json& k, const QString& shop) {
+        for (auto& o : k["orders"]) {
+            for (auto& i : o["orderItems"]) i["deliveryQty"] = i.value("qty", 0);
+            k["completed"].push_back(o);
+        }
+        k["orders"] = Json::array();
+        notify(server, shop, "served_all", Json{{"orderIds", Json::array()}});
+        return demo::ok(true);
+    });
+    kds(server, "GET", "/shop-setting", [](const demo::Request&, Json& k, const QString&) { return demo::ok(k["settings"]); });
+    kds(server, "POST", "/shop-setting", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        const Json body = req.json();
+        const std::string key = body.value("settingKey", "");
+        static const std::map<std::string, std::string> field = {{"appearance", "appearance"},
+                                                                 {"item_summary", "itemSummary"},
+                                                                 {"filtering", "filtering"},
+                                                                 {"transition_times", "transitionTimes"},
+                                                                 {"display_mode", "displayMode"}};
+        auto f = field.find(key);
+        if (f == field.end()) return demo::error(400, QStringLiteral("invalid_setting_key"));
+        const Json stored{{"shopId", demo::ss(shop)}, {"settingKey", key}, {"settingValue", body.value(f->second, Json())}};
+        Json& settings = k["settings"];
+        bool replaced = false;
+        for (auto& s : settings)
+            if (s.value("settingKey", "") == key) s = stored, replaced = true;
+        if (!replaced) settings.push_back(stored);
+        notify(server, shop, "setting",
+               Json{{"settingKey", key}, {"settingValue", stored["settingValue"]}, {"orderIds", Json::array()}});
+        return demo::ok(stored);
+    });
+}
