@@ -2,12 +2,15 @@
 #include <QQmlApplicationEngine>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include "presentation/app/app_root.h"
+
 Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Pos/App/app/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
+    // Run the root view: the main window, the root navigator and the splash.
+    pos::AppRoot root;
+    if (!root.load(engine)) return 1;
     return app.exec();
 }

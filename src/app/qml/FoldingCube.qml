@@ -1,0 +1,37 @@
+import QtQuick
+
+// The folding-cube spinner: four squares that fold in turn, one cycle in 2.4 s.
+Item {
+    id: cube
+    property color color: "white"
+    property real size: 24
+    width: size
+    height: size
+
+    Item {
+        anchors.centerIn: parent
+        width: cube.size / Math.SQRT2
+        height: width
+        rotation: 45
+        Repeater {
+            model: 4
+            Rectangle {
+                required property int index
+                width: parent.width / 2
+                height: parent.height / 2
+                x: (index === 1 || index === 2) ? width : 0
+                y: index >= 2 ? height : 0
+                color: cube.color
+                antialiasing: true
+                SequentialAnimation on opacity {
+                    loops: Animation.Infinite
+                    running: cube.visible
+                    PauseAnimation { duration: [0, 300, 600, 900][index] }
+                    NumberAnimation { from: 1; to: 0.15; duration: 600; easing.type: Easing.InOutQuad }
+                    NumberAnimation { from: 0.15; to: 1; duration: 600; easing.type: Easing.InOutQuad }
+                    PauseAnimation { duration: 1200 - [0, 300, 600, 900][index] }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The route "/": a page with an empty body.
+Item {
+    objectName: "emptyPage"
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Spoken notices ("a new online order") read out by the speech engine, one at a time in the
+// order given. Nothing is spoken while the engine cannot speak the current language.
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QTextToSpeech;
+
+namespace pos {
+
+class NotificationVoiceService {
+public:
+    virtual ~NotificationVoiceService() = default;
+    virtual QCoro::Task<> init() = 0;
+    virtual QCoro::Task<> setLanguage(QString languageCode) = 0;
+    virtual QCoro::Task<> play(QString text) = 0;
+    virtual bool isSupportedLocale() const = 0;
+};
+
+// The speech engine as the voice service needs it (a seam so the queue can be tested without
+// an audio device).
+class SpeechEngine {
+public:
+    virtual ~SpeechEngine() = default;
+    // Language codes ("en", "vi") the engine can speak.
+    virtual QStringList supportedLanguages() const = 0;
+    virtual void setLanguage(const QString& code) = 0;
+    virtual void speak(const QString& text) = 0;
+    // Called by the engine, on the UI thread, when a text is finished.
+    virtual void setCompletionHandler(std::function<void()> handler) = 0;
+};
+
+// QtTextToSpeech on the flite engine (speech-dispatcher hangs without a session bus).
+class QtSpeechEngine final : public QObject, public SpeechEngine {
+public:
+    explicit QtSpeechEngine(const QString& engineName = QStringLiteral("flite"));
+    ~QtSpeechEngine() override;
+    QStringList supportedLanguages() const override;
+    void setLanguage(const QString& code) override;
+    void speak(const QString& text) override;
+    void setCompletionHandler(std::function<void()> handler) override;
+
+private:
+    std::unique_ptr<QTextToSpeech> tts_;
+    std::function<void()> onComplete_;
+    bool speaking_ = false;
+};
+
+class NotificationVoiceServiceImpl final : public NotificationVoiceService {
+public:
+    using EngineMaker = std::function<std::unique_ptr<SpeechEngine>()>;
+    // savedLanguage: the language the user chose, else the environment's default.
+    NotificationVoiceServiceImpl(std::function<QString()> savedLanguage, EngineMaker makeEngine = {});
+    ~NotificationVoiceServiceImpl() override;
+
+    QCoro::Task<> init() override;
+    QCoro::Task<> setLanguage(QString languageCode) override;
+    QCoro::Task<> play(QString text) override;
+    bool isSupportedLocale() const override { return supportedLocale_; }
+
+    QCoro::Task<bool> verifySupportedLocales();
+    void addToQueue(const QString& text);
+
+    const QString& language() const { return language_; }
+    const QStringList& queue() const { return queue_; }
+    bool isSpeaking() const { return speaking_; }
+
+private:
+    void trySpeakNext();
+    void onSpeakComplete();
+
+    std::function<QString()> savedLanguage_;
+    EngineMaker makeEngine_;
+    std::unique_ptr<SpeechEngine> engine_;
+    bool supportedLocale_ = false;
+    QString language_;
+    QStringList queue_;
+    bool speaking_ = false;
+};
+
+// For builds that speak nothing: every call completes at once.
+class NotificationVoiceServiceWinImpl final : public NotificationVoiceService {
+public:
+    QCoro::Task<> init() override { co_return; }
+    QCoro::Task<> setLanguage(QString) override { co_return; }
+    QCoro::Task<> play(QString) override { co_return; }
+    bool isSupportedLocale() const override { return false; }
+};
+
+}  // namespace pos

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import "../../app/qml"
+
+// The splash: the logo in the middle of a white page and a spinner near the bottom while the
+// initial load runs. Its logic is the C++ Splash controller.
+Rectangle {
+    id: splash
+    objectName: "splashPage"
+    color: "white"
+
+    Image {
+        objectName: "splashLogo"
+        anchors.centerIn: parent
+        source: "qrc:/assets/images/app_logo.png"
+        width: 200
+        height: 200
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+    }
+
+    // Orange on the white page (a white spinner would not show).
+    FoldingCube {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
+        size: 24
+        color: Theme.primary
+    }
+
+    Timer {
+        id: logoTimer
+        interval: 500
+        onTriggered: Splash.logoTimeOver()
+    }
+
+    // After the first frame: start the load and the logo time.
+    Component.onCompleted: Qt.callLater(function () { Splash.start(); logoTimer.start() })
+    Component.onDestruction: Splash.detach()
+
+    Popup {
+        objectName: "updateDialog"
+        anchors.centerIn: parent
+        width: 440
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        visible: Splash.updateRequired
+        padding: 24
+        background: Rectangle { color: "white"; radius: 12 }
+        contentItem: Column {
+            spacing: 16
+            Text {
+                text: ShellTexts.appUpdateTitle
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.displaySmall
+                font.bold: true
+                color: Theme.text
+                width: parent.width
+                wrapMode: Text.Wrap
+            }
+            Text {
+                text: ShellTexts.appUpdateDescription
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyMedium
+                color: Theme.text
+                width: parent.width
+                wrapMode: Text.Wrap
+            }
+            Button {
+                objectName: "updateButton"
+                width: parent.width
+                height: 48
+                text: ShellTexts.update
+                onClicked: Splash.openUpdateAddress()
+                background: Rectangle { color: Theme.primary; radius: 12 }
+                contentItem: Text {
+                    text: parent.text
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    font.bold: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+}

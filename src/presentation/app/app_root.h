@@ -1,0 +1,107 @@
+#pragma once
+// The root view of the terminal. It makes the shell objects, hands them to QML and loads the
+// main window ("qrc:/qt/qml/Pos/App/app/qml/Main.qml"): the root navigator that the window's
+// StackView obeys, the splash, toasts, the loading overlay, the offline banner, the theme and
+// the layout constants.
+//
+// QML reaches the shell objects as context properties of the engine's root context (so tests can
+// give their own): RootNavigator, AppHandler, Theme, AppConstants, Toasts, LoadingOverlay,
+// ConnectionBanner, Splash, ShellTexts.
+#include "app/routes/app_navigate.h"
+#include "app/theme/theme.h"
+#include "app/wrappers/notification_badge_service.h"
+#include "presentation/app/app_handler.h"
+#include "presentation/app/app_root_hooks.h"
+#include "presentation/app/shell_services.h"
+#include "presentation/app/splash_controller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQmlContext;
+
+
+namespace pos {
+
+struct AppRootOptions {
+    // The sign-in and shared holders; absent until they exist (nobody is then signed in).
+    std::shared_ptr<ShellSession> session;
+    std::shared_ptr<AppHandler> appHandler;  // default: the registry's, else a new one
+    std::shared_ptr<NotificationBadgeService> badge;  // default: the registry's, if any
+    std::function<std::shared_ptr<RealtimeConnection>()> makeConnection;
+    std::function<QCoro::Task<bool>(QStringList)> isIPInWhiteList;
+    std::shared_ptr<HomeSellingHooks> sellingHooks;
+    // Update handling of the splash; default: the desktop auto-updater on the feed of
+    // shellResourceUrl().
+    std::function<QCoro::Task<>()> configureAutoUpdater;
+    bool prepareWindow = true;  // size, centre, show and focus the window after loading
+};
+
+class AppRoot : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kMainQml = "qrc:/qt/qml/Pos/App/app/qml/Main.qml";
+
+    explicit AppRoot(AppRootOptions options = {}, QObject* parent = nullptr);
+    ~AppRoot() override;
+
+    // Puts the shell objects into a QML context (the engine's root context, or a test's).
+    void installInto(QQmlContext* context);
+    // Loads the main window into the engine and opens the initial route "init". Answers false
+    // when the window could not be made.
+    bool load(QQmlApplicationEngine& engine);
+
+    Navigator* navigator() const { return navigator_.get(); }
+    ToastCenter* toasts() const { return toasts_; }
+    LoadingOverlay* overlay() const { return overlay_; }
+    ConnectionBanner* banner() const { return banner_; }
+    SplashController* splash() const { return splash_; }
+    AppRootHooks& hooks() { return *hooks_; }
+    AppHandler* appHandler() const { return handler_.get(); }
+    QQuickWindow* window() const { return window_; }
+
+    // Listeners of the shared holders: connectivity drives the banner and the IP check; the
+    // online-order count drives the badge (below 1 hides it).
+    void onConnectivityChanged(bool online);
+    void onOnlineOrderCount(int count);
+
+    // Opens the initial route (done by load; tests that install into their own context call it).
+    void openInitialRoute();
+
+private:
+    AppRootOptions options_;
+    std::shared_ptr<AppHandler> handler_;
+    std::unique_ptr<Navigator> navigator_;
+    Theme* theme_;
+    AppConstants* constants_;
+    ToastCenter* toasts_;
+    LoadingOverlay* overlay_;
+    ConnectionBanner* banner_;
+    ShellTexts* texts_;
+    SplashController* splash_;
+    std::unique_ptr<AppRootHooks> hooks_;
+    QPointer<QQuickWindow> window_;
+    std::optional<int> lastCount_ = 0;  // the holder starts with no online order
+};
+
+// A session for while the sign-in holders do not exist: nobody is signed in.
+class SignedOutSession final : public ShellSession {
+public:
+    QCoro::Task<bool> isLoggedIn() override { co_return false; }
+    QCoro::Task<std::optional<SessionUser>> getUserInfo() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<SessionShop>> getCurrentShop() override { co_return std::nullopt; }
+    QCoro::Task<ShiftRead> getCurrentShift() override { co_return ShiftRead{}; }
+    QCoro::Task<> logout() override { co_return; }
+    std::optional<SessionShop> currentShop() const override { return std::nullopt; }
+    bool isOnline() const override { return true; }
+    void initSettings() override {}
+    QCoro::Task<> getSetting() override { co_return; }
+    void startShopLoads(const QString&) override {}
+    void clearOnLogout() override {}
+    void reloadForAccount(const QString&) override {}
+};
+
+}  // namespace pos
