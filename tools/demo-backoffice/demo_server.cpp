@@ -31,12 +31,17 @@ bool Request::hasHeader(const QByteArray& name) const {
 }
 
 std::optional<QString> Request::queryValue(const QString& key) const {
-    if (!query.hasQueryItem(key)) return std::nullopt;
-    return query.queryItemValue(key, QUrl::FullyDecoded);
+    const QStringList all = queryValues(key);
+    if (all.isEmpty()) return std::nullopt;
+    return all.first();
 }
 
+// Keys are compared decoded: "ids%5B%5D" and "ids[]" are the same key.
 QStringList Request::queryValues(const QString& key) const {
-    return query.allQueryItemValues(key, QUrl::FullyDecoded);
+    QStringList out;
+    for (const auto& [k, v] : query.queryItems(QUrl::FullyDecoded))
+        if (k == key) out << v;
+    return out;
 }
 
 Json Request::json() const {

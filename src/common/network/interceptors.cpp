@@ -18,9 +18,11 @@ QCoro::Task<> AuthInterceptor::onRequest(HttpRequest& request, HttpClient&) {
             }
             if (token) request.setHeader("Authorization", "Bearer " + token->toUtf8());
         }
-        request.setHeader("device-id", credentials_->deviceId().toUtf8());
+        // Never a null value: Qt drops a header whose value is null, and "device-id" is
+        // sent on every request, empty when the device is unknown.
+        request.setHeader("device-id", QByteArray("") + credentials_->deviceId().toUtf8());
     } else {
-        request.setHeader("device-id", QByteArray());
+        request.setHeader("device-id", QByteArray(""));
     }
     co_return;
 }

@@ -1,0 +1,91 @@
+#include "support/demo_backoffice.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetwork/QNetworkRequest>
+#include <gtest/gtest.h>
+
+namespace pos::test {
+
+QString DemoBackoffice::binaryPath() { return QStringLiteral(POS_BINARY_DIR "/tools/demo-backoffice/demo-backoffice"); }
+
+DemoBackoffice::DemoBackoffice() : process_(std::make_unique<QProcess>()) {
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
+    process_->start(binaryPath(), {QStringLiteral("--port"), QStringLiteral("0")});
+    if (!process_->waitForStarted(10000)) {
+        ADD_FAILURE() << "demo back office did not start: " << binaryPath().toStdString();
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    QByteArray out;
+    while (t.elapsed() < 10000 && !out.contains('\n')) {
+        if (!process_->waitForReadyRead(200) && process_->state() != QProcess::Running) break;
+        out += process_->readAllStandardOutput();
+    }
+    const QByteArray line = out.left(out.indexOf('\n')).trimmed();
+    if (!line.startsWith("listening on ")) {
+        ADD_FAILURE() << "demo back office did not report its port: " << out.toStdString()
+                      << process_->readAllStandardError().toStdString();
+        return;
+    }
+    port_ = quint16(line.mid(13).toUInt());
+}
+
+DemoBackoffice::~DemoBackoffice() {
+    if (process_ && process_->state() != QProcess::NotRunning) {
+        process_->kill();
+        process_->waitForFinished(5000);
+    }
+}
+
+QString DemoBackoffice::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+
+std::pair<int, QByteArray> DemoBackoffice::call(const QByteArray& method, const QString& path, const QByteArray& body) {
+    QNetworkAccessManager nam;
+    QNetworkRequest req(QUrl(baseUrl() + path));
+    if (!body.isEmpty()) req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    QNetworkReply* reply = nam.sendCustomRequest(req, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray data = reply->readAll();
+    reply->deleteLater();
+    return {status, data};
+}
+
+namespace {
+nlohmann::json dataOf(const std::pair<int, QByteArray>& r) {
+    try {
+        auto j = nlohmann::json::parse(r.second.toStdString());
+        return j.value("data", nlohmann::json());
+    } catch (const std::exception&) {
+        ADD_FAILURE() << "control reply is not JSON: " << r.second.toStdString();
+        return nullptr;
+    }
+}
+}  // namespace
+
+nlohmann::json DemoBackoffice::fault(const nlohmann::json& f) {
+    return dataOf(call("POST", QStringLiteral("/__control/fault"), QByteArray::fromStdString(f.dump())));
+}
+void DemoBackoffice::clearFaults() { call("DELETE", QStringLiteral("/__control/fault")); }
+void DemoBackoffice::reset() { call("POST", QStringLiteral("/__control/reset"), "{}"); }
+nlohmann::json DemoBackoffice::requests() { return dataOf(call("GET", QStringLiteral("/__control/requests"))); }
+nlohmann::json DemoBackoffice::lastRequest() {
+    const auto list = requests();
+    return list.is_array() && !list.empty() ? list.back() : nlohmann::json();
+}
+QString DemoBackoffice::token(const QString& userId, const QString& shopId) {
+    const nlohmann::json body = {{"userId", userId.toStdString()}, {"shopId", shopId.toStdString()}};
+    const auto data = dataOf(call("POST", QStringLiteral("/__control/token"), QByteArray::fromStdString(body.dump())));
+    return data.is_string() ? QString::fromStdString(data.get<std::string>()) : QString();
+}
+
+}  // namespace pos::test

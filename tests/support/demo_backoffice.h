@@ -1,0 +1,44 @@
+#pragma once
+// Starts the built demo back office on a free loopback port for the length of a test (or a
+// suite), and talks to its control endpoints: scripted faults, the request log, reset, tokens.
+//
+//   pos::test::DemoBackoffice demo;           // starts it, or ADD_FAILURE()s
+//   demo.fault({{"path", "/api/v1/kiosk/catalog/products"}, {"status", 500}});
+//   client.baseUrl = demo.baseUrl();
+#include <QProcess>
+#include <QString>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace pos::test {
+
+class DemoBackoffice {
+public:
+    DemoBackoffice();
+    ~DemoBackoffice();
+    DemoBackoffice(const DemoBackoffice&) = delete;
+    DemoBackoffice& operator=(const DemoBackoffice&) = delete;
+
+    bool running() const { return port_ != 0; }
+    quint16 port() const { return port_; }
+    QString baseUrl() const;
+
+    // Control endpoints (blocking; each answers the reply's "data").
+    nlohmann::json fault(const nlohmann::json& fault);  // see tools/demo-backoffice/routes_control.cpp
+    void clearFaults();
+    void reset();                                       // faults, request log and state
+    nlohmann::json requests();                          // the log since the last reset
+    nlohmann::json lastRequest();                       // its last entry, or null
+    QString token(const QString& userId = QStringLiteral("user-manager"), const QString& shopId = QStringLiteral("shop-hcm"));
+
+    // A plain blocking call (status, body) for checks outside the terminal's client.
+    std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
+
+    static QString binaryPath();
+
+private:
+    std::unique_ptr<QProcess> process_;
+    quint16 port_ = 0;
+};
+
+}  // namespace pos::test
