@@ -1,0 +1,61 @@
+#pragma once
+// The cashier's shift at the back office: sixteen operations (check-in and check-out, the open
+// shift in its three forms, pay-outs, cash counts, the cash safe, close-batch figures, employees,
+// shift history and clock-in records).
+#include "common/network/base_response.h"
+#include "common/network/http_client.h"
+#include "data/models/history/shift.h"
+#include "data/models/history/shift_management.h"
+#include "data/remote/shift/shift_requests.h"
+
+#include <QCoroTask>
+#include <memory>
+
+namespace pos {
+
+class ShiftApi {
+public:
+    virtual ~ShiftApi() = default;
+    virtual QCoro::Task<BaseResponse<ShortShift>> checkIn(json::Json body) = 0;
+    virtual QCoro::Task<BaseResponse<Shift>> getCurrentShiftSummary() = 0;
+    virtual QCoro::Task<BaseResponse<Shift>> getShift(QString shopId) = 0;
+    virtual QCoro::Task<BaseResponse<ShiftModel>> getShiftV2(QString shopId) = 0;
+    virtual QCoro::Task<BaseResponse<bool>> checkOut(json::Json body) = 0;
+    virtual QCoro::Task<BaseResponse<bool>> checkOutV2(json::Json body) = 0;
+    virtual QCoro::Task<BaseResponse<bool>> addWithdrawal(json::Json body) = 0;
+    virtual QCoro::Task<BaseResponse<bool>> addManagerWithdrawal(ShiftAddWithdrawalRequest request) = 0;
+    virtual QCoro::Task<BaseResponse<bool>> addCashCount(json::Json body) = 0;
+    virtual QCoro::Task<BaseResponse<bool>> addCashSafe(CashSafeRequest request) = 0;
+    virtual QCoro::Task<BaseResponse<CashSafeSetting>> getCashSafeSetting() = 0;
+    virtual QCoro::Task<BaseResponse<CloseBatchData>> getCloseBatchData(std::optional<QString> deviceSerialNumber) = 0;
+    virtual QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() = 0;
+    virtual QCoro::Task<BaseListResponse<Shift>> getHistoryShift(QString dateUtcIso) = 0;
+    virtual QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> getClockInOutHistory(QString startUtcIso, QString endUtcIso) = 0;
+    virtual QCoro::Task<BaseResponse<ShiftClockInOutDetail>> getClockInOutDetail(QString id) = 0;
+};
+
+class ShiftApiImpl final : public ShiftApi {
+public:
+    explicit ShiftApiImpl(std::shared_ptr<net::HttpClient> client) : client_(std::move(client)) {}
+    QCoro::Task<BaseResponse<ShortShift>> checkIn(json::Json body) override;
+    QCoro::Task<BaseResponse<Shift>> getCurrentShiftSummary() override;
+    QCoro::Task<BaseResponse<Shift>> getShift(QString shopId) override;
+    QCoro::Task<BaseResponse<ShiftModel>> getShiftV2(QString shopId) override;
+    QCoro::Task<BaseResponse<bool>> checkOut(json::Json body) override;
+    QCoro::Task<BaseResponse<bool>> checkOutV2(json::Json body) override;
+    QCoro::Task<BaseResponse<bool>> addWithdrawal(json::Json body) override;
+    QCoro::Task<BaseResponse<bool>> addManagerWithdrawal(ShiftAddWithdrawalRequest request) override;
+    QCoro::Task<BaseResponse<bool>> addCashCount(json::Json body) override;
+    QCoro::Task<BaseResponse<bool>> addCashSafe(CashSafeRequest request) override;
+    QCoro::Task<BaseResponse<CashSafeSetting>> getCashSafeSetting() override;
+    QCoro::Task<BaseResponse<CloseBatchData>> getCloseBatchData(std::optional<QString> deviceSerialNumber) override;
+    QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() override;
+    QCoro::Task<BaseListResponse<Shift>> getHistoryShift(QString dateUtcIso) override;
+    QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> getClockInOutHistory(QString startUtcIso, QString endUtcIso) override;
+    QCoro::Task<BaseResponse<ShiftClockInOutDetail>> getClockInOutDetail(QString id) override;
+
+private:
+    std::shared_ptr<net::HttpClient> client_;
+};
+
+}  // namespace pos
