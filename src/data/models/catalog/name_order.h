@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace pos::name_order {
@@ -31,26 +32,35 @@ inline std::optional<qint64> wholeNumber(const std::optional<QString>& name) {
 
 template <class T>
 void sortByName(std::vector<T>& items) {
-    if (items.empty()) return;
-    std::vector<qint64> numbers;
+    if (items.size() < 2) return;
+    // Each name is read once; the comparisons work on the keys.
+    std::vector<std::pair<qint64, std::size_t>> numbers;
     numbers.reserve(items.size());
     bool allNumbers = true;
-    for (const auto& item : items) {
-        const auto n = wholeNumber(item.name);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto n = wholeNumber(items[i].name);
         if (!n) {
             allNumbers = false;
             break;
         }
-        numbers.push_back(*n);
+        numbers.emplace_back(*n, i);
     }
+    std::vector<std::size_t> order;
+    order.reserve(items.size());
     if (allNumbers) {
-        std::stable_sort(items.begin(), items.end(),
-                         [](const T& a, const T& b) { return *wholeNumber(a.name) < *wholeNumber(b.name); });
-        return;
+        std::stable_sort(numbers.begin(), numbers.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& n : numbers) order.push_back(n.second);
+    } else {
+        for (std::size_t i = 0; i < items.size(); ++i) order.push_back(i);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return items[a].name.value_or(QString()).compare(items[b].name.value_or(QString()), Qt::CaseSensitive) < 0;
+        });
     }
-    std::stable_sort(items.begin(), items.end(), [](const T& a, const T& b) {
-        return a.name.value_or(QString()).compare(b.name.value_or(QString()), Qt::CaseSensitive) < 0;
-    });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (auto i : order) sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
 }
 
 }  // namespace pos::name_order
