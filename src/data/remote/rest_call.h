@@ -32,6 +32,12 @@ public:
 
 protected:
     QCoro::Task<json::Json> send(RestCall call) const;
+    // Sends and decodes the reply object with `read` (an envelope reader).
+    template <class R, class F>
+    QCoro::Task<R> fetch(RestCall call, F read) const {
+        const json::Json j = co_await send(std::move(call));
+        co_return read(j);
+    }
 
 private:
     std::shared_ptr<net::HttpClient> client_;

@@ -3,6 +3,7 @@
 // token store and the box store (catalogue cache, printers). Registered once under DataManager.
 #include "data/local/manager/app_preferences.h"
 #include "data/local/secure/token_store.h"
+#include "data/models/catalog/product.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -10,6 +11,10 @@
 namespace pos {
 
 class BoxStore;
+namespace box {
+template <class T>
+class Box;
+}
 
 class DataManager {
 public:
@@ -51,6 +56,15 @@ public:
     bool isFirstOpenApp() { return preferences().isFirstOpenApp(); }
     void saveFirstOpenApp() { preferences().saveFirstOpenApp(); }
 
+    // The product box (catalogue cache). Before init, or when the box could not be opened,
+    // reads give nothing and writes are dropped (logged).
+    virtual std::vector<Product> getProducts() = 0;
+    virtual std::optional<Product> getProduct(const QString& id) = 0;
+    virtual void saveProducts(const std::vector<Product>& products) = 0;  // replaces the whole box
+    virtual void updateProduct(const Product& product) = 0;              // replaces by id, or adds
+    virtual void updateProducts(const std::vector<Product>& products) = 0;
+    virtual void deleteProductByIds(const std::vector<QString>& ids) = 0;
+
     // Tokens.
     virtual QCoro::Task<std::optional<QString>> readAccessToken() = 0;
     virtual QCoro::Task<> writeAccessToken(QString token) = 0;
@@ -73,6 +87,13 @@ public:
     // (catalogue cache, printers); each runs inside init's error handling.
     void addBoxSetup(std::function<void(BoxStore&)> setup) { boxSetups_.push_back(std::move(setup)); }
 
+    std::vector<Product> getProducts() override;
+    std::optional<Product> getProduct(const QString& id) override;
+    void saveProducts(const std::vector<Product>& products) override;
+    void updateProduct(const Product& product) override;
+    void updateProducts(const std::vector<Product>& products) override;
+    void deleteProductByIds(const std::vector<QString>& ids) override;
+
     QCoro::Task<std::optional<QString>> readAccessToken() override { return tokens_->readAccessToken(); }
     QCoro::Task<> writeAccessToken(QString token) override { return tokens_->writeAccessToken(std::move(token)); }
     QCoro::Task<> deleteAccessToken() override { return tokens_->deleteAccessToken(); }
@@ -83,6 +104,7 @@ private:
     std::unique_ptr<AppPreferencesImpl> preferences_;
     std::shared_ptr<AppSecure> tokens_;
     QString boxDirectory_;
+    box::Box<Product>* productBox();
     std::unique_ptr<BoxStore> boxes_;
     std::vector<std::function<void(BoxStore&)>> boxSetups_;
 };

@@ -1,0 +1,71 @@
+#include "data/repositories/product_repository.h"
+
+namespace pos {
+
+QCoro::Task<BaseListResponse<Category>> CategoryRepositoryImpl::getCategories(QString shopId) {
+    co_return co_await api_->getCategories(shopId);
+}
+
+QCoro::Task<BaseListResponse<HomeMenu>> CategoryRepositoryImpl::getMenus(QString shopId) {
+    co_return co_await api_->getMenus(shopId);
+}
+
+QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProducts(bool forceRefresh) {
+    if (!forceRefresh) {
+        auto stored = dataManager_->getProducts();
+        if (!stored.empty()) {
+            BaseResponse<std::vector<Product>> cached;
+            cached.data = std::move(stored);
+            cached.isSuccess = true;
+            co_return cached;
+        }
+    }
+    auto reply = co_await api_->getProducts();
+    if (reply.isSuccess && reply.data) dataManager_->saveProducts(*reply.data);
+    co_return reply;
+}
+
+Product ProductRepositoryImpl::withModifiersOnSizes(const Product& product) {
+    if (!product.applyToppingBySize) return product;
+    std::vector<LinkedProductGroup> modifiers;
+    for (const auto& g : product.linkedProductGroups)
+        if (g.type == LinkedProductType::modifiers) modifiers.push_back(g);
+    if (modifiers.empty()) return product;
+    std::vector<ProductSize> sizes;
+    for (const auto& size : product.productSizes) {
+        std::vector<LinkedProductGroup> groups = size.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{});
+        groups.insert(groups.end(), modifiers.begin(), modifiers.end());
+        sizes.push_back(size.copyWith({.linkedProductGroups = groups}));
+    }
+    return product.copyWith({.productSizes = sizes});
+}
+
+QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::getProductById(QString productId, QString shopId) {
+    if (auto stored = dataManager_->getProduct(productId); stored && stored->isDetail) {
+        BaseResponse<Product> cached;
+        cached.data = std::move(stored);
+        cached.isSuccess = true;
+        co_return cached;
+    }
+    auto reply = co_await api_->getProductById(shopId, productId);
+    if (reply.data) {
+        reply.data = withModifiersOnSizes(*reply.data);
+        if (reply.isSuccess) dataManager_->updateProduct(reply.data->copyWith({.isDetail = true}));
+    }
+    co_return reply;
+}
+
+QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProductsByIds(std::vector<QString> ids,
+                                                                                        QString shopId) {
+    co_return co_await api_->getProductsByIds(shopId, std::move(ids));
+}
+
+QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::createProduct(CreateProductRequest request) {
+    co_return co_await api_->createProduct(json::toUnordered(request.toJson()));
+}
+
+QCoro::Task<BaseResponse<std::vector<Recipe>>> ProductRepositoryImpl::getProductRecipes(QString productId) {
+    co_return co_await api_->getProductRecipes(productId);
+}
+
+}  // namespace pos
