@@ -1,0 +1,50 @@
+#pragma once
+// The searchable list of the choice sheet: items {label, value} (an item without a value is a
+// heading), a search text applied 300 ms after the last change, matched without accents and case
+// anywhere in the label.
+#include <QObject>
+#include <QTimer>
+#include <QVariantList>
+
+namespace pos {
+
+class ChoiceFilterModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+public:
+    static constexpr int kDebounceMs = 300;
+    static constexpr int kRowHeight = 80;  // logical pixels
+
+    explicit ChoiceFilterModel(QObject* parent = nullptr);
+
+    static bool matches(const QString& label, const QString& query);
+    static bool isHeading(const QVariantMap& item);
+    // The sheet height: (max(n, 3) + 1) rows of all items, at most half the screen.
+    Q_INVOKABLE double sheetHeight(double screenHeight) const;
+
+    QVariantList items() const { return items_; }
+    void setItems(const QVariantList& items);
+    QVariantList shown() const { return shown_; }
+    QString query() const { return query_; }
+    // Restarts the debounce; the list follows when it runs out.
+    void setQuery(const QString& query);
+    // Applies a search text at once (what the debounce does when it runs out).
+    Q_INVOKABLE void apply(const QString& query);
+    // The value of a row: absent (undefined) for a heading.
+    Q_INVOKABLE QVariant valueAt(int shownIndex) const;
+
+Q_SIGNALS:
+    void itemsChanged();
+    void shownChanged();
+    void queryChanged();
+
+private:
+    QVariantList items_;
+    QVariantList shown_;
+    QString query_;
+    QTimer debounce_;
+};
+
+}  // namespace pos

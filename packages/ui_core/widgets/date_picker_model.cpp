@@ -1,0 +1,97 @@
+#include "ui_core/widgets/date_picker_model.h"
+
+#include "common/core/clock.h"
+#include "generated/message_runtime.h"
+
+#include <QLocale>
+
+namespace pos {
+
+DatePickerModel::DatePickerModel(QObject* parent) : QObject(parent) {
+    setInitialDate(appClock().now().toQDateTime().date());
+}
+
+QDate DatePickerModel::clamp(const QDate& d) const {
+    if (d < first_) return first_;
+    if (d > last_) return last_;
+    return d;
+}
+
+void DatePickerModel::setInitialDate(const QDate& date) {
+    initial_ = clamp(date.isValid() ? date : appClock().now().toQDateTime().date());
+    selected_ = initial_;
+    shown_ = QDate(initial_.year(), initial_.month(), 1);
+    Q_EMIT changed();
+}
+
+void DatePickerModel::setFirstDate(const QDate& date) {
+    if (!date.isValid()) return;
+    first_ = date;
+    setInitialDate(initial_);
+}
+
+void DatePickerModel::setLastDate(const QDate& date) {
+    if (!date.isValid()) return;
+    last_ = date;
+    setInitialDate(initial_);
+}
+
+QLocale DatePickerModel::locale() const { return QLocale(messages::currentLocaleName()); }
+
+QString DatePickerModel::monthTitle() const { return locale().toString(shown_, QStringLiteral("MMMM yyyy")); }
+
+QString DatePickerModel::selectedTitle() const { return locale().toString(selected_, QLocale::ShortFormat); }
+
+QStringList DatePickerModel::weekdayNames() const {
+    QStringList out;
+    const QLocale l = locale();
+    out.append(l.dayName(7, QLocale::NarrowFormat));
+    for (int d = 1; d <= 6; ++d) out.append(l.dayName(d, QLocale::NarrowFormat));
+    return out;
+}
+
+QVariantList DatePickerModel::days() const {
+    QVariantList out;
+    const int lead = shown_.dayOfWeek() % 7;  // Sunday first
+    const QDate start = shown_.addDays(-lead);
+    const QDate today = appClock().now().toQDateTime().date();
+    for (int i = 0; i < 42; ++i) {
+        const QDate d = start.addDays(i);
+        out.append(QVariantMap{{QStringLiteral("day"), d.day()},
+                               {QStringLiteral("iso"), d.toString(Qt::ISODate)},
+                               {QStringLiteral("inMonth"), d.month() == shown_.month()},
+                               {QStringLiteral("enabled"), isSelectable(d)},
+                               {QStringLiteral("selected"), d == selected_},
+                               {QStringLiteral("today"), d == today}});
+    }
+    return out;
+}
+
+bool DatePickerModel::isSelectable(const QDate& date) const { return date.isValid() && date >= first_ && date <= last_; }
+
+bool DatePickerModel::canPrevious() const { return shown_ > QDate(first_.year(), first_.month(), 1); }
+
+bool DatePickerModel::canNext() const { return shown_ < QDate(last_.year(), last_.month(), 1); }
+
+void DatePickerModel::previousMonth() {
+    if (!canPrevious()) return;
+    shown_ = shown_.addMonths(-1);
+    Q_EMIT changed();
+}
+
+void DatePickerModel::nextMonth() {
+    if (!canNext()) return;
+    shown_ = shown_.addMonths(1);
+    Q_EMIT changed();
+}
+
+bool DatePickerModel::select(const QString& isoDate) {
+    const QDate d = QDate::fromString(isoDate, Qt::ISODate);
+    if (!isSelectable(d)) return false;
+    selected_ = d;
+    shown_ = QDate(d.year(), d.month(), 1);
+    Q_EMIT changed();
+    return true;
+}
+
+}  // namespace pos

@@ -1,0 +1,64 @@
+#pragma once
+// The month grid of the calendar date picker: six weeks from Sunday, with the days outside
+// [firstDate, lastDate] disabled. The picker opens on the initial date's month.
+#include <QDate>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+
+namespace pos {
+
+class DatePickerModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QDate initialDate READ initialDate WRITE setInitialDate NOTIFY changed)
+    Q_PROPERTY(QDate firstDate READ firstDate WRITE setFirstDate NOTIFY changed)
+    Q_PROPERTY(QDate lastDate READ lastDate WRITE setLastDate NOTIFY changed)
+    Q_PROPERTY(QDate selectedDate READ selectedDate NOTIFY changed)
+    Q_PROPERTY(int year READ year NOTIFY changed)
+    Q_PROPERTY(int month READ month NOTIFY changed)
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
+    Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY changed)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames NOTIFY changed)
+    // 42 cells {day, iso, inMonth, enabled, selected, today}.
+    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
+    Q_PROPERTY(bool canPrevious READ canPrevious NOTIFY changed)
+    Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
+public:
+    explicit DatePickerModel(QObject* parent = nullptr);
+
+    QDate initialDate() const { return initial_; }
+    void setInitialDate(const QDate& date);
+    QDate firstDate() const { return first_; }
+    void setFirstDate(const QDate& date);
+    QDate lastDate() const { return last_; }
+    void setLastDate(const QDate& date);
+    QDate selectedDate() const { return selected_; }
+    int year() const { return shown_.year(); }
+    int month() const { return shown_.month(); }
+    QString monthTitle() const;
+    QString selectedTitle() const;
+    QStringList weekdayNames() const;
+    QVariantList days() const;
+    bool canPrevious() const;
+    bool canNext() const;
+
+    Q_INVOKABLE void previousMonth();
+    Q_INVOKABLE void nextMonth();
+    // Selects a day ("yyyy-MM-dd"); false, and nothing changes, outside the range.
+    Q_INVOKABLE bool select(const QString& isoDate);
+    Q_INVOKABLE bool isSelectable(const QDate& date) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QLocale locale() const;
+    QDate clamp(const QDate& d) const;
+    QDate initial_;
+    QDate first_{1900, 1, 1};
+    QDate last_{2100, 1, 1};
+    QDate selected_;
+    QDate shown_;  // first of the month shown
+};
+
+}  // namespace pos
