@@ -118,9 +118,15 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
         if (!a) return errorPage(n);
         return placeholder(n, {{QStringLiteral("isOnlineOrder"), a->isOnlineOrder}});
     }
+    if (n == QLatin1String("/onboarding"))
+        return RoutePage{n, QStringLiteral("onboarding"),
+                         qmlUrl(QStringLiteral("presentation/features/onboarding/OnboardingScreen.qml")), {},
+                         RouteTransition::standard};
     if (n == QLatin1String("/startShift")) {
         const auto* a = routeArg<StartShiftArgs>(s.arguments);
-        return placeholder(n, {{QStringLiteral("newShift"), a ? a->newShift : false}});
+        return RoutePage{n, QStringLiteral("startShift"),
+                         qmlUrl(QStringLiteral("presentation/features/shift_start/StartShiftScreen.qml")),
+                         {{QStringLiteral("newShift"), a ? a->newShift : false}}, RouteTransition::standard};
     }
     if (n == QLatin1String("/setting")) {
         SettingScreenArgs args;

@@ -1,0 +1,265 @@
+// Platform wrappers: badge icons, the voice queue, the notification sound, the update check and
+// the update address; and the fakes the other tests rely on.
+#include "app/wrappers/app_update_service.h"
+#include "app/wrappers/notification_badge_service.h"
+#include "app/wrappers/notification_sound_service.h"
+#include "app/wrappers/notification_voice_service.h"
+#include "app/wrappers/remote_services.h"
+#include "fakes/fake_platform_services.h"
+#include "fakes/log_capture.h"
+#include "support/async_test.h"
+
+#include <QtQml/QQmlExtensionPlugin>
+#include <gtest/gtest.h>
+
+// The application's QML module, for every test of this executable.
+Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
+
+using namespace pos;
+using pos::test::await;
+
+TEST(ShellBadge, IconForEachCount) {
+    const std::vector<std::pair<int, QString>> cases = {
+        {-1, ""}, {0, ""}, {1, "assets/icos/circle_1.ico"}, {3, "assets/icos/circle_3.ico"},
+        {9, "assets/icos/circle_9.ico"}, {10, "assets/icos/circle_9_plus.ico"}, {12, "assets/icos/circle_9_plus.ico"}};
+    for (const auto& [count, icon] : cases) EXPECT_EQ(NotificationBadgeWindowServiceImpl::iconFor(count), icon) << count;
+}
+
+TEST(ShellBadge, EveryIconIsShipped) {
+    for (int count : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + NotificationBadgeWindowServiceImpl::iconFor(count))) << count;
+}
+
+TEST(ShellBadge, ShowKeepsIconOnZeroAndHideClears) {
+    QStringList applied;
+    NotificationBadgeWindowServiceImpl badge([&](const QString& p) { applied << p; });
+    await(badge.showOnlineOrderCount(12));
+    EXPECT_EQ(badge.currentOverlay(), "assets/icos/circle_9_plus.ico");
+    await(badge.showOnlineOrderCount(3));
+    EXPECT_EQ(badge.currentOverlay(), "assets/icos/circle_3.ico");
+    await(badge.showOnlineOrderCount(0));  // the current icon stays
+    EXPECT_EQ(badge.currentOverlay(), "assets/icos/circle_3.ico");
+    await(badge.hideOnlineOrderCount());
+    EXPECT_EQ(badge.currentOverlay(), "");
+    EXPECT_EQ(applied, QStringList({"assets/icos/circle_9_plus.ico", "assets/icos/circle_3.ico", ""}));
+}
+
+TEST(ShellBadge, PlatformFailureIsLoggedNotRaised) {
+    test::LogCapture log;
+    NotificationBadgeWindowServiceImpl badge([](const QString&) { throw std::runtime_error("no taskbar"); });
+    EXPECT_NO_THROW(await(badge.showOnlineOrderCount(2)));
+    EXPECT_NO_THROW(await(badge.hideOnlineOrderCount()));
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+}
+
+TEST(ShellBadge, DefaultSetterRunsWithoutWindows) {
+    NotificationBadgeWindowServiceImpl badge;
+    EXPECT_NO_THROW(await(badge.showOnlineOrderCount(5)));
+    EXPECT_EQ(badge.currentOverlay(), "assets/icos/circle_5.ico");
+}
+
+class ShellVoice : public ::testing::Test {
+protected:
+    test::FakeSpeechEngine* engine = nullptr;
+    std::unique_ptr<NotificationVoiceServiceImpl> makeService(QString lang) {
+        return std::make_unique<NotificationVoiceServiceImpl>([lang]() { return lang; }, [this]() {
+            auto e = std::make_unique<test::FakeSpeechEngine>();
+            engine = e.get();
+            return e;
+        });
+    }
+};
+
+TEST_F(ShellVoice, TextsAreSpokenInOrderEachAfterThePrevious) {
+    auto voice = makeService("en");
+    await(voice->init());
+    ASSERT_TRUE(test::waitUntil([&]() { return voice->isSupportedLocale(); }));
+    EXPECT_EQ(engine->language, "en");
+    await(voice->play("one"));
+    await(voice->play("two"));
+    await(voice->play("three"));
+    EXPECT_EQ(engine->spoken, QStringList({"one"}));  // none interrupted by a later one
+    EXPECT_EQ(voice->queue().size(), 3);
+    engine->complete();
+    EXPECT_EQ(engine->spoken, QStringList({"one", "two"}));
+    engine->complete();
+    engine->complete();
+    EXPECT_EQ(engine->spoken, QStringList({"one", "two", "three"}));
+    EXPECT_TRUE(voice->queue().isEmpty());
+    EXPECT_FALSE(voice->isSpeaking());
+}
+
+TEST_F(ShellVoice, UnsupportedLanguageDropsTextsSilently) {
+    auto voice = makeService("vi");
+    await(voice->init());
+    test::spin(10);
+    EXPECT_FALSE(voice->isSupportedLocale());
+    test::LogCapture log;
+    await(voice->play("xin chao"));
+    EXPECT_TRUE(engine->spoken.isEmpty());
+    EXPECT_TRUE(voice->queue().isEmpty());
+    EXPECT_EQ(log.entries().size(), 0u);
+    // A language the engine speaks switches it on.
+    await(voice->setLanguage("en"));
+    EXPECT_TRUE(voice->isSupportedLocale());
+}
+
+TEST_F(ShellVoice, SetLanguageBeforeInitIsSafe) {
+    auto voice = makeService("en");
+    EXPECT_NO_THROW(await(voice->setLanguage("en")));
+    EXPECT_FALSE(voice->isSupportedLocale());
+}
+
+TEST(ShellVoiceDesktopSilent, NeverSpeaks) {
+    NotificationVoiceServiceWinImpl voice;
+    await(voice.init());
+    await(voice.play("hello"));
+    EXPECT_FALSE(voice.isSupportedLocale());
+}
+
+TEST(ShellVoiceFlite, RealEngineAnswersWithoutHanging) {
+    NotificationVoiceServiceImpl voice([]() { return QStringLiteral("en"); });
+    EXPECT_NO_THROW(await(voice.init()));
+    test::spin(50);
+    EXPECT_NO_THROW(await(voice.play("New order")));
+}
+
+TEST(ShellSound, PlayBeforeInitLogsAnError) {
+    test::LogCapture log;
+    NotificationSoundServiceImpl sound;
+    EXPECT_NO_THROW(await(sound.playNotiSound()));
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("playNotiSound"));
+}
+
+TEST(ShellSound, InitLoadsTheShippedSoundAndPlays) {
+    ASSERT_TRUE(QFile::exists(":/assets/sounds/notification.wav"));
+    NotificationSoundServiceImpl sound;
+    EXPECT_NO_THROW(await(sound.init()));
+    EXPECT_TRUE(sound.hasPlayer());
+    EXPECT_NO_THROW(await(sound.playNotiSound()));
+    EXPECT_NO_THROW(await(sound.playNotiSound()));  // a second request restarts it
+}
+
+TEST(ShellSound, MissingSourceIsLoggedAndThePlayerStays) {
+    test::LogCapture log;
+    NotificationSoundServiceImpl sound(QStringLiteral("qrc:/assets/sounds/missing.wav"));
+    EXPECT_NO_THROW(await(sound.init()));
+    EXPECT_TRUE(sound.hasPlayer());
+    EXPECT_FALSE(sound.hasSource());
+    EXPECT_GE(log.count(LogLevel::Error), 1);
+}
+
+TEST(ShellUpdate, CompareToPreferred) {
+    struct Case { const char* current; const char* other; bool older; };
+    const Case cases[] = {{"1.9.9", "2.0.0", true}, {"1.9.9", "1.9.9", false}, {"2.0.0", "1.9.9", false},
+                          {"1.10.0", "1.9.0", false}, {"1.2", "1.3.0", false}, {"1.2.x", "1.2.1", true},
+                          {"", "1.0.0", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(update::compareToPreferred({c.current, 0}, {c.other, 0}), c.older) << c.current << " " << c.other;
+}
+
+TEST(ShellUpdate, MinimumVersionRecordReadsStrictly) {
+    EXPECT_EQ(update::appVersionConfigFromJsonText(R"({"version":"2.0.0","updateUrl":"https://x"})"),
+              (update::AppVersionConfig{"2.0.0", "https://x"}));
+    EXPECT_EQ(update::appVersionConfigFromJsonText(R"({"version":null})"), update::AppVersionConfig{});
+    EXPECT_THROW(update::appVersionConfigFromJsonText(R"({"version":2})"), std::runtime_error);
+    EXPECT_THROW(update::appVersionConfigFromJsonText(""), std::runtime_error);
+    EXPECT_THROW(update::appVersionConfigFromJsonText("[1]"), std::runtime_error);
+}
+
+TEST(ShellUpdate, CheckForUpdateAgainstTheRemoteMinimum) {
+    struct Case { QString minimum; QString current; bool required; };
+    const Case cases[] = {{"2.0.0", "1.9.9", true}, {"1.9.9", "1.9.9", false}, {"2.0", "1.9.9", false},
+                          {"2.0.x", "1.9.9", false}, {"", "1.9.9", false}};
+    for (const auto& c : cases) {
+        auto remote = std::make_shared<test::FakeRemoteConfig>();
+        remote->minimum = {c.minimum, "https://example.com/app"};
+        UpdateCheckSources s{[remote]() { return remote; }, [c]() { return c.current; }, false};
+        const auto status = await(AppUpdateService::checkForUpdate(s));
+        EXPECT_EQ(status.isRequiredUpdate, c.required) << c.minimum;
+        if (c.required) EXPECT_EQ(status.updateUrl, "https://example.com/app");
+        if (!c.required && c.minimum.count('.') != 2) EXPECT_EQ(status, update::AppUpdateStatus{});
+    }
+}
+
+TEST(ShellUpdate, MissingRemoteValueGivesNeutralAndOneErrorLog) {
+    test::LogCapture log;
+    auto remote = std::make_shared<test::FakeRemoteConfig>();
+    remote->fail = true;
+    UpdateCheckSources s{[remote]() { return remote; }, []() { return QStringLiteral("1.0.0"); }, false};
+    EXPECT_EQ(await(AppUpdateService::checkForUpdate(s)), update::AppUpdateStatus{});
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+TEST(ShellUpdate, DesktopAnswersNeutralWithoutRemoteCall) {
+    auto remote = std::make_shared<test::FakeRemoteConfig>();
+    remote->minimum = {"9.0.0", "https://x"};
+    UpdateCheckSources s{[remote]() { return remote; }, []() { return QStringLiteral("1.0.0"); }, true};
+    EXPECT_EQ(await(AppUpdateService::checkForUpdate(s)), update::AppUpdateStatus{});
+    EXPECT_EQ(remote->reads, 0);
+}
+
+TEST(ShellUpdate, AutoUpdaterConfiguredWithTheFeedOnly) {
+    EXPECT_EQ(AppUpdateService::feedUrlFor("https://res.example.com"), "https://res.example.com/releases/appcast.xml");
+    test::FakeAutoUpdater fake;
+    await(AppUpdateService::addWindowAutoUpdaterConfig(fake, "https://res.example.com"));
+    EXPECT_EQ(fake.calls, QStringList({"feed https://res.example.com/releases/appcast.xml", "check", "interval 43200"}));
+
+    DesktopAutoUpdater desktop;
+    await(AppUpdateService::addWindowAutoUpdaterConfig(desktop, "https://res.example.com"));
+    EXPECT_EQ(desktop.feedUrl(), "https://res.example.com/releases/appcast.xml");
+    EXPECT_EQ(desktop.intervalSeconds(), 43200);
+}
+
+TEST(ShellUpdate, UpdaterFailureIsLogged) {
+    test::LogCapture log;
+    test::FakeAutoUpdater fake;
+    fake.failCheck = true;
+    EXPECT_NO_THROW(await(AppUpdateService::addWindowAutoUpdaterConfig(fake, "https://r")));
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+}
+
+TEST(ShellUpdate, OnlyHttpsAddressesAreOpened) {
+    struct Case { const char* address; bool opened; };
+    const Case cases[] = {{"https://example.com/download", true}, {"  https://example.com/x  ", true},
+                          {"http://example.com/download", false}, {"file:///etc/passwd", false},
+                          {"javascript:alert(1)", false}, {"", false}, {"https://", false}};
+    for (const auto& c : cases) {
+        QStringList opened;
+        const bool r = openUpdateAddress(c.address, [&](const QString& u) { opened << u; return true; });
+        EXPECT_EQ(r, c.opened) << c.address;
+        EXPECT_EQ(opened.size(), c.opened ? 1 : 0) << c.address;
+    }
+}
+
+TEST(ShellRemoteServices, DesktopImplementationsAreNeutral) {
+    FirebaseRemoteConfigWindowsImpl remote;
+    await(remote.init());
+    EXPECT_EQ(await(remote.getMinimumVersion()), update::AppVersionConfig{});
+    FirebaseServiceWindowsImpl firebase;
+    await(firebase.init());
+    EXPECT_FALSE(firebase.isCollectionEnabled());
+    firebase.recordError("boom", true);
+    SentryTrackingServiceImpl tracking;
+    EXPECT_NO_THROW(await(tracking.captureException("x")));
+}
+
+TEST(ShellFakes, RecordWhatTheyAreAsked) {
+    test::FakeNotificationSoundService sound;
+    await(sound.init());
+    await(sound.playNotiSound());
+    EXPECT_EQ(sound.plays, 1);
+    test::FakeNotificationVoiceService voice;
+    await(voice.play("a"));
+    voice.supported = false;
+    await(voice.play("b"));
+    EXPECT_EQ(voice.spoken, QStringList({"a"}));
+    test::FakeNotificationBadgeService badge;
+    await(badge.showOnlineOrderCount(2));
+    await(badge.hideOnlineOrderCount());
+    EXPECT_EQ(badge.calls, QStringList({"show 2", "hide"}));
+    test::FakeFirebaseService firebase;
+    firebase.recordError("e", true);
+    EXPECT_EQ(firebase.recorded, QStringList({"fatal: e"}));
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A scripted stand-in for the sign-in and shared holders as the root view and splash see them;
+// it records every call in order.
+#include "presentation/common/shell_session.h"
+#include "common/core/async.h"
+
+#include <QStringList>
+#include <chrono>
+
+namespace pos::test {
+
+class FakeShellSession final : public ShellSession {
+public:
+    bool loggedIn = false;
+    std::optional<SessionUser> user;
+    std::optional<SessionShop> shop;
+    ShiftRead shift{ShiftReadKind::none, {}};
+    bool online = true;
+    std::chrono::milliseconds settingDelay{0};
+    QStringList calls;
+
+    QCoro::Task<bool> isLoggedIn() override {
+        calls << QStringLiteral("isLoggedIn");
+        co_return loggedIn;
+    }
+    QCoro::Task<std::optional<SessionUser>> getUserInfo() override {
+        calls << QStringLiteral("getUserInfo");
+        co_return user;
+    }
+    QCoro::Task<std::optional<SessionShop>> getCurrentShop() override {
+        calls << QStringLiteral("getCurrentShop");
+        co_return shop;
+    }
+    QCoro::Task<ShiftRead> getCurrentShift() override {
+        calls << QStringLiteral("getCurrentShift");
+        co_return shift;
+    }
+    QCoro::Task<> logout() override {
+        calls << QStringLiteral("logout");
+        loggedIn = false;
+        co_return;
+    }
+    std::optional<SessionShop> currentShop() const override { return shop; }
+    bool isOnline() const override { return online; }
+    void initSettings() override { calls << QStringLiteral("initSettings"); }
+    QCoro::Task<> getSetting() override {
+        calls << QStringLiteral("getSetting");
+        if (settingDelay.count() > 0) co_await delay(settingDelay);
+        calls << QStringLiteral("getSetting done");
+    }
+    void startShopLoads(const QString& shopId) override { calls << QStringLiteral("startShopLoads ") + shopId; }
+    void clearOnLogout() override { calls << QStringLiteral("clearOnLogout"); }
+    void reloadForAccount(const QString& shopId) override { calls << QStringLiteral("reloadForAccount ") + shopId; }
+};
+
+}  // namespace pos::test

@@ -1,0 +1,130 @@
+#include "support/quick_fixture.h"
+
+#include "support/async_test.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace pos::test {
+
+QuickFixture::QuickFixture() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings, [this](const QList<QQmlError>& list) {
+        for (const auto& e : list) errors_ += e.toString() + QLatin1Char('\n');
+    });
+}
+
+QuickFixture::~QuickFixture() {
+    if (window_) window_->hide();
+    ownWindow_.reset();
+    engine_.reset();
+}
+
+void QuickFixture::setContextObject(const QString& name, QObject* object) {
+    engine_->rootContext()->setContextProperty(name, object);
+}
+
+bool QuickFixture::finish(QObject* root, QSize size) {
+    if (!root) return false;
+    if (auto* w = qobject_cast<QQuickWindow*>(root)) {
+        window_ = w;
+    } else if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        ownWindow_ = std::make_unique<QQuickWindow>();
+        ownWindow_->resize(size);
+        item->setParentItem(ownWindow_->contentItem());
+        item->setSize(size);
+        window_ = ownWindow_.get();
+    } else {
+        errors_ += QStringLiteral("root is neither a window nor an item\n");
+        return false;
+    }
+    window_->show();
+    return waitForFrame();
+}
+
+bool QuickFixture::loadUrl(const QString& url, QSize size) {
+    engine_->load(QUrl(url));
+    if (engine_->rootObjects().isEmpty()) return false;
+    return finish(engine_->rootObjects().constLast(), size);
+}
+
+bool QuickFixture::loadString(const QString& qml, QSize size) {
+    QQmlComponent component(engine_.get());
+    component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/test/Inline.qml")));
+    QObject* root = component.create(engine_->rootContext());
+    if (!root) {
+        errors_ += component.errorString();
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    root->setParent(engine_.get());
+    return finish(root, size);
+}
+
+void QuickFixture::adoptWindow(QQuickWindow* window) {
+    window_ = window;
+    if (window_ && !window_->isVisible()) window_->show();
+    waitForFrame();
+}
+
+QQuickItem* QuickFixture::find(const QString& objectName) const {
+    if (!window_) return nullptr;
+    if (window_->contentItem()->objectName() == objectName) return window_->contentItem();
+    return window_->contentItem()->findChild<QQuickItem*>(objectName);
+}
+
+QQuickItem* QuickFixture::findVisible(const QString& objectName) const {
+    if (!window_) return nullptr;
+    const auto all = window_->contentItem()->findChildren<QQuickItem*>(objectName);
+    for (QQuickItem* i : all)
+        if (i->isVisible() && i->opacity() > 0) return i;
+    return nullptr;
+}
+
+bool QuickFixture::click(const QString& objectName) {
+    QQuickItem* item = findVisible(objectName);
+    if (!item) return false;
+    clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return true;
+}
+
+void QuickFixture::clickAt(QPointF pos) {
+    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, pos.toPoint());
+}
+
+void QuickFixture::type(const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window_, &press);
+        QCoreApplication::sendEvent(window_, &release);
+    }
+}
+
+bool QuickFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+    return waitUntil(condition, timeoutMs);
+}
+
+bool QuickFixture::waitForFrame() {
+    if (!window_) return false;
+    bool swapped = false;
+    auto c = QObject::connect(window_, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
+    window_->update();
+    const bool ok = waitUntil([&]() { return swapped; }, 3000);
+    QObject::disconnect(c);
+    return ok;
+}
+
+QString QuickFixture::screenshot(const QString& name) {
+    if (!window_) return {};
+    const QString dir = QStringLiteral(POS_BINARY_DIR "/screenshots");
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QImage image = window_->grabWindow();
+    return !image.isNull() && image.save(path) ? path : QString();
+}
+
+}  // namespace pos::test

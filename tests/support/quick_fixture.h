@@ -1,0 +1,54 @@
+#pragma once
+// An offscreen Qt Quick fixture: loads a QML view (by URL or from text) with given context
+// objects, finds items by objectName, clicks and types on the window, waits for conditions and
+// saves PNG screenshots under POS_BINARY_DIR "/screenshots/<name>.png".
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace pos::test {
+
+class QuickFixture {
+public:
+    QuickFixture();
+    ~QuickFixture();
+
+    QQmlApplicationEngine& engine() { return *engine_; }
+    void setContextObject(const QString& name, QObject* object);
+
+    // The root must be a Window (or ApplicationWindow); an Item root is put into a window of
+    // the given size. Answers false (and records the errors) when loading fails.
+    bool loadUrl(const QString& url, QSize itemWindowSize = QSize(1280, 900));
+    bool loadString(const QString& qml, QSize itemWindowSize = QSize(1280, 900));
+    // For a window that someone else loaded into engine().
+    void adoptWindow(QQuickWindow* window);
+
+    QQuickWindow* window() const { return window_; }
+    QString errors() const { return errors_; }
+
+    QQuickItem* find(const QString& objectName) const;
+    // The first visible item with that objectName.
+    QQuickItem* findVisible(const QString& objectName) const;
+    bool click(const QString& objectName);
+    void clickAt(QPointF windowPos);
+    void type(const QString& text);
+    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+    bool waitForFrame();
+    // Saves the window's content; answers the file path (empty on failure).
+    QString screenshot(const QString& name);
+
+private:
+    bool finish(QObject* root, QSize itemWindowSize);
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<QQuickWindow> ownWindow_;
+    QQuickWindow* window_ = nullptr;
+    QString errors_;
+};
+
+}  // namespace pos::test
