@@ -2,9 +2,11 @@
 # One command for every test: installs what is missing, builds, runs the whole suite.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${POS_BUILD_DIR:-$root/build}"
+# Tests build without optimisation or debug info: the quickest build on a small machine.
+export POS_BUILD_DIR="${POS_BUILD_DIR:-$root/build-test}"
+build="$POS_BUILD_DIR"
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+POS_BUILD_TYPE=Debug bash "$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0
 # Headless Qt: software rendering with private runtime and cache folders.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
