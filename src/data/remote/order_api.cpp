@@ -1,29 +1,13 @@
 #include "data/remote/order_api.h"
 
-#include "data/remote/remote_call.h"
+#include "data/remote/rest_envelope.h"
 
 namespace pos {
 
-using remote::call;
-using remote::request;
+using remote::rest;
 
 namespace {
 QString seg(const QString& id) { return net::pathSegment(id); }
-auto posOrderPage() {
-    return [](const json::Json& v) -> PaginationResponse<PosOrderJson> {
-        if (!v.is_object()) json::wrongKind("data", "an object");
-        return PaginationResponse<PosOrderJson>::fromJson(v, [](const json::Json& e) -> PosOrderJson {
-            if (!e.is_object()) json::wrongKind("data", "a list of orders");
-            return e;
-        });
-    };
-}
-auto posOrder() {
-    return [](const json::Json& v) -> PosOrderJson {
-        if (!v.is_object()) json::wrongKind("data", "an object");
-        return v;
-    };
-}
 template <class T>
 std::optional<net::QueryValue> q(const std::optional<T>& v) {
     if (!v) return std::nullopt;
@@ -31,37 +15,37 @@ std::optional<net::QueryValue> q(const std::optional<T>& v) {
 }
 }  // namespace
 
-QCoro::Task<BaseResponse<PlaceOrderRes>> OrderApiImpl::placeOrder(json::Json body) {
-    return call<PlaceOrderRes>(client_, request("POST", "/api/v1/kiosk/orders/place-order", {}, std::move(body)),
+QCoro::Task<BaseResponse<PlaceOrderRes>> OrderApi::placeOrder(json::Json body) {
+    return call<PlaceOrderRes>(rest("POST", "/api/v1/kiosk/orders/place-order", {}, std::move(body)),
                                decode::record<PlaceOrderRes>());
 }
-QCoro::Task<BaseResponse<Order>> OrderApiImpl::getOrderById(QString id) {
-    return call<Order>(client_, request("GET", "/api/v1/kiosk/orders/" + seg(id)), decode::record<Order>());
+QCoro::Task<BaseResponse<Order>> OrderApi::getOrderById(QString id) {
+    return call<Order>(rest("GET", "/api/v1/kiosk/orders/" + seg(id)), decode::record<Order>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::voidOrder(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v2/kiosk/orders/void-order", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::voidOrder(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v2/kiosk/orders/void-order", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::recallOrder(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v2/kiosk/orders/recall", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::recallOrder(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v2/kiosk/orders/recall", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::checkUniqueTicket(json::Json body) {
-    return call<bool>(client_, request("POST", "/api/v1/kiosk/unique-ticket", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::checkUniqueTicket(json::Json body) {
+    return call<bool>(rest("POST", "/api/v1/kiosk/unique-ticket", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<ApplyDiscountRes>> OrderApiImpl::applyDiscount(json::Json body) {
-    return call<ApplyDiscountRes>(client_, request("POST", "/api/v1/kiosk/order/apply-discount", {}, std::move(body)),
+QCoro::Task<BaseResponse<ApplyDiscountRes>> OrderApi::applyDiscount(json::Json body) {
+    return call<ApplyDiscountRes>(rest("POST", "/api/v1/kiosk/order/apply-discount", {}, std::move(body)),
                                   decode::record<ApplyDiscountRes>());
 }
-QCoro::Task<BaseResponse<HandleDiscountRes>> OrderApiImpl::handleDiscount(json::Json body) {
-    return call<HandleDiscountRes>(client_, request("PUT", "/api/v1/kiosk/orders/handle-cart-rule", {}, std::move(body)),
+QCoro::Task<BaseResponse<HandleDiscountRes>> OrderApi::handleDiscount(json::Json body) {
+    return call<HandleDiscountRes>(rest("PUT", "/api/v1/kiosk/orders/handle-cart-rule", {}, std::move(body)),
                                    decode::record<HandleDiscountRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::updateExtraFees(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/orders/extra-fees", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::updateExtraFees(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/orders/extra-fees", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::completeTimeBillable(QString id) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/complete-time-order/" + seg(id)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::completeTimeBillable(QString id) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/complete-time-order/" + seg(id)), decode::boolean());
 }
-QCoro::Task<BaseResponse<PaginationResponse<PosOrderJson>>> OrderApiImpl::getPosOrders(
+QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> OrderApi::getPosOrders(
     std::optional<QString> date, std::optional<QString> type, std::optional<QString> orderStatus,
     std::optional<QString> shopId, qint64 pageSize, qint64 pageIndex, std::optional<QString> order,
     std::optional<QString> filter, std::optional<bool> isGetOrderItem, std::optional<bool> isMyOrder) {
@@ -77,80 +61,79 @@ QCoro::Task<BaseResponse<PaginationResponse<PosOrderJson>>> OrderApiImpl::getPos
         {"isGetOrderItem", q(isGetOrderItem)},
         {"isMyOrder", q(isMyOrder)},
     };
-    return call<PaginationResponse<PosOrderJson>>(client_, request("GET", "/api/v1/kiosk/pos/orders", std::move(query)),
-                                                  posOrderPage());
+    return call<PaginationResponse<PosOrder>>(rest("GET", "/api/v1/kiosk/pos/orders", std::move(query)),
+                                                  decode::page<PosOrder>());
 }
-QCoro::Task<BaseResponse<PosOrderJson>> OrderApiImpl::getPosOrderDetail(QString id) {
-    return call<PosOrderJson>(client_, request("GET", "/api/v1/kiosk/pos/order/" + seg(id)), posOrder());
+QCoro::Task<BaseResponse<PosOrder>> OrderApi::getPosOrderDetail(QString id) {
+    return call<PosOrder>(rest("GET", "/api/v1/kiosk/pos/order/" + seg(id)), decode::record<PosOrder>());
 }
-QCoro::Task<BaseResponse<std::vector<Order>>> OrderApiImpl::getOrderByIds(std::optional<std::vector<QString>> ids) {
-    return call<std::vector<Order>>(client_, request("GET", "/api/v1/kiosk/orders-by-ids", {{"orderIds[]", q(ids)}}),
+QCoro::Task<BaseResponse<std::vector<Order>>> OrderApi::getOrderByIds(std::optional<std::vector<QString>> ids) {
+    return call<std::vector<Order>>(rest("GET", "/api/v1/kiosk/orders-by-ids", {{"orderIds[]", q(ids)}}),
                                     decode::listOf<Order>());
 }
-QCoro::Task<BaseResponse<std::vector<Order>>> OrderApiImpl::getOrderByTable(QString tableId) {
-    return call<std::vector<Order>>(client_, request("GET", "/api/v1/kiosk/orders-table/" + seg(tableId)),
+QCoro::Task<BaseResponse<std::vector<Order>>> OrderApi::getOrderByTable(QString tableId) {
+    return call<std::vector<Order>>(rest("GET", "/api/v1/kiosk/orders-table/" + seg(tableId)),
                                     decode::listOf<Order>());
 }
-QCoro::Task<BaseResponse<CountOnlineOrder>> OrderApiImpl::getCountOnlineOrder() {
-    return call<CountOnlineOrder>(client_, request("GET", "/api/v1/kiosk/count-online-orders"),
+QCoro::Task<BaseResponse<CountOnlineOrder>> OrderApi::getCountOnlineOrder() {
+    return call<CountOnlineOrder>(rest("GET", "/api/v1/kiosk/count-online-orders"),
                                   decode::record<CountOnlineOrder>());
 }
-QCoro::Task<BaseResponse<ConfirmOrderRes>> OrderApiImpl::confirmOrder(QString id, json::Json body) {
-    return call<ConfirmOrderRes>(client_, request("PUT", "/api/v2/kiosk/orders/confirm-order/" + seg(id), {}, std::move(body)),
+QCoro::Task<BaseResponse<ConfirmOrderRes>> OrderApi::confirmOrder(QString id, json::Json body) {
+    return call<ConfirmOrderRes>(rest("PUT", "/api/v2/kiosk/orders/confirm-order/" + seg(id), {}, std::move(body)),
                                  decode::record<ConfirmOrderRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::rejectOrder(QString id, json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/orders/reject-order/" + seg(id), {}, std::move(body)),
+QCoro::Task<BaseResponse<bool>> OrderApi::rejectOrder(QString id, json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/orders/reject-order/" + seg(id), {}, std::move(body)),
                       decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::cancelOrder(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/order/cancel", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::cancelOrder(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/order/cancel", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<RecallPaymentRes>> OrderApiImpl::recallPayment(json::Json body) {
-    return call<RecallPaymentRes>(client_, request("PUT", "/api/v2/kiosk/orders/recall-payment", {}, std::move(body)),
+QCoro::Task<BaseResponse<RecallPaymentRes>> OrderApi::recallPayment(json::Json body) {
+    return call<RecallPaymentRes>(rest("PUT", "/api/v2/kiosk/orders/recall-payment", {}, std::move(body)),
                                   decode::record<RecallPaymentRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::adjustTip(json::Json body) {
-    return call<bool>(client_, request("POST", "/api/v1/kiosk/update-tip", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::adjustTip(json::Json body) {
+    return call<bool>(rest("POST", "/api/v1/kiosk/update-tip", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<json::Json>> OrderApiImpl::transferOrder(json::Json body) {
-    return call<json::Json>(client_, request("PUT", "/api/v1/kiosk/orders/transfer", {}, std::move(body)), remote::rawJson());
+QCoro::Task<BaseResponse<json::Json>> OrderApi::transferOrder(json::Json body) {
+    return call<json::Json>(rest("PUT", "/api/v1/kiosk/orders/transfer", {}, std::move(body)), [](const json::Json& v) { return v; });
 }
-QCoro::Task<BaseResponse<TransactionRefundRes>> OrderApiImpl::getTransactionToRefund(QString id) {
-    return call<TransactionRefundRes>(client_,
-                                      request("GET", "/api/v2/kiosk/order-transactions", {{"orderId", net::QueryValue(id)}}),
+QCoro::Task<BaseResponse<TransactionRefundRes>> OrderApi::getTransactionToRefund(QString id) {
+    return call<TransactionRefundRes>(rest("GET", "/api/v2/kiosk/order-transactions", {{"orderId", net::QueryValue(id)}}),
                                       decode::record<TransactionRefundRes>());
 }
-QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApiImpl::getItemToRefund(QString id) {
-    return call<ItemToToRefundRes>(client_, request("GET", "/api/v2/kiosk/refund-items/" + seg(id)),
+QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApi::getItemToRefund(QString id) {
+    return call<ItemToToRefundRes>(rest("GET", "/api/v2/kiosk/refund-items/" + seg(id)),
                                    decode::record<ItemToToRefundRes>());
 }
-QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApiImpl::getItemGCToRefund(QString id) {
-    return call<ItemToToRefundRes>(client_, request("GET", "/api/v1/kiosk/refund-gift-cards/" + seg(id)),
+QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApi::getItemGCToRefund(QString id) {
+    return call<ItemToToRefundRes>(rest("GET", "/api/v1/kiosk/refund-gift-cards/" + seg(id)),
                                    decode::record<ItemToToRefundRes>());
 }
-QCoro::Task<BaseResponse<RefundRes>> OrderApiImpl::refundOrder(json::Json body) {
-    return call<RefundRes>(client_, request("PUT", "/api/v2/kiosk/orders/refund", {}, std::move(body)), decode::record<RefundRes>());
+QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrder(json::Json body) {
+    return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund", {}, std::move(body)), decode::record<RefundRes>());
 }
-QCoro::Task<BaseResponse<RefundRes>> OrderApiImpl::refundOrderItem(json::Json body) {
-    return call<RefundRes>(client_, request("PUT", "/api/v2/kiosk/orders/refund-items", {}, std::move(body)),
+QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrderItem(json::Json body) {
+    return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund-items", {}, std::move(body)),
                            decode::record<RefundRes>());
 }
-QCoro::Task<BaseResponse<RefundRes>> OrderApiImpl::refundItemByCash(json::Json body) {
-    return call<RefundRes>(client_, request("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", {}, std::move(body)),
+QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundItemByCash(json::Json body) {
+    return call<RefundRes>(rest("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", {}, std::move(body)),
                            decode::record<RefundRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::mergeTable(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/merge-table", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::mergeTable(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/merge-table", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::mergeOrder(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/merge-order", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::mergeOrder(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/merge-order", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::moveOrder(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/move-order", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::moveOrder(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/move-order", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApiImpl::splitOrder(json::Json body) {
-    return call<bool>(client_, request("PUT", "/api/v1/kiosk/split-order", {}, std::move(body)), decode::boolean());
+QCoro::Task<BaseResponse<bool>> OrderApi::splitOrder(json::Json body) {
+    return call<bool>(rest("PUT", "/api/v1/kiosk/split-order", {}, std::move(body)), decode::boolean());
 }
 
 }  // namespace pos

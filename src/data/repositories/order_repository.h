@@ -21,8 +21,8 @@ public:
     virtual QCoro::Task<BaseResponse<HandleDiscountRes>> handleDiscount(HandleDiscountRequest request) = 0;
     virtual QCoro::Task<BaseResponse<bool>> updateExtraFees(UpdateExtraFeesRequest request) = 0;
     virtual QCoro::Task<BaseResponse<bool>> completeTimeBillable(QString orderId) = 0;
-    virtual QCoro::Task<BaseResponse<PaginationResponse<PosOrderJson>>> getPosOrders(PosOrderQuery query) = 0;
-    virtual QCoro::Task<BaseResponse<PosOrderJson>> getPosOrderDetail(QString orderId) = 0;
+    virtual QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> getPosOrders(PosOrderQuery query) = 0;
+    virtual QCoro::Task<BaseResponse<PosOrder>> getPosOrderDetail(QString orderId) = 0;
     virtual QCoro::Task<BaseResponse<std::vector<Order>>> getOrderByIds(std::optional<std::vector<QString>> orderIds) = 0;
     virtual QCoro::Task<BaseResponse<std::vector<Order>>> getOrderByTable(QString tableId) = 0;
     virtual QCoro::Task<BaseResponse<CountOnlineOrder>> getCountOnlineOrder() = 0;
@@ -71,11 +71,11 @@ public:
     QCoro::Task<BaseResponse<bool>> completeTimeBillable(QString id) override {
         return api_->completeTimeBillable(std::move(id));
     }
-    QCoro::Task<BaseResponse<PaginationResponse<PosOrderJson>>> getPosOrders(PosOrderQuery f) override {
+    QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> getPosOrders(PosOrderQuery f) override {
         return api_->getPosOrders(f.date, f.type, f.orderStatus, f.shopId, 10, f.pageIndex, std::nullopt, f.filter,
                                   f.isGetOrderItem, f.isMyOrder);
     }
-    QCoro::Task<BaseResponse<PosOrderJson>> getPosOrderDetail(QString id) override {
+    QCoro::Task<BaseResponse<PosOrder>> getPosOrderDetail(QString id) override {
         return api_->getPosOrderDetail(std::move(id));
     }
     QCoro::Task<BaseResponse<std::vector<Order>>> getOrderByIds(std::optional<std::vector<QString>> ids) override {

@@ -1,7 +1,7 @@
 #include "data/remote/corvask/corvask_request.h"
 
 #include "common/core/clock.h"
-#include "data/models/order/record_codec.h"
+#include "data/remote/request_codec.h"
 #include "data/remote/corvask_api.h"
 
 #include <QCryptographicHash>
@@ -11,7 +11,7 @@
 namespace pos {
 
 using rec::readField;
-using rec::writeField;
+using reqjson::writeField;
 
 namespace {
 // Reals go into the form as text, so that the service sees the same digits the token digests.

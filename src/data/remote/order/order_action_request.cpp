@@ -1,12 +1,12 @@
 #include "data/remote/order/order_action_request.h"
 
 #include "common/core/rounding.h"
-#include "data/models/order/record_codec.h"
+#include "data/remote/request_codec.h"
 
 namespace pos {
 
 using rec::readField;
-using rec::writeField;
+using reqjson::writeField;
 
 json::OJson RecallPaymentRequest::toJson() const {
     json::OJson o = json::OJson::object();

@@ -1,11 +1,11 @@
 #include "data/remote/order/order_edit_request.h"
 
-#include "data/models/order/record_codec.h"
+#include "data/remote/request_codec.h"
 
 namespace pos {
 
 using rec::readField;
-using rec::writeField;
+using reqjson::writeField;
 
 json::OJson DeleteOrderItemRequest::toJson() const {
     json::OJson o = json::OJson::object();

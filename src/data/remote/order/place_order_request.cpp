@@ -1,11 +1,11 @@
 #include "data/remote/order/place_order_request.h"
 
-#include "data/models/order/record_codec.h"
+#include "data/remote/request_codec.h"
 
 namespace pos {
 
 using rec::readField;
-using rec::writeField;
+using reqjson::writeField;
 
 json::OJson OptionRequest::toJson() const {
     json::OJson o = json::OJson::object();

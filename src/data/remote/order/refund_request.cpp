@@ -1,24 +1,11 @@
 #include "data/remote/order/refund_request.h"
 
-#include "data/models/order/record_codec.h"
+#include "data/remote/request_codec.h"
 
 namespace pos {
 
 using rec::readField;
-using rec::writeField;
-
-namespace {
-// A list whose elements must be JSON objects, kept as they are.
-void readObjectList(const json::Json& j, std::string_view key, std::vector<json::Json>& out) {
-    const json::Json* v = json::find(j, key);
-    if (!v) return;
-    if (!v->is_array()) json::wrongKind(key, "a list");
-    for (const auto& e : *v) {
-        if (!e.is_object()) json::wrongKind(key, "a list of objects");
-        out.push_back(e);
-    }
-}
-}  // namespace
+using reqjson::writeField;
 
 IngredientRefundRequest IngredientRefundRequest::copyWith(std::optional<std::vector<OrderLinkedProductGroup>> groups,
                                                           std::optional<qint64> newQty) const {
@@ -141,7 +128,7 @@ bool RefundResExt::isComplete(const RefundRes& r) { return r.result == true && r
 TransactionRefundRes TransactionRefundRes::fromJson(const json::Json& j) {
     json::requireObject(j, "TransactionRefundRes");
     TransactionRefundRes r;
-    readObjectList(j, "data", r.data);
+    readField(j, "data", r.data);
     readField(j, "remainAmount", r.remainAmount);
     readField(j, "isAcceptCash", r.isAcceptCash);
     return r;
@@ -157,7 +144,7 @@ json::OJson TransactionRefundRes::toJson() const {
 ItemToToRefundRes ItemToToRefundRes::fromJson(const json::Json& j) {
     json::requireObject(j, "ItemToToRefundRes");
     ItemToToRefundRes r;
-    readObjectList(j, "items", r.items);
+    readField(j, "items", r.items);
     readField(j, "type", r.type);
     return r;
 }

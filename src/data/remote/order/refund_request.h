@@ -1,16 +1,12 @@
 #pragma once
 // Refunds: what may be refunded (the two reads), the three refund bodies and their answer.
-// The refundable payments and entries are carried as their JSON objects until their records
-// are read here.
 #include "data/models/order/order_item.h"
 #include "data/models/order/payment_method.h"
+#include "data/models/history/refund.h"
 #include "data/models/order/refund_type.h"
 #include "data/remote/order/place_order_request.h"
 
 namespace pos {
-
-using TransactionToRefundJson = json::Json;
-using ItemToRefundJson = json::Json;
 
 struct IngredientRefundRequest {
     QString orderItemId;
@@ -102,7 +98,7 @@ bool isComplete(const RefundRes& r);
 }  // namespace RefundResExt
 
 struct TransactionRefundRes {
-    std::vector<TransactionToRefundJson> data;
+    std::vector<TransactionToRefund> data;
     double remainAmount = 0;
     bool isAcceptCash = false;
     static TransactionRefundRes fromJson(const json::Json& j);
@@ -111,7 +107,7 @@ struct TransactionRefundRes {
 };
 
 struct ItemToToRefundRes {
-    std::vector<ItemToRefundJson> items;
+    std::vector<ItemToRefund> items;
     std::optional<RefundTypeEnum> type;
     static ItemToToRefundRes fromJson(const json::Json& j);
     json::OJson toJson() const;

@@ -1,0 +1,33 @@
+#pragma once
+// The shop's discounts in the back office: coupons by code, the discount list, and manual
+// discounts on one cart item or on a whole order.
+#include "common/network/base_response.h"
+#include "common/network/http_client.h"
+#include "data/remote/rest_envelope.h"
+#include "data/models/order/discount.h"
+#include "data/remote/discount/discount_request.h"
+
+#include <QCoroTask>
+#include <memory>
+
+namespace pos {
+
+class DiscountApi : public remote::RestApi {
+public:
+    using RestApi::RestApi;
+    virtual QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code);
+    virtual QCoro::Task<BaseResponse<std::vector<Discount>>> getDiscounts(QString shopId, std::optional<QString> filter,
+                                                                          std::optional<std::vector<QString>> ids);
+    virtual QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(json::Json body);
+    virtual QCoro::Task<BaseResponse<Discount>> createDiscount(json::Json body);
+    virtual QCoro::Task<BaseResponse<Discount>> updateDiscount(json::Json body);
+    virtual QCoro::Task<BaseResponse<bool>> deleteDiscount(QString id);
+protected:
+    template <class T, class F>
+    QCoro::Task<BaseResponse<T>> call(remote::RestCall c, F decode) const {
+        return fetch<BaseResponse<T>>(std::move(c), remote::envelope<T>(decode));
+    }
+};
+
+
+}  // namespace pos
