@@ -13,7 +13,7 @@
 //   allPaymentMethods(), tipOptions(), refundSetting(), getPaymentModel(provider, type),
 //   paymentProviderName(method), hasPaymentCash(), hasPaymentCredit(), hasEmployeePayout(),
 //   paymentMethodCanBatchClose(), isCorvaskDevice(), version()
-// QML: `SettingQml` (setting_qml.h) publishes the state as a map and these getters.
+// QML: `SettingQml` (shared_state_qml.h) publishes the state as a map and these getters.
 //
 // Loaders never raise: a failure is logged and the state stays as it was. The stored currency
 // follows the state: it is written only when the state takes a new currency and left alone
@@ -75,9 +75,9 @@ std::vector<PaymentMethodModel> paymentMethodCanBatchClose(const SettingState& s
 
 struct SettingCubitOptions {
     // "version.build"; may raise (caught, logged, "1.0.0" kept).
-    std::function<QString()> versionReader;
-    // The device's name and uuid (empty texts when the platform fails).
-    std::function<DeviceInformation()> deviceReader;
+    std::function<QCoro::Task<QString>()> versionReader;
+    // The device's (name, uuid); empty texts when the platform fails.
+    std::function<QCoro::Task<std::pair<QString, QString>>()> deviceReader;
 };
 
 class SettingCubit final : public Cubit<SettingState> {
@@ -87,8 +87,8 @@ public:
     ~SettingCubit() override;
 
     QCoro::Task<> init();
-    void getVersion();
-    void getDevice();
+    QCoro::Task<> getVersion();
+    QCoro::Task<> getDevice();
     QCoro::Task<> getSetting();
     void getIncludedTax();
     void updateIncludedTax(bool value);

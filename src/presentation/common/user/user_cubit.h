@@ -18,7 +18,7 @@
 //   getUserCache()                  remembered brand code and phone numbers (newest first)
 //   getReportUrl()/getOnboardPayoutUrl()  portal pages (no token inside; send it as a header)
 //   canByPassVerifyPIN(), isProductColorEnabled(), UserStateX getters
-// QML: `UserQml` (user_qml.h) publishes the state as a map through QmlStateAdaptor and the
+// QML: `UserQml` (shared_state_qml.h) publishes the state as a map through QmlStateAdaptor and the
 // operations above as invokables.
 //
 // The PIN / password of the first login step stays in memory only until the shop choice ends
@@ -31,6 +31,7 @@
 #include "data/remote/mqtt_events.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/shift_repository.h"
+#include "presentation/common/shell_session.h"
 
 #include <QCoroTask>
 #include <functional>
@@ -140,6 +141,8 @@ public:
     // Shift.
     QCoro::Task<bool> checkInNewShift(std::optional<QString> shopId, double startingCashCents);
     QCoro::Task<std::optional<Shift>> getCurrentShift();
+    // The same read, telling "no open shift" from a failed read (start-up, start-shift screen).
+    QCoro::Task<ShiftRead> readCurrentShift();
     QCoro::Task<std::optional<QString>> checkoutShift();
     void renewShift();
 

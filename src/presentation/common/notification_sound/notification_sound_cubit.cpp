@@ -1,0 +1,127 @@
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
+
+#include "app/wrappers/notification_sound_service.h"
+#include "app/wrappers/notification_voice_service.h"
+#include "common/core/async.h"
+#include "common/utils/money_format.h"
+#include "data/local/manager/data_manager.h"
+#include "data/repositories/order_repository.h"
+#include "generated/s.h"
+
+#include <QPointer>
+
+namespace pos {
+
+NotificationSoundInteractorImpl::NotificationSoundInteractorImpl(std::shared_ptr<OrderRepository> orders,
+                                                                 std::shared_ptr<DataManager> dataManager,
+                                                                 std::shared_ptr<NotificationSoundService> sound,
+                                                                 std::shared_ptr<NotificationVoiceService> voice)
+    : orders_(std::move(orders)), dataManager_(std::move(dataManager)), sound_(std::move(sound)), voice_(std::move(voice)) {}
+
+NotificationConfig NotificationSoundInteractorImpl::getNotificationConfig() { return dataManager_->getNotificationConfig(); }
+void NotificationSoundInteractorImpl::saveNotificationConfig(const NotificationConfig& c) { dataManager_->saveNotificationConfig(c); }
+Currency NotificationSoundInteractorImpl::getCurrency() { return dataManager_->getCurrency(); }
+QCoro::Task<BaseResponse<Order>> NotificationSoundInteractorImpl::getOrderById(QString id) {
+    co_return co_await orders_->getOrderById(std::move(id));
+}
+QCoro::Task<> NotificationSoundInteractorImpl::playNotiSound() {
+    if (sound_) co_await sound_->playNotiSound();
+}
+QCoro::Task<> NotificationSoundInteractorImpl::speak(QString text) {
+    if (voice_) co_await voice_->play(std::move(text));
+}
+bool NotificationSoundInteractorImpl::isSupportedLocale() const { return voice_ && voice_->isSupportedLocale(); }
+
+namespace {
+NotificationSoundState fromConfig(const NotificationConfig& c) { return NotificationSoundState{c.enableVoice, c.enableSound}; }
+}  // namespace
+
+NotificationSoundCubit::NotificationSoundCubit(std::shared_ptr<NotificationSoundInteractor> interactor)
+    : Cubit<NotificationSoundState>(fromConfig(interactor->getNotificationConfig()), QStringLiteral("NotificationSoundCubit")),
+      interactor_(std::move(interactor)) {}
+
+QCoro::Task<> NotificationSoundCubit::playSound() {
+    if (!state().enableSound) co_return;
+    try {
+        co_await interactor_->playNotiSound();
+    } catch (...) {
+        logger().e(QStringLiteral("PlaySound failed"), std::current_exception());
+    }
+}
+
+QCoro::Task<> NotificationSoundCubit::playVoice(QString text) {
+    if (!state().enableVoice) co_return;
+    try {
+        co_await interactor_->speak(std::move(text));
+    } catch (...) {
+        logger().e(QStringLiteral("PlayVoice failed"), std::current_exception());
+    }
+}
+
+QString NotificationSoundCubit::itemText(const OrderItem& item) {
+    QString text = item.productName.value_or(QString());
+    const QString size = item.productSizeName.value_or(QString());
+    if (!size.isEmpty()) text += QLatin1Char(' ') + size;
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+QCoro::Task<> NotificationSoundCubit::notiNewOrder(QString orderId) {
+    if (disable()) co_return;
+    QPointer<NotificationSoundCubit> self(this);
+    try {
+        const BaseResponse<Order> reply = co_await interactor_->getOrderById(orderId);
+        if (!self || !reply.data) co_return;
+        co_await playSound();
+        if (!self) co_return;
+        for (const OrderItem& item : reply.data->orderItems) {
+            const QString text = itemText(item);
+            if (text.isEmpty()) continue;
+            co_await playVoice(S::current().speakOrderItems(QString::number(item.qty.value_or(0)), text));
+            if (!self) co_return;
+        }
+    } catch (...) {
+        if (self) logger().e(QStringLiteral("NotiNewOrder failed"), std::current_exception());
+    }
+}
+
+QCoro::Task<> NotificationSoundCubit::notiWaitingOrder(std::optional<QString> label) {
+    if (disable()) co_return;
+    QPointer<NotificationSoundCubit> self(this);
+    co_await playSound();
+    if (!self) co_return;
+    if (label) co_await playVoice(S::current().speakNewOrder(*label));
+}
+
+void NotificationSoundCubit::notiOrderPaid(double amountCents) {
+    try {
+        const QString amount = formatCurrency(amountCents, CurrencyFormat{.hasSymbol = false}).trimmed();
+        const QString currency = interactor_->getCurrency() == Currency::vnd ? S::current().vnd() : S::current().usd();
+        spawn(playVoice(S::current().speakOrderPaid(amount, currency)), QStringLiteral("NotificationSound.paid"));
+    } catch (...) {
+        logger().e(QStringLiteral("NotiOrderPaid failed"), std::current_exception());
+    }
+}
+
+void NotificationSoundCubit::updateSound(bool on) {
+    try {
+        interactor_->saveNotificationConfig(NotificationConfig{.enableSound = on, .enableVoice = state().enableVoice});
+    } catch (...) {
+        logger().e(QStringLiteral("Saving the sound switch failed"), std::current_exception());
+    }
+    NotificationSoundState s = state();
+    s.enableSound = on;
+    emitState(s);
+}
+
+void NotificationSoundCubit::updateVoice(bool on) {
+    try {
+        interactor_->saveNotificationConfig(NotificationConfig{.enableSound = state().enableSound, .enableVoice = on});
+    } catch (...) {
+        logger().e(QStringLiteral("Saving the voice switch failed"), std::current_exception());
+    }
+    NotificationSoundState s = state();
+    s.enableVoice = on;
+    emitState(s);
+}
+
+}  // namespace pos

@@ -1,0 +1,124 @@
+#include "presentation/common/shared_state_module.h"
+
+#include "app/wrappers/notification_badge_service.h"
+#include "app/wrappers/notification_sound_service.h"
+#include "app/wrappers/notification_voice_service.h"
+#include "common/network/http_client.h"
+#include "common/network/session_hooks.h"
+#include "data/local/manager/data_manager.h"
+#include "data/models/order/order_session.h"
+#include "data/models/order/payment_method.h"
+#include "data/remote/corvask_api.h"
+#include "data/repositories/order_repository.h"
+#include "presentation/common/connectivity/app_connectivity_cubit.h"
+#include "presentation/common/idle_detector/idle_detector_cubit.h"
+#include "presentation/common/language/language_cubit.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/shared_shell_session.h"
+#include "presentation/common/shared_state_env.h"
+#include "presentation/common/user/user_cubit.h"
+
+namespace pos {
+
+namespace {
+template <class T>
+std::shared_ptr<T> optionalGet(ServiceLocator& l) {
+    return l.isRegistered<T>() ? l.get<T>() : nullptr;
+}
+}  // namespace
+
+void registerSharedStateHolders(ServiceLocator& l) {
+    auto dataManager = l.get<DataManager>();
+
+    // 1. Language: starts with the stored code (or the deployment's default).
+    {
+        auto interactor = std::make_shared<LanguageInteractorImpl>(dataManager, optionalGet<NotificationVoiceService>(l));
+        l.registerSingleton<LanguageCubit>(std::make_shared<LanguageCubit>(interactor, dataManager->getLanguage()));
+    }
+
+    // 2. Connectivity: online until the first check.
+    {
+        auto probe = optionalGet<ReachabilityProbe>(l);
+        if (!probe) probe = std::make_shared<BackOfficeReachability>(QUrl(shared_env::backOfficeUrl()));
+        std::shared_ptr<ConnectivityChanges> changes = optionalGet<ConnectivityChanges>(l);
+        if (!changes) changes = std::make_shared<PeriodicConnectivityChanges>(std::chrono::seconds(15));
+        l.registerSingleton<AppConnectivityCubit>(std::make_shared<AppConnectivityCubit>(probe, changes));
+    }
+
+    // 3. Idle detector: active, paused, 24 hours, no timer.
+    l.registerSingleton<IdleDetectorCubit>(std::make_shared<IdleDetectorCubit>());
+
+    // 4. The signed-in user.
+    std::shared_ptr<UserCubit> user;
+    {
+        UserCubitOptions options;
+        options.portalWebUrl = [] { return shared_env::portalWebUrl(); };
+        std::weak_ptr<DataManager> weakData = dataManager;
+        options.languageCode = [weakData] {
+            auto dm = weakData.lock();
+            return dm ? dm->getLanguage() : QString();
+        };
+        options.newShift = [] { return shared_env::newShift(); };
+        user = std::make_shared<UserCubit>(l.get<AuthRepository>(), l.get<ShiftRepository>(), options);
+        l.registerSingleton<UserCubit>(user);
+    }
+
+    // 20, 21. Settings.
+    if (!l.isRegistered<AppInteractor>()) {
+        l.registerSingleton<AppInteractor>(
+            std::make_shared<RestAppInteractor>(l.get<net::HttpClient>(), optionalGet<CorvaskApi>(l)));
+    }
+    SettingCubitOptions settingOptions;
+    settingOptions.versionReader = [] { return shared_env::versionName(); };
+    settingOptions.deviceReader = [] { return shared_env::deviceNameAndId(); };
+    auto settings = std::make_shared<SettingCubit>(l.get<AppInteractor>(), dataManager, settingOptions);
+    l.registerSingleton<SettingCubit>(settings);
+
+    // 36, 37. Notifications.
+    l.registerSingleton<NotificationInteractor>(std::make_shared<NotificationInteractorImpl>(l.get<OrderRepository>()));
+    auto notifications =
+        std::make_shared<NotificationCubit>(l.get<NotificationInteractor>(), optionalGet<NotificationBadgeService>(l));
+    l.registerSingleton<NotificationCubit>(notifications);
+
+    // 55, 56. Sound and voice: a new holder per lookup, reading the stored switches.
+    l.registerFactory<NotificationSoundInteractor>([&l]() -> std::shared_ptr<NotificationSoundInteractor> {
+        return std::make_shared<NotificationSoundInteractorImpl>(l.get<OrderRepository>(), l.get<DataManager>(),
+                                                                 optionalGet<NotificationSoundService>(l),
+                                                                 optionalGet<NotificationVoiceService>(l));
+    });
+    l.registerFactory<NotificationSoundCubit>([&l]() {
+        return std::make_shared<NotificationSoundCubit>(l.get<NotificationSoundInteractor>());
+    });
+
+    // What the root view and the splash read.
+    l.registerSingleton<ShellSession>(std::make_shared<SharedShellSession>(
+        user, settings, l.get<AppConnectivityCubit>(), notifications, dataManager));
+
+    // Seams of the lower layers.
+    std::weak_ptr<UserCubit> weakUser = user;
+    setOrderSessionProvider([weakUser]() {
+        OrderSession s;
+        if (auto u = weakUser.lock()) {
+            s.user = u->state().user;
+            s.currentShop = u->state().currentShop;
+        }
+        return s;
+    });
+    std::weak_ptr<SettingCubit> weakSettings = settings;
+    setPaymentProviderNameLookup([weakSettings](const PaymentMethodModel& m) -> std::optional<QString> {
+        auto s = weakSettings.lock();
+        return s ? s->paymentProviderName(m) : std::nullopt;
+    });
+    net::setSessionHooks(std::make_shared<UserSessionHooks>(weakUser));
+}
+
+void resetSharedStateSeams() {
+    setOrderSessionProvider({});
+    setPaymentProviderNameLookup({});
+    net::setSessionHooks({});
+}
+
+}  // namespace pos
