@@ -1,0 +1,99 @@
+// Discounts: coupons by code, the shop's list (by search text or ids), manual discounts on one
+// item (priced from the demo's product prices) and on whole orders (kept in memory).
+#include "demo_server.h"
+
+#include <QDateTime>
+
+namespace {
+
+using demo::Json;
+using demo::Request;
+
+const Json& data(demo::DemoServer& server) { return server.fixture(QStringLiteral("orders")); }
+
+// The fixture's discounts of the shop plus the manual ones made since the last reset.
+Json& manual(demo::DemoServer& server) {
+    Json& m = server.state()["manualDiscounts"];
+    if (!m.is_array()) m = Json::array();
+    return m;
+}
+
+}  // namespace
+
+DEMO_ROUTES(discount) {
+    server.route("GET", "/api/v1/kiosk/management/discount-coupon/:code", [&server](const Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        for (const auto& c : data(server).value("coupons", Json::array()))
+            if (c.value("couponCode", "") == demo::ss(req.param("code"))) return demo::ok(c);
+        return demo::ok(nullptr);
+    });
+    server.route("GET", "/api/v1/kiosk/management/discounts", [&server](const Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        const auto shop = req.queryValue(QStringLiteral("shopId"));
+        if (!shop) return demo::error(400, QStringLiteral("missing_shop_id"), {}, req.path);
+        const auto filter = req.queryValue(QStringLiteral("filter"));
+        const QStringList ids = req.queryValues(QStringLiteral("ids[]"));
+        Json out = Json::array();
+        Json all = data(server).value("discounts", Json::array());
+        for (const auto& d : manual(server)) all.push_back(d);
+        for (const auto& d : all) {
+            if (d.value("shopId", "") != demo::ss(*shop)) continue;
+            if (filter && !demo::qs(d.value("name", "")).contains(*filter, Qt::CaseInsensitive)) continue;
+            if (!ids.isEmpty() && !ids.contains(demo::qs(d.value("id", "")))) continue;
+            out.push_back(d);
+        }
+        return demo::ok(out);
+    });
+    server.route("POST", "/api/v1/kiosk/management/discount-item", [&server](const Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        const Json body = req.json();
+        const Json prices = data(server).value("productPrices", Json::object());
+        const Json discount = body.value("discount", Json::object());
+        const double off = discount.value("value", 0.0);
+        if (off <= 0) return demo::error(400, QStringLiteral("discount_value_invalid"), {}, req.path);
+        const std::string id = "disc-item-" + std::to_string(manual(server).size() + 1);
+        manual(server).push_back({{"id", id}, {"shopId", body.value("shopId", "")}, {"name", id}, {"discountType", "product"},
+                                  {"discountAction", "fixed_amount"}, {"discountValue", off}});
+        const auto p = prices.find(body.value("productId", ""));
+        // An unknown product gets no price: the terminal must not take that as a free item.
+        const Json price = p != prices.end() ? Json(std::max(0.0, p->get<double>() - off)) : Json(nullptr);
+        return demo::ok(Json{{"price", price}, {"discountId", id}});
+    });
+    server.route("POST", "/api/v1/kiosk/management/discounts", [&server](const Request& req) {
+        const auto who = server.currentUser(req);
+        if (!who) return demo::unauthorized();
+        const Json body = req.json();
+        const double value = body.value("value", 0.0);
+        const std::string action = body.value("discountAction", "");
+        if (value <= 0 || (action == "fixed_percent" && value > 100) || (action != "fixed_percent" && action != "fixed_amount"))
+            return demo::error(400, QStringLiteral("discount_value_invalid"), QStringLiteral("Discount value invalid!"), req.path);
+        const std::string id = "disc-manual-" + std::to_string(manual(server).size() + 1);
+        Json d = {{"id", id}, {"shopId", body.value("shopId", "")}, {"name", body.value("name", "")},
+                  {"reason", body.value("reason", Json())}, {"discountType", "kiosk"}, {"discountAction", action},
+                  {"discountValue", value}};
+        manual(server).push_back(d);
+        return demo::ok(d);
+    });
+    server.route("PUT", "/api/v1/kiosk/management/discounts", [&server](const Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        const Json body = req.json();
+        for (auto& d : manual(server))
+            if (body.value("id", Json()).is_string() && d.value("id", "") == body["id"].get<std::string>()) {
+                d["discountValue"] = body.value("value", 0.0);
+                d["discountAction"] = body.value("discountAction", "");
+                d["reason"] = body.value("reason", Json());
+                return demo::ok(d);
+            }
+        return demo::error(404, QStringLiteral("discount_not_found"), {}, req.path);
+    });
+    server.route("DELETE", "/api/v1/kiosk/management/discounts/:id", [&server](const Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        Json& m = manual(server);
+        for (auto it = m.begin(); it != m.end(); ++it)
+            if (it->value("id", "") == demo::ss(req.param("id"))) {
+                m.erase(it);
+                return demo::ok(true);
+            }
+        return demo::error(404, QStringLiteral("discount_not_found"), {}, req.path);
+    });
+}

@@ -1,0 +1,407 @@
+// Orders: placing, reading, editing (void and recall), discounts, extra fees, order history,
+// online orders, refunds and the table actions, over the in-memory store of order_store.h.
+#include "order_store.h"
+
+#include <algorithm>
+
+namespace {
+
+using demo::Json;
+using demo::Reply;
+using demo::Request;
+namespace o = demo::orders;
+using Session = demo::DemoServer::Session;
+
+const char* kOrderFields[] = {"quoteId", "customerId", "customerName", "customerEmail", "customerPhone", "isGuest",
+                              "note", "taxAmount", "tableId", "tableName", "shopId", "toGo", "extraFee",
+                              "extraFeeIds", "pax", "discountIds", "ticketNumber", "orderItemType", "coupon"};
+
+Json newLine(Json& store, const Json& line, const std::string& orderId) {
+    Json item = line;
+    if (!item.contains("id") || !item["id"].is_string() || item["id"].get<std::string>().empty())
+        item["id"] = o::nextId(store, "item-");
+    item["orderId"] = orderId;
+    item["deliveryQty"] = 0;
+    item["qtyRefunded"] = 0;
+    item["createdAt"] = demo::ss(o::nowIso());
+    return item;
+}
+
+Json discountsOf(demo::DemoServer& server) {
+    const Json& f = server.fixture(QStringLiteral("orders"));
+    return f.is_object() ? f.value("discounts", Json::array()) : Json::array();
+}
+
+// Prices the discounts by id: a percentage of the subtotal or a fixed amount.
+Json priceDiscounts(demo::DemoServer& server, double subTotal, const Json& ids, const Json& coupon) {
+    double amount = 0;
+    Json refused = Json::array();
+    const Json all = discountsOf(server);
+    auto apply = [&](const std::string& id) {
+        for (const auto& d : all)
+            if (d.value("id", "") == id) {
+                const double v = o::num(d, "discountValue");
+                amount += d.value("discountAction", "") == "fixed_percent" ? subTotal * v / 100.0 : v;
+                return;
+            }
+        refused.push_back(id);
+    };
+    for (const auto& id : ids)
+        if (id.is_string()) apply(id.get<std::string>());
+    if (coupon.is_object() && coupon.value("discountId", Json()).is_string()) apply(coupon["discountId"].get<std::string>());
+    return Json{{"discountedAmount", std::min(amount, subTotal)}, {"taxAmount", 0.0}, {"discountErrorIds", refused}};
+}
+
+Reply boolAction(Json* order, const Request& req, const std::function<void(Json&)>& change) {
+    if (!order) return o::orderNotFound(req);
+    change(*order);
+    (*order)["updatedAt"] = demo::ss(o::nowIso());
+    return demo::ok(true);
+}
+
+// The payments that can take a refund, with what is left on each.
+Json refundable(const Json& order) {
+    Json out = Json::array();
+    for (const auto& t : order.value("orderTransactions", Json::array())) {
+        if (t.value("status", "") != "succeeded") continue;
+        const double left = o::num(t, "amount") - o::num(t, "refundedAmount");
+        if (left <= 0) continue;
+        Json e = t;
+        e["amountCanRefund"] = left;
+        out.push_back(e);
+    }
+    return out;
+}
+
+Json paidEntry(const Json& t, double amount) {
+    return Json{{"amount", amount},
+                {"paymentMethod", t.value("paymentMethod", Json())},
+                {"orderTransactionId", t.value("id", Json())},
+                {"payment", nullptr},
+                {"paymentType", nullptr}};
+}
+
+void finishRefund(Json& order, double amount) {
+    order["refundedAmount"] = o::refunded(order) + amount;
+    if (o::refunded(order) + 0.001 >= o::paid(order)) order["status"] = "refunded";
+}
+
+}  // namespace
+
+DEMO_ROUTES(orders) {
+    o::route(server, "POST", "/api/v1/kiosk/orders/place-order", [](const Request& req, Json& s, const Session& who) {
+        const Json body = req.json();
+        const Json lines = body.value("orderItems", Json::array());
+        if (!lines.is_array() || lines.empty())
+            return demo::error(400, QStringLiteral("order_items_empty"), QStringLiteral("An order needs at least one line"), req.path);
+        const std::string id = o::nextId(s, "ord-");
+        Json order = Json::object();
+        for (const char* f : kOrderFields) order[f] = body.value(f, Json());
+        order["id"] = id;
+        order["shopId"] = demo::ss(who.shopId);
+        order["status"] = "processing";
+        order["incrementId"] = s.value("next", 1) - 1;
+        order["createdAt"] = demo::ss(o::nowIso());
+        order["createdBy"] = demo::ss(who.userId);
+        order["orderItems"] = Json::array();
+        order["orderTransactions"] = Json::array();
+        order["discountAmount"] = o::num(body, "discountAmount");
+        for (const auto& line : lines) order["orderItems"].push_back(newLine(s, line, id));
+        o::recompute(order);
+        s["orders"][id] = order;
+        return demo::ok(Json{{"result", true}, {"clientSecret", nullptr}, {"paymentIntentId", nullptr},
+                             {"orderId", id}, {"orderTransactionId", nullptr}});
+    });
+    o::route(server, "GET", "/api/v1/kiosk/orders/:id", [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, demo::ss(req.param("id")));
+        return order ? demo::ok(*order) : o::orderNotFound(req);
+    });
+    // Saving an edit: deleted quantities come off their lines, the lines sent replace those
+    // with the same id or are added.
+    auto saveEdit = [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        Json* order = o::find(s, body.value("orderId", ""));
+        if (!order) return o::orderNotFound(req);
+        if ((*order).value("status", "") == "refunded" || (*order).value("status", "") == "canceled")
+            return demo::error(400, QStringLiteral("order_closed"), QStringLiteral("The order can no longer be edited"), req.path);
+        Json& items = (*order)["orderItems"];
+        for (const auto& del : body.value("deleteOrderItems", Json::array()))
+            for (auto& item : items)
+                if (item.value("id", "") == del.value("id", "")) {
+                    const double left = std::max(0.0, o::num(item, "qty") - o::num(del, "qty"));
+                    item["qty"] = qint64(left);
+                    item["reason"] = del.value("reason", Json());
+                    if (left == 0) item["deletedAt"] = demo::ss(o::nowIso());
+                }
+        for (const auto& line : body.value("orderItems", Json::array())) {
+            bool replaced = false;
+            for (auto& item : items)
+                if (line.value("id", Json()).is_string() && item.value("id", "") == line["id"]) {
+                    for (auto it = line.begin(); it != line.end(); ++it) item[it.key()] = it.value();
+                    replaced = true;
+                }
+            if (!replaced) items.push_back(newLine(s, line, (*order)["id"]));
+        }
+        for (const char* f : {"extraFeeIds", "discountIds", "coupon", "toGo", "tableId", "tableName", "ticketNumber",
+                              "customerId", "customerName", "customerPhone", "customerEmail"})
+            if (body.contains(f)) (*order)[f] = body[f];
+        o::recompute(*order);
+        (*order)["updatedAt"] = demo::ss(o::nowIso());
+        return demo::ok(true);
+    };
+    o::route(server, "PUT", "/api/v2/kiosk/orders/void-order", saveEdit);
+    o::route(server, "PUT", "/api/v2/kiosk/orders/recall", saveEdit);
+    o::route(server, "POST", "/api/v1/kiosk/unique-ticket", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        const Json ticket = body.value("ticketNumber", Json());
+        const std::string self = body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "";
+        for (const auto& [id, order] : s["orders"].items())
+            if (id != self && order.value("ticketNumber", Json()) == ticket) return demo::ok(false);
+        return demo::ok(true);
+    });
+    server.route("POST", "/api/v1/kiosk/order/apply-discount", [&server](const Request& req) {
+        if (!server.currentUser(req)) return demo::unauthorized();
+        const Json body = req.json();
+        double sub = 0;
+        for (const auto& line : body.value("orderItems", Json::array())) sub += o::num(line, "price") * o::num(line, "qty");
+        return demo::ok(priceDiscounts(server, sub, body.value("discountIds", Json::array()), body.value("coupon", Json())));
+    });
+    server.route("PUT", "/api/v1/kiosk/orders/handle-cart-rule", [&server](const Request& req) {
+        const auto who = server.currentUser(req);
+        if (!who) return demo::unauthorized();
+        const Json body = req.json();
+        Json* order = o::find(o::store(server, who->shopId), body.value("orderId", ""));
+        if (!order) return o::orderNotFound(req);
+        const Json priced = priceDiscounts(server, o::num(*order, "subTotal"), body.value("discountIds", Json::array()),
+                                           body.value("coupon", Json()));
+        (*order)["discountIds"] = body.value("discountIds", Json::array());
+        (*order)["coupon"] = body.value("coupon", Json());
+        (*order)["discountAmount"] = priced["discountedAmount"];
+        o::recompute(*order);
+        Json expired = Json::array();
+        for (const auto& id : priced["discountErrorIds"]) expired.push_back({{"id", id}, {"name", nullptr}});
+        return demo::ok(Json{{"order", *order}, {"expiredDiscount", expired}});
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/extra-fees", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        return boolAction(o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : ""), req,
+                          [&](Json& order) { order["extraFeeIds"] = body.value("extraFeeIds", Json::array()); });
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/complete-time-order/:id", [](const Request& req, Json& s, const Session&) {
+        return boolAction(o::find(s, demo::ss(req.param("id"))), req, [](Json& order) { order["isNeedCompleteItem"] = false; });
+    });
+    o::route(server, "GET", "/api/v1/kiosk/pos/orders", [](const Request& req, Json& s, const Session&) {
+        const auto status = req.queryValue(QStringLiteral("orderStatus"));
+        const auto filter = req.queryValue(QStringLiteral("filter"));
+        const qint64 size = std::max<qint64>(1, req.queryValue(QStringLiteral("pageSize")).value_or(QStringLiteral("10")).toLongLong());
+        const qint64 index = std::max<qint64>(1, req.queryValue(QStringLiteral("pageIndex")).value_or(QStringLiteral("1")).toLongLong());
+        Json all = Json::array();
+        for (const auto& [id, order] : s["orders"].items()) {
+            if (status && order.value("status", "") != demo::ss(*status)) continue;
+            if (filter && !demo::qs(order.value("customerName", Json()).is_string() ? order["customerName"].get<std::string>() : id)
+                               .contains(*filter, Qt::CaseInsensitive) &&
+                demo::qs(id) != *filter)
+                continue;
+            all.push_back(order);
+        }
+        Json page = Json::array();
+        for (qint64 i = (index - 1) * size; i < qint64(all.size()) && i < index * size; ++i) page.push_back(all[size_t(i)]);
+        return demo::ok(Json{{"data", page}, {"total", all.size()}, {"pageSize", size}, {"pageIndex", index}});
+    });
+    o::route(server, "GET", "/api/v1/kiosk/pos/order/:id", [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, demo::ss(req.param("id")));
+        return order ? demo::ok(*order) : o::orderNotFound(req);
+    });
+    o::route(server, "GET", "/api/v1/kiosk/orders-by-ids", [](const Request& req, Json& s, const Session&) {
+        Json out = Json::array();
+        for (const auto& id : req.queryValues(QStringLiteral("orderIds[]")))
+            if (Json* order = o::find(s, demo::ss(id))) out.push_back(*order);
+        return demo::ok(out);
+    });
+    o::route(server, "GET", "/api/v1/kiosk/orders-table/:id", [](const Request& req, Json& s, const Session&) {
+        Json out = Json::array();
+        for (const auto& [id, order] : s["orders"].items())
+            if (order.value("tableId", Json()) == demo::ss(req.param("id")) && order.value("status", "") == "processing")
+                out.push_back(order);
+        return demo::ok(out);
+    });
+    o::route(server, "GET", "/api/v1/kiosk/count-online-orders", [](const Request&, Json& s, const Session&) {
+        qint64 n = 0;
+        for (const auto& [id, order] : s["orders"].items()) n += order.value("status", "") == "waiting";
+        return demo::ok(Json{{"count", n}});
+    });
+    o::route(server, "PUT", "/api/v2/kiosk/orders/confirm-order/:id", [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, demo::ss(req.param("id")));
+        if (!order) return o::orderNotFound(req);
+        (*order)["status"] = "confirm";
+        (*order)["approvedById"] = req.json().value("approvedById", Json());
+        return demo::ok(Json{{"orderStatus", "confirm"}});
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/reject-order/:id", [](const Request& req, Json& s, const Session&) {
+        return boolAction(o::find(s, demo::ss(req.param("id"))), req, [](Json& order) { order["status"] = "reject"; });
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/order/cancel", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        return boolAction(o::find(s, body.value("orderId", "")), req, [&](Json& order) {
+            order["status"] = "canceled";
+            order["reason"] = body.value("reason", Json());
+        });
+    });
+    o::route(server, "PUT", "/api/v2/kiosk/orders/recall-payment", [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, req.json().value("orderId", ""));
+        if (!order) return o::orderNotFound(req);
+        Json ids = Json::array();
+        for (auto& t : (*order)["orderTransactions"])
+            if (t.value("status", "") == "succeeded") t["status"] = "recalled", ids.push_back(t["id"]);
+        (*order)["status"] = "processing";
+        return demo::ok(Json{{"result", true}, {"transactionIds", ids}});
+    });
+    o::route(server, "POST", "/api/v1/kiosk/update-tip", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        for (auto& [id, order] : s["orders"].items())
+            for (auto& t : order["orderTransactions"])
+                if (t.value("id", "") == body.value("orderTransactionId", "")) {
+                    t["tip"] = body.value("newTip", Json());
+                    return demo::ok(true);
+                }
+        return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No payment with this id"), req.path);
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/transfer", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        Json* order = o::find(s, body.value("orderId", ""));
+        if (!order) return o::orderNotFound(req);
+        (*order)["createdBy"] = body.value("employeeId", Json());
+        return demo::ok(*order);
+    });
+    o::route(server, "GET", "/api/v2/kiosk/order-transactions", [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, demo::ss(req.queryValue(QStringLiteral("orderId")).value_or(QString())));
+        if (!order) return o::orderNotFound(req);
+        return demo::ok(Json{{"data", refundable(*order)},
+                             {"remainAmount", o::paid(*order) - o::refunded(*order)},
+                             {"isAcceptCash", false}});
+    });
+    auto refundItems = [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, demo::ss(req.param("id")));
+        if (!order) return o::orderNotFound(req);
+        Json items = Json::array();
+        for (const auto& item : (*order)["orderItems"]) {
+            const double qty = o::num(item, "qty") - o::num(item, "qtyRefunded");
+            for (int i = 0; i < int(qty); ++i)
+                items.push_back({{"id", item["id"]}, {"name", item.value("productName", Json())}, {"type", "order_item"},
+                                 {"refundPrice", o::num(item, "price")}, {"productType", item.value("productType", Json())}});
+        }
+        return demo::ok(Json{{"items", items}, {"type", "item"}});
+    };
+    o::route(server, "GET", "/api/v2/kiosk/refund-items/:id", refundItems);
+    o::route(server, "GET", "/api/v1/kiosk/refund-gift-cards/:id", refundItems);
+    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [](const Request& req, Json& s, const Session&) {
+        Json* order = o::find(s, req.json().value("orderId", ""));
+        if (!order) return o::orderNotFound(req);
+        Json paidList = Json::array();
+        for (auto& t : (*order)["orderTransactions"]) {
+            if (t.value("status", "") != "succeeded") continue;
+            const double left = o::num(t, "amount") - o::num(t, "refundedAmount");
+            if (left <= 0) continue;
+            t["refundedAmount"] = o::num(t, "amount");
+            t["status"] = "refunded";
+            paidList.push_back(paidEntry(t, left));
+            finishRefund(*order, left);
+        }
+        if (paidList.empty())
+            return demo::error(400, QStringLiteral("nothing_to_refund"), QStringLiteral("The order has no payment to refund"), req.path);
+        (*order)["status"] = "refunded";
+        return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
+    });
+    // A partial refund: to the payments named (amount each), or in cash.
+    auto partialRefund = [](bool cash) {
+        return [cash](const Request& req, Json& s, const Session&) {
+            const Json body = req.json();
+            Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
+            if (!order) return o::orderNotFound(req);
+            const double total = o::num(body.value("refundItem", Json::object()), "totalAmount");
+            const double left = o::paid(*order) - o::refunded(*order);
+            if (total <= 0 || total > left + 0.001)
+                return demo::error(400, QStringLiteral("invalid_refund_amount"), QStringLiteral("The refund exceeds what is left"), req.path);
+            Json paidList = Json::array();
+            if (cash) {
+                paidList.push_back({{"amount", total}, {"paymentMethod", "cash"}, {"orderTransactionId", nullptr},
+                                    {"payment", nullptr}, {"paymentType", nullptr}});
+            } else {
+                const Json wanted = body.value("orderTransactions", Json());
+                if (!wanted.is_array() || wanted.empty())
+                    return demo::error(400, QStringLiteral("missing_transactions"), QStringLiteral("No payment to refund from"), req.path);
+                for (const auto& w : wanted)
+                    for (auto& t : (*order)["orderTransactions"])
+                        if (t.value("id", "") == w.value("id", "")) {
+                            const double amount = o::num(w, "amount");
+                            if (amount > o::num(t, "amount") - o::num(t, "refundedAmount") + 0.001)
+                                return demo::error(400, QStringLiteral("invalid_refund_amount"),
+                                                   QStringLiteral("The refund exceeds the payment"), req.path);
+                            t["refundedAmount"] = o::num(t, "refundedAmount") + amount;
+                            paidList.push_back(paidEntry(t, amount));
+                        }
+            }
+            for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array()))
+                for (auto& item : (*order)["orderItems"])
+                    if (item.value("id", "") == line.value("id", "")) item["qtyRefunded"] = o::num(item, "qtyRefunded") + 1;
+            finishRefund(*order, total);
+            return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
+        };
+    };
+    o::route(server, "PUT", "/api/v2/kiosk/orders/refund-items", partialRefund(false));
+    o::route(server, "PUT", "/api/v1/kiosk/orders/refund-items-by-cash", partialRefund(true));
+    o::route(server, "PUT", "/api/v1/kiosk/merge-table", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        if (body.value("oldTableId", "") == body.value("newTableId", ""))
+            return demo::error(400, QStringLiteral("table_duplicate"), {}, req.path);
+        for (auto& [id, order] : s["orders"].items())
+            if (order.value("tableId", Json()) == body.value("oldTableId", Json())) order["tableId"] = body["newTableId"];
+        return demo::ok(true);
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/merge-order", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        Json* from = o::find(s, body.value("fromOrderId", ""));
+        Json* to = o::find(s, body.value("toOrderId", ""));
+        if (!from || !to || from == to) return o::orderNotFound(req);
+        for (const auto& item : (*from)["orderItems"]) (*to)["orderItems"].push_back(item);
+        (*from)["status"] = "canceled";
+        (*from)["orderItems"] = Json::array();
+        o::recompute(*from);
+        o::recompute(*to);
+        return demo::ok(true);
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/move-order", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        return boolAction(o::find(s, body.value("orderId", "")), req, [&](Json& order) { order["tableId"] = body.value("newTableId", Json()); });
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/split-order", [](const Request& req, Json& s, const Session&) {
+        const Json body = req.json();
+        Json* order = o::find(s, body.value("orderId", ""));
+        if (!order) return o::orderNotFound(req);
+        const Json base = *order;
+        for (const auto& part : body.value("splitOrders", Json::array())) {
+            const std::string id = o::nextId(s, "ord-");
+            Json split = base;
+            split["id"] = id;
+            split["orderItems"] = Json::array();
+            split["orderTransactions"] = Json::array();
+            for (const auto& line : part.value("items", Json::array()))
+                for (auto& item : (*order)["orderItems"])
+                    if (item.value("id", "") == line.value("orderItemId", "")) {
+                        const double moved = std::min(o::num(item, "qty"), o::num(line, "qty"));
+                        item["qty"] = qint64(o::num(item, "qty") - moved);
+                        Json copy = item;
+                        copy["id"] = o::nextId(s, "item-");
+                        copy["orderId"] = id;
+                        copy["qty"] = qint64(moved);
+                        copy["deliveryQty"] = line.value("deliveryQty", 0);
+                        split["orderItems"].push_back(copy);
+                    }
+            o::recompute(split);
+            s["orders"][id] = split;
+            order = o::find(s, base.value("id", ""));  // the store may have moved
+        }
+        o::recompute(*order);
+        return demo::ok(true);
+    });
+}

@@ -1,0 +1,44 @@
+// Receipts rendered for the paper widths asked ("types[]"): a short text per receipt as the
+// printer bytes, so that tests can tell which receipt came back.
+#include "order_store.h"
+
+namespace {
+
+using demo::Json;
+using demo::Request;
+namespace o = demo::orders;
+
+Json rendered(const Request& req, const std::string& text) {
+    Json bytes = Json::array();
+    for (unsigned char c : text) bytes.push_back(int(c));
+    Json out = {{"size80", Json::array()}, {"size58", Json::array()}};
+    for (const auto& type : req.queryValues(QStringLiteral("types[]")))
+        if (type == QLatin1String("size80") || type == QLatin1String("size58")) out[demo::ss(type)] = bytes;
+    return out;
+}
+
+void receipt(demo::DemoServer& server, const char* path, const char* kind, const char* idParam, bool needsOrder) {
+    server.route("GET", QString::fromLatin1(path), [&server, kind, idParam, needsOrder](const Request& req) {
+        const auto who = server.currentUser(req);
+        if (!who) return demo::unauthorized();
+        std::string id;
+        if (idParam[0] == ':') id = demo::ss(req.param(QString::fromLatin1(idParam + 1)));
+        else if (idParam[0]) id = demo::ss(req.queryValue(QString::fromLatin1(idParam)).value_or(QString()));
+        if (idParam[0] && id.empty()) return demo::error(400, QStringLiteral("missing_id"), {}, req.path);
+        if (needsOrder && !o::find(o::store(server, who->shopId), id)) return o::orderNotFound(req);
+        return demo::ok(rendered(req, std::string(kind) + " " + id + "\n"));
+    });
+}
+
+}  // namespace
+
+DEMO_ROUTES(receipt) {
+    receipt(server, "/api/v2/receipts/customer/:id", "CUSTOMER", ":id", true);
+    receipt(server, "/api/v2/receipts/transaction/:id", "TRANSACTION", ":id", false);
+    receipt(server, "/api/v2/receipts/transaction/decline/:id", "DECLINED", ":id", false);
+    receipt(server, "/api/v1/receipts/staff-bank", "STAFF-BANK", "shiftId", false);
+    receipt(server, "/api/v2/receipts/shift-manager-withdraw", "MANAGER-WITHDRAW", "", false);
+    receipt(server, "/api/v2/receipts/shift-ingredient", "SHIFT-INGREDIENT", "shiftId", false);
+    receipt(server, "/api/v2/receipts/shift-product", "SHIFT-PRODUCT", "shiftId", false);
+    receipt(server, "/api/v2/receipts/shift-total", "SHIFT-TOTAL", "shiftId", false);
+}
