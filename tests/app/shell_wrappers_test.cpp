@@ -9,6 +9,7 @@
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
+#include <QFile>
 #include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST(ShellUpdate, CheckForUpdateAgainstTheRemoteMinimum) {
         remote->minimum = {c.minimum, "https://example.com/app"};
         UpdateCheckSources s{[remote]() { return remote; }, [c]() { return c.current; }, false};
         const auto status = await(AppUpdateService::checkForUpdate(s));
-        EXPECT_EQ(status.isRequiredUpdate, c.required) << c.minimum;
+        EXPECT_EQ(status.isRequiredUpdate, c.required) << c.minimum.toStdString();
         if (c.required) EXPECT_EQ(status.updateUrl, "https://example.com/app");
         if (!c.required && c.minimum.count('.') != 2) EXPECT_EQ(status, update::AppUpdateStatus{});
     }
