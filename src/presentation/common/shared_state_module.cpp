@@ -19,6 +19,7 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/shared_state_env.h"
+#include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/user/user_cubit.h"
 
 namespace pos {
@@ -82,6 +83,10 @@ void registerSharedStateHolders(ServiceLocator& l) {
     auto notifications =
         std::make_shared<NotificationCubit>(l.get<NotificationInteractor>(), optionalGet<NotificationBadgeService>(l));
     l.registerSingleton<NotificationCubit>(notifications);
+
+    // 38. The shift endpoints of the shift screens.
+    l.registerSingleton<ShiftInteractor>(
+        std::make_shared<ShiftInteractorImpl>(l.get<ShiftRepository>(), l.get<PaymentRepository>()));
 
     // 55, 56. Sound and voice: a new holder per lookup, reading the stored switches.
     l.registerFactory<NotificationSoundInteractor>([&l]() -> std::shared_ptr<NotificationSoundInteractor> {

@@ -1,13 +1,13 @@
 #pragma once
 // Registers the app-wide holders of sign-in and shared state, in their start-up order:
 // LanguageCubit, AppConnectivityCubit, IdleDetectorCubit, UserCubit, AppInteractor,
-// SettingCubit, NotificationInteractor, NotificationCubit (eager singletons), then
+// SettingCubit, NotificationInteractor, NotificationCubit, ShiftInteractor (eager singletons), then
 // NotificationSoundInteractor and NotificationSoundCubit (factories), and finally the
 // ShellSession the root view reads. The selling holders register between them in the
 // lead's module; this function registers only ours.
 //
 // Needs registered before it: DataManager, NotificationVoiceService, NotificationSoundService,
-// AuthRepository, ShiftRepository, OrderRepository; optional: NotificationBadgeService,
+// AuthRepository, ShiftRepository, OrderRepository, PaymentRepository; optional: NotificationBadgeService,
 // AppInteractor (else one over net::HttpClient and CorvaskApi is registered here),
 // ReachabilityProbe and ConnectivityChanges (else the back office is polled).
 //

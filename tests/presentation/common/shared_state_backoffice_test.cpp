@@ -1,0 +1,136 @@
+// Sign-in, shop, settings and shift of the shared holders against the demo back office.
+#include "common/network/dio_client.h"
+#include "common/network/interceptors.h"
+#include "data/remote/shift_api.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/user/user_cubit.h"
+#include "shared_state_test_support.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+class ManagerCredentials final : public net::RequestCredentials {
+public:
+    explicit ManagerCredentials(DataManager* dm) : dm_(dm) {}
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
+    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
+
+private:
+    DataManager* dm_;
+};
+
+class SharedStateBackOfficeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { demo = new DemoBackoffice(); }
+    static void TearDownTestSuite() {
+        delete demo;
+        demo = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(demo->running());
+        demo->reset();
+        await(data.dm->init());
+        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-42")});
+        net::ClientSetup s;
+        s.url = demo->baseUrl();
+        s.handleUnauthorized = false;
+        s.credentials = std::make_shared<ManagerCredentials>(data.dm.get());
+        client = net::DioClient::make(s);
+        auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        user = std::make_shared<UserCubit>(auth, std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        delegate = std::make_shared<RecordingDelegate>();
+        user->setDelegate(delegate);
+        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
+    }
+
+    static inline DemoBackoffice* demo = nullptr;
+    TempDataManager data;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<AuthRepositoryImpl> auth;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<RecordingDelegate> delegate;
+    std::shared_ptr<SettingCubit> settings;
+};
+
+TEST_F(SharedStateBackOfficeTest, SignsInChoosesTheShopAndReadsSettingsAndShift) {
+    std::optional<QString> error = QStringLiteral("not called");
+    await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
+                      [&](std::optional<QString> e) { error = e; }));
+    ASSERT_FALSE(error) << error->toStdString();
+    ASSERT_EQ(user->state().step, StepAuth::chooseShop);
+    ASSERT_EQ(user->state().shops.size(), 2u);
+    const Shop hcm = user->state().shops.at(0);
+    EXPECT_EQ(hcm.shopId, QStringLiteral("shop-hcm"));
+
+    await(user->selectShop(hcm));
+    ASSERT_EQ(user->state().status, UserStatus::success);
+    EXPECT_EQ(user->state().user->id, QStringLiteral("user-manager"));
+    EXPECT_FALSE(user->holdsCredentials());
+    EXPECT_TRUE(await(user->isLoggedIn()));
+    EXPECT_EQ(delegate->calls, (QStringList{"onLoggedIn shop-hcm", "connectMqtt"}));
+    // The request body of the shop choice is never logged by us; the demo saw the password once.
+    const auto shopChoice = demo->lastRequest();
+    EXPECT_EQ(shopChoice["path"], "/api/v1/auth/kiosk/select-shop");
+
+    // Start-up path: profile and stored shop.
+    ASSERT_TRUE(await(user->getUserInfo()));
+    const auto stored = await(user->getCurrentShop());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->shopId, QStringLiteral("shop-hcm"));
+
+    await(settings->getSetting());
+    ASSERT_TRUE(settings->state().general);
+    EXPECT_EQ(settings->state().general->id, QStringLiteral("gs-shop-hcm"));
+    EXPECT_EQ(settings->state().currency, Currency::vnd);
+    EXPECT_EQ(data.dm->getCurrency(), Currency::vnd);
+
+    // No shift yet; then the back office reports one.
+    demo->fault({{"path", "/api/v1/kiosk/management/shift/summary"},
+                 {"status", 200},
+                 {"body", {{"data", nullptr}, {"isSuccess", true}}},
+                 {"times", 1}});
+    EXPECT_EQ(await(user->readCurrentShift()).kind, ShiftReadKind::none);
+    demo->fault({{"path", "/api/v1/kiosk/management/shift/summary"},
+                 {"status", 200},
+                 {"body", {{"data", {{"id", "shift-1"}, {"soldOrders", 3}}}, {"isSuccess", true}}},
+                 {"times", 1}});
+    const auto shift = await(user->getCurrentShift());
+    ASSERT_TRUE(shift);
+    EXPECT_EQ(shift->id, QStringLiteral("shift-1"));
+    EXPECT_EQ(user->state().currentShift->soldOrders, 3);
+
+    await(user->logout());
+    EXPECT_FALSE(await(user->isLoggedIn()));
+    EXPECT_EQ(user->state(), UserState{});
+}
+
+TEST_F(SharedStateBackOfficeTest, WrongPasswordIsReportedWithTheServersCode) {
+    std::optional<QString> error;
+    await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("0000"),
+                      [&](std::optional<QString> e) { error = e; }));
+    ASSERT_TRUE(error);
+    EXPECT_FALSE(error->isEmpty());
+    EXPECT_EQ(user->state().status, UserStatus::loginError);
+    EXPECT_FALSE(user->holdsCredentials());
+}
+
+TEST_F(SharedStateBackOfficeTest, AccountSwitchByPinKeepsTheShop) {
+    await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234")));
+    await(user->selectShop(user->state().shops.at(0)));
+    std::optional<QString> error = QStringLiteral("not called");
+    await(user->switchAccount(QStringLiteral("5678"), [&](std::optional<QString> e) { error = e; }));
+    ASSERT_FALSE(error) << error->toStdString();
+    EXPECT_EQ(user->state().user->id, QStringLiteral("user-cashier"));
+    EXPECT_EQ(user->state().currentShop->shopId, QStringLiteral("shop-hcm"));
+}
+
+}  // namespace
