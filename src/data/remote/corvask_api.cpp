@@ -4,6 +4,7 @@
 
 #include <QCoroNetworkReply>
 #include <QHostAddress>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+
+#include <cstring>
 
 namespace pos {
 
@@ -23,6 +26,33 @@ QString& keyStore() {
     static QString key;
     return key;
 }
+
+// The form as a body that can be read once. The network stack silently sends a request again
+// when the connection drops before the answer; with a body it cannot rewind, it reports the
+// failure instead, so a charge is never made twice.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return qint64(data_.size()) - pos_ + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return pos_ >= data_.size() && QIODevice::atEnd(); }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min<qint64>(max, qint64(data_.size()) - pos_);
+        if (n <= 0) return pos_ >= data_.size() ? -1 : 0;
+        std::memcpy(out, data_.constData() + pos_, size_t(n));
+        pos_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 pos_ = 0;
+};
 
 bool isPlainHostName(const QString& host) {
     static const QRegularExpression re(
@@ -77,8 +107,13 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
     QNetworkReply* raw = nullptr;
     if (form) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        raw = nam_->post(req, *form);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, qint64(form->size()));
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new OneShotBody(*form, nullptr);
+        raw = nam_->post(req, body);
+        body->setParent(raw);
     } else {
+        // Nothing to send: a request the stack could repeat harmlessly.
         raw = nam_->sendCustomRequest(req, "POST");
     }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
