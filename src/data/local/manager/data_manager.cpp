@@ -4,6 +4,7 @@
 #include "data/local/box/box_store.h"
 #include "data/models/history/stored_forms.h"
 
+#include <QStandardPaths>
 #include <set>
 
 namespace pos {
@@ -22,22 +23,50 @@ DataManagerImpl::~DataManagerImpl() {
     setCurrentShopProvider({});
 }
 
+QString DataManagerImpl::defaultBoxDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void DataManagerImpl::fail(const QString& message, std::exception_ptr error) {
+    logger().e(message + describeException(error));
+    if (reportFailure_) {
+        try {
+            reportFailure_(error);
+        } catch (...) {
+            // The reporting must never stop the start-up.
+        }
+    }
+}
+
 QCoro::Task<> DataManagerImpl::init() {
     try {
         if (!boxes_) {
-            boxes_ = BoxStore::open(boxDirectory_);
-            HiveRegistrar::registerAdapters(*boxes_);
+            const QString directory = boxDirectory_.isEmpty() ? defaultBoxDirectory() : boxDirectory_;
+            if (directory.isEmpty()) throw box::BoxError("there is no application-support folder for the box store");
+            auto store = BoxStore::open(directory);
+            HiveRegistrar::registerAdapters(*store);
+            boxes_ = std::move(store);
         }
+        // Set before the names are first used: another version names another, new box.
+        Product::setBoxVersion(QStringLiteral("v1"));
+        POSPrinterDevice::setBoxVersion(QStringLiteral("v1"));
+        // A damaged box is recreated empty; one held open by another process is left alone
+        // (its owner is still using it) and start-up goes on without it.
         boxes_->openBoxOrRecreate<Product>(Product::boxName());
+        boxes_->openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName());
         for (auto& setup : boxSetups_) setup(*boxes_);
-    } catch (const std::exception& e) {
-        logger().e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        fail(QStringLiteral("[Hive] Error: "), std::current_exception());
     }
     co_return;
 }
 
 box::Box<Product>* DataManagerImpl::productBox() {
     return boxes_ ? boxes_->box<Product>(Product::boxName()) : nullptr;
+}
+
+box::Box<POSPrinterDevice>* DataManagerImpl::printerBox() {
+    return boxes_ ? boxes_->box<POSPrinterDevice>(POSPrinterDevice::boxName()) : nullptr;
 }
 
 std::vector<Product> DataManagerImpl::getProducts() {
@@ -96,6 +125,63 @@ void DataManagerImpl::deleteProductByIds(const std::vector<QString>& ids) {
     for (auto& p : b->values())
         if (!p.id || !gone.count(*p.id)) keep.push_back(p);
     saveProducts(keep);
+}
+
+// ---- Printers ----
+
+std::vector<POSPrinterDevice> DataManagerImpl::getPrinters() {
+    auto* b = printerBox();
+    return b ? b->values() : std::vector<POSPrinterDevice>{};
+}
+
+void DataManagerImpl::savePrinters(const std::vector<POSPrinterDevice>& printers) {
+    auto* b = printerBox();
+    if (!b) {
+        logger().w(QStringLiteral("[Hive] the printer box is not open; the printers are not kept"));
+        return;
+    }
+    try {
+        b->clear();
+        b->addAll(printers);
+    } catch (...) {
+        fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+    }
+}
+
+void DataManagerImpl::updatePrinter(const POSPrinterDevice& printer) {
+    auto* b = printerBox();
+    if (!b) {
+        logger().w(QStringLiteral("[Hive] the printer box is not open; the printer is not kept"));
+        return;
+    }
+    try {
+        const auto stored = b->values();
+        for (int i = 0; i < int(stored.size()); ++i) {
+            if (stored[size_t(i)].id == printer.id) {
+                b->putAt(i, printer);
+                return;
+            }
+        }
+        b->add(printer);
+    } catch (...) {
+        fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+    }
+}
+
+void DataManagerImpl::deletePrinter(const QString& id) {
+    auto* b = printerBox();
+    if (!b) return;
+    try {
+        const auto stored = b->values();
+        for (int i = 0; i < int(stored.size()); ++i) {
+            if (stored[size_t(i)].id == id) {
+                b->deleteAt(i);
+                return;
+            }
+        }
+    } catch (...) {
+        fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+    }
 }
 
 }  // namespace pos

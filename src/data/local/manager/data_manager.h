@@ -4,8 +4,11 @@
 #include "data/local/manager/app_preferences.h"
 #include "data/local/secure/token_store.h"
 #include "data/models/catalog/product.h"
+#include "data/models/history/printer_device.h"
 
 #include <QCoroTask>
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace pos {
@@ -65,6 +68,12 @@ public:
     virtual void updateProducts(const std::vector<Product>& products) = 0;
     virtual void deleteProductByIds(const std::vector<QString>& ids) = 0;
 
+    // The printer-device box (the printers configured on this terminal); same rules as above.
+    virtual std::vector<POSPrinterDevice> getPrinters() = 0;
+    virtual void savePrinters(const std::vector<POSPrinterDevice>& printers) = 0;  // replaces the whole box
+    virtual void updatePrinter(const POSPrinterDevice& printer) = 0;               // replaces by id, or adds
+    virtual void deletePrinter(const QString& id) = 0;                             // the first with that id
+
     // Tokens.
     virtual QCoro::Task<std::optional<QString>> readAccessToken() = 0;
     virtual QCoro::Task<> writeAccessToken(QString token) = 0;
@@ -75,9 +84,11 @@ public:
 
 class DataManagerImpl final : public DataManager {
 public:
-    // boxDirectory: where init opens the box store (the application-support folder).
+    // boxDirectory: where init opens the box store; empty: the application-support folder.
     DataManagerImpl(std::unique_ptr<AppPreferencesImpl> preferences, std::shared_ptr<AppSecure> tokens,
-                    QString boxDirectory);
+                    QString boxDirectory = {});
+    // The application-support folder (the per-user data folder of the application).
+    static QString defaultBoxDirectory();
     ~DataManagerImpl() override;
 
     QCoro::Task<> init() override;
@@ -86,6 +97,8 @@ public:
     // Box opening hooks: the record types register their stored forms and open their boxes
     // (catalogue cache, printers); each runs inside init's error handling.
     void addBoxSetup(std::function<void(BoxStore&)> setup) { boxSetups_.push_back(std::move(setup)); }
+    // Where a failure of the box store is reported besides the log (the crash reporting).
+    void setFailureReporter(std::function<void(std::exception_ptr)> report) { reportFailure_ = std::move(report); }
 
     std::vector<Product> getProducts() override;
     std::optional<Product> getProduct(const QString& id) override;
@@ -93,6 +106,11 @@ public:
     void updateProduct(const Product& product) override;
     void updateProducts(const std::vector<Product>& products) override;
     void deleteProductByIds(const std::vector<QString>& ids) override;
+
+    std::vector<POSPrinterDevice> getPrinters() override;
+    void savePrinters(const std::vector<POSPrinterDevice>& printers) override;
+    void updatePrinter(const POSPrinterDevice& printer) override;
+    void deletePrinter(const QString& id) override;
 
     QCoro::Task<std::optional<QString>> readAccessToken() override { return tokens_->readAccessToken(); }
     QCoro::Task<> writeAccessToken(QString token) override { return tokens_->writeAccessToken(std::move(token)); }
@@ -105,8 +123,11 @@ private:
     std::shared_ptr<AppSecure> tokens_;
     QString boxDirectory_;
     box::Box<Product>* productBox();
+    box::Box<POSPrinterDevice>* printerBox();
+    void fail(const QString& message, std::exception_ptr error);
     std::unique_ptr<BoxStore> boxes_;
     std::vector<std::function<void(BoxStore&)>> boxSetups_;
+    std::function<void(std::exception_ptr)> reportFailure_;
 };
 
 }  // namespace pos

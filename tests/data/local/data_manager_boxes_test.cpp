@@ -1,0 +1,210 @@
+// The data manager's box store at start-up: both boxes opened in the given folder, damaged and
+// locked boxes, and the printer list across runs.
+#include "data/local/box/box_store.h"
+#include "data/local/box/file_lock.h"
+#include "data/local/box/frame.h"
+#include "data/local/manager/data_manager.h"
+#include "data/local/prefs/preference_store.h"
+#include "data/local/secure/credential_backend.h"
+#include "fakes/log_capture.h"
+#include "support/async_test.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace pos;
+
+namespace {
+
+const QString kProductBox = QStringLiteral("pos.product.v1");
+const QString kPrinterBox = QStringLiteral("pos.printer_device.v1");
+
+Product product(const char* id, const char* name) {
+    Product p;
+    p.id = QString::fromLatin1(id);
+    p.name = QString::fromUtf8(name);
+    return p;
+}
+
+POSPrinterDevice printer(const char* id, const char* name, const char* ip) {
+    POSPrinterDevice d;
+    d.id = QString::fromLatin1(id);
+    d.name = QString::fromUtf8(name);
+    d.ip = QString::fromLatin1(ip);
+    d.port = 9100;
+    d.billTypes = {BillType::customer_receipt, BillType::shift_receipt};
+    d.paperSize = DevicePaperSize::mm80;
+    return d;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// One frame whose value names a record type that nothing registered (id 200).
+QByteArray frameOfUnknownType() {
+    QByteArray f;
+    auto u32 = [&f](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        f.append(b, 4);
+    };
+    u32(14);       // length: 4 + key (1 + 4) + type byte + checksum
+    f.append('\0');  // integer key
+    u32(0);
+    f.append(char(32 + 200));
+    u32(box::crc32Of(f.constData(), f.size()));
+    return f;
+}
+
+class DataManagerBoxesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<DataManagerImpl> makeManager() {
+        auto prefs = std::make_unique<AppPreferencesImpl>(std::shared_ptr<PreferenceStore>(safeSharedPreferences(prefsDir.path())));
+        auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<MemoryCredentialBackend>(), &prefs->store());
+        auto dm = std::make_unique<DataManagerImpl>(std::move(prefs), std::move(tokens), boxDir.path());
+        dm->setFailureReporter([this](std::exception_ptr) { ++reported; });
+        return dm;
+    }
+    box::BoxFiles files(const QString& name) const { return box::BoxFiles::of(boxDir.path(), name); }
+
+    QTemporaryDir prefsDir;
+    QTemporaryDir boxDir;
+    int reported = 0;
+};
+
+TEST_F(DataManagerBoxesTest, InitOpensBothBoxesInTheGivenFolder) {
+    // Another version name in force before start-up must not decide the box names.
+    Product::setBoxVersion(QStringLiteral("v0"));
+    POSPrinterDevice::setBoxVersion(QStringLiteral("v0"));
+    auto dm = makeManager();
+    EXPECT_EQ(dm->boxStore(), nullptr) << "no box store before init";
+    test::LogCapture log;
+    test::await(dm->init());
+
+    ASSERT_NE(dm->boxStore(), nullptr);
+    EXPECT_EQ(dm->boxStore()->directory(), boxDir.path());
+    EXPECT_EQ(Product::boxName(), kProductBox);
+    EXPECT_EQ(POSPrinterDevice::boxName(), kPrinterBox);
+    EXPECT_TRUE(dm->boxStore()->isBoxOpen(kProductBox));
+    EXPECT_TRUE(dm->boxStore()->isBoxOpen(kPrinterBox));
+    for (const QString& name : {kProductBox, kPrinterBox}) {
+        EXPECT_TRUE(QFile::exists(files(name).content)) << name.toStdString();
+        EXPECT_EQ(readFile(files(name).lock), QByteArray("{\"isolated\":false}")) << name.toStdString();
+    }
+    EXPECT_FALSE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
+    EXPECT_EQ(reported, 0);
+    // Every stored type is registered: a product with nested records round-trips.
+    Product p = product("p-1", "Cà phê sữa");
+    p.productSizes.push_back(ProductSize{});
+    p.productSizes.back().id = QStringLiteral("s-1");
+    dm->saveProducts({p});
+    EXPECT_EQ(dm->getProducts(), std::vector<Product>{p});
+    EXPECT_TRUE(dm->getPrinters().empty());
+}
+
+TEST_F(DataManagerBoxesTest, ADamagedBoxIsLoggedAndRecreatedEmpty) {
+    {
+        QFile f(files(kProductBox).content);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(frameOfUnknownType());
+    }
+    auto dm = makeManager();
+    test::LogCapture log;
+    test::await(dm->init());
+
+    EXPECT_TRUE(log.contains(QStringLiteral("Failed to open box 'pos.product.v1'"))) << log.all().toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("[Hive] Error: "))) << "the second opening succeeded";
+    ASSERT_NE(dm->boxStore(), nullptr);
+    EXPECT_TRUE(dm->boxStore()->isBoxOpen(kProductBox));
+    EXPECT_TRUE(dm->boxStore()->isBoxOpen(kPrinterBox)) << "start-up went on to the printer box";
+    EXPECT_TRUE(dm->getProducts().empty());
+    EXPECT_EQ(QFile(files(kProductBox).content).size(), 0) << "the damaged content is gone";
+    // The recreated box works.
+    dm->updateProduct(product("p-2", "Trà đào"));
+    EXPECT_EQ(dm->getProducts().size(), 1u);
+}
+
+TEST_F(DataManagerBoxesTest, ABoxHeldByAnotherProcessIsLeftAloneAndStartUpGoesOn) {
+    {
+        auto first = makeManager();
+        test::await(first->init());
+        first->saveProducts({product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen")});
+    }
+    const QByteArray before = readFile(files(kProductBox).content);
+    ASSERT_FALSE(before.isEmpty());
+
+    // Another terminal process holds the product box open.
+    box::FileLock other;
+    bool heldElsewhere = false;
+    ASSERT_TRUE(other.acquire(files(kProductBox).lock, QByteArray("{\"isolated\":false}"), heldElsewhere));
+
+    auto dm = makeManager();
+    test::LogCapture log;
+    test::await(dm->init());  // completes and raises nothing
+
+    EXPECT_EQ(log.count(LogLevel::Error), 1) << log.all().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("another process"))) << log.all().toStdString();
+    EXPECT_EQ(reported, 1) << "the failure is reported once";
+    EXPECT_FALSE(dm->boxStore()->isBoxOpen(kProductBox));
+    EXPECT_FALSE(dm->boxStore()->isBoxOpen(kPrinterBox)) << "the printer box is opened after the product box";
+    // Without the boxes reads are empty and writes are dropped.
+    EXPECT_TRUE(dm->getProducts().empty());
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-1")), std::nullopt);
+    dm->saveProducts({product("p-9", "lost")});
+    dm->updatePrinter(printer("pr-1", "Bar", "10.0.0.5"));
+    EXPECT_TRUE(dm->getPrinters().empty());
+    // Nothing of the other holder's box was deleted or touched.
+    EXPECT_EQ(readFile(files(kProductBox).content), before);
+
+    other.release();
+    auto later = makeManager();
+    test::await(later->init());
+    const auto products = later->getProducts();
+    ASSERT_EQ(products.size(), 2u);
+    EXPECT_EQ(products[0].id, QStringLiteral("p-1"));
+    EXPECT_EQ(products[1].id, QStringLiteral("p-2"));
+}
+
+TEST_F(DataManagerBoxesTest, PrintersSurviveReopening) {
+    const POSPrinterDevice kitchen = printer("pr-1", "Bếp", "192.168.1.50");
+    const POSPrinterDevice bar = printer("pr-2", "Quầy bar", "192.168.1.51");
+    POSPrinterDevice kitchenMoved = kitchen;
+    kitchenMoved.ip = QStringLiteral("192.168.1.60");
+    kitchenMoved.billTypes = {BillType::food_service_counter_receipt};
+    const POSPrinterDevice label = printer("pr-3", "Tem", "192.168.1.52");
+    {
+        auto dm = makeManager();
+        // Before init nothing is kept.
+        dm->updatePrinter(kitchen);
+        EXPECT_TRUE(dm->getPrinters().empty());
+
+        test::await(dm->init());
+        dm->updatePrinter(kitchen);
+        dm->updatePrinter(bar);
+        dm->updatePrinter(kitchenMoved);  // same id: replaced in place, order kept
+        EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{kitchenMoved, bar}));
+        dm->deletePrinter(QStringLiteral("no-such-printer"));
+        EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{kitchenMoved, bar}));
+        dm->updatePrinter(label);
+        dm->deletePrinter(QStringLiteral("pr-2"));
+        EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{kitchenMoved, label}));
+    }
+    {
+        auto dm = makeManager();
+        test::await(dm->init());
+        EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{kitchenMoved, label}));
+        dm->savePrinters({bar, kitchen});
+        EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{bar, kitchen}));
+    }
+    auto dm = makeManager();
+    test::await(dm->init());
+    EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{bar, kitchen}));
+    EXPECT_TRUE(dm->getProducts().empty()) << "the printers live in their own box";
+}
+
+}  // namespace
