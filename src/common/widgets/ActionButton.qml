@@ -1,0 +1,15 @@
+import QtQuick
+
+// A small square icon button on a coloured face (the minus and plus of quantity inputs).
+Rectangle {
+    id: root
+    property string icon
+    property color backgroundColor: "#E9EAEC"
+    property color iconColor: "#22313F"
+    signal tapped()
+    width: 40; height: 40; radius: 8
+    color: backgroundColor
+    SvgIcon { anchors.centerIn: parent; width: 16; height: 16; source: root.icon; color: root.iconColor }
+    Rectangle { anchors.fill: parent; radius: 8; color: "#000000"; opacity: area.pressed ? 0.08 : 0 }
+    MouseArea { id: area; anchors.fill: parent; onClicked: root.tapped() }
+}

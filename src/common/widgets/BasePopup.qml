@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Pos.Widgets
+
+// A centred modal popup (radius 24). show() opens it, closeWith(result) closes it with a value;
+// the barrier (when dismissible) and the close tile close it without one.
+Popup {
+    id: root
+    property Component content
+    property bool isDismissible: true
+    property bool hasIconClose: true
+    property bool isExtendHorizontal: false
+    property real radius: 24
+    property real boxWidth: -1     // < 0: by device class
+    property real contentPadding: smallDevice ? 16 : 24
+    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    readonly property bool showsClose: isDismissible && hasIconClose
+    readonly property alias contentItemLoader: body
+    property var _result
+    signal finished(var result)
+
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    closePolicy: isDismissible ? (Popup.CloseOnPressOutside | Popup.CloseOnEscape) : Popup.NoAutoClose
+    readonly property real screenWidth: parent ? parent.width : 1280
+    readonly property real screenHeight: parent ? parent.height : 900
+    readonly property real sideInset: isExtendHorizontal ? 16 : 40
+    padding: contentPadding
+    width: Math.min(screenWidth - 2 * sideInset,
+                    (boxWidth >= 0 ? boxWidth : KitLayout.popupWidth(screenWidth, smallDevice)) + 2 * padding)
+    height: Math.min(screenHeight - 48, body.implicitHeight + 2 * padding)
+    x: (screenWidth - width) / 2
+    y: (screenHeight - height) / 2
+    background: Rectangle { color: "white"; radius: root.radius }
+
+    function show() { _result = undefined; open() }
+    function closeWith(result) { _result = result; close() }
+    onClosed: finished(_result)
+
+    contentItem: Item {
+        Loader { id: body; width: parent.width; sourceComponent: root.content }
+        Rectangle {
+            objectName: "popupClose"
+            visible: root.showsClose
+            width: 48; height: 48; radius: 12
+            color: "white"
+            x: root.smallDevice ? parent.width + root.padding - width / 2 : parent.width + root.padding + 12
+            y: root.smallDevice ? -root.padding - height / 2 : -root.padding
+            SvgIcon { anchors.centerIn: parent; source: "assets/icons/bottom_sheet_close.svg" }
+            MouseArea { anchors.fill: parent; onClicked: root.close() }
+        }
+    }
+}

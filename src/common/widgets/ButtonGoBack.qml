@@ -1,0 +1,9 @@
+import QtQuick
+
+// A "Back" button, a third of the screen wide.
+ButtonContainer {
+    property real screenWidth: parent ? parent.width : 1280
+    implicitWidth: screenWidth * 0.33
+    implicitHeight: AppConstants.kIconButtonSmallSize
+    text: S.back
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+// The outlined button: light orange face, orange border and text.
+ButtonContainer {
+    backgroundColor: "#FFF2EB"
+    borderColor: Theme.primary
+    borderWidth: 1
+    radius: 8
+    fontSize: 20
+    textColor: Theme.primary
+}

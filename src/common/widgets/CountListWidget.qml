@@ -1,0 +1,23 @@
+import QtQuick
+
+// A strip of label and count pairs; a count shows orange unless it is 0 (grey).
+Rectangle {
+    id: root
+    property var items: []    // [{label, count}]
+    implicitHeight: 54
+    implicitWidth: row.implicitWidth
+    radius: 8
+    color: "#F4F5F5"
+    Row {
+        id: row
+        anchors.verticalCenter: parent.verticalCenter
+        Repeater {
+            model: root.items
+            Row {
+                leftPadding: 20; rightPadding: 20; spacing: 12
+                Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: String(modelData.count); color: modelData.count !== 0 ? "#FB7331" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold }
+            }
+        }
+    }
+}

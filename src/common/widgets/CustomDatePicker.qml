@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Pos.Widgets
+
+// The calendar date picker (orange, white surface): first date 1 January 1900, days after the
+// last date cannot be chosen. finished(date) or finished(undefined) on cancel.
+Popup {
+    id: root
+    property date lastDate: new Date()
+    readonly property alias model: dateModel
+    property var _result
+    signal finished(var result)
+    parent: Overlay.overlay
+    modal: true
+    dim: true
+    padding: 0
+    width: 360
+    height: column.implicitHeight
+    x: ((parent ? parent.width : 1280) - width) / 2
+    y: ((parent ? parent.height : 900) - height) / 2
+    background: Rectangle { color: "white"; radius: AppConstants.kCardBorder }
+    DatePickerModel { id: dateModel; lastDate: root.lastDate }
+    function openAt(initial) { dateModel.initialDate = initial; _result = undefined; open() }
+    function closeWith(result) { _result = result; close() }
+    onClosed: finished(_result)
+
+    contentItem: Column {
+        id: column
+        Rectangle {
+            width: parent.width; height: 88; color: Theme.primary; radius: AppConstants.kCardBorder
+            Rectangle { width: parent.width; height: parent.radius; anchors.bottom: parent.bottom; color: parent.color }
+            Text {
+                x: 24; anchors.verticalCenter: parent.verticalCenter
+                text: dateModel.selectedTitle
+                color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold
+            }
+        }
+        Item {
+            width: parent.width; height: 48
+            Text { x: 24; anchors.verticalCenter: parent.verticalCenter; text: dateModel.monthTitle; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+            Row {
+                anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; spacing: 8
+                SvgIcon { source: "assets/icons/arrow_back_16.svg"; opacity: dateModel.canPrevious ? 1 : 0.3; MouseArea { anchors.fill: parent; onClicked: dateModel.previousMonth() } }
+                SvgIcon { source: "assets/icons/ic_arrow_right.svg"; opacity: dateModel.canNext ? 1 : 0.3; MouseArea { anchors.fill: parent; onClicked: dateModel.nextMonth() } }
+            }
+        }
+        Grid {
+            x: 12; columns: 7
+            Repeater {
+                model: dateModel.weekdayNames
+                Text { width: 48; height: 32; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: modelData; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+            }
+            Repeater {
+                model: dateModel.days
+                Item {
+                    width: 48; height: 44
+                    Rectangle {
+                        anchors.centerIn: parent; width: 40; height: 40; radius: 20
+                        color: modelData.selected ? Theme.primary : "transparent"
+                        border.width: modelData.today && !modelData.selected ? 1 : 0
+                        border.color: Theme.primary
+                        visible: modelData.inMonth
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: modelData.inMonth
+                        text: modelData.day
+                        color: modelData.selected ? "white" : (modelData.enabled ? Theme.text : "#C9CDD1")
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                    }
+                    MouseArea { anchors.fill: parent; enabled: modelData.inMonth && modelData.enabled; onClicked: dateModel.select(modelData.iso) }
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right; anchors.rightMargin: 12; height: 56; spacing: 8
+            KitTextButton { objectName: "dateCancel"; anchors.verticalCenter: parent.verticalCenter; text: S.cancel; onTapped: root.close() }
+            KitTextButton { objectName: "dateConfirm"; anchors.verticalCenter: parent.verticalCenter; text: S.confirm; onTapped: root.closeWith(dateModel.selectedDate) }
+        }
+    }
+}

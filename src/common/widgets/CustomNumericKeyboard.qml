@@ -1,0 +1,38 @@
+import QtQuick
+import Pos.Widgets
+
+// The on-screen numeric keypad: rows 7 8 9, 4 5 6, 1 2 3, then the function key, 0 and remove.
+// Keys go to its controller, which holds the text and the editing rules.
+Grid {
+    id: root
+    property NumericKeyboardController controller: NumericKeyboardController {}
+    property color keyColor: "white"
+    property real keyHeight: smallDevice ? 48 : 64
+    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    columns: 3
+    spacing: 8
+    Repeater {
+        model: root.controller.keys
+        Rectangle {
+            objectName: "key_" + modelData
+            width: (root.width - 2 * root.spacing) / 3
+            height: root.keyHeight
+            radius: 8
+            color: root.keyColor
+            border.width: 1
+            border.color: "#E9EAEC"
+            Text {
+                anchors.centerIn: parent
+                visible: modelData !== "remove"
+                text: modelData
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: root.smallDevice ? 20 : 26
+                font.weight: Font.Bold
+            }
+            SvgIcon { anchors.centerIn: parent; visible: modelData === "remove"; source: "assets/icons/ic_remove_gray.svg" }
+            Rectangle { anchors.fill: parent; radius: 8; color: "#000000"; opacity: keyArea.pressed ? 0.06 : 0 }
+            MouseArea { id: keyArea; anchors.fill: parent; onClicked: root.controller.tap(modelData) }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Pos.Widgets
+
+// One value out of a list ({label, value} entries), in the kit's frame; the arrow opens the menu.
+FormContainer {
+    id: root
+    property string name
+    property var items: []
+    property var value
+    property string hint
+    signal changed(var value)
+    readonly property bool usable: items.length > 0 && enabled
+    readonly property alias menu: menu
+    hasError: isRequired && fieldState.hasError
+    errorText: fieldState.errorText
+    onFrameTapped: openMenu()
+    FormFieldState { id: fieldState; name: root.name; required: root.isRequired }
+
+    function labelOf(v) {
+        for (let i = 0; i < items.length; ++i) if (items[i].value === v) return items[i].label
+        return v === undefined || v === null ? "" : String(v)
+    }
+    function openMenu() { if (usable) menu.open() }
+    function choose(v) { value = v; fieldState.didChange(v); changed(v) }
+
+    Text {
+        width: parent.width
+        height: 20
+        verticalAlignment: Text.AlignVCenter
+        text: root.labelOf(root.value).length > 0 ? root.labelOf(root.value) : root.hint
+        color: root.labelOf(root.value).length > 0 ? Theme.text : Theme.hint
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        elide: Text.ElideRight
+        Menu {
+            id: menu
+            y: parent.height + 8
+            width: parent.width
+            Repeater {
+                model: root.items
+                MenuItem {
+                    text: modelData.label
+                    font.family: Theme.fontFamily
+                    onTriggered: root.choose(modelData.value)
+                }
+            }
+        }
+    }
+    suffix: SvgIcon {
+        source: "assets/icons/arrow_down_fill.svg"
+        opacity: root.usable ? 1 : 0.4
+        MouseArea { anchors.fill: parent; onClicked: root.openMenu() }
+    }
+}

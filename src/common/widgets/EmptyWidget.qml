@@ -1,0 +1,17 @@
+import QtQuick
+
+// An empty or failed state: picture, message and a Back button.
+Column {
+    id: root
+    property string image: "qrc:/assets/images/normal_empty.png"
+    property string message: S.loadFail
+    signal back()
+    spacing: 0
+    Image { anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140; source: root.image; fillMode: Image.PreserveAspectFit
+        SvgIcon { anchors.fill: parent; visible: parent.status !== Image.Ready; source: "assets/icons/img_default.svg" } }
+    Item { width: 1; height: 24 }
+    Text { anchors.horizontalCenter: parent.horizontalCenter; text: root.message; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+    Item { width: 1; height: 40 }
+    ButtonGoBack { anchors.horizontalCenter: parent.horizontalCenter; screenWidth: root.parent ? root.parent.width : 1280; onPressed: root.back() }
+    Item { width: 1; height: 40 }
+}

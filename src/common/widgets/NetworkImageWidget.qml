@@ -1,0 +1,37 @@
+import QtQuick
+import Pos.Widgets
+
+// A product, category or menu picture: a shimmer while it loads, the default-image icon when it
+// cannot be loaded; a blank address shows the shimmer for 1 second, then the icon.
+Item {
+    id: root
+    property string address
+    property string resolvedUrl: address.trim()   // the caller completes relative addresses
+    property int fillMode: Image.PreserveAspectCrop
+    readonly property string shown: resolvedUrl.length === 0 ? (blankTimer.expired ? "icon" : "placeholder")
+                                  : (image.status === Image.Ready ? "image" : (image.status === Image.Error ? "icon" : "placeholder"))
+    implicitWidth: 100
+    implicitHeight: 100
+    Image {
+        id: image
+        anchors.fill: parent
+        source: root.resolvedUrl
+        fillMode: root.fillMode
+        asynchronous: true
+        cache: true
+        opacity: root.shown === "image" ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+    }
+    ShimmerSkeleton {
+        anchors.fill: parent
+        opacity: root.shown === "placeholder" ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: root.resolvedUrl.length === 0 ? 500 : 1000 } }
+    }
+    SvgIcon {
+        anchors.centerIn: parent
+        width: root.width; height: root.height
+        visible: root.shown === "icon"
+        source: "assets/icons/img_default.svg"
+    }
+    Timer { id: blankTimer; property bool expired: false; interval: 1000; running: root.resolvedUrl.length === 0; onTriggered: expired = true }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import Pos.Widgets
+
+// The page selector under paged tables: item range, page size, Previous / page numbers / Next.
+// One row from 600 logical pixels of width, two lines below.
+Rectangle {
+    id: root
+    property int currentPage: 1
+    property int totalItems: 0
+    property int pageSize: 10
+    property var pageSizeOptions: [10, 20, 50, 100]
+    property bool loading: false
+    readonly property bool wide: pages.isWide(width)
+    readonly property alias model: pages
+    signal pageRequested(int page)
+    signal pageSizeRequested(int size)
+    implicitWidth: 800
+    implicitHeight: (wide ? controls.height : rangeText.height + 8 + controls.height) + 24
+    color: "white"
+    Rectangle { width: parent.width; height: 1; color: "#F4F4F4" }
+    PageSelectorModel { id: pages; currentPage: root.currentPage; totalItems: root.totalItems; pageSize: root.pageSize; loading: root.loading }
+
+    Text {
+        id: rangeText
+        x: 16
+        y: root.wide ? (root.height - height) / 2 : 12
+        text: S.showingItemsOfTotal(pages.firstItem, pages.lastItem, pages.totalItems)
+        color: Theme.disabledText
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+    }
+    Flickable {
+        id: controlsArea
+        x: root.wide ? root.width - 16 - width : 16
+        y: root.wide ? 12 : rangeText.y + rangeText.height + 8
+        width: root.wide ? controls.width : root.width - 32
+        height: controls.height
+        contentWidth: controls.width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentX: Math.max(0, contentWidth - width)
+        Row {
+            id: controls
+            spacing: root.wide ? 16 : 12
+            Row {
+                spacing: 4
+                anchors.verticalCenter: parent.verticalCenter
+                ComboBox {
+                    objectName: "pageSizeMenu"
+                    enabled: !root.loading
+                    width: 76; height: 36
+                    model: root.pageSizeOptions
+                    currentIndex: root.pageSizeOptions.indexOf(root.pageSize)
+                    font.family: Theme.fontFamily
+                    onActivated: (i) => root.pageSizeRequested(root.pageSizeOptions[i])
+                }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: S.perPage; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: 12 }
+            }
+            Row {
+                spacing: 4
+                PageButton { objectName: "previousPage"; text: S.previous; outlined: true; enabled: pages.canPrevious; onTapped: root.pageRequested(root.currentPage - 1) }
+                Repeater {
+                    model: pages.pages
+                    Item {
+                        width: modelData === 0 ? 24 : pageButton.width
+                        height: 36
+                        Text { visible: modelData === 0; anchors.centerIn: parent; text: "..."; color: Theme.disabledText; font.family: Theme.fontFamily }
+                        PageButton {
+                            id: pageButton
+                            objectName: "page_" + modelData
+                            visible: modelData !== 0
+                            text: String(modelData)
+                            square: true
+                            selected: modelData === root.currentPage
+                            enabled: !root.loading
+                            onTapped: root.pageRequested(modelData)
+                        }
+                    }
+                }
+                PageButton { objectName: "nextPage"; text: S.next; outlined: true; enabled: pages.canNext; onTapped: root.pageRequested(root.currentPage + 1) }
+            }
+        }
+    }
+
+    component PageButton: Rectangle {
+        id: button
+        property string text
+        property bool outlined: false
+        property bool square: false
+        property bool selected: false
+        signal tapped()
+        width: square ? 36 : label.implicitWidth + 24
+        height: 36
+        radius: 6
+        color: selected ? Theme.primary : "white"
+        border.width: outlined ? 1 : 0
+        border.color: enabled ? Theme.primary : "#A7ADB2"
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: button.text
+            color: button.selected ? "white" : (button.outlined ? (button.enabled ? Theme.primary : "#A7ADB2") : Theme.text)
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelLarge
+        }
+        MouseArea { anchors.fill: parent; enabled: button.enabled; onClicked: button.tapped() }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// The text of a finished pull-to-refresh.
+Row {
+    spacing: 8
+    SvgIcon { width: 16; height: 16; anchors.verticalCenter: parent.verticalCenter; source: "assets/icons/ic_done.svg"; color: "#7A838C" }
+    Text { anchors.verticalCenter: parent.verticalCenter; text: S.refreshComplete; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+}

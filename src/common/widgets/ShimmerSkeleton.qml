@@ -1,0 +1,23 @@
+import QtQuick
+
+// The package placeholder: a 0xFFEEEEEE box under a lighter sweeping band.
+Rectangle {
+    id: root
+    implicitWidth: 100
+    implicitHeight: 100
+    radius: 0
+    color: "#EEEEEE"
+    clip: true
+    Rectangle {
+        id: band
+        width: root.width / 2
+        height: root.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "#00FAFAFA" }
+            GradientStop { position: 0.5; color: "#FAFAFA" }
+            GradientStop { position: 1.0; color: "#00FAFAFA" }
+        }
+        NumberAnimation on x { from: -band.width; to: root.width; duration: 1500; loops: Animation.Infinite; running: root.visible }
+    }
+}

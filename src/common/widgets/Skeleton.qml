@@ -1,0 +1,24 @@
+import QtQuick
+
+// A loading placeholder with a gradient band moving across it (1500 ms a pass).
+Rectangle {
+    id: root
+    property real gradientPosition: -3
+    implicitWidth: 100
+    implicitHeight: 20
+    radius: 8
+    clip: true
+    color: Qt.rgba(0, 0, 0, 0.05)
+    Rectangle {
+        width: root.width
+        height: root.height
+        x: (root.gradientPosition / 10) * root.width
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0) }
+            GradientStop { position: 0.5; color: Qt.rgba(0, 0, 0, 0.05) }
+            GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0) }
+        }
+    }
+    NumberAnimation on gradientPosition { from: -3; to: 10; duration: 1500; loops: Animation.Infinite; running: root.visible }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+
+// An on/off switch: orange track when on, grey when off, white thumb.
+Rectangle {
+    id: root
+    property bool value: false
+    signal changed(bool value)
+    implicitWidth: 40
+    implicitHeight: 24
+    radius: height / 2
+    color: value ? Theme.primary : "#D3D6D9"
+    Rectangle {
+        width: parent.height - 4; height: width; radius: width / 2; color: "white"
+        y: 2
+        x: root.value ? root.width - width - 2 : 2
+        Behavior on x { NumberAnimation { duration: 120 } }
+    }
+    MouseArea { anchors.fill: parent; onClicked: root.changed(!root.value) }
+}

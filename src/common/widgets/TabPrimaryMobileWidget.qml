@@ -1,0 +1,36 @@
+import QtQuick
+
+// The small-device tab row: the owner may set the selected key; disabled tabs do not react.
+Rectangle {
+    id: root
+    property var items: []          // [{key, title, disabled}]
+    property real rowHeight: 40
+    property color selectedColor: "#22313F"
+    property color unselectedColor: "#F4F5F5"
+    property var selectedKey: undefined
+    property real itemWidth: -1
+    property string currentKey: selectedKey !== undefined ? selectedKey : (items.length > 0 ? items[0].key : "")
+    onSelectedKeyChanged: if (selectedKey !== undefined) currentKey = selectedKey
+    signal tabChanged(string key)
+    color: "white"
+    radius: 8
+    implicitHeight: rowHeight
+    implicitWidth: row.implicitWidth
+    Row {
+        id: row
+        spacing: 8
+        Repeater {
+            model: root.items
+            Rectangle {
+                objectName: "mtab_" + modelData.key
+                readonly property bool selected: modelData.key === root.currentKey
+                height: root.rowHeight
+                width: root.itemWidth > 0 ? root.itemWidth : title.implicitWidth + 32
+                radius: 8
+                color: selected ? root.selectedColor : (modelData.disabled ? "#E9EAEC" : root.unselectedColor)
+                Text { id: title; anchors.centerIn: parent; text: modelData.title; color: parent.selected ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+                MouseArea { anchors.fill: parent; enabled: !modelData.disabled; onClicked: { root.tabChanged(modelData.key); root.currentKey = modelData.key } }
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+
+// A row of pill tabs (tablets and desktops); the first tab starts selected, a tap reports its key.
+Rectangle {
+    id: root
+    property var items: []          // [{key, title}]
+    property real rowHeight: 48
+    property color selectedColor: "#22313F"
+    property color unselectedColor: "white"
+    property string selectedKey: items.length > 0 ? items[0].key : ""
+    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    signal tabChanged(string key)
+    Component.onCompleted: selectedKey = selectedKey   // fixed from now on
+    color: "#F4F5F5"
+    radius: 8
+    implicitHeight: smallDevice ? 36 : rowHeight
+    implicitWidth: row.implicitWidth + (smallDevice ? 0 : 8)
+    Row {
+        id: row
+        anchors.fill: parent
+        anchors.margins: root.smallDevice ? 0 : 4
+        spacing: 4
+        Repeater {
+            model: root.items
+            Rectangle {
+                objectName: "tab_" + modelData.key
+                height: row.height
+                width: title.implicitWidth + 40
+                radius: root.smallDevice ? 8 : 4
+                color: modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor
+                Text { id: title; anchors.centerIn: parent; text: modelData.title; color: modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+                MouseArea { anchors.fill: parent; onClicked: { root.tabChanged(modelData.key); root.selectedKey = modelData.key } }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+
+// The toasts of the root view's toast list: filled cards (success green, info blue, error red),
+// top right (top centre on small devices), 400 wide, at most four, each with a close mark.
+Item {
+    id: root
+    property QtObject center: typeof Toasts !== "undefined" ? Toasts : null
+    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    readonly property int count: list.count
+    anchors.fill: parent
+    z: 1000
+
+    function colorOf(kind) {
+        return kind === "success" ? "#48C70C" : (kind === "info" ? "#2DAFF9" : "#F33335")
+    }
+    function iconOf(kind) { return kind === "success" ? "assets/icons/ic_done.svg" : "assets/icons/ic_close.svg" }
+
+    ListView {
+        id: list
+        width: Math.min(400, root.width - 32)
+        height: contentHeight
+        interactive: false
+        spacing: 8
+        y: 16
+        x: root.smallDevice ? (root.width - width) / 2 : root.width - width - 16
+        model: root.center ? root.center.toasts : []
+        add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
+        delegate: Rectangle {
+            objectName: "toast_" + modelData.id
+            width: list.width
+            height: textColumn.implicitHeight + 24
+            radius: 12
+            color: root.colorOf(modelData.kind)
+            SvgIcon { id: kindIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; source: root.iconOf(modelData.kind); color: "white" }
+            Column {
+                id: textColumn
+                anchors.left: kindIcon.right
+                anchors.right: closeMark.left
+                anchors.margins: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    visible: modelData.title.length > 0
+                    width: parent.width
+                    text: modelData.title
+                    color: "white"
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.headlineMedium
+                    font.weight: Font.Bold
+                }
+                Text {
+                    width: parent.width
+                    text: modelData.message
+                    color: "white"
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyMedium
+                }
+            }
+            SvgIcon {
+                id: closeMark
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16; height: 16
+                source: "assets/icons/ic_close.svg"
+                color: "white"
+                MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.center.dismiss(modelData.id) }
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A vector icon from the assets drawn into its box (aspect kept, centred), optionally tinted: every
+// painted pixel takes the colour.
+#include <QColor>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace pos::qml {
+
+class SvgIconItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SvgIconItem)
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sourceChanged)
+public:
+    explicit SvgIconItem(QQuickItem* parent = nullptr);
+    QString source() const { return source_; }
+    void setSource(const QString& source);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    bool loaded() const { return loaded_; }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void sourceChanged();
+    void colorChanged();
+
+private:
+    QString source_;
+    QColor color_;
+    bool loaded_ = false;
+};
+
+}  // namespace pos::qml
