@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A labelled text field of the sign-in panels with its error line under it.
+Column {
+    id: root
+    property alias field: input
+    property string label
+    property string placeholder
+    property string error
+    property Component trailing
+    spacing: 6
+
+    Text {
+        text: root.label
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleSmall
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+    TextField {
+        id: input
+        width: root.width
+        height: 52
+        placeholderText: root.placeholder
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodyLarge
+        color: Theme.text
+        placeholderTextColor: "#A0A7AE"
+        leftPadding: 14
+        rightPadding: trailingLoader.item ? 44 : 14
+        background: Rectangle {
+            radius: 10
+            color: "white"
+            border.width: input.activeFocus ? 2 : 1
+            border.color: root.error.length > 0 ? "#F33335" : (input.activeFocus ? Theme.primary : "#D5D9DD")
+        }
+        Loader {
+            id: trailingLoader
+            sourceComponent: root.trailing
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    Text {
+        visible: root.error.length > 0
+        text: root.error
+        width: root.width
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.labelMedium
+        color: "#F33335"
+    }
+}

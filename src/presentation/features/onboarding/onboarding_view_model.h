@@ -1,0 +1,104 @@
+#pragma once
+// The onboarding screen's logic: the login form (brand code, masked phone number, PIN), the shop
+// list, and what a change of the signed-in user's state shows (loading overlay, error toasts,
+// the start-shift screen). QML only lays the screen out and binds to these properties.
+//
+// The holders come from the registry (UserCubit, and SettingCubit for the version label).
+#include "common/core/state_holder.h"
+#include "presentation/common/user/user_cubit.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace pos {
+
+class ToastCenter;
+class SettingCubit;
+
+class OnboardingViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString step READ step NOTIFY stateChanged)  // "login", "chooseShop" or "done"
+    Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList shops READ shops NOTIFY stateChanged)
+    Q_PROPERTY(bool shopsEmpty READ shopsEmpty NOTIFY stateChanged)
+    Q_PROPERTY(QString brandCode READ brandCode WRITE setBrandCode NOTIFY formChanged)
+    Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY formChanged)
+    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY formChanged)
+    Q_PROPERTY(bool pinHidden READ pinHidden NOTIFY formChanged)
+    Q_PROPERTY(QString brandError READ brandError NOTIFY formChanged)
+    Q_PROPERTY(QString phoneError READ phoneError NOTIFY formChanged)
+    Q_PROPERTY(QString pinError READ pinError NOTIFY formChanged)
+    Q_PROPERTY(QStringList phoneSuggestions READ phoneSuggestions NOTIFY formChanged)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY textsChanged)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+public:
+    explicit OnboardingViewModel(QObject* parent = nullptr);
+    OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
+                        QObject* parent = nullptr);
+    ~OnboardingViewModel() override;
+
+    QString step() const;
+    bool busy() const;
+    QVariantList shops() const;
+    bool shopsEmpty() const;
+    QString brandCode() const { return brand_; }
+    void setBrandCode(const QString& v);
+    QString phone() const { return phone_; }
+    void setPhone(const QString& v);  // masked "(000)-000-0000" as it is typed
+    QString pin() const { return pin_; }
+    void setPin(const QString& v);    // digits only
+    bool pinHidden() const { return pinHidden_; }
+    QString brandError() const { return brandError_; }
+    QString phoneError() const { return phoneError_; }
+    QString pinError() const { return pinError_; }
+    QStringList phoneSuggestions() const;
+    QString versionText() const;
+    QVariantMap texts() const;
+    QObject* toasts() const;
+    void setToasts(QObject* t);
+
+    // After the screen's first layout: the screen always starts signed out.
+    Q_INVOKABLE void start();
+    // Validates the form and sends the first sign-in step; false when a field is invalid.
+    Q_INVOKABLE bool submit();
+    Q_INVOKABLE void chooseShop(int index);
+    // The shop list is empty: back to the login form, typed values kept.
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void togglePinHidden();
+    Q_INVOKABLE void choosePhoneSuggestion(const QString& digits);
+
+    // A brand code goes into the portal's address: letters, digits and hyphens only.
+    static bool isValidBrandCode(const QString& code);
+
+Q_SIGNALS:
+    void stateChanged();
+    void formChanged();
+    void textsChanged();
+    void toastsChanged();
+
+private:
+    void onState(const UserState& s);
+    void showError(const QString& message);
+
+    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<SettingCubit> setting_;
+    Subscription userSub_, settingSub_;
+    QPointer<QObject> toasts_;
+    UserStatus lastStatus_ = UserStatus::initial;
+    StepAuth lastStep_ = StepAuth::login;
+    bool backToLogin_ = false;  // "Reload" on an empty shop list
+    QString brand_, phone_, pin_;
+    bool pinHidden_ = true;
+    QString brandError_, phoneError_, pinError_;
+    std::vector<QString> rememberedPhones_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace pos

@@ -1,0 +1,180 @@
+#include "presentation/features/shift_start/start_shift_view_model.h"
+
+#include "app/routes/app_navigate.h"
+#include "common/core/async.h"
+#include "common/core/rounding.h"
+#include "common/core/service_locator.h"
+#include "common/log/logger.h"
+#include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+#include "presentation/app/shell_services.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "ui_core/utils/masked_text.h"
+
+namespace pos {
+
+namespace {
+const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+
+template <class T>
+std::shared_ptr<T> fromRegistry() {
+    return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
+}
+}  // namespace
+
+StartShiftViewModel::StartShiftViewModel(QObject* parent)
+    : StartShiftViewModel(fromRegistry<UserCubit>(), fromRegistry<SettingCubit>(), parent) {}
+
+StartShiftViewModel::StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
+                                         QObject* parent)
+    : QObject(parent), user_(std::move(user)), setting_(std::move(setting)) {
+    messages::addLanguageListener(this, [this]() {
+        Q_EMIT textsChanged();
+        Q_EMIT changed();
+    });
+}
+
+StartShiftViewModel::~StartShiftViewModel() { messages::removeLanguageListener(this); }
+
+void StartShiftViewModel::setNewShift(bool v) {
+    if (v == newShift_) return;
+    newShift_ = v;
+    Q_EMIT changed();
+}
+
+bool StartShiftViewModel::isDong() const {
+    return (setting_ ? setting_->state().currency : shopContext().currency) == Currency::vnd;
+}
+
+bool StartShiftViewModel::kitchenOnly() const {
+    return user_ && user_->state().user && UserExt::onlyViewKitchen(*user_->state().user);
+}
+
+void StartShiftViewModel::setAmountText(const QString& typed) {
+    const bool dong = isDong();
+    QString next;
+    if (!getOnlyNumbers(typed).isEmpty()) {
+        MoneyMaskedTextController mask(dong ? QStringLiteral(".") : QStringLiteral(","), dong ? 0 : 2, lastValue_);
+        mask.setText(typed);
+        next = mask.text();
+        lastValue_ = mask.numberValue();
+    } else {
+        lastValue_ = 0;
+    }
+    amount_ = next;
+    Q_EMIT amountChanged();  // always: the field shows the masked text back
+}
+
+QString StartShiftViewModel::currencySuffix() const { return isDong() ? QStringLiteral("đ") : QStringLiteral("$"); }
+
+qint64 StartShiftViewModel::openingCashCents(const QString& text, bool dong) {
+    const QString cleaned = dong ? getOnlyNumbers(text) : getOnlyDoubles(text);
+    return static_cast<qint64>(toCents(parseAmount(cleaned)));
+}
+
+qint64 StartShiftViewModel::amountCents() const { return openingCashCents(amount_, isDong()); }
+
+QVariantMap StartShiftViewModel::shiftInfo() const {
+    if (!shift_) return {};
+    const Shift& sh = *shift_;
+    const UserRole role = user_ ? user_->state().role : UserRole::unknown;
+    return {
+        {QStringLiteral("roleTitle"), UserRoleExt::toName(role)},
+        {QStringLiteral("employeeName"), ShiftExt::employeeName(sh)},
+        {QStringLiteral("soldOrders"), QString::number(sh.soldOrders)},
+        {QStringLiteral("startTime"), sh.checkInTime ? DateTimeUtils::getDate(*sh.checkInTime, std::nullopt, true) : QStringLiteral("...")},
+        {QStringLiteral("errorOrders"), QString::number(sh.errorOrders)},
+    };
+}
+
+QVariantMap StartShiftViewModel::texts() const {
+    const S& t = s();
+    return {
+        {QStringLiteral("title"), shift_ ? t.alreadyShift() : t.inputAmountShift()},
+        {QStringLiteral("amountHint"), t.inputInitAmountHint()},
+        {QStringLiteral("kitchenNote"), t.disableInputStartingCash()},
+        {QStringLiteral("confirm"), t.confirm()},
+        {QStringLiteral("soldOrders"), t.soldOrders()},
+        {QStringLiteral("startShift"), t.startShift()},
+        {QStringLiteral("errorOrders"), t.errorOrders()},
+        {QStringLiteral("continueShift"), t.goToCurrentShift()},
+        {QStringLiteral("startNewShift"), t.startNewShift()},
+    };
+}
+
+void StartShiftViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    Q_EMIT changed();
+}
+
+void StartShiftViewModel::start() {
+    if (started_) return;
+    started_ = true;
+    spawn(load(), QStringLiteral("start shift load"));
+}
+
+QCoro::Task<> StartShiftViewModel::load() {
+    std::weak_ptr<int> alive = life_;
+    std::optional<Shift> shift;
+    if (!newShift_ && user_) {
+        try {
+            shift = co_await user_->getCurrentShift();
+        } catch (...) {
+            logger().w(QStringLiteral("the current shift could not be read"));
+        }
+    }
+    if (alive.expired()) co_return;
+    shift_ = shift;
+    loading_ = false;
+    Q_EMIT changed();
+    Q_EMIT textsChanged();
+}
+
+void StartShiftViewModel::startNewShift() {
+    shift_.reset();
+    Q_EMIT changed();
+    Q_EMIT textsChanged();
+}
+
+void StartShiftViewModel::confirm() {
+    if (submitting_ || !user_) return;
+    spawn(checkIn(), QStringLiteral("shift check-in"));
+}
+
+QCoro::Task<> StartShiftViewModel::checkIn() {
+    std::weak_ptr<int> alive = life_;
+    const qint64 cents = kitchenOnly() ? 0 : amountCents();
+    const auto& shop = user_->state().currentShop;
+    const std::optional<QString> shopId = shop ? shop->shopId : std::nullopt;
+    submitting_ = true;
+    Q_EMIT changed();
+    LoadingOverlay::instance().show();
+    bool ok = false;
+    try {
+        ok = co_await user_->checkInNewShift(shopId, static_cast<double>(cents));
+    } catch (...) {
+        ok = false;
+    }
+    LoadingOverlay::instance().hide();
+    if (alive.expired()) co_return;
+    submitting_ = false;
+    Q_EMIT changed();
+    if (!ok) {
+        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(s().networkFailed());
+        co_return;
+    }
+    goNext();
+}
+
+void StartShiftViewModel::continueShift() { goNext(); }
+
+void StartShiftViewModel::goNext() {
+    if (kitchenOnly()) AppNavigate::pushReplacementKds();
+    else AppNavigate::pushReplacementNamed(QStringLiteral("/home"), HomeArgs{true});
+}
+
+}  // namespace pos

@@ -1,0 +1,87 @@
+#pragma once
+// The start-shift screen's logic: the shift already open (continue it or start a new one) or the
+// opening cash of a new shift, then the selling home (or the kitchen for kitchen-only staff).
+// The holders come from the registry (UserCubit; SettingCubit for the shop currency).
+#include "common/core/state_holder.h"
+#include "presentation/common/user/user_cubit.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace pos {
+
+class SettingCubit;
+
+class StartShiftViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool newShift READ newShift WRITE setNewShift NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY changed)
+    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(bool kitchenOnly READ kitchenOnly NOTIFY changed)
+    Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged)
+    Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed)
+    Q_PROPERTY(QVariantMap shiftInfo READ shiftInfo NOTIFY changed)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+public:
+    explicit StartShiftViewModel(QObject* parent = nullptr);
+    StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
+                        QObject* parent = nullptr);
+    ~StartShiftViewModel() override;
+
+    bool newShift() const { return newShift_; }
+    void setNewShift(bool v);
+    bool loading() const { return loading_; }
+    bool hasShift() const { return shift_.has_value(); }
+    bool submitting() const { return submitting_; }
+    bool kitchenOnly() const;
+    QString amountText() const { return amount_; }
+    // The typed text, shown back masked in the shop currency (digits enter from the right).
+    void setAmountText(const QString& typed);
+    QString currencySuffix() const;
+    QVariantMap shiftInfo() const;
+    QVariantMap texts() const;
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+
+    bool isDong() const;
+    // The opening cash of the field in cents (0 when the text holds no amount).
+    qint64 amountCents() const;
+    // A text typed in the shop currency as cents: dong "50.000" -> 5000000, dollars "12.34" -> 1234.
+    static qint64 openingCashCents(const QString& text, bool dong);
+
+    // After the first layout.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void confirm();
+    Q_INVOKABLE void continueShift();
+    Q_INVOKABLE void startNewShift();
+
+Q_SIGNALS:
+    void changed();
+    void amountChanged();
+    void textsChanged();
+
+private:
+    QCoro::Task<> load();
+    QCoro::Task<> checkIn();
+    void goNext();
+
+    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<SettingCubit> setting_;
+    QPointer<QObject> toasts_;
+    bool newShift_ = false;
+    bool started_ = false;
+    bool loading_ = true;
+    bool submitting_ = false;
+    std::optional<Shift> shift_;
+    QString amount_;
+    double lastValue_ = 0;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+};
+
+}  // namespace pos

@@ -1,0 +1,46 @@
+#include "presentation/widgets/web_view/web_view_policy.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace pos {
+
+namespace {
+int portOf(const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); }
+}  // namespace
+
+WebNavigation WebViewPolicy::decide(const QUrl& url) const {
+    if (!url.isValid()) return WebNavigation::block;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return url.host().isEmpty() ? WebNavigation::block : WebNavigation::load;
+    if (scheme == QLatin1String("tel") || scheme == QLatin1String("mailto")) return WebNavigation::launchExternal;
+    // file:, javascript:, data:, chrome: and every other scheme.
+    return WebNavigation::block;
+}
+
+bool WebViewPolicy::mayReceiveToken(const QUrl& url) const {
+    if (!url.isValid() || !portal_.isValid()) return false;
+    if (url.scheme().toLower() != QLatin1String("https") || portal_.scheme().toLower() != QLatin1String("https")) return false;
+    if (!url.userInfo().isEmpty()) return false;
+    if (url.host().isEmpty() || url.host().compare(portal_.host(), Qt::CaseInsensitive) != 0) return false;
+    return portOf(url) == portOf(portal_);
+}
+
+std::optional<QByteArray> WebViewPolicy::authorizationFor(const QUrl& url, const std::optional<QString>& token) const {
+    if (!token || token->isEmpty() || !mayReceiveToken(url)) return std::nullopt;
+    return QByteArrayLiteral("Bearer ") + token->toUtf8();
+}
+
+QString WebViewStorage::folder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QDir(base).filePath(QStringLiteral("webview"));
+}
+
+bool WebViewStorage::clear(const QString& folder) {
+    QDir dir(folder);
+    if (!dir.exists()) return true;
+    return dir.removeRecursively();
+}
+
+}  // namespace pos
