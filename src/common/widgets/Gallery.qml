@@ -131,6 +131,7 @@ Rectangle {
             x: 868; y: 24; height: 420
             ResizableSidebar {
                 height: 420
+                Rectangle { anchors.fill: parent; color: Theme.background }
                 Column { x: 12; y: 12; width: 276; spacing: 0
                     TabletMenuControllerWidget { width: parent.width; controller: menuController } }
             }
