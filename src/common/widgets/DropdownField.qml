@@ -18,6 +18,7 @@ FormContainer {
     FormFieldState { id: fieldState; name: root.name; required: root.isRequired }
 
     function labelOf(v) {
+        if (v === undefined || v === null) return ""
         for (let i = 0; i < items.length; ++i) if (items[i].value === v) return items[i].label
         return v === undefined || v === null ? "" : String(v)
     }
