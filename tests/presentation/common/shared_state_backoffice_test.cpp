@@ -4,7 +4,9 @@
 #include "data/remote/shift_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/shift_repository.h"
+#include "common/network/session_hooks.h"
 #include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/shared_shell_session.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "shared_state_test_support.h"
@@ -131,6 +133,21 @@ TEST_F(SharedStateBackOfficeTest, AccountSwitchByPinKeepsTheShop) {
     ASSERT_FALSE(error) << error->toStdString();
     EXPECT_EQ(user->state().user->id, QStringLiteral("user-cashier"));
     EXPECT_EQ(user->state().currentShop->shopId, QStringLiteral("shop-hcm"));
+}
+
+TEST_F(SharedStateBackOfficeTest, NotInShiftReplyRenewsTheShiftThroughTheHttpClient) {
+    net::setSessionHooks(std::make_shared<UserSessionHooks>(user));
+    await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234")));
+    await(user->selectShop(user->state().shops.at(0)));
+    demo->fault({{"path", "/api/v1/kiosk/management/shift/summary"},
+                 {"status", 400},
+                 {"body", {{"error", "not_in_shift"}, {"code", 400}}},
+                 {"times", 1}});
+    const ShiftRead read = await(user->readCurrentShift());
+    EXPECT_EQ(read.kind, ShiftReadKind::failed);
+    EXPECT_EQ(read.error, QStringLiteral("not_in_shift"));
+    EXPECT_TRUE(waitUntil([&] { return delegate->calls.contains("onRenewShift"); }));
+    net::setSessionHooks({});
 }
 
 }  // namespace
