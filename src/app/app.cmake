@@ -17,6 +17,16 @@ qt_add_qml_module(pos_app
   QML_FILES ${_pos_app_qml}
   DEPENDENCIES QtQuick)
 target_include_directories(pos_app PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
+# The generated QML type registrations include registered headers by their bare names.
+set(_pos_app_header_dirs)
+foreach(_f ${_pos_app_src})
+  if(_f MATCHES "\\.h$")
+    get_filename_component(_d ${_f} DIRECTORY)
+    list(APPEND _pos_app_header_dirs ${_d})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES _pos_app_header_dirs)
+target_include_directories(pos_app PRIVATE ${_pos_app_header_dirs})
 target_link_libraries(pos_app PUBLIC pos_data pos_models pos_local pos_network pos_mqtt pos_messages pos_utils pos_core
   Qt6::Quick Qt6::Qml Qt6::QuickControls2 Qt6::Multimedia Qt6::TextToSpeech Qt6::Svg QCoro6::Qml)
 if(TARGET pos_widgets)

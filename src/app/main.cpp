@@ -1,16 +1,118 @@
+// The entry point: brings the process from nothing to the root view in a fixed order, each
+// awaited step finished before the next begins. A start-up that cannot fill the registry logs
+// and exits non-zero instead of idling without a window.
+#include "app/config/config.h"
+#include "app/di/injection.h"
+#include "app/env/env.h"
+#include "app/wrappers/notification_sound_service.h"
+#include "app/wrappers/notification_voice_service.h"
+#include "app/wrappers/remote_services.h"
+#include "common/core/async.h"
+#include "common/core/clock.h"
+#include "common/core/error_hooks.h"
+#include "common/core/project.h"
+#include "common/core/service_locator.h"
+#include "common/log/logger.h"
+#include "common/utils/date_time_utils.h"
+#include "data/local/manager/data_manager.h"
+#include "data/local/prefs/preference_store.h"
+#include "generated/s.h"
+#include "presentation/app/app_handler.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/shell_session.h"
+
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
-#include "presentation/app/app_root.h"
-
 Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_WidgetsPlugin)
+
+namespace {
+
+using namespace pos;
+
+struct Startup {
+    QQmlApplicationEngine engine;
+    std::unique_ptr<AppRoot> root;
+};
+
+QString dataDirectory() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QCoro::Task<> start(Startup& s) {
+    // 3. Both error hooks: on this desktop build every error is logged, none is reported.
+    installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
+    logger().i(QStringLiteral("Start: error hooks installed"));
+
+    // 4. Configuration (cache, then asset, then defaults), read before anything else.
+    const QString dir = dataDirectory();
+    std::shared_ptr<PreferenceStore> prefs(safeSharedPreferences(dir));
+    ConfigSources sources;
+    sources.readPreference = [prefs](const QString& key) { return prefs->getString(key); };
+    Config::ensureInitialized(sources);
+    logger().i(QStringLiteral("Start: configuration loaded (%1)").arg(Env::environment()));
+
+    // 5. The registry.
+    try {
+        co_await Injection::inject({dir, prefs});
+    } catch (...) {
+        logger().e(QStringLiteral("Start: the service registry could not be filled"), std::current_exception());
+        QCoreApplication::exit(2);
+        co_return;
+    }
+    logger().i(QStringLiteral("Start: registry filled"));
+
+    // 6. Window handling (the window itself is prepared when the root view makes it).
+    auto handler = getIt().get<AppHandler>();
+    co_await handler->bootstrap();
+    // 7. Local storage: the box store.
+    co_await getIt().get<DataManager>()->init();
+    logger().i(QStringLiteral("Start: box store opened"));
+    // 8–10. Remote configuration, notification sound and voice.
+    co_await getIt().get<FirebaseService>()->init();
+    co_await getIt().get<NotificationSoundService>()->init();
+    co_await getIt().get<NotificationVoiceService>()->init();
+    logger().i(QStringLiteral("Start: platform services ready"));
+    // 11. Layout class (desktop layouts on this platform).
+    co_await handler->handleAppSizeChanged();
+
+    // 12. The root view, in the saved language.
+    S::load(getIt().get<DataManager>()->getLanguage());
+    AppRootOptions options;
+    options.appHandler = handler;
+    options.session = getIt().get<ShellSession>();
+    s.root = std::make_unique<AppRoot>(options);
+    if (!s.root->load(s.engine)) {
+        logger().e(QStringLiteral("Start: the main window could not be made"));
+        QCoreApplication::exit(3);
+        co_return;
+    }
+    logger().i(QStringLiteral("Start: root view running"));
+    // 13. Relative-time texts and the time-zone database.
+    DateTimeUtils::init();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // 1. The UI binding.
     QGuiApplication app(argc, argv);
-    QQmlApplicationEngine engine;
-    // Run the root view: the main window, the root navigator and the splash.
-    pos::AppRoot root;
-    if (!root.load(engine)) return 1;
+    QGuiApplication::setOrganizationName(QStringLiteral("PosTerminal"));
+    QGuiApplication::setApplicationName(QStringLiteral("pos-terminal"));
+    QGuiApplication::setApplicationVersion(semanticVersion());
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    logger().setTimeSource([] { return appClock().nowMs(); });
+    logger().enableFileOutput();
+    // 2. HTTP: every client made by the process verifies server certificates normally; there is
+    // nothing to override.
+    Startup startup;
+    spawn(start(startup), QStringLiteral("start-up"));
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Build-time constants: the environment name and brand (`Env`), whether this is a production
 // or development build, the version name and the terminal's identity.
+#include "data/models/catalog/app_version.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <functional>
@@ -20,12 +22,6 @@ bool isDev();
 // ("1.4.2.57").
 QString semanticVersion();
 QCoro::Task<QString> getVersionName();
-
-struct DeviceInformation {
-    QString name;  // the computer name
-    QString uuid;  // the device id
-    bool operator==(const DeviceInformation&) const = default;
-};
 
 // Reader of the device identity: (device id, computer name), each possibly empty.
 using DeviceIdentityReader = std::function<QCoro::Task<std::pair<QString, QString>>()>;

@@ -1,5 +1,7 @@
 #include "common/network/http_client.h"
 
+#include "common/network/one_shot_body.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -175,8 +177,18 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
         if (!request.header("Content-Type")) nreq.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     }
 
-    QNetworkReply* raw = request.body ? nam_->sendCustomRequest(nreq, request.method.toLatin1(), payload)
-                                      : nam_->sendCustomRequest(nreq, request.method.toLatin1());
+    QNetworkReply* raw = nullptr;
+    if (request.body) {
+        // Read once and never buffered: a dropped connection fails the call instead of letting
+        // the network stack send the same sale or payment again.
+        nreq.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+        nreq.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new OneShotBody(payload);
+        raw = nam_->sendCustomRequest(nreq, request.method.toLatin1(), body);
+        body->setParent(raw);
+    } else {
+        raw = nam_->sendCustomRequest(nreq, request.method.toLatin1());
+    }
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
 
     // Time-outs: the connect phase lasts until the request has been written; after that, the

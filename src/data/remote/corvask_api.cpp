@@ -1,5 +1,7 @@
 #include "data/remote/corvask_api.h"
 
+#include "common/network/one_shot_body.h"
+
 #include "common/network/http_client.h"
 
 #include <QCoroNetworkReply>
@@ -26,33 +28,6 @@ QString& keyStore() {
     static QString key;
     return key;
 }
-
-// The form as a body that can be read once. The network stack silently sends a request again
-// when the connection drops before the answer; with a body it cannot rewind, it reports the
-// failure instead, so a charge is never made twice.
-class OneShotBody final : public QIODevice {
-public:
-    explicit OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), data_(std::move(data)) {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return qint64(data_.size()) - pos_ + QIODevice::bytesAvailable(); }
-    bool atEnd() const override { return pos_ >= data_.size() && QIODevice::atEnd(); }
-
-protected:
-    qint64 readData(char* out, qint64 max) override {
-        const qint64 n = std::min<qint64>(max, qint64(data_.size()) - pos_);
-        if (n <= 0) return pos_ >= data_.size() ? -1 : 0;
-        std::memcpy(out, data_.constData() + pos_, size_t(n));
-        pos_ += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray data_;
-    qint64 pos_ = 0;
-};
 
 bool isPlainHostName(const QString& host) {
     static const QRegularExpression re(
@@ -109,7 +84,7 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         req.setHeader(QNetworkRequest::ContentLengthHeader, qint64(form->size()));
         req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        auto* body = new OneShotBody(*form, nullptr);
+        auto* body = new net::OneShotBody(*form, nullptr);
         raw = nam_->post(req, body);
         body->setParent(raw);
     } else {

@@ -40,8 +40,9 @@ private:
     std::shared_ptr<net::HttpClient> client_;
 };
 
-// The repository has the same seven operations and adds nothing.
-using ServingOrderRepository = ServingOrderApi;
+// The repository has the same seven operations and adds nothing; it is its own type so the
+// registry can hold both.
+class ServingOrderRepository : public ServingOrderApi {};
 class ServingOrderRepositoryImpl final : public ServingOrderRepository {
 public:
     explicit ServingOrderRepositoryImpl(std::shared_ptr<ServingOrderApi> api) : api_(std::move(api)) {}

@@ -1,5 +1,9 @@
 #include "presentation/app/app_root.h"
 
+#include "generated/qml_messages.h"
+
+#include <QCoreApplication>
+
 #include "app/routes/shell_switches.h"
 #include "app/wrappers/app_update_service.h"
 #include "common/core/async.h"
@@ -79,6 +83,9 @@ void AppRoot::installInto(QQmlContext* context) {
     context->setContextProperty(QStringLiteral("ConnectionBanner"), banner_);
     context->setContextProperty(QStringLiteral("Splash"), splash_);
     context->setContextProperty(QStringLiteral("ShellTexts"), texts_);
+    // The message catalogue as QML sees it; its texts follow the language in force.
+    static QmlMessages* messages = new QmlMessages(QCoreApplication::instance());
+    context->setContextProperty(QStringLiteral("S"), messages);
 }
 
 void AppRoot::openInitialRoute() {
@@ -87,6 +94,7 @@ void AppRoot::openInitialRoute() {
 
 bool AppRoot::load(QQmlApplicationEngine& engine) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     installInto(engine.rootContext());
     engine.load(QUrl(QString::fromLatin1(kMainQml)));
     if (engine.rootObjects().isEmpty()) {

@@ -353,7 +353,7 @@ TEST_F(OrderApiTest, AMoneyCallThatTimedOutIsNotSentAgain) {
 // Known fault of the shared HTTP client: after a connection dropped before the answer, the
 // network stack sends the same POST/PUT again by itself, so a sale is placed twice. Enable once
 // the client uploads bodies it cannot rewind (as the LAN deduct client does).
-TEST_F(OrderApiTest, DISABLED_MoneyCallsAreNeverResentAfterADroppedConnection) {
+TEST_F(OrderApiTest, MoneyCallsAreNeverResentAfterADroppedConnection) {
     faultOnce("POST", "/api/v1/kiosk/orders/place-order", {{"drop", true}});
     EXPECT_THROW(run(orders->placeOrder(sale())), net::HttpClientFailure);
     EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 1);
