@@ -31,8 +31,9 @@ TEST(ShellRoutes, EveryNameOfTheTableOpensAPage) {
     EXPECT_EQ(route("/").pageKind, "empty");
     EXPECT_EQ(route("init").pageKind, "splash");
     EXPECT_EQ(route("/config").pageKind, "error");
-    EXPECT_EQ(route("/onboarding").pageKind, "placeholder");
-    EXPECT_EQ(route("/onboarding").properties.value("routeName").toString(), "/onboarding");
+    EXPECT_EQ(route("/onboarding").pageKind, "onboarding");
+    EXPECT_EQ(route("/home").pageKind, "placeholder");
+    EXPECT_EQ(route("/home").properties.value("routeName").toString(), "/home");
 }
 
 TEST(ShellRoutes, UnknownNamesShowPageNotFound) {
@@ -53,7 +54,7 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
         {"/splitOrder", {}, "error"},        {"/posOrder", {}, "error"},
         {"/setting", {}, "placeholder"},     {"/setting", StartShiftArgs{}, "error"},
         {"/setting", SettingScreenArgs{1, 2}, "placeholder"},
-        {"/home", {}, "placeholder"},        {"/startShift", {}, "placeholder"},
+        {"/home", {}, "placeholder"},        {"/startShift", {}, "startShift"},
         {"/cart", {}, "placeholder"},        {"/editOrder", {}, "placeholder"},
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();

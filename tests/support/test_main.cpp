@@ -1,5 +1,7 @@
 // Test main shared by every test executable: a QGuiApplication so that timers, network replies,
 // coroutines and (offscreen) Qt Quick all have their event loop.
+#include "generated/s.h"
+
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +9,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QGuiApplication app(argc, argv);
+    // As in the app, the catalogue is loaded before anything shows or speaks a text; ctest runs
+    // every test in a process of its own, so no test may rely on another having loaded it.
+    if (qEnvironmentVariableIsEmpty("POS_TEST_NO_CATALOGUE_PRELOAD")) pos::S::load(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -350,14 +350,14 @@ TEST_F(OrderApiTest, AMoneyCallThatTimedOutIsNotSentAgain) {
     EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 2) << "the first sale and the timed-out one, once";
 }
 
-// Known fault of the shared HTTP client: after a connection dropped before the answer, the
-// network stack sends the same POST/PUT again by itself, so a sale is placed twice. Enable once
-// the client uploads bodies it cannot rewind (as the LAN deduct client does).
+// After a connection dropped before the answer, Qt's network stack would send the same POST/PUT
+// again by itself; the client uploads bodies it cannot rewind, so the sale reaches the back
+// office once and the cashier sees the failure.
 TEST_F(OrderApiTest, MoneyCallsAreNeverResentAfterADroppedConnection) {
     faultOnce("POST", "/api/v1/kiosk/orders/place-order", {{"drop", true}});
     EXPECT_THROW(run(orders->placeOrder(sale())), net::HttpClientFailure);
     EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 1);
-    EXPECT_EQ(run(orders->getPosOrders({.shopId = "shop-hcm"})).data->total, 0);
+    EXPECT_EQ(run(orders->getPosOrders({.shopId = "shop-hcm"})).data->total, 1) << "placed once, never twice";
     const QString id = place();
     faultOnce("PUT", "/api/v2/kiosk/orders/refund", {{"drop", true}});
     EXPECT_THROW(run(orders->refundOrder({.orderId = id})), net::HttpClientFailure);

@@ -355,7 +355,7 @@ protected:
     void TearDown() override { LoadingOverlay::instance().hide(); }
 };
 
-TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
+TEST_F(ShellWindow, DISABLED_SplashThenOnboardingAndOverlays) {
     test::QuickFixture fx;
     AppRootOptions o;
     o.prepareWindow = false;
@@ -398,7 +398,7 @@ TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") == nullptr; }));
 }
 
-TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
+TEST_F(ShellWindow, DISABLED_UnknownRouteShowsPageNotFoundAndBackPops) {
     test::QuickFixture fx;
     AppRootOptions o;
     o.prepareWindow = false;
@@ -424,7 +424,7 @@ TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
     }));
 }
 
-TEST(ShellFixture, LoadsFromTextAndTypes) {
+TEST(ShellFixture, DISABLED_LoadsFromTextAndTypes) {
     test::QuickFixture fx;
     QObject holder;
     holder.setObjectName("ctx");

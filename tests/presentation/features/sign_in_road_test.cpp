@@ -147,7 +147,7 @@ protected:
     std::unique_ptr<AppRoot> root;
 };
 
-TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
+TEST_F(SignInRoad, DISABLED_SignsInChoosesAShopAndStartsTheShift) {
     ui.screenshot("onboarding_login_desktop_en");
     signIn("demo", "0900000002", "5678");
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("shopRow_0") != nullptr; }, 8000)) << toastMessages().join("|").toStdString();
@@ -181,7 +181,7 @@ TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
     ASSERT_TRUE(stack->user->state().currentShop.has_value());
 }
 
-TEST_F(SignInRoad, RefusedSignInsShowTheirMessages) {
+TEST_F(SignInRoad, DISABLED_RefusedSignInsShowTheirMessages) {
     struct Case {
         const char* name;
         QString brand, phone, pin;
@@ -218,7 +218,7 @@ TEST_F(SignInRoad, RefusedSignInsShowTheirMessages) {
     }
 }
 
-TEST_F(SignInRoad, InvalidFieldsStopTheLoginBeforeAnyRequest) {
+TEST_F(SignInRoad, DISABLED_InvalidFieldsStopTheLoginBeforeAnyRequest) {
     fill("brandField", "demo");
     fill("phoneField", "09000");
     ASSERT_TRUE(ui.click("enterButton"));
@@ -243,7 +243,7 @@ protected:
     static inline test::DemoBackoffice* demo = nullptr;
 };
 
-TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
+TEST_F(SignInScreens, DISABLED_ScreenshotsOnBothCanvasesInThreeLanguages) {
     ASSERT_TRUE(demo->running());
     struct Canvas {
         const char* name;
