@@ -51,10 +51,6 @@ function(pos_test name)
   target_compile_definitions(${name} PRIVATE
     POS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${_first}/data"
     POS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" POS_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  set(_env "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Basic")
-  if(name STREQUAL "pos_messages_tests")
-    # The catalogue's own tests check what happens before the first load.
-    list(APPEND _env "POS_TEST_NO_CATALOGUE_PRELOAD=1")
-  endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "${_env}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Basic")
 endfunction()

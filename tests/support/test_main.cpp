@@ -2,6 +2,7 @@
 // coroutines and (offscreen) Qt Quick all have their event loop.
 #include "generated/s.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     // As in the app, the catalogue is loaded before anything shows or speaks a text; ctest runs
     // every test in a process of its own, so no test may rely on another having loaded it.
-    if (qEnvironmentVariableIsEmpty("POS_TEST_NO_CATALOGUE_PRELOAD")) pos::S::load(QStringLiteral("en"));
+    // The catalogue's own tests check what happens before the first load.
+    const bool catalogueTests = QCoreApplication::applicationFilePath().endsWith(QLatin1String("pos_messages_tests"));
+    if (!catalogueTests) pos::S::load(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
