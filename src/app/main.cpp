@@ -61,7 +61,8 @@ QCoro::Task<> start(Startup& s) {
 
     // 5. The registry.
     try {
-        co_await Injection::inject({dir, prefs});
+        const InjectionOptions injection{dir, prefs};
+        co_await Injection::inject(injection);
     } catch (...) {
         logger().e(QStringLiteral("Start: the service registry could not be filled"), std::current_exception());
         QCoreApplication::exit(2);

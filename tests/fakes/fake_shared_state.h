@@ -65,7 +65,8 @@ public:
             void await_suspend(std::coroutine_handle<> h) { *p.wake = [h]() { h.resume(); }; }
             ProbeResult await_resume() const { return **p.answer; }
         };
-        co_return co_await Awaiter{p};
+        Awaiter awaiter{p};
+        co_return co_await awaiter;
     }
     // Answers the i-th check.
     void answer(size_t i, ProbeResult r) {

@@ -89,7 +89,8 @@ QCoro::Task<> ApiModule::provides() {
     net::setDefaultBaseUrl(env.baseUrl);
     clients().main = co_await net::DioClient::setup();
     // A 401 from the customer-relations back end is not a sign-out.
-    clients().crm = co_await net::DioClient::setup({.url = env.crmUrl, .handleUnauthorized = false});
+    const net::ClientSetup crmOptions{.url = env.crmUrl, .handleUnauthorized = false};
+    clients().crm = co_await net::DioClient::setup(crmOptions);
     const auto main = clients().main;
     registry().registerSingleton<net::HttpClient>(main);
     const auto crm = clients().crm;

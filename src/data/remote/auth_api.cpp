@@ -34,7 +34,8 @@ QCoro::Task<BaseResponse<bool>> AuthApi::verifyPassword(json::Json body) {
 }
 
 QCoro::Task<BaseResponse<ProfileDto>> AuthApi::getUserInfo() {
-    const auto j = co_await send({QStringLiteral("GET"), QStringLiteral("/api/v1/auth/kiosk/profile")});
+    const remote::RestCall request{QStringLiteral("GET"), QStringLiteral("/api/v1/auth/kiosk/profile")};
+    const auto j = co_await send(request);
     co_return BaseResponse<ProfileDto>::fromJson(j, decode::record<ProfileDto>());
 }
 

@@ -43,7 +43,8 @@ QCoro::Task<ProbeResult> BackOfficeReachability::probe(std::chrono::milliseconds
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [run]() { run->finish(ProbeResult::timedOut); });
     timer.start(timeout);
-    const ProbeResult r = co_await CheckAwaiter{run};
+    CheckAwaiter awaiter{run};
+    const ProbeResult r = co_await awaiter;
     socket->abort();
     co_return r;
 }
@@ -95,7 +96,8 @@ QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
     if (!run->done) {
         QTimer::singleShot(options_.checkTimeout, this, [run]() { run->finish(ProbeResult::timedOut); });
     }
-    const ProbeResult result = co_await CheckAwaiter{run};
+    CheckAwaiter awaiter{run};
+    const ProbeResult result = co_await awaiter;
     if (!self || isClosed()) co_return std::nullopt;
     if (number != started_) {
         logger().d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_));

@@ -8,17 +8,20 @@ RestAppInteractor::RestAppInteractor(std::shared_ptr<net::HttpClient> client, st
     : RestApi(std::move(client)), corvask_(std::move(corvask)) {}
 
 QCoro::Task<BaseResponse<GeneralSetting>> RestAppInteractor::getGeneralSetting() {
-    const auto j = co_await send({QStringLiteral("GET"), QStringLiteral("/api/v1/kiosk/management/general-setting")});
+    const remote::RestCall request{QStringLiteral("GET"), QStringLiteral("/api/v1/kiosk/management/general-setting")};
+    const auto j = co_await send(request);
     co_return BaseResponse<GeneralSetting>::fromJson(j, decode::record<GeneralSetting>());
 }
 
 QCoro::Task<BaseResponse<PaymentSetting>> RestAppInteractor::getPaymentSetting() {
-    const auto j = co_await send({QStringLiteral("GET"), QStringLiteral("/api/v1/kiosk/management/payment-settings")});
+    const remote::RestCall request{QStringLiteral("GET"), QStringLiteral("/api/v1/kiosk/management/payment-settings")};
+    const auto j = co_await send(request);
     co_return BaseResponse<PaymentSetting>::fromJson(j, decode::record<PaymentSetting>());
 }
 
 QCoro::Task<BaseListResponse<RefundSetting>> RestAppInteractor::getRefundSetting() {
-    const auto j = co_await send({QStringLiteral("GET"), QStringLiteral("/api/v1/kiosk/management/refund-setting")});
+    const remote::RestCall request{QStringLiteral("GET"), QStringLiteral("/api/v1/kiosk/management/refund-setting")};
+    const auto j = co_await send(request);
     co_return BaseListResponse<RefundSetting>::fromJson(j, decode::record<RefundSetting>());
 }
 
