@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QSet>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -70,17 +71,39 @@ void QuickFixture::adoptWindow(QQuickWindow* window) {
     waitForFrame();
 }
 
+namespace {
+// Every item under `root`, by the visual tree and by object ownership: an item loaded from text
+// is owned by the engine but shown in the window, and pages of a StackView are owned by it but
+// shown in its content item, so neither tree alone finds everything.
+QList<QQuickItem*> itemsUnder(QQuickItem* root) {
+    QList<QQuickItem*> out;
+    QSet<QObject*> seen;
+    QList<QObject*> queue{root};
+    while (!queue.isEmpty()) {
+        QObject* o = queue.takeFirst();
+        if (!o || seen.contains(o)) continue;
+        seen.insert(o);
+        if (auto* item = qobject_cast<QQuickItem*>(o)) {
+            out << item;
+            for (QQuickItem* c : item->childItems()) queue << c;
+        }
+        for (QObject* c : o->children()) queue << c;
+    }
+    return out;
+}
+}  // namespace
+
 QQuickItem* QuickFixture::find(const QString& objectName) const {
     if (!window_) return nullptr;
-    if (window_->contentItem()->objectName() == objectName) return window_->contentItem();
-    return window_->contentItem()->findChild<QQuickItem*>(objectName);
+    for (QQuickItem* i : itemsUnder(window_->contentItem()))
+        if (i->objectName() == objectName) return i;
+    return nullptr;
 }
 
 QQuickItem* QuickFixture::findVisible(const QString& objectName) const {
     if (!window_) return nullptr;
-    const auto all = window_->contentItem()->findChildren<QQuickItem*>(objectName);
-    for (QQuickItem* i : all)
-        if (i->isVisible() && i->opacity() > 0) return i;
+    for (QQuickItem* i : itemsUnder(window_->contentItem()))
+        if (i->objectName() == objectName && i->isVisible() && i->opacity() > 0) return i;
     return nullptr;
 }
 
