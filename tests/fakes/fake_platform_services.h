@@ -50,7 +50,7 @@ public:
     QCoro::Task<update::AppVersionConfig> getMinimumVersion() override {
         ++reads;
         if (fail) throw std::runtime_error("no value under min_app_version_");
-        co_return minimum;
+        co_return std::as_const(minimum);
     }
 };
 

@@ -63,41 +63,41 @@ public:
         calls << QStringLiteral("login");
         logins.push_back(r);
         if (loginError) std::rethrow_exception(loginError);
-        co_return loginReply;
+        co_return std::as_const(loginReply);
     }
     QCoro::Task<BaseResponse<LoginRes>> selectShop(SelectShopRequest r) override {
         calls << QStringLiteral("selectShop");
         shopChoices.push_back(r);
         if (selectShopError) std::rethrow_exception(selectShopError);
-        co_return selectShopReply;
+        co_return std::as_const(selectShopReply);
     }
     QCoro::Task<BaseResponse<LoginRes>> switchAccount(SwitchAccountRequest r) override {
         calls << QStringLiteral("switchAccount");
         pins.push_back(r.pin);
         if (switchError) std::rethrow_exception(switchError);
-        co_return switchReply;
+        co_return std::as_const(switchReply);
     }
     QCoro::Task<BaseResponse<VerifyManagerRes>> verifyManager(VerifyPasswordRequest) override {
         calls << QStringLiteral("verifyManager");
         if (verifyManagerError) std::rethrow_exception(verifyManagerError);
-        co_return verifyManagerReply;
+        co_return std::as_const(verifyManagerReply);
     }
     QCoro::Task<BaseResponse<bool>> verifyPassword(VerifyPasswordRequest) override {
         calls << QStringLiteral("verifyPassword");
         if (verifyPasswordError) std::rethrow_exception(verifyPasswordError);
-        co_return verifyPasswordReply;
+        co_return std::as_const(verifyPasswordReply);
     }
     QCoro::Task<BaseResponse<ProfileDto>> getUserInfo() override {
         calls << QStringLiteral("getUserInfo");
         if (profileError) std::rethrow_exception(profileError);
-        co_return profileReply;
+        co_return std::as_const(profileReply);
     }
     QCoro::Task<> saveToken(QString t) override {
         calls << QStringLiteral("saveToken");
         token = t;
         co_return;
     }
-    QCoro::Task<std::optional<QString>> getAccessToken() override { co_return token; }
+    QCoro::Task<std::optional<QString>> getAccessToken() override { co_return std::as_const(token); }
     QCoro::Task<bool> isLoggedIn() override { co_return token.has_value(); }
     QCoro::Task<> logout() override {
         calls << QStringLiteral("logout");
@@ -131,22 +131,22 @@ public:
         calls << QStringLiteral("checkIn");
         checkIns.push_back(r);
         if (checkInError) std::rethrow_exception(checkInError);
-        co_return checkInReply;
+        co_return std::as_const(checkInReply);
     }
     QCoro::Task<BaseResponse<Shift>> getCurrentShiftSummary() override {
         calls << QStringLiteral("summary");
         if (summaryError) std::rethrow_exception(summaryError);
-        co_return summaryReply;
+        co_return std::as_const(summaryReply);
     }
     QCoro::Task<BaseResponse<bool>> checkOut(ShiftCheckOutRequest) override {
         calls << QStringLiteral("checkOut");
         if (checkOutError) std::rethrow_exception(checkOutError);
-        co_return checkOutReply;
+        co_return std::as_const(checkOutReply);
     }
     QCoro::Task<BaseResponse<bool>> checkOutV2(ShiftCheckOutRequest) override {
         calls << QStringLiteral("checkOutV2");
         if (checkOutError) std::rethrow_exception(checkOutError);
-        co_return checkOutReply;
+        co_return std::as_const(checkOutReply);
     }
     QCoro::Task<BaseResponse<Shift>> getShift(QString) override { throw std::logic_error("not scripted"); }
     QCoro::Task<BaseResponse<ShiftModel>> getShiftV2(QString) override { throw std::logic_error("not scripted"); }

@@ -24,21 +24,21 @@ public:
     QCoro::Task<BaseResponse<GeneralSetting>> getGeneralSetting() override {
         calls << QStringLiteral("general");
         if (generalError) std::rethrow_exception(generalError);
-        co_return general;
+        co_return std::as_const(general);
     }
     QCoro::Task<BaseResponse<PaymentSetting>> getPaymentSetting() override {
         calls << QStringLiteral("payment");
         if (paymentError) std::rethrow_exception(paymentError);
-        co_return payment;
+        co_return std::as_const(payment);
     }
     QCoro::Task<BaseListResponse<RefundSetting>> getRefundSetting() override {
         calls << QStringLiteral("refund");
         if (refundError) std::rethrow_exception(refundError);
-        co_return refund;
+        co_return std::as_const(refund);
     }
     QCoro::Task<bool> isCorvask() override {
         calls << QStringLiteral("isCorvask");
-        co_return corvask;
+        co_return std::as_const(corvask);
     }
 };
 
@@ -56,7 +56,7 @@ public:
 
     QCoro::Task<ProbeResult> probe(std::chrono::milliseconds) override {
         ++probes;
-        if (immediate) co_return *immediate;
+        if (immediate) co_return std::as_const(*immediate);
         Pending p;
         pending.push_back(p);
         struct Awaiter {

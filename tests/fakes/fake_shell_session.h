@@ -21,19 +21,19 @@ public:
 
     QCoro::Task<bool> isLoggedIn() override {
         calls << QStringLiteral("isLoggedIn");
-        co_return loggedIn;
+        co_return std::as_const(loggedIn);
     }
     QCoro::Task<std::optional<SessionUser>> getUserInfo() override {
         calls << QStringLiteral("getUserInfo");
-        co_return user;
+        co_return std::as_const(user);
     }
     QCoro::Task<std::optional<SessionShop>> getCurrentShop() override {
         calls << QStringLiteral("getCurrentShop");
-        co_return shop;
+        co_return std::as_const(shop);
     }
     QCoro::Task<ShiftRead> getCurrentShift() override {
         calls << QStringLiteral("getCurrentShift");
-        co_return shift;
+        co_return std::as_const(shift);
     }
     QCoro::Task<> logout() override {
         calls << QStringLiteral("logout");

@@ -17,7 +17,7 @@ void PendingRoute::complete(const QVariant& value) {
 }
 
 QCoro::Task<QVariant> PendingRoute::wait() {
-    if (done_) co_return result_;
+    if (done_) co_return std::as_const(result_);
     QPointer<PendingRoute> self(this);
     co_await qCoro(this, &PendingRoute::completed);
     co_return self ? self->result_ : QVariant();

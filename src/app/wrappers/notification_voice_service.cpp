@@ -81,7 +81,7 @@ QCoro::Task<> NotificationVoiceServiceImpl::setLanguage(QString languageCode) {
 
 QCoro::Task<bool> NotificationVoiceServiceImpl::verifySupportedLocales() {
     supportedLocale_ = engine_ && !language_.isEmpty() && engine_->supportedLanguages().contains(language_);
-    co_return supportedLocale_;
+    co_return std::as_const(supportedLocale_);
 }
 
 QCoro::Task<> NotificationVoiceServiceImpl::play(QString text) {

@@ -21,7 +21,7 @@ struct FakeDeviceIdPlatform final : PlatformDeviceIdPlatform {
         ++calls;
         if (fails == Fails::platform) throw PlatformError("the device-id channel is not available");
         if (fails == Fails::other) throw std::logic_error("not a platform failure");
-        co_return answer;
+        co_return std::as_const(answer);
     }
 };
 
@@ -30,7 +30,7 @@ struct FakeDeviceInfoReader final : DeviceInfoReader {
     bool fails = false;
     QCoro::Task<QString> computerName() override {
         if (fails) throw PlatformError("no device information");
-        co_return name;
+        co_return std::as_const(name);
     }
 };
 

@@ -198,7 +198,7 @@ protected:
         d.makeConnection = [this]() { return std::make_shared<FakeConnection>(&connections, ++made); };
         d.isIPInWhiteList = [this](QStringList a) -> QCoro::Task<bool> {
             asked << a;
-            co_return allowed;
+            co_return std::as_const(allowed);
         };
         d.overlay = &LoadingOverlay::instance();
         d.toasts = &toasts;
@@ -398,7 +398,7 @@ TEST_F(ShellWindow, DISABLED_SplashThenOnboardingAndOverlays) {
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") == nullptr; }));
 }
 
-TEST_F(ShellWindow, DISABLED_UnknownRouteShowsPageNotFoundAndBackPops) {
+TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
     test::QuickFixture fx;
     AppRootOptions o;
     o.prepareWindow = false;
@@ -424,7 +424,7 @@ TEST_F(ShellWindow, DISABLED_UnknownRouteShowsPageNotFoundAndBackPops) {
     }));
 }
 
-TEST(ShellFixture, DISABLED_LoadsFromTextAndTypes) {
+TEST(ShellFixture, LoadsFromTextAndTypes) {
     test::QuickFixture fx;
     QObject holder;
     holder.setObjectName("ctx");

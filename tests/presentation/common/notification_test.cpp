@@ -22,7 +22,7 @@ public:
     std::exception_ptr error;
     QCoro::Task<BaseResponse<CountOnlineOrder>> getCountOnlineOrder() override {
         if (error) std::rethrow_exception(error);
-        co_return reply;
+        co_return std::as_const(reply);
     }
 };
 
@@ -82,7 +82,7 @@ public:
     Currency getCurrency() override { return currency; }
     QCoro::Task<BaseResponse<Order>> getOrderById(QString) override {
         ++orderLoads;
-        co_return order;
+        co_return std::as_const(order);
     }
     QCoro::Task<> playNotiSound() override {
         events << QStringLiteral("sound");

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   UserStatus::loginError, StepAuth::login, QStringLiteral("request failed"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UserCubitTest, DISABLED_RemembersNewestFivePhoneNumbersWithoutRepeats) {
+TEST_F(UserCubitTest, RemembersNewestFivePhoneNumbersWithoutRepeats) {
     auth->loginReply.data = std::vector<Shop>{makeShop("s1")};
     for (const char* n : {"A", "B", "C", "D", "E", "B"}) await(cubit->login("demo", n, "1"));
     ASSERT_TRUE(auth->cache);
@@ -359,7 +359,7 @@ struct PortalCase {
 
 class PortalTable : public UserCubitTest, public ::testing::WithParamInterface<PortalCase> {};
 
-TEST_P(PortalTable, DISABLED_AddressesCarryNoToken) {
+TEST_P(PortalTable, AddressesCarryNoToken) {
     const PortalCase& c = GetParam();
     signIn(makeUser("u1", c.rights));
     auth->token = c.token;

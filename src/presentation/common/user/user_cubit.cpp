@@ -254,7 +254,7 @@ QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
                                     .status = UserStatus::success,
                                     .currentShop = profile.shop,
                                     .role = profile.user.role}));
-        co_return profile.user;
+        co_return std::as_const(profile.user);
     } catch (...) {
         if (!self) co_return std::nullopt;
         logger().e(QStringLiteral("GetUserInfo failed"), std::current_exception());
