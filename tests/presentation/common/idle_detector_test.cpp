@@ -131,12 +131,20 @@ protected:
         controller = std::make_unique<IdleDetectorController>(cubit, user, [this]() { return dialog(); });
     }
     void TearDown() override {
+        // A popup still open would outlive the fixture.
+        cubit->updateTimeout(std::chrono::hours(1));
+        closeDialog = true;
+        waitUntil([&] { return dialogsRunning == 0; }, 2000);
         controller.reset();
         Project::resetOverride();
     }
+    // The popup stays open until the test closes it, so the paused state can be looked at.
     QCoro::Task<> dialog() {
         ++opened;
-        co_await delay(5ms);
+        ++dialogsRunning;
+        while (!closeDialog) co_await delay(1ms);
+        closeDialog = false;
+        --dialogsRunning;
         if (failDialog) throw std::runtime_error("popup could not open");
     }
     void signInWithShift(std::optional<double> timeout, std::vector<UserPermissionEnum> rights = {}) {
@@ -155,6 +163,8 @@ protected:
     std::unique_ptr<IdleDetectorController> controller;
     int opened = 0;
     bool failDialog = false;
+    bool closeDialog = false;
+    int dialogsRunning = 0;
 };
 
 TEST_F(IdleControllerTest, NothingRunsUntilUserShopAndShiftAreAllKnown) {
@@ -190,7 +200,7 @@ TEST_F(IdleControllerTest, PointerAndKeyEventsResetTheTimerAndStillReachTheScree
     EXPECT_EQ(cubit->generation(), g);
 }
 
-TEST_F(IdleControllerTest, DISABLED_IdleOpensThePopupAndClosingItRestartsTheTimer) {
+TEST_F(IdleControllerTest, IdleOpensThePopupAndClosingItRestartsTheTimer) {
     signInWithShift(300.0);
     cubit->updateTimeout(20ms);
     cubit->resetTimer();
@@ -198,17 +208,21 @@ TEST_F(IdleControllerTest, DISABLED_IdleOpensThePopupAndClosingItRestartsTheTime
     EXPECT_TRUE(cubit->isPausedForDialog());
     controller->onActivity();  // ignored while the popup is open
     EXPECT_FALSE(cubit->isTimerRunning());
+    cubit->updateTimeout(60s);  // so that the restarted timer does not fire again during the checks
+    closeDialog = true;
     ASSERT_TRUE(waitUntil([&] { return !cubit->isPausedForDialog(); }, 2000));
     EXPECT_FALSE(cubit->state().idle);
     EXPECT_TRUE(cubit->isTimerRunning());
+    EXPECT_EQ(opened, 1);
 }
 
-TEST_F(IdleControllerTest, DISABLED_AFailedPopupComesBackAfterTheNextTimeOut) {
+TEST_F(IdleControllerTest, AFailedPopupComesBackAfterTheNextTimeOut) {
     signInWithShift(300.0);
     failDialog = true;
     cubit->updateTimeout(20ms);
     cubit->resetTimer();
     ASSERT_TRUE(waitUntil([&] { return opened == 1; }, 2000));
+    closeDialog = true;  // the popup fails
     ASSERT_TRUE(waitUntil([&] { return !cubit->isPausedForDialog(); }, 2000));
     EXPECT_FALSE(cubit->state().idle);
     EXPECT_TRUE(cubit->isTimerRunning());  // never silent

@@ -187,11 +187,12 @@ QCoro::Task<> IdleDetectorController::showIdleSwitchDialog() {
         logger().e(QStringLiteral("Switch account error"), std::current_exception());
     }
     if (self) dialogOpen_ = false;
-    cubit->resumeFromDialog();
     // Also after a failed popup: back to active with a fresh timer, so the lock asks again
-    // after the next time-out instead of staying silent.
+    // after the next time-out instead of staying silent. Activity is confirmed first: resuming
+    // while the state still says idle would leave the detector paused for good.
     if (failed) logger().w(QStringLiteral("Switch account popup failed; idle timer restarted"));
     cubit->confirmActivity();
+    cubit->resumeFromDialog();
 }
 
 }  // namespace pos
