@@ -1,5 +1,7 @@
 #include "presentation/widgets/web_view/web_view_policy.h"
 
+#include "presentation/widgets/web_view/portal_web_profile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -17,6 +19,30 @@ WebNavigation WebViewPolicy::decide(const QUrl& url) const {
     if (scheme == QLatin1String("tel") || scheme == QLatin1String("mailto")) return WebNavigation::launchExternal;
     // file:, javascript:, data:, chrome: and every other scheme.
     return WebNavigation::block;
+}
+
+WebNavigation WebViewPolicy::decide(const QUrl& url, bool mainFrame) const {
+    if (mainFrame) return decide(url);
+    if (!url.isValid()) return WebNavigation::block;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return url.host().isEmpty() ? WebNavigation::block : WebNavigation::load;
+    if (scheme == QLatin1String("about") || scheme == QLatin1String("data")) return WebNavigation::load;
+    return WebNavigation::block;
+}
+
+bool WebViewPolicy::sameOrigin(const QUrl& url) const {
+    if (!url.isValid() || !portal_.isValid()) return false;
+    if (url.scheme().toLower() != portal_.scheme().toLower()) return false;
+    if (!url.userInfo().isEmpty()) return false;
+    if (url.host().isEmpty() || url.host().compare(portal_.host(), Qt::CaseInsensitive) != 0) return false;
+    return portOf(url) == portOf(portal_);
+}
+
+bool WebViewPolicy::mayAttachCredentials(const QUrl& request, const QUrl& initiator) const {
+    if (!mayReceiveToken(request)) return false;
+    if (initiator.isEmpty()) return true;
+    return sameOrigin(initiator);
 }
 
 bool WebViewPolicy::mayReceiveToken(const QUrl& url) const {
@@ -38,6 +64,7 @@ QString WebViewStorage::folder() {
 }
 
 bool WebViewStorage::clear(const QString& folder) {
+    PortalWebProfile::forgetLiveData();
     QDir dir(folder);
     if (!dir.exists()) return true;
     return dir.removeRecursively();

@@ -20,11 +20,20 @@ public:
     explicit WebViewPolicy(const QUrl& portalAddress) : portal_(portalAddress) {}
 
     WebNavigation decide(const QUrl& url) const;
+    // A frame inside the page may show web content (http(s), about:, data:) but never hands
+    // anything to another application.
+    WebNavigation decide(const QUrl& url, bool mainFrame) const;
+    // Same scheme, host (any case) and port as the portal, and no user-info in the address.
+    bool sameOrigin(const QUrl& url) const;
     // True only for https addresses of the portal's own host and port.
     bool mayReceiveToken(const QUrl& url) const;
     // The "Authorization" header value for a request to url, or nothing when the token must not
     // go there (or there is none).
     std::optional<QByteArray> authorizationFor(const QUrl& url, const std::optional<QString>& token) const;
+    // Whether a request may carry the credentials: it goes to the portal origin over https, and
+    // either the terminal itself started it (no initiator) or a portal page did. A foreign page
+    // that links, posts or embeds the portal never makes the view send them.
+    bool mayAttachCredentials(const QUrl& request, const QUrl& initiator) const;
 
     const QUrl& portal() const { return portal_; }
 
@@ -36,7 +45,8 @@ private:
 struct WebViewStorage {
     // "<application data folder>/webview"; created on demand.
     static QString folder();
-    // Sign-out: everything the view stored is deleted. Answers false when something stayed.
+    // Sign-out: the open web profile forgets its cookies and cache, then
+    // everything the view stored is deleted. Answers false when something stayed.
     static bool clear(const QString& folder = WebViewStorage::folder());
 };
 
