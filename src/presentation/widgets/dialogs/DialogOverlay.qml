@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import Pos.Widgets
+import Pos.App
+
+// Shows what the verification and dialog centers hold, over every route of the window. Error
+// toasts of the PIN checks go to the window's Toasts.
+Item {
+    id: overlay
+    objectName: "dialogOverlay"
+    anchors.fill: parent
+    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    Component.onCompleted: if (typeof Toasts !== "undefined" && Toasts) Verification.toasts = Toasts
+
+    // The PIN entry (one at a time).
+    Repeater {
+        model: Verification.current ? [Verification.current] : []
+        delegate: Item {
+            id: holder
+            required property var modelData
+            BasePopup {
+                id: pinPopup
+                objectName: "verifyPopup"
+                visible: false
+                isDismissible: false
+                content: Component { VerifyPasswordPopupContent { entry: holder.modelData } }
+                Component.onCompleted: if (!holder.modelData.sheet) show()
+                onClosed: if (!holder.modelData.closed) holder.modelData.cancel()
+            }
+            BaseBottomSheet {
+                id: pinSheet
+                objectName: "verifySheet"
+                visible: false
+                title: holder.modelData.title
+                isDismissible: holder.modelData.isDismissible
+                height: smallDevice ? Math.min(screenHeight * 0.8, Math.max(screenHeight * 0.5, implicitHeight)) : screenHeight
+                content: Component { VerifyPasswordSheetContent { entry: holder.modelData } }
+                Component.onCompleted: if (holder.modelData.sheet) show()
+                onClosed: if (!holder.modelData.closed) holder.modelData.cancel()
+            }
+            Connections {
+                target: holder.modelData
+                function onClosedChanged() { pinPopup.close(); pinSheet.close() }
+            }
+        }
+    }
+
+    // Confirmation, notice and update dialogs, newest on top.
+    Repeater {
+        model: Dialogs.dialogs
+        delegate: Item {
+            id: dialogHolder
+            required property var modelData
+            BasePopup {
+                id: dialog
+                objectName: "dialog_" + dialogHolder.modelData.kind
+                visible: false
+                isDismissible: false
+                content: dialogHolder.modelData.kind === "response" ? responseBody
+                       : dialogHolder.modelData.kind === "update" ? updateBody : confirmBody
+                Component.onCompleted: show()
+            }
+            Connections {
+                target: dialogHolder.modelData
+                function onClosedChanged() { dialog.close() }
+            }
+            Component {
+                id: confirmBody
+                Column {
+                    width: parent ? parent.width : 400
+                    spacing: 0
+                    Text {
+                        width: parent.width
+                        text: dialogHolder.modelData.title
+                        color: Theme.text
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Bold
+                        wrapMode: Text.Wrap
+                    }
+                    Item { width: 1; height: 40 }
+                    Text {
+                        objectName: "dialogMessage"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: dialogHolder.modelData.message
+                        color: Theme.text
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium
+                        wrapMode: Text.Wrap
+                    }
+                    Item { width: 1; height: 56 }
+                    ConfirmationButtonGroupWidget {
+                        width: parent.width
+                        padding: 0
+                        cancelText: dialogHolder.modelData.backText
+                        confirmText: dialogHolder.modelData.confirmText
+                        onConfirm: dialogHolder.modelData.confirm()
+                        onCancel: dialogHolder.modelData.back()
+                    }
+                }
+            }
+            Component {
+                id: responseBody
+                Column {
+                    width: parent ? parent.width : 400
+                    spacing: 0
+                    Item { width: 1; height: 40 }
+                    Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/assets/images/congratulations.png"; visible: status === Image.Ready }
+                    Item { width: 1; height: 20 }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: dialogHolder.modelData.message
+                        color: Theme.text
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Bold
+                        wrapMode: Text.Wrap
+                    }
+                    Item { width: 1; height: 40 }
+                    ButtonContainer {
+                        objectName: "responseConfirm"
+                        width: parent.width
+                        height: AppConstants.kIconButtonSize
+                        text: dialogHolder.modelData.confirmText
+                        fontSize: Theme.headlineMedium
+                        onPressed: dialogHolder.modelData.confirm()
+                    }
+                }
+            }
+            Component {
+                id: updateBody
+                Column {
+                    width: parent ? parent.width : 400
+                    spacing: 0
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: dialogHolder.modelData.title
+                        color: Theme.text
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold
+                        wrapMode: Text.Wrap
+                    }
+                    Item { width: 1; height: 12 }
+                    Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        text: dialogHolder.modelData.message
+                        color: Theme.text
+                        font.family: Theme.fontFamily; font.pixelSize: overlay.smallDevice ? 16 : 18
+                        wrapMode: Text.Wrap
+                    }
+                    Item { width: 1; height: overlay.smallDevice ? 64 : 108 }
+                    ButtonContainer {
+                        objectName: "updateButton"
+                        width: parent.width
+                        text: dialogHolder.modelData.confirmText
+                        onPressed: dialogHolder.modelData.confirm()
+                    }
+                }
+            }
+        }
+    }
+}
