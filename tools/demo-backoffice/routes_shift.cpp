@@ -1,0 +1,398 @@
+// Cashier shifts: check-in with the opening cash, the open shift in its three forms, pay-outs,
+// manager withdrawals, cash counts, the cash safe, check-out, the employees on shift, the batch
+// close figures and the shift and clock-in history.
+//
+// At most one shift is open per shop and employee (the token names both). Reading the open shift
+// when there is none answers a successful envelope with null data, as the real back office does;
+// the operations that need an open shift answer 400 "not_in_shift", which sends the terminal
+// back to its start-shift screen. Everything lives in memory until /__control/reset.
+#include "demo_server.h"
+
+#include <QDateTime>
+#include <cmath>
+
+namespace {
+
+using demo::Json;
+using demo::Reply;
+using demo::Request;
+using Session = demo::DemoServer::Session;
+
+QString nowIso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+
+// The body as a JSON object; absent when it is anything else (an empty body is an empty object).
+std::optional<Json> objectBody(const Request& req) {
+    if (req.body.trimmed().isEmpty()) return Json::object();
+    try {
+        Json j = Json::parse(req.body.toStdString());
+        if (j.is_object()) return j;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+Reply badBody(const Request& req) {
+    return demo::error(400, QStringLiteral("invalid_body"), QStringLiteral("The body is not a JSON object"), req.path);
+}
+Reply notInShift(const Request& req) {
+    return demo::error(400, QStringLiteral("not_in_shift"), QStringLiteral("No shift is open"), req.path);
+}
+
+// A finite, non-negative number under key, or absent.
+std::optional<double> amountOf(const Json& body, const char* key) {
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_number()) return std::nullopt;
+    const double v = it->get<double>();
+    if (!std::isfinite(v) || v < 0) return std::nullopt;
+    return v;
+}
+
+std::optional<QString> textOf(const Json& body, const char* key) {
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_string()) return std::nullopt;
+    return demo::qs(it->get<std::string>());
+}
+
+// {"open": {shop: {user: shift}}, "closed": [shift...], "next": n}
+Json& shiftStore(demo::DemoServer& server) {
+    Json& s = server.state()["shifts"];
+    if (!s.is_object()) s = Json{{"open", Json::object()}, {"closed", Json::array()}, {"next", 1}};
+    return s;
+}
+
+Json* openShift(demo::DemoServer& server, const QString& shopId, const QString& userId) {
+    Json& open = shiftStore(server)["open"];
+    const auto shop = open.find(demo::ss(shopId));
+    if (shop == open.end()) return nullptr;
+    const auto shift = shop->find(demo::ss(userId));
+    return shift == shop->end() ? nullptr : &*shift;
+}
+
+Json employeeOf(const Session& who) {
+    const Json user = who.user.value("user", Json::object());
+    return Json{{"id", user.value("id", Json())},
+                {"firstname", user.value("firstname", Json())},
+                {"lastname", user.value("lastname", Json())}};
+}
+
+// The shop a body names must be the shop of the token: the terminal always sends its current
+// shop, and a shift opened elsewhere would never show in the summary.
+std::optional<Reply> checkShop(const Request& req, const Json& body, const Session& who) {
+    const auto it = body.find("shopId");
+    if (it == body.end() || it->is_null()) return std::nullopt;
+    if (!it->is_string()) return badBody(req);
+    const QString shop = demo::qs(it->get<std::string>());
+    if (!shop.isEmpty() && shop != who.shopId)
+        return demo::error(400, QStringLiteral("shop_mismatch"), QStringLiteral("The shop is not the signed-in shop"), req.path);
+    return std::nullopt;
+}
+
+double withdrawalTotal(const Json& shift) {
+    double sum = 0;
+    for (const auto& w : shift.value("withdrawals", Json::array())) sum += w.value("amount", 0.0);
+    return sum;
+}
+
+// The full shift as the summary and the cashier's shift screen read it. Sales figures stay at
+// zero: the demo keeps no till.
+Json summaryOf(const Json& shift) {
+    const double starting = shift.value("startingCash", 0.0);
+    const double withdrawn = withdrawalTotal(shift);
+    const double netCash = starting - withdrawn;
+    Json s = Json::object();
+    for (const char* k : {"id", "checkInTime", "checkOutTime", "startingCash", "withdrawals", "employee"}) s[k] = shift.value(k, Json());
+    for (const char* k : {"soldOrders", "errorOrders", "incompleteOrders", "errorAmount", "incompleteAmount", "grossTotal",
+                          "tipTotal", "totalRefunded", "cashHandover", "creditTip", "cashSale", "refundOrders",
+                          "extraFeeAmount", "creditSale", "totalAmount", "drawerCashSale", "tipRefundByCash", "lessTotalTip"})
+        s[k] = 0;
+    s["cashCount"] = shift.value("cashCount", Json(0));
+    s["cashOverAndShort"] = shift.value("cashOverAndShort", Json::object());
+    s["netCash"] = netCash;
+    s["totalWithdrawalsAmount"] = withdrawn;
+    s["cashOverAndShortAmount"] =
+        shift.value("cashCount", Json()).is_number() ? Json(shift["cashCount"].get<double>() - netCash) : Json();
+    s["products"] = Json::array();
+    s["toppings"] = Json::array();
+    s["payments"] = Json::array();
+    s["stockLog"] = nullptr;
+    return s;
+}
+
+Json shortOf(const Json& shift) {
+    Json s = Json::object();
+    for (const char* k : {"id", "checkInTime", "checkOutTime", "employeeId", "tenantId", "shopId", "startingCash", "withdrawals"})
+        s[k] = shift.value(k, Json());
+    return s;
+}
+
+// The shift-management form.
+Json modelOf(const Json& shift) {
+    double managerWithdrawals = 0, purchasePayout = 0;
+    Json payouts = Json::array();
+    for (const auto& w : shift.value("withdrawals", Json::array())) {
+        const double amount = w.value("amount", 0.0);
+        if (w.value("type", Json()) == "purchase_payout") {
+            purchasePayout += amount;
+            payouts.push_back({{"reason", w.value("reason", Json())}, {"amount", amount}});
+        } else if (w.value("type", Json()) == "manager_withdrawal") {
+            managerWithdrawals += amount;
+        }
+    }
+    const double starting = shift.value("startingCash", 0.0);
+    Json m = Json::object();
+    for (const char* k : {"id", "checkInTime", "checkOutTime", "employee"}) m[k] = shift.value(k, Json());
+    m["categories"] = Json::array();
+    m["toppings"] = Json::array();
+    for (const char* k : {"itemQuantity", "voidedOrders", "voidedAmount", "discountedOrders", "discountedAmount", "refundedOrders",
+                          "refundedAmount", "openOrders", "openOrderAmount", "servedCustomers", "totalServedCustomers",
+                          "ordersTaken", "extraFee", "netSale", "taxes", "grossSale", "drawerCashSale",
+                          "totalCreditTipWithdrawal", "totalTipWithdrawal", "totalCreditTip", "totalTips", "totalNetTips"})
+        m[k] = 0;
+    m["startingCash"] = starting;
+    m["lessStartCash"] = starting;
+    m["managerWithdrawals"] = managerWithdrawals;
+    m["purchasePayout"] = purchasePayout;
+    m["totalAmountWithdrawal"] = withdrawalTotal(shift);
+    m["tipSharing"] = Json::array();
+    m["payments"] = Json::array();
+    m["purchasePayouts"] = payouts;
+    m["stockLog"] = nullptr;
+    m["netCash"] = starting - withdrawalTotal(shift);
+    m["shortOverAmount"] = shift.value("cashCount", Json()).is_number()
+                               ? Json(shift["cashCount"].get<double>() - (starting - withdrawalTotal(shift)))
+                               : Json();
+    m["cashOverAndShort"] = shift.value("cashOverAndShort", Json());
+    m["cashCount"] = shift.value("cashCount", Json());
+    m["cashSafeUsed"] = shift.value("cashSafeUsed", Json());
+    return m;
+}
+
+void closeShift(demo::DemoServer& server, const QString& shopId, const QString& userId) {
+    Json& store = shiftStore(server);
+    Json* shift = openShift(server, shopId, userId);
+    if (!shift) return;
+    (*shift)["checkOutTime"] = demo::ss(nowIso());
+    store["closed"].push_back(*shift);
+    store["open"][demo::ss(shopId)].erase(demo::ss(userId));
+}
+
+// Every shift of the employee at the shop, open or closed, oldest first.
+Json shiftsOf(demo::DemoServer& server, const Session& who) {
+    Json& store = shiftStore(server);
+    Json out = Json::array();
+    for (const auto& s : store["closed"])
+        if (s.value("shopId", "") == demo::ss(who.shopId) && s.value("employeeId", "") == demo::ss(who.userId)) out.push_back(s);
+    if (const Json* open = openShift(server, who.shopId, who.userId)) out.push_back(*open);
+    return out;
+}
+
+std::optional<QDateTime> instantOf(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    QDateTime t = QDateTime::fromString(*text, Qt::ISODateWithMs);
+    if (!t.isValid()) t = QDateTime::fromString(*text, Qt::ISODate);
+    if (!t.isValid()) return std::nullopt;
+    return t;
+}
+
+bool checkedInWithin(const Json& shift, const QDateTime& from, const QDateTime& to) {
+    const auto in = instantOf(textOf(shift, "checkInTime"));
+    return in && *in >= from && *in < to;
+}
+
+using Body = std::function<Reply(const Request&, const Session&)>;
+void shiftRoute(demo::DemoServer& server, const char* method, const QString& path, Body body) {
+    server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        return body(req, *session);
+    });
+}
+
+}  // namespace
+
+DEMO_ROUTES(shift) {
+    const QString v1 = QStringLiteral("/api/v1/kiosk/management/shift");
+    const QString v2 = QStringLiteral("/api/v2/kiosk/management/shift");
+
+    // Opening a shift while one is open closes the old one first (the start-shift screen's
+    // "start a new shift").
+    shiftRoute(server, "POST", v1 + "/check-in", [&server](const Request& req, const Session& who) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        if (auto refused = checkShop(req, *body, who)) return *refused;
+        const auto cash = amountOf(*body, "startingCash");
+        if (!cash)
+            return demo::error(400, QStringLiteral("invalid_starting_cash"),
+                               QStringLiteral("The opening cash must be a number of cents, zero or more"), req.path);
+        if (who.shopId.isEmpty())
+            return demo::error(400, QStringLiteral("shop_required"), QStringLiteral("No shop is chosen"), req.path);
+        closeShift(server, who.shopId, who.userId);
+        Json& store = shiftStore(server);
+        const int n = store.value("next", 1);
+        store["next"] = n + 1;
+        Json shift{{"id", "shift-" + std::to_string(n)},
+                   {"incrementId", n},
+                   {"checkInTime", demo::ss(nowIso())},
+                   {"checkOutTime", nullptr},
+                   {"employeeId", demo::ss(who.userId)},
+                   {"tenantId", who.user.value("user", Json::object()).value("tenantId", Json())},
+                   {"shopId", demo::ss(who.shopId)},
+                   {"startingCash", *cash},
+                   {"withdrawals", Json::array()},
+                   {"employee", employeeOf(who)}};
+        store["open"][demo::ss(who.shopId)][demo::ss(who.userId)] = shift;
+        return demo::ok(shortOf(shift));
+    });
+
+    shiftRoute(server, "GET", v1 + "/summary", [&server](const Request&, const Session& who) {
+        const Json* shift = openShift(server, who.shopId, who.userId);
+        return demo::ok(shift ? summaryOf(*shift) : Json());
+    });
+
+    auto checkOut = [&server](const Request& req, const Session& who) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        if (auto refused = checkShop(req, *body, who)) return *refused;
+        // Nothing to close is an answer, not a failure: "not_in_shift" here would send a
+        // terminal that is signing out back to the start-shift screen.
+        if (!openShift(server, who.shopId, who.userId)) return demo::ok(false);
+        closeShift(server, who.shopId, who.userId);
+        return demo::ok(true);
+    };
+    shiftRoute(server, "PUT", v1 + "/check-out", checkOut);
+    shiftRoute(server, "PUT", v2 + "/check-out", checkOut);
+
+    auto withdrawal = [&server](bool manager) {
+        return [&server, manager](const Request& req, const Session& who) {
+            const auto body = objectBody(req);
+            if (!body) return badBody(req);
+            if (auto refused = checkShop(req, *body, who)) return *refused;
+            const auto amount = amountOf(*body, "amount");
+            if (!amount || *amount <= 0)
+                return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The amount must be more than zero"), req.path);
+            const auto type = textOf(*body, "type");
+            if (manager && type && *type != QLatin1String("manager_withdrawal") && *type != QLatin1String("purchase_payout"))
+                return demo::error(400, QStringLiteral("invalid_withdrawal_type"), {}, req.path);
+            Json* shift = openShift(server, who.shopId, who.userId);
+            if (!shift) return notInShift(req);
+            Json& store = shiftStore(server);
+            const int n = store.value("next", 1);
+            store["next"] = n + 1;
+            (*shift)["withdrawals"].push_back({{"id", "wd-" + std::to_string(n)},
+                                               {"time", demo::ss(nowIso())},
+                                               {"reason", body->value("reason", Json())},
+                                               {"amount", *amount},
+                                               {"type", manager ? body->value("type", Json()) : Json()},
+                                               {"approvedById", manager ? body->value("approvedById", Json()) : Json()}});
+            return demo::ok(true);
+        };
+    };
+    shiftRoute(server, "PUT", v1 + "/withdrawal", withdrawal(false));
+    shiftRoute(server, "PUT", v2 + "/withdrawal", withdrawal(true));
+
+    shiftRoute(server, "PUT", v1 + "/add-cash-count", [&server](const Request& req, const Session& who) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        if (auto refused = checkShop(req, *body, who)) return *refused;
+        const auto count = amountOf(*body, "cashCount");
+        if (!count) return demo::error(400, QStringLiteral("invalid_cash_count"), {}, req.path);
+        const Json note = body->value("cashOverAndShort", Json());
+        if (!note.is_null() && !note.is_object()) return badBody(req);
+        Json* shift = openShift(server, who.shopId, who.userId);
+        if (!shift) return notInShift(req);
+        (*shift)["cashCount"] = *count;
+        const double expected = (*shift).value("startingCash", 0.0) - withdrawalTotal(*shift);
+        (*shift)["cashOverAndShort"] = Json{{"id", (*shift).value("id", std::string()) + "-count"},
+                                            {"reason", note.is_object() ? note.value("reason", Json()) : Json()},
+                                            {"amount", *count - expected}};
+        return demo::ok(true);
+    });
+
+    shiftRoute(server, "GET", v1 + "/cash-safe-setting", [](const Request&, const Session&) {
+        return demo::ok(Json{{"isActive", false}});
+    });
+    shiftRoute(server, "PUT", v1 + "/cash-safe", [&server](const Request& req, const Session& who) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        const auto type = textOf(*body, "type");
+        const auto action = textOf(*body, "actionType");
+        const auto amount = amountOf(*body, "amount");
+        if (!type || (*type != QLatin1String("withdraws") && *type != QLatin1String("deposits")) || !action ||
+            (*action != QLatin1String("manager_withdraw") && *action != QLatin1String("cash_count")) || !amount)
+            return demo::error(400, QStringLiteral("invalid_cash_safe_request"), {}, req.path);
+        Json* shift = openShift(server, who.shopId, who.userId);
+        if (!shift) return notInShift(req);
+        const double used = (*shift).value("cashSafeUsed", Json(0.0)).get<double>();
+        (*shift)["cashSafeUsed"] = *type == QLatin1String("deposits") ? used + *amount : used - *amount;
+        return demo::ok(true);
+    });
+
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/employees/shift"), [&server](const Request&, const Session& who) {
+        Json out = Json::array();
+        const Json& open = shiftStore(server)["open"];
+        const auto shop = open.find(demo::ss(who.shopId));
+        if (shop != open.end())
+            for (const auto& [user, shift] : shop->items()) out.push_back(shift.value("employee", Json::object()));
+        return demo::ok(out);
+    });
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"), [&server](const Request&, const Session& who) {
+        Json employees = Json::array();
+        const Json& open = shiftStore(server)["open"];
+        const auto shop = open.find(demo::ss(who.shopId));
+        if (shop != open.end())
+            for (const auto& [user, shift] : shop->items()) employees.push_back(shift.value("employee", Json::object()));
+        return demo::ok(Json{{"transactionTotalAmount", 0}, {"tipTotal", 0}, {"employees", employees}});
+    });
+
+    // The employee's shifts that began on the day starting at "date".
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/shift/employee"), [&server](const Request& req, const Session& who) {
+        const auto day = instantOf(req.queryValue(QStringLiteral("date")));
+        if (!day) return demo::error(400, QStringLiteral("invalid_date"), QStringLiteral("\"date\" must be an ISO-8601 instant"), req.path);
+        Json out = Json::array();
+        for (const auto& s : shiftsOf(server, who))
+            if (checkedInWithin(s, *day, day->addDays(1))) out.push_back(summaryOf(s));
+        return demo::ok(out);
+    });
+    shiftRoute(server, "GET", v2 + "/clock-in-out", [&server](const Request& req, const Session& who) {
+        const auto from = instantOf(req.queryValue(QStringLiteral("startDate")));
+        const auto to = instantOf(req.queryValue(QStringLiteral("endDate")));
+        if (!from || !to)
+            return demo::error(400, QStringLiteral("invalid_date"), QStringLiteral("\"startDate\" and \"endDate\" must be ISO-8601 instants"),
+                               req.path);
+        Json out = Json::array();
+        for (const auto& s : shiftsOf(server, who))
+            if (checkedInWithin(s, *from, to->addMSecs(1)))
+                out.push_back({{"id", s["id"]}, {"checkInTime", s["checkInTime"]}, {"checkOutTime", s["checkOutTime"]},
+                               {"incrementId", s["incrementId"]}});
+        return demo::ok(out);
+    });
+    shiftRoute(server, "GET", v2 + "/clock-in-out/:id", [&server](const Request& req, const Session& who) {
+        for (const auto& s : shiftsOf(server, who)) {
+            if (s.value("id", "") != demo::ss(req.param("id"))) continue;
+            return demo::ok(Json{{"id", s["id"]},
+                                 {"incrementId", s["incrementId"]},
+                                 {"checkInTime", s["checkInTime"]},
+                                 {"checkOutTime", s["checkOutTime"]},
+                                 {"employee", s["employee"]},
+                                 {"shopId", s["shopId"]},
+                                 {"tenantId", s["tenantId"]},
+                                 {"netSale", 0},
+                                 {"extraFee", 0},
+                                 {"generatedReportOn", demo::ss(nowIso())},
+                                 {"soldOrders", 0},
+                                 {"payments", Json::array()}});
+        }
+        return demo::error(404, QStringLiteral("shift_not_found"), QStringLiteral("No shift with this id"), req.path);
+    });
+
+    // The open shift of the shop in the path (a shop id, not a shift id). Last, so that the
+    // fixed paths beside it match first.
+    shiftRoute(server, "GET", v1 + "/:shopId", [&server](const Request& req, const Session& who) {
+        const Json* shift = openShift(server, req.param("shopId"), who.userId);
+        return demo::ok(shift ? summaryOf(*shift) : Json());
+    });
+    shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const Session& who) {
+        const Json* shift = openShift(server, req.param("shopId"), who.userId);
+        return demo::ok(shift ? modelOf(*shift) : Json());
+    });
+}

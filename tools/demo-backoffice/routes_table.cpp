@@ -1,0 +1,177 @@
+// The floor map: table groups, tables with their shown status, the status counts, help requests
+// and clearing tables. The floor plans come from fixtures/tables.json; a table's own marks (help,
+// printed, status) are kept in memory per shop, and a table with an open order of the order store
+// reads as occupied. The table actions on orders (merge, move, the orders of a table) are order
+// routes.
+#include "order_store.h"
+
+#include <algorithm>
+
+namespace {
+
+using demo::Json;
+using demo::Reply;
+using demo::Request;
+using Session = demo::DemoServer::Session;
+
+bool mayOpen(const Session& who, const QString& shopId) {
+    if (shopId == who.shopId) return true;
+    for (const auto& id : who.user.value("shopIds", Json::array()))
+        if (id.is_string() && demo::qs(id.get<std::string>()) == shopId) return true;
+    return false;
+}
+
+// The shop asked for by "shopId", else the token's; absent when the employee may not open it.
+std::optional<QString> shopOf(const Request& req, const Session& who) {
+    const QString shop = req.queryValue(QStringLiteral("shopId")).value_or(who.shopId);
+    if (!mayOpen(who, shop)) return std::nullopt;
+    return shop;
+}
+
+Reply shopNotAllowed(const Request& req) {
+    return demo::error(403, QStringLiteral("shop_not_allowed"), QStringLiteral("This account cannot open the shop"), req.path);
+}
+
+// The shop's tables as kept in memory, copied from the fixture on first use.
+Json& tablesOf(demo::DemoServer& server, const QString& shopId) {
+    Json& all = server.state()["tables"];
+    if (!all.is_object()) all = Json::object();
+    Json& t = all[demo::ss(shopId)];
+    if (!t.is_array()) {
+        const Json& fixture = server.fixture(QStringLiteral("tables"));
+        const Json seeded = fixture.is_object() ? fixture.value("tables", Json::object()).value(demo::ss(shopId), Json::array())
+                                                : Json::array();
+        t = seeded.is_array() ? seeded : Json::array();
+    }
+    return t;
+}
+
+Json* findTable(demo::DemoServer& server, const QString& shopId, const std::string& id) {
+    for (auto& t : tablesOf(server, shopId))
+        if (t.value("id", "") == id) return &t;
+    return nullptr;
+}
+
+// The open orders on a table, oldest first.
+Json openOrders(demo::DemoServer& server, const QString& shopId, const std::string& tableId) {
+    Json out = Json::array();
+    for (const auto& [id, order] : demo::orders::store(server, shopId)["orders"].items())
+        if (order.value("tableId", Json()) == tableId && order.value("status", "") == "processing") out.push_back(order);
+    std::sort(out.begin(), out.end(), [](const Json& a, const Json& b) { return a.value("createdAt", "") < b.value("createdAt", ""); });
+    return out;
+}
+
+// The table as the terminal reads it: occupied while it has an open order (seated since the
+// first one), else its own mark.
+Json shownTable(demo::DemoServer& server, const QString& shopId, const Json& table, bool withOrders) {
+    Json t = table;
+    const Json orders = openOrders(server, shopId, table.value("id", ""));
+    if (!orders.empty()) {
+        t["status"] = "occupied";
+        t["seatTime"] = orders.front().value("createdAt", Json());
+    }
+    if (withOrders) {
+        Json brief = Json::array();
+        for (const auto& o : orders)
+            brief.push_back({{"id", o.value("id", Json())}, {"incrementId", o.value("incrementId", Json())},
+                             {"grandTotal", o.value("grandTotal", Json())}, {"createdAt", o.value("createdAt", Json())}});
+        t["orders"] = brief;
+    }
+    return t;
+}
+
+Json counts(const Json& tables) {
+    qint64 free = 0, occupied = 0, booked = 0, done = 0;
+    for (const auto& t : tables) {
+        const std::string s = t.value("status", "empty");
+        if (s == "occupied") ++occupied;
+        else if (s == "booked") ++booked;
+        else if (s == "done") ++done;
+        else ++free;
+    }
+    return Json{{"freeTables", free}, {"occupiedTables", occupied}, {"bookedTables", booked}, {"doneTables", done}};
+}
+
+Json shownTables(demo::DemoServer& server, const QString& shopId, bool withOrders) {
+    Json out = Json::array();
+    for (const auto& t : tablesOf(server, shopId)) out.push_back(shownTable(server, shopId, t, withOrders));
+    return out;
+}
+
+using Body = std::function<Reply(const Request&, const Session&)>;
+void tableRoute(demo::DemoServer& server, const char* method, const QString& path, Body body) {
+    server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
+        const auto session = server.currentUser(req);
+        if (!session) return demo::unauthorized();
+        return body(req, *session);
+    });
+}
+
+}  // namespace
+
+DEMO_ROUTES(tables) {
+    const QString base = QStringLiteral("/api/v1/kiosk/management");
+
+    auto tables = [&server](const Request& req, const Session& who) {
+        const auto shop = shopOf(req, who);
+        if (!shop) return shopNotAllowed(req);
+        const auto include = req.queryValue(QStringLiteral("includeOrderInfo"));
+        if (include && *include != QLatin1String("true") && *include != QLatin1String("false"))
+            return demo::error(400, QStringLiteral("invalid_include_order_info"), QStringLiteral("Must be true or false"), req.path);
+        const auto group = req.queryValue(QStringLiteral("tableGroupId"));
+        const QString filter = req.queryValue(QStringLiteral("filter")).value_or(QString()).trimmed();
+        const Json all = shownTables(server, *shop, include && *include == QLatin1String("true"));
+        Json picked = Json::array();
+        for (const auto& t : all) {
+            if (group && t.value("tableGroupId", "") != demo::ss(*group)) continue;
+            if (!filter.isEmpty() && !demo::qs(t.value("name", "")).contains(filter, Qt::CaseInsensitive)) continue;
+            picked.push_back(t);
+        }
+        // The counts are of the whole floor, whichever group is shown.
+        Json reply = counts(all);
+        reply["tables"] = picked;
+        return demo::ok(reply);
+    };
+    tableRoute(server, "GET", base + "/tables", tables);
+    tableRoute(server, "GET", QStringLiteral("/api/v2/kiosk/management/tables"), tables);
+
+    tableRoute(server, "GET", base + "/tables/count-by-status", [&server](const Request&, const Session& who) {
+        return demo::ok(counts(shownTables(server, who.shopId, false)));
+    });
+
+    tableRoute(server, "GET", base + "/group-table", [&server](const Request& req, const Session& who) {
+        const auto shop = shopOf(req, who);
+        if (!shop) return shopNotAllowed(req);
+        const Json& fixture = server.fixture(QStringLiteral("tables"));
+        const Json groups = fixture.is_object() ? fixture.value("groups", Json::object()).value(demo::ss(*shop), Json::array())
+                                                : Json::array();
+        return demo::ok(groups.is_array() ? groups : Json::array());
+    });
+
+    // Answers true when the table had asked for help.
+    tableRoute(server, "PUT", base + "/tables/solve/:id", [&server](const Request& req, const Session& who) {
+        Json* t = findTable(server, who.shopId, demo::ss(req.param("id")));
+        if (!t) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
+        const bool asked = t->value("isHelp", false);
+        (*t)["isHelp"] = false;
+        return demo::ok(asked);
+    });
+
+    // Clearing frees the table's own marks; its open orders stay where they are.
+    auto clear = [](Json& t) {
+        t["status"] = "empty";
+        t["isHelp"] = false;
+        t["isPrinted"] = false;
+        t["seatTime"] = nullptr;
+    };
+    tableRoute(server, "PUT", base + "/clear/:id", [&server, clear](const Request& req, const Session& who) {
+        Json* t = findTable(server, who.shopId, demo::ss(req.param("id")));
+        if (!t) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
+        clear(*t);
+        return demo::ok(true);
+    });
+    tableRoute(server, "PUT", base + "/tables/clear", [&server, clear](const Request&, const Session& who) {
+        for (auto& t : tablesOf(server, who.shopId)) clear(t);
+        return demo::ok(true);
+    });
+}
