@@ -1,0 +1,42 @@
+import QtQuick
+import Pos.Widgets
+import Pos.App
+
+// The language choice (tablet sub-page, or the small-device page body when `mobile`).
+Item {
+    id: page
+    property SettingViewModel screen
+    property bool mobile: false
+    signal closeRequested()
+    LanguageSettingViewModel { id: vm; screen: page.screen; toasts: (typeof Toasts !== "undefined") ? Toasts : null
+        onCloseRequested: Qt.callLater(page.closeRequested) }
+    Column {
+        anchors.fill: parent
+        spacing: 16
+        Text {
+            visible: !page.mobile
+            width: parent.width
+            text: S.selectLanguage
+            elide: Text.ElideRight
+            color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Bold
+        }
+        Repeater {
+            model: vm.languages
+            SettingRow {
+                objectName: "language_" + modelData.code
+                height: page.mobile ? 36 : 40
+                title: modelData.name
+                radio: true
+                checked: vm.selectedLanguage === modelData.code
+                onTapped: vm.choose(modelData.code)
+            }
+        }
+    }
+    ButtonContainer {
+        objectName: "languageSave"
+        visible: vm.showSave
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        text: S.saveChange
+        onPressed: page.mobile ? vm.saveAndClose() : vm.save()
+    }
+}

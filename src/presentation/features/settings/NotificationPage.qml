@@ -1,0 +1,50 @@
+import QtQuick
+import Pos.Widgets
+import Pos.App
+
+// The sound or voice switch (tablet sub-page, or the small-device page body when `mobile`).
+Item {
+    id: page
+    property SettingViewModel screen
+    property string kind: "sound"
+    property bool mobile: false
+    signal closeRequested()
+    NotificationSettingViewModel { id: vm; screen: page.screen; kind: page.kind }
+    Column {
+        anchors.fill: parent
+        spacing: 16
+        Text {
+            visible: !page.mobile
+            width: parent.width
+            text: vm.title
+            elide: Text.ElideRight
+            color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.displaySmall; font.weight: Font.Bold
+        }
+        Text {
+            objectName: page.kind + "NotSupported"
+            visible: !vm.supported
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: S.speakNotSupportLocale
+            color: "#EE6227"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+        }
+        Repeater {
+            model: vm.supported ? [true, false] : []
+            SettingRow {
+                objectName: page.kind + (modelData ? "_on" : "_off")
+                height: page.mobile ? 36 : 40
+                title: modelData ? S.on : S.off
+                radio: true
+                checked: vm.choice === modelData
+                onTapped: vm.choose(modelData)
+            }
+        }
+    }
+    ButtonContainer {
+        objectName: page.kind + "Save"
+        visible: vm.supported && vm.showSave
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        text: S.saveChange
+        onPressed: { vm.save(); if (page.mobile) Qt.callLater(page.closeRequested) }
+    }
+}

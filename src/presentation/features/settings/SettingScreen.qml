@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Widgets
+import Pos.App
+
+// "/setting": General (language, voice, sound) and, for users who may set up hardware, Hardware.
+// Tablet and desktop: side menu and page; small device: a navigator of its own.
+Rectangle {
+    id: screen
+    objectName: "settingScreen"
+    property string routeName: "/setting"
+    property var firstIndex
+    property var secondIndex
+    readonly property bool small: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    color: Theme.background
+
+    SettingViewModel { id: vm; firstIndex: screen.firstIndex; secondIndex: screen.secondIndex }
+
+    component SectionTitle: Text {
+        width: parent ? parent.width : 100
+        elide: Text.ElideRight
+        color: Theme.text; font.family: Theme.fontFamily; font.weight: Font.Bold
+        font.pixelSize: screen.small ? Theme.headlineSmall : Theme.displaySmall
+    }
+    component PlainPage: Item {
+        property string title
+        SectionTitle { text: parent.title }
+    }
+
+    // ---- tablet and desktop ----
+    Item {
+        visible: !screen.small
+        anchors.fill: parent
+        TabletAppBar {
+            id: tabletBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            title: S.setting
+            onBack: vm.close()
+        }
+        Repeater {
+            model: screen.small ? [] : [vm.bodyKey]
+            GridContentLayout {
+                id: body
+                x: 0; y: tabletBar.height
+                width: screen.width; height: screen.height - tabletBar.height - 20
+                TabletMenuController { id: menu; Component.onCompleted: vm.setUpMenu(menu) }
+                menu: TabletMenuControllerWidget { width: 300; controller: menu }
+                readonly property int position: vm.pagePosition(menu.selectedId)
+
+                // General page: the menu tile and the chosen sub-page.
+                Item {
+                    anchors.fill: parent
+                    visible: body.position === 0
+                    GridItemWrapWidget {
+                        objectName: "generalTile"
+                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: generalDetail.left; rightMargin: 16 }
+                        Column {
+                            width: parent.width
+                            spacing: 16
+                            Text { text: S.general; width: parent.width; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 28; font.weight: Font.Bold }
+                            Text { text: S.language; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            SettingRow { objectName: "generalLanguageRow"; title: vm.languageName; onTapped: vm.selectGeneral(0) }
+                            Text { text: S.sound; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            SettingRow { objectName: "generalVoiceRow"; title: S.notificationVoice; onTapped: vm.selectGeneral(1) }
+                            SettingRow { objectName: "generalSoundRow"; title: S.notificationSound; onTapped: vm.selectGeneral(2) }
+                        }
+                    }
+                    GridItemWrapWidget {
+                        id: generalDetail
+                        objectName: "generalDetail"
+                        width: 400
+                        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                        LanguagePage { objectName: "languagePage"; anchors.fill: parent; screen: vm; visible: vm.generalSubPage === 0 }
+                        NotificationPage { objectName: "voicePage"; anchors.fill: parent; screen: vm; kind: "voice"; visible: vm.generalSubPage === 1 }
+                        NotificationPage { objectName: "soundPage"; anchors.fill: parent; screen: vm; kind: "sound"; visible: vm.generalSubPage === 2 }
+                    }
+                }
+                // Hardware page: its entries and the chosen entry's page.
+                Item {
+                    anchors.fill: parent
+                    visible: body.position === 1
+                    GridItemWrapWidget {
+                        objectName: "hardwareTile"
+                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: hardwareDetail.left; rightMargin: 16 }
+                        Column {
+                            width: parent.width
+                            spacing: 16
+                            Text { text: S.hardware; width: parent.width; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 28; font.weight: Font.Bold }
+                            Text { text: S.general; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            SettingRow { objectName: "hardwareRow_0"; title: vm.deviceNameTitle; onTapped: vm.selectHardware(0) }
+                            Text { text: S.connectAndManage; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            Repeater {
+                                model: vm.hardwareEntries
+                                SettingRow { objectName: "hardwareRow_" + modelData.index; title: modelData.title; onTapped: vm.selectHardware(modelData.index) }
+                            }
+                        }
+                    }
+                    GridItemWrapWidget {
+                        id: hardwareDetail
+                        width: 400
+                        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                        PlainPage { objectName: "hardwarePage"; anchors.fill: parent; visible: vm.hardwareSubPage >= 0; title: vm.hardwareTitle(vm.hardwareSubPage) }
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- small device ----
+    function pageFor(name) {
+        const titles = {
+            "/": S.setting, "/generalSetting": S.general, "/hardwareSetting": S.hardware,
+            "/generalLanguageSetting": S.language, "/generalNotificationVoiceSetting": S.notificationVoice,
+            "/generalSoundSetting": S.notificationSound, "/hardwareDeviceName": vm.hardwareTitle(0),
+            "/hardwarePrinterSetting": vm.hardwareTitle(1), "/hardwareTerminalOnlineSetting": vm.hardwareTitle(2)
+        }
+        return mobilePageComponent.createObject(null, { pageName: name, pageTitle: titles[name] !== undefined ? titles[name] : "" })
+    }
+    Component {
+        id: mobilePageComponent
+        Rectangle {
+            id: mp
+            objectName: "mobilePage" + pageName
+            property string pageName
+            property string pageTitle
+            readonly property bool known: ["/", "/generalSetting", "/hardwareSetting", "/generalLanguageSetting",
+                "/generalNotificationVoiceSetting", "/generalSoundSetting", "/hardwareDeviceName",
+                "/hardwarePrinterSetting", "/hardwareTerminalOnlineSetting"].indexOf(pageName) >= 0
+            readonly property bool slide: pageName.indexOf("/general") === 0 && pageName !== "/generalSetting"
+            color: "white"
+            MainAppBar {
+                id: bar
+                visible: mp.known
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                title: mp.pageTitle
+                closeMark: mp.slide
+                onBack: mp.pageName === "/" ? vm.close() : nested.pop()
+            }
+            Item {
+                visible: mp.known
+                anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; margins: 16 }
+                // Settings menu.
+                Column {
+                    visible: mp.pageName === "/"
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: mp.pageName === "/" ? vm.mobileMenuRows : []
+                        SettingRow { objectName: "mobileMenu" + modelData.route; title: modelData.title; icon: modelData.icon; fontSize: Theme.headlineSmall; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor(modelData.route)) }
+                    }
+                }
+                // General.
+                Column {
+                    visible: mp.pageName === "/generalSetting"
+                    width: parent.width
+                    spacing: 8
+                    SectionTitle { text: S.language }
+                    SettingRow { objectName: "mobileLanguageRow"; title: vm.languageName; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/generalLanguageSetting")) }
+                    SectionTitle { text: S.sound }
+                    SettingRow { title: S.notificationVoice; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/generalNotificationVoiceSetting")) }
+                    SettingRow { title: S.notificationSound; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/generalSoundSetting")) }
+                }
+                // Hardware.
+                Column {
+                    visible: mp.pageName === "/hardwareSetting"
+                    width: parent.width
+                    spacing: 8
+                    SectionTitle { text: S.general }
+                    SettingRow { title: vm.deviceNameTitle; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor("/hardwareDeviceName")) }
+                    SectionTitle { text: S.connectAndManage }
+                    Repeater {
+                        model: mp.pageName === "/hardwareSetting" ? vm.hardwareEntries : []
+                        SettingRow { title: modelData.title; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor(modelData.route)) }
+                    }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: mp.pageName === "/generalLanguageSetting"
+                    sourceComponent: LanguagePage { objectName: "mobileLanguagePage"; screen: vm; mobile: true; onCloseRequested: nested.pop() }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: mp.pageName === "/generalNotificationVoiceSetting" || mp.pageName === "/generalSoundSetting"
+                    sourceComponent: NotificationPage { screen: vm; mobile: true; kind: mp.pageName === "/generalSoundSetting" ? "sound" : "voice"; onCloseRequested: nested.pop() }
+                }
+            }
+        }
+    }
+    StackView {
+        id: nested
+        objectName: "settingNavigator"
+        visible: screen.small
+        anchors.fill: parent
+        Component.onCompleted: {
+            if (!screen.small) return
+            const names = vm.mobileInitialStack
+            for (let i = 0; i < names.length; ++i) nested.push(screen.pageFor(names[i]), {}, StackView.Immediate)
+        }
+    }
+}
