@@ -43,9 +43,9 @@ Rectangle {
                 id: body
                 x: 0; y: tabletBar.height
                 width: screen.width; height: screen.height - tabletBar.height - 20
-                TabletMenuController { id: menu; Component.onCompleted: vm.setUpMenu(menu) }
-                menu: TabletMenuControllerWidget { width: 300; controller: menu }
-                readonly property int position: vm.pagePosition(menu.selectedId)
+                TabletMenuController { id: menuCtl; Component.onCompleted: vm.setUpMenu(menuCtl) }
+                menu: TabletMenuControllerWidget { width: 300; controller: menuCtl }
+                readonly property int position: vm.pagePosition(menuCtl.selectedId)
 
                 // General page: the menu tile and the chosen sub-page.
                 Item {

@@ -274,6 +274,7 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
             AppRoot root(o);
             LayoutSwitch layout(c.small);
             QuickFixture ui;
+            ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
             root.installInto(ui.engine().rootContext());
             ui.setContextObject("AppHandler", &layout);
             const QString qml = QStringLiteral(
@@ -302,7 +303,7 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
                 auto* nav = ui.find("settingNavigator");
                 ASSERT_TRUE(nav);
                 EXPECT_EQ(nav->property("depth").toInt(), 2);
-                QMetaObject::invokeMethod(nav, "pop");
+                ASSERT_TRUE(ui.click("appBarBack"));
                 ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileMenu/generalSetting") != nullptr; }));
                 test::spin(400);
                 ui.waitForFrame();
