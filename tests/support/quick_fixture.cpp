@@ -107,7 +107,21 @@ QQuickItem* QuickFixture::findVisible(const QString& objectName) const {
     return nullptr;
 }
 
+bool QuickFixture::settle(int timeoutMs) {
+    if (!window_) return false;
+    // Page changes animate; a click or a picture taken during one lands on a moving page.
+    const bool still = waitUntil(
+        [&]() {
+            for (QQuickItem* i : itemsUnder(window_->contentItem()))
+                if (i->inherits("QQuickStackView") && i->property("busy").toBool()) return false;
+            return true;
+        },
+        timeoutMs);
+    return waitForFrame() && still;
+}
+
 bool QuickFixture::click(const QString& objectName) {
+    settle();
     QQuickItem* item = findVisible(objectName);
     if (!item) return false;
     clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
@@ -143,6 +157,7 @@ bool QuickFixture::waitForFrame() {
 
 QString QuickFixture::screenshot(const QString& name) {
     if (!window_) return {};
+    settle();
     const QString dir = QStringLiteral(POS_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");

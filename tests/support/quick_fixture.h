@@ -40,6 +40,8 @@ public:
     void type(const QString& text);
     bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
     bool waitForFrame();
+    // Waits until no page transition runs, then for a frame.
+    bool settle(int timeoutMs = 3000);
     // Saves the window's content; answers the file path (empty on failure).
     QString screenshot(const QString& name);
 

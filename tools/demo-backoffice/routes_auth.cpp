@@ -31,6 +31,25 @@ const demo::Json* findAccount(demo::DemoServer& server, const std::string& brand
     return nullptr;
 }
 
+bool brandExists(demo::DemoServer& server, const std::string& brand) {
+    const demo::Json& users = server.fixture(QStringLiteral("auth"))["users"];
+    if (!users.is_array()) return false;
+    for (const auto& u : users)
+        if (u.value("brandCode", "") == brand) return true;
+    return false;
+}
+
+// The refusal a real back office gives for a failed sign-in, by its error code.
+std::optional<demo::Reply> refuseSignIn(demo::DemoServer& server, const demo::Request& req, const demo::Json& body,
+                                           const demo::Json* account) {
+    if (!brandExists(server, body.value("brandCode", "")))
+        return demo::error(400, QStringLiteral("tenant_not_found"), QStringLiteral("No brand with this code"), req.path);
+    if (!account) return demo::error(400, QStringLiteral("user_not_found"), QStringLiteral("No user with this phone"), req.path);
+    if (account->value("password", "") != body.value("password", std::string("\x01")))
+        return demo::error(400, QStringLiteral("user_incorrect_password"), QStringLiteral("Wrong password"), req.path);
+    return std::nullopt;
+}
+
 bool hasShop(const demo::Json& account, const std::string& shopId) {
     for (const auto& id : account.value("shopIds", demo::Json::array()))
         if (id == shopId) return true;
@@ -49,16 +68,14 @@ DEMO_ROUTES(auth) {
     server.route("POST", "/api/v1/auth/kiosk/login", [&server](const demo::Request& req) {
         const demo::Json body = req.json();
         const demo::Json* account = findAccount(server, body.value("brandCode", ""), body.value("phoneNumber", ""));
-        if (!account || account->value("password", "") != body.value("password", std::string("\x01")))
-            return demo::error(400, QStringLiteral("invalid_credentials"), QStringLiteral("Wrong brand, phone or password"), req.path);
+        if (auto refused = refuseSignIn(server, req, body, account)) return *refused;
         return demo::ok(shopsOf(server, *account));
     });
 
     server.route("POST", "/api/v1/auth/kiosk/select-shop", [&server](const demo::Request& req) {
         const demo::Json body = req.json();
         const demo::Json* account = findAccount(server, body.value("brandCode", ""), body.value("phoneNumber", ""));
-        if (!account || account->value("password", "") != body.value("password", std::string("\x01")))
-            return demo::error(400, QStringLiteral("invalid_credentials"), QStringLiteral("Wrong brand, phone or password"), req.path);
+        if (auto refused = refuseSignIn(server, req, body, account)) return *refused;
         const std::string shopId = body.value("shopId", "");
         if (!hasShop(*account, shopId))
             return demo::error(403, QStringLiteral("shop_not_allowed"), QStringLiteral("This account cannot open the shop"), req.path);

@@ -96,7 +96,7 @@ TEST_F(BackOfficeTest, WrongPasswordIsABadResponseWithItsCode) {
         FAIL() << "login with a wrong password succeeded";
     } catch (const net::HttpClientFailure& f) {
         EXPECT_EQ(f.statusCode(), 400);
-        EXPECT_EQ(NetworkError::fromFailure(f).error, QStringLiteral("invalid_credentials"));
+        EXPECT_EQ(NetworkError::fromFailure(f).error, QStringLiteral("user_incorrect_password"));
     }
     EXPECT_FALSE(auth.holdsLoginPassword());
 }

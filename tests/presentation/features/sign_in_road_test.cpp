@@ -160,7 +160,9 @@ TEST_F(SignInRoad, DISABLED_SignsInChoosesAShopAndStartsTheShift) {
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") || ui.findVisible("shiftCard"); }, 8000));
     if (ui.findVisible("shiftCard")) ASSERT_TRUE(ui.click("startNewShiftButton"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") != nullptr; }));
-    fill("amountField", "12345");  // digits enter from the right: 123.45
+    EXPECT_EQ(ui.findVisible("amountField")->property("text").toString(), "0.00");
+    ASSERT_TRUE(ui.click("amountField"));
+    ui.type("12345");  // digits enter from the right: 123.45
     EXPECT_EQ(ui.findVisible("amountField")->property("text").toString(), "123.45");
     ui.screenshot("start_shift_desktop_en");
     ASSERT_TRUE(ui.click("confirmButton"));
@@ -181,7 +183,7 @@ TEST_F(SignInRoad, DISABLED_SignsInChoosesAShopAndStartsTheShift) {
     ASSERT_TRUE(stack->user->state().currentShop.has_value());
 }
 
-TEST_F(SignInRoad, DISABLED_RefusedSignInsShowTheirMessages) {
+TEST_F(SignInRoad, RefusedSignInsShowTheirMessages) {
     struct Case {
         const char* name;
         QString brand, phone, pin;
@@ -218,7 +220,7 @@ TEST_F(SignInRoad, DISABLED_RefusedSignInsShowTheirMessages) {
     }
 }
 
-TEST_F(SignInRoad, DISABLED_InvalidFieldsStopTheLoginBeforeAnyRequest) {
+TEST_F(SignInRoad, InvalidFieldsStopTheLoginBeforeAnyRequest) {
     fill("brandField", "demo");
     fill("phoneField", "09000");
     ASSERT_TRUE(ui.click("enterButton"));

@@ -70,7 +70,9 @@ Item {
                     leftPadding: 14
                     rightPadding: 40
                     text: vm.amountText
-                    onTextEdited: { vm.amountText = text; text = vm.amountText }
+                    // Digits enter from the right, so the caret stays at the end.
+                    onTextEdited: { vm.amountText = text; text = vm.amountText; cursorPosition = text.length }
+                    onActiveFocusChanged: if (activeFocus) cursorPosition = text.length
                     onAccepted: vm.confirm()
                     background: Rectangle {
                         radius: 10

@@ -54,18 +54,22 @@ bool StartShiftViewModel::kitchenOnly() const {
 }
 
 void StartShiftViewModel::setAmountText(const QString& typed) {
+    // The field always shows the masked amount ("0.00" or "0" when nothing is typed), so digits
+    // shift in from the right as the cashier types them after it.
     const bool dong = isDong();
-    QString next;
-    if (!getOnlyNumbers(typed).isEmpty()) {
-        MoneyMaskedTextController mask(dong ? QStringLiteral(".") : QStringLiteral(","), dong ? 0 : 2, lastValue_);
-        mask.setText(typed);
-        next = mask.text();
-        lastValue_ = mask.numberValue();
-    } else {
-        lastValue_ = 0;
-    }
-    amount_ = next;
+    MoneyMaskedTextController mask(dong ? QStringLiteral(".") : QStringLiteral(","), dong ? 0 : 2, lastValue_);
+    mask.setText(typed);
+    lastValue_ = mask.numberValue();
+    amount_ = mask.text();
     Q_EMIT amountChanged();  // always: the field shows the masked text back
+}
+
+QString StartShiftViewModel::amountText() const {
+    if (amount_.isEmpty()) {
+        const bool dong = isDong();
+        return MoneyMaskedTextController::applyMask(lastValue_, dong ? 0 : 2, dong ? QStringLiteral(".") : QStringLiteral(","));
+    }
+    return amount_;
 }
 
 QString StartShiftViewModel::currencySuffix() const { return isDong() ? QStringLiteral("đ") : QStringLiteral("$"); }

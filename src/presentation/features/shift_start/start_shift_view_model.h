@@ -40,7 +40,7 @@ public:
     bool hasShift() const { return shift_.has_value(); }
     bool submitting() const { return submitting_; }
     bool kitchenOnly() const;
-    QString amountText() const { return amount_; }
+    QString amountText() const;
     // The typed text, shown back masked in the shop currency (digits enter from the right).
     void setAmountText(const QString& typed);
     QString currencySuffix() const;
