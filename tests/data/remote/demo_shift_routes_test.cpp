@@ -1,0 +1,282 @@
+// The demo back office's shift routes, driven through the terminal's own shift interface and
+// repository over HTTP: the sign-in road ends with opening a shift against this server.
+#include "common/network/network_error.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/auth_records.h"
+#include "data/repositories/shift_repository.h"
+#include "remote_area_fixture.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace pos {
+namespace {
+
+using Json = nlohmann::json;
+
+class DemoShiftRoutes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { demo = new test::DemoBackoffice(); }
+    static void TearDownTestSuite() {
+        delete demo;
+        demo = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(demo->running());
+        demo->reset();
+    }
+
+    // Signs in as the terminal does (credentials, then the shop) and answers the token.
+    static QString signIn(const QString& phone, const QString& password, const QString& shopId) {
+        auto plain = std::make_shared<net::HttpClient>(net::HttpClientOptions{demo->baseUrl()});
+        AuthApi auth(plain);
+        const LoginRequest login{QStringLiteral("demo"), phone, password, QStringLiteral("dev-1"), QStringLiteral("test")};
+        const auto shops = test::run(auth.login(json::toUnordered(login.toJson())));
+        EXPECT_TRUE(shops.data && !shops.data->empty());
+        const SelectShopRequest choice{QStringLiteral("demo"), phone, password, shopId};
+        const auto chosen = test::run(auth.selectShop(json::toUnordered(choice.toJson())));
+        if (!chosen.data || !chosen.data->token) {
+            ADD_FAILURE() << "no token";
+            return {};
+        }
+        return *chosen.data->token;
+    }
+    static std::unique_ptr<ShiftRepository> shiftsFor(const QString& token) {
+        auto client = std::make_shared<net::HttpClient>(net::HttpClientOptions{demo->baseUrl()});
+        client->addInterceptor(std::make_shared<test::BearerToken>(token));
+        return std::make_unique<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
+    }
+    // The error code a failed call carries, or "<no failure>".
+    template <class T>
+    static std::string failureCode(QCoro::Task<T>&& task, int* status = nullptr) {
+        try {
+            test::run(std::move(task));
+        } catch (const net::HttpClientFailure& f) {
+            if (status) *status = f.statusCode().value_or(0);
+            return NetworkError::fromFailure(f).error.value_or(QStringLiteral("<none>")).toStdString();
+        }
+        return "<no failure>";
+    }
+    // A call with a raw body and an optional token, outside the terminal's client.
+    static std::pair<int, Json> raw(const QByteArray& method, const QString& path, const QByteArray& body, const QString& token) {
+        QNetworkAccessManager nam;
+        QNetworkRequest req(QUrl(demo->baseUrl() + path));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        if (!token.isEmpty()) req.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* reply = nam.sendCustomRequest(req, method, body);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray data = reply->readAll();
+        reply->deleteLater();
+        Json j;
+        try {
+            j = Json::parse(data.toStdString());
+        } catch (const std::exception&) {
+            ADD_FAILURE() << "not JSON: " << data.toStdString();
+        }
+        return {status, j};
+    }
+
+    static test::DemoBackoffice* demo;
+};
+test::DemoBackoffice* DemoShiftRoutes::demo = nullptr;
+
+TEST_F(DemoShiftRoutes, SignInOpensReadsAndClosesAShift) {
+    const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));
+    auto shifts = shiftsFor(token);
+
+    const auto none = test::run(shifts->getCurrentShiftSummary());
+    EXPECT_TRUE(none.isSuccess) << "no open shift is an answer, not a failure";
+    EXPECT_FALSE(none.data);
+
+    ShiftCheckInRequest in;
+    in.shopId = QStringLiteral("shop-hcm");
+    in.startingCash = 1234;
+    const auto opened = test::run(shifts->checkIn(in));
+    ASSERT_TRUE(opened.data);
+    ASSERT_TRUE(opened.data->id);
+    EXPECT_EQ(opened.data->startingCash, 1234.0);
+    EXPECT_EQ(opened.data->shopId, QStringLiteral("shop-hcm"));
+    EXPECT_EQ(opened.data->employeeId, QStringLiteral("user-manager"));
+    EXPECT_TRUE(opened.data->checkInTime);
+    EXPECT_FALSE(opened.data->checkOutTime);
+
+    const auto summary = test::run(shifts->getCurrentShiftSummary());
+    ASSERT_TRUE(summary.data);
+    EXPECT_EQ(summary.data->id, opened.data->id);
+    EXPECT_EQ(summary.data->startingCash, 1234.0);
+    EXPECT_EQ(summary.data->netCash, 1234.0);
+    EXPECT_EQ(ShiftExt::employeeName(*summary.data).contains(QStringLiteral("Lan")), true);
+    EXPECT_EQ(test::run(shifts->getShift(QStringLiteral("shop-hcm"))).data->id, opened.data->id);
+    EXPECT_EQ(test::run(shifts->getShiftV2(QStringLiteral("shop-hcm"))).data->startingCash, 1234.0);
+
+    const auto closed = test::run(shifts->checkOut({QStringLiteral("shop-hcm")}));
+    EXPECT_TRUE(ShiftCheckOut::isDone(closed));
+    EXPECT_FALSE(test::run(shifts->getCurrentShiftSummary()).data);
+    EXPECT_FALSE(ShiftCheckOut::isDone(test::run(shifts->checkOutV2({QStringLiteral("shop-hcm")}))))
+        << "a second check-out has nothing to close";
+
+    // The closed shift stays in the day's history, with its check-out time.
+    const QDate day = QDateTime::currentDateTimeUtc().date();
+    const DateTime today = DateTime::utcOf(day.year(), day.month(), day.day());
+    const auto history = test::run(shifts->getHistoryShift(today.addSecs(-86400)));
+    const auto todays = test::run(shifts->getHistoryShift(today));
+    ASSERT_TRUE(todays.data);
+    ASSERT_EQ(todays.data->size(), 1u);
+    EXPECT_TRUE(todays.data->front().checkOutTime);
+    EXPECT_TRUE(!history.data || history.data->empty());
+}
+
+TEST_F(DemoShiftRoutes, ShiftsArePerEmployeeAndShopAndResetClearsThem) {
+    auto manager = shiftsFor(demo->token(QStringLiteral("user-manager"), QStringLiteral("shop-hcm")));
+    auto cashier = shiftsFor(demo->token(QStringLiteral("user-cashier"), QStringLiteral("shop-hcm")));
+    auto managerNyc = shiftsFor(demo->token(QStringLiteral("user-manager"), QStringLiteral("shop-nyc")));
+    ASSERT_TRUE(test::run(manager->checkIn(ShiftCheckInRequest::fromTyped(QStringLiteral("shop-hcm"), 50))).data);
+    EXPECT_FALSE(test::run(cashier->getCurrentShiftSummary()).data);
+    EXPECT_FALSE(test::run(managerNyc->getCurrentShiftSummary()).data);
+    const auto onShift = test::run(manager->getShiftEmployees());
+    ASSERT_TRUE(onShift.data);
+    ASSERT_EQ(onShift.data->size(), 1u);
+    EXPECT_EQ(onShift.data->front().id, QStringLiteral("user-manager"));
+
+    // A new check-in replaces the open shift (closing it) rather than keeping two.
+    const auto first = test::run(manager->getCurrentShiftSummary()).data->id;
+    ASSERT_TRUE(test::run(manager->checkIn(ShiftCheckInRequest::fromTyped(QStringLiteral("shop-hcm"), 70))).data);
+    const auto second = test::run(manager->getCurrentShiftSummary());
+    EXPECT_NE(second.data->id, first);
+    EXPECT_EQ(second.data->startingCash, 7000.0);
+
+    demo->reset();
+    EXPECT_FALSE(test::run(manager->getCurrentShiftSummary()).data);
+}
+
+TEST_F(DemoShiftRoutes, CashMovementsNeedAnOpenShiftAndShowInTheSummary) {
+    auto shifts = shiftsFor(demo->token());
+    const ShiftAddWithdrawalRequest payout = ShiftAddWithdrawalRequest::fromTyped(QStringLiteral("shop-hcm"), QStringLiteral("ice"), 2);
+    const ShiftAddCashCountRequest count{QStringLiteral("shop-hcm"), 9000, CashOverAndShortRequest{QStringLiteral("short"), std::nullopt}};
+    CashSafeRequest safe;
+    safe.amount = 100;
+    struct Case {
+        const char* what;
+        std::function<QCoro::Task<BaseResponse<bool>>()> call;
+    };
+    const std::vector<Case> cases = {
+        {"pay-out", [&] { return shifts->addWithDrawal(payout); }},
+        {"manager withdrawal",
+         [&] {
+             return shifts->addManagerWithdrawal(ShiftAddWithdrawalRequest::fromTyped(
+                 QStringLiteral("shop-hcm"), QStringLiteral("bank"), 3, WithdrawalType::managerWithdrawal, QStringLiteral("user-manager")));
+         }},
+        {"cash count", [&] { return shifts->addCashCount(count); }},
+        {"cash safe", [&] { return shifts->addCashSafe(safe); }},
+    };
+    for (const auto& c : cases) {
+        int status = 0;
+        EXPECT_EQ(failureCode(c.call(), &status), "not_in_shift") << c.what;
+        EXPECT_EQ(status, 400) << c.what;
+    }
+    ASSERT_TRUE(test::run(shifts->checkIn(ShiftCheckInRequest::fromTyped(QStringLiteral("shop-hcm"), 100))).data);
+    for (const auto& c : cases) EXPECT_EQ(test::run(c.call()).data, true) << c.what;
+
+    const auto summary = test::run(shifts->getCurrentShiftSummary());
+    ASSERT_TRUE(summary.data && summary.data->withdrawals);
+    EXPECT_EQ(summary.data->withdrawals->size(), 2u);
+    EXPECT_EQ(summary.data->totalWithdrawalsAmount, 500.0);
+    EXPECT_EQ(summary.data->netCash, 9500.0);
+    EXPECT_EQ(summary.data->cashCount, 9000.0);
+    EXPECT_EQ(summary.data->cashOverAndShort.reason, QStringLiteral("short"));
+    EXPECT_EQ(summary.data->cashOverAndShortAmount, -500.0);
+    const auto model = test::run(shifts->getShiftV2(QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(model.data);
+    EXPECT_EQ(model.data->managerWithdrawals, 300.0);
+    EXPECT_EQ(model.data->cashSafeUsed, 100.0);
+    EXPECT_FALSE(test::run(shifts->getCashSafeSetting()).data->isActive);
+}
+
+TEST_F(DemoShiftRoutes, EveryShiftPathNeedsTheToken) {
+    const std::vector<std::pair<QByteArray, QString>> paths = {
+        {"GET", "/api/v1/kiosk/management/shift/summary"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in"},
+        {"PUT", "/api/v1/kiosk/management/shift/check-out"},
+        {"PUT", "/api/v2/kiosk/management/shift/check-out"},
+        {"GET", "/api/v1/kiosk/management/shift/shop-hcm"},
+        {"GET", "/api/v2/kiosk/management/shift/shop-hcm"},
+        {"PUT", "/api/v1/kiosk/management/shift/withdrawal"},
+        {"PUT", "/api/v1/kiosk/management/shift/add-cash-count"},
+        {"GET", "/api/v1/kiosk/employees/shift"},
+        {"GET", "/api/v1/shift/employee?date=2024-03-01T00:00:00.000Z"},
+        {"GET", "/api/v2/kiosk/management/shift/clock-in-out?startDate=2024-03-01T00:00:00Z&endDate=2024-03-02T00:00:00Z"},
+    };
+    for (const auto& [method, path] : paths) {
+        for (const QString& token : {QString(), QStringLiteral("demo.forged.token.1")}) {
+            const auto [status, body] = raw(method, path, R"({"shopId":"shop-hcm","startingCash":100})", token);
+            EXPECT_EQ(status, 401) << method.toStdString() << " " << path.toStdString();
+            EXPECT_EQ(body.value("error", ""), "unauthorized");
+        }
+    }
+    // Through the terminal's client the refusal is a failure the auth interceptor acts on.
+    auto anonymous = std::make_shared<net::HttpClient>(net::HttpClientOptions{demo->baseUrl()});
+    ShiftRepositoryImpl shifts(std::make_shared<ShiftApiImpl>(anonymous));
+    int status = 0;
+    EXPECT_EQ(failureCode(shifts.getCurrentShiftSummary(), &status), "unauthorized");
+    EXPECT_EQ(status, 401);
+}
+
+TEST_F(DemoShiftRoutes, BadBodiesAreRefusedWithACodeAndOpenNothing) {
+    const QString token = demo->token();
+    struct Case {
+        QByteArray method;
+        const char* path;
+        QByteArray body;
+        const char* code;
+    };
+    const std::vector<Case> cases = {
+        {"POST", "/api/v1/kiosk/management/shift/check-in", "{\"shopId\": \"shop-hcm\", \"startingCash\": 1", "invalid_body"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", "[1, 2]", "invalid_body"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm"})", "invalid_starting_cash"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":"12"})", "invalid_starting_cash"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":-1})", "invalid_starting_cash"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":7,"startingCash":1})", "invalid_body"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-nyc","startingCash":1})", "shop_mismatch"},
+        {"PUT", "/api/v1/kiosk/management/shift/check-out", "not json", "invalid_body"},
+        {"PUT", "/api/v1/kiosk/management/shift/withdrawal", R"({"shopId":"shop-hcm","amount":0})", "invalid_amount"},
+        {"PUT", "/api/v2/kiosk/management/shift/withdrawal", R"({"shopId":"shop-hcm","amount":5,"type":"gift"})",
+         "invalid_withdrawal_type"},
+        {"PUT", "/api/v1/kiosk/management/shift/add-cash-count", R"({"shopId":"shop-hcm","cashCount":null})", "invalid_cash_count"},
+        {"PUT", "/api/v1/kiosk/management/shift/cash-safe", R"({"type":"steal","actionType":"cash_count","amount":1})",
+         "invalid_cash_safe_request"},
+        {"GET", "/api/v1/shift/employee?date=yesterday", "", "invalid_date"},
+        {"GET", "/api/v2/kiosk/management/shift/clock-in-out?startDate=2024-03-01T00:00:00Z", "", "invalid_date"},
+    };
+    for (const auto& c : cases) {
+        const auto [status, body] = raw(c.method, QString::fromLatin1(c.path), c.body, token);
+        EXPECT_EQ(status, 400) << c.path << " " << c.body.toStdString();
+        EXPECT_EQ(body.value("error", ""), c.code) << c.path << " " << c.body.toStdString();
+    }
+    EXPECT_FALSE(test::run(shiftsFor(token)->getCurrentShiftSummary()).data) << "no refused check-in opened a shift";
+}
+
+TEST_F(DemoShiftRoutes, ClockInRecordsListAndOpenByTheirId) {
+    auto shifts = shiftsFor(demo->token());
+    const auto opened = test::run(shifts->checkIn(ShiftCheckInRequest::fromTyped(QStringLiteral("shop-hcm"), 1)));
+    ASSERT_TRUE(opened.data && opened.data->id);
+    const DateTime now = DateTime::fromQDateTime(QDateTime::currentDateTimeUtc());
+    const auto list = test::run(shifts->getClockInOutHistory(now.addSecs(-86400), now.addSecs(86400)));
+    ASSERT_TRUE(list.data);
+    ASSERT_EQ(list.data->size(), 1u);
+    EXPECT_EQ(list.data->front().id, opened.data->id);
+    const auto detail = test::run(shifts->getClockInOutDetail(*opened.data->id));
+    ASSERT_TRUE(detail.data);
+    EXPECT_EQ(detail.data->shopId, QStringLiteral("shop-hcm"));
+    EXPECT_EQ(failureCode(shifts->getClockInOutDetail(QStringLiteral("shift-none"))), "shift_not_found");
+    EXPECT_TRUE(test::run(shifts->getClockInOutHistory(now.addSecs(86400), now.addSecs(2 * 86400))).data->empty());
+}
+
+}  // namespace
+}  // namespace pos
