@@ -74,13 +74,15 @@ QCoro::Task<> ReportViewModel::loadAddress() {
 
 void ReportViewModel::onCreateHandler(QObject* handler) {
     handler_ = qobject_cast<WebviewHandler*>(handler);
-    Q_EMIT changed();
+    Q_EMIT handlerChanged();
 }
 
 void ReportViewModel::reload() {
     if (handler_) handler_->reload();
 }
 
-void ReportViewModel::back() { AppNavigate::pop(); }
+void ReportViewModel::back() {
+    if (Navigator::root()) AppNavigate::pop();
+}
 
 }  // namespace pos

@@ -23,7 +23,7 @@ class ReportViewModel : public QObject {
     Q_PROPERTY(QString reportUrl READ reportUrl NOTIFY changed)
     Q_PROPERTY(bool hasAddress READ hasAddress NOTIFY changed)
     Q_PROPERTY(QVariantMap headers READ headers NOTIFY changed)
-    Q_PROPERTY(bool hasHandler READ hasHandler NOTIFY changed)
+    Q_PROPERTY(bool hasHandler READ hasHandler NOTIFY handlerChanged)
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
 public:
     explicit ReportViewModel(QObject* parent = nullptr);
@@ -51,6 +51,7 @@ public:
 Q_SIGNALS:
     void changed();
     void textsChanged();
+    void handlerChanged();
 
 private:
     std::shared_ptr<UserCubit> user_;

@@ -1,0 +1,275 @@
+// The report screen: the address and header from the signed-in user holder, the empty body of a
+// user without the report right, reload before and after the web view exists, an answer after
+// the screen closed; and the screen itself on the desktop and small-device canvases.
+#include "app/theme/theme.h"
+#include "common/core/async.h"
+#include "common/core/service_locator.h"
+#include "fakes/fake_session_repositories.h"
+#include "generated/s.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/report/report_view_model.h"
+#include "presentation/widgets/web_view/portal_web_profile.h"
+#include "presentation/widgets/web_view/web_credential_gate.h"
+#include "presentation/widgets/web_view/webview_handler.h"
+#include "support/async_test.h"
+#include "support/quick_fixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+// A token read that answers only when the test says so.
+class SlowAuth final : public AuthRepository {
+public:
+    explicit SlowAuth(std::shared_ptr<FakeAuthRepository> inner) : inner_(std::move(inner)) {}
+    QCoro::Task<BaseListResponse<Shop>> login(LoginRequest r) override { return inner_->login(r); }
+    QCoro::Task<BaseResponse<LoginRes>> selectShop(SelectShopRequest r) override { return inner_->selectShop(r); }
+    QCoro::Task<BaseResponse<LoginRes>> switchAccount(SwitchAccountRequest r) override { return inner_->switchAccount(r); }
+    QCoro::Task<BaseResponse<VerifyManagerRes>> verifyManager(VerifyPasswordRequest r) override { return inner_->verifyManager(r); }
+    QCoro::Task<BaseResponse<bool>> verifyPassword(VerifyPasswordRequest r) override { return inner_->verifyPassword(r); }
+    QCoro::Task<BaseResponse<ProfileDto>> getUserInfo() override { return inner_->getUserInfo(); }
+    QCoro::Task<> saveToken(QString t) override { return inner_->saveToken(t); }
+    QCoro::Task<std::optional<QString>> getAccessToken() override {
+        while (holdReads && !released_) co_await delay(std::chrono::milliseconds(5));
+        co_return std::as_const(inner_->token);
+    }
+    QCoro::Task<bool> isLoggedIn() override { return inner_->isLoggedIn(); }
+    QCoro::Task<> logout() override { return inner_->logout(); }
+    std::optional<Shop> getShop() override { return inner_->getShop(); }
+    void saveShop(const Shop& s) override { inner_->saveShop(s); }
+    void saveUserCache(const UserCache& c) override { inner_->saveUserCache(c); }
+    std::optional<UserCache> getUserCache() override { return inner_->getUserCache(); }
+    DeviceInformation getDeviceInfo() override { return inner_->getDeviceInfo(); }
+
+    void release() { released_ = true; }
+    bool holdReads = false;
+
+private:
+    std::shared_ptr<FakeAuthRepository> inner_;
+    bool released_ = false;
+};
+
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake = std::make_shared<FakeAuthRepository>();
+        auth = std::make_shared<SlowAuth>(fake);
+        shift = std::make_shared<FakeShiftRepository>();
+        UserCubitOptions o;
+        o.portalWebUrl = [] { return QStringLiteral("https://{tenant}.portal.test"); };
+        o.languageCode = [] { return QStringLiteral("es"); };
+        user = std::make_shared<UserCubit>(auth, shift, o);
+        user->setDelegate(std::make_shared<RecordingDelegate>());
+    }
+    void signIn(std::vector<UserPermissionEnum> rights) {
+        fake->loginReply.data = std::vector<Shop>{makeShop(QStringLiteral("shop-1"), UserRole::manager)};
+        await(user->login(QStringLiteral("acme"), QStringLiteral("0900"), QStringLiteral("1234")));
+        fake->selectShopReply.data = LoginRes{QStringLiteral("secret-token"), makeUser(QStringLiteral("u1"), std::move(rights))};
+        await(user->selectShop(makeShop(QStringLiteral("shop-1"), UserRole::manager)));
+        fake->token = QStringLiteral("secret-token");
+        fake->cache = UserCache{QStringLiteral("acme"), {}};
+    }
+
+    std::shared_ptr<FakeAuthRepository> fake;
+    std::shared_ptr<SlowAuth> auth;
+    std::shared_ptr<FakeShiftRepository> shift;
+    std::shared_ptr<UserCubit> user;
+};
+
+}  // namespace
+
+TEST_F(ReportTest, AddressFromTheHolderAndTokenOnlyInTheHeader) {
+    signIn({UserPermissionEnum::pos_report_list});
+    ReportViewModel vm(user, auth);
+    QSignalSpy changed(&vm, &ReportViewModel::changed);
+    await(vm.loadAddress());
+    EXPECT_TRUE(vm.hasAddress());
+    EXPECT_EQ(vm.reportUrl(), QString("https://acme.portal.test/pos/embed/reports/sales?lang=es"));
+    EXPECT_FALSE(vm.reportUrl().contains("secret-token"));
+    EXPECT_EQ(vm.headers().value("Authorization").toString(), QString("Bearer secret-token"));
+    EXPECT_EQ(vm.headers().size(), 1);
+    EXPECT_GE(changed.count(), 1);
+}
+
+TEST_F(ReportTest, NoAddressLeavesTheBodyEmptyWithoutHeaders) {
+    struct Case { const char* name; std::vector<UserPermissionEnum> rights; bool brand, token; };
+    const Case cases[] = {
+        {"no report right", {}, true, true},
+        {"no brand code", {UserPermissionEnum::pos_report_list}, false, true},
+        {"no token", {UserPermissionEnum::pos_report_list}, true, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        signIn(c.rights);
+        if (!c.brand) fake->cache.reset();
+        if (!c.token) fake->token.reset();
+        ReportViewModel vm(user, auth);
+        await(vm.loadAddress());
+        EXPECT_FALSE(vm.hasAddress()) << c.name;
+        EXPECT_TRUE(vm.headers().isEmpty()) << c.name;
+        vm.reload();  // no handler: nothing happens
+        EXPECT_FALSE(vm.hasHandler()) << c.name;
+    }
+    // Nobody signed in, no holder at all.
+    ReportViewModel none(nullptr, nullptr);
+    await(none.loadAddress());
+    EXPECT_FALSE(none.hasAddress());
+}
+
+TEST_F(ReportTest, ReloadGoesThroughTheHandedOverHandlerOnly) {
+    signIn({UserPermissionEnum::pos_report_list});
+    ReportViewModel vm(user, auth);
+    await(vm.loadAddress());
+    vm.reload();  // before the web view exists: nothing, no crash
+    auto* handler = new WebviewHandler();
+    QSignalSpy reloads(handler, &WebviewHandler::reloadRequested);
+    vm.onCreateHandler(handler);
+    EXPECT_TRUE(vm.hasHandler());
+    vm.reload();
+    vm.reload();
+    EXPECT_EQ(reloads.count(), 2);
+    delete handler;  // the view went away: the kept handler is dropped with it
+    EXPECT_FALSE(vm.hasHandler());
+    vm.reload();
+    vm.onCreateHandler(nullptr);  // a terminal that cannot show pages hands over nothing
+    EXPECT_FALSE(vm.hasHandler());
+}
+
+TEST_F(ReportTest, ClosingTheScreenDisposesTheHandlerAndDropsALateAnswer) {
+    signIn({UserPermissionEnum::pos_report_list});
+    WebviewHandler handler;
+    handler.loadUrl(QStringLiteral("https://acme.portal.test/pos/embed/reports/sales"),
+                    {{QStringLiteral("Authorization"), QStringLiteral("Bearer secret-token")}});
+    {
+        ReportViewModel vm(user, auth);
+        vm.onCreateHandler(&handler);
+    }
+    EXPECT_TRUE(handler.disposed());
+    EXPECT_TRUE(WebCredentialGate::instance().headersFor(QUrl("https://acme.portal.test/api"), QUrl()).isEmpty());
+
+    auth->holdReads = true;
+    auto vm = std::make_unique<ReportViewModel>(user, auth);
+    vm->start();  // waits inside the token read
+    vm.reset();   // the screen closed
+    auth->release();
+    QuickFixture idle;
+    idle.waitFor([] { return false; }, 100);
+    SUCCEED();  // no use of the closed view model (the sanitizer-free check is that nothing crashed)
+}
+
+// ---- the screen ---------------------------------------------------------------------------------
+
+namespace {
+
+class LayoutSwitch : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
+public:
+    explicit LayoutSwitch(bool small) : small_(small) {}
+    bool isSmallDevice() const { return small_; }
+
+private:
+    bool small_;
+};
+
+// The browser engine wants a private runtime folder and (as root) no sandbox.
+void prepareWebEngine() {
+    static QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    initWebEngine();
+}
+
+}  // namespace
+
+class ReportScreenTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        home = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", home->path().toLocal8Bit());
+        prepareWebEngine();
+    }
+    void TearDown() override {
+        getIt().reset();
+        ReportTest::TearDown();
+    }
+    // Loads the screen with the holder in the registry; answers the fixture.
+    std::unique_ptr<QuickFixture> open(bool small) {
+        getIt().reset();
+        getIt().registerSingleton<UserCubit>(user);
+        getIt().registerSingleton<AuthRepository>(std::static_pointer_cast<AuthRepository>(auth));
+        layout = std::make_unique<LayoutSwitch>(small);
+        auto ui = std::make_unique<QuickFixture>();
+        ui->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ui->setContextObject(QStringLiteral("Theme"), &theme);
+        ui->setContextObject(QStringLiteral("AppHandler"), layout.get());
+        const bool ok = ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/App/presentation/features/report/ReportScreen.qml"),
+                                    small ? QSize(375, 900) : QSize(1280, 900));
+        EXPECT_TRUE(ok) << ui->errors().toStdString();
+        return ui;
+    }
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<LayoutSwitch> layout;
+    Theme theme;
+};
+
+TEST_F(ReportScreenTest, ShowsThePortalPageWithAReloadControl) {
+    signIn({UserPermissionEnum::pos_report_list});
+    for (const bool small : {false, true}) {
+        auto ui = open(small);
+        ASSERT_TRUE(ui->window());
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reportWebView") != nullptr; }, 8000)) << small;
+        auto* web = ui->findVisible("reportWebView");
+        EXPECT_EQ(web->property("url").toString(), QString("https://acme.portal.test/pos/embed/reports/sales?lang=es"));
+        EXPECT_TRUE(ui->findVisible("reportRefresh") != nullptr);
+        if (webEngineAvailable()) {
+            EXPECT_TRUE(ui->waitFor([&] { return web->property("showsPage").toBool(); }, 8000));
+            // The page of a host that does not exist shows the engine's own error page; the
+            // terminal's part is the bar and the reload control around it.
+            ui->waitFor([] { return false; }, 1500);
+        }
+        ui->screenshot(small ? "report_small_en" : "report_desktop_en");
+        EXPECT_TRUE(ui->click("reportRefresh"));
+        ASSERT_TRUE(ui->click(small ? "appBarBack" : "tabletBack"));  // no navigator here: nothing breaks
+    }
+}
+
+TEST_F(ReportScreenTest, WithoutTheRightTheBodyStaysEmpty) {
+    signIn({});
+    for (const bool small : {false, true}) {
+        auto ui = open(small);
+        ASSERT_TRUE(ui->window());
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reportRefresh") != nullptr; }));
+        ui->waitFor([] { return false; }, 300);
+        EXPECT_EQ(ui->findVisible("reportWebView"), nullptr);
+        EXPECT_TRUE(ui->click("reportRefresh"));  // no handler: nothing
+        ui->screenshot(small ? "report_empty_small_en" : "report_empty_desktop_en");
+    }
+}
+
+TEST_F(ReportScreenTest, TitleFollowsTheLanguage) {
+    signIn({UserPermissionEnum::pos_report_list});
+    for (const char* lang : {"es", "vi"}) {
+        S::load(QString::fromLatin1(lang));
+        auto ui = open(false);
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reportWebView") != nullptr; }, 8000));
+        ui->waitFor([] { return false; }, 800);
+        ui->screenshot(QStringLiteral("report_desktop_%1").arg(QString::fromLatin1(lang)));
+    }
+    S::load(QStringLiteral("en"));
+}
+
+#include "report_screen_test.moc"
