@@ -13,6 +13,7 @@
 namespace pos::test {
 
 QuickFixture::QuickFixture() : engine_(std::make_unique<QQmlApplicationEngine>()) {
+    engine_->addImportPath(QStringLiteral("qrc:/qt/qml"));
     QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings, [this](const QList<QQmlError>& list) {
         for (const auto& e : list) errors_ += e.toString() + QLatin1Char('\n');
     });

@@ -355,7 +355,7 @@ protected:
     void TearDown() override { LoadingOverlay::instance().hide(); }
 };
 
-TEST_F(ShellWindow, DISABLED_SplashThenOnboardingAndOverlays) {
+TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
     test::QuickFixture fx;
     AppRootOptions o;
     o.prepareWindow = false;
@@ -374,10 +374,7 @@ TEST_F(ShellWindow, DISABLED_SplashThenOnboardingAndOverlays) {
     EXPECT_FALSE(fx.screenshot("shell_splash").isEmpty());
 
     ASSERT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000));
-    ASSERT_TRUE(fx.waitFor([&]() {
-        auto* t = fx.findVisible("routeNameText");
-        return t && t->property("text").toString() == "/onboarding";
-    }));
+    ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("onboardingScreen") != nullptr; }));
 
     root.onConnectivityChanged(false);
     ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") != nullptr; }));

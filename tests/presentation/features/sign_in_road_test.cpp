@@ -147,7 +147,7 @@ protected:
     std::unique_ptr<AppRoot> root;
 };
 
-TEST_F(SignInRoad, DISABLED_SignsInChoosesAShopAndStartsTheShift) {
+TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
     ui.screenshot("onboarding_login_desktop_en");
     signIn("demo", "0900000002", "5678");
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("shopRow_0") != nullptr; }, 8000)) << toastMessages().join("|").toStdString();
@@ -245,7 +245,7 @@ protected:
     static inline test::DemoBackoffice* demo = nullptr;
 };
 
-TEST_F(SignInScreens, DISABLED_ScreenshotsOnBothCanvasesInThreeLanguages) {
+TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
     ASSERT_TRUE(demo->running());
     struct Canvas {
         const char* name;
