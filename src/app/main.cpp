@@ -16,10 +16,19 @@
 #include "common/utils/date_time_utils.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
+#include "data/repositories/app_repository.h"
+#include "common/utils/network_utils.h"
 #include "generated/s.h"
 #include "presentation/app/app_handler.h"
 #include "presentation/app/app_root.h"
+#include "presentation/common/connectivity/app_connectivity_cubit.h"
+#include "presentation/common/idle_detector/idle_detector_cubit.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/shared_shell_session.h"
 #include "presentation/common/shell_session.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "presentation/widgets/web_view/portal_web_profile.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -38,7 +47,41 @@ using namespace pos;
 struct Startup {
     QQmlApplicationEngine engine;
     std::unique_ptr<AppRoot> root;
+    std::unique_ptr<IdleDetectorController> idle;
+    std::vector<Subscription> subscriptions;
 };
+
+// The allowed-address check of the root view: the terminal's public address as the back office
+// sees it must be in the shop's list.
+QCoro::Task<bool> publicAddressAllowed(QStringList allowed) {
+    std::vector<std::optional<QString>> list(allowed.begin(), allowed.end());
+    NetworkUtils::PublicIpLookup lookup = []() -> QCoro::Task<QString> {
+        const std::optional<QString> ip = co_await getIt().get<AppRepository>()->getPublicIP();
+        co_return ip.value_or(QString());
+    };
+    co_return co_await NetworkUtils::isIPInWhiteList(std::move(list), std::move(lookup));
+}
+
+// Hands the shared holders to the root view: sign-in hooks, idle lock, connectivity, badge.
+void attachSharedHolders(Startup& s) {
+    AppRoot* root = s.root.get();
+    auto user = getIt().get<UserCubit>();
+    user->setDelegate(std::make_shared<AppRootUserDelegate>(root->sharedHooks()));
+
+    s.idle = std::make_unique<IdleDetectorController>(getIt().get<IdleDetectorCubit>(), user, []() {
+        return VerificationCenter::instance().switchAccount(false);  // the controller pauses the timer itself
+    });
+    if (root->window()) s.idle->install(root->window());
+
+    auto connectivity = getIt().get<AppConnectivityCubit>();
+    s.subscriptions.push_back(
+        connectivity->listen([root](const AppConnectivityState& state) { root->onConnectivityChanged(state.online); }));
+    spawn(connectivity->init(), QStringLiteral("connectivity"));
+
+    auto notifications = getIt().get<NotificationCubit>();
+    s.subscriptions.push_back(notifications->listen(
+        [root](const NotificationState& state) { root->onOnlineOrderCount(int(state.countOnlineOrder)); }));
+}
 
 QString dataDirectory() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -89,12 +132,14 @@ QCoro::Task<> start(Startup& s) {
     AppRootOptions options;
     options.appHandler = handler;
     options.session = getIt().get<ShellSession>();
+    options.isIPInWhiteList = publicAddressAllowed;
     s.root = std::make_unique<AppRoot>(options);
     if (!s.root->load(s.engine)) {
         logger().e(QStringLiteral("Start: the main window could not be made"));
         QCoreApplication::exit(3);
         co_return;
     }
+    attachSharedHolders(s);
     logger().i(QStringLiteral("Start: root view running"));
     // 13. Relative-time texts and the time-zone database.
     DateTimeUtils::init();
@@ -103,6 +148,8 @@ QCoro::Task<> start(Startup& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The embedded browser must be set up before the application object exists.
+    initWebEngine();
     // 1. The UI binding.
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("PosTerminal"));

@@ -52,9 +52,10 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
         {"/payment", HomeArgs{}, "error"},   {"/tableOrder", {}, "error"},
         {"/servingOrder", {}, "error"},      {"/kds", StartShiftArgs{}, "error"},
         {"/splitOrder", {}, "error"},        {"/posOrder", {}, "error"},
-        {"/setting", {}, "placeholder"},     {"/setting", StartShiftArgs{}, "error"},
-        {"/setting", SettingScreenArgs{1, 2}, "placeholder"},
+        {"/setting", {}, "setting"},     {"/setting", StartShiftArgs{}, "error"},
+        {"/setting", SettingScreenArgs{1, 2}, "setting"},
         {"/home", {}, "placeholder"},        {"/startShift", {}, "startShift"},
+        {"/report", {}, "report"},
         {"/cart", {}, "placeholder"},        {"/editOrder", {}, "placeholder"},
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();

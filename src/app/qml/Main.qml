@@ -34,6 +34,9 @@ ApplicationWindow {
 
     LoadingOverlayView { z: 20 }
 
+    // Verification, confirmation and notice dialogs, above every route and the loading overlay.
+    Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/App/presentation/widgets/dialogs/DialogOverlay.qml" }
+
     ToastOverlay {
         anchors { right: parent.right; top: parent.top; margins: 16 }
         z: 30

@@ -135,9 +135,15 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
             if (!a) return errorPage(n);
             args = *a;
         }
-        return placeholder(n, {{QStringLiteral("firstIndex"), optionalInt(args.firstIndex)},
-                               {QStringLiteral("secondIndex"), optionalInt(args.secondIndex)}});
+        return RoutePage{n, QStringLiteral("setting"),
+                         qmlUrl(QStringLiteral("presentation/features/settings/SettingScreen.qml")),
+                         {{QStringLiteral("firstIndex"), optionalInt(args.firstIndex)},
+                          {QStringLiteral("secondIndex"), optionalInt(args.secondIndex)}},
+                         RouteTransition::standard};
     }
+    if (n == QLatin1String("/report"))
+        return RoutePage{n, QStringLiteral("report"), qmlUrl(QStringLiteral("presentation/features/report/ReportScreen.qml")),
+                         {}, RouteTransition::standard};
     if (n == QLatin1String("/cart")) {
         const auto* a = routeArg<CartArgs>(s.arguments);
         return placeholder(n, {{QStringLiteral("isGiftCardCart"), a ? a->isGiftCardCart : false},

@@ -46,7 +46,7 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent) : QObject(parent), opt
     banner_ = new ConnectionBanner(this);
     texts_ = new ShellTexts(this);
 
-    hooks_ = std::make_unique<AppRootHooks>(AppRootHookDeps{options_.session, options_.makeConnection,
+    hooks_ = std::make_shared<AppRootHooks>(AppRootHookDeps{options_.session, options_.makeConnection,
                                                             options_.isIPInWhiteList, overlay_, toasts_});
 
     SplashDeps deps;

@@ -60,6 +60,9 @@ public:
     ConnectionBanner* banner() const { return banner_; }
     SplashController* splash() const { return splash_; }
     AppRootHooks& hooks() { return *hooks_; }
+    // Shared with the signed-in user's delegate; once the root view is gone they are disposed
+    // and do nothing.
+    const std::shared_ptr<AppRootHooks>& sharedHooks() const { return hooks_; }
     AppHandler* appHandler() const { return handler_.get(); }
     QQuickWindow* window() const { return window_; }
 
@@ -82,7 +85,7 @@ private:
     ConnectionBanner* banner_;
     ShellTexts* texts_;
     SplashController* splash_;
-    std::unique_ptr<AppRootHooks> hooks_;
+    std::shared_ptr<AppRootHooks> hooks_;
     QPointer<QQuickWindow> window_;
     std::optional<int> lastCount_ = 0;  // the holder starts with no online order
 };

@@ -1,5 +1,9 @@
 #include "presentation/app/app_root_hooks.h"
 
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "presentation/widgets/web_view/web_view_policy.h"
+
 #include "app/routes/app_navigate.h"
 #include "common/log/logger.h"
 
@@ -27,7 +31,12 @@ QCoro::Task<> AppRootHooks::onLoggedIn(std::optional<SessionShop> shop) {
 }
 
 void AppRootHooks::onLogout() {
+    if (disposed_) return;
     if (deps_.session) deps_.session->clearOnLogout();
+    // Nothing of the signed-out user stays on screen or in the embedded browser's storage.
+    VerificationCenter::instance().dismissAll();
+    DialogCenter::instance().dismissAll();
+    if (!WebViewStorage::clear()) logger().w(QStringLiteral("sign-out: the web view's storage could not be cleared"));
     try {
         AppNavigate::popOnboarding();
     } catch (...) {
