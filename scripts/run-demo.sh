@@ -35,6 +35,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
   echo "run-demo: no display, the terminal runs offscreen"
 fi
+# The embedded browser (report screen) refuses to start as root with its sandbox on; the demo is
+# often run as root in a throwaway machine, so only then is the sandbox switched off.
+if [ "$(id -u)" = "0" ] && [ -z "${QTWEBENGINE_CHROMIUM_FLAGS:-}" ]; then
+  export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox
+fi
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
 
