@@ -18,11 +18,13 @@
 #include "data/local/prefs/preference_store.h"
 #include "data/repositories/app_repository.h"
 #include "common/utils/network_utils.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/app/app_handler.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
+#include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/shell_session.h"
@@ -77,6 +79,14 @@ void attachSharedHolders(Startup& s) {
     s.subscriptions.push_back(
         connectivity->listen([root](const AppConnectivityState& state) { root->onConnectivityChanged(state.online); }));
     spawn(connectivity->init(), QStringLiteral("connectivity"));
+
+    // The texts follow the language holder (the language screens change it).
+    s.subscriptions.push_back(getIt().get<LanguageCubit>()->listen([](const LanguageState& state) {
+        const QString code = state.selectedLanguage;
+        if (code.isEmpty()) return;
+        if (S::isLoaded() && messages::languagePart(S::localeName()) == messages::languagePart(code)) return;
+        S::load(code);
+    }));
 
     auto notifications = getIt().get<NotificationCubit>();
     s.subscriptions.push_back(notifications->listen(

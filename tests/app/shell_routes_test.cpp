@@ -56,6 +56,9 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
         {"/setting", SettingScreenArgs{1, 2}, "setting"},
         {"/home", {}, "placeholder"},        {"/startShift", {}, "startShift"},
         {"/report", {}, "report"},
+#ifndef NDEBUG
+        {"/gallery", {}, "gallery"},
+#endif
         {"/cart", {}, "placeholder"},        {"/editOrder", {}, "placeholder"},
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();

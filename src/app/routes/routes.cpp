@@ -160,6 +160,12 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
 }
 
 RoutePage Routes::generateRoute(const RouteSettings& settings, const RouteEnvironment& env) {
+#ifndef NDEBUG
+    // Debug builds show the UI kit's gallery for checking components by eye.
+    if (settings.name == QLatin1String("/gallery"))
+        return RoutePage{settings.name, QStringLiteral("gallery"), QStringLiteral("qrc:/qt/qml/Pos/Widgets/Gallery.qml"), {},
+                         RouteTransition::standard};
+#endif
     if (auto slide = getSlidePageWidget(settings, env)) return *slide;
     if (auto page = fromTable(settings, env)) return *page;
     return errorPage(settings.name);
