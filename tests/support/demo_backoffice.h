@@ -6,6 +6,7 @@
 //   demo.fault({{"path", "/api/v1/kiosk/catalog/products"}, {"status", 500}});
 //   client.baseUrl = demo.baseUrl();
 #include <QProcess>
+#include <gtest/gtest.h>
 #include <QString>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,21 @@ public:
 private:
     std::unique_ptr<QProcess> process_;
     quint16 port_ = 0;
+};
+
+// A test suite that shares one demo back office, reset before each test.
+class DemoBackofficeTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { demo = new DemoBackoffice(); }
+    static void TearDownTestSuite() {
+        delete demo;
+        demo = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(demo->running());
+        demo->reset();
+    }
+    static inline DemoBackoffice* demo = nullptr;
 };
 
 }  // namespace pos::test

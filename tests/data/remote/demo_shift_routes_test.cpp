@@ -17,18 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-class DemoShiftRoutes : public ::testing::Test {
+class DemoShiftRoutes : public test::DemoBackofficeTest {
 protected:
-    static void SetUpTestSuite() { demo = new test::DemoBackoffice(); }
-    static void TearDownTestSuite() {
-        delete demo;
-        demo = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(demo->running());
-        demo->reset();
-    }
-
     // Signs in as the terminal does (credentials, then the shop) and answers the token.
     static QString signIn(const QString& phone, const QString& password, const QString& shopId) {
         auto plain = std::make_shared<net::HttpClient>(net::HttpClientOptions{demo->baseUrl()});
@@ -83,9 +73,7 @@ protected:
         return {status, j};
     }
 
-    static test::DemoBackoffice* demo;
 };
-test::DemoBackoffice* DemoShiftRoutes::demo = nullptr;
 
 TEST_F(DemoShiftRoutes, SignInOpensReadsAndClosesAShift) {
     const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));

@@ -13,16 +13,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-class DemoFloorRoutes : public ::testing::Test {
+class DemoFloorRoutes : public test::DemoBackofficeTest {
 protected:
-    static void SetUpTestSuite() { demo = new test::DemoBackoffice(); }
-    static void TearDownTestSuite() {
-        delete demo;
-        demo = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(demo->running());
-        demo->reset();
+        test::DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
         token = demo->token();
         client = clientFor(token);
         tables = std::make_unique<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client));
@@ -67,13 +62,11 @@ protected:
         ASSERT_TRUE(reply.value("isSuccess", false)) << reply.dump();
     }
 
-    static test::DemoBackoffice* demo;
     QString token;
     std::shared_ptr<net::HttpClient> client;
     std::unique_ptr<TableRepository> tables;
     std::unique_ptr<ServingOrderRepository> serving;
 };
-test::DemoBackoffice* DemoFloorRoutes::demo = nullptr;
 
 TEST_F(DemoFloorRoutes, TablesGroupsAndCounts) {
     const auto all = test::run(tables->getTables({QStringLiteral("shop-hcm"), std::nullopt, std::nullopt, false}));

@@ -19,6 +19,7 @@
 #include "presentation/features/onboarding/onboarding_view_model.h"
 #include "presentation/features/shift_start/start_shift_view_model.h"
 #include "support/async_test.h"
+#include "support/layout_switch.h"
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 
@@ -41,17 +42,7 @@ private:
     DataManager* dm_;
 };
 
-// A stand-in for the application handler with a chosen layout.
-class LayoutSwitch : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
-public:
-    explicit LayoutSwitch(bool small) : small_(small) {}
-    bool isSmallDevice() const { return small_; }
-
-private:
-    bool small_;
-};
+using test::LayoutSwitch;
 
 // The signed-in user holder wired to the demo back office through the real repositories.
 struct SignInStack {
@@ -85,16 +76,11 @@ struct SignInStack {
     std::shared_ptr<UserCubit> user;
 };
 
-class SignInRoad : public ::testing::Test {
+class SignInRoad : public test::DemoBackofficeTest {
 protected:
-    static void SetUpTestSuite() { demo = new test::DemoBackoffice(); }
-    static void TearDownTestSuite() {
-        delete demo;
-        demo = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(demo->running());
-        demo->reset();
+        test::DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
         stack = std::make_unique<SignInStack>(demo->baseUrl());
         AppRootOptions o;
@@ -141,7 +127,6 @@ protected:
         return found;
     }
 
-    static inline test::DemoBackoffice* demo = nullptr;
     std::unique_ptr<SignInStack> stack;
     test::QuickFixture ui;
     std::unique_ptr<AppRoot> root;
@@ -235,15 +220,7 @@ TEST_F(SignInRoad, InvalidFieldsStopTheLoginBeforeAnyRequest) {
 }
 
 // The screens alone on both canvases and in the three languages.
-class SignInScreens : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { demo = new test::DemoBackoffice(); }
-    static void TearDownTestSuite() {
-        delete demo;
-        demo = nullptr;
-    }
-    static inline test::DemoBackoffice* demo = nullptr;
-};
+class SignInScreens : public test::DemoBackofficeTest {};
 
 TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
     ASSERT_TRUE(demo->running());
@@ -314,4 +291,3 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
 
 }  // namespace
 
-#include "sign_in_road_test.moc"

@@ -13,6 +13,7 @@
 #include "presentation/widgets/web_view/web_credential_gate.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 #include "support/async_test.h"
+#include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
 #include <QSignalSpy>
@@ -168,16 +169,7 @@ TEST_F(ReportTest, ClosingTheScreenDisposesTheHandlerAndDropsALateAnswer) {
 
 namespace {
 
-class LayoutSwitch : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
-public:
-    explicit LayoutSwitch(bool small) : small_(small) {}
-    bool isSmallDevice() const { return small_; }
-
-private:
-    bool small_;
-};
+using test::LayoutSwitch;
 
 // The browser engine wants a private runtime folder and (as root) no sandbox.
 void prepareWebEngine() {
@@ -272,4 +264,3 @@ TEST_F(ReportScreenTest, TitleFollowsTheLanguage) {
     S::load(QStringLiteral("en"));
 }
 
-#include "report_screen_test.moc"

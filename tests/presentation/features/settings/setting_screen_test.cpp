@@ -12,6 +12,7 @@
 #include "presentation/app/app_root.h"
 #include "presentation/common/shared_state_test_support.h"
 #include "support/async_test.h"
+#include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 #include "ui_core/widgets/tablet_menu_controller.h"
 
@@ -236,16 +237,7 @@ TEST_F(NotificationSettingTest, VoicePageShowsTheNoticeWhenTheLanguageCannotBeSp
 
 // ---- the screen ----------------------------------------------------------------------------------
 
-class LayoutSwitch : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
-public:
-    explicit LayoutSwitch(bool small) : small_(small) {}
-    bool isSmallDevice() const { return small_; }
-
-private:
-    bool small_;
-};
+using test::LayoutSwitch;
 
 TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
     struct Canvas {
@@ -316,4 +308,3 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
 
 }  // namespace
 
-#include "setting_screen_test.moc"
