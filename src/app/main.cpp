@@ -22,10 +22,12 @@
 #include "generated/s.h"
 #include "presentation/app/app_handler.h"
 #include "presentation/app/app_root.h"
+#include "presentation/app/realtime/mqtt_realtime_connection.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
 #include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/shell_session.h"
 #include "presentation/common/user/user_cubit.h"
@@ -143,7 +145,27 @@ QCoro::Task<> start(Startup& s) {
     options.appHandler = handler;
     options.session = getIt().get<ShellSession>();
     options.isIPInWhiteList = publicAddressAllowed;
+    // The app-wide realtime connection of the signed-in shop (made after each sign-in).
+    auto rootRef = std::make_shared<QPointer<AppRoot>>();
+    MqttConnectionDeps mqtt;
+    mqtt.brokerUri = configuredBrokerUri();
+    mqtt.shopId = storedShopIdProvider(getIt().get<DataManager>());
+    mqtt.notifications = [] { return getIt().isRegistered<NotificationCubit>() ? getIt().get<NotificationCubit>() : nullptr; };
+    mqtt.sound = [] {
+        return getIt().isRegistered<NotificationSoundCubit>() ? getIt().get<NotificationSoundCubit>() : nullptr;
+    };
+    mqtt.user = [] { return getIt().isRegistered<UserCubit>() ? getIt().get<UserCubit>() : nullptr; };
+    mqtt.host.isMounted = [rootRef] { return !rootRef->isNull(); };
+    mqtt.host.hasNavigatorContext = [rootRef] { return !rootRef->isNull() && Navigator::root() != nullptr; };
+    mqtt.host.showErrorToast = [rootRef](const QString& title, const QString& message) {
+        if (auto* r = rootRef->data(); r && r->toasts()) r->toasts()->showError(message, title);
+    };
+    mqtt.host.checkIPWhiteList = [rootRef] {
+        if (auto* r = rootRef->data()) spawn(r->sharedHooks()->checkIPWhiteList(), QStringLiteral("IP white-list check"));
+    };
+    options.makeConnection = makeMqttConnectionFactory(mqtt);
     s.root = std::make_unique<AppRoot>(options);
+    *rootRef = s.root.get();
     if (!s.root->load(s.engine)) {
         logger().e(QStringLiteral("Start: the main window could not be made"));
         QCoreApplication::exit(3);
