@@ -90,7 +90,8 @@ class DialogCenter : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QList<QObject*> dialogs READ dialogObjects NOTIFY dialogsChanged)
 public:
-    explicit DialogCenter(QObject* parent = nullptr);
+    // Not default-constructible on purpose: QML must take the one instance through create().
+    explicit DialogCenter(QObject* parent);
     ~DialogCenter() override;
 
     static DialogCenter& instance();

@@ -45,7 +45,8 @@ class VerificationCenter : public QObject {
     Q_PROPERTY(pos::PinEntry* current READ current NOTIFY currentChanged)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToastsObject NOTIFY toastsChanged)
 public:
-    explicit VerificationCenter(QObject* parent = nullptr);
+    // Not default-constructible on purpose: QML must take the one instance through create().
+    explicit VerificationCenter(QObject* parent);
     ~VerificationCenter() override;
 
     // The application's center (the one QML shows).

@@ -13,7 +13,7 @@ namespace {
 class Dialog : public ::testing::Test {
 protected:
     void SetUp() override { S::load(QStringLiteral("en_US")); }
-    DialogCenter center;
+    DialogCenter center{nullptr};
     int ran = 0;
 };
 
@@ -84,7 +84,7 @@ TEST_F(Dialog, UpdateOpensOnlyHttpsAndStays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         QStringList opened;
-        DialogCenter local;
+        DialogCenter local{nullptr};
         local.setUpdateOpener([&](const QString& a) {
             opened << a;
             return true;

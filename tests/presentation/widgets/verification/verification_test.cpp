@@ -87,7 +87,7 @@ protected:
         S::load(QStringLiteral("en_US"));
         auth = std::make_shared<QueuedAuth>();
         user = std::make_shared<UserCubit>(auth, std::make_shared<test::FakeShiftRepository>());
-        center = std::make_unique<VerificationCenter>();
+        center = std::make_unique<VerificationCenter>(nullptr);
         center->setVerifier(std::make_shared<UserPinVerifier>(auth, user));
         center->setErrorSink([this](const QString& m) { toasts << m; });
         center->setUsesLoadingOverlay(false);
