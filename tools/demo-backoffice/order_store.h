@@ -8,6 +8,14 @@
 
 namespace demo::orders {
 
+// Whether the signed-in employee may open the shop: the token's own, or one of the user's shops.
+inline bool mayOpen(const DemoServer::Session& who, const QString& shopId) {
+    if (shopId == who.shopId) return true;
+    for (const auto& id : who.user.value("shopIds", Json::array()))
+        if (id.is_string() && qs(id.get<std::string>()) == shopId) return true;
+    return false;
+}
+
 inline QString nowIso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
 // The shop's store {"orders": {id: order}, "next": n}, made on first use.

@@ -14,12 +14,7 @@ using demo::Reply;
 using demo::Request;
 using Session = demo::DemoServer::Session;
 
-bool mayOpen(const Session& who, const QString& shopId) {
-    if (shopId == who.shopId) return true;
-    for (const auto& id : who.user.value("shopIds", Json::array()))
-        if (id.is_string() && demo::qs(id.get<std::string>()) == shopId) return true;
-    return false;
-}
+using demo::orders::mayOpen;
 
 // The waiting fixture orders of the shop, copied on first use.
 Json& seeded(demo::DemoServer& server, const QString& shopId) {

@@ -14,12 +14,7 @@ using demo::Reply;
 using demo::Request;
 using Session = demo::DemoServer::Session;
 
-bool mayOpen(const Session& who, const QString& shopId) {
-    if (shopId == who.shopId) return true;
-    for (const auto& id : who.user.value("shopIds", Json::array()))
-        if (id.is_string() && demo::qs(id.get<std::string>()) == shopId) return true;
-    return false;
-}
+using demo::orders::mayOpen;
 
 // The shop asked for by "shopId", else the token's; absent when the employee may not open it.
 std::optional<QString> shopOf(const Request& req, const Session& who) {
