@@ -51,6 +51,61 @@ function(pos_test name)
   target_compile_definitions(${name} PRIVATE
     POS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${_first}/data"
     POS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" POS_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # GoogleTest, GMock and Qt's core headers are in every test file: compile them once per target.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QObject> <QString>
+    <QVariant> <functional> <memory> <optional> <vector>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Basic")
+endfunction()
+
+# pos_qml_library(<name> URI <uri> [DIRS <dir>...] [DEPS ...] [QML_DEPS <uri>...] [PCH header...]):
+# a static library that is also a QML module. It takes every C++ and QML file below the folders
+# (relative to the calling CMakeLists.txt; default: all of it), so a page's resource path is
+# "qrc:/qt/qml/<uri as a path>/<file below the folder>". Whoever links the library also links its
+# static QML plugin, so the module's types are registered without further steps.
+function(pos_qml_library name)
+  cmake_parse_arguments(ARG "" "URI" "DIRS;DEPS;QML_DEPS;PCH;RESOURCES" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS .)
+  endif()
+  set(_src)
+  set(_qml)
+  foreach(_d ${ARG_DIRS})
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.h)
+    list(APPEND _src ${_found})
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/*.qml)
+    list(APPEND _qml ${_found})
+  endforeach()
+  list(TRANSFORM _qml REPLACE "^\\./" "")
+  qt_add_library(${name} STATIC ${_src})
+  set(_extra)
+  if(_qml)
+    list(APPEND _extra QML_FILES ${_qml})
+  endif()
+  if(ARG_RESOURCES)
+    list(APPEND _extra RESOURCES ${ARG_RESOURCES})
+  endif()
+  qt_add_qml_module(${name}
+    URI ${ARG_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    ${_extra}
+    DEPENDENCIES QtQuick ${ARG_QML_DEPS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
+  # The generated QML type registrations include registered headers by their bare names.
+  set(_dirs)
+  foreach(_f ${_src})
+    if(_f MATCHES "\\.h$")
+      get_filename_component(_dir ${_f} DIRECTORY)
+      list(APPEND _dirs ${_dir})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _dirs)
+  target_include_directories(${name} PRIVATE ${_dirs})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} INTERFACE ${name}plugin)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
 endfunction()

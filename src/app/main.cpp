@@ -1,12 +1,13 @@
 // The entry point: brings the process from nothing to the root view in a fixed order, each
 // awaited step finished before the next begins. A start-up that cannot fill the registry logs
 // and exits non-zero instead of idling without a window.
-#include "app/config/config.h"
+#include "shell/config/config.h"
+#include "app/di/feature_modules.h"
 #include "app/di/injection.h"
-#include "app/env/env.h"
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
-#include "app/wrappers/remote_services.h"
+#include "shell/env/env.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
+#include "shell/wrappers/remote_services.h"
 #include "common/core/async.h"
 #include "common/core/clock.h"
 #include "common/core/error_hooks.h"
@@ -20,7 +21,7 @@
 #include "common/utils/network_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "presentation/app/app_handler.h"
+#include "shell/window/app_handler.h"
 #include "presentation/app/app_root.h"
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
@@ -41,8 +42,14 @@
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
-Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_SharedPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_Features_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_Features_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftStartPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_Features_ReportPlugin)
 
 namespace {
 
@@ -123,6 +130,7 @@ QCoro::Task<> start(Startup& s) {
         QCoreApplication::exit(2);
         co_return;
     }
+    registerFeatureModules();
     logger().i(QStringLiteral("Start: registry filled"));
 
     // 6. Window handling (the window itself is prepared when the root view makes it).

@@ -1,5 +1,5 @@
-#include "app/config/config.h"
-#include "app/env/env.h"
+#include "shell/config/config.h"
+#include "shell/env/env.h"
 
 #include "fakes/fake_clock.h"
 #include "fakes/log_capture.h"

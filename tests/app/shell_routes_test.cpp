@@ -1,9 +1,9 @@
 // The route table, the navigation operations on the root navigator, the route observers and the
 // layout constants.
-#include "app/routes/app_navigate.h"
-#include "app/routes/routes.h"
-#include "app/routes/shell_switches.h"
-#include "app/theme/theme.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/routes/routes.h"
+#include "shell/routes/shell_switches.h"
+#include "shell/theme/theme.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
@@ -41,7 +41,7 @@ TEST(ShellRoutes, UnknownNamesShowPageNotFound) {
         const RoutePage p = route(n);
         EXPECT_EQ(p.pageKind, "error") << n;
         EXPECT_EQ(p.transition, RouteTransition::standard) << n;
-        EXPECT_TRUE(p.url.endsWith("app/routes/ErrorScreen.qml"));
+        EXPECT_TRUE(p.url.endsWith("shell/routes/ErrorScreen.qml"));
     }
 }
 

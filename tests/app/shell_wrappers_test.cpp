@@ -1,10 +1,10 @@
 // Platform wrappers: badge icons, the voice queue, the notification sound, the update check and
 // the update address; and the fakes the other tests rely on.
-#include "app/wrappers/app_update_service.h"
-#include "app/wrappers/notification_badge_service.h"
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
-#include "app/wrappers/remote_services.h"
+#include "shell/wrappers/app_update_service.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
+#include "shell/wrappers/remote_services.h"
 #include "fakes/fake_platform_services.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"

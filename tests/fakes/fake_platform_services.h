@@ -1,11 +1,11 @@
 #pragma once
 // Test fakes of the platform wrappers: they record what they were asked and answer what the test
 // set, and like the real wrappers they never raise.
-#include "app/wrappers/app_update_service.h"
-#include "app/wrappers/notification_badge_service.h"
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
-#include "app/wrappers/remote_services.h"
+#include "shell/wrappers/app_update_service.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
+#include "shell/wrappers/remote_services.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,19 +1,13 @@
 #pragma once
 // A stand-in for the application handler with a chosen layout, for screen tests that load a
-// screen on the desktop or the small-device canvas.
-#include <QObject>
+// screen on the desktop or the small-device canvas (given to the view as its `AppHandler`).
+#include "shell/window/app_handler.h"
 
 namespace pos::test {
 
-class LayoutSwitch : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
+class LayoutSwitch : public AppHandler {
 public:
-    explicit LayoutSwitch(bool small) : small_(small) {}
-    bool isSmallDevice() const { return small_; }
-
-private:
-    bool small_;
+    explicit LayoutSwitch(bool small) { setSmallDevice(small); }
 };
 
 }  // namespace pos::test

@@ -27,6 +27,9 @@ QuickFixture::~QuickFixture() {
 
 void QuickFixture::setContextObject(const QString& name, QObject* object) {
     engine_->rootContext()->setContextProperty(name, object);
+    // The application's QML singletons (Theme, AppHandler, Toasts …) show the object an engine was
+    // given under "pos.qml.<name>" (src/shell/services/qml_instance.h).
+    engine_->setProperty(QByteArray("pos.qml." + name.toUtf8()).constData(), QVariant::fromValue(object));
 }
 
 bool QuickFixture::finish(QObject* root, QSize size) {

@@ -20,6 +20,8 @@ public:
     ~QuickFixture();
 
     QQmlApplicationEngine& engine() { return *engine_; }
+    // Gives the view an object by name: as a context property, and as the engine's own object of
+    // the application's QML singleton of that name (Theme, AppHandler, Toasts …).
     void setContextObject(const QString& name, QObject* object);
 
     // The root must be a Window (or ApplicationWindow); an Item root is put into a window of

@@ -1,10 +1,10 @@
 #include "app/di/injection.h"
 
-#include "app/config/config.h"
-#include "app/wrappers/notification_badge_service.h"
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
-#include "app/wrappers/remote_services.h"
+#include "shell/config/config.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
+#include "shell/wrappers/remote_services.h"
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
@@ -40,7 +40,7 @@
 #include "data/repositories/receipt_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "data/repositories/table_repository.h"
-#include "presentation/app/app_handler.h"
+#include "shell/window/app_handler.h"
 #include "presentation/common/shared_state_module.h"
 
 namespace pos {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // A modal bottom sheet: optional title row (close tile when dismissible), then the content.
 // show() opens it; the content closes it with closeWith(result); built-in closes give no result.

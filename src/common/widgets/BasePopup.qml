@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // A centred modal popup (radius 24). show() opens it, closeWith(result) closes it with a value;
 // the barrier (when dismissible) and the close tile close it without one.

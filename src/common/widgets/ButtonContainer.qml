@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // The standard button: an orange face (or the disabled grey), a label, an optional leading view,
 // a spinner while loading. Taps pass the shared throttle of its tag (300 ms).

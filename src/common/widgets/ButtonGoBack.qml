@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A "Back" button, a third of the screen wide.
 ButtonContainer {

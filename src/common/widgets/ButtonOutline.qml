@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The outlined button: light orange face, orange border and text.
 ButtonContainer {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A cart or order line that slides right-to-left to reveal Edit (optional) and Delete.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A square check box (24 units by default) with a white tick when on.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A light grey tile with a close (or back) icon; without an action handler it asks to close.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Pos.Shell
 
 // The confirm / cancel pair at the foot of sheets and dialogs (vertical on small devices).
 Item {

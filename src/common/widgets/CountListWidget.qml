@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A strip of label and count pairs; a count shows orange unless it is 0 (grey).
 Rectangle {

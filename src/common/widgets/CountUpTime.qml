@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // Time elapsed since a start, counted up once a second ("01h:05m:07s"; "..." in the first second).
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // The calendar date picker (orange, white surface): first date 1 January 1900, days after the
 // last date cannot be chosen. finished(date) or finished(undefined) on cancel.

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // The on-screen numeric keypad: rows 7 8 9, 4 5 6, 1 2 3, then the function key, 0 and remove.
 // Keys go to its controller, which holds the text and the editing rules.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The read-only amount display of keypad sheets: large type, no cursor.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // The standard editable field of forms and search boxes: outlined, optional search icon and a
 // clear button once the text is not blank.

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // A read-only field that opens the date and/or time picker; it never keeps the focus.
 FormContainer {

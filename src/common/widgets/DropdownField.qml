@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // One value out of a list ({label, value} entries), in the kit's frame; the arrow opens the menu.
 FormContainer {

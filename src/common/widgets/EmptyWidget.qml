@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // An empty or failed state: picture, message and a Back button.
 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The frame of every form field: label (" *" when required), the input, an optional suffix,
 // an orange border while focused, red while in error, and the error text under the box.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // Every component of the kit on one 1280 x 900 canvas, in pages (debug builds reach it at
 // "/gallery"). Sheets, popups and pickers open from the buttons of the last pages.

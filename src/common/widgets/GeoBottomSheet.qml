@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // A searchable list sheet: title, close icon, "Find by name" field and the rows ({label, value};
 // rows without a value are bold headings). A row closes the sheet with its value.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // The typed 24-hour time picker: hour and minute boxes, "Invalid time!" while the last edited
 // box is out of range, Cancel and Confirm. finished({hour, minute}) or finished(undefined).

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A flat text button in the kit's orange (at least 48 high).
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pos.Shell
 
 // The footer of lists that load more rows: "An error has occurred" when failed, a spinner and
 // "loading..." while loading or idle, nothing otherwise.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The app bar of small devices (56 high): back arrow or close mark, title, trailing view.
 Rectangle {

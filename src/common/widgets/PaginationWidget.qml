@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
+import Pos.Shell
 
 // The page selector under paged tables: item range, page size, Previous / page numbers / Next.
 // One row from 600 logical pixels of width, two lines below.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The text of a finished pull-to-refresh.
 Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // "More" / "Less" with an arrow that turns half a turn when expanded.
 Row {

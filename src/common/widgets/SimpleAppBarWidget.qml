@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The bar of nested setup panels: a 48 x 48 grey tile (close or back), the title, a trailing row.
 Rectangle {

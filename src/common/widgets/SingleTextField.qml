@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // A named text field in the kit's frame. With a controller (MaskedTextController,
 // MoneyMaskedTextController) every edit goes through it and the field shows its masked text.

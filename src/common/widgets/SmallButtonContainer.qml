@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A small orange tile holding an icon.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The start-up splash: the logo centred, the spinner 48 units above the bottom; after the first
 // layout it waits and then asks to continue, once.

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // An on/off switch: orange track when on, grey when off, white thumb.
 Rectangle {

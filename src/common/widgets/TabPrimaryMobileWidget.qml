@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The small-device tab row: the owner may set the selected key; disabled tabs do not react.
 Rectangle {

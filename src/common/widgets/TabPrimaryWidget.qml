@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // A row of pill tabs (tablets and desktops); the first tab starts selected, a tap reports its key.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shell
 
 // The app bar of tablets and desktops (100 high, 72 compact): white, bottom corners rounded;
 // leading view, back tile, title, trailing view.

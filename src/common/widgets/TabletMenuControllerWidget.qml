@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // The tablet side menu: white tiles, the selected one bordered blue; a tap selects the entry.
 Column {

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // One line of text that runs round without end when it does not fit (27 ms per logical pixel,
 // 72 logical pixels between the end of the text and its repetition).

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pos.Shell
 
 // The toasts of the root view's toast list: filled cards (success green, info blue, error red),
 // top right (top centre on small devices), 400 wide, at most four, each with a close mark.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import "../../app/qml"
+import Pos.Shell
 
 // The splash: the logo in the middle of a white page and a spinner near the bottom while the
 // initial load runs. Its logic is the C++ Splash controller.

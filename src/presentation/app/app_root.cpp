@@ -1,11 +1,12 @@
 #include "presentation/app/app_root.h"
 
-#include "generated/qml_messages.h"
+#include "shell/services/qml_instance.h"
+#include "shell/theme/qml_texts.h"
 
 #include <QCoreApplication>
 
-#include "app/routes/shell_switches.h"
-#include "app/wrappers/app_update_service.h"
+#include "shell/routes/shell_switches.h"
+#include "shell/wrappers/app_update_service.h"
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
@@ -74,18 +75,19 @@ AppRoot::~AppRoot() {
 }
 
 void AppRoot::installInto(QQmlContext* context) {
-    context->setContextProperty(QStringLiteral("RootNavigator"), navigator_.get());
-    context->setContextProperty(QStringLiteral("AppHandler"), handler_.get());
-    context->setContextProperty(QStringLiteral("Theme"), theme_);
-    context->setContextProperty(QStringLiteral("AppConstants"), constants_);
-    context->setContextProperty(QStringLiteral("Toasts"), toasts_);
-    context->setContextProperty(QStringLiteral("LoadingOverlay"), overlay_);
-    context->setContextProperty(QStringLiteral("ConnectionBanner"), banner_);
-    context->setContextProperty(QStringLiteral("Splash"), splash_);
-    context->setContextProperty(QStringLiteral("ShellTexts"), texts_);
-    // The message catalogue as QML sees it; its texts follow the language in force.
-    static QmlMessages* messages = new QmlMessages(QCoreApplication::instance());
-    context->setContextProperty(QStringLiteral("S"), messages);
+    // QML reaches these as singletons of Pos.Shell, Pos.Shared and Pos.App; the engine shows the
+    // objects of this root view.
+    QQmlEngine* engine = context ? context->engine() : nullptr;
+    qml::provide(engine, "RootNavigator", navigator_.get());
+    qml::provide(engine, "AppHandler", handler_.get());
+    qml::provide(engine, "Theme", theme_);
+    qml::provide(engine, "AppConstants", constants_);
+    qml::provide(engine, "Toasts", toasts_);
+    qml::provide(engine, "LoadingOverlay", overlay_);
+    qml::provide(engine, "ConnectionBanner", banner_);
+    qml::provide(engine, "Splash", splash_);
+    qml::provide(engine, "ShellTexts", texts_);
+    qml::provide(engine, "S", &QmlTexts::instance());
 }
 
 void AppRoot::openInitialRoute() {

@@ -1,18 +1,19 @@
 #pragma once
 // The root view of the terminal. It makes the shell objects, hands them to QML and loads the
-// main window ("qrc:/qt/qml/Pos/App/app/qml/Main.qml"): the root navigator that the window's
+// main window ("qrc:/qt/qml/Pos/App/qml/Main.qml"): the root navigator that the window's
 // StackView obeys, the splash, toasts, the loading overlay, the offline banner, the theme and
 // the layout constants.
 //
-// QML reaches the shell objects as context properties of the engine's root context (so tests can
-// give their own): RootNavigator, AppHandler, Theme, AppConstants, Toasts, LoadingOverlay,
-// ConnectionBanner, Splash, ShellTexts.
-#include "app/routes/app_navigate.h"
-#include "app/theme/theme.h"
-#include "app/wrappers/notification_badge_service.h"
-#include "presentation/app/app_handler.h"
+// QML reaches the shell objects as singletons (RootNavigator, AppHandler, Theme, AppConstants,
+// Toasts, ConnectionBanner, ShellTexts and S of Pos.Shell, LoadingOverlay of Pos.Shared, Splash
+// of Pos.App); installInto gives an engine this root view's objects (so tests can load a view
+// with them).
+#include "shell/routes/app_navigate.h"
+#include "shell/theme/theme.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/window/app_handler.h"
 #include "presentation/app/app_root_hooks.h"
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "presentation/app/splash_controller.h"
 
 #include <QObject>
@@ -43,12 +44,12 @@ struct AppRootOptions {
 class AppRoot : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kMainQml = "qrc:/qt/qml/Pos/App/app/qml/Main.qml";
+    static constexpr const char* kMainQml = "qrc:/qt/qml/Pos/App/qml/Main.qml";
 
     explicit AppRoot(AppRootOptions options = {}, QObject* parent = nullptr);
     ~AppRoot() override;
 
-    // Puts the shell objects into a QML context (the engine's root context, or a test's).
+    // Gives the context's engine this root view's shell objects (before it loads a view).
     void installInto(QQmlContext* context);
     // Loads the main window into the engine and opens the initial route "init". Answers false
     // when the window could not be made.

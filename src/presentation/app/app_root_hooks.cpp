@@ -4,7 +4,7 @@
 #include "presentation/widgets/verification/verification_center.h"
 #include "presentation/widgets/web_view/web_view_policy.h"
 
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "common/log/logger.h"
 
 namespace pos {

@@ -2,7 +2,7 @@
 // The root view's side of the sign-in cycle: the hooks the user state holder calls (signed in,
 // signed out, account switched, shift renewed), the app-wide MQTT connection and the IP
 // white-list check. Every hook is started by its caller and not awaited; none raises.
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/common/shell_session.h"
 

@@ -1,5 +1,9 @@
 #include "presentation/app/splash_controller.h"
 
+#include "shell/services/qml_instance.h"
+
+#include <QCoreApplication>
+
 #include "common/core/async.h"
 #include "common/log/logger.h"
 
@@ -96,6 +100,12 @@ void SplashController::goToNextScreen() {
 
 void SplashController::openUpdateAddress() {
     if (deps_.openUpdate) deps_.openUpdate(updateUrl_);
+}
+
+SplashController* SplashController::create(QQmlEngine* engine, QJSEngine*) {
+    // Only the root view's window shows the splash; an engine without one gets an idle splash.
+    static SplashController* fallback = new SplashController(SplashDeps{}, QCoreApplication::instance());
+    return qml::singleton<SplashController>(engine, "Splash", fallback);
 }
 
 }  // namespace pos

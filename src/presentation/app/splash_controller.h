@@ -1,13 +1,17 @@
 #pragma once
 // The splash's initial load and its choice of the first screen. The logo stays at least 500 ms;
 // the first screen follows once both the logo time and the load are over, exactly once.
-#include "app/routes/route_args.h"
-#include "app/wrappers/remote_services.h"
+#include "shell/routes/route_args.h"
+#include "shell/wrappers/remote_services.h"
 #include "presentation/common/shell_session.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+
+class QJSEngine;
+class QQmlEngine;
 
 namespace pos {
 
@@ -23,10 +27,14 @@ struct SplashDeps {
 
 class SplashController : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Splash)
+    QML_SINGLETON
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool updateRequired READ updateRequired NOTIFY changed)
     Q_PROPERTY(QString updateUrl READ updateUrl NOTIFY changed)
 public:
+    // The object QML shows (the engine's own, else the application's).
+    static SplashController* create(QQmlEngine* engine, QJSEngine*);
     static constexpr int kLogoMs = 500;
 
     explicit SplashController(SplashDeps deps, QObject* parent = nullptr);

@@ -1,8 +1,8 @@
 #include "presentation/common/shared_state_env.h"
 
-#include "app/config/config.h"
-#include "app/env/env.h"
-#include "app/env/env_model.h"
+#include "shell/config/config.h"
+#include "shell/env/env.h"
+#include "shell/env/env_model.h"
 
 namespace pos::shared_env {
 

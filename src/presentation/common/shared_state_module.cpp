@@ -1,8 +1,8 @@
 #include "presentation/common/shared_state_module.h"
 
-#include "app/wrappers/notification_badge_service.h"
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 #include "common/network/http_client.h"
 #include "common/network/session_hooks.h"
 #include "data/local/manager/data_manager.h"

@@ -1,5 +1,7 @@
 #include "presentation/mixins/loading_overlay.h"
 
+#include "shell/services/qml_instance.h"
+
 namespace pos {
 
 LoadingOverlay& LoadingOverlay::instance() {
@@ -17,6 +19,10 @@ void LoadingOverlay::hide() {
     if (!visible_) return;
     visible_ = false;
     Q_EMIT visibleChanged();
+}
+
+LoadingOverlay* LoadingOverlay::create(QQmlEngine* engine, QJSEngine*) {
+    return qml::singleton<LoadingOverlay>(engine, "LoadingOverlay", &instance());
 }
 
 }  // namespace pos

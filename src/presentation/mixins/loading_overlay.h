@@ -5,12 +5,19 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace pos {
 
 class LoadingOverlay : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(LoadingOverlay)
+    QML_SINGLETON
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
 public:
+    // The object QML shows (the engine's own, else the application's).
+    static LoadingOverlay* create(QQmlEngine* engine, QJSEngine*);
     static LoadingOverlay& instance();
     bool isVisible() const { return visible_; }
     void show();

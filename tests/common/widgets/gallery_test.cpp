@@ -1,10 +1,10 @@
 // Offscreen tests of the screen kit: the gallery is loaded at 1280 x 900 with the root view's
 // context objects, driven by mouse and keyboard, and saved as PNGs in every language.
-#include "app/theme/theme.h"
+#include "shell/theme/theme.h"
 #include "common/core/shop_context.h"
 #include "generated/qml_messages.h"
 #include "generated/s.h"
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "ui_core/utils/masked_text.h"

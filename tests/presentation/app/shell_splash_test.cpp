@@ -1,6 +1,6 @@
 // The splash's initial load and first screen, the root view's sign-in hooks, and the shell's
 // overlays in a real window (toasts, loading overlay, offline banner) with screenshots.
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "fakes/fake_platform_services.h"
 #include "fakes/fake_shell_session.h"
 #include "fakes/log_capture.h"

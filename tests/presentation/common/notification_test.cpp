@@ -3,7 +3,7 @@
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
-#include "app/wrappers/notification_voice_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 #include "fakes/fake_platform_services.h"
 #include "fakes/fake_session_repositories.h"
 #include "generated/s.h"

@@ -1,8 +1,8 @@
 // The registration of the shared holders: order and kinds, and the seams they install.
 #include "presentation/common/shared_state_module.h"
 
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 #include "common/network/session_hooks.h"
 #include "data/models/order/order_session.h"
 #include "data/models/order/payment_method.h"

@@ -1,7 +1,7 @@
 // The sign-in road in the real main window against the demo back office: brand code, phone and
 // PIN, shop choice, opening cash, the home route; the error toast of each refused sign-in; and
 // screenshots of the sign-in screens on the desktop and small-device canvases in three languages.
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"

@@ -1,6 +1,6 @@
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 
-#include "app/config/config.h"
+#include "shell/config/config.h"
 #include "common/core/async.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"

@@ -1,6 +1,6 @@
 #include "presentation/common/language/language_cubit.h"
 
-#include "app/wrappers/notification_voice_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
 #include "data/local/manager/data_manager.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/common/notification/notification_cubit.h"
 
-#include "app/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_badge_service.h"
 #include "common/core/async.h"
 #include "data/repositories/order_repository.h"
 

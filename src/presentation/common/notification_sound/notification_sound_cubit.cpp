@@ -1,7 +1,7 @@
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
-#include "app/wrappers/notification_sound_service.h"
-#include "app/wrappers/notification_voice_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
 #include "common/utils/money_format.h"
 #include "data/local/manager/data_manager.h"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Pos.Shell
 
 // A labelled text field of the sign-in panels with its error line under it.
 Column {

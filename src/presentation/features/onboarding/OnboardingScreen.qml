@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Pos.App
-
+import Pos.Shell
+import Pos.Shared
 // "/onboarding": the login form, then the shop list; leaves for "/startShift" once a shop is
 // chosen. Every decision is the view model's.
 Item {

@@ -1,6 +1,6 @@
 #include "presentation/features/onboarding/onboarding_view_model.h"
 
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
@@ -8,7 +8,7 @@
 #include "common/utils/validator.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/features/onboarding/login_error_type.h"
 #include "presentation/mixins/loading_overlay.h"
@@ -50,6 +50,7 @@ OnboardingViewModel::OnboardingViewModel(std::shared_ptr<UserCubit> user, std::s
     }
     if (setting_) settingSub_ = setting_->listen([this](const SettingState&) { Q_EMIT textsChanged(); });
     messages::addLanguageListener(this, [this]() { Q_EMIT textsChanged(); });
+    connect(this, &OnboardingViewModel::textsChanged, texts_.get(), &OnboardingTexts::changed);
 }
 
 OnboardingViewModel::~OnboardingViewModel() {
@@ -115,22 +116,17 @@ QString OnboardingViewModel::versionText() const {
     return s().versionValue(setting_->version());
 }
 
-QVariantMap OnboardingViewModel::texts() const {
-    const S& t = s();
-    return {
-        {QStringLiteral("welcome"), t.welcome(brandName())},
-        {QStringLiteral("description"), t.onboardingDesc()},
-        {QStringLiteral("brandTitle"), t.loginBrandCodeTitle()},
-        {QStringLiteral("brandHint"), t.loginBrandCodeHint()},
-        {QStringLiteral("phoneTitle"), t.loginUserNameTitle()},
-        {QStringLiteral("phoneHint"), t.loginUserNameHint()},
-        {QStringLiteral("pinTitle"), t.loginPasswordTitle()},
-        {QStringLiteral("pinHint"), t.loginPasswordHint()},
-        {QStringLiteral("enter"), t.enter()},
-        {QStringLiteral("chooseShop"), t.chooseShop()},
-        {QStringLiteral("reload"), t.reload()},
-    };
-}
+QString OnboardingTexts::welcome() const { return s().welcome(brandName()); }
+QString OnboardingTexts::description() const { return s().onboardingDesc(); }
+QString OnboardingTexts::brandTitle() const { return s().loginBrandCodeTitle(); }
+QString OnboardingTexts::brandHint() const { return s().loginBrandCodeHint(); }
+QString OnboardingTexts::phoneTitle() const { return s().loginUserNameTitle(); }
+QString OnboardingTexts::phoneHint() const { return s().loginUserNameHint(); }
+QString OnboardingTexts::pinTitle() const { return s().loginPasswordTitle(); }
+QString OnboardingTexts::pinHint() const { return s().loginPasswordHint(); }
+QString OnboardingTexts::enter() const { return s().enter(); }
+QString OnboardingTexts::chooseShop() const { return s().chooseShop(); }
+QString OnboardingTexts::reload() const { return s().reload(); }
 
 QObject* OnboardingViewModel::toasts() const { return toasts_; }
 void OnboardingViewModel::setToasts(QObject* t) {

@@ -19,6 +19,44 @@ namespace pos {
 
 class ToastCenter;
 class SettingCubit;
+class OnboardingViewModel;
+
+// The screen's texts in the language in force, one property each (re-read on `changed`).
+class OnboardingTexts : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString welcome READ welcome NOTIFY changed)
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(QString brandTitle READ brandTitle NOTIFY changed)
+    Q_PROPERTY(QString brandHint READ brandHint NOTIFY changed)
+    Q_PROPERTY(QString phoneTitle READ phoneTitle NOTIFY changed)
+    Q_PROPERTY(QString phoneHint READ phoneHint NOTIFY changed)
+    Q_PROPERTY(QString pinTitle READ pinTitle NOTIFY changed)
+    Q_PROPERTY(QString pinHint READ pinHint NOTIFY changed)
+    Q_PROPERTY(QString enter READ enter NOTIFY changed)
+    Q_PROPERTY(QString chooseShop READ chooseShop NOTIFY changed)
+    Q_PROPERTY(QString reload READ reload NOTIFY changed)
+public:
+    explicit OnboardingTexts(const OnboardingViewModel& vm) : QObject(nullptr), vm_(vm) {}
+    QString welcome() const;
+    QString description() const;
+    QString brandTitle() const;
+    QString brandHint() const;
+    QString phoneTitle() const;
+    QString phoneHint() const;
+    QString pinTitle() const;
+    QString pinHint() const;
+    QString enter() const;
+    QString chooseShop() const;
+    QString reload() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const OnboardingViewModel& vm_;
+};
+
 
 class OnboardingViewModel : public QObject {
     Q_OBJECT
@@ -36,7 +74,7 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(QString pinError READ pinError NOTIFY formChanged)
     Q_PROPERTY(QStringList phoneSuggestions READ phoneSuggestions NOTIFY formChanged)
     Q_PROPERTY(QString versionText READ versionText NOTIFY textsChanged)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(pos::OnboardingTexts* texts READ texts CONSTANT)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
 public:
     explicit OnboardingViewModel(QObject* parent = nullptr);
@@ -60,7 +98,7 @@ public:
     QString pinError() const { return pinError_; }
     QStringList phoneSuggestions() const;
     QString versionText() const;
-    QVariantMap texts() const;
+    OnboardingTexts* texts() const { return texts_.get(); }
     QObject* toasts() const;
     void setToasts(QObject* t);
 
@@ -87,6 +125,7 @@ private:
     void onState(const UserState& s);
     void showError(const QString& message);
 
+    std::unique_ptr<OnboardingTexts> texts_ = std::make_unique<OnboardingTexts>(*this);
     std::shared_ptr<UserCubit> user_;
     std::shared_ptr<SettingCubit> setting_;
     Subscription userSub_, settingSub_;

@@ -1,6 +1,7 @@
 import QtQuick
-import Pos.App
+import Pos.Shell
 import Pos.Widgets
+import Pos.Shared
 
 // "/report": the tenant's sales report page in the embedded web view, with a reload control.
 // Without a report address (no right, no sign-in data) the body stays empty.

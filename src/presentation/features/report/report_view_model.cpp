@@ -1,6 +1,6 @@
 #include "presentation/features/report/report_view_model.h"
 
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/service_locator.h"
 #include "common/log/logger.h"

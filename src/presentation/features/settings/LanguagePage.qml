@@ -1,7 +1,6 @@
 import QtQuick
 import Pos.Widgets
-import Pos.App
-
+import Pos.Shell
 // The language choice (tablet sub-page, or the small-device page body when `mobile`).
 Item {
     id: page

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
 
 // One tappable settings row: optional icon, the title filling the row, an arrow or a radio.
 InkwellWidget {

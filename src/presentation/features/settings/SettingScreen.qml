@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Widgets
-import Pos.App
-
+import Pos.Shell
 // "/setting": General (language, voice, sound) and, for users who may set up hardware, Hardware.
 // Tablet and desktop: side menu and page; small device: a navigator of its own.
 Rectangle {

@@ -4,7 +4,7 @@
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "presentation/features/settings/setting_menu.h"
 #include "presentation/features/settings/setting_view_model.h"
 

@@ -1,6 +1,6 @@
 #include "presentation/features/settings/setting_view_model.h"
 
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "common/core/service_locator.h"
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Pos.App
-
+import Pos.Shell
+import Pos.Shared
 // "/startShift": the open shift (continue it or start a new one) or the opening cash of a new
 // shift. Every decision is the view model's.
 Item {

@@ -1,6 +1,6 @@
 #include "presentation/features/shift_start/start_shift_view_model.h"
 
-#include "app/routes/app_navigate.h"
+#include "shell/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/rounding.h"
 #include "common/core/service_locator.h"
@@ -9,7 +9,7 @@
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "ui_core/utils/masked_text.h"
@@ -31,6 +31,7 @@ StartShiftViewModel::StartShiftViewModel(QObject* parent)
 StartShiftViewModel::StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
                                          QObject* parent)
     : QObject(parent), user_(std::move(user)), setting_(std::move(setting)) {
+    connect(this, &StartShiftViewModel::textsChanged, texts_.get(), &StartShiftTexts::changed);
     messages::addLanguageListener(this, [this]() {
         Q_EMIT textsChanged();
         Q_EMIT changed();
@@ -94,20 +95,15 @@ QVariantMap StartShiftViewModel::shiftInfo() const {
     };
 }
 
-QVariantMap StartShiftViewModel::texts() const {
-    const S& t = s();
-    return {
-        {QStringLiteral("title"), shift_ ? t.alreadyShift() : t.inputAmountShift()},
-        {QStringLiteral("amountHint"), t.inputInitAmountHint()},
-        {QStringLiteral("kitchenNote"), t.disableInputStartingCash()},
-        {QStringLiteral("confirm"), t.confirm()},
-        {QStringLiteral("soldOrders"), t.soldOrders()},
-        {QStringLiteral("startShift"), t.startShift()},
-        {QStringLiteral("errorOrders"), t.errorOrders()},
-        {QStringLiteral("continueShift"), t.goToCurrentShift()},
-        {QStringLiteral("startNewShift"), t.startNewShift()},
-    };
-}
+QString StartShiftTexts::title() const { return vm_.hasShift() ? s().alreadyShift() : s().inputAmountShift(); }
+QString StartShiftTexts::amountHint() const { return s().inputInitAmountHint(); }
+QString StartShiftTexts::kitchenNote() const { return s().disableInputStartingCash(); }
+QString StartShiftTexts::confirm() const { return s().confirm(); }
+QString StartShiftTexts::soldOrders() const { return s().soldOrders(); }
+QString StartShiftTexts::startShift() const { return s().startShift(); }
+QString StartShiftTexts::errorOrders() const { return s().errorOrders(); }
+QString StartShiftTexts::continueShift() const { return s().goToCurrentShift(); }
+QString StartShiftTexts::startNewShift() const { return s().startNewShift(); }
 
 void StartShiftViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;

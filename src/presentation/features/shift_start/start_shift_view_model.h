@@ -14,6 +14,40 @@
 namespace pos {
 
 class SettingCubit;
+class StartShiftViewModel;
+
+// The screen's texts in the language in force, one property each (re-read on `changed`).
+class StartShiftTexts : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY changed)
+    Q_PROPERTY(QString kitchenNote READ kitchenNote NOTIFY changed)
+    Q_PROPERTY(QString confirm READ confirm NOTIFY changed)
+    Q_PROPERTY(QString soldOrders READ soldOrders NOTIFY changed)
+    Q_PROPERTY(QString startShift READ startShift NOTIFY changed)
+    Q_PROPERTY(QString errorOrders READ errorOrders NOTIFY changed)
+    Q_PROPERTY(QString continueShift READ continueShift NOTIFY changed)
+    Q_PROPERTY(QString startNewShift READ startNewShift NOTIFY changed)
+public:
+    explicit StartShiftTexts(const StartShiftViewModel& vm) : QObject(nullptr), vm_(vm) {}
+    QString title() const;
+    QString amountHint() const;
+    QString kitchenNote() const;
+    QString confirm() const;
+    QString soldOrders() const;
+    QString startShift() const;
+    QString errorOrders() const;
+    QString continueShift() const;
+    QString startNewShift() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const StartShiftViewModel& vm_;
+};
+
 
 class StartShiftViewModel : public QObject {
     Q_OBJECT
@@ -26,7 +60,7 @@ class StartShiftViewModel : public QObject {
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged)
     Q_PROPERTY(QString currencySuffix READ currencySuffix NOTIFY changed)
     Q_PROPERTY(QVariantMap shiftInfo READ shiftInfo NOTIFY changed)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(pos::StartShiftTexts* texts READ texts CONSTANT)
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
 public:
     explicit StartShiftViewModel(QObject* parent = nullptr);
@@ -45,7 +79,7 @@ public:
     void setAmountText(const QString& typed);
     QString currencySuffix() const;
     QVariantMap shiftInfo() const;
-    QVariantMap texts() const;
+    StartShiftTexts* texts() const { return texts_.get(); }
     QObject* toasts() const { return toasts_; }
     void setToasts(QObject* t);
 
@@ -67,6 +101,7 @@ Q_SIGNALS:
     void textsChanged();
 
 private:
+    std::unique_ptr<StartShiftTexts> texts_ = std::make_unique<StartShiftTexts>(*this);
     QCoro::Task<> load();
     QCoro::Task<> checkIn();
     void goNext();

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
-import Pos.App
-
+import Pos.Shell
+import Pos.Shared
 // Shows what the verification and dialog centers hold, over every route of the window. Error
 // toasts of the PIN checks go to the window's Toasts.
 Item {

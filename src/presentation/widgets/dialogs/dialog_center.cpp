@@ -1,6 +1,6 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 
-#include "app/wrappers/app_update_service.h"
+#include "shell/wrappers/app_update_service.h"
 #include "common/log/logger.h"
 #include "generated/s.h"
 

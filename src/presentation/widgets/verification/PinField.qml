@@ -1,5 +1,7 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
+import Pos.Shared
 
 // The PIN field of the verification views: label "PIN", the hint, "•" per digit while hidden,
 // the eye control, and the required-PIN error once the field was emptied. `readOnly` (the keypad

@@ -1,5 +1,7 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
+import Pos.Shared
 
 // The centred PIN popup's content: title, the masked PIN field with its eye control, then
 // Confirm (and Cancel when the entry is dismissible). All rules live in the PinEntry.

@@ -1,5 +1,7 @@
 import QtQuick
 import Pos.Widgets
+import Pos.Shell
+import Pos.Shared
 
 // The manager-PIN sheet's content: the read-only PIN field, the on-screen keypad, Confirm.
 Column {

@@ -1,6 +1,6 @@
 import QtQuick
-import Pos.App
-
+import Pos.Shell
+import Pos.Shared
 // One embedded web page. The owner gives the address and the request headers, and gets the
 // handler through created(handler) (null when this terminal cannot show web pages, in which
 // case a notice stands in the page's place). The browser engine is loaded only when available.

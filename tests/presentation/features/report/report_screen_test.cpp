@@ -1,7 +1,7 @@
 // The report screen: the address and header from the signed-in user holder, the empty body of a
 // user without the report right, reload before and after the web view exists, an answer after
 // the screen closed; and the screen itself on the desktop and small-device canvases.
-#include "app/theme/theme.h"
+#include "shell/theme/theme.h"
 #include "common/core/async.h"
 #include "common/core/service_locator.h"
 #include "fakes/fake_session_repositories.h"

@@ -1,0 +1,21 @@
+#include "app/di/feature_modules.h"
+
+#include "presentation/app/root_module.h"
+#include "presentation/features/onboarding/onboarding_module.h"
+#include "presentation/features/report/report_module.h"
+#include "presentation/features/settings/settings_module.h"
+#include "presentation/features/shift_start/shift_start_module.h"
+#include "shell/routes/route_registry.h"
+
+namespace pos {
+
+void registerFeatureModules() {
+    RouteRegistry& routes = RouteRegistry::instance();
+    root_view::registerModule(routes);
+    onboarding_feature::registerModule(routes);
+    shift_start_feature::registerModule(routes);
+    settings_feature::registerModule(routes);
+    report_feature::registerModule(routes);
+}
+
+}  // namespace pos

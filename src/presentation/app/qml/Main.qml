@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Basic
+import Pos.Shell
+
+// The main window. Its StackView only mirrors the C++ root navigator (RootNavigator): every
+// navigation goes through AppNavigate, so state holders and hooks navigate without a page.
+ApplicationWindow {
+    id: root
+    objectName: "mainWindow"
+    width: 1280
+    height: 900
+    minimumWidth: 1280
+    minimumHeight: 900
+    visible: false  // shown, centred and focused by the root view once ready
+    title: ""
+    color: Theme.background
+    font.family: Theme.fontFamily
+
+    // Design canvas: 1280 × 900 (375 × 900 on small devices).
+    readonly property real designWidth: AppHandler.isSmallDevice ? 375 : 1280
+    readonly property real designHeight: 900
+    readonly property real widthFactor: width / designWidth
+    readonly property real radiusFactor: Math.min(widthFactor, height / designHeight)
+
+    PageStack {
+        id: stack
+        anchors.fill: parent
+    }
+
+    OfflineBanner {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        z: 10
+    }
+
+    LoadingOverlayView { z: 20 }
+
+    // Verification, confirmation and notice dialogs, above every route and the loading overlay.
+    Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+
+    ToastOverlay {
+        anchors { right: parent.right; top: parent.top; margins: 16 }
+        z: 30
+    }
+}

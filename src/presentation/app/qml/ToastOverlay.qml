@@ -1,0 +1,61 @@
+import QtQuick
+import Pos.Shell
+
+// Toasts at the top end of the window, 400 wide, sliding in; at most four (a fifth pushes the
+// oldest out).
+Column {
+    id: overlay
+    objectName: "toastOverlay"
+    spacing: 8
+    width: 400
+
+    Repeater {
+        model: Toasts.toasts
+        delegate: Rectangle {
+            id: toast
+            required property var modelData
+            objectName: "toast_" + modelData.id
+            width: overlay.width
+            height: content.implicitHeight + 24
+            radius: 12
+            color: "white"
+            border.color: modelData.kind === "error" ? Theme.error : (modelData.kind === "success" ? "#FF2FA84F" : Theme.primary)
+            border.width: 1
+            Rectangle {
+                width: 6
+                radius: 3
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; margins: 8 }
+                color: toast.border.color
+            }
+            Column {
+                id: content
+                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 24; rightMargin: 16 }
+                spacing: 4
+                Text {
+                    visible: text.length > 0
+                    text: toast.modelData.title
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.headlineSmall
+                    font.bold: true
+                    color: Theme.text
+                    width: parent.width
+                    elide: Text.ElideRight
+                }
+                Text {
+                    text: toast.modelData.message
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyMedium
+                    color: Theme.text
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Toasts.dismiss(toast.modelData.id)
+            }
+            x: 0
+            NumberAnimation on x { from: overlay.width + 24; to: 0; duration: 400; easing.type: Easing.OutCubic }
+        }
+    }
+}

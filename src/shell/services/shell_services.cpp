@@ -1,0 +1,62 @@
+#include "shell/services/shell_services.h"
+
+#include "shell/services/qml_instance.h"
+
+#include <QCoreApplication>
+
+#include <QTimer>
+#include <QVariantMap>
+
+namespace pos {
+
+int ToastCenter::add(const QString& kind, const QString& message, const QString& title) {
+    const int id = next_++;
+    items_.push_back(Item{id, kind, title, message});
+    while (static_cast<int>(items_.size()) > kMaxToasts) items_.erase(items_.begin());  // oldest goes
+    QTimer::singleShot(kShowMs + kSlideMs, this, [this, id]() { dismiss(id); });
+    Q_EMIT toastsChanged();
+    return id;
+}
+
+int ToastCenter::showError(const QString& message, const QString& title) { return add(QStringLiteral("error"), message, title); }
+int ToastCenter::showSuccess(const QString& message, const QString& title) { return add(QStringLiteral("success"), message, title); }
+int ToastCenter::showInfo(const QString& message, const QString& title) { return add(QStringLiteral("info"), message, title); }
+
+void ToastCenter::dismiss(int id) {
+    const auto before = items_.size();
+    std::erase_if(items_, [id](const Item& i) { return i.id == id; });
+    if (items_.size() != before) Q_EMIT toastsChanged();
+}
+
+QVariantList ToastCenter::toasts() const {
+    QVariantList list;
+    for (const auto& i : items_)
+        list << QVariantMap{{QStringLiteral("id"), i.id}, {QStringLiteral("kind"), i.kind},
+                            {QStringLiteral("title"), i.title}, {QStringLiteral("message"), i.message}};
+    return list;
+}
+
+void ConnectionBanner::onConnectivity(bool online) {
+    if (online == lastOnline_) return;
+    lastOnline_ = online;
+    offline_ = !online;
+    if (offline_) ++shown_;
+    Q_EMIT offlineChanged();
+}
+
+ToastCenter* ToastCenter::create(QQmlEngine* engine, QJSEngine*) {
+    static ToastCenter* fallback = new ToastCenter(QCoreApplication::instance());
+    return qml::singleton<ToastCenter>(engine, "Toasts", fallback);
+}
+
+ConnectionBanner* ConnectionBanner::create(QQmlEngine* engine, QJSEngine*) {
+    static ConnectionBanner* fallback = new ConnectionBanner(QCoreApplication::instance());
+    return qml::singleton<ConnectionBanner>(engine, "ConnectionBanner", fallback);
+}
+
+ShellTexts* ShellTexts::create(QQmlEngine* engine, QJSEngine*) {
+    static ShellTexts* fallback = new ShellTexts(QCoreApplication::instance());
+    return qml::singleton<ShellTexts>(engine, "ShellTexts", fallback);
+}
+
+}  // namespace pos

@@ -1,0 +1,97 @@
+#pragma once
+// App-wide overlays of the root view: toasts (at most four at once) and the offline banner (the
+// global loading overlay is presentation/mixins/loading_overlay.h). QML binds to them; C++ (hooks, state holders) drives them.
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+#include <QVariantList>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace pos {
+
+class ToastCenter : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Toasts)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList toasts READ toasts NOTIFY toastsChanged)
+public:
+    // The object QML shows (the engine's own, else the application's).
+    static ToastCenter* create(QQmlEngine* engine, QJSEngine*);
+    static constexpr int kMaxToasts = 4;
+    static constexpr int kWidth = 400;
+    static constexpr int kSlideMs = 400;
+    static constexpr int kShowMs = 3000;
+
+    using QObject::QObject;
+    Q_INVOKABLE int showError(const QString& message, const QString& title = {});
+    Q_INVOKABLE int showSuccess(const QString& message, const QString& title = {});
+    Q_INVOKABLE int showInfo(const QString& message, const QString& title = {});
+    Q_INVOKABLE void dismiss(int id);
+    QVariantList toasts() const;
+    int count() const { return static_cast<int>(items_.size()); }
+
+Q_SIGNALS:
+    void toastsChanged();
+
+private:
+    int add(const QString& kind, const QString& message, const QString& title);
+    struct Item {
+        int id;
+        QString kind, title, message;
+    };
+    std::vector<Item> items_;
+    int next_ = 1;
+};
+
+class ConnectionBanner : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ConnectionBanner)
+    QML_SINGLETON
+    Q_PROPERTY(bool offline READ isOffline NOTIFY offlineChanged)
+public:
+    // The object QML shows (the engine's own, else the application's).
+    static ConnectionBanner* create(QQmlEngine* engine, QJSEngine*);
+    using QObject::QObject;
+    bool isOffline() const { return offline_; }
+    // Reacts only to a change of the online flag; the first state is online.
+    void onConnectivity(bool online);
+    int shownCount() const { return shown_; }
+
+Q_SIGNALS:
+    void offlineChanged();
+
+private:
+    bool lastOnline_ = true;
+    bool offline_ = false;
+    int shown_ = 0;
+};
+
+// The shell's own texts (until the message catalogue serves them to QML).
+class ShellTexts : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ShellTexts)
+    QML_SINGLETON
+    Q_PROPERTY(QString noInternet READ noInternet CONSTANT)
+    Q_PROPERTY(QString pageNotFound READ pageNotFound CONSTANT)
+    Q_PROPERTY(QString appUpdateTitle READ appUpdateTitle CONSTANT)
+    Q_PROPERTY(QString appUpdateDescription READ appUpdateDescription CONSTANT)
+    Q_PROPERTY(QString update READ update CONSTANT)
+public:
+    // The object QML shows (the engine's own, else the application's).
+    static ShellTexts* create(QQmlEngine* engine, QJSEngine*);
+    using QObject::QObject;
+    static QString noInternet() { return QStringLiteral("No Internet Connection"); }
+    static QString pageNotFound() { return QStringLiteral("Page not found"); }
+    static QString appUpdateTitle() { return QStringLiteral("New version available"); }
+    static QString appUpdateDescription() {
+        return QStringLiteral("A new version of the application is available and is required to continue, "
+                              "please click below to update to the latest version");
+    }
+    static QString update() { return QStringLiteral("Update"); }
+    static QString notification() { return QStringLiteral("Notification"); }
+    static QString networkNotInWhitelist() { return QStringLiteral("Your network is not on the list of allowed access!"); }
+};
+
+}  // namespace pos

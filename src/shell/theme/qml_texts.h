@@ -1,0 +1,24 @@
+#pragma once
+// The message catalogue as the QML singleton `S`: one property per plain message, re-read after
+// every language load, and one invokable per message with arguments.
+#include "generated/qml_messages.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace pos {
+
+class QmlTexts : public QmlMessages {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(S)
+    QML_SINGLETON
+public:
+    using QmlMessages::QmlMessages;
+    // The application's one catalogue object (its texts follow the language in force).
+    static QmlTexts& instance();
+    static QmlTexts* create(QQmlEngine* engine, QJSEngine*);
+};
+
+}  // namespace pos

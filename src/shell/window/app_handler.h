@@ -1,0 +1,52 @@
+#pragma once
+// Window handling and the one layout switch of the terminal: `isSmallDevice` chooses the phone
+// layouts everywhere. Decided once at start-up; desktops always use the desktop layouts.
+#include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QSize>
+#include <vector>
+
+class QWindow;
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace pos {
+
+class AppHandler : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AppHandler)
+    QML_SINGLETON
+    Q_PROPERTY(bool isSmallDevice READ isSmallDevice CONSTANT)
+public:
+    // The object QML shows (the engine's own, else the application's).
+    static AppHandler* create(QQmlEngine* engine, QJSEngine*);
+    enum class Axis { vertical, horizontal };
+    static constexpr int kWindowWidth = 1280;
+    static constexpr int kWindowHeight = 900;
+
+    using QObject::QObject;
+    bool isSmallDevice() const { return smallDevice_; }
+    const std::vector<Axis>& allowedAxes() const { return axes_; }
+
+    // Never fails. On desktop the window is prepared when the root view creates it.
+    QCoro::Task<> bootstrap();
+    // Handheld only: small when the logical longest side is below 1024.
+    QCoro::Task<> handleAppSizeChanged();
+    static bool isSmallForLongestSide(double logicalLongestSide);
+
+    // Sizes the window to 1280 × 900 (also its minimum), centres it on its screen, shows it and
+    // gives it focus.
+    static void prepareWindow(QWindow* window);
+
+protected:
+    // For stand-ins that fix the layout (screen tests).
+    void setSmallDevice(bool small) { smallDevice_ = small; }
+
+private:
+    bool smallDevice_ = false;
+    std::vector<Axis> axes_{Axis::vertical, Axis::horizontal};
+};
+
+}  // namespace pos
