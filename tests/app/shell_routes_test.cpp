@@ -25,7 +25,7 @@ TEST(ShellRoutes, EveryNameOfTheTableOpensAPage) {
     for (const QString& n : Routes::names()) {
         const RoutePage p = route(n);
         EXPECT_EQ(p.name, n);
-        EXPECT_TRUE(p.url.startsWith("qrc:/qt/qml/Pos/App/")) << n.toStdString();
+        EXPECT_TRUE(p.url.startsWith("qrc:/qt/qml/Pos/")) << n.toStdString();
         EXPECT_EQ(p.transition, RouteTransition::standard) << n.toStdString();
     }
     EXPECT_EQ(route("/").pageKind, "empty");

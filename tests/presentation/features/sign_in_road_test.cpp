@@ -250,8 +250,8 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             const QString qml = QStringLiteral(
                 "import QtQuick\nimport QtQuick.Controls.Basic\nimport Pos.App\n"
                 "Item { property alias page: loader.item\n"
-                "  Loader { id: loader; anchors.fill: parent; source: 'qrc:/qt/qml/Pos/App/presentation/features/onboarding/OnboardingScreen.qml' }\n"
-                "  Loader { anchors.fill: parent; z: 5; active: loader.status === Loader.Ready; source: 'qrc:/qt/qml/Pos/App/app/qml/ToastOverlay.qml' }\n"
+                "  Loader { id: loader; anchors.fill: parent; source: 'qrc:/qt/qml/Pos/Features/Onboarding/OnboardingScreen.qml' }\n"
+                "  Loader { anchors.fill: parent; z: 5; active: loader.status === Loader.Ready; source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' }\n"
                 "}");
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("brandField") != nullptr; })) << ui.errors().toStdString();
@@ -278,7 +278,7 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             const QString shiftQml = QStringLiteral(
                 "import QtQuick\nimport Pos.App\n"
                 "Item { Loader { id: l; anchors.fill: parent }\n"
-                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/shift_start/StartShiftScreen.qml', {newShift: true}) }");
+                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/ShiftStart/StartShiftScreen.qml', {newShift: true}) }");
             ASSERT_TRUE(shiftUi.loadString(shiftQml, c.size)) << shiftUi.errors().toStdString();
             ASSERT_TRUE(shiftUi.waitFor([&] { return shiftUi.findVisible("amountField") != nullptr; })) << shiftUi.errors().toStdString();
             shiftUi.click("amountField");

@@ -207,7 +207,7 @@ protected:
         ui->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         ui->setContextObject(QStringLiteral("Theme"), &theme);
         ui->setContextObject(QStringLiteral("AppHandler"), layout.get());
-        const bool ok = ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/App/presentation/features/report/ReportScreen.qml"),
+        const bool ok = ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Report/ReportScreen.qml"),
                                     small ? QSize(375, 900) : QSize(1280, 900));
         EXPECT_TRUE(ok) << ui->errors().toStdString();
         return ui;

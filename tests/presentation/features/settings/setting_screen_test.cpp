@@ -272,7 +272,7 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
             const QString qml = QStringLiteral(
                 "import QtQuick\nimport Pos.App\n"
                 "Item { Loader { id: l; anchors.fill: parent }\n"
-                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/settings/SettingScreen.qml', "
+                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/Settings/SettingScreen.qml', "
                 "{firstIndex: 0, secondIndex: 0}) }");
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
             const QString page = c.small ? "mobileLanguagePage" : "languagePage";
