@@ -1,4 +1,4 @@
-#include "data/models/history/print_payloads.h"
+#include "data/models/history/printing/print_payloads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "data/models/history/print_payloads.h"
+#include "data/models/history/printing/print_payloads.h"
 
 #include "data/models/history/history_json.h"
+
+#include "common/core/codec/json_reader.h"
 
 namespace pos {
 
@@ -42,16 +44,15 @@ OJson LinkedProductPrint::toJson() const {
     return o;
 }
 
-LinkedProductGroupPrint LinkedProductGroupPrint::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "name"), hjson::records<LinkedProductPrint>(j, "linkedProducts")};
-}
-OJson LinkedProductGroupPrint::toJson() const {
-    OJson o = OJson::object();
-    o["name"] = json::str(name);
-    o["linkedProducts"] = hjson::recordsJson(linkedProducts);
-    return o;
-}
+template <>
+struct codec::Fields<LinkedProductGroupPrint> {
+    static constexpr std::string_view name = "LinkedProductGroupPrint";
+    static constexpr auto list = std::tuple{
+        field(&LinkedProductGroupPrint::name, "name"),
+        field(&LinkedProductGroupPrint::linkedProducts, "linkedProducts")};
+};
+
+POS_JSON_RECORD(LinkedProductGroupPrint)
 
 OrderItemPrint OrderItemPrint::copyWith(qint64 newQty, std::optional<double> newPrice, std::optional<double> newTotal) const {
     OrderItemPrint c = *this;

@@ -1,5 +1,6 @@
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/printer_device.h"
 
+#include "common/core/codec/json_reader.h"
 #include "data/models/history/history_json.h"
 #include "generated/s.h"
 
@@ -121,24 +122,17 @@ QString getName(ApplyPrinterForType v, const S& s) {
 
 // ---- PrinterNumberConsecutive ----
 
-PrinterNumberConsecutive PrinterNumberConsecutive::fromJson(const Json& j) {
-    json::requireObject(j);
-    PrinterNumberConsecutive n;
-    n.customerReceipt = json::optInt(j, "customerReceipt").value_or(1);
-    n.foodServiceCounterReceipt = json::optInt(j, "foodServiceCounterReceipt").value_or(1);
-    n.shiftReceipt = json::optInt(j, "shiftReceipt").value_or(1);
-    n.afterServingTheDishReceipt = json::optInt(j, "afterServingTheDishReceipt").value_or(1);
-    return n;
-}
+template <>
+struct codec::Fields<PrinterNumberConsecutive> {
+    static constexpr std::string_view name = "PrinterNumberConsecutive";
+    static constexpr auto list = std::tuple{
+        field(&PrinterNumberConsecutive::customerReceipt, "customerReceipt"),
+        field(&PrinterNumberConsecutive::foodServiceCounterReceipt, "foodServiceCounterReceipt"),
+        field(&PrinterNumberConsecutive::shiftReceipt, "shiftReceipt"),
+        field(&PrinterNumberConsecutive::afterServingTheDishReceipt, "afterServingTheDishReceipt")};
+};
 
-OJson PrinterNumberConsecutive::toJson() const {
-    OJson o = OJson::object();
-    o["customerReceipt"] = customerReceipt;
-    o["foodServiceCounterReceipt"] = foodServiceCounterReceipt;
-    o["shiftReceipt"] = shiftReceipt;
-    o["afterServingTheDishReceipt"] = afterServingTheDishReceipt;
-    return o;
-}
+POS_JSON_RECORD(PrinterNumberConsecutive)
 
 // ---- PosPrinterSetting ----
 
@@ -330,25 +324,17 @@ PrinterProfile PrinterProfile::copyWith(const std::vector<POSPrinterDevice>& new
     return c;
 }
 
-PrinterProfile PrinterProfile::fromJson(const Json& j) {
-    json::requireObject(j);
-    PrinterProfile p;
-    p.id = json::optString(j, "id");
-    p.name = json::optString(j, "name");
-    p.printerIds = json::list(j, "printerIds", json::stringElement<Json>);
-    p.printType = json::optString(j, "printType");
-    p.printers = hjson::records<POSPrinterDevice>(j, "printers");
-    return p;
-}
+template <>
+struct codec::Fields<PrinterProfile> {
+    static constexpr std::string_view name = "PrinterProfile";
+    static constexpr auto list = std::tuple{
+        field(&PrinterProfile::id, "id"),
+        field(&PrinterProfile::name, "name"),
+        field(&PrinterProfile::printerIds, "printerIds"),
+        field(&PrinterProfile::printType, "printType"),
+        field(&PrinterProfile::printers, "printers")};
+};
 
-OJson PrinterProfile::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["printerIds"] = json::stringList(printerIds);
-    o["printType"] = json::str(printType);
-    o["printers"] = hjson::recordsJson(printers);
-    return o;
-}
+POS_JSON_RECORD(PrinterProfile)
 
 }  // namespace pos

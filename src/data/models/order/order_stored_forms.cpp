@@ -1,7 +1,7 @@
 // Stored forms of the discount and time-billing records carried inside catalogue records
 // (identifiers 6, 9, 24, 27 and 28).
 #include "data/models/catalog/discount_model.h"
-#include "data/models/history/stored_forms.h"
+#include "data/models/order/order_stored_forms.h"
 #include "data/models/order/billable_metadata.h"
 
 namespace pos {

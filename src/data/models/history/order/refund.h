@@ -17,18 +17,18 @@ namespace pos {
 class S;
 
 enum class RefundItemEnum { order_item, gift_card, extra_fee, tip };
-inline constexpr EnumEntry<RefundItemEnum> kRefundItemStrings[] = {{RefundItemEnum::order_item, "order_item"},
+POS_ENUM_TABLE(RefundItemEnum, kRefundItemStrings, {{RefundItemEnum::order_item, "order_item"},
                                                                   {RefundItemEnum::gift_card, "gift_card"},
                                                                   {RefundItemEnum::extra_fee, "extra_fee"},
-                                                                  {RefundItemEnum::tip, "tip"}};
+                                                                  {RefundItemEnum::tip, "tip"}});
 QString enumName(RefundItemEnum v);
 
 enum class RefundReasonEnum { returned_goods, accidental_charge, canceled_order, fraudulent_charge };
-inline constexpr EnumEntry<RefundReasonEnum> kRefundReasonStrings[] = {
+POS_ENUM_TABLE(RefundReasonEnum, kRefundReasonStrings, {
     {RefundReasonEnum::returned_goods, "returned_goods"},
     {RefundReasonEnum::accidental_charge, "accidental_charge"},
     {RefundReasonEnum::canceled_order, "canceled_order"},
-    {RefundReasonEnum::fraudulent_charge, "fraudulent_charge"}};
+    {RefundReasonEnum::fraudulent_charge, "fraudulent_charge"}});
 QString enumName(RefundReasonEnum v);
 QString memberName(RefundReasonEnum v);  // "returned_goods": the identifier of a built-in reason
 std::vector<RefundReasonEnum> allRefundReasons();

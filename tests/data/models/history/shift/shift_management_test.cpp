@@ -1,4 +1,4 @@
-#include "data/models/history/shift_management.h"
+#include "data/models/history/shift/shift_management.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "data/models/history/refund.h"
+#include "data/models/history/order/refund.h"
 
+#include "common/core/codec/json_reader.h"
 #include "data/models/history/history_json.h"
 #include "generated/s.h"
 
@@ -77,30 +78,20 @@ ItemToRefund ItemToRefund::copyWith(const Patch& p) const {
     return c;
 }
 
-ItemToRefund ItemToRefund::fromJson(const Json& j) {
-    json::requireObject(j);
-    ItemToRefund i;
-    i.id = json::optString(j, "id");
-    i.name = json::optString(j, "name");
-    i.type = hjson::lenientEnum(j, "type", kRefundItemStrings);
-    i.refundPrice = json::optDouble(j, "refundPrice");
-    i.isInventoryTracking = json::optBool(j, "isInventoryTracking").value_or(false);
-    i.productType = hjson::lenientEnum(j, "productType", kProductTypeNames);
-    i.linkedProductGroups = hjson::records<OrderLinkedProductGroup>(j, "linkedProductGroups");
-    return i;
-}
+template <>
+struct codec::Fields<ItemToRefund> {
+    static constexpr std::string_view name = "ItemToRefund";
+    static constexpr auto list = std::tuple{
+        field(&ItemToRefund::id, "id"),
+        field(&ItemToRefund::name, "name"),
+        field(&ItemToRefund::type, "type"),
+        field(&ItemToRefund::refundPrice, "refundPrice"),
+        field(&ItemToRefund::isInventoryTracking, "isInventoryTracking"),
+        field(&ItemToRefund::productType, "productType"),
+        field(&ItemToRefund::linkedProductGroups, "linkedProductGroups")};
+};
 
-OJson ItemToRefund::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["type"] = hjson::enumJson(kRefundItemStrings, type);
-    o["refundPrice"] = hjson::amount(refundPrice);
-    o["isInventoryTracking"] = isInventoryTracking;
-    o["productType"] = hjson::enumJson(kProductTypeNames, productType);
-    o["linkedProductGroups"] = hjson::recordsJson(linkedProductGroups);
-    return o;
-}
+POS_JSON_RECORD(ItemToRefund)
 
 bool ItemToRefundExt::isItemNotRefundable(const ItemToRefund& i) {
     return i.type == RefundItemEnum::extra_fee || i.type == RefundItemEnum::tip;

@@ -1,7 +1,7 @@
 // Stored forms of the catalogue records and enumerations cached in the product box
 // (identifiers 0 to 5, 7, 8, 19 to 23, 26 and 29).
 #include "data/models/catalog/product.h"
-#include "data/models/history/stored_forms.h"
+#include "data/models/catalog/catalog_stored_forms.h"
 
 namespace pos {
 
@@ -344,10 +344,5 @@ void registerCatalogAdapters(box::TypeRegistry& r) {
     r.add<SizePriceAdapter>();
 }
 
-void registerAllAdapters(box::TypeRegistry& r) {
-    registerCatalogAdapters(r);
-    registerOrderAdapters(r);
-    registerPrinterAdapters(r);
-}
 
 }  // namespace pos

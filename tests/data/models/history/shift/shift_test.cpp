@@ -1,4 +1,4 @@
-#include "data/models/history/shift.h"
+#include "data/models/history/shift/shift.h"
 
 #include <gtest/gtest.h>
 

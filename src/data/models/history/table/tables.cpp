@@ -1,8 +1,11 @@
-#include "data/models/history/tables.h"
+#include "data/models/history/table/tables.h"
 
+#include "common/core/codec/json_reader.h"
 #include "data/models/history/history_json.h"
 
 #include <QUuid>
+
+#include "common/core/codec/json_reader.h"
 
 namespace pos {
 
@@ -30,56 +33,38 @@ TableInfo TableInfo::copyWith(bool newIsHelp) const {
     return c;
 }
 
-TableInfo TableInfo::fromJson(const Json& j) {
-    json::requireObject(j);
-    TableInfo t;
-    t.id = json::optString(j, "id");
-    t.name = json::optString(j, "name");
-    t.pax = json::optInt(j, "pax");
-    t.status = hjson::lenientEnum(j, "status", kTableStatusStrings);
-    t.isHelp = json::optBool(j, "isHelp").value_or(false);
-    t.ratioX = json::optDouble(j, "ratioX").value_or(0);
-    t.ratioY = json::optDouble(j, "ratioY").value_or(0);
-    t.ratioWidth = json::optDouble(j, "ratioWidth").value_or(0);
-    t.ratioHeight = json::optDouble(j, "ratioHeight").value_or(0);
-    t.rotation = json::optDouble(j, "rotation").value_or(0);
-    t.isVisualize = json::optBool(j, "isVisualize").value_or(false);
-    t.shape = hjson::lenientEnum(j, "shape", kTableShapeStrings);
-    t.seatTime = json::optDateTime(j, "seatTime");
-    t.isPrinted = json::optBool(j, "isPrinted").value_or(false);
-    return t;
-}
+template <>
+struct codec::Fields<TableInfo> {
+    static constexpr std::string_view name = "TableInfo";
+    static constexpr auto list = std::tuple{
+        field(&TableInfo::id, "id"),
+        field(&TableInfo::name, "name"),
+        field(&TableInfo::pax, "pax"),
+        field(&TableInfo::status, "status"),
+        field(&TableInfo::isHelp, "isHelp"),
+        field(&TableInfo::ratioX, "ratioX"),
+        field(&TableInfo::ratioY, "ratioY"),
+        field(&TableInfo::ratioWidth, "ratioWidth"),
+        field(&TableInfo::ratioHeight, "ratioHeight"),
+        field(&TableInfo::rotation, "rotation"),
+        field(&TableInfo::isVisualize, "isVisualize"),
+        field(&TableInfo::shape, "shape"),
+        field(&TableInfo::seatTime, "seatTime"),
+        field(&TableInfo::isPrinted, "isPrinted")};
+};
 
-OJson TableInfo::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["pax"] = json::opt(pax);
-    o["status"] = hjson::enumJson(kTableStatusStrings, status);
-    o["isHelp"] = isHelp;
-    o["ratioX"] = ratioX;
-    o["ratioY"] = ratioY;
-    o["ratioWidth"] = ratioWidth;
-    o["ratioHeight"] = ratioHeight;
-    o["rotation"] = rotation;
-    o["isVisualize"] = isVisualize;
-    o["shape"] = hjson::enumJson(kTableShapeStrings, shape);
-    o["seatTime"] = json::dateTime(seatTime);
-    o["isPrinted"] = isPrinted;
-    return o;
-}
+POS_JSON_RECORD(TableInfo)
 
-TableGroup TableGroup::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "id"), json::optString(j, "name"), json::optBool(j, "isVisualize").value_or(false)};
-}
-OJson TableGroup::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["isVisualize"] = isVisualize;
-    return o;
-}
+template <>
+struct codec::Fields<TableGroup> {
+    static constexpr std::string_view name = "TableGroup";
+    static constexpr auto list = std::tuple{
+        field(&TableGroup::id, "id"),
+        field(&TableGroup::name, "name"),
+        field(&TableGroup::isVisualize, "isVisualize")};
+};
+
+POS_JSON_RECORD(TableGroup)
 
 SplitOrder SplitOrder::create(std::vector<OrderItem> items) { return {newUuid(), std::move(items)}; }
 SplitOrder SplitOrder::copyWith(std::vector<OrderItem> newItems) const { return {id, std::move(newItems)}; }
@@ -148,24 +133,17 @@ OJson ItemToCalPrice::toJson() const {
     return o;
 }
 
-OrderChangeGateway OrderChangeGateway::fromJson(const Json& j) {
-    json::requireObject(j);
-    OrderChangeGateway g;
-    g.orderId = json::optString(j, "orderId");
-    g.incrementId = json::optInt(j, "incrementId");
-    g.shopId = json::optString(j, "shopId");
-    g.orderIds = json::list(j, "orderIds", json::stringElement<Json>);
-    g.isNew = json::optBool(j, "isNew").value_or(false);
-    return g;
-}
-OJson OrderChangeGateway::toJson() const {
-    OJson o = OJson::object();
-    o["orderId"] = json::str(orderId);
-    o["incrementId"] = json::opt(incrementId);
-    o["shopId"] = json::str(shopId);
-    o["orderIds"] = json::stringList(orderIds);
-    o["isNew"] = isNew;
-    return o;
-}
+template <>
+struct codec::Fields<OrderChangeGateway> {
+    static constexpr std::string_view name = "OrderChangeGateway";
+    static constexpr auto list = std::tuple{
+        field(&OrderChangeGateway::orderId, "orderId"),
+        field(&OrderChangeGateway::incrementId, "incrementId"),
+        field(&OrderChangeGateway::shopId, "shopId"),
+        field(&OrderChangeGateway::orderIds, "orderIds"),
+        field(&OrderChangeGateway::isNew, "isNew")};
+};
+
+POS_JSON_RECORD(OrderChangeGateway)
 
 }  // namespace pos

@@ -1,4 +1,4 @@
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/printer_device.h"
 #include "generated/s.h"
 
 #include <gtest/gtest.h>

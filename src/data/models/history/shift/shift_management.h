@@ -1,6 +1,6 @@
 #pragma once
 // The manager's shift report, clock-in history, tip sharing and cash-safe records.
-#include "data/models/history/shift.h"
+#include "data/models/history/shift/shift.h"
 
 #include <QString>
 #include <optional>
@@ -141,10 +141,10 @@ struct CashSafeSetting {
 
 enum class CashSafeTransactionType { withdraws, deposits };
 enum class CashSafeType { manager_withdraw, cash_count };
-inline constexpr EnumEntry<CashSafeTransactionType> kCashSafeTransactionTypeStrings[] = {
-    {CashSafeTransactionType::withdraws, "withdraws"}, {CashSafeTransactionType::deposits, "deposits"}};
-inline constexpr EnumEntry<CashSafeType> kCashSafeTypeStrings[] = {{CashSafeType::manager_withdraw, "manager_withdraw"},
-                                                                   {CashSafeType::cash_count, "cash_count"}};
+POS_ENUM_TABLE(CashSafeTransactionType, kCashSafeTransactionTypeStrings, {
+    {CashSafeTransactionType::withdraws, "withdraws"}, {CashSafeTransactionType::deposits, "deposits"}});
+POS_ENUM_TABLE(CashSafeType, kCashSafeTypeStrings, {{CashSafeType::manager_withdraw, "manager_withdraw"},
+                                                                   {CashSafeType::cash_count, "cash_count"}});
 QString enumName(CashSafeTransactionType v);
 QString enumName(CashSafeType v);
 

@@ -15,12 +15,12 @@
 namespace pos {
 
 enum class TableStatusEnum { empty, occupied, booked, done, needHelp, printed };
-inline constexpr EnumEntry<TableStatusEnum> kTableStatusStrings[] = {
+POS_ENUM_TABLE(TableStatusEnum, kTableStatusStrings, {
     {TableStatusEnum::empty, "empty"},       {TableStatusEnum::occupied, "occupied"}, {TableStatusEnum::booked, "booked"},
-    {TableStatusEnum::done, "done"},         {TableStatusEnum::needHelp, "needHelp"}, {TableStatusEnum::printed, "printed"}};
+    {TableStatusEnum::done, "done"},         {TableStatusEnum::needHelp, "needHelp"}, {TableStatusEnum::printed, "printed"}});
 enum class TableShapeEnum { circle, rectangle };
-inline constexpr EnumEntry<TableShapeEnum> kTableShapeStrings[] = {{TableShapeEnum::circle, "circle"},
-                                                                   {TableShapeEnum::rectangle, "rectangle"}};
+POS_ENUM_TABLE(TableShapeEnum, kTableShapeStrings, {{TableShapeEnum::circle, "circle"},
+                                                                   {TableShapeEnum::rectangle, "rectangle"}});
 enum class ServingOrderTab { orders, tables, items };
 QString enumName(TableStatusEnum v);
 QString enumName(TableShapeEnum v);

@@ -1,4 +1,4 @@
-#include "data/models/history/tables.h"
+#include "data/models/history/table/tables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "data/models/history/shift.h"
+#include "data/models/history/shift/shift.h"
 
 #include "data/models/history/history_json.h"
+
+#include "common/core/codec/json_reader.h"
 
 namespace pos {
 
@@ -13,88 +15,82 @@ double amountOr0(const Json& j, std::string_view key) { return json::optDouble(j
 qint64 intOr0(const Json& j, std::string_view key) { return json::optInt(j, key).value_or(0); }
 }  // namespace
 
-ShiftWithdrawal ShiftWithdrawal::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "id"), json::optDateTime(j, "time"), json::optString(j, "reason"), json::optDouble(j, "amount")};
-}
-OJson ShiftWithdrawal::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["time"] = json::dateTime(time);
-    o["reason"] = json::str(reason);
-    o["amount"] = hjson::amount(amount);
-    return o;
-}
+template <>
+struct codec::Fields<ShiftWithdrawal> {
+    static constexpr std::string_view name = "ShiftWithdrawal";
+    static constexpr auto list = std::tuple{
+        field(&ShiftWithdrawal::id, "id"),
+        field(&ShiftWithdrawal::time, "time"),
+        field(&ShiftWithdrawal::reason, "reason"),
+        field(&ShiftWithdrawal::amount, "amount")};
+};
+
+POS_JSON_RECORD(ShiftWithdrawal)
 
 ShiftEmployee ShiftEmployee::copyWith(double newTip) const {
     ShiftEmployee c = *this;
     c.tip = newTip;
     return c;
 }
-ShiftEmployee ShiftEmployee::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "id"), json::optString(j, "firstname"), json::optString(j, "lastname"), std::nullopt};
-}
-OJson ShiftEmployee::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["firstname"] = json::str(firstname);
-    o["lastname"] = json::str(lastname);
-    return o;
-}
+template <>
+struct codec::Fields<ShiftEmployee> {
+    static constexpr std::string_view name = "ShiftEmployee";
+    static constexpr auto list = std::tuple{
+        field(&ShiftEmployee::id, "id"),
+        field(&ShiftEmployee::firstname, "firstname"),
+        field(&ShiftEmployee::lastname, "lastname")};
+};
+
+POS_JSON_RECORD(ShiftEmployee)
 
 QString ShiftEmployeeExtension::fullName(const ShiftEmployee& e) {
     return (e.firstname.value_or(QString()) + QLatin1Char(' ') + e.lastname.value_or(QString())).trimmed();
 }
 
-CashOverAndShort CashOverAndShort::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "id"), json::optString(j, "reason"), json::optDouble(j, "amount")};
-}
-OJson CashOverAndShort::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["reason"] = json::str(reason);
-    o["amount"] = hjson::amount(amount);
-    return o;
-}
+template <>
+struct codec::Fields<CashOverAndShort> {
+    static constexpr std::string_view name = "CashOverAndShort";
+    static constexpr auto list = std::tuple{
+        field(&CashOverAndShort::id, "id"),
+        field(&CashOverAndShort::reason, "reason"),
+        field(&CashOverAndShort::amount, "amount")};
+};
 
-ShiftProduct ShiftProduct::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "id"), json::optString(j, "name"), json::optInt(j, "quantity"), json::optInt(j, "qtyRefunded")};
-}
-OJson ShiftProduct::toJson() const {
-    OJson o = OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["quantity"] = json::opt(quantity);
-    o["qtyRefunded"] = json::opt(qtyRefunded);
-    return o;
-}
+POS_JSON_RECORD(CashOverAndShort)
 
-ShiftPayment ShiftPayment::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {hjson::lenientEnum(j, "paymentMethod", kMethods), json::optDouble(j, "total"), json::optInt(j, "quantity")};
-}
-OJson ShiftPayment::toJson() const {
-    OJson o = OJson::object();
-    o["paymentMethod"] = hjson::enumJson(kMethods, paymentMethod);
-    o["total"] = hjson::amount(total);
-    o["quantity"] = json::opt(quantity);
-    return o;
-}
+template <>
+struct codec::Fields<ShiftProduct> {
+    static constexpr std::string_view name = "ShiftProduct";
+    static constexpr auto list = std::tuple{
+        field(&ShiftProduct::id, "id"),
+        field(&ShiftProduct::name, "name"),
+        field(&ShiftProduct::quantity, "quantity"),
+        field(&ShiftProduct::qtyRefunded, "qtyRefunded")};
+};
 
-StockDetail StockDetail::fromJson(const Json& j) {
-    json::requireObject(j);
-    return {json::optString(j, "unitName"), json::optString(j, "unitCode"), json::optDouble(j, "amount")};
-}
-OJson StockDetail::toJson() const {
-    OJson o = OJson::object();
-    o["unitName"] = json::str(unitName);
-    o["unitCode"] = json::str(unitCode);
-    o["amount"] = json::opt(amount);
-    return o;
-}
+POS_JSON_RECORD(ShiftProduct)
+
+template <>
+struct codec::Fields<ShiftPayment> {
+    static constexpr std::string_view name = "ShiftPayment";
+    static constexpr auto list = std::tuple{
+        field(&ShiftPayment::paymentMethod, "paymentMethod"),
+        field(&ShiftPayment::total, "total"),
+        field(&ShiftPayment::quantity, "quantity")};
+};
+
+POS_JSON_RECORD(ShiftPayment)
+
+template <>
+struct codec::Fields<StockDetail> {
+    static constexpr std::string_view name = "StockDetail";
+    static constexpr auto list = std::tuple{
+        field(&StockDetail::unitName, "unitName"),
+        field(&StockDetail::unitCode, "unitCode"),
+        field(&StockDetail::amount, "amount")};
+};
+
+POS_JSON_RECORD(StockDetail)
 
 IngredientStock IngredientStock::fromJson(const Json& j) {
     json::requireObject(j);

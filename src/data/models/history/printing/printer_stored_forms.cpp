@@ -1,6 +1,6 @@
 // Stored forms of the printer records and enumerations (identifiers 10 to 18 and 25).
-#include "data/models/history/printer_device.h"
-#include "data/models/history/stored_forms.h"
+#include "data/models/history/printing/printer_device.h"
+#include "data/models/history/printing/printer_stored_forms.h"
 
 namespace pos {
 
