@@ -4,15 +4,20 @@
 // Reading rules shared by every record:
 //  - a missing key and a JSON null read alike (std::nullopt, or the default the record states);
 //  - a value of the wrong JSON kind fails the whole read (ReadError);
-//  - whole-number fields take any number and drop the fraction toward zero;
+//  - whole-number fields take any number and drop the fraction toward zero; a number that does
+//    not fit (1e300, a 20-digit integer) fails the read;
 //  - date-times are ISO-8601 text; any other text fails the read;
 //  - a missing list reads as empty.
 // Writing: records build an ordered_json with every key in field order, absent values as null,
 // date-times as ISO-8601 text with milliseconds.
+#include "common/core/codec.h"
 #include "common/core/date_time.h"
+#include "common/core/json_fwd.h"
 
 #include <QString>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -23,13 +28,6 @@
 
 namespace pos::json {
 
-using Json = nlohmann::json;
-using OJson = nlohmann::ordered_json;
-
-class ReadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Parses text into a JSON value; malformed text throws ReadError.
 Json parse(std::string_view text);
@@ -51,6 +49,25 @@ const J* find(const J& obj, std::string_view key) {
 
 [[noreturn]] void wrongKind(std::string_view key, const char* expected);
 
+// A whole number that fits 64 bits; a fraction drops toward zero.
+template <class J>
+qint64 wholeNumber(const J& v, std::string_view key) {
+    if (v.is_number_unsigned()) {
+        const auto u = v.template get<std::uint64_t>();
+        if (u > std::uint64_t(std::numeric_limits<qint64>::max())) wrongKind(key, "a whole number in range");
+        return qint64(u);
+    }
+    if (v.is_number_integer()) return v.template get<qint64>();
+    if (v.is_number_float()) {
+        const double d = v.template get<double>();
+        if (!std::isfinite(d)) wrongKind(key, "a finite number");
+        const double t = std::trunc(d);
+        if (t < -0x1p63 || t >= 0x1p63) wrongKind(key, "a whole number in range");
+        return static_cast<qint64>(t);
+    }
+    wrongKind(key, "a number");
+}
+
 template <class J>
 void requireObject(const J& value, std::string_view what = "record") {
     if (!value.is_object()) wrongKind(what, "an object");
@@ -68,13 +85,7 @@ template <class J>
 std::optional<qint64> optInt(const J& obj, std::string_view key) {
     const J* v = find(obj, key);
     if (!v) return std::nullopt;
-    if (v->is_number_integer()) return v->template get<qint64>();
-    if (v->is_number_float()) {
-        const double d = v->template get<double>();
-        if (!std::isfinite(d)) wrongKind(key, "a finite number");
-        return static_cast<qint64>(std::trunc(d));
-    }
-    wrongKind(key, "a number");
+    return wholeNumber(*v, key);
 }
 
 template <class J>
@@ -148,9 +159,7 @@ QString stringElement(const J& v) {
 }
 template <class J>
 qint64 intElement(const J& v) {
-    if (v.is_number_integer()) return v.template get<qint64>();
-    if (v.is_number_float()) return static_cast<qint64>(std::trunc(v.template get<double>()));
-    wrongKind("list element", "a number");
+    return wholeNumber(v, "list element");
 }
 template <class J>
 double doubleElement(const J& v) {
@@ -188,35 +197,3 @@ inline OJson toOrdered(const Json& j) { return OJson::parse(j.dump()); }
 inline QByteArray dump(const OJson& j) { return QByteArray::fromStdString(j.dump()); }
 
 }  // namespace pos::json
-
-namespace pos {
-
-// Enumerations travel as fixed strings. Each enumeration declares one table of members and
-// their strings; these helpers read and write through it.
-template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view text;
-};
-
-template <class E, std::size_t N>
-std::optional<E> enumFromString(const EnumEntry<E> (&table)[N], std::string_view text) {
-    for (const auto& e : table)
-        if (e.text == text) return e.value;
-    return std::nullopt;
-}
-
-template <class E, std::size_t N>
-std::optional<E> enumFromString(const EnumEntry<E> (&table)[N], const QString& text) {
-    const std::string s = text.toStdString();
-    return enumFromString(table, std::string_view(s));
-}
-
-template <class E, std::size_t N>
-std::string_view enumToString(const EnumEntry<E> (&table)[N], E value) {
-    for (const auto& e : table)
-        if (e.value == value) return e.text;
-    return {};
-}
-
-}  // namespace pos

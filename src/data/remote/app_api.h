@@ -3,8 +3,8 @@
 // print data, the extra fees, the payment, refund and general settings, the terminal's public
 // address as the back office sees it, the merchant's payout account and the printer profiles.
 #include "data/models/catalog/general_setting.h"
-#include "data/models/history/print_payloads.h"
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/print_payloads.h"
+#include "data/models/history/printing/printer_device.h"
 #include "data/models/order/extra_fee.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/rest_call.h"

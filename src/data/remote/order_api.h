@@ -5,7 +5,7 @@
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
 #include "data/remote/rest_envelope.h"
-#include "data/models/history/pos_order.h"
+#include "data/models/history/order/pos_order.h"
 #include "data/models/order/order.h"
 #include "data/remote/order/order_action_request.h"
 #include "data/remote/order/order_edit_request.h"

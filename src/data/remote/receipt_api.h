@@ -4,7 +4,7 @@
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
 #include "data/remote/rest_envelope.h"
-#include "data/models/history/print_payloads.h"
+#include "data/models/history/printing/print_payloads.h"
 
 #include <QCoroTask>
 #include <memory>

@@ -4,8 +4,8 @@
 // shift history and clock-in records).
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/models/history/shift.h"
-#include "data/models/history/shift_management.h"
+#include "data/models/history/shift/shift.h"
+#include "data/models/history/shift/shift_management.h"
 #include "data/remote/shift/shift_requests.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 // The repository of receipts: every request asks for the paper widths the saved printers need,
 // read again for each receipt. A failure while reading the printers never stops the receipt:
 // it goes out without widths.
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/printer_device.h"
 #include "data/remote/receipt_api.h"
 
 #include <functional>

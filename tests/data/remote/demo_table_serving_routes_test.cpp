@@ -1,7 +1,7 @@
 // The demo back office's floor-map and serving routes, driven through the terminal's table and
 // serving interfaces over HTTP.
 #include "common/network/network_error.h"
-#include "data/models/history/tables.h"
+#include "data/models/history/table/tables.h"
 #include "data/remote/serving_order_api.h"
 #include "data/repositories/table_repository.h"
 #include "remote_area_fixture.h"

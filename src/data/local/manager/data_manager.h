@@ -4,7 +4,7 @@
 #include "data/local/manager/app_preferences.h"
 #include "data/local/secure/token_store.h"
 #include "data/models/catalog/product.h"
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/printer_device.h"
 
 #include <QCoroTask>
 #include <exception>

@@ -49,10 +49,10 @@ struct DeviceInformation {
 };
 
 enum class CountryEnum { VN, US };
-inline constexpr EnumEntry<CountryEnum> kCountryNames[] = {
+POS_ENUM_TABLE(CountryEnum, kCountryNames, {
     {CountryEnum::VN, "VN"},
     {CountryEnum::US, "US"},
-};
+});
 std::optional<CountryEnum> countryFromString(const QString& text);
 QString toString(CountryEnum value);
 

@@ -11,27 +11,27 @@
 namespace pos {
 
 enum class CategoryType { defaultType, group };
-inline constexpr EnumEntry<CategoryType> kCategoryTypeNames[] = {
+POS_ENUM_TABLE(CategoryType, kCategoryTypeNames, {
     {CategoryType::defaultType, "default"},
     {CategoryType::group, "group"},
-};
+});
 std::optional<CategoryType> categoryTypeFromString(const QString& text);
 QString toString(CategoryType value);
 
 enum class CatalogTypeEnum { product, category };
-inline constexpr EnumEntry<CatalogTypeEnum> kCatalogTypeNames[] = {
+POS_ENUM_TABLE(CatalogTypeEnum, kCatalogTypeNames, {
     {CatalogTypeEnum::product, "product"},
     {CatalogTypeEnum::category, "category"},
-};
+});
 std::optional<CatalogTypeEnum> catalogTypeFromString(const QString& text);
 QString toString(CatalogTypeEnum value);
 
 enum class CatalogActionEnum { create, update, delete_ };
-inline constexpr EnumEntry<CatalogActionEnum> kCatalogActionNames[] = {
+POS_ENUM_TABLE(CatalogActionEnum, kCatalogActionNames, {
     {CatalogActionEnum::create, "create"},
     {CatalogActionEnum::update, "update"},
     {CatalogActionEnum::delete_, "delete"},
-};
+});
 std::optional<CatalogActionEnum> catalogActionFromString(const QString& text);
 QString toString(CatalogActionEnum value);
 

@@ -1,6 +1,7 @@
 #include "data/models/catalog/discount_model.h"
 
-#include "data/models/catalog/json_enum.h"
+#include "common/core/codec/json_reader.h"
+#include "data/models/catalog/discount_model_fields.h"
 
 namespace pos {
 
@@ -22,25 +23,7 @@ DiscountModel DiscountModel::copyWith(const Patch& p) const {
     return r;
 }
 
-DiscountModel DiscountModel::fromJson(const json::Json& j) {
-    json::requireObject(j, "DiscountModel");
-    DiscountModel r;
-    r.id = json::optString(j, "id");
-    r.price = json::optDouble(j, "price").value_or(0);
-    r.jsonOpeningHours = json::recordList<OpeningHour>(j, "jsonOpeningHours");
-    r.priority = json::optInt(j, "priority");
-    r.discountAction = json::optEnum(j, "discountAction", kDiscountActionNames);
-    return r;
-}
+POS_JSON_RECORD(DiscountModel)
 
-json::OJson DiscountModel::toJson() const {
-    json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["price"] = price;
-    o["jsonOpeningHours"] = json::records(jsonOpeningHours);
-    o["priority"] = json::opt(priority);
-    o["discountAction"] = json::enumValue(kDiscountActionNames, discountAction);
-    return o;
-}
 
 }  // namespace pos

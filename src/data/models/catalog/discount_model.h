@@ -2,7 +2,7 @@
 // A discount attached to a catalogue product, size or linked product. Its price is the unit
 // price that applies while the discount is in force (not an amount taken off). It lives with
 // the catalogue because products carry it; the order records reuse it.
-#include "common/core/json.h"
+#include "common/core/codec.h"
 #include "data/models/catalog/opening_hour.h"
 
 #include <optional>
@@ -11,11 +11,11 @@
 namespace pos {
 
 enum class DiscountAction { fixed_amount, fixed_percent, fixed_price };
-inline constexpr EnumEntry<DiscountAction> kDiscountActionNames[] = {
+POS_ENUM_TABLE(DiscountAction, kDiscountActionNames, {
     {DiscountAction::fixed_amount, "fixed_amount"},
     {DiscountAction::fixed_percent, "fixed_percent"},
     {DiscountAction::fixed_price, "fixed_price"},
-};
+});
 std::optional<DiscountAction> discountActionFromString(const QString& text);
 QString toString(DiscountAction value);
 DiscountAction discountActionFromIndex(int index);  // out of range: fixed_amount

@@ -11,10 +11,10 @@
 namespace pos {
 
 // Currency is declared with the shop context; these are its wire strings and getters.
-inline constexpr EnumEntry<Currency> kCurrencyNames[] = {
+POS_ENUM_TABLE(Currency, kCurrencyNames, {
     {Currency::usd, "usd"},
     {Currency::vnd, "vnd"},
-};
+});
 std::optional<Currency> currencyFromString(const QString& text);
 QString toString(Currency value);
 
@@ -25,10 +25,10 @@ std::vector<double> suggestMoneys(Currency c);  // quick cash amounts in whole c
 }  // namespace CurrencyExt
 
 enum class BusinessType { NET, OTHER, COMBO, RETAIL, FNB, UNKNOWN };
-inline constexpr EnumEntry<BusinessType> kBusinessTypeNames[] = {
+POS_ENUM_TABLE(BusinessType, kBusinessTypeNames, {
     {BusinessType::NET, "NET"},       {BusinessType::OTHER, "OTHER"}, {BusinessType::COMBO, "COMBO"},
     {BusinessType::RETAIL, "RETAIL"}, {BusinessType::FNB, "FNB"},     {BusinessType::UNKNOWN, "UNKNOWN"},
-};
+});
 std::optional<BusinessType> businessTypeFromString(const QString& text);
 QString toString(BusinessType value);
 

@@ -1,6 +1,7 @@
 #include "data/models/catalog/linked_product.h"
 
-#include "data/models/catalog/json_enum.h"
+#include "common/core/codec/json_reader.h"
+#include "data/models/catalog/linked_product_fields.h"
 #include "data/models/catalog/name_order.h"
 #include "data/models/catalog/product_utils.h"
 
@@ -13,23 +14,6 @@ std::optional<LinkedProductType> linkedProductTypeFromString(const QString& text
 }
 QString toString(LinkedProductType value) { return QString::fromLatin1(enumToString(kLinkedProductTypeNames, value)); }
 
-namespace {
-// The metadata's JSON form is its one key; read here so the catalogue stands on its own.
-std::optional<LinkedProductMetadata> readMetadata(const json::Json& j) {
-    const json::Json* v = json::optObject(j, "metaData");
-    if (!v) return std::nullopt;
-    LinkedProductMetadata m;
-    m.discountedPrice = json::optDouble(*v, "discountedPrice");
-    return m;
-}
-json::OJson writeMetadata(const std::optional<LinkedProductMetadata>& m) {
-    if (!m) return nullptr;
-    json::OJson o = json::OJson::object();
-    o["discountedPrice"] = json::opt(m->discountedPrice);
-    return o;
-}
-}  // namespace
-
 LinkedProduct LinkedProduct::copyWith(const Patch& p) const {
     LinkedProduct r = *this;
     if (p.metaData) r.metaData = *p.metaData;
@@ -38,47 +22,17 @@ LinkedProduct LinkedProduct::copyWith(const Patch& p) const {
     return r;
 }
 
-LinkedProduct LinkedProduct::fromJson(const json::Json& j) {
-    json::requireObject(j, "LinkedProduct");
-    LinkedProduct r;
-    r.id = json::optString(j, "id");
-    r.productId = json::optString(j, "productId");
-    r.productSizeId = json::optString(j, "productSizeId");
-    r.linkedProductId = json::optString(j, "linkedProductId");
-    r.linkedProductSizeId = json::optString(j, "linkedProductSizeId");
-    r.name = json::optString(j, "name");
-    r.price = json::optDouble(j, "price").value_or(0);
-    r.tax = json::optDouble(j, "tax");
-    r.discount = json::optRecord<DiscountModel>(j, "discount");
-    if (json::find(j, "visibility"))
-        r.visibility = json::enumOr(j, "visibility", kItemVisibilityNames, ItemVisibilityEnum::hidden);
-    r.qty = json::optInt(j, "qty").value_or(0);
-    r.isInventoryTracking = json::optBool(j, "isInventoryTracking").value_or(false);
-    r.discounts = json::recordList<DiscountModel>(j, "discounts");
-    r.metaData = readMetadata(j);
-    r.productOptionTypes = json::recordList<ProductOptionType>(j, "productOptionTypes");
-    return r;
-}
+POS_JSON_RECORD(LinkedProduct)
 
-json::OJson LinkedProduct::toJson() const {
+json::OJson linked_fields::UnknownVisibilityHides::write(const ItemVisibilityEnum& v) { return codec::writeValue(v); }
+
+json::OJson linked_fields::Metadata::write(const std::optional<LinkedProductMetadata>& m) {
+    if (!m) return nullptr;
     json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["productId"] = json::str(productId);
-    o["productSizeId"] = json::str(productSizeId);
-    o["linkedProductId"] = json::str(linkedProductId);
-    o["linkedProductSizeId"] = json::str(linkedProductSizeId);
-    o["name"] = json::str(name);
-    o["price"] = price;
-    o["tax"] = json::opt(tax);
-    o["discount"] = json::record(discount);
-    o["visibility"] = json::enumValue(kItemVisibilityNames, visibility);
-    o["qty"] = qty;
-    o["isInventoryTracking"] = isInventoryTracking;
-    o["discounts"] = json::records(discounts);
-    o["metaData"] = writeMetadata(metaData);
-    o["productOptionTypes"] = json::records(productOptionTypes);
+    o["discountedPrice"] = codec::writeValue(m->discountedPrice);
     return o;
 }
+
 
 bool LinkedProduct::operator==(const LinkedProduct& o) const {
     return id == o.id && productId == o.productId && productSizeId == o.productSizeId &&
@@ -103,31 +57,8 @@ LinkedProductGroup LinkedProductGroup::copyWithoutMetadata() const {
     return copyWith(std::move(products));
 }
 
-LinkedProductGroup LinkedProductGroup::fromJson(const json::Json& j) {
-    json::requireObject(j, "LinkedProductGroup");
-    LinkedProductGroup r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.maxTopping = json::optInt(j, "maxTopping");
-    r.required = json::optBool(j, "required").value_or(false);
-    r.linkedProducts = json::recordList<LinkedProduct>(j, "linkedProducts");
-    r.minTopping = json::optInt(j, "minTopping").value_or(0);
-    r.type = json::strictEnum(j, "type", kLinkedProductTypeNames).value_or(LinkedProductType::addons);
-    r.sortLinkedProducts();
-    return r;
-}
+POS_JSON_RECORD(LinkedProductGroup)
 
-json::OJson LinkedProductGroup::toJson() const {
-    json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["maxTopping"] = json::opt(maxTopping);
-    o["required"] = required;
-    o["linkedProducts"] = json::records(linkedProducts);
-    o["minTopping"] = minTopping;
-    o["type"] = json::enumValue(kLinkedProductTypeNames, type);
-    return o;
-}
 
 namespace LinkedGroupExt {
 bool isModifiers(const LinkedProductGroup& g) { return g.type == LinkedProductType::modifiers; }

@@ -2,7 +2,7 @@
 // Linked product groups offer other catalogue products with a product or one of its sizes:
 // add-ons, modifiers, or the parts of a combo. Each entry is a LinkedProduct with its own
 // price, tax, discounts and option groups, and the quantity the cashier chose.
-#include "common/core/json.h"
+#include "common/core/codec.h"
 #include "data/models/catalog/discount_model.h"
 #include "data/models/catalog/product_option.h"
 #include "data/models/catalog/product_type.h"
@@ -15,10 +15,10 @@
 namespace pos {
 
 enum class LinkedProductType { addons, modifiers };
-inline constexpr EnumEntry<LinkedProductType> kLinkedProductTypeNames[] = {
+POS_ENUM_TABLE(LinkedProductType, kLinkedProductTypeNames, {
     {LinkedProductType::addons, "addons"},
     {LinkedProductType::modifiers, "modifiers"},
-};
+});
 std::optional<LinkedProductType> linkedProductTypeFromString(const QString& text);
 QString toString(LinkedProductType value);
 inline LinkedProductType linkedProductTypeFromIndex(int index) {

@@ -1,7 +1,7 @@
 #pragma once
 // Sale hours and priced windows: an OpeningHour is one weekday (Sunday 0 .. Saturday 6, or 99
 // for every day) with its TimeRanges; a window may carry per-size prices.
-#include "common/core/json.h"
+#include "common/core/codec.h"
 
 #include <QString>
 #include <optional>

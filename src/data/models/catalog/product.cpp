@@ -2,7 +2,8 @@
 
 #include "common/core/clock.h"
 #include "common/log/logger.h"
-#include "data/models/catalog/json_enum.h"
+#include "common/core/codec/json_reader.h"
+#include "data/models/catalog/product_fields.h"
 #include "data/models/catalog/product_utils.h"
 #include "data/models/catalog/shop.h"
 
@@ -27,34 +28,8 @@ ProductSize ProductSize::copyWithNullable(std::optional<DiscountModel> newManual
     return r;
 }
 
-ProductSize ProductSize::fromJson(const json::Json& j) {
-    json::requireObject(j, "ProductSize");
-    ProductSize r;
-    r.id = json::optString(j, "id");
-    r.productId = json::optString(j, "productId");
-    r.linkedProductGroups = json::optRecordList<LinkedProductGroup>(j, "linkedProductGroups");
-    r.price = json::optDouble(j, "price").value_or(0);
-    r.size = json::optString(j, "size");
-    r.discount = json::optRecord<DiscountModel>(j, "discount");
-    r.sizeDescription = json::optString(j, "sizeDescription");
-    r.visibility = json::strictEnum(j, "visibility", kItemVisibilityNames);
-    r.discounts = json::recordList<DiscountModel>(j, "discounts");
-    return r;
-}
+POS_JSON_RECORD(ProductSize)
 
-json::OJson ProductSize::toJson() const {
-    json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["productId"] = json::str(productId);
-    o["size"] = json::str(size);
-    o["price"] = price;
-    o["linkedProductGroups"] = json::records(linkedProductGroups);
-    o["discount"] = json::record(discount);
-    o["sizeDescription"] = json::str(sizeDescription);
-    o["visibility"] = json::enumValue(kItemVisibilityNames, visibility);
-    o["discounts"] = json::records(discounts);
-    return o;
-}
 
 // ---- Product --------------------------------------------------------------------------------
 
@@ -140,78 +115,8 @@ Product Product::copyWithoutQuantity(std::optional<BillableProductMetadata> newM
     return r;
 }
 
-Product Product::fromJson(const json::Json& j) {
-    json::requireObject(j, "Product");
-    Product r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.price = json::optDouble(j, "price").value_or(0);
-    r.photo = json::optString(j, "photo");
-    r.visibility = json::strictEnum(j, "visibility", kItemVisibilityNames);
-    r.description = json::optString(j, "description");
-    r.takeawayAllowance = json::optBool(j, "takeawayAllowance");
-    r.isTopping = json::optBool(j, "isTopping");
-    r.tax = json::optDouble(j, "tax");
-    r.thumbnail = json::optString(j, "thumbnail");
-    r.applyToppingBySize = json::optBool(j, "applyToppingBySize").value_or(false);
-    r.isPriceIncludedTax = json::optBool(j, "isPriceIncludedTax");
-    r.productSizes = json::recordList<ProductSize>(j, "productSizes");
-    r.productOptionTypes = json::recordList<ProductOptionType>(j, "productOptionTypes");
-    r.linkedProductGroups = json::recordList<LinkedProductGroup>(j, "linkedProductGroups");
-    r.quantity = json::optInt(j, "quantity").value_or(1);
-    r.totalPrice = json::optDouble(j, "totalPrice").value_or(0);
-    r.priceWithoutDiscount = json::optDouble(j, "priceWithoutDiscount").value_or(0);
-    r.taxAmount = json::optDouble(j, "taxAmount").value_or(0);
-    r.discount = json::optRecord<DiscountModel>(j, "discount");
-    r.type = json::enumOr(j, "type", kProductTypeNames, ProductType::simple);
-    r.isCreateQuickly = json::optBool(j, "isCreateQuickly").value_or(false);
-    r.isInventoryTracking = json::optBool(j, "isInventoryTracking").value_or(false);
-    r.openingHours = json::recordList<OpeningHour>(j, "openingHours");
-    r.settingPrices = json::recordList<ProductSettingPrice>(j, "settingPrices");
-    r.priority = json::recordList<ProductPriority>(j, "priority");
-    r.discounts = json::recordList<DiscountModel>(j, "discounts");
-    r.skuCode = json::optString(j, "skuCode");
-    r.seat = json::optInt(j, "seat");
-    r.backgroundColor = json::optString(j, "backgroundColor");
-    r.fixedPrice = json::optDouble(j, "fixedPrice");
-    return r;
-}
+POS_JSON_RECORD(Product)
 
-json::OJson Product::toJson() const {
-    json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["name"] = json::str(name);
-    o["price"] = price;
-    o["photo"] = json::str(photo);
-    o["visibility"] = json::enumValue(kItemVisibilityNames, visibility);
-    o["description"] = json::str(description);
-    o["takeawayAllowance"] = json::opt(takeawayAllowance);
-    o["isTopping"] = json::opt(isTopping);
-    o["tax"] = json::opt(tax);
-    o["thumbnail"] = json::str(thumbnail);
-    o["applyToppingBySize"] = applyToppingBySize;
-    o["isPriceIncludedTax"] = json::opt(isPriceIncludedTax);
-    o["productSizes"] = json::records(productSizes);
-    o["productOptionTypes"] = json::records(productOptionTypes);
-    o["linkedProductGroups"] = json::records(linkedProductGroups);
-    o["quantity"] = quantity;
-    o["totalPrice"] = totalPrice;
-    o["priceWithoutDiscount"] = priceWithoutDiscount;
-    o["taxAmount"] = taxAmount;
-    o["discount"] = json::record(discount);
-    o["type"] = json::enumValue(kProductTypeNames, type);
-    o["isCreateQuickly"] = isCreateQuickly;
-    o["isInventoryTracking"] = isInventoryTracking;
-    o["openingHours"] = json::records(openingHours);
-    o["settingPrices"] = json::records(settingPrices);
-    o["priority"] = json::records(priority);
-    o["discounts"] = json::records(discounts);
-    o["skuCode"] = json::str(skuCode);
-    o["seat"] = json::opt(seat);
-    o["backgroundColor"] = json::str(backgroundColor);
-    o["fixedPrice"] = json::opt(fixedPrice);
-    return o;
-}
 
 // ---- derived values -------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // The catalogue product as the back end sends it and, at the same time, the line being
 // configured and sold (quantity, note, chosen size, options, linked products, totals). A size is
 // one size of a product or, for a configurable product, one combination of option values.
-#include "common/core/json.h"
+#include "common/core/codec.h"
 #include "data/models/catalog/discount_model.h"
 #include "data/models/catalog/linked_product.h"
 #include "data/models/catalog/opening_hour.h"

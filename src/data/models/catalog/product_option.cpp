@@ -1,6 +1,7 @@
 #include "data/models/catalog/product_option.h"
 
-#include "data/models/catalog/json_enum.h"
+#include "common/core/codec/json_reader.h"
+#include "data/models/catalog/product_option_fields.h"
 #include "data/models/catalog/name_order.h"
 
 #include <algorithm>
@@ -14,24 +15,8 @@ ProductOption ProductOption::copyWith(bool selected, std::optional<ItemVisibilit
     return r;
 }
 
-ProductOption ProductOption::fromJson(const json::Json& j) {
-    json::requireObject(j, "ProductOption");
-    ProductOption r;
-    r.id = json::optString(j, "id");
-    r.name = json::optString(j, "name");
-    r.optionId = json::optString(j, "optionId");
-    r.productOptionTypeId = json::optString(j, "productOptionTypeId");
-    return r;
-}
+POS_JSON_RECORD(ProductOption)
 
-json::OJson ProductOption::toJson() const {
-    json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["productOptionTypeId"] = json::str(productOptionTypeId);
-    o["optionId"] = json::str(optionId);
-    o["name"] = json::str(name);
-    return o;
-}
 
 void ProductOptionType::sortOptions() {
     if (productOptions) name_order::sortByName(*productOptions);
@@ -44,31 +29,8 @@ ProductOptionType ProductOptionType::copyWith(std::optional<std::vector<ProductO
     return r;
 }
 
-ProductOptionType ProductOptionType::fromJson(const json::Json& j) {
-    json::requireObject(j, "ProductOptionType");
-    ProductOptionType r;
-    r.id = json::optString(j, "id");
-    r.productId = json::optString(j, "productId");
-    r.isMultiChoice = json::optBool(j, "isMultiChoice").value_or(false);
-    r.name = json::optString(j, "name");
-    r.optionTypeId = json::optString(j, "optionTypeId");
-    r.productOptions = json::optRecordList<ProductOption>(j, "productOptions");
-    r.maximum = json::optInt(j, "maximum");
-    r.sortOptions();
-    return r;
-}
+POS_JSON_RECORD(ProductOptionType)
 
-json::OJson ProductOptionType::toJson() const {
-    json::OJson o = json::OJson::object();
-    o["id"] = json::str(id);
-    o["productId"] = json::str(productId);
-    o["optionTypeId"] = json::str(optionTypeId);
-    o["name"] = json::str(name);
-    o["isMultiChoice"] = isMultiChoice;
-    o["productOptions"] = json::records(productOptions);
-    o["maximum"] = json::opt(maximum);
-    return o;
-}
 
 namespace ProductOptionExt {
 const std::vector<ProductOption>& options(const ProductOptionType& g) {

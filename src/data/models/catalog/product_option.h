@@ -1,7 +1,7 @@
 #pragma once
 // Option groups offered with a product or a linked product, and their choices. A group is
 // single-choice (exactly one option) or multi-choice (any number up to an optional maximum).
-#include "common/core/json.h"
+#include "common/core/codec.h"
 #include "data/models/catalog/product_type.h"
 
 #include <QString>

@@ -1,7 +1,8 @@
 #pragma once
 // A dated price schedule (the days and priced windows that apply between two moments) and a
 // product's display order in one category of one shop on one channel.
-#include "common/core/json.h"
+#include "common/core/codec.h"
+#include "common/core/date_time.h"
 #include "data/models/catalog/opening_hour.h"
 #include "data/models/catalog/product_type.h"
 

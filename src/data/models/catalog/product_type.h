@@ -1,7 +1,7 @@
 #pragma once
 // Enumerations shared by the catalogue records and by the order records that copy catalogue
 // data: the kind of a product, whether an item is offered, and the sales channel.
-#include "common/core/json.h"
+#include "common/core/codec.h"
 
 #include <QString>
 #include <optional>
@@ -10,24 +10,24 @@ namespace pos {
 
 // Members keep their wire names; the box store keeps their positions (0..5).
 enum class ProductType { product, gift_card, bundle, simple, billable, configurable };
-inline constexpr EnumEntry<ProductType> kProductTypeNames[] = {
+POS_ENUM_TABLE(ProductType, kProductTypeNames, {
     {ProductType::product, "product"},   {ProductType::gift_card, "gift_card"},
     {ProductType::bundle, "bundle"},     {ProductType::simple, "simple"},
     {ProductType::billable, "billable"}, {ProductType::configurable, "configurable"},
-};
+});
 
 enum class ItemVisibilityEnum { visible, hidden, unavailable };
-inline constexpr EnumEntry<ItemVisibilityEnum> kItemVisibilityNames[] = {
+POS_ENUM_TABLE(ItemVisibilityEnum, kItemVisibilityNames, {
     {ItemVisibilityEnum::visible, "visible"},
     {ItemVisibilityEnum::hidden, "hidden"},
     {ItemVisibilityEnum::unavailable, "unavailable"},
-};
+});
 
 enum class ChannelEnum { pos, web };
-inline constexpr EnumEntry<ChannelEnum> kChannelNames[] = {
+POS_ENUM_TABLE(ChannelEnum, kChannelNames, {
     {ChannelEnum::pos, "pos"},
     {ChannelEnum::web, "web"},
-};
+});
 
 std::optional<ProductType> productTypeFromString(const QString& text);
 std::optional<ItemVisibilityEnum> itemVisibilityFromString(const QString& text);

@@ -33,7 +33,7 @@ enum class UserPermissionEnum {
     inventory_list,
     unknown,
 };
-inline constexpr EnumEntry<UserPermissionEnum> kUserPermissionNames[] = {
+POS_ENUM_TABLE(UserPermissionEnum, kUserPermissionNames, {
     {UserPermissionEnum::kiosk_create_order, "kiosk_create_order"},
     {UserPermissionEnum::kiosk_void_order, "kiosk_void_order"},
     {UserPermissionEnum::kiosk_cancel_order, "kiosk_cancel_order"},
@@ -56,15 +56,15 @@ inline constexpr EnumEntry<UserPermissionEnum> kUserPermissionNames[] = {
     {UserPermissionEnum::paygate_list, "paygate_list"},
     {UserPermissionEnum::inventory_list, "inventory_list"},
     {UserPermissionEnum::unknown, "unknown"},
-};
+});
 std::optional<UserPermissionEnum> userPermissionFromString(const QString& text);
 QString toString(UserPermissionEnum value);
 
 enum class UserRole { admin, manager, food_runner, host, kitchen, unknown };
-inline constexpr EnumEntry<UserRole> kUserRoleNames[] = {
+POS_ENUM_TABLE(UserRole, kUserRoleNames, {
     {UserRole::admin, "admin"}, {UserRole::manager, "manager"}, {UserRole::food_runner, "food_runner"},
     {UserRole::host, "host"},   {UserRole::kitchen, "kitchen"}, {UserRole::unknown, "unknown"},
-};
+});
 std::optional<UserRole> userRoleFromString(const QString& text);
 QString toString(UserRole value);
 

@@ -1,43 +1,13 @@
 #pragma once
 // The stored forms (box-store adapters) of every record and enumeration that can occur in the
-// terminal's boxes, each under its fixed type identifier. The identifiers, field numbers and
-// enumeration bytes are a persistent format: files written by earlier runs must keep reading.
+// terminal's boxes, each under its fixed type identifier (stored_type_ids.h).
 #include "data/local/box/box_store.h"
+#include "data/models/catalog/catalog_stored_forms.h"
+#include "data/models/catalog/stored_type_ids.h"
+#include "data/models/history/printing/printer_stored_forms.h"
+#include "data/models/order/order_stored_forms.h"
 
 namespace pos {
-
-namespace typeid_ {
-inline constexpr int product = 0;
-inline constexpr int productOption = 1;
-inline constexpr int itemVisibility = 2;
-inline constexpr int productSize = 3;
-inline constexpr int linkedProductGroup = 4;
-inline constexpr int linkedProduct = 5;
-inline constexpr int discountModel = 6;
-inline constexpr int productOptionType = 7;
-inline constexpr int productType = 8;
-inline constexpr int billableProductMetadata = 9;
-inline constexpr int posPrinterDevice = 10;
-inline constexpr int connectionType = 11;
-inline constexpr int billType = 12;
-inline constexpr int posDeviceType = 13;
-inline constexpr int deviceFontWeight = 14;
-inline constexpr int devicePaperSize = 15;
-inline constexpr int posPrinterSetting = 16;
-inline constexpr int devicePrinterMode = 17;
-inline constexpr int printerNumberConsecutive = 18;
-inline constexpr int openingHour = 19;
-inline constexpr int timeRange = 20;
-inline constexpr int productSettingPrice = 21;
-inline constexpr int productPriority = 22;
-inline constexpr int channel = 23;
-inline constexpr int discountAction = 24;
-inline constexpr int dpi = 25;
-inline constexpr int linkedProductType = 26;
-inline constexpr int linkedProductMetadata = 27;
-inline constexpr int billableMetadataLog = 28;
-inline constexpr int sizePrice = 29;
-}  // namespace typeid_
 
 // Registers the stored form of every type of the boxes, in identifier order. Runs once per
 // store, before any box is opened; a second call throws box::RegistryError.
@@ -47,9 +17,7 @@ struct HiveRegistrar {
     static void registerAdapters(BoxStore& store) { registerAllAdapters(store.registry()); }
 };
 
-// The adapters by family, for tests and for registries that need only some of them.
-void registerPrinterAdapters(box::TypeRegistry& registry);
-void registerOrderAdapters(box::TypeRegistry& registry);    // 6, 9, 24, 27, 28
-void registerCatalogAdapters(box::TypeRegistry& registry);  // 0-5, 7, 8, 19-23, 26, 29
+// The adapters by family (declared beside their records), for tests and for registries that
+// need only some of them: registerCatalogAdapters, registerOrderAdapters, registerPrinterAdapters.
 
 }  // namespace pos

@@ -1,6 +1,7 @@
 #include "data/models/order/customer.h"
 
 #include "common/core/clock.h"
+#include "common/core/codec/json_reader.h"
 #include "common/utils/phone_utils.h"
 
 #include <QDate>
@@ -113,38 +114,24 @@ GiftCard GiftCard::copyWithoutQuantity() const {
     return c;
 }
 
-GiftCard GiftCard::fromJson(const json::Json& j) {
-    json::requireObject(j, "gift card");
-    GiftCard r;
-    readField(j, "id", r.id);
-    readField(j, "createdAt", r.createdAt);
-    readField(j, "updatedAt", r.updatedAt);
-    readField(j, "deletedAt", r.deletedAt);
-    readField(j, "name", r.name);
-    readField(j, "image", r.image);
-    readField(j, "balance", r.balance);
-    readField(j, "price", r.price);
-    readField(j, "expiredDate", r.expiredDate);
-    readField(j, "periodTimeType", r.periodTimeType);
-    readField(j, "description", r.description);
-    return r;
-}
+template <>
+struct codec::Fields<GiftCard> {
+    static constexpr std::string_view name = "gift card";
+    static constexpr auto list = std::tuple{
+        field(&GiftCard::id, "id", looseEnum),
+        field(&GiftCard::createdAt, "createdAt", looseEnum),
+        field(&GiftCard::updatedAt, "updatedAt", looseEnum),
+        field(&GiftCard::deletedAt, "deletedAt", looseEnum),
+        field(&GiftCard::name, "name", looseEnum),
+        field(&GiftCard::image, "image", looseEnum),
+        field(&GiftCard::balance, "balance", looseEnum),
+        field(&GiftCard::price, "price", looseEnum),
+        field(&GiftCard::expiredDate, "expiredDate", looseEnum),
+        field(&GiftCard::periodTimeType, "periodTimeType", looseEnum),
+        field(&GiftCard::description, "description", looseEnum)};
+};
 
-json::OJson GiftCard::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "createdAt", createdAt);
-    writeField(o, "updatedAt", updatedAt);
-    writeField(o, "deletedAt", deletedAt);
-    writeField(o, "name", name);
-    writeField(o, "image", image);
-    writeField(o, "balance", balance);
-    writeField(o, "price", price);
-    writeField(o, "expiredDate", expiredDate);
-    writeField(o, "periodTimeType", periodTimeType);
-    writeField(o, "description", description);
-    return o;
-}
+POS_JSON_RECORD(GiftCard)
 
 namespace GiftCardExt {
 std::optional<DateTime> expired(const GiftCard& card) {
@@ -166,46 +153,28 @@ GiftCardCode GiftCardCode::copyWith(const Patch& p) const {
     return c;
 }
 
-GiftCardCode GiftCardCode::fromJson(const json::Json& j) {
-    json::requireObject(j, "gift card code");
-    GiftCardCode r;
-    readField(j, "id", r.id);
-    readField(j, "createdAt", r.createdAt);
-    readField(j, "moduleType", r.moduleType);
-    readField(j, "tenantId", r.tenantId);
-    readField(j, "orderId", r.orderId);
-    readField(j, "giftCardId", r.giftCardId);
-    readField(j, "balance", r.balance);
-    readField(j, "remainingBalance", r.remainingBalance);
-    readField(j, "isDisable", r.isDisable);
-    readField(j, "expiredTime", r.expiredTime);
-    readField(j, "customerId", r.customerId);
-    readField(j, "customerName", r.customerName);
-    readField(j, "guestEmail", r.guestEmail);
-    readField(j, "redeemBy", r.redeemBy);
-    readField(j, "giftCard", r.giftCard);
-    return r;
-}
+template <>
+struct codec::Fields<GiftCardCode> {
+    static constexpr std::string_view name = "gift card code";
+    static constexpr auto list = std::tuple{
+        field(&GiftCardCode::id, "id", looseEnum),
+        field(&GiftCardCode::createdAt, "createdAt", looseEnum),
+        field(&GiftCardCode::moduleType, "moduleType", looseEnum),
+        field(&GiftCardCode::tenantId, "tenantId", looseEnum),
+        field(&GiftCardCode::orderId, "orderId", looseEnum),
+        field(&GiftCardCode::giftCardId, "giftCardId", looseEnum),
+        field(&GiftCardCode::balance, "balance", looseEnum),
+        field(&GiftCardCode::remainingBalance, "remainingBalance", looseEnum),
+        field(&GiftCardCode::isDisable, "isDisable", looseEnum),
+        field(&GiftCardCode::expiredTime, "expiredTime", looseEnum),
+        field(&GiftCardCode::customerId, "customerId", looseEnum),
+        field(&GiftCardCode::customerName, "customerName", looseEnum),
+        field(&GiftCardCode::guestEmail, "guestEmail", looseEnum),
+        field(&GiftCardCode::redeemBy, "redeemBy", looseEnum),
+        field(&GiftCardCode::giftCard, "giftCard", looseEnum)};
+};
 
-json::OJson GiftCardCode::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "createdAt", createdAt);
-    writeField(o, "moduleType", moduleType);
-    writeField(o, "tenantId", tenantId);
-    writeField(o, "orderId", orderId);
-    writeField(o, "giftCardId", giftCardId);
-    writeField(o, "balance", balance);
-    writeField(o, "remainingBalance", remainingBalance);
-    writeField(o, "isDisable", isDisable);
-    writeField(o, "expiredTime", expiredTime);
-    writeField(o, "customerId", customerId);
-    writeField(o, "customerName", customerName);
-    writeField(o, "guestEmail", guestEmail);
-    writeField(o, "redeemBy", redeemBy);
-    writeField(o, "giftCard", giftCard);
-    return o;
-}
+POS_JSON_RECORD(GiftCardCode)
 
 // ---- GiftCardGroup
 
@@ -216,19 +185,14 @@ GiftCardGroup GiftCardGroup::copyWith(const Patch& p) const {
     return c;
 }
 
-GiftCardGroup GiftCardGroup::fromJson(const json::Json& j) {
-    json::requireObject(j, "gift card group");
-    GiftCardGroup r;
-    readField(j, "balance", r.balance);
-    readField(j, "giftCardCodeId", r.giftCardCodeId);
-    return r;
-}
+template <>
+struct codec::Fields<GiftCardGroup> {
+    static constexpr std::string_view name = "gift card group";
+    static constexpr auto list = std::tuple{
+        field(&GiftCardGroup::balance, "balance", looseEnum),
+        field(&GiftCardGroup::giftCardCodeId, "giftCardCodeId", looseEnum)};
+};
 
-json::OJson GiftCardGroup::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "balance", balance);
-    writeField(o, "giftCardCodeId", giftCardCodeId);
-    return o;
-}
+POS_JSON_RECORD(GiftCardGroup)
 
 }  // namespace pos

@@ -1,6 +1,7 @@
 #include "data/models/order/discount.h"
 
 #include "common/core/clock.h"
+#include "common/core/codec/json_reader.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 
@@ -38,22 +39,16 @@ DiscountActionSetting DiscountActionSetting::copyWith(const Patch& p) const {
     return c;
 }
 
-DiscountActionSetting DiscountActionSetting::fromJson(const json::Json& j) {
-    json::requireObject(j, "discount action setting");
-    DiscountActionSetting r;
-    readField(j, "discountValue", r.discountValue);
-    readField(j, "maximumDiscount", r.maximumDiscount);
-    readField(j, "minimumSpendRequired", r.minimumSpendRequired);
-    return r;
-}
+template <>
+struct codec::Fields<DiscountActionSetting> {
+    static constexpr std::string_view name = "discount action setting";
+    static constexpr auto list = std::tuple{
+        field(&DiscountActionSetting::discountValue, "discountValue", looseEnum),
+        field(&DiscountActionSetting::maximumDiscount, "maximumDiscount", looseEnum),
+        field(&DiscountActionSetting::minimumSpendRequired, "minimumSpendRequired", looseEnum)};
+};
 
-json::OJson DiscountActionSetting::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "discountValue", discountValue);
-    writeField(o, "maximumDiscount", maximumDiscount);
-    writeField(o, "minimumSpendRequired", minimumSpendRequired);
-    return o;
-}
+POS_JSON_RECORD(DiscountActionSetting)
 
 // ---- ApplyDiscountCondition
 
@@ -64,20 +59,15 @@ ApplyDiscountCondition ApplyDiscountCondition::copyWith(const Patch& p) const {
     return c;
 }
 
-ApplyDiscountCondition ApplyDiscountCondition::fromJson(const json::Json& j) {
-    json::requireObject(j, "discount condition");
-    ApplyDiscountCondition r;
-    readField(j, "appliedProductIds", r.appliedProductIds);
-    readField(j, "appliedCategoryIds", r.appliedCategoryIds);
-    return r;
-}
+template <>
+struct codec::Fields<ApplyDiscountCondition> {
+    static constexpr std::string_view name = "discount condition";
+    static constexpr auto list = std::tuple{
+        field(&ApplyDiscountCondition::appliedProductIds, "appliedProductIds", looseEnum),
+        field(&ApplyDiscountCondition::appliedCategoryIds, "appliedCategoryIds", looseEnum)};
+};
 
-json::OJson ApplyDiscountCondition::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "appliedProductIds", appliedProductIds);
-    writeField(o, "appliedCategoryIds", appliedCategoryIds);
-    return o;
-}
+POS_JSON_RECORD(ApplyDiscountCondition)
 
 // ---- OrderItemDiscount
 
@@ -91,26 +81,18 @@ OrderItemDiscount OrderItemDiscount::copyWith(const Patch& p) const {
     return c;
 }
 
-OrderItemDiscount OrderItemDiscount::fromJson(const json::Json& j) {
-    json::requireObject(j, "order item discount");
-    OrderItemDiscount r;
-    readField(j, "id", r.id);
-    readField(j, "discountType", r.discountType);
-    readField(j, "applyDiscountCondition", r.applyDiscountCondition);
-    readField(j, "discountAction", r.discountAction);
-    readField(j, "discountActionSetting", r.discountActionSetting);
-    return r;
-}
+template <>
+struct codec::Fields<OrderItemDiscount> {
+    static constexpr std::string_view name = "order item discount";
+    static constexpr auto list = std::tuple{
+        field(&OrderItemDiscount::id, "id", looseEnum),
+        field(&OrderItemDiscount::discountType, "discountType", looseEnum),
+        field(&OrderItemDiscount::applyDiscountCondition, "applyDiscountCondition", looseEnum),
+        field(&OrderItemDiscount::discountAction, "discountAction", looseEnum),
+        field(&OrderItemDiscount::discountActionSetting, "discountActionSetting", looseEnum)};
+};
 
-json::OJson OrderItemDiscount::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "discountType", discountType);
-    writeField(o, "applyDiscountCondition", applyDiscountCondition);
-    writeField(o, "discountAction", discountAction);
-    writeField(o, "discountActionSetting", discountActionSetting);
-    return o;
-}
+POS_JSON_RECORD(OrderItemDiscount)
 
 // ---- Coupon
 
@@ -133,44 +115,27 @@ Coupon Coupon::copyWith(const Patch& p) const {
     return c;
 }
 
-Coupon Coupon::fromJson(const json::Json& j) {
-    json::requireObject(j, "coupon");
-    Coupon r;
-    readField(j, "id", r.id);
-    readField(j, "createdAt", r.createdAt);
-    readField(j, "updatedAt", r.updatedAt);
-    readField(j, "deletedAt", r.deletedAt);
-    readField(j, "discountId", r.discountId);
-    readField(j, "couponCode", r.couponCode);
-    readField(j, "timesQuantity", r.timesQuantity);
-    readField(j, "timesUsed", r.timesUsed);
-    readField(j, "name", r.name);
-    readField(j, "endAt", r.endAt);
-    readField(j, "startAt", r.startAt);
-    readField(j, "discountAction", r.discountAction);
-    readField(j, "discountValue", r.discountValue);
-    readField(j, "discountActionSetting", r.discountActionSetting);
-    return r;
-}
+template <>
+struct codec::Fields<Coupon> {
+    static constexpr std::string_view name = "coupon";
+    static constexpr auto list = std::tuple{
+        field(&Coupon::id, "id", looseEnum),
+        field(&Coupon::createdAt, "createdAt", looseEnum),
+        field(&Coupon::updatedAt, "updatedAt", looseEnum),
+        field(&Coupon::deletedAt, "deletedAt", looseEnum),
+        field(&Coupon::discountId, "discountId", looseEnum),
+        field(&Coupon::couponCode, "couponCode", looseEnum),
+        field(&Coupon::timesQuantity, "timesQuantity", looseEnum),
+        field(&Coupon::timesUsed, "timesUsed", looseEnum),
+        field(&Coupon::name, "name", looseEnum),
+        field(&Coupon::endAt, "endAt", looseEnum),
+        field(&Coupon::startAt, "startAt", looseEnum),
+        field(&Coupon::discountAction, "discountAction", looseEnum),
+        field(&Coupon::discountValue, "discountValue", looseEnum),
+        field(&Coupon::discountActionSetting, "discountActionSetting", looseEnum)};
+};
 
-json::OJson Coupon::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "createdAt", createdAt);
-    writeField(o, "updatedAt", updatedAt);
-    writeField(o, "deletedAt", deletedAt);
-    writeField(o, "discountId", discountId);
-    writeField(o, "couponCode", couponCode);
-    writeField(o, "timesQuantity", timesQuantity);
-    writeField(o, "timesUsed", timesUsed);
-    writeField(o, "name", name);
-    writeField(o, "endAt", endAt);
-    writeField(o, "startAt", startAt);
-    writeField(o, "discountAction", discountAction);
-    writeField(o, "discountValue", discountValue);
-    writeField(o, "discountActionSetting", discountActionSetting);
-    return o;
-}
+POS_JSON_RECORD(Coupon)
 
 // ---- Discount
 
@@ -190,38 +155,24 @@ Discount Discount::copyWith(const Patch& p) const {
     return c;
 }
 
-Discount Discount::fromJson(const json::Json& j) {
-    json::requireObject(j, "discount");
-    Discount r;
-    readField(j, "id", r.id);
-    readField(j, "priority", r.priority);
-    readField(j, "name", r.name);
-    readField(j, "reason", r.reason);
-    readField(j, "description", r.description);
-    readField(j, "discountType", r.discountType);
-    readField(j, "applyDiscountCondition", r.applyDiscountCondition);
-    readField(j, "discountAction", r.discountAction);
-    readField(j, "discountActionSetting", r.discountActionSetting);
-    readField(j, "startAt", r.startAt);
-    readField(j, "endAt", r.endAt);
-    return r;
-}
+template <>
+struct codec::Fields<Discount> {
+    static constexpr std::string_view name = "discount";
+    static constexpr auto list = std::tuple{
+        field(&Discount::id, "id", looseEnum),
+        field(&Discount::priority, "priority", looseEnum),
+        field(&Discount::name, "name", looseEnum),
+        field(&Discount::reason, "reason", looseEnum),
+        field(&Discount::description, "description", looseEnum),
+        field(&Discount::discountType, "discountType", looseEnum),
+        field(&Discount::applyDiscountCondition, "applyDiscountCondition", looseEnum),
+        field(&Discount::discountAction, "discountAction", looseEnum),
+        field(&Discount::discountActionSetting, "discountActionSetting", looseEnum),
+        field(&Discount::startAt, "startAt", looseEnum),
+        field(&Discount::endAt, "endAt", looseEnum)};
+};
 
-json::OJson Discount::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "priority", priority);
-    writeField(o, "name", name);
-    writeField(o, "reason", reason);
-    writeField(o, "description", description);
-    writeField(o, "discountType", discountType);
-    writeField(o, "applyDiscountCondition", applyDiscountCondition);
-    writeField(o, "discountAction", discountAction);
-    writeField(o, "discountActionSetting", discountActionSetting);
-    writeField(o, "startAt", startAt);
-    writeField(o, "endAt", endAt);
-    return o;
-}
+POS_JSON_RECORD(Discount)
 
 // ---- getters
 

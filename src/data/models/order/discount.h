@@ -11,11 +11,6 @@
 
 namespace pos {
 
-template <>
-struct EnumInfo<DiscountAction> {
-    static constexpr std::string_view typeName = "DiscountAction";
-    static constexpr const auto& strings = kDiscountActionNames;
-};
 inline QString enumName(DiscountAction value) { return enum_detail::name(value); }
 
 enum class DiscountType { cart, product, category, kiosk, coupon };

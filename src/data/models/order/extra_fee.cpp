@@ -1,5 +1,7 @@
 #include "data/models/order/extra_fee.h"
 
+#include "common/core/codec/json_reader.h"
+
 namespace pos {
 
 using rec::patch;
@@ -13,20 +15,15 @@ ExtraFeeShop ExtraFeeShop::copyWith(const Patch& p) const {
     return c;
 }
 
-ExtraFeeShop ExtraFeeShop::fromJson(const json::Json& j) {
-    json::requireObject(j, "extra fee shop");
-    ExtraFeeShop r;
-    readField(j, "id", r.id);
-    readField(j, "name", r.name);
-    return r;
-}
+template <>
+struct codec::Fields<ExtraFeeShop> {
+    static constexpr std::string_view name = "extra fee shop";
+    static constexpr auto list = std::tuple{
+        field(&ExtraFeeShop::id, "id", looseEnum),
+        field(&ExtraFeeShop::name, "name", looseEnum)};
+};
 
-json::OJson ExtraFeeShop::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "name", name);
-    return o;
-}
+POS_JSON_RECORD(ExtraFeeShop)
 
 ExtraFee ExtraFee::copyWith(const Patch& p) const {
     ExtraFee c = *this;
@@ -42,34 +39,22 @@ ExtraFee ExtraFee::copyWith(const Patch& p) const {
     return c;
 }
 
-ExtraFee ExtraFee::fromJson(const json::Json& j) {
-    json::requireObject(j, "extra fee");
-    ExtraFee r;
-    readField(j, "id", r.id);
-    readField(j, "name", r.name);
-    readField(j, "percent", r.percent);
-    readField(j, "cents", r.cents);
-    readField(j, "shopIds", r.shopIds);
-    readField(j, "isAutoApplyForDineIn", r.isAutoApplyForDineIn);
-    readField(j, "isAutoApplyForTakeAway", r.isAutoApplyForTakeAway);
-    readField(j, "isPercent", r.isPercent);
-    readField(j, "shops", r.shops);
-    return r;
-}
+template <>
+struct codec::Fields<ExtraFee> {
+    static constexpr std::string_view name = "extra fee";
+    static constexpr auto list = std::tuple{
+        field(&ExtraFee::id, "id", looseEnum),
+        field(&ExtraFee::name, "name", looseEnum),
+        field(&ExtraFee::percent, "percent", looseEnum),
+        field(&ExtraFee::cents, "cents", looseEnum),
+        field(&ExtraFee::shopIds, "shopIds", looseEnum),
+        field(&ExtraFee::isAutoApplyForDineIn, "isAutoApplyForDineIn", looseEnum),
+        field(&ExtraFee::isAutoApplyForTakeAway, "isAutoApplyForTakeAway", looseEnum),
+        field(&ExtraFee::isPercent, "isPercent", looseEnum),
+        field(&ExtraFee::shops, "shops", looseEnum)};
+};
 
-json::OJson ExtraFee::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "name", name);
-    writeField(o, "percent", percent);
-    writeField(o, "cents", cents);
-    writeField(o, "shopIds", shopIds);
-    writeField(o, "isAutoApplyForDineIn", isAutoApplyForDineIn);
-    writeField(o, "isAutoApplyForTakeAway", isAutoApplyForTakeAway);
-    writeField(o, "isPercent", isPercent);
-    writeField(o, "shops", shops);
-    return o;
-}
+POS_JSON_RECORD(ExtraFee)
 
 OrderExtraFee OrderExtraFee::copyWith(const Patch& p) const {
     OrderExtraFee c = *this;
@@ -81,25 +66,17 @@ OrderExtraFee OrderExtraFee::copyWith(const Patch& p) const {
     return c;
 }
 
-OrderExtraFee OrderExtraFee::fromJson(const json::Json& j) {
-    json::requireObject(j, "order extra fee");
-    OrderExtraFee r;
-    readField(j, "id", r.id);
-    readField(j, "name", r.name);
-    readField(j, "amount", r.amount);
-    readField(j, "percent", r.percent);
-    readField(j, "cent", r.cent);
-    return r;
-}
+template <>
+struct codec::Fields<OrderExtraFee> {
+    static constexpr std::string_view name = "order extra fee";
+    static constexpr auto list = std::tuple{
+        field(&OrderExtraFee::id, "id", looseEnum),
+        field(&OrderExtraFee::name, "name", looseEnum),
+        field(&OrderExtraFee::amount, "amount", looseEnum),
+        field(&OrderExtraFee::percent, "percent", looseEnum),
+        field(&OrderExtraFee::cent, "cent", looseEnum)};
+};
 
-json::OJson OrderExtraFee::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "name", name);
-    writeField(o, "amount", amount);
-    writeField(o, "percent", percent);
-    writeField(o, "cent", cent);
-    return o;
-}
+POS_JSON_RECORD(OrderExtraFee)
 
 }  // namespace pos

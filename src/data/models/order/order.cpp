@@ -1,5 +1,6 @@
 #include "data/models/order/order.h"
 
+#include "common/core/codec/json_reader.h"
 #include "generated/s.h"
 
 namespace pos {
@@ -44,24 +45,17 @@ QString toName(VoidItemReasonEnum reason) {
 }
 }  // namespace VoidItemReasonEnumExt
 
-DrevikExternalOrderData DrevikExternalOrderData::fromJson(const json::Json& j) {
-    json::requireObject(j, "external order data");
-    DrevikExternalOrderData r;
-    readField(j, "ipPC", r.ipPC);
-    readField(j, "pcName", r.pcName);
-    readField(j, "username", r.username);
-    readField(j, "tenantId", r.tenantId);
-    return r;
-}
+template <>
+struct codec::Fields<DrevikExternalOrderData> {
+    static constexpr std::string_view name = "external order data";
+    static constexpr auto list = std::tuple{
+        field(&DrevikExternalOrderData::ipPC, "ipPC", looseEnum),
+        field(&DrevikExternalOrderData::pcName, "pcName", looseEnum),
+        field(&DrevikExternalOrderData::username, "username", looseEnum),
+        field(&DrevikExternalOrderData::tenantId, "tenantId", looseEnum)};
+};
 
-json::OJson DrevikExternalOrderData::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "ipPC", ipPC);
-    writeField(o, "pcName", pcName);
-    writeField(o, "username", username);
-    writeField(o, "tenantId", tenantId);
-    return o;
-}
+POS_JSON_RECORD(DrevikExternalOrderData)
 
 Order Order::copyWith(const Patch& p) const {
     Order c = *this;
@@ -70,99 +64,54 @@ Order Order::copyWith(const Patch& p) const {
     return c;
 }
 
-Order Order::fromJson(const json::Json& j) {
-    json::requireObject(j, "order");
-    Order r;
-    readField(j, "id", r.id);
-    readField(j, "quoteId", r.quoteId);
-    readField(j, "customerId", r.customerId);
-    readField(j, "customerName", r.customerName);
-    readField(j, "customerPhone", r.customerPhone);
-    readField(j, "customerEmail", r.customerEmail);
-    readField(j, "isGuest", r.isGuest);
-    readField(j, "note", r.note);
-    readField(j, "subTotal", r.subTotal);
-    readField(j, "grandTotal", r.grandTotal);
-    readField(j, "itemCount", r.itemCount);
-    readField(j, "itemQuantity", r.itemQuantity);
-    readField(j, "discountAmount", r.discountAmount);
-    readField(j, "taxAmount", r.taxAmount);
-    readField(j, "status", r.status);
-    readField(j, "shopId", r.shopId);
-    readField(j, "toGo", r.toGo);
-    readField(j, "orderItems", r.orderItems);
-    readField(j, "createdAt", r.createdAt);
-    readField(j, "updatedAt", r.updatedAt);
-    readField(j, "incrementId", r.incrementId);
-    readField(j, "extraFee", r.extraFee);
-    readField(j, "tableId", r.tableId);
-    readField(j, "tableName", r.tableName);
-    readField(j, "orderTransactions", r.orderTransactions);
-    readField(j, "extraFeeIds", r.extraFeeIds);
-    readField(j, "pax", r.pax);
-    readField(j, "discountIds", r.discountIds);
-    readField(j, "reason", r.reason);
-    readField(j, "ticketNumber", r.ticketNumber);
-    readField(j, "deliveryTime", r.deliveryTime);
-    readField(j, "deletedAt", r.deletedAt);
-    readField(j, "giftCardGroups", r.giftCardGroups);
-    readField(j, "orderItemType", r.orderItemType);
-    readField(j, "giftCardAmount", r.giftCardAmount);
-    readField(j, "guestEmail", r.guestEmail);
-    readField(j, "isNeedCompleteItem", r.isNeedCompleteItem);
-    readField(j, "coupon", r.coupon);
-    readField(j, "tenantId", r.tenantId);
-    readField(j, "externalData", r.externalData);
-    readField(j, "numberOfPrinted", r.numberOfPrinted);
-    readField(j, "createdBy", r.createdBy);
-    return r;
-}
+template <>
+struct codec::Fields<Order> {
+    static constexpr std::string_view name = "order";
+    static constexpr auto list = std::tuple{
+        field(&Order::id, "id", looseEnum),
+        field(&Order::quoteId, "quoteId", looseEnum),
+        field(&Order::customerId, "customerId", looseEnum),
+        field(&Order::customerName, "customerName", looseEnum),
+        field(&Order::customerPhone, "customerPhone", looseEnum),
+        field(&Order::customerEmail, "customerEmail", looseEnum),
+        field(&Order::isGuest, "isGuest", looseEnum),
+        field(&Order::note, "note", looseEnum),
+        field(&Order::subTotal, "subTotal", looseEnum),
+        field(&Order::grandTotal, "grandTotal", looseEnum),
+        field(&Order::itemCount, "itemCount", looseEnum),
+        field(&Order::itemQuantity, "itemQuantity", looseEnum),
+        field(&Order::discountAmount, "discountAmount", looseEnum),
+        field(&Order::taxAmount, "taxAmount", looseEnum),
+        field(&Order::status, "status", looseEnum),
+        field(&Order::shopId, "shopId", looseEnum),
+        field(&Order::toGo, "toGo", looseEnum),
+        field(&Order::orderItems, "orderItems", looseEnum),
+        field(&Order::createdAt, "createdAt", looseEnum),
+        field(&Order::updatedAt, "updatedAt", looseEnum),
+        field(&Order::incrementId, "incrementId", looseEnum),
+        field(&Order::extraFee, "extraFee", looseEnum),
+        field(&Order::tableId, "tableId", looseEnum),
+        field(&Order::tableName, "tableName", looseEnum),
+        field(&Order::orderTransactions, "orderTransactions", looseEnum),
+        field(&Order::extraFeeIds, "extraFeeIds", looseEnum),
+        field(&Order::pax, "pax", looseEnum),
+        field(&Order::discountIds, "discountIds", looseEnum),
+        field(&Order::reason, "reason", looseEnum),
+        field(&Order::ticketNumber, "ticketNumber", looseEnum),
+        field(&Order::deliveryTime, "deliveryTime", looseEnum),
+        field(&Order::deletedAt, "deletedAt", looseEnum),
+        field(&Order::giftCardGroups, "giftCardGroups", looseEnum),
+        field(&Order::orderItemType, "orderItemType", looseEnum),
+        field(&Order::giftCardAmount, "giftCardAmount", looseEnum),
+        field(&Order::guestEmail, "guestEmail", looseEnum),
+        field(&Order::isNeedCompleteItem, "isNeedCompleteItem", looseEnum),
+        field(&Order::coupon, "coupon", looseEnum),
+        field(&Order::tenantId, "tenantId", looseEnum),
+        field(&Order::externalData, "externalData", looseEnum),
+        field(&Order::numberOfPrinted, "numberOfPrinted", looseEnum),
+        field(&Order::createdBy, "createdBy", looseEnum)};
+};
 
-json::OJson Order::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "quoteId", quoteId);
-    writeField(o, "customerId", customerId);
-    writeField(o, "customerName", customerName);
-    writeField(o, "customerPhone", customerPhone);
-    writeField(o, "customerEmail", customerEmail);
-    writeField(o, "isGuest", isGuest);
-    writeField(o, "note", note);
-    writeField(o, "subTotal", subTotal);
-    writeField(o, "grandTotal", grandTotal);
-    writeField(o, "itemCount", itemCount);
-    writeField(o, "itemQuantity", itemQuantity);
-    writeField(o, "discountAmount", discountAmount);
-    writeField(o, "taxAmount", taxAmount);
-    writeField(o, "status", status);
-    writeField(o, "shopId", shopId);
-    writeField(o, "toGo", toGo);
-    writeField(o, "orderItems", orderItems);
-    writeField(o, "createdAt", createdAt);
-    writeField(o, "updatedAt", updatedAt);
-    writeField(o, "incrementId", incrementId);
-    writeField(o, "extraFee", extraFee);
-    writeField(o, "tableId", tableId);
-    writeField(o, "tableName", tableName);
-    writeField(o, "orderTransactions", orderTransactions);
-    writeField(o, "extraFeeIds", extraFeeIds);
-    writeField(o, "pax", pax);
-    writeField(o, "discountIds", discountIds);
-    writeField(o, "reason", reason);
-    writeField(o, "ticketNumber", ticketNumber);
-    writeField(o, "deliveryTime", deliveryTime);
-    writeField(o, "deletedAt", deletedAt);
-    writeField(o, "giftCardGroups", giftCardGroups);
-    writeField(o, "orderItemType", orderItemType);
-    writeField(o, "giftCardAmount", giftCardAmount);
-    writeField(o, "guestEmail", guestEmail);
-    writeField(o, "isNeedCompleteItem", isNeedCompleteItem);
-    writeField(o, "coupon", coupon);
-    writeField(o, "tenantId", tenantId);
-    writeField(o, "externalData", externalData);
-    writeField(o, "numberOfPrinted", numberOfPrinted);
-    writeField(o, "createdBy", createdBy);
-    return o;
-}
+POS_JSON_RECORD(Order)
 
 }  // namespace pos

@@ -1,42 +1,33 @@
 #include "data/models/order/order_item.h"
 
+#include "common/core/codec/json_reader.h"
+
 namespace pos {
 
 using rec::patch;
 using rec::readField;
 using rec::writeField;
 
-OrderOption OrderOption::fromJson(const json::Json& j) {
-    json::requireObject(j, "option");
-    OrderOption r;
-    readField(j, "id", r.id);
-    readField(j, "name", r.name);
-    return r;
-}
+template <>
+struct codec::Fields<OrderOption> {
+    static constexpr std::string_view name = "option";
+    static constexpr auto list = std::tuple{
+        field(&OrderOption::id, "id", looseEnum),
+        field(&OrderOption::name, "name", looseEnum)};
+};
 
-json::OJson OrderOption::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "name", name);
-    return o;
-}
+POS_JSON_RECORD(OrderOption)
 
-OrderOptionType OrderOptionType::fromJson(const json::Json& j) {
-    json::requireObject(j, "option type");
-    OrderOptionType r;
-    readField(j, "id", r.id);
-    readField(j, "name", r.name);
-    readField(j, "options", r.options);
-    return r;
-}
+template <>
+struct codec::Fields<OrderOptionType> {
+    static constexpr std::string_view name = "option type";
+    static constexpr auto list = std::tuple{
+        field(&OrderOptionType::id, "id", looseEnum),
+        field(&OrderOptionType::name, "name", looseEnum),
+        field(&OrderOptionType::options, "options", looseEnum)};
+};
 
-json::OJson OrderOptionType::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "name", name);
-    writeField(o, "options", options);
-    return o;
-}
+POS_JSON_RECORD(OrderOptionType)
 
 OrderLinkProduct OrderLinkProduct::copyWith(const Patch& p) const {
     OrderLinkProduct c = *this;
@@ -45,46 +36,28 @@ OrderLinkProduct OrderLinkProduct::copyWith(const Patch& p) const {
     return c;
 }
 
-OrderLinkProduct OrderLinkProduct::fromJson(const json::Json& j) {
-    json::requireObject(j, "linked product");
-    OrderLinkProduct r;
-    readField(j, "id", r.id);
-    readField(j, "price", r.price);
-    readField(j, "productId", r.productId);
-    readField(j, "productName", r.productName);
-    readField(j, "qty", r.qty);
-    readField(j, "name", r.name);
-    readField(j, "linkedProductId", r.linkedProductId);
-    readField(j, "linkedProductSizeId", r.linkedProductSizeId);
-    readField(j, "taxAmount", r.taxAmount);
-    readField(j, "productSizeId", r.productSizeId);
-    readField(j, "productSizeName", r.productSizeName);
-    readField(j, "isInventoryTracking", r.isInventoryTracking);
-    readField(j, "qtyRefundIngredient", r.qtyRefundIngredient);
-    readField(j, "metaData", r.metaData);
-    readField(j, "optionTypes", r.optionTypes);
-    return r;
-}
+template <>
+struct codec::Fields<OrderLinkProduct> {
+    static constexpr std::string_view name = "linked product";
+    static constexpr auto list = std::tuple{
+        field(&OrderLinkProduct::id, "id", looseEnum),
+        field(&OrderLinkProduct::price, "price", looseEnum),
+        field(&OrderLinkProduct::productId, "productId", looseEnum),
+        field(&OrderLinkProduct::productName, "productName", looseEnum),
+        field(&OrderLinkProduct::qty, "qty", looseEnum),
+        field(&OrderLinkProduct::name, "name", looseEnum),
+        field(&OrderLinkProduct::linkedProductId, "linkedProductId", looseEnum),
+        field(&OrderLinkProduct::linkedProductSizeId, "linkedProductSizeId", looseEnum),
+        field(&OrderLinkProduct::taxAmount, "taxAmount", looseEnum),
+        field(&OrderLinkProduct::productSizeId, "productSizeId", looseEnum),
+        field(&OrderLinkProduct::productSizeName, "productSizeName", looseEnum),
+        field(&OrderLinkProduct::isInventoryTracking, "isInventoryTracking", looseEnum),
+        field(&OrderLinkProduct::qtyRefundIngredient, "qtyRefundIngredient", looseEnum),
+        field(&OrderLinkProduct::metaData, "metaData", looseEnum),
+        field(&OrderLinkProduct::optionTypes, "optionTypes", looseEnum)};
+};
 
-json::OJson OrderLinkProduct::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "price", price);
-    writeField(o, "productId", productId);
-    writeField(o, "productName", productName);
-    writeField(o, "qty", qty);
-    writeField(o, "name", name);
-    writeField(o, "linkedProductId", linkedProductId);
-    writeField(o, "linkedProductSizeId", linkedProductSizeId);
-    writeField(o, "taxAmount", taxAmount);
-    writeField(o, "productSizeId", productSizeId);
-    writeField(o, "productSizeName", productSizeName);
-    writeField(o, "isInventoryTracking", isInventoryTracking);
-    writeField(o, "qtyRefundIngredient", qtyRefundIngredient);
-    writeField(o, "metaData", metaData);
-    writeField(o, "optionTypes", optionTypes);
-    return o;
-}
+POS_JSON_RECORD(OrderLinkProduct)
 
 OrderLinkedProductGroup OrderLinkedProductGroup::copyWith(std::vector<OrderLinkProduct> products) const {
     OrderLinkedProductGroup c = *this;
@@ -92,22 +65,16 @@ OrderLinkedProductGroup OrderLinkedProductGroup::copyWith(std::vector<OrderLinkP
     return c;
 }
 
-OrderLinkedProductGroup OrderLinkedProductGroup::fromJson(const json::Json& j) {
-    json::requireObject(j, "linked product group");
-    OrderLinkedProductGroup r;
-    readField(j, "id", r.id);
-    readField(j, "name", r.name);
-    readField(j, "linkedProducts", r.linkedProducts);
-    return r;
-}
+template <>
+struct codec::Fields<OrderLinkedProductGroup> {
+    static constexpr std::string_view name = "linked product group";
+    static constexpr auto list = std::tuple{
+        field(&OrderLinkedProductGroup::id, "id", looseEnum),
+        field(&OrderLinkedProductGroup::name, "name", looseEnum),
+        field(&OrderLinkedProductGroup::linkedProducts, "linkedProducts", looseEnum)};
+};
 
-json::OJson OrderLinkedProductGroup::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "name", name);
-    writeField(o, "linkedProducts", linkedProducts);
-    return o;
-}
+POS_JSON_RECORD(OrderLinkedProductGroup)
 
 OrderItem OrderItem::copyWith(const Patch& p) const {
     OrderItem c = *this;
@@ -125,69 +92,39 @@ OrderItem OrderItem::copyWith(const Patch& p) const {
     return c;
 }
 
-OrderItem OrderItem::fromJson(const json::Json& j) {
-    json::requireObject(j, "order item");
-    OrderItem r;
-    readField(j, "id", r.id);
-    readField(j, "orderId", r.orderId);
-    readField(j, "productId", r.productId);
-    readField(j, "productName", r.productName);
-    readField(j, "productSizeId", r.productSizeId);
-    readField(j, "productSizeName", r.productSizeName);
-    readField(j, "qty", r.qty);
-    readField(j, "price", r.price);
-    readField(j, "discountAmount", r.discountAmount);
-    readField(j, "total", r.total);
-    readField(j, "taxPercent", r.taxPercent);
-    readField(j, "taxAmount", r.taxAmount);
-    readField(j, "optionTypes", r.optionTypes);
-    readField(j, "linkedProductGroups", r.linkedProductGroups);
-    readField(j, "deliveryQty", r.deliveryQty);
-    readField(j, "note", r.note);
-    readField(j, "deletedAt", r.deletedAt);
-    readField(j, "reason", r.reason);
-    readField(j, "discounts", r.discounts);
-    readField(j, "qtyRefunded", r.qtyRefunded);
-    readField(j, "isInventoryTracking", r.isInventoryTracking);
-    readField(j, "productType", r.productType);
-    readField(j, "createdAt", r.createdAt);
-    readField(j, "metaData", r.metaData);
-    readField(j, "originPrice", r.originPrice);
-    readField(j, "settingPrices", r.settingPrices);
-    readField(j, "seat", r.seat);
-    return r;
-}
+template <>
+struct codec::Fields<OrderItem> {
+    static constexpr std::string_view name = "order item";
+    static constexpr auto list = std::tuple{
+        field(&OrderItem::id, "id", looseEnum),
+        field(&OrderItem::orderId, "orderId", looseEnum),
+        field(&OrderItem::productId, "productId", looseEnum),
+        field(&OrderItem::productName, "productName", looseEnum),
+        field(&OrderItem::productSizeId, "productSizeId", looseEnum),
+        field(&OrderItem::productSizeName, "productSizeName", looseEnum),
+        field(&OrderItem::qty, "qty", looseEnum),
+        field(&OrderItem::price, "price", looseEnum),
+        field(&OrderItem::discountAmount, "discountAmount", looseEnum),
+        field(&OrderItem::total, "total", looseEnum),
+        field(&OrderItem::taxPercent, "taxPercent", looseEnum),
+        field(&OrderItem::taxAmount, "taxAmount", looseEnum),
+        field(&OrderItem::optionTypes, "optionTypes", looseEnum),
+        field(&OrderItem::linkedProductGroups, "linkedProductGroups", looseEnum),
+        field(&OrderItem::deliveryQty, "deliveryQty", looseEnum),
+        field(&OrderItem::note, "note", looseEnum),
+        field(&OrderItem::deletedAt, "deletedAt", looseEnum),
+        field(&OrderItem::reason, "reason", looseEnum),
+        field(&OrderItem::discounts, "discounts", looseEnum),
+        field(&OrderItem::qtyRefunded, "qtyRefunded", looseEnum),
+        field(&OrderItem::isInventoryTracking, "isInventoryTracking", looseEnum),
+        field(&OrderItem::productType, "productType", looseEnum),
+        field(&OrderItem::createdAt, "createdAt", looseEnum),
+        field(&OrderItem::metaData, "metaData", looseEnum),
+        field(&OrderItem::originPrice, "originPrice", looseEnum),
+        field(&OrderItem::settingPrices, "settingPrices", looseEnum),
+        field(&OrderItem::seat, "seat", looseEnum)};
+};
 
-json::OJson OrderItem::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "orderId", orderId);
-    writeField(o, "productId", productId);
-    writeField(o, "productName", productName);
-    writeField(o, "productSizeId", productSizeId);
-    writeField(o, "productSizeName", productSizeName);
-    writeField(o, "qty", qty);
-    writeField(o, "price", price);
-    writeField(o, "discountAmount", discountAmount);
-    writeField(o, "total", total);
-    writeField(o, "taxPercent", taxPercent);
-    writeField(o, "taxAmount", taxAmount);
-    writeField(o, "optionTypes", optionTypes);
-    writeField(o, "linkedProductGroups", linkedProductGroups);
-    writeField(o, "deliveryQty", deliveryQty);
-    writeField(o, "note", note);
-    writeField(o, "deletedAt", deletedAt);
-    writeField(o, "reason", reason);
-    writeField(o, "discounts", discounts);
-    writeField(o, "qtyRefunded", qtyRefunded);
-    writeField(o, "isInventoryTracking", isInventoryTracking);
-    writeField(o, "productType", productType);
-    writeField(o, "createdAt", createdAt);
-    writeField(o, "metaData", metaData);
-    writeField(o, "originPrice", originPrice);
-    writeField(o, "settingPrices", settingPrices);
-    writeField(o, "seat", seat);
-    return o;
-}
+POS_JSON_RECORD(OrderItem)
 
 }  // namespace pos

@@ -14,12 +14,6 @@
 
 namespace pos {
 
-template <>
-struct EnumInfo<ProductType> {
-    static constexpr std::string_view typeName = "ProductType";
-    static constexpr const auto& strings = kProductTypeNames;
-};
-
 struct OrderOption {
     std::optional<QString> id;
     std::optional<QString> name;

@@ -1,5 +1,6 @@
 #include "data/models/order/order_transaction.h"
 
+#include "common/core/codec/json_reader.h"
 #include "common/core/project.h"
 #include "generated/s.h"
 
@@ -35,30 +36,20 @@ OrderRefund OrderRefund::copyWith(const Patch& p) const {
     return c;
 }
 
-OrderRefund OrderRefund::fromJson(const json::Json& j) {
-    json::requireObject(j, "refund");
-    OrderRefund r;
-    readField(j, "id", r.id);
-    readField(j, "amount", r.amount);
-    readField(j, "reason", r.reason);
-    readField(j, "employeeId", r.employeeId);
-    readField(j, "time", r.time);
-    readField(j, "type", r.type);
-    readField(j, "parentId", r.parentId);
-    return r;
-}
+template <>
+struct codec::Fields<OrderRefund> {
+    static constexpr std::string_view name = "refund";
+    static constexpr auto list = std::tuple{
+        field(&OrderRefund::id, "id", looseEnum),
+        field(&OrderRefund::amount, "amount", looseEnum),
+        field(&OrderRefund::reason, "reason", looseEnum),
+        field(&OrderRefund::employeeId, "employeeId", looseEnum),
+        field(&OrderRefund::time, "time", looseEnum),
+        field(&OrderRefund::type, "type", looseEnum),
+        field(&OrderRefund::parentId, "parentId", looseEnum)};
+};
 
-json::OJson OrderRefund::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "amount", amount);
-    writeField(o, "reason", reason);
-    writeField(o, "employeeId", employeeId);
-    writeField(o, "time", time);
-    writeField(o, "type", type);
-    writeField(o, "parentId", parentId);
-    return o;
-}
+POS_JSON_RECORD(OrderRefund)
 
 // ---- PaymentTransaction
 
@@ -136,58 +127,34 @@ OrderTransaction OrderTransaction::copyWith(const Patch& p) const {
     return c;
 }
 
-OrderTransaction OrderTransaction::fromJson(const json::Json& j) {
-    json::requireObject(j, "order transaction");
-    OrderTransaction r;
-    readField(j, "id", r.id);
-    readField(j, "status", r.status);
-    readField(j, "amount", r.amount);
-    readField(j, "refund", r.refund);
-    readField(j, "paymentMethod", r.paymentMethod);
-    readField(j, "tip", r.tip);
-    readField(j, "transactionId", r.transactionId);
-    readField(j, "isRetailTransaction", r.isRetailTransaction);
-    readField(j, "isBatchClosed", r.isBatchClosed);
-    readField(j, "incrementId", r.incrementId);
-    readField(j, "data", r.data);
-    readField(j, "updatedAt", r.updatedAt);
-    readField(j, "createdAt", r.createdAt);
-    readField(j, "batchNum", r.batchNum);
-    readField(j, "deviceSerialNumber", r.deviceSerialNumber);
-    readField(j, "token", r.token);
-    readField(j, "payment", r.payment);
-    readField(j, "transactionType", r.transactionType);
-    readField(j, "paymentType", r.paymentType);
-    readField(j, "proceeds", r.proceeds);
-    readField(j, "cardLastFourNumber", r.cardLastFourNumber);
-    return r;
-}
+template <>
+struct codec::Fields<OrderTransaction> {
+    static constexpr std::string_view name = "order transaction";
+    static constexpr auto list = std::tuple{
+        field(&OrderTransaction::id, "id", looseEnum),
+        field(&OrderTransaction::status, "status", looseEnum),
+        field(&OrderTransaction::amount, "amount", looseEnum),
+        field(&OrderTransaction::refund, "refund", looseEnum),
+        field(&OrderTransaction::paymentMethod, "paymentMethod", looseEnum),
+        field(&OrderTransaction::tip, "tip", looseEnum),
+        field(&OrderTransaction::transactionId, "transactionId", looseEnum),
+        field(&OrderTransaction::isRetailTransaction, "isRetailTransaction", looseEnum),
+        field(&OrderTransaction::isBatchClosed, "isBatchClosed", looseEnum),
+        field(&OrderTransaction::incrementId, "incrementId", looseEnum),
+        field(&OrderTransaction::data, "data", looseEnum),
+        field(&OrderTransaction::updatedAt, "updatedAt", looseEnum),
+        field(&OrderTransaction::createdAt, "createdAt", looseEnum),
+        field(&OrderTransaction::batchNum, "batchNum", looseEnum),
+        field(&OrderTransaction::deviceSerialNumber, "deviceSerialNumber", looseEnum),
+        field(&OrderTransaction::token, "token", looseEnum),
+        field(&OrderTransaction::payment, "payment", looseEnum),
+        field(&OrderTransaction::transactionType, "transactionType", looseEnum),
+        field(&OrderTransaction::paymentType, "paymentType", looseEnum),
+        field(&OrderTransaction::proceeds, "proceeds", looseEnum),
+        field(&OrderTransaction::cardLastFourNumber, "cardLastFourNumber", looseEnum)};
+};
 
-json::OJson OrderTransaction::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "status", status);
-    writeField(o, "amount", amount);
-    writeField(o, "refund", refund);
-    writeField(o, "paymentMethod", paymentMethod);
-    writeField(o, "tip", tip);
-    writeField(o, "transactionId", transactionId);
-    writeField(o, "isRetailTransaction", isRetailTransaction);
-    writeField(o, "isBatchClosed", isBatchClosed);
-    writeField(o, "incrementId", incrementId);
-    writeField(o, "data", data);
-    writeField(o, "updatedAt", updatedAt);
-    writeField(o, "createdAt", createdAt);
-    writeField(o, "batchNum", batchNum);
-    writeField(o, "deviceSerialNumber", deviceSerialNumber);
-    writeField(o, "token", token);
-    writeField(o, "payment", payment);
-    writeField(o, "transactionType", transactionType);
-    writeField(o, "paymentType", paymentType);
-    writeField(o, "proceeds", proceeds);
-    writeField(o, "cardLastFourNumber", cardLastFourNumber);
-    return o;
-}
+POS_JSON_RECORD(OrderTransaction)
 
 namespace OrderTransactionExt {
 

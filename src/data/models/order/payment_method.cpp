@@ -1,5 +1,6 @@
 #include "data/models/order/payment_method.h"
 
+#include "common/core/codec/json_reader.h"
 #include "generated/s.h"
 
 namespace pos {
@@ -20,26 +21,18 @@ PaymentProvider PaymentProvider::copyWith(const Patch& p) const {
     return c;
 }
 
-PaymentProvider PaymentProvider::fromJson(const json::Json& j) {
-    json::requireObject(j, "provider");
-    PaymentProvider r;
-    readField(j, "method", r.method);
-    readField(j, "service", r.service);
-    readField(j, "provider", r.provider);
-    readField(j, "againLink", r.againLink);
-    readField(j, "bkProvider", r.bkProvider);
-    return r;
-}
+template <>
+struct codec::Fields<PaymentProvider> {
+    static constexpr std::string_view name = "provider";
+    static constexpr auto list = std::tuple{
+        field(&PaymentProvider::method, "method", looseEnum),
+        field(&PaymentProvider::service, "service", looseEnum),
+        field(&PaymentProvider::provider, "provider", looseEnum),
+        field(&PaymentProvider::againLink, "againLink", looseEnum),
+        field(&PaymentProvider::bkProvider, "bkProvider", looseEnum)};
+};
 
-json::OJson PaymentProvider::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "method", method);
-    writeField(o, "service", service);
-    writeField(o, "provider", provider);
-    writeField(o, "againLink", againLink);
-    writeField(o, "bkProvider", bkProvider);
-    return o;
-}
+POS_JSON_RECORD(PaymentProvider)
 
 // ---- PaymentMethodModel
 
@@ -49,36 +42,23 @@ PaymentMethodModel PaymentMethodModel::copyWith(const Patch& p) const {
     return c;
 }
 
-PaymentMethodModel PaymentMethodModel::fromJson(const json::Json& j) {
-    json::requireObject(j, "payment method");
-    PaymentMethodModel r;
-    readField(j, "type", r.type);
-    readField(j, "isActive", r.isActive);
-    readField(j, "name", r.name);
-    readField(j, "provider", r.provider);
-    readField(j, "isTipDistribution", r.isTipDistribution);
-    readField(j, "isESignature", r.isESignature);
-    readField(j, "minimumAmount", r.minimumAmount);
-    readField(j, "key", r.key);
-    readField(j, "ip", r.ip);
-    readField(j, "port", r.port);
-    return r;
-}
+template <>
+struct codec::Fields<PaymentMethodModel> {
+    static constexpr std::string_view name = "payment method";
+    static constexpr auto list = std::tuple{
+        field(&PaymentMethodModel::type, "type", looseEnum),
+        field(&PaymentMethodModel::isActive, "isActive", looseEnum),
+        field(&PaymentMethodModel::name, "name", looseEnum),
+        field(&PaymentMethodModel::provider, "provider", looseEnum),
+        field(&PaymentMethodModel::isTipDistribution, "isTipDistribution", looseEnum),
+        field(&PaymentMethodModel::isESignature, "isESignature", looseEnum),
+        field(&PaymentMethodModel::minimumAmount, "minimumAmount", looseEnum),
+        field(&PaymentMethodModel::key, "key", looseEnum),
+        field(&PaymentMethodModel::ip, "ip", looseEnum),
+        field(&PaymentMethodModel::port, "port", looseEnum)};
+};
 
-json::OJson PaymentMethodModel::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "type", type);
-    writeField(o, "isActive", isActive);
-    writeField(o, "name", name);
-    writeField(o, "provider", provider);
-    writeField(o, "isTipDistribution", isTipDistribution);
-    writeField(o, "isESignature", isESignature);
-    writeField(o, "minimumAmount", minimumAmount);
-    writeField(o, "key", key);
-    writeField(o, "ip", ip);
-    writeField(o, "port", port);
-    return o;
-}
+POS_JSON_RECORD(PaymentMethodModel)
 
 // ---- PaymentSetting
 
@@ -88,26 +68,18 @@ PaymentSetting PaymentSetting::copyWith(const Patch& p) const {
     return c;
 }
 
-PaymentSetting PaymentSetting::fromJson(const json::Json& j) {
-    json::requireObject(j, "payment setting");
-    PaymentSetting r;
-    readField(j, "id", r.id);
-    readField(j, "shopId", r.shopId);
-    readField(j, "tipOptions", r.tipOptions);
-    readField(j, "configurationId", r.configurationId);
-    readField(j, "methods", r.methods);
-    return r;
-}
+template <>
+struct codec::Fields<PaymentSetting> {
+    static constexpr std::string_view name = "payment setting";
+    static constexpr auto list = std::tuple{
+        field(&PaymentSetting::id, "id", looseEnum),
+        field(&PaymentSetting::shopId, "shopId", looseEnum),
+        field(&PaymentSetting::tipOptions, "tipOptions", looseEnum),
+        field(&PaymentSetting::configurationId, "configurationId", looseEnum),
+        field(&PaymentSetting::methods, "methods", looseEnum)};
+};
 
-json::OJson PaymentSetting::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "shopId", shopId);
-    writeField(o, "tipOptions", tipOptions);
-    writeField(o, "configurationId", configurationId);
-    writeField(o, "methods", methods);
-    return o;
-}
+POS_JSON_RECORD(PaymentSetting)
 
 // ---- PaymentTerminalDevice
 
@@ -118,20 +90,15 @@ PaymentTerminalDevice PaymentTerminalDevice::copyWith(const Patch& p) const {
     return c;
 }
 
-PaymentTerminalDevice PaymentTerminalDevice::fromJson(const json::Json& j) {
-    json::requireObject(j, "payment terminal");
-    PaymentTerminalDevice r;
-    readField(j, "name", r.name);
-    readField(j, "serialNumber", r.serialNumber);
-    return r;
-}
+template <>
+struct codec::Fields<PaymentTerminalDevice> {
+    static constexpr std::string_view name = "payment terminal";
+    static constexpr auto list = std::tuple{
+        field(&PaymentTerminalDevice::name, "name", looseEnum),
+        field(&PaymentTerminalDevice::serialNumber, "serialNumber", looseEnum)};
+};
 
-json::OJson PaymentTerminalDevice::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "name", name);
-    writeField(o, "serialNumber", serialNumber);
-    return o;
-}
+POS_JSON_RECORD(PaymentTerminalDevice)
 
 // ---- PaymentInstrument
 
@@ -147,30 +114,20 @@ PaymentInstrument PaymentInstrument::copyWith(const Patch& p) const {
     return c;
 }
 
-PaymentInstrument PaymentInstrument::fromJson(const json::Json& j) {
-    json::requireObject(j, "payment instrument");
-    PaymentInstrument r;
-    readField(j, "name", r.name);
-    readField(j, "enabled", r.enabled);
-    readField(j, "bankCode", r.bankCode);
-    readField(j, "maskedAccountNumber", r.maskedAccountNumber);
-    readField(j, "lastFour", r.lastFour);
-    readField(j, "accountType", r.accountType);
-    readField(j, "instrumentType", r.instrumentType);
-    return r;
-}
+template <>
+struct codec::Fields<PaymentInstrument> {
+    static constexpr std::string_view name = "payment instrument";
+    static constexpr auto list = std::tuple{
+        field(&PaymentInstrument::name, "name", looseEnum),
+        field(&PaymentInstrument::enabled, "enabled", looseEnum),
+        field(&PaymentInstrument::bankCode, "bankCode", looseEnum),
+        field(&PaymentInstrument::maskedAccountNumber, "maskedAccountNumber", looseEnum),
+        field(&PaymentInstrument::lastFour, "lastFour", looseEnum),
+        field(&PaymentInstrument::accountType, "accountType", looseEnum),
+        field(&PaymentInstrument::instrumentType, "instrumentType", looseEnum)};
+};
 
-json::OJson PaymentInstrument::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "name", name);
-    writeField(o, "enabled", enabled);
-    writeField(o, "bankCode", bankCode);
-    writeField(o, "maskedAccountNumber", maskedAccountNumber);
-    writeField(o, "lastFour", lastFour);
-    writeField(o, "accountType", accountType);
-    writeField(o, "instrumentType", instrumentType);
-    return o;
-}
+POS_JSON_RECORD(PaymentInstrument)
 
 // ---- UserPayout
 
@@ -183,24 +140,17 @@ UserPayout UserPayout::copyWith(const Patch& p) const {
     return c;
 }
 
-UserPayout UserPayout::fromJson(const json::Json& j) {
-    json::requireObject(j, "payout");
-    UserPayout r;
-    readField(j, "id", r.id);
-    readField(j, "merchantId", r.merchantId);
-    readField(j, "paymentInstruments", r.paymentInstruments);
-    readField(j, "status", r.status);
-    return r;
-}
+template <>
+struct codec::Fields<UserPayout> {
+    static constexpr std::string_view name = "payout";
+    static constexpr auto list = std::tuple{
+        field(&UserPayout::id, "id", looseEnum),
+        field(&UserPayout::merchantId, "merchantId", looseEnum),
+        field(&UserPayout::paymentInstruments, "paymentInstruments", looseEnum),
+        field(&UserPayout::status, "status", looseEnum)};
+};
 
-json::OJson UserPayout::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "id", id);
-    writeField(o, "merchantId", merchantId);
-    writeField(o, "paymentInstruments", paymentInstruments);
-    writeField(o, "status", status);
-    return o;
-}
+POS_JSON_RECORD(UserPayout)
 
 // ---- CorvaskInfo
 
@@ -211,20 +161,15 @@ CorvaskInfo CorvaskInfo::copyWith(const Patch& p) const {
     return c;
 }
 
-CorvaskInfo CorvaskInfo::fromJson(const json::Json& j) {
-    json::requireObject(j, "Corvask info");
-    CorvaskInfo r;
-    readField(j, "rd", r.rd);
-    readField(j, "ver", r.ver);
-    return r;
-}
+template <>
+struct codec::Fields<CorvaskInfo> {
+    static constexpr std::string_view name = "Corvask info";
+    static constexpr auto list = std::tuple{
+        field(&CorvaskInfo::rd, "rd", looseEnum),
+        field(&CorvaskInfo::ver, "ver", looseEnum)};
+};
 
-json::OJson CorvaskInfo::toJson() const {
-    json::OJson o = json::OJson::object();
-    writeField(o, "rd", rd);
-    writeField(o, "ver", ver);
-    return o;
-}
+POS_JSON_RECORD(CorvaskInfo)
 
 // ---- operations
 

@@ -8,6 +8,7 @@
 //  - enumerations: a text that names no member, or a value that is not text, reads as absent;
 //  - nested records: any type with `static T fromJson(const json::Json&)` and `toJson()`.
 #include "common/core/date_time.h"
+#include "common/core/codec/json_reader.h"
 #include "common/core/json.h"
 
 #include <QString>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace pos {
-
-// The fixed strings of an enumeration (`strings`) and, where they differ from the strings, its
-// members' own names in declared order (`members`, for the "Enum.member" text form).
-template <class E>
-struct EnumInfo;
-
-template <class E>
-concept RecordEnum = std::is_enum_v<E> && requires { EnumInfo<E>::strings; EnumInfo<E>::typeName; };
 
 namespace enum_detail {
 
@@ -75,14 +68,8 @@ concept JsonRecord = requires(const json::Json& j, const T& t) {
     { t.toJson() } -> std::same_as<json::OJson>;
 };
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsVector : std::false_type {};
-template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
+using codec::IsOptional;
+using codec::IsVector;
 
 // Reads one present, non-null value of type T; `key` names it in errors.
 template <class T>
@@ -97,13 +84,8 @@ T readValue(const json::Json& v, std::string_view key) {
         if (!v.is_number()) json::wrongKind(key, "a number");
         return v.get<double>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (v.is_number_integer()) return static_cast<T>(v.get<qint64>());
-        if (v.is_number_float()) {
-            const double d = v.get<double>();
-            if (!std::isfinite(d)) json::wrongKind(key, "a finite number");
-            return static_cast<T>(std::trunc(d));
-        }
-        json::wrongKind(key, "a number");
+        codec::JsonIn in(v);
+        return codec::readWhole<T>(in, key);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         if (!v.is_string()) json::wrongKind(key, "an ISO-8601 date-time");
         auto dt = DateTime::parse(json::toQString(v.get_ref<const std::string&>()));

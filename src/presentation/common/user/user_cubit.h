@@ -26,7 +26,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/catalog/shop.h"
 #include "data/models/catalog/user_info.h"
-#include "data/models/history/shift.h"
+#include "data/models/history/shift/shift.h"
 #include "data/remote/auth_records.h"
 #include "data/remote/mqtt_events.h"
 #include "data/repositories/auth_repository.h"

@@ -1,5 +1,5 @@
 #include "data/models/catalog/product.h"
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/printer_device.h"
 #include "data/models/history/stored_forms.h"
 #include "fakes/log_capture.h"
 

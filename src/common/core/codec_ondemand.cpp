@@ -1,0 +1,32 @@
+// The streaming backend's out-of-line parts; simdjson is compiled only where it is used.
+#include "common/core/codec/ondemand_reader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace pos::codec {
+
+void malformed(simdjson::error_code error) {
+    throw json::ReadError(std::string("malformed JSON: ") + simdjson::error_message(error));
+}
+
+json::Json OnDemandIn::raw() {
+    std::string_view text;
+    if (isObject()) {
+        simdjson::ondemand::object obj;
+        check(v_.get_object().get(obj));
+        check(obj.raw_json().get(text));
+    } else if (isArray()) {
+        simdjson::ondemand::array arr;
+        check(v_.get_array().get(arr));
+        check(arr.raw_json().get(text));
+    } else {
+        text = v_.raw_json_token();
+    }
+    try {
+        return json::Json::parse(text);
+    } catch (const json::Json::exception& e) {
+        throw json::ReadError(std::string("malformed JSON: ") + e.what());
+    }
+}
+
+}  // namespace pos::codec

@@ -1,0 +1,197 @@
+// The record codec: one field list, two readers (tree and streaming) with the same rules and the
+// same errors, and the writer.
+#include "common/core/codec/json_reader.h"
+#include "common/core/codec/ondemand_reader.h"
+#include "common/core/json.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace pos {
+
+enum class Colour { red, deepBlue };
+template <>
+struct EnumInfo<Colour> {
+    static constexpr std::string_view typeName = "Colour";
+    static constexpr EnumEntry<Colour> strings[] = {{Colour::red, "red"}, {Colour::deepBlue, "deep_blue"}};
+};
+
+namespace {
+
+struct Inner {
+    std::optional<QString> name;
+    qint64 n = 0;
+    bool operator==(const Inner&) const = default;
+    static Inner fromJson(const json::Json& j);
+    json::OJson toJson() const;
+};
+
+struct Sample {
+    std::optional<QString> id;
+    qint64 count = 7;
+    std::optional<int> small;
+    double price = 0;
+    std::optional<bool> flag;
+    std::optional<DateTime> at;
+    Colour colour = Colour::red;
+    std::optional<Colour> strict;
+    std::optional<Colour> loose;
+    std::vector<Inner> inners;
+    std::optional<std::vector<QString>> tags;
+    std::optional<Inner> inner;
+    std::vector<qint64> numbers;
+    std::optional<QString> readOnlyNote;
+    bool operator==(const Sample&) const = default;
+};
+
+}  // namespace
+
+template <>
+struct codec::Fields<Inner> {
+    static constexpr std::string_view name = "Inner";
+    static constexpr auto list = std::tuple{codec::field(&Inner::name, "name"), codec::field(&Inner::n, "n")};
+};
+
+template <>
+struct codec::Fields<Sample> {
+    static constexpr std::string_view name = "Sample";
+    static constexpr auto list = std::tuple{
+        field(&Sample::id, "id"),          field(&Sample::count, "count"),
+        field(&Sample::small, "small"),    field(&Sample::price, "price"),
+        field(&Sample::flag, "flag"),      field(&Sample::at, "at"),
+        field(&Sample::colour, "colour"),  field(&Sample::strict, "strict", strictEnum),
+        field(&Sample::loose, "loose", looseEnum), field(&Sample::inners, "inners"),
+        field(&Sample::tags, "tags"),      field(&Sample::inner, "inner"),
+        field(&Sample::numbers, "numbers"), field(&Sample::readOnlyNote, "note", readOnly)};
+};
+
+namespace {
+POS_JSON_RECORD(Inner)
+
+Sample viaTree(const std::string& text) { return codec::fromJson<Sample>(json::parse(std::string_view(text))); }
+Sample viaStream(const std::string& text) { return codec::readOnDemand<Sample>(text); }
+
+struct ReadCase {
+    const char* label;
+    const char* text;
+    std::function<bool(const Sample&)> holds;  // for a good read
+    const char* error;                         // for a failed read: part of the message
+};
+
+class CodecReads : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(CodecReads, bothReadersAgree) {
+    const auto& c = GetParam();
+    std::string treeError, streamError;
+    std::optional<Sample> tree, stream;
+    try {
+        tree = viaTree(c.text);
+    } catch (const json::ReadError& e) {
+        treeError = e.what();
+    }
+    try {
+        stream = viaStream(c.text);
+    } catch (const json::ReadError& e) {
+        streamError = e.what();
+    }
+    if (c.error) {
+        ASSERT_FALSE(tree.has_value()) << c.label;
+        ASSERT_FALSE(stream.has_value()) << c.label;
+        EXPECT_NE(treeError.find(c.error), std::string::npos) << c.label << ": " << treeError;
+        EXPECT_EQ(treeError, streamError) << c.label;
+    } else {
+        ASSERT_TRUE(tree.has_value()) << c.label << ": " << treeError;
+        ASSERT_TRUE(stream.has_value()) << c.label << ": " << streamError;
+        EXPECT_TRUE(c.holds(*tree)) << c.label;
+        EXPECT_EQ(*tree, *stream) << c.label;
+    }
+}
+
+const ReadCase kReadCases[] = {
+    {"empty object keeps defaults", "{}",
+     [](const Sample& s) { return s == Sample{}; }, nullptr},
+    {"null reads as missing", R"({"id":null,"count":null,"colour":null,"inners":null,"tags":null})",
+     [](const Sample& s) { return !s.id && s.count == 7 && s.inners.empty() && !s.tags; }, nullptr},
+    {"fraction drops toward zero", R"({"count":-2.9,"small":3.99})",
+     [](const Sample& s) { return s.count == -2 && s.small == 3; }, nullptr},
+    {"large integer that fits", R"({"count":9223372036854775807})",
+     [](const Sample& s) { return s.count == std::numeric_limits<qint64>::max(); }, nullptr},
+    {"unknown keys are skipped", R"({"other":{"deep":[1,{"x":null}]},"id":"a"})",
+     [](const Sample& s) { return s.id == QStringLiteral("a"); }, nullptr},
+    {"every kind", R"({"id":"x","price":2.5,"flag":true,"at":"2024-05-01T10:00:00.000Z","colour":"deep_blue",
+                     "strict":"red","loose":"deep_blue","inners":[{"name":"a","n":1.5}],"tags":["t"],
+                     "inner":{"n":2},"numbers":[1,2],"note":"kept"})",
+     [](const Sample& s) {
+         return s.price == 2.5 && s.flag == true && s.at && s.colour == Colour::deepBlue && s.strict == Colour::red &&
+                s.loose == Colour::deepBlue && s.inners == std::vector<Inner>{{QStringLiteral("a"), 1}} &&
+                s.tags == std::vector<QString>{QStringLiteral("t")} && s.inner == Inner{std::nullopt, 2} &&
+                s.numbers == std::vector<qint64>{1, 2} && s.readOnlyNote == QStringLiteral("kept");
+     },
+     nullptr},
+    {"unknown member keeps the default", R"({"colour":"green","loose":"green"})",
+     [](const Sample& s) { return s.colour == Colour::red && !s.loose; }, nullptr},
+    {"loose enumeration takes any kind", R"({"loose":3})", [](const Sample& s) { return !s.loose; }, nullptr},
+    {"huge number into a whole field", R"({"count":1e300})", nullptr, "'count' must be a whole number in range"},
+    {"integer beyond 64 bits", R"({"count":18446744073709551615})", nullptr, "'count' must be a whole number in range"},
+    {"negative beyond 64 bits", R"({"count":-1e19})", nullptr, "'count' must be a whole number in range"},
+    {"beyond the field's own range", R"({"small":3000000000})", nullptr, "'small' must be a whole number in range"},
+    {"huge number in a list", R"({"numbers":[1,1e300]})", nullptr, "'numbers' must be a whole number in range"},
+    {"text for a number", R"({"count":"3"})", nullptr, "'count' must be a number"},
+    {"number for text", R"({"id":3})", nullptr, "'id' must be text"},
+    {"text for a boolean", R"({"flag":"yes"})", nullptr, "'flag' must be a boolean"},
+    {"date-time that is not ISO", R"({"at":"noon"})", nullptr, "'at' is not an ISO-8601 date-time"},
+    {"enumeration that is not text", R"({"colour":1})", nullptr, "'colour' must be text"},
+    {"strict enumeration names no member", R"({"strict":"green"})", nullptr,
+     "Invalid value 'green' for 'strict'. Supported values: red, deep_blue"},
+    {"null inside a list", R"({"inners":[null]})", nullptr, "'inners' must be a list without nulls"},
+    {"object for a list", R"({"inners":{}})", nullptr, "'inners' must be a list"},
+    {"element of the wrong kind", R"({"inners":[1]})", nullptr, "'inners' must be an object"},
+    {"nested record's own rule", R"({"inner":{"n":"1"}})", nullptr, "'n' must be a number"},
+    {"not an object", R"([1])", nullptr, "'Sample' must be an object"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, CodecReads, ::testing::ValuesIn(kReadCases));
+
+TEST(Codec, MalformedTextFailsBothReaders) {
+    for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)"}) {
+        EXPECT_THROW(viaTree(text), json::ReadError) << text;
+        EXPECT_THROW(viaStream(text), json::ReadError) << text;
+    }
+}
+
+TEST(Codec, WritesEveryWrittenKeyInFieldOrderWithAbsentAsNull) {
+    Sample s;
+    s.id = QStringLiteral("x");
+    s.colour = Colour::deepBlue;
+    s.inners = {{QStringLiteral("a"), 3}};
+    s.readOnlyNote = QStringLiteral("never written");
+    const json::OJson j = codec::writeRecord(s);
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "count", "small", "price", "flag", "at", "colour", "strict", "loose",
+                                              "inners", "tags", "inner", "numbers"}));
+    EXPECT_EQ(j.dump(), R"({"id":"x","count":7,"small":null,"price":0.0,"flag":null,"at":null,"colour":"deep_blue",)"
+                        R"("strict":null,"loose":null,"inners":[{"name":"a","n":3}],"tags":null,"inner":null,"numbers":[]})");
+    Sample back = viaStream(j.dump());
+    s.readOnlyNote.reset();
+    EXPECT_EQ(back, s);
+}
+
+TEST(Codec, StreamingReaderSharesRepeatedTexts) {
+    codec::OnDemandDocument doc;
+    std::vector<Inner> out;
+    doc.read(R"([{"name":"Sugar"},{"name":"Sugar"}])", [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) {
+            Inner i;
+            codec::readRecord(e, i, "Inner");
+            out.push_back(i);
+        });
+    });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].name, out[1].name);
+    EXPECT_TRUE(out[0].name->isSharedWith(*out[1].name));
+}
+
+}  // namespace
+}  // namespace pos
