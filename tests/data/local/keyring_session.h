@@ -54,6 +54,7 @@ public:
                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
         if (!keyring_.waitForStarted(10000)) return QStringLiteral("gnome-keyring-daemon did not start");
         keyring_.write("pass");  // the password of the new login keyring, which unlocks it
+        keyring_.waitForBytesWritten(5000);  // no event loop runs here to write it later
         keyring_.closeWriteChannel();
 
         for (int i = 0; i < 100; ++i) {
@@ -62,7 +63,8 @@ public:
                 return QStringLiteral("gnome-keyring-daemon ended: ") + QString::fromLocal8Bit(keyring_.readAllStandardError());
             QThread::msleep(100);
         }
-        return QStringLiteral("the keyring did not appear on the session bus");
+        return QStringLiteral("the keyring did not appear on the session bus: ") + lastAnswer_ +
+               QString::fromLocal8Bit(keyring_.readAllStandardError());
     }
 
     void stop() {
@@ -97,9 +99,13 @@ private:
                   {QStringLiteral("--session"), QStringLiteral("--print-reply"),
                    QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                    QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.freedesktop.secrets")});
-        return ask.waitForFinished(5000) && ask.readAllStandardOutput().contains("boolean true");
+        const bool answered = ask.waitForFinished(5000);
+        const QByteArray out = ask.readAllStandardOutput();
+        lastAnswer_ = QString::fromLocal8Bit(out + ask.readAllStandardError());
+        return answered && out.contains("boolean true");
     }
 
+    mutable QString lastAnswer_;
     QTemporaryDir home_;
     QTemporaryDir runtime_;
     QProcess keyring_;

@@ -157,11 +157,7 @@ Key BoxBase::keyAt(int index) const {
     return it->first;
 }
 
-quint32 BoxBase::nextKey() {
-    const quint32 k = highestKey_ ? *highestKey_ + 1 : 0;
-    highestKey_ = k;
-    return k;
-}
+quint32 BoxBase::nextKey() const { return highestKey_ ? *highestKey_ + 1 : 0; }
 
 void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frames) {
     ensureOpen();

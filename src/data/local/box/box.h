@@ -95,7 +95,8 @@ protected:
     // written aside and renamed over the file, so that until the new content is wholly on disk
     // the old one stays, in memory and in the file.
     void replaceAllValues(std::vector<Value> values);
-    quint32 nextKey();
+    // The key the next added record gets; taken only when its frame has been written.
+    quint32 nextKey() const;
     Key keyAt(int index) const;
 
 private:
@@ -152,8 +153,9 @@ public:
         for (const auto& v : values) stored.push_back(Value::record(v));
         std::vector<quint32> keys;
         std::vector<std::pair<Key, const Value*>> frames;
+        quint32 key = nextKey();
         for (const auto& v : stored) {
-            keys.push_back(nextKey());
+            keys.push_back(key++);
             frames.emplace_back(keys.back(), &v);
         }
         if (!frames.empty()) writeFrames(frames);
