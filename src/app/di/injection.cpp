@@ -1,6 +1,7 @@
 #include "app/di/injection.h"
 
 #include "app/config/config.h"
+#include "app/di/data_manager_credentials.h"
 #include "app/wrappers/notification_badge_service.h"
 #include "app/wrappers/notification_sound_service.h"
 #include "app/wrappers/notification_voice_service.h"
@@ -87,6 +88,7 @@ QCoro::Task<> ComponentsModule::provides(const InjectionOptions& options) {
 QCoro::Task<> ApiModule::provides() {
     const EnvModel env = Config::env();
     net::setDefaultBaseUrl(env.baseUrl);
+    net::setDefaultCredentials(dataManagerCredentials());
     clients().main = co_await net::DioClient::setup();
     // A 401 from the customer-relations back end is not a sign-out.
     const net::ClientSetup crmOptions{.url = env.crmUrl, .handleUnauthorized = false};
