@@ -13,11 +13,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
+#include <vector>
 
 class QFile;
 class QTimer;
@@ -52,6 +53,8 @@ public:
 
     // Queues one rendered entry; may flush (see above).
     void output(LogLevel level, const QStringList& lines);
+    // The same for an entry already in the file's form: its lines joined by CR LF, then LF.
+    void output(LogLevel level, const QByteArray& encodedEntry);
     // Writes everything pending. An entry is written at most once: after a write that fails
     // part-way, the entries it reached are gone from the queue and the rest stay pending.
     void flush();
@@ -62,14 +65,17 @@ public:
 private:
     void flushLocked();
     void dropOverflowLocked();
-    qint64 writeLocked(const QByteArray& bytes);
+    void dropFrontLocked(size_t entries);
+    qint64 writeLocked(const char* data, qsizetype size);
 
     LogFileOptions options_;
     mutable std::mutex mutex_;
     QString path_;
     std::unique_ptr<QFile> file_;
     std::unique_ptr<QTimer> timer_;
-    std::deque<QByteArray> pending_;
+    // The pending entries back to back, as one write takes them, and where each one ends.
+    std::string pending_;
+    std::vector<size_t> ends_;
     qint64 dropped_ = 0;
     bool reportedDropping_ = false;
 };

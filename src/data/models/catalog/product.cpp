@@ -1,6 +1,7 @@
 #include "data/models/catalog/product.h"
 
 #include "common/core/clock.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/models/catalog/json_enum.h"
 #include "data/models/catalog/product_utils.h"
@@ -282,7 +283,7 @@ double taxAmountWithDynamic(const ProductSize& s, bool priceIncludesTax,
     try {
         return unitTax(getBasePriceWithDynamic(s, *settingPrices), taxRate, priceIncludesTax);
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("ProductSizeExt.taxAmountWithDynamic failed"), e);
+        logger(lcData()).e(QStringLiteral("ProductSizeExt.taxAmountWithDynamic failed"), e);
         return taxAmount(s, priceIncludesTax, taxRate);
     }
 }
