@@ -1,5 +1,6 @@
 #pragma once
-// A console reporter that also keeps each benchmark's time per iteration (the median when the
+// A console reporter that also keeps each benchmark's CPU time per iteration (wall time swings
+// with the load of a shared machine) (the median when the
 // benchmark repeats) so that main can print the ratio of a subject to its reference measured in
 // the same binary.
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             const std::string name = run.run_name.function_name;
-            const double perIteration = run.GetAdjustedRealTime();
+            const double perIteration = run.GetAdjustedCPUTime();
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") medians_[name] = perIteration;
             } else if (!medians_.count(name)) {
@@ -33,7 +34,7 @@ public:
     }
     // Prints "subject / reference = ratio (goal …)" for each pair whose both sides ran.
     void printRatios(const std::vector<std::pair<std::string, std::string>>& pairs, double goal) const {
-        std::printf("\nRatios (median time per iteration, same binary; goal at most %.1f):\n", goal);
+        std::printf("\nRatios (median CPU time per iteration, same binary; goal at most %.1f):\n", goal);
         for (const auto& [subject, reference] : pairs) {
             const double s = time(subject), r = time(reference);
             if (s <= 0 || r <= 0) continue;

@@ -21,6 +21,15 @@ QByteArray encodeEntry(const QStringList& lines) {
 
 }  // namespace
 
+// The console shows the entry's lines one per console line.
+void writeConsole(const char* fileBytes, qsizetype size) {
+    QByteArray text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < size; ++i)
+        if (fileBytes[i] != '\r') text.append(fileBytes[i]);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+}
+
 QString LogFileOutput::fileNameFor(qint64 localTimeMs) {
     const QDate d = QDateTime::fromMSecsSinceEpoch(localTimeMs).date();
     return QStringLiteral("%1-%2-%3.log")
@@ -72,10 +81,21 @@ qint64 LogFileOutput::droppedCount() const {
 
 void LogFileOutput::output(LogLevel level, const QStringList& lines) { output(level, encodeEntry(lines)); }
 
+void LogFileOutput::output(LogLevel level, Render render, const void* context, bool echo) {
+    std::lock_guard lock(mutex_);
+    const qsizetype start = pending_.size();
+    render(pending_, context);
+    ends_.push_back(size_t(pending_.size()));
+    if (echo) writeConsole(pending_.constData() + start, pending_.size() - start);
+    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
+        flushLocked();
+    dropOverflowLocked();
+}
+
 void LogFileOutput::output(LogLevel level, const QByteArray& encodedEntry) {
     std::lock_guard lock(mutex_);
-    pending_.append(encodedEntry.constData(), size_t(encodedEntry.size()));
-    ends_.push_back(pending_.size());
+    pending_.append(encodedEntry);
+    ends_.push_back(size_t(pending_.size()));
     if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
         flushLocked();
     dropOverflowLocked();
@@ -103,7 +123,9 @@ void LogFileOutput::flushLocked() {
         const qint64 now = options_.nowMs();
         const LogEntry note{LogLevel::Warning, now,
                             QStringLiteral("%1 log entries were dropped while the log file could not be written")
-                                .arg(dropped_)};
+                                .arg(dropped_),
+                            nullptr,
+                            {}};
         const QByteArray bytes = encodeEntry(renderLogEntry(note, now));
         const qint64 written = writeLocked(bytes.constData(), bytes.size());
         if (written > 0) {
@@ -113,10 +135,10 @@ void LogFileOutput::flushLocked() {
         if (written < bytes.size()) return;  // the entries wait for the next flush
     }
     // One write for the whole batch.
-    const qint64 written = writeLocked(pending_.data(), qsizetype(pending_.size()));
+    const qint64 written = writeLocked(pending_.constData(), pending_.size());
     const size_t w = written < 0 ? 0 : size_t(written);
-    if (w >= pending_.size()) {
-        pending_.clear();  // keeps its capacity for the next batch
+    if (w >= size_t(pending_.size())) {
+        pending_.resize(0);  // keeps its capacity for the next batch
         ends_.clear();
         return;
     }
@@ -130,7 +152,7 @@ void LogFileOutput::flushLocked() {
 void LogFileOutput::dropFrontLocked(size_t entries) {
     if (entries == 0) return;
     const size_t bytes = ends_[entries - 1];
-    pending_.erase(0, bytes);
+    pending_.remove(0, qsizetype(bytes));
     ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(entries));
     for (size_t& end : ends_) end -= bytes;
 }

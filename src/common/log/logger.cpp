@@ -28,13 +28,15 @@ QtMsgType qtType(LogLevel level) {
     return QtCriticalMsg;
 }
 
-// The console shows the entry's lines one per console line.
-void writeConsole(const QByteArray& fileBytes) {
-    QByteArray text;
-    text.reserve(fileBytes.size());
-    for (const char c : fileBytes)
-        if (c != '\r') text.append(c);
-    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+struct RenderJob {
+    const LogEntry* entry;
+    qint64 startMs;
+};
+
+void renderForFile(QByteArray& out, const void* context) {
+    const auto* job = static_cast<const RenderJob*>(context);
+    appendLogEntry(out, *job->entry, job->startMs, {}, "\r\n");
+    out.append('\n');
 }
 }  // namespace
 
@@ -181,31 +183,33 @@ void Logger::log(LogLevel level, const QString& message, const char* category, c
     std::vector<std::shared_ptr<LogSink>> sinks;
     std::shared_ptr<LogFileOutput> file;
     QByteArray bytes;
+    const bool echo = shown && consoleEnabled_ && level >= consoleLevel_;
+    bool rendered = false;
     {
         std::lock_guard lock(mutex_);
         entry.timeMs = nowMs();
         if (!sinks_.empty()) sinks = sinks_;
         file = file_;
-        if (shown) {
+        if (shown && file) {
+            // The usual way: rendered once, straight into the file's pending batch.
+            const RenderJob job{&entry, startMs_};
+            try {
+                file->output(level, renderForFile, &job, echo);
+            } catch (...) {
+                // The file output must never reach the caller.
+            }
+            rendered = true;
+        } else if (shown) {
             bytes.reserve(1024);
             appendLogEntry(bytes, entry, startMs_, {}, "\r\n");
             bytes.append('\n');
-            if (!file && earlyOpen_) {
+            if (earlyOpen_) {
                 early_.push_back({level, bytes});
                 if (early_.size() > kEarlyLimit) early_.pop_front();
             }
         }
     }
-    if (shown) {
-        if (consoleEnabled_ && level >= consoleLevel_) writeConsole(bytes);
-        if (file) {
-            try {
-                file->output(level, bytes);
-            } catch (...) {
-                // The file output must never reach the caller.
-            }
-        }
-    }
+    if (shown && !rendered && echo) writeConsole(bytes.constData(), bytes.size());
     for (const auto& sink : sinks) {
         try {
             sink->write(entry);
