@@ -1,8 +1,7 @@
 #pragma once
-// A console reporter that also keeps each benchmark's CPU time per iteration (wall time swings
-// with the load of a shared machine) (the median when the
-// benchmark repeats) so that main can print the ratio of a subject to its reference measured in
-// the same binary.
+// A console reporter that also keeps each benchmark's CPU time per iteration (the median when
+// the benchmark repeats; wall time swings with the load of a shared machine) so that main can
+// print the ratio of a subject to its reference measured in the same binary.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
