@@ -4,6 +4,7 @@
 #include "presentation/widgets/web_view/web_view_policy.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
