@@ -73,8 +73,11 @@ DEMO_ROUTES(portal) {
             refunds += o::refunded(order);
         }
         const Json user = who->user.value("user", Json::object());
-        const QString name = demo::qs(user.value("firstname", std::string())) + QLatin1Char(' ') +
-                             demo::qs(user.value("lastname", std::string()));
+        const auto part = [&user](const char* key) {
+            const auto it = user.find(key);
+            return it != user.end() && it->is_string() ? demo::qs(it->get<std::string>()) : QString();
+        };
+        const QString name = part("firstname") + QLatin1Char(' ') + part("lastname");
         auto tile = [](const char* label, const QString& id, const QString& value) {
             return QStringLiteral("<div class=\"tile\">%1<b id=\"%2\">%3</b></div>")
                 .arg(esc(QString::fromUtf8(label)), id, esc(value));
