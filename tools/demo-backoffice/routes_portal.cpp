@@ -24,7 +24,7 @@ struct Texts {
 const Texts english{"en", "Sales report", "Orders", "Takings", "Refunds", "Signed in as",
                     "Sign in on the terminal to see this report.",
                     "Demo portal: figures of the orders placed in this demo session."};
-const Texts vietnamese{"vi", "Báo cáo doanh thu", "Đơn hàng", "Doanh thu", "Hoàn tiền", "Đăng nhập với",
+const Texts vietnamese{"vi", "Báo cáo doanh thu", "Đơn hàng", "Doanh thu", "Hoàn tiền", "Nhân viên:",
                        "Hãy đăng nhập trên máy bán hàng để xem báo cáo này.",
                        "Cổng thông tin mẫu: số liệu của các đơn trong phiên demo này."};
 
