@@ -1,5 +1,8 @@
 #include "presentation/app/shell_services.h"
 
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+
 #include <QTimer>
 #include <QVariantMap>
 
@@ -39,5 +42,22 @@ void ConnectionBanner::onConnectivity(bool online) {
     if (offline_) ++shown_;
     Q_EMIT offlineChanged();
 }
+
+namespace {
+const S& texts() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+}  // namespace
+
+ShellTexts::ShellTexts(QObject* parent) : QObject(parent) {
+    messages::addLanguageListener(this, [this] { Q_EMIT languageChanged(); });
+}
+ShellTexts::~ShellTexts() { messages::removeLanguageListener(this); }
+
+QString ShellTexts::noInternet() { return texts().noInternet(); }
+QString ShellTexts::pageNotFound() { return texts().pageNotFound(); }
+QString ShellTexts::appUpdateTitle() { return texts().appUpdateTitle(); }
+QString ShellTexts::appUpdateDescription() { return texts().appUpdateDescription(); }
+QString ShellTexts::update() { return texts().update(); }
+QString ShellTexts::notification() { return texts().notification(); }
+QString ShellTexts::networkNotInWhitelist() { return texts().networkNotInWhitelist(); }
 
 }  // namespace pos
