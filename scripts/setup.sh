@@ -17,6 +17,7 @@ PACKAGES=(
   libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev openssl qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev qtkeychain-qt6-dev
   libqrencode-dev libzxing-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   mosquitto xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
+  fonts-inter fonts-material-design-icons-iconfont
   qt6-webengine-dev qml6-module-qtwebengine
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   python3

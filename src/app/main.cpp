@@ -20,6 +20,7 @@
 #include "data/local/prefs/preference_store.h"
 #include "data/repositories/app_repository.h"
 #include "common/utils/network_utils.h"
+#include "common/widgets/app_fonts.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "shell/window/app_handler.h"
@@ -228,8 +229,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("pos-terminal"));
     QGuiApplication::setApplicationVersion(semanticVersion());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    logger(lcApp()).setTimeSource([] { return appClock().nowMs(); });
-    logger(lcApp()).enableFileOutput();
+    loadAppFonts();
+    logger().setTimeSource([] { return appClock().nowMs(); });
+    logger().enableFileOutput();
     // 2. HTTP: every client made by the process verifies server certificates normally; there is
     // nothing to override.
     Startup startup;

@@ -1,5 +1,6 @@
 // Test main shared by every test executable: a QGuiApplication so that timers, network replies,
 // coroutines and (offscreen) Qt Quick all have their event loop.
+#include "common/widgets/app_fonts.h"
 #include "generated/s.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QGuiApplication app(argc, argv);
+    pos::loadAppFonts();  // as in the app: the screenshots show the real faces and icons
     // As in the app, the catalogue is loaded before anything shows or speaks a text; ctest runs
     // every test in a process of its own, so no test may rely on another having loaded it.
     // The catalogue's own tests check what happens before the first load.

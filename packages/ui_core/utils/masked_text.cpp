@@ -98,6 +98,21 @@ double MoneyMaskedTextController::numberValueOf(const QString& text, int precisi
 
 void MoneyMaskedTextController::setText(const QString& text) { updateValue(numberValueOf(text, precision_)); }
 
+double MoneyMaskedTextController::typedAmountOf(const QString& text, int precision) {
+    precision = std::max(0, precision);
+    QString digits;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9') digits.append(c);
+    if (digits.isEmpty()) return 0;
+    while (digits.size() <= precision) digits.prepend(u'0');
+    if (precision > 0) digits.insert(digits.size() - precision, u'.');
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok ? v : 0;
+}
+
+void MoneyMaskedTextController::replaceText(const QString& typed) { updateValue(typedAmountOf(typed, precision_)); }
+
 void MoneyMaskedTextController::setPrecision(int precision) {
     precision = std::max(0, precision);
     if (precision == precision_) return;

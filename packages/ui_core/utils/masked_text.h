@@ -69,6 +69,11 @@ public:
     int cursorPosition() const { return static_cast<int>(text_.size()); }
 
     Q_INVOKABLE void updateValue(double value);
+    // What the cashier typed over a selection replaces the amount: its digits enter an empty
+    // field from the right (with two decimals, "1" is 0.01 and "15029" is 150.29), where
+    // `setText` would read a lone digit as a whole unit.
+    Q_INVOKABLE void replaceText(const QString& typed);
+    static double typedAmountOf(const QString& text, int precision);
 
 Q_SIGNALS:
     void textChanged();

@@ -22,6 +22,7 @@ Rectangle {
             MouseArea { objectName: "appBarBack"; anchors.fill: parent; onClicked: root.back() }
         }
         Text {
+            objectName: "appBarTitle"
             width: parent.width - 48 - (trailingLoader.item ? trailingLoader.width + 8 : 0)
             anchors.verticalCenter: parent.verticalCenter
             text: root.title

@@ -22,7 +22,9 @@ Column {
                 anchors.leftMargin: 16
                 anchors.rightMargin: 16
                 spacing: 8
-                SvgIcon { anchors.verticalCenter: parent.verticalCenter; source: modelData.icon }
+                // An asset path draws the picture, a plain name the icon font's glyph.
+                SvgIcon { visible: modelData.icon.indexOf(".svg") >= 0; anchors.verticalCenter: parent.verticalCenter; source: visible ? modelData.icon : "" }
+                MaterialIcon { visible: modelData.icon.indexOf(".svg") < 0; anchors.verticalCenter: parent.verticalCenter; name: visible ? modelData.icon : "" }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 64

@@ -33,8 +33,21 @@ Rectangle {
         onTriggered: Splash.logoTimeOver()
     }
 
-    // After the first frame: start the load and the logo time.
-    Component.onCompleted: Qt.callLater(function () { Splash.start(); logoTimer.start() })
+    // The load and the logo time start with the first frame the window draws (the window may be
+    // shown well after the page is made), so the logo is seen for the whole 500 ms.
+    property bool begun: false
+    function begin() {
+        if (splash.begun) return
+        splash.begun = true
+        Splash.start()
+        logoTimer.start()
+    }
+    Connections {
+        target: splash.Window.window
+        enabled: !splash.begun
+        // On the GUI thread, as each frame is about to be drawn.
+        function onAfterAnimating() { Qt.callLater(splash.begin) }
+    }
     Component.onDestruction: Splash.detach()
 
     Popup {
@@ -49,7 +62,7 @@ Rectangle {
         contentItem: Column {
             spacing: 16
             Text {
-                text: ShellTexts.appUpdateTitle
+                text: S.appUpdateTitle
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.displaySmall
                 font.bold: true
@@ -58,7 +71,7 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
             Text {
-                text: ShellTexts.appUpdateDescription
+                text: S.appUpdateDescription
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodyMedium
                 color: Theme.text
@@ -69,7 +82,7 @@ Rectangle {
                 objectName: "updateButton"
                 width: parent.width
                 height: 48
-                text: ShellTexts.update
+                text: S.update
                 onClicked: Splash.openUpdateAddress()
                 background: Rectangle { color: Theme.primary; radius: 12 }
                 contentItem: Text {

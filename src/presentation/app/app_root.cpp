@@ -108,7 +108,7 @@ bool AppRoot::load(QQmlApplicationEngine& engine) {
     // Sizes the constants by the window in force at the first build.
     const QSizeF size = window_ ? QSizeF(window_->width(), window_->height()) : QSizeF(1280, 900);
     AppConstants::values(ScreenScale::forScreen(size, handler_->isSmallDevice()));
-    if (window_ && options_.prepareWindow) AppHandler::prepareWindow(window_);
+    if (window_ && options_.prepareWindow) AppHandler::prepareWindow(window_, handler_->isSmallDevice());
     openInitialRoute();
     return true;
 }

@@ -9,7 +9,7 @@ Rectangle {
     Text {
         objectName: "pageNotFoundText"
         anchors.centerIn: parent
-        text: ShellTexts.pageNotFound
+        text: S.pageNotFound
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyLarge
         color: Theme.text

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Shell
+import Pos.Widgets
 
 // The small app bar of the shell's own pages: white, 56 high, a back arrow that pops the page
 // when it can, and a one-line title.
@@ -15,10 +16,10 @@ Rectangle {
         visible: RootNavigator.depth > 1
         width: 56
         height: 56
-        Text {
+        MaterialIcon {
             anchors.centerIn: parent
-            text: "\u2190"
-            font.pixelSize: 24
+            name: "arrow_back"
+            size: 24
             color: Theme.icon
         }
         MouseArea { anchors.fill: parent; onClicked: RootNavigator.popPage() }

@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+
 #include <QTimer>
 #include <QVariantMap>
 
@@ -58,5 +61,22 @@ ShellTexts* ShellTexts::create(QQmlEngine* engine, QJSEngine*) {
     static ShellTexts* fallback = new ShellTexts(QCoreApplication::instance());
     return qml::singleton<ShellTexts>(engine, "ShellTexts", fallback);
 }
+
+namespace {
+const S& texts() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+}  // namespace
+
+ShellTexts::ShellTexts(QObject* parent) : QObject(parent) {
+    messages::addLanguageListener(this, [this] { Q_EMIT languageChanged(); });
+}
+ShellTexts::~ShellTexts() { messages::removeLanguageListener(this); }
+
+QString ShellTexts::noInternet() { return texts().noInternet(); }
+QString ShellTexts::pageNotFound() { return texts().pageNotFound(); }
+QString ShellTexts::appUpdateTitle() { return texts().appUpdateTitle(); }
+QString ShellTexts::appUpdateDescription() { return texts().appUpdateDescription(); }
+QString ShellTexts::update() { return texts().update(); }
+QString ShellTexts::notification() { return texts().notification(); }
+QString ShellTexts::networkNotInWhitelist() { return texts().networkNotInWhitelist(); }
 
 }  // namespace pos

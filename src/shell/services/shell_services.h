@@ -68,30 +68,31 @@ private:
     int shown_ = 0;
 };
 
-// The shell's own texts (until the message catalogue serves them to QML).
+// The shell's own texts, from the message catalogue in the language in force.
 class ShellTexts : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ShellTexts)
     QML_SINGLETON
-    Q_PROPERTY(QString noInternet READ noInternet CONSTANT)
-    Q_PROPERTY(QString pageNotFound READ pageNotFound CONSTANT)
-    Q_PROPERTY(QString appUpdateTitle READ appUpdateTitle CONSTANT)
-    Q_PROPERTY(QString appUpdateDescription READ appUpdateDescription CONSTANT)
-    Q_PROPERTY(QString update READ update CONSTANT)
+    Q_PROPERTY(QString noInternet READ noInternet NOTIFY languageChanged)
+    Q_PROPERTY(QString pageNotFound READ pageNotFound NOTIFY languageChanged)
+    Q_PROPERTY(QString appUpdateTitle READ appUpdateTitle NOTIFY languageChanged)
+    Q_PROPERTY(QString appUpdateDescription READ appUpdateDescription NOTIFY languageChanged)
+    Q_PROPERTY(QString update READ update NOTIFY languageChanged)
 public:
     // The object QML shows (the engine's own, else the application's).
     static ShellTexts* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
-    static QString noInternet() { return QStringLiteral("No Internet Connection"); }
-    static QString pageNotFound() { return QStringLiteral("Page not found"); }
-    static QString appUpdateTitle() { return QStringLiteral("New version available"); }
-    static QString appUpdateDescription() {
-        return QStringLiteral("A new version of the application is available and is required to continue, "
-                              "please click below to update to the latest version");
-    }
-    static QString update() { return QStringLiteral("Update"); }
-    static QString notification() { return QStringLiteral("Notification"); }
-    static QString networkNotInWhitelist() { return QStringLiteral("Your network is not on the list of allowed access!"); }
+    explicit ShellTexts(QObject* parent = nullptr);
+    ~ShellTexts() override;
+    static QString noInternet();
+    static QString pageNotFound();
+    static QString appUpdateTitle();
+    static QString appUpdateDescription();
+    static QString update();
+    static QString notification();
+    static QString networkNotInWhitelist();
+
+Q_SIGNALS:
+    void languageChanged();
 };
 
 }  // namespace pos

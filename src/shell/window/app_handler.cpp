@@ -29,8 +29,23 @@ QCoro::Task<> AppHandler::bootstrap() {
 
 bool AppHandler::isSmallForLongestSide(double side) { return !std::isnan(side) && side < 1024.0; }
 
+bool AppHandler::smallCanvasRequested() {
+#ifndef NDEBUG
+    return qEnvironmentVariable(kSmallCanvasVariable).trimmed() == QLatin1String("1");
+#else
+    return false;
+#endif
+}
+
 QCoro::Task<> AppHandler::handleAppSizeChanged() {
-    if (Platform::isDesktop()) co_return;
+    if (Platform::isDesktop()) {
+        if (smallCanvasRequested()) {
+            smallDevice_ = true;
+            axes_ = {Axis::vertical};
+            logger().i(QStringLiteral("AppHandler: small-device canvas (debug switch)"));
+        }
+        co_return;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) co_return;
     const QSize px = screen->size() * screen->devicePixelRatio();
@@ -40,15 +55,18 @@ QCoro::Task<> AppHandler::handleAppSizeChanged() {
     co_return;
 }
 
-void AppHandler::prepareWindow(QWindow* window) {
+void AppHandler::prepareWindow(QWindow* window) { prepareWindow(window, false); }
+
+void AppHandler::prepareWindow(QWindow* window, bool smallDevice) {
     if (!window) return;
     try {
+        const int width = smallDevice ? kSmallWindowWidth : kWindowWidth;
         window->setWindowStates(Qt::WindowNoState);
-        window->setMinimumSize(QSize(kWindowWidth, kWindowHeight));
-        window->resize(kWindowWidth, kWindowHeight);
+        window->setMinimumSize(QSize(width, kWindowHeight));
+        window->resize(width, kWindowHeight);
         if (const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
-            window->setPosition(area.x() + (area.width() - kWindowWidth) / 2, area.y() + (area.height() - kWindowHeight) / 2);
+            window->setPosition(area.x() + (area.width() - width) / 2, area.y() + (area.height() - kWindowHeight) / 2);
         }
         window->show();
         window->raise();

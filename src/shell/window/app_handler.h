@@ -25,6 +25,10 @@ public:
     enum class Axis { vertical, horizontal };
     static constexpr int kWindowWidth = 1280;
     static constexpr int kWindowHeight = 900;
+    static constexpr int kSmallWindowWidth = 375;
+    // Debug builds only: set to 1, the desktop window starts with the small-device layouts on
+    // their 375 × 900 canvas, so those screens can be seen outside the tests.
+    static constexpr const char* kSmallCanvasVariable = "POS_SMALL_DEVICE";
 
     using QObject::QObject;
     bool isSmallDevice() const { return smallDevice_; }
@@ -35,10 +39,14 @@ public:
     // Handheld only: small when the logical longest side is below 1024.
     QCoro::Task<> handleAppSizeChanged();
     static bool isSmallForLongestSide(double logicalLongestSide);
+    // Whether the debug switch asks for the small canvas (always false in release builds).
+    static bool smallCanvasRequested();
 
     // Sizes the window to 1280 × 900 (also its minimum), centres it on its screen, shows it and
     // gives it focus.
     static void prepareWindow(QWindow* window);
+    // The same on the small-device canvas (375 × 900) when `smallDevice`.
+    static void prepareWindow(QWindow* window, bool smallDevice);
 
 protected:
     // For stand-ins that fix the layout (screen tests).

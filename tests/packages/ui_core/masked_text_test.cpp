@@ -109,5 +109,37 @@ TEST(MoneyMaskedTextController, InitialValueAndShopCurrency) {
     setShopContextProvider({});
 }
 
+struct TypeOverCase {
+    int precision;
+    const char* separator;
+    double before;      // the amount that was selected
+    const char* typed;  // typed over the selection, then one digit after another
+    QStringList shown;
+};
+
+class MoneyTypeOver : public ::testing::TestWithParam<TypeOverCase> {};
+
+// Selecting the amount and typing replaces it: the digits enter an empty field from the right.
+TEST_P(MoneyTypeOver, TypedDigitsReplaceTheSelectedAmount) {
+    const TypeOverCase& p = GetParam();
+    MoneyMaskedTextController c(QString::fromLatin1(p.separator), p.precision, p.before);
+    const QString typed = QString::fromLatin1(p.typed);
+    QStringList shown;
+    c.replaceText(typed.left(1));
+    shown << c.text();
+    for (QChar d : typed.mid(1)) {
+        c.setText(c.text() + d);
+        shown << c.text();
+    }
+    EXPECT_EQ(shown, p.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoneyTypeOver,
+    ::testing::Values(TypeOverCase{2, ",", 100.5, "15029", {"0.01", "0.15", "1.50", "15.02", "150.29"}},
+                      TypeOverCase{2, ",", 0, "7", {"0.07"}},
+                      TypeOverCase{0, ".", 50000, "15029", {"1", "15", "150", "1.502", "15.029"}},
+                      TypeOverCase{2, ",", 12.34, "x", {"0.00"}}));
+
 }  // namespace
 }  // namespace pos

@@ -9,6 +9,11 @@
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 
+#include "generated/s.h"
+#include "presentation/app/shell_services.h"
+
+#include <QElapsedTimer>
+#include <QImage>
 #include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
 
@@ -393,6 +398,92 @@ TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("loadingOverlay") == nullptr; }));
     root.onConnectivityChanged(true);
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") == nullptr; }));
+}
+
+namespace {
+// The share of a window picture's pixels inside `rect` that are the logo's orange (not white,
+// not the grey window, not a faded blend of either).
+double logoOrangeShare(const QImage& picture, QRect rect) {
+    rect = rect.intersected(picture.rect());
+    if (rect.isEmpty()) return 0;
+    int orange = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 220 && c.green() > 90 && c.green() < 150 && c.blue() < 90) ++orange;
+        }
+    return double(orange) / (rect.width() * rect.height());
+}
+}  // namespace
+
+TEST_F(ShellWindow, SplashShowsTheLogoFromTheFirstFrameForAtLeastTheLogoTime) {
+    test::QuickFixture fx;
+    AppRootOptions o;
+    o.prepareWindow = false;
+    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
+    AppRoot root(o);
+    ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
+    // The window is shown later than the page is made, as in the app.
+    test::spin(300);
+    QElapsedTimer sinceFirstFrame;
+    auto firstFrame = QObject::connect(root.window(), &QQuickWindow::afterAnimating, [&]() {
+        if (!sinceFirstFrame.isValid()) sinceFirstFrame.start();
+    });
+    fx.adoptWindow(root.window());
+    const QImage first = root.window()->grabWindow();
+    QQuickItem* logo = fx.findVisible("splashLogo");
+    ASSERT_TRUE(logo);
+    const QRectF box = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height()));
+    // The logo is on the very first picture, in full colour: a grey or white window, or a logo
+    // still fading in, fails.
+    EXPECT_GT(logoOrangeShare(first, box.toAlignedRect()), 0.35);
+    first.save(QStringLiteral(POS_BINARY_DIR "/screenshots/shell_splash_first_frame.png"));
+    ASSERT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000));
+    ASSERT_TRUE(sinceFirstFrame.isValid());
+    EXPECT_GE(sinceFirstFrame.elapsed(), SplashController::kLogoMs);
+    QObject::disconnect(firstFrame);
+}
+
+TEST_F(ShellWindow, ShellTextsFollowTheLanguageAtOnce) {
+    test::QuickFixture fx;
+    AppRootOptions o;
+    o.prepareWindow = false;
+    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
+    AppRoot root(o);
+    ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
+    fx.adoptWindow(root.window());
+    ASSERT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000));
+    S::load(QStringLiteral("vi_VN"));
+    root.onConnectivityChanged(false);
+    ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") != nullptr; }));
+    EXPECT_EQ(fx.findVisible("offlineBannerText")->property("text").toString(), S::current().noInternet());
+    EXPECT_EQ(S::current().noInternet(), QString::fromUtf8("Không có kết nối Internet"));
+    fx.waitForFrame();
+    fx.screenshot("shell_offline_banner_vi");
+    AppNavigate::pushNamed("/nowhere");
+    ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("pageNotFoundText") != nullptr; }));
+    EXPECT_EQ(fx.findVisible("pageNotFoundText")->property("text").toString(), QString::fromUtf8("Không tìm thấy trang"));
+    // A switch shows the new language without rebuilding anything.
+    S::load(QStringLiteral("en_US"));
+    EXPECT_TRUE(fx.waitFor([&]() {
+        auto* t = fx.findVisible("offlineBannerText");
+        return t && t->property("text").toString() == "No Internet Connection";
+    }));
+    EXPECT_EQ(fx.findVisible("pageNotFoundText")->property("text").toString(), "Page not found");
+    EXPECT_EQ(ShellTexts::networkNotInWhitelist(), S::current().networkNotInWhitelist());
+    root.onConnectivityChanged(true);
+}
+
+TEST(ShellSplashUpdateDialog, TextsComeFromTheCatalogue) {
+    S::load(QStringLiteral("vi_VN"));
+    ShellTexts texts;
+    int changes = 0;
+    QObject::connect(&texts, &ShellTexts::languageChanged, [&] { ++changes; });
+    EXPECT_EQ(texts.appUpdateTitle(), QString::fromUtf8("Đã có phiên bản mới"));
+    EXPECT_EQ(texts.update(), QString::fromUtf8("Cập nhật"));
+    S::load(QStringLiteral("en_US"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(texts.appUpdateTitle(), "New version available");
 }
 
 TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {

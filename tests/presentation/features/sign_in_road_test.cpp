@@ -257,6 +257,25 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("brandField") != nullptr; })) << ui.errors().toStdString();
             ui.screenshot(QStringLiteral("onboarding_login_%1_%2").arg(c.name, code));
 
+            // Finger-sized: the PIN eye is a 44-unit tap area.
+            QQuickItem* eye = ui.findVisible("pinEye");
+            ASSERT_TRUE(eye);
+            EXPECT_GE(eye->width(), 44);
+            EXPECT_GE(eye->height(), 44);
+            // The error lines keep their place: the fields do not move when the errors come (or go).
+            auto sceneY = [&](const char* name) {
+                QQuickItem* item = ui.findVisible(QString::fromLatin1(name));
+                return item ? item->mapToScene(QPointF(0, 0)).y() : -1.0;
+            };
+            const double phoneY = sceneY("phoneField"), pinY = sceneY("pinField"), enterY = sceneY("enterButton");
+            ui.click("enterButton");  // every field empty
+            ASSERT_TRUE(ui.waitFor([&] { return ui.find("onboardingScreen") && !ui.findVisible("pinField")->parentItem()->property("error").toString().isEmpty(); }));
+            ui.waitForFrame();
+            EXPECT_EQ(sceneY("phoneField"), phoneY);
+            EXPECT_EQ(sceneY("pinField"), pinY);
+            EXPECT_EQ(sceneY("enterButton"), enterY);
+            ui.screenshot(QStringLiteral("onboarding_errors_%1_%2").arg(c.name, code));
+
             auto* brand = ui.findVisible("brandField");
             ui.click("brandField");
             ui.type("demo");
@@ -268,6 +287,12 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             ui.click("enterButton");
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("shopRow_1") != nullptr; }, 8000));
             ui.screenshot(QStringLiteral("onboarding_shops_%1_%2").arg(c.name, code));
+            // Long shop names wrap to a second line instead of being cut where the branch begins.
+            for (int i = 0; i < 8; ++i) {
+                QQuickItem* name = ui.findVisible(QStringLiteral("shopName_%1").arg(i));
+                if (!name) break;
+                EXPECT_FALSE(name->property("truncated").toBool()) << name->property("text").toString().toStdString();
+            }
             ui.click("shopRow_0");
             ASSERT_TRUE(ui.waitFor([&] { return stack.user->state().step == StepAuth::done; }, 8000));
 

@@ -8,9 +8,10 @@ import Pos.Shell
 ApplicationWindow {
     id: root
     objectName: "mainWindow"
-    width: 1280
+    // The small-device canvas (375 wide) when the layout switch says so.
+    width: AppHandler.isSmallDevice ? 375 : 1280
     height: 900
-    minimumWidth: 1280
+    minimumWidth: AppHandler.isSmallDevice ? 375 : 1280
     minimumHeight: 900
     visible: false  // shown, centred and focused by the root view once ready
     title: ""

@@ -1,5 +1,6 @@
 import QtQuick
 import Pos.Shell
+import Pos.Widgets
 
 // The banner at the top of the current page while the connection is lost.
 Item {
@@ -11,27 +12,15 @@ Item {
     Row {
         anchors.centerIn: parent
         spacing: 8
-        Rectangle {
-            // The "information" outline icon.
-            width: 18
-            height: 18
-            radius: 9
-            color: "transparent"
-            border.color: Theme.warning
-            border.width: 1.6
+        MaterialIcon {
+            name: "info_outline"
+            size: 20
+            color: Theme.warning
             anchors.verticalCenter: parent.verticalCenter
-            Text {
-                anchors.centerIn: parent
-                text: "i"
-                color: Theme.warning
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                font.bold: true
-            }
         }
         Text {
             objectName: "offlineBannerText"
-            text: ShellTexts.noInternet
+            text: S.noInternet
             color: Theme.warning
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSmall

@@ -19,11 +19,13 @@ StackView {
         target: RootNavigator
         function onPushRequested(id, url, properties, transition) {
             stack.kind = transition
-            stack.push(stack.pageFor(url), properties)
+            // The first page (the splash) is there from the window's first frame, not faded in.
+            if (stack.depth === 0) stack.push(stack.pageFor(url), properties, StackView.Immediate)
+            else stack.push(stack.pageFor(url), properties)
         }
         function onReplaceTopRequested(id, url, properties, transition) {
             stack.kind = transition
-            if (stack.depth === 0) stack.push(stack.pageFor(url), properties)
+            if (stack.depth === 0) stack.push(stack.pageFor(url), properties, StackView.Immediate)
             else stack.replace(stack.pageFor(url), properties)
         }
         function onResetRequested(id, url, properties, transition) {

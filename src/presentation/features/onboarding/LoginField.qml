@@ -29,7 +29,7 @@ Column {
         color: Theme.text
         placeholderTextColor: "#A0A7AE"
         leftPadding: 14
-        rightPadding: trailingLoader.item ? 44 : 14
+        rightPadding: trailingLoader.item ? trailingLoader.item.width + 8 : 14
         background: Rectangle {
             radius: 10
             color: "white"
@@ -40,13 +40,14 @@ Column {
             id: trailingLoader
             sourceComponent: root.trailing
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+    // The error line keeps its place when empty, so the fields below never move under a finger.
     Text {
-        visible: root.error.length > 0
-        text: root.error
+        objectName: "fieldError"
+        text: root.error.length > 0 ? root.error : " "
         width: root.width
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily

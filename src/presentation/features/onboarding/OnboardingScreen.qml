@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Shell
 import Pos.Shared
+import Pos.Widgets
 // "/onboarding": the login form, then the shop list; leaves for "/startShift" once a shop is
 // chosen. Every decision is the view model's.
 Item {
@@ -41,7 +42,8 @@ Item {
                     text: vm.texts.welcome
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    font.family: "SVN Gilroy"
+                    // Inter, the terminal's own face (the original display face is not free to ship).
+                    font.family: "Inter"
                     font.pixelSize: loginPanel.small ? 30 : 40
                     font.bold: true
                     color: Theme.text
@@ -77,19 +79,45 @@ Item {
                     field.text: vm.phone
                     field.onTextEdited: { vm.phone = field.text; field.text = vm.phone }
                     field.onAccepted: pinField.field.forceActiveFocus()
-                }
-                Column {
-                    objectName: "phoneSuggestions"
-                    width: parent.width
-                    visible: phoneField.field.activeFocus && vm.phone.length === 0 && vm.phoneSuggestions.length > 0
-                    Repeater {
-                        model: vm.phoneSuggestions
-                        delegate: ItemDelegate {
-                            width: parent.width
-                            height: 40
-                            text: modelData
-                            font.family: Theme.fontFamily
-                            onClicked: vm.choosePhoneSuggestion(modelData)
+                    // The remembered numbers: a list right under the field, over what follows, so
+                    // nothing below moves while it is open.
+                    Popup {
+                        id: suggestionPopup
+                        objectName: "phoneSuggestions"
+                        parent: phoneField.field
+                        y: phoneField.field.height + 4
+                        width: phoneField.field.width
+                        padding: 4
+                        focus: false
+                        closePolicy: Popup.NoAutoClose
+                        visible: phoneField.field.activeFocus && vm.phone.length === 0 && vm.phoneSuggestions.length > 0
+                        background: Rectangle { radius: 10; color: "white"; border.color: "#D5D9DD" }
+                        contentItem: ListView {
+                            objectName: "phoneSuggestionList"
+                            implicitHeight: contentHeight
+                            interactive: false
+                            clip: true
+                            model: vm.phoneSuggestions
+                            delegate: ItemDelegate {
+                                objectName: "phoneSuggestion_" + index
+                                width: ListView.view.width
+                                height: 48
+                                // The field keeps the focus, so the list stays open until a row is taken.
+                                focusPolicy: Qt.NoFocus
+                                leftPadding: 14
+                                contentItem: Row {
+                                    spacing: 12
+                                    MaterialIcon { name: "history"; size: 20; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: modelData
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 16
+                                        color: Theme.text
+                                    }
+                                }
+                                onClicked: vm.choosePhoneSuggestion(modelData)
+                            }
                         }
                     }
                 }
@@ -106,12 +134,28 @@ Item {
                     field.onTextEdited: { vm.pin = field.text; field.text = vm.pin }
                     field.onAccepted: vm.submit()
                     trailing: Component {
-                        Text {
+                        // A 44 × 44 tap area around the 20-unit eye.
+                        Item {
                             objectName: "pinEye"
-                            text: vm.pinHidden ? "\u25CC" : "\u25C9"
-                            font.pixelSize: 20
-                            color: "#7A838C"
-                            MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: vm.togglePinHidden() }
+                            width: 44
+                            height: 44
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                name: "visibility_off"
+                                size: 20
+                                color: "#7A838C"
+                                opacity: vm.pinHidden ? 1 : 0
+                                Behavior on opacity { NumberAnimation { duration: 300 } }
+                            }
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                name: "visibility"
+                                size: 20
+                                color: "#7A838C"
+                                opacity: vm.pinHidden ? 0 : 1
+                                Behavior on opacity { NumberAnimation { duration: 300 } }
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: vm.togglePinHidden() }
                         }
                     }
                 }
@@ -184,26 +228,31 @@ Item {
                 height: 64
                 radius: 12
                 color: rowArea.pressed ? "#FDE3D5" : "#FEF1EA"
-                Text {
-                    text: "\u2302"
+                MaterialIcon {
+                    name: "storefront"
+                    size: 26
                     anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                    font.pixelSize: 26
                     color: Theme.primary
                 }
                 Text {
+                    objectName: "shopName_" + index
                     anchors { left: parent.left; leftMargin: 54; right: chevron.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     text: modelData.name
+                    // Long names ("shop – branch") wrap to a second line instead of being cut.
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
+                    lineHeight: 0.95
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
                     font.weight: Font.DemiBold
                     color: Theme.primary
                 }
-                Text {
+                MaterialIcon {
                     id: chevron
-                    text: "\u203A"
-                    anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
-                    font.pixelSize: 30
+                    name: "chevron_right"
+                    size: 28
+                    anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                     color: Theme.primary
                 }
                 MouseArea { id: rowArea; anchors.fill: parent; onClicked: vm.chooseShop(index) }
@@ -214,11 +263,11 @@ Item {
             objectName: "emptyShops"
             visible: vm.shopsEmpty && !vm.busy
             anchors { left: parent.left; right: parent.right; top: shopHeader.bottom; bottom: parent.bottom; margins: 28 }
-            Text {
+            MaterialIcon {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -30
-                text: "\u2205"
-                font.pixelSize: 96
+                name: "inbox"
+                size: 96
                 color: "#D5D9DD"
             }
             Button {

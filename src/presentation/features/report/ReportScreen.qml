@@ -18,12 +18,7 @@ Item {
 
     Component {
         id: refreshGlyph
-        Text {
-            text: "\u21bb"
-            font.family: "DejaVu Sans"
-            font.pixelSize: 24
-            color: Theme.text
-        }
+        MaterialIcon { name: "refresh"; size: 24; color: Theme.text }
     }
 
     Component {

@@ -23,7 +23,8 @@ Item {
             model: vm.languages
             SettingRow {
                 objectName: "language_" + modelData.code
-                height: page.mobile ? 36 : 40
+                // A finger-sized row on every canvas.
+                height: 48
                 title: modelData.name
                 radio: true
                 checked: vm.selectedLanguage === modelData.code

@@ -18,7 +18,7 @@ InkwellWidget {
         anchors.leftMargin: 4
         anchors.rightMargin: 4
         spacing: 12
-        SvgIcon { visible: row.icon.length > 0; width: 20; height: 20; source: row.icon; anchors.verticalCenter: parent.verticalCenter }
+        MaterialIcon { visible: row.icon.length > 0; size: 22; name: row.icon; anchors.verticalCenter: parent.verticalCenter }
         Text {
             width: parent.width - 32 - (row.icon.length > 0 ? 32 : 0)
             anchors.verticalCenter: parent.verticalCenter

@@ -106,14 +106,19 @@ Rectangle {
     }
 
     // ---- small device ----
-    function pageFor(name) {
+    // A page's title, read in a binding so that it follows a language switch at once.
+    function titleFor(name) {
+        const hardwareTitles = vm.deviceNameTitle.length >= 0 ? [vm.hardwareTitle(0), vm.hardwareTitle(1), vm.hardwareTitle(2)] : []
         const titles = {
             "/": S.setting, "/generalSetting": S.general, "/hardwareSetting": S.hardware,
             "/generalLanguageSetting": S.language, "/generalNotificationVoiceSetting": S.notificationVoice,
-            "/generalSoundSetting": S.notificationSound, "/hardwareDeviceName": vm.hardwareTitle(0),
-            "/hardwarePrinterSetting": vm.hardwareTitle(1), "/hardwareTerminalOnlineSetting": vm.hardwareTitle(2)
+            "/generalSoundSetting": S.notificationSound, "/hardwareDeviceName": hardwareTitles[0],
+            "/hardwarePrinterSetting": hardwareTitles[1], "/hardwareTerminalOnlineSetting": hardwareTitles[2]
         }
-        return mobilePageComponent.createObject(null, { pageName: name, pageTitle: titles[name] !== undefined ? titles[name] : "" })
+        return titles[name] !== undefined ? titles[name] : ""
+    }
+    function pageFor(name) {
+        return mobilePageComponent.createObject(null, { pageName: name })
     }
     Component {
         id: mobilePageComponent
@@ -121,7 +126,7 @@ Rectangle {
             id: mp
             objectName: "mobilePage" + pageName
             property string pageName
-            property string pageTitle
+            readonly property string pageTitle: screen.titleFor(pageName)
             readonly property bool known: ["/", "/generalSetting", "/hardwareSetting", "/generalLanguageSetting",
                 "/generalNotificationVoiceSetting", "/generalSoundSetting", "/hardwareDeviceName",
                 "/hardwarePrinterSetting", "/hardwareTerminalOnlineSetting"].indexOf(pageName) >= 0

@@ -10,8 +10,8 @@ QString id(SettingMenu m) { return m == SettingMenu::hardware ? QStringLiteral("
 QString getName(SettingMenu m) { return m == SettingMenu::hardware ? S().hardware() : S().general(); }
 
 QString icon(SettingMenu m) {
-    return m == SettingMenu::hardware ? QStringLiteral("assets/icons/setting_hardware.svg")
-                                      : QStringLiteral("assets/icons/ic_setting.svg");
+    // Names of the icon font's glyphs (MaterialIcon).
+    return m == SettingMenu::hardware ? QStringLiteral("developer_board") : QStringLiteral("settings");
 }
 
 std::vector<SettingMenu> offeredMenus(bool canUseHardware) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Shell
 import Pos.Shared
+import Pos.Widgets
 // "/startShift": the open shift (continue it or start a new one) or the opening cash of a new
 // shift. Every decision is the view model's.
 Item {
@@ -70,8 +71,17 @@ Item {
                     leftPadding: 14
                     rightPadding: 40
                     text: vm.amountText
+                    // Whether the key being typed lands on a selection: it then replaces the amount.
+                    property bool typingOverSelection: false
+                    Keys.onPressed: function (event) { amountField.typingOverSelection = amountField.selectedText.length > 0; event.accepted = false }
                     // Digits enter from the right, so the caret stays at the end.
-                    onTextEdited: { vm.amountText = text; text = vm.amountText; cursorPosition = text.length }
+                    onTextEdited: {
+                        if (typingOverSelection) vm.replaceAmount(text)
+                        else vm.amountText = text
+                        typingOverSelection = false
+                        text = vm.amountText
+                        cursorPosition = text.length
+                    }
                     onActiveFocusChanged: if (activeFocus) cursorPosition = text.length
                     onAccepted: vm.confirm()
                     background: Rectangle {
@@ -128,17 +138,17 @@ Item {
                     rowSpacing: 16
                     Repeater {
                         model: [
-                            { icon: "\u263A", title: vm.shiftInfo.roleTitle, value: vm.shiftInfo.employeeName },
-                            { icon: "\u2637", title: vm.texts.soldOrders, value: vm.shiftInfo.soldOrders },
-                            { icon: "\u25F7", title: vm.texts.startShift, value: vm.shiftInfo.startTime },
-                            { icon: "\u26A0", title: vm.texts.errorOrders, value: vm.shiftInfo.errorOrders }
+                            { icon: "person", title: vm.shiftInfo.roleTitle, value: vm.shiftInfo.employeeName },
+                            { icon: "receipt_long", title: vm.texts.soldOrders, value: vm.shiftInfo.soldOrders },
+                            { icon: "schedule", title: vm.texts.startShift, value: vm.shiftInfo.startTime },
+                            { icon: "error_outline", title: vm.texts.errorOrders, value: vm.shiftInfo.errorOrders }
                         ]
                         delegate: Row {
                             width: panel.small ? parent.width : (parent.width - 16) / 2
                             spacing: 10
                             Rectangle {
                                 width: 40; height: 40; radius: 20; color: "#FEF1EA"
-                                Text { anchors.centerIn: parent; text: modelData.icon; color: Theme.primary; font.pixelSize: 20 }
+                                MaterialIcon { anchors.centerIn: parent; name: modelData.icon; color: Theme.primary; size: 22 }
                             }
                             Column {
                                 width: parent.width - 50

@@ -33,6 +33,20 @@ StartShiftViewModel::StartShiftViewModel(std::shared_ptr<UserCubit> user, std::s
                                          QObject* parent)
     : QObject(parent), user_(std::move(user)), setting_(std::move(setting)) {
     connect(this, &StartShiftViewModel::textsChanged, texts_.get(), &StartShiftTexts::changed);
+    dong_ = isDong();
+    if (setting_) {
+        settingSub_ = setting_->listen([this](const SettingState&) {
+            const bool dong = isDong();
+            if (dong == dong_) return;
+            dong_ = dong;
+            // The amount so far is shown again in the shop's own currency.
+            if (!amount_.isEmpty())
+                amount_ = MoneyMaskedTextController::applyMask(lastValue_, dong ? 0 : 2,
+                                                               dong ? QStringLiteral(".") : QStringLiteral(","));
+            Q_EMIT changed();
+            Q_EMIT amountChanged();
+        });
+    }
     messages::addLanguageListener(this, [this]() {
         Q_EMIT textsChanged();
         Q_EMIT changed();
@@ -64,6 +78,15 @@ void StartShiftViewModel::setAmountText(const QString& typed) {
     lastValue_ = mask.numberValue();
     amount_ = mask.text();
     Q_EMIT amountChanged();  // always: the field shows the masked text back
+}
+
+void StartShiftViewModel::replaceAmount(const QString& typed) {
+    const bool dong = isDong();
+    MoneyMaskedTextController mask(dong ? QStringLiteral(".") : QStringLiteral(","), dong ? 0 : 2, lastValue_);
+    mask.replaceText(typed);
+    lastValue_ = mask.numberValue();
+    amount_ = mask.text();
+    Q_EMIT amountChanged();
 }
 
 QString StartShiftViewModel::amountText() const {

@@ -77,6 +77,9 @@ public:
     QString amountText() const;
     // The typed text, shown back masked in the shop currency (digits enter from the right).
     void setAmountText(const QString& typed);
+    // The field's text after the cashier typed over a selection: the typed digits replace the
+    // amount instead of joining it.
+    Q_INVOKABLE void replaceAmount(const QString& typed);
     QString currencySuffix() const;
     QVariantMap shiftInfo() const;
     StartShiftTexts* texts() const { return texts_.get(); }
@@ -116,6 +119,9 @@ private:
     std::optional<Shift> shift_;
     QString amount_;
     double lastValue_ = 0;
+    // The shop currency often arrives after the screen opened (the setting loads after sign-in).
+    bool dong_ = false;
+    Subscription settingSub_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

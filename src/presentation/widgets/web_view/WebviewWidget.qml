@@ -1,6 +1,7 @@
 import QtQuick
 import Pos.Shell
 import Pos.Shared
+import Pos.Widgets
 // One embedded web page. The owner gives the address and the request headers, and gets the
 // handler through created(handler) (null when this terminal cannot show web pages, in which
 // case a notice stands in the page's place). The browser engine is loaded only when available.
@@ -37,10 +38,10 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent.width - 32, 420)
         spacing: 12
-        Text {
+        MaterialIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "\u26a0"
-            font.pixelSize: 40
+            name: "warning"
+            size: 40
             color: "#7A838C"
         }
         Text {

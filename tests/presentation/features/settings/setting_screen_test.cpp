@@ -306,5 +306,63 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
     }
 }
 
+// On the small device the pages already open take the new language at once, and the rows are
+// finger-sized.
+TEST_F(SettingMenuTest, SmallDevicePagesFollowALanguageSwitchAtOnce) {
+    Holders h;
+    h.data.dm->saveLanguage("en");
+    S::load(QStringLiteral("en"));
+    UserState st;
+    st.user = makeUser("m", {UserPermissionEnum::kiosk_hardware_setting});
+    h.user->emitState(st);
+    getIt().reset();
+    getIt().registerSingleton<UserCubit>(h.user);
+    getIt().registerSingleton<LanguageCubit>(h.language);
+    getIt().registerSingleton<NotificationSoundCubit>(h.sound);
+    AppRootOptions o;
+    o.prepareWindow = false;
+    AppRoot root(o);
+    LayoutSwitch layout(true);
+    QuickFixture ui;
+    ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+    root.installInto(ui.engine().rootContext());
+    ui.setContextObject("AppHandler", &layout);
+    const QString qml = QStringLiteral(
+        "import QtQuick\nimport Pos.App\n"
+        "Item { Loader { id: l; anchors.fill: parent }\n"
+        "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/settings/SettingScreen.qml', "
+        "{firstIndex: 0, secondIndex: 0}) }");
+    ASSERT_TRUE(ui.loadString(qml, QSize(375, 900))) << ui.errors().toStdString();
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileLanguagePage") != nullptr; })) << ui.errors().toStdString();
+    test::spin(400);
+    EXPECT_EQ(ui.findVisible("appBarTitle")->property("text").toString(), "Language");
+    for (const char* row : {"language_en", "language_vi"}) {
+        ASSERT_TRUE(ui.findVisible(QString::fromLatin1(row))) << row;
+        EXPECT_GE(ui.findVisible(QString::fromLatin1(row))->height(), 44) << row;
+    }
+    ASSERT_TRUE(ui.click("language_vi"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("languageSave") != nullptr; }));
+    test::spin(350);  // the buttons' shared tap throttle
+    ASSERT_TRUE(ui.click("languageSave"));
+    // The page closes and the General page under it, made in English, now speaks Vietnamese.
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileLanguagePage") == nullptr; }, 3000));
+    ASSERT_TRUE(ui.waitFor([&] { return messages::languagePart(S::localeName()) == "vi"; }));
+    test::spin(400);
+    EXPECT_TRUE(ui.waitFor([&] {
+        auto* title = ui.findVisible("appBarTitle");
+        return title && title->property("text").toString() == S::current().general();
+    })) << ui.findVisible("appBarTitle")->property("text").toString().toStdString();
+    EXPECT_EQ(S::current().general(), "Chung");
+    ui.screenshot(QStringLiteral("setting_general_small_after_switch_vi"));
+    ASSERT_TRUE(ui.click("appBarBack"));
+    test::spin(400);
+    EXPECT_TRUE(ui.waitFor([&] {
+        auto* title = ui.findVisible("appBarTitle");
+        return title && title->property("text").toString() == S::current().setting();
+    }));
+    ui.screenshot(QStringLiteral("setting_menu_small_after_switch_vi"));
+    getIt().reset();
+}
+
 }  // namespace
 

@@ -1,0 +1,34 @@
+import QtQuick
+
+// One icon of the Material Design icon font ("Material Icons", loaded at start-up), by name.
+// Every icon of the screens goes through here, so a name the table does not know shows up in the
+// kit's test instead of as a blank box or a stray character on a screen.
+Item {
+    id: root
+    property string name
+    property real size: 24
+    property color color: "#22313F"
+    // The glyph's code point, 0 for a name the table does not hold.
+    readonly property int codePoint: root.codePoints[root.name] !== undefined ? root.codePoints[root.name] : 0
+    readonly property var codePoints: ({
+        "access_time": 0xe192, "arrow_back": 0xe5c4, "check": 0xe5ca, "check_circle": 0xe86c,
+        "chevron_right": 0xe5cc, "close": 0xe5cd, "construction": 0xea3c, "developer_board": 0xe30d,
+        "error_outline": 0xe001, "history": 0xe889, "hourglass_empty": 0xe88b, "info": 0xe88e,
+        "info_outline": 0xe88f, "inbox": 0xe156, "person": 0xe7fd, "phone": 0xe0cd, "print": 0xe8ad,
+        "receipt": 0xe8b0, "receipt_long": 0xef6e, "refresh": 0xe5d5, "schedule": 0xe8b5,
+        "settings": 0xe8b8, "store": 0xe8d1, "storefront": 0xea12, "visibility": 0xe8f4,
+        "visibility_off": 0xe8f5, "warning": 0xe002, "wifi_off": 0xe648
+    })
+    implicitWidth: size
+    implicitHeight: size
+    Text {
+        objectName: "materialGlyph"
+        anchors.centerIn: parent
+        text: root.codePoint > 0 ? String.fromCodePoint(root.codePoint) : ""
+        font.family: "Material Icons"
+        font.pixelSize: root.size
+        color: root.color
+        renderType: Text.QtRendering
+    }
+    onNameChanged: if (root.name.length > 0 && root.codePoint === 0) console.warn("MaterialIcon: unknown icon " + root.name)
+}

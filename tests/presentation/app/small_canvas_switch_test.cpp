@@ -1,0 +1,65 @@
+// The debug-build switch that starts the desktop window on the small-device canvas.
+#include "presentation/app/app_handler.h"
+#include "presentation/app/app_root.h"
+#include "support/async_test.h"
+#include "support/quick_fixture.h"
+
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+using namespace pos;
+
+namespace {
+
+// Sets the switch for one test and takes it away again.
+struct SwitchSet {
+    explicit SwitchSet(const char* value) { qputenv(AppHandler::kSmallCanvasVariable, value); }
+    ~SwitchSet() { qunsetenv(AppHandler::kSmallCanvasVariable); }
+};
+
+TEST(SmallCanvasSwitch, OnlyTheValueOneChoosesTheSmallLayouts) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the switch exists in debug builds only";
+#endif
+    struct Case {
+        const char* value;
+        bool small;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"yes", false}}) {
+        SwitchSet set(c.value);
+        AppHandler handler;
+        test::await(handler.handleAppSizeChanged());
+        EXPECT_EQ(handler.isSmallDevice(), c.small) << c.value;
+    }
+    qunsetenv(AppHandler::kSmallCanvasVariable);
+    AppHandler plain;
+    test::await(plain.handleAppSizeChanged());
+    EXPECT_FALSE(plain.isSmallDevice());
+}
+
+TEST(SmallCanvasSwitch, TheMainWindowOpensOnTheSmallCanvas) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the switch exists in debug builds only";
+#endif
+    SwitchSet set("1");
+    auto handler = std::make_shared<AppHandler>();
+    test::await(handler->handleAppSizeChanged());
+    test::QuickFixture fx;
+    AppRootOptions o;
+    o.prepareWindow = false;
+    o.appHandler = handler;
+    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
+    AppRoot root(o);
+    ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
+    AppHandler::prepareWindow(root.window(), handler->isSmallDevice());
+    fx.adoptWindow(root.window());
+    EXPECT_EQ(root.window()->width(), 375);
+    EXPECT_EQ(root.window()->height(), 900);
+    EXPECT_EQ(root.window()->minimumWidth(), 375);
+    ASSERT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000));
+    ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("brandField") != nullptr; }));
+    test::spin(400);
+    fx.screenshot("small_canvas_switch_onboarding");
+}
+
+}  // namespace
