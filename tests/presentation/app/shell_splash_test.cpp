@@ -10,7 +10,7 @@
 #include "support/quick_fixture.h"
 
 #include "generated/s.h"
-#include "presentation/app/shell_services.h"
+#include "shell/services/shell_services.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,5 +1,5 @@
 // The debug-build switch that starts the desktop window on the small-device canvas.
-#include "presentation/app/app_handler.h"
+#include "shell/window/app_handler.h"
 #include "presentation/app/app_root.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"

@@ -4,6 +4,7 @@
 // view's handler and the reload control. The holder and the token source come from the
 // registry (UserCubit, AuthRepository).
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/widgets/web_view/webview_handler.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,7 +16,6 @@
 namespace pos {
 
 class AuthRepository;
-class WebviewHandler;
 
 class ReportViewModel : public QObject {
     Q_OBJECT
