@@ -6,8 +6,6 @@
 #include "common/network/session_hooks.h"
 
 #include <QPointer>
-#include <QUrl>
-#include <QUrlQuery>
 #include <typeinfo>
 
 namespace pos {
@@ -396,49 +394,7 @@ QCoro::Task<> UserCubit::logout(bool endShift) {
     emitState(UserState{});
 }
 
-QCoro::Task<> UserCubit::updateIPWhiteList(PublishIPWhiteListResult result, std::function<void()> callback) {
-    if (!state().currentShop) co_return;
-    Shop shop = *state().currentShop;
-    std::vector<std::optional<QString>> list;
-    for (const QString& ip : result.ipWhitelist) list.emplace_back(ip);
-    shop = shop.copyWith({.setting = shop.setting.copyWith(
-                              {.ipWhitelist = std::move(list), .isCheckIpWhitelist = result.isCheckIpWhitelist})});
-    auth_->saveShop(shop);
-    emitState(state().copyWith({.currentShop = shop}));
-    if (callback) callback();
-}
-
-QCoro::Task<QString> UserCubit::portalPage(QString path, bool withLanguage) {
-    QPointer<UserCubit> self(this);
-    try {
-        const QString brand = getUserCache().brandCode.value_or(QString());
-        QString base = options_.portalWebUrl ? options_.portalWebUrl() : QString();
-        const int at = base.indexOf(QStringLiteral("{tenant}"));
-        if (at >= 0) base.replace(at, 8, brand);
-        const QString token = (co_await auth_->getAccessToken()).value_or(QString());
-        if (!self) co_return QString();
-        if (token.isEmpty() || brand.isEmpty()) co_return QString();
-        QUrl url(base + path);
-        if (withLanguage) {
-            QUrlQuery query;
-            query.addQueryItem(QStringLiteral("lang"), options_.languageCode ? options_.languageCode() : QString());
-            url.setQuery(query);
-        }
-        co_return url.toString();
-    } catch (...) {
-        logger().e(QStringLiteral("Building the portal address failed"), std::current_exception());
-    }
-    co_return QString();
-}
-
-QCoro::Task<QString> UserCubit::getReportUrl() {
-    if (!state().user || !UserExt::canViewReport(*state().user)) co_return QString();
-    co_return co_await portalPage(QStringLiteral("/pos/embed/reports/sales"), true);
-}
-
-QCoro::Task<QString> UserCubit::getOnboardPayoutUrl() {
-    co_return co_await portalPage(QStringLiteral("/pos/employee/payouts"), false);
-}
+void UserCubit::replaceCurrentShop(Shop shop) { emitState(state().copyWith({.currentShop = std::move(shop)})); }
 
 bool UserCubit::canByPassVerifyPIN() const { return state().user && UserExt::canByPassPIN(*state().user); }
 
