@@ -1,6 +1,7 @@
 #include "presentation/common/user/user_cubit.h"
 
 #include "common/core/async.h"
+#include "common/network/error_code.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
 #include "common/network/session_hooks.h"
@@ -102,18 +103,6 @@ void UserCubit::setDelegate(std::shared_ptr<UserDelegate> delegate) {
     delegate_ = std::move(delegate);
 }
 
-std::optional<QString> UserCubit::errorCodeOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const net::HttpClientFailure& f) {
-        if (!hasReplyBody(error)) return std::nullopt;
-        const NetworkError body = NetworkError::fromFailure(f);
-        return body.error.value_or(QStringLiteral("error"));
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 void UserCubit::wipeCredentials() {
     if (!credentials_) return;
     // Overwrite before release so the secret does not linger in freed memory.
@@ -180,7 +169,7 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
     }
     if (!self) co_return;
     password.fill(QChar(u'0'));
-    if (const auto code = errorCodeOf(failure)) {
+    if (const auto code = replyErrorCode(failure)) {
         report(*code);
     } else {
         report(failureText(failure));
@@ -232,7 +221,7 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
     if (!self) co_return;
     wipeCredentials();
     if (isHttpFailure(failure) && !hasReplyBody(failure)) logger().e(QStringLiteral("SelectShop failed"), failure);
-    emitState(UserState::failure(errorCodeOf(failure)));
+    emitState(UserState::failure(replyErrorCode(failure)));
 }
 
 QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
@@ -331,7 +320,7 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
     }
     if (!self) co_return;
     if (hasReplyBody(failure)) {
-        const QString code = errorCodeOf(failure).value_or(QStringLiteral("error"));
+        const QString code = errorCodeOf(failure);
         report(code);
         logger().e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
     } else {
@@ -360,7 +349,7 @@ QCoro::Task<> UserCubit::verifyManager(VerifyPasswordRequest request, VerifyMana
     }
     if (!self) co_return;
     logger().e(QStringLiteral("VerifyManager failed"), failure);
-    if (hasReplyBody(failure)) report(errorCodeOf(failure).value_or(QStringLiteral("error")), QString());
+    if (hasReplyBody(failure)) report(errorCodeOf(failure), QString());
     else report(failureText(failure), QString());
 }
 
@@ -449,7 +438,7 @@ QCoro::Task<ShiftRead> UserCubit::readCurrentShift() {
     } catch (...) {
         const auto error = std::current_exception();
         if (self) logger().e(QStringLiteral("getCurrentShift failed"), error);
-        co_return ShiftRead{ShiftReadKind::failed, errorCodeOf(error).value_or(failureText(error))};
+        co_return ShiftRead{ShiftReadKind::failed, errorCodeOf(error, failureText(error))};
     }
 }
 

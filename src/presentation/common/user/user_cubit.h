@@ -145,9 +145,6 @@ public:
     // Whether first-step credentials are held in memory now (tests of the wipe rule).
     bool holdsCredentials() const { return credentials_.has_value(); }
 
-    // The error code of a failed back-office call: the error body's "error" ("error" when the
-    // body has none); nothing when the failure has no reply body or is not the HTTP client's.
-    static std::optional<QString> errorCodeOf(std::exception_ptr error);
 
 private:
     struct Credentials {
