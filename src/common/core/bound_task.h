@@ -7,6 +7,7 @@
 //   const auto apply = [this](Reply r) { emitState(...); };
 //   co_await bound(this, interactor_->load(), apply);   // awaited: finishes either way
 //   startBound(this, interactor_->load(), apply);        // not awaited (spawn)
+//   holder->login(…, boundCallback(this, onAnswer));     // a callback the holder runs later
 //
 // Name the continuation before the co_await (GCC 12 destroys a lambda built inside a co_await
 // expression twice). A continuation that waits again returns a QCoro::Task<>; what it does after
@@ -62,6 +63,15 @@ template <class T, class Then>
 void startBound(QObject* context, QCoro::Task<T> task, Then then, QString where = QStringLiteral("bound task")) {
     QCoro::Task<bool> running = bound(context, std::move(task), std::move(then));
     spawn(detail::discardResult(std::move(running)), std::move(where));
+}
+
+// A callback handed to someone who runs it later (a holder's answer callback): it does nothing
+// once `context` is gone.
+template <class F>
+auto boundCallback(QObject* context, F callback) {
+    return [guard = QPointer<QObject>(context), callback = std::move(callback)](auto&&... args) {
+        if (guard) callback(std::forward<decltype(args)>(args)...);
+    };
 }
 
 }  // namespace pos

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace pos {
@@ -100,6 +102,19 @@ TEST(BoundTask, StartedTasksRunWithoutAnAwaiterAndReportTheirFailure) {
     EXPECT_EQ(seen, std::vector<int>{1});
     EXPECT_EQ(reported, std::vector<QString>{QStringLiteral("failing")});
     setAsyncErrorHook({});
+}
+
+TEST(BoundTask, BoundCallbacksDoNothingOnceTheContextIsGone) {
+    auto* context = new QObject;
+    QStringList answers;
+    const auto callback = boundCallback(context, [&answers](std::optional<QString> error) {
+        answers << error.value_or(QStringLiteral("ok"));
+    });
+    callback(std::nullopt);
+    callback(QStringLiteral("user_not_found"));
+    delete context;
+    callback(QStringLiteral("late"));
+    EXPECT_EQ(answers, QStringList({"ok", "user_not_found"}));
 }
 
 }  // namespace

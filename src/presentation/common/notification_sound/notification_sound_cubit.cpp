@@ -1,5 +1,7 @@
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
+#include "common/core/bound_task.h"
+
 #include "app/wrappers/notification_sound_service.h"
 #include "app/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
@@ -86,10 +88,12 @@ QCoro::Task<> NotificationSoundCubit::notiNewOrder(QString orderId) {
 
 QCoro::Task<> NotificationSoundCubit::notiWaitingOrder(std::optional<QString> label) {
     if (disable()) co_return;
-    QPointer<NotificationSoundCubit> self(this);
-    co_await playSound();
-    if (!self) co_return;
-    if (label) co_await playVoice(S::current().speakNewOrder(*label));
+    QCoro::Task<> sounding = playSound();
+    const auto announce = [this, label]() -> QCoro::Task<> {
+        if (label) co_await playVoice(S::current().speakNewOrder(*label));
+    };
+    QCoro::Task<bool> announcing = bound(this, std::move(sounding), announce);
+    co_await std::move(announcing);
 }
 
 void NotificationSoundCubit::notiOrderPaid(double amountCents) {

@@ -1,5 +1,7 @@
 #include "presentation/widgets/verification/verification_center.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/service_locator.h"
 #include "common/log/logger.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
@@ -69,13 +71,10 @@ QCoro::Task<std::optional<PinEntryResult>> VerificationCenter::verify(VerifyRequ
     const PinEntryOptions options{request.type, request.sheet, request.isDismissible};
     auto* entry = new PinEntry(options, resolveVerifier(), this);
     entry->setUsesLoadingOverlay(usesOverlay_);
-    QPointer<VerificationCenter> self(this);
-    entry->setErrorSink([self](const QString& message) {
-        if (self) self->showError(message);
-    });
-    entry->setCloseSink([self](PinEntry* e, std::optional<PinEntryResult> result) {
-        if (self) self->onClosed(e, std::move(result));
-    });
+    // The entry may outlive the centre (it is deleted later); its answers then go nowhere.
+    entry->setErrorSink(boundCallback(this, [this](const QString& message) { showError(message); }));
+    entry->setCloseSink(boundCallback(
+        this, [this](PinEntry* e, std::optional<PinEntryResult> result) { onClosed(e, std::move(result)); }));
     Pending pending;
     pending.entry = entry;
     auto waiter = pending.outcome.wait();
