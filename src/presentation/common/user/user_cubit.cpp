@@ -1,6 +1,7 @@
 #include "presentation/common/user/user_cubit.h"
 
 #include "common/core/async.h"
+#include "common/core/bound_task.h"
 #include "common/network/error_code.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
@@ -390,85 +391,104 @@ bool UserCubit::canByPassVerifyPIN() const { return state().user && UserExt::can
 // ---- Shift -------------------------------------------------------------------------------------
 
 QCoro::Task<bool> UserCubit::checkInNewShift(std::optional<QString> shopId, double startingCashCents) {
-    QPointer<UserCubit> self(this);
     if (!shopId && state().currentShop) shopId = state().currentShop->shopId;
     if (!shopId) co_return false;
+    bool done = false;
     try {
         ShiftCheckInRequest request;
         request.shopId = shopId;
         request.startingCash = startingCashCents;
-        const BaseResponse<ShortShift> reply = co_await shift_->checkIn(request);
-        if (!self) co_return false;
-        logger().i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
-        if (!reply.data) co_return false;
-        net::sessionGate().newRenewEpoch();
-        spawn(
-            [](QPointer<UserCubit> cubit, int ms) -> QCoro::Task<> {
-                co_await delay(std::chrono::milliseconds(ms));
-                if (cubit) co_await cubit->getCurrentShift();
-            }(self, options_.reloadShiftAfterCheckInMs),
-            QStringLiteral("UserCubit.reloadShift"));
-        co_return true;
+        QCoro::Task<BaseResponse<ShortShift>> checkingIn = shift_->checkIn(request);
+        const auto apply = [this, &done](BaseResponse<ShortShift> reply) {
+            logger().i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
+            if (!reply.data) return;
+            net::sessionGate().newRenewEpoch();
+            // The new shift reaches the state a little later, once the back office has it.
+            const auto reload = [this]() -> QCoro::Task<> {
+                QCoro::Task<std::optional<Shift>> reading = getCurrentShift();
+                co_await std::move(reading);
+            };
+            startBound(this, delay(std::chrono::milliseconds(options_.reloadShiftAfterCheckInMs)), reload,
+                       QStringLiteral("UserCubit.reloadShift"));
+            done = true;
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(checkingIn), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger().e(QStringLiteral("checkInNewShift failed"), std::current_exception());
+        logger().e(QStringLiteral("checkInNewShift failed"), std::current_exception());
+        done = false;
     }
-    co_return false;
+    co_return done;
 }
 
 QCoro::Task<ShiftRead> UserCubit::readCurrentShift() {
-    QPointer<UserCubit> self(this);
+    // A holder gone before the answer reads as a failed read.
+    ShiftRead read{ShiftReadKind::failed, QStringLiteral("closed")};
     try {
-        const BaseResponse<Shift> reply = co_await shift_->getCurrentShiftSummary();
-        if (!self) co_return ShiftRead{ShiftReadKind::failed, QStringLiteral("closed")};
-        if (reply.data) {
-            net::sessionGate().newRenewEpoch();
-            emitState(state().copyWith({.currentShift = reply.data}));
-            co_return ShiftRead{ShiftReadKind::open, {}};
-        }
-        if (state().currentShift) {
-            // The back office has no open shift for us: a shift kept from before would let the
-            // terminal sell outside any shift.
-            logger().i(QStringLiteral("getCurrentShift: no open shift, clearing %1").arg(idText(state().currentShift->id)));
-            UserState next = state();
-            next.currentShift.reset();
-            next.errorCode.reset();
-            emitState(next);
-        }
-        co_return ShiftRead{ShiftReadKind::none, {}};
+        QCoro::Task<BaseResponse<Shift>> loading = shift_->getCurrentShiftSummary();
+        const auto apply = [this, &read](BaseResponse<Shift> reply) {
+            if (reply.data) {
+                net::sessionGate().newRenewEpoch();
+                emitState(state().copyWith({.currentShift = reply.data}));
+                read = ShiftRead{ShiftReadKind::open, {}};
+                return;
+            }
+            if (state().currentShift) {
+                // The back office has no open shift for us: a shift kept from before would let the
+                // terminal sell outside any shift.
+                logger().i(
+                    QStringLiteral("getCurrentShift: no open shift, clearing %1").arg(idText(state().currentShift->id)));
+                UserState next = state();
+                next.currentShift.reset();
+                next.errorCode.reset();
+                emitState(next);
+            }
+            read = ShiftRead{ShiftReadKind::none, {}};
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(loading), apply);
+        co_await std::move(applying);
     } catch (...) {
         const auto error = std::current_exception();
-        if (self) logger().e(QStringLiteral("getCurrentShift failed"), error);
+        logger().e(QStringLiteral("getCurrentShift failed"), error);
         co_return ShiftRead{ShiftReadKind::failed, errorCodeOf(error, failureText(error))};
     }
+    co_return read;
 }
 
 QCoro::Task<std::optional<Shift>> UserCubit::getCurrentShift() {
-    QPointer<UserCubit> self(this);
-    const ShiftRead read = co_await readCurrentShift();
-    if (!self || read.kind != ShiftReadKind::open) co_return std::nullopt;
-    co_return state().currentShift;
+    QCoro::Task<ShiftRead> reading = readCurrentShift();
+    std::optional<Shift> shift;
+    const auto take = [this, &shift](ShiftRead read) {
+        if (read.kind == ShiftReadKind::open) shift = state().currentShift;
+    };
+    QCoro::Task<bool> taking = bound(this, std::move(reading), take);
+    co_await std::move(taking);
+    co_return shift;
 }
 
 QCoro::Task<std::optional<QString>> UserCubit::checkoutShift() {
-    QPointer<UserCubit> self(this);
     const std::optional<QString> shopId = state().currentShop ? state().currentShop->shopId : std::nullopt;
     logger().i(QStringLiteral("checkoutShift: %1").arg(idText(shopId)));
     const std::optional<QString> shiftId = state().currentShift ? state().currentShift->id : std::nullopt;
+    std::optional<QString> closed;
     try {
         ShiftCheckOutRequest request;
         request.shopId = shopId;
         const bool v2 = options_.newShift && options_.newShift();
-        const BaseResponse<bool> reply = v2 ? co_await shift_->checkOutV2(request) : co_await shift_->checkOut(request);
-        if (!self) co_return std::nullopt;
-        if (!ShiftCheckOut::isDone(reply)) {
-            logger().w(QStringLiteral("checkoutShift: the back office did not close shift %1").arg(idText(shiftId)));
-            co_return std::nullopt;
-        }
-        co_return shiftId;
+        QCoro::Task<BaseResponse<bool>> checkingOut = v2 ? shift_->checkOutV2(request) : shift_->checkOut(request);
+        const auto apply = [&closed, shiftId](BaseResponse<bool> reply) {
+            if (!ShiftCheckOut::isDone(reply)) {
+                logger().w(QStringLiteral("checkoutShift: the back office did not close shift %1").arg(idText(shiftId)));
+                return;
+            }
+            closed = shiftId;
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(checkingOut), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger().e(QStringLiteral("checkoutShift failed"), std::current_exception());
+        logger().e(QStringLiteral("checkoutShift failed"), std::current_exception());
     }
-    co_return std::nullopt;
+    co_return closed;
 }
 
 void UserCubit::renewShift() {
