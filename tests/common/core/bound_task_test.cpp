@@ -23,6 +23,7 @@ QCoro::Task<> doneLater() { co_await delay(std::chrono::milliseconds(20)); }
 QCoro::Task<int> failLater() {
     co_await delay(std::chrono::milliseconds(20));
     throw std::runtime_error("back office down");
+    co_return 0;
 }
 
 // The three shapes of task a holder binds: a value, nothing, and a continuation that waits.

@@ -34,7 +34,7 @@ QString LanguageCubit::getCurrentLanguage() { return interactor_->getCurrentLang
 
 namespace {
 // The change itself; answers the failure's text, nothing on success.
-QCoro::Task<std::optional<QString>> changeLanguage(std::shared_ptr<LanguageInteractor> interactor, QString code) {
+QCoro::Task<std::optional<QString>> applyLanguageChange(std::shared_ptr<LanguageInteractor> interactor, QString code) {
     try {
         co_await interactor->changeLanguage(code);
         co_return std::nullopt;
@@ -66,7 +66,7 @@ QCoro::Task<> LanguageCubit::updateLanguage(QString code, Callback callback) {
         co_return;
     }
     emitState(LanguageState{LanguageKind::loading, current});
-    QCoro::Task<std::optional<QString>> changing = changeLanguage(interactor_, code);
+    QCoro::Task<std::optional<QString>> changing = applyLanguageChange(interactor_, code);
     QCoro::Task<bool> applying = bound(this, std::move(changing), finish);
     co_await std::move(applying);
 }

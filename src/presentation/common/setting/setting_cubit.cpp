@@ -194,14 +194,12 @@ QCoro::Task<> SettingCubit::getGeneralSetting() {
 }
 
 void SettingCubit::applyGeneralSetting(const BaseResponse<GeneralSetting>& reply) {
-    {
-        const std::optional<Currency> currency = reply.data ? reply.data->currency : std::nullopt;
-        emitState(state().copyWith({.general = reply.data, .currency = currency}));
-        // The store mirrors the state: a reply without a currency keeps both as they were.
-        if (currency) dataManager_->saveCurrency(*currency);
-        logger().i(QStringLiteral("GetGeneralSetting: %1")
-                       .arg(reply.data ? reply.data->id.value_or(QStringLiteral("(no id)")) : QStringLiteral("null")));
-    }
+    const std::optional<Currency> currency = reply.data ? reply.data->currency : std::nullopt;
+    emitState(state().copyWith({.general = reply.data, .currency = currency}));
+    // The store mirrors the state: a reply without a currency keeps both as they were.
+    if (currency) dataManager_->saveCurrency(*currency);
+    logger().i(QStringLiteral("GetGeneralSetting: %1")
+                   .arg(reply.data ? reply.data->id.value_or(QStringLiteral("(no id)")) : QStringLiteral("null")));
 }
 
 QCoro::Task<> SettingCubit::getPaymentSetting() {
@@ -216,35 +214,33 @@ QCoro::Task<> SettingCubit::getPaymentSetting() {
 }
 
 void SettingCubit::applyPaymentSetting(const BaseResponse<PaymentSetting>& reply) {
-    {
-        if (!reply.data) return;
-        std::vector<PaymentMethodModel> methods;
-        methods.reserve(reply.data->methods.size());
-        for (const auto& m : reply.data->methods)
-            methods.push_back(m.type == PaymentMethodTypeEnum::deduct ? m.copyWith({.isActive = false}) : m);
-        emitState(state().copyWith({.paymentSetting = reply.data->copyWith({.methods = std::move(methods)})}));
+    if (!reply.data) return;
+    std::vector<PaymentMethodModel> methods;
+    methods.reserve(reply.data->methods.size());
+    for (const auto& m : reply.data->methods)
+        methods.push_back(m.type == PaymentMethodTypeEnum::deduct ? m.copyWith({.isActive = false}) : m);
+    emitState(state().copyWith({.paymentSetting = reply.data->copyWith({.methods = std::move(methods)})}));
 
-        const auto deduct = std::find_if(reply.data->methods.begin(), reply.data->methods.end(),
-                                         [](const PaymentMethodModel& m) { return m.type == PaymentMethodTypeEnum::deduct; });
-        if (deduct == reply.data->methods.end()) return;
-        const QString ip = deduct->ip.value_or(QString()).trimmed();
-        if (ip.isEmpty()) {
-            // Without an address there is no service to reach.
-            logger().w(QStringLiteral("GetPaymentSetting: deduct method without an address; LAN service off"));
-            emitState(state().copyWith({.isCorvask = false}));
-            return;
-        }
-        try {
-            CorvaskApi::setCorvaskUrl(ip, static_cast<int>(deduct->port));
-        } catch (const CorvaskError& e) {
-            logger().w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
-                           .arg(QString::fromUtf8(e.what())));
-            emitState(state().copyWith({.isCorvask = false}));
-            return;
-        }
-        CorvaskApi::setCorvaskKey(deduct->key.value_or(QString()));
-        spawn(verifyCorvaskService(), QStringLiteral("SettingCubit.verifyCorvaskService"));
+    const auto deduct = std::find_if(reply.data->methods.begin(), reply.data->methods.end(),
+                                     [](const PaymentMethodModel& m) { return m.type == PaymentMethodTypeEnum::deduct; });
+    if (deduct == reply.data->methods.end()) return;
+    const QString ip = deduct->ip.value_or(QString()).trimmed();
+    if (ip.isEmpty()) {
+        // Without an address there is no service to reach.
+        logger().w(QStringLiteral("GetPaymentSetting: deduct method without an address; LAN service off"));
+        emitState(state().copyWith({.isCorvask = false}));
+        return;
     }
+    try {
+        CorvaskApi::setCorvaskUrl(ip, static_cast<int>(deduct->port));
+    } catch (const CorvaskError& e) {
+        logger().w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
+                       .arg(QString::fromUtf8(e.what())));
+        emitState(state().copyWith({.isCorvask = false}));
+        return;
+    }
+    CorvaskApi::setCorvaskKey(deduct->key.value_or(QString()));
+    spawn(verifyCorvaskService(), QStringLiteral("SettingCubit.verifyCorvaskService"));
 }
 
 QCoro::Task<> SettingCubit::verifyCorvaskService() {
