@@ -1,5 +1,6 @@
 // The signed-in user holder: two-step sign-in, shop choice, account switch, sign-out, the
-// remembered phone numbers, the portal pages and the shift operations.
+// remembered phone numbers and the shift operations (the portal pages and the address list:
+// address_holders_test.cpp).
 #include "presentation/common/user/user_cubit.h"
 
 #include "common/network/session_hooks.h"

@@ -225,34 +225,74 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
     emitState(UserState::failure(replyErrorCode(failure)));
 }
 
-QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
-    QPointer<UserCubit> self(this);
+namespace {
+// A step of the profile read: its value, or the failure it raised.
+template <class T>
+struct Step {
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<Step<BaseResponse<ProfileDto>>> readProfile(std::shared_ptr<AuthRepository> auth) {
+    Step<BaseResponse<ProfileDto>> step;
     try {
-        const BaseResponse<ProfileDto> reply = co_await auth_->getUserInfo();
-        if (!self) co_return std::nullopt;
-        if (!reply.data) {
-            emitState(UserState::failure());
-            co_return std::nullopt;
-        }
-        const ProfileDto& profile = *reply.data;
-        if (profile.token) co_await auth_->saveToken(*profile.token);
-        if (!self) co_return std::nullopt;
-        if (profile.shop) auth_->saveShop(*profile.shop);
-        emitState(state().copyWith({.user = profile.user,
-                                    .status = UserStatus::success,
-                                    .currentShop = profile.shop,
-                                    .role = profile.user.role}));
-        co_return std::as_const(profile.user);
+        step.value = co_await auth->getUserInfo();
     } catch (...) {
-        if (!self) co_return std::nullopt;
-        logger().e(QStringLiteral("GetUserInfo failed"), std::current_exception());
+        step.failure = std::current_exception();
     }
-    emitState(UserState::failure());
-    co_return std::nullopt;
+    co_return step;
+}
+
+QCoro::Task<std::exception_ptr> saveTokenOf(std::shared_ptr<AuthRepository> auth, std::optional<QString> token) {
+    try {
+        if (token) co_await auth->saveToken(*token);
+    } catch (...) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
+}
+}  // namespace
+
+QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
+    std::optional<UserInfo> result;
+    const auto fail = [this](std::exception_ptr failure) {
+        if (failure) logger().e(QStringLiteral("GetUserInfo failed"), failure);
+        emitState(UserState::failure());
+    };
+    const auto keep = [this, &result, fail](std::shared_ptr<const ProfileDto> profile, std::exception_ptr failure) {
+        if (failure) {
+            fail(failure);
+            return;
+        }
+        try {
+            if (profile->shop) auth_->saveShop(*profile->shop);
+            emitState(state().copyWith({.user = profile->user,
+                                        .status = UserStatus::success,
+                                        .currentShop = profile->shop,
+                                        .role = profile->user.role}));
+            result = profile->user;
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    const auto apply = [this, fail, keep](Step<BaseResponse<ProfileDto>> step) -> QCoro::Task<> {
+        if (step.failure || !step.value->data) {
+            fail(step.failure);  // a reply without a profile fails without a log entry
+            co_return;
+        }
+        auto profile = std::make_shared<const ProfileDto>(*step.value->data);
+        QCoro::Task<std::exception_ptr> saving = saveTokenOf(auth_, profile->token);
+        const auto stored = [keep, profile](std::exception_ptr failure) { keep(profile, failure); };
+        QCoro::Task<bool> storing = bound(this, std::move(saving), stored);
+        co_await std::move(storing);
+    };
+    QCoro::Task<Step<BaseResponse<ProfileDto>>> reading = readProfile(auth_);
+    QCoro::Task<bool> applying = bound(this, std::move(reading), apply);
+    co_await std::move(applying);
+    co_return result;
 }
 
 QCoro::Task<std::optional<Shop>> UserCubit::getCurrentShop() {
-    QPointer<UserCubit> self(this);
     bool failed = false;
     try {
         const std::optional<Shop> shop = auth_->getShop();
@@ -330,28 +370,37 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
     }
 }
 
-QCoro::Task<> UserCubit::verifyManager(VerifyPasswordRequest request, VerifyManagerCallback callback) {
-    QPointer<UserCubit> self(this);
-    auto report = [&](std::optional<QString> e, QString id) {
-        if (callback) callback(std::move(e), std::move(id));
-    };
+namespace {
+struct ManagerAnswer {
+    std::optional<QString> error;
+    QString userId;
+};
+
+QCoro::Task<ManagerAnswer> askManager(std::shared_ptr<AuthRepository> auth, VerifyPasswordRequest request) {
     std::exception_ptr failure;
     try {
-        const BaseResponse<VerifyManagerRes> reply = co_await auth_->verifyManager(std::move(request));
-        if (!self) co_return;
-        if (!reply.data || !reply.data->userId) {
-            report(QStringLiteral("error"), QString());
-            co_return;
-        }
-        report(std::nullopt, *reply.data->userId);
-        co_return;
+        const BaseResponse<VerifyManagerRes> reply = co_await auth->verifyManager(std::move(request));
+        ManagerAnswer answer;
+        if (!reply.data || !reply.data->userId) answer.error = QStringLiteral("error");
+        else answer.userId = *reply.data->userId;
+        co_return answer;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
     logger().e(QStringLiteral("VerifyManager failed"), failure);
-    if (hasReplyBody(failure)) report(errorCodeOf(failure), QString());
-    else report(failureText(failure), QString());
+    ManagerAnswer answer;
+    answer.error = hasReplyBody(failure) ? errorCodeOf(failure) : failureText(failure);
+    co_return answer;
+}
+}  // namespace
+
+QCoro::Task<> UserCubit::verifyManager(VerifyPasswordRequest request, VerifyManagerCallback callback) {
+    QCoro::Task<ManagerAnswer> asking = askManager(auth_, std::move(request));
+    const auto answer = [callback](ManagerAnswer a) {
+        if (callback) callback(std::move(a.error), std::move(a.userId));
+    };
+    QCoro::Task<bool> answering = bound(this, std::move(asking), answer);
+    co_await std::move(answering);
 }
 
 QCoro::Task<bool> UserCubit::verifyPassword(QString password) {
@@ -366,22 +415,42 @@ QCoro::Task<bool> UserCubit::verifyPassword(QString password) {
     co_return false;
 }
 
-QCoro::Task<> UserCubit::logout(bool endShift) {
-    QPointer<UserCubit> self(this);
-    wipeCredentials();
-    if (endShift) {
-        co_await checkoutShift();
-        if (!self) co_return;
-    }
+namespace {
+// Signing out must not stop half-way: a failure to clear the stored sign-in is logged, and the
+// state and the root view still reset.
+QCoro::Task<> clearStoredSignIn(std::shared_ptr<AuthRepository> auth) {
     try {
-        co_await auth_->logout();
+        co_await auth->logout();
     } catch (...) {
-        // Signing out must not stop half-way: the state and the root view still reset.
         logger().e(QStringLiteral("Logout: clearing the stored sign-in failed"), std::current_exception());
     }
-    if (!self) co_return;
-    if (delegate_) delegate_->onLogout();
-    emitState(UserState{});
+}
+}  // namespace
+
+QCoro::Task<> UserCubit::logout(bool endShift) {
+    wipeCredentials();
+    const auto reset = [this] {
+        if (delegate_) delegate_->onLogout();
+        emitState(UserState{});
+    };
+    const auto signOut = [this, reset]() -> QCoro::Task<> {
+        QCoro::Task<> clearing = clearStoredSignIn(auth_);
+        QCoro::Task<bool> resetting = bound(this, std::move(clearing), reset);
+        co_await std::move(resetting);
+    };
+    if (!endShift) {
+        QCoro::Task<> signingOut = signOut();
+        co_await std::move(signingOut);
+        co_return;
+    }
+    // The shift is checked out first; a holder gone meanwhile signs nothing out.
+    QCoro::Task<std::optional<QString>> closing = checkoutShift();
+    const auto thenSignOut = [&signOut](std::optional<QString>) -> QCoro::Task<> {
+        QCoro::Task<> signingOut = signOut();
+        co_await std::move(signingOut);
+    };
+    QCoro::Task<bool> next = bound(this, std::move(closing), thenSignOut);
+    co_await std::move(next);
 }
 
 void UserCubit::replaceCurrentShop(Shop shop) { emitState(state().copyWith({.currentShop = std::move(shop)})); }
