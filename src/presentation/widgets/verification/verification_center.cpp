@@ -144,15 +144,17 @@ QCoro::Task<> VerificationCenter::switchAccountWithIdlePause(bool isDismissible)
         } catch (...) {
         }
     }
-    QPointer<VerificationCenter> self(this);
-    co_await switchAccount(isDismissible);
-    if (!self) co_return;
-    if (auto idle = resolveIdle()) {
-        try {
-            idle->resumeFromDialog();
-        } catch (...) {
+    QCoro::Task<> switching = switchAccount(isDismissible);
+    const auto resume = [this] {
+        if (auto idle = resolveIdle()) {
+            try {
+                idle->resumeFromDialog();
+            } catch (...) {
+            }
         }
-    }
+    };
+    QCoro::Task<bool> resuming = bound(this, std::move(switching), resume);
+    co_await std::move(resuming);
 }
 
 }  // namespace pos
