@@ -7,7 +7,6 @@
 #include "common/network/network_error.h"
 #include "common/network/session_hooks.h"
 
-#include <QPointer>
 #include <typeinfo>
 
 namespace pos {
@@ -51,6 +50,34 @@ bool isHttpFailure(std::exception_ptr error) {
     } catch (...) {
         return false;
     }
+}
+
+// What a wait gave: its value, or the failure it raised.
+template <class T>
+struct Step {
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+template <class T>
+QCoro::Task<Step<T>> attempt(QCoro::Task<T> task) {
+    Step<T> step;
+    try {
+        step.value = co_await std::move(task);
+    } catch (...) {
+        step.failure = std::current_exception();
+    }
+    co_return step;
+}
+
+// Stores the new token, if any; answers the failure it raised.
+QCoro::Task<std::exception_ptr> saveTokenOf(std::shared_ptr<AuthRepository> auth, std::optional<QString> token) {
+    try {
+        if (token) co_await auth->saveToken(*token);
+    } catch (...) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
 }
 }  // namespace
 
@@ -139,7 +166,6 @@ UserCache UserCubit::getUserCache() {
 }
 
 QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString password, ErrorCallback callback) {
-    QPointer<UserCubit> self(this);
     auto report = [&](std::optional<QString> e) {
         if (callback) callback(std::move(e));
     };
@@ -148,110 +174,104 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
     // A new first step replaces whatever an earlier, unfinished one left in memory.
     wipeCredentials();
     emitState(state().copyWith({.status = UserStatus::loading, .step = StepAuth::login}));
-    std::exception_ptr failure;
-    try {
-        const BaseListResponse<Shop> reply = co_await auth_->login(std::move(request));
-        if (!self) co_return;
-        request.password.fill(QChar(u'0'));
-        const std::vector<Shop> shops = reply.data.value_or(std::vector<Shop>{});
-        if (shops.empty()) {
-            emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
-            report(QStringLiteral("error"));
-            co_return;
+    const auto fail = [&](std::exception_ptr failure) {
+        if (const auto code = replyErrorCode(failure)) {
+            report(*code);
+        } else {
+            report(failureText(failure));
+            logger().e(QStringLiteral("Login failed"), failure);
         }
-        emitState(state().copyWith({.status = UserStatus::success, .shops = shops, .step = StepAuth::chooseShop}));
-        credentials_ = Credentials{brandCode, phoneNumber, password};
-        cacheUser(brandCode, phoneNumber);
-        logger().i(QStringLiteral("Login: %1 shop(s) offered").arg(shops.size()));
-        report(std::nullopt);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
+        emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
+    };
+    const auto apply = [&](Step<BaseListResponse<Shop>> step) {
+        if (step.failure) return fail(step.failure);
+        try {
+            const std::vector<Shop> shops = step.value->data.value_or(std::vector<Shop>{});
+            if (shops.empty()) {
+                emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
+                report(QStringLiteral("error"));
+                return;
+            }
+            emitState(state().copyWith({.status = UserStatus::success, .shops = shops, .step = StepAuth::chooseShop}));
+            credentials_ = Credentials{brandCode, phoneNumber, password};
+            cacheUser(brandCode, phoneNumber);
+            logger().i(QStringLiteral("Login: %1 shop(s) offered").arg(shops.size()));
+            report(std::nullopt);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    QCoro::Task<Step<BaseListResponse<Shop>>> asking = attempt(auth_->login(std::move(request)));
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
+    // The typed password leaves this call's memory whatever happened (a kept copy is the
+    // first step's credentials, wiped at the shop choice).
     password.fill(QChar(u'0'));
-    if (const auto code = replyErrorCode(failure)) {
-        report(*code);
-    } else {
-        report(failureText(failure));
-        logger().e(QStringLiteral("Login failed"), failure);
-    }
-    emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
 }
 
 QCoro::Task<> UserCubit::selectShop(Shop shop) {
-    QPointer<UserCubit> self(this);
     emitState(state().copyWith({.status = UserStatus::loading}));
-    std::exception_ptr failure;
+    const auto fail = [this](std::exception_ptr failure) {
+        wipeCredentials();
+        if (isHttpFailure(failure) && !hasReplyBody(failure)) logger().e(QStringLiteral("SelectShop failed"), failure);
+        emitState(UserState::failure(replyErrorCode(failure)));
+    };
+    SelectShopRequest request;
     try {
         auth_->saveShop(shop);
-        SelectShopRequest request;
         if (credentials_) {
             request.brandCode = credentials_->brandCode;
             request.phoneNumber = credentials_->phoneNumber;
             request.password = credentials_->password;
         }
         request.shopId = shop.shopId.value_or(QString());
-        // The shop choice is the last use of the first step's password, whatever it answers.
-        wipeCredentials();
-        const BaseResponse<LoginRes> reply = co_await auth_->selectShop(std::move(request));
-        if (!self) co_return;
+    } catch (...) {
+        fail(std::current_exception());
+        co_return;
+    }
+    // The shop choice is the last use of the first step's password, whatever it answers.
+    wipeCredentials();
+    const auto signIn = [this, shop, fail](const LoginRes& answer) {
+        try {
+            net::sessionGate().newSignOutEpoch();
+            emitState(state().copyWith({.user = answer.user,
+                                        .status = UserStatus::success,
+                                        .step = StepAuth::done,
+                                        .currentShop = shop,
+                                        .role = shop.role}));
+            if (delegate_) {
+                delegate_->onLoggedIn(shop);
+                delegate_->connectMqtt();
+            } else {
+                logger().w(QStringLiteral("UserCubit: signed in before the root view attached itself"));
+            }
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    const auto apply = [this, shop, fail, signIn](Step<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
+        if (step.failure) {
+            fail(step.failure);
+            co_return;
+        }
         logger().i(QStringLiteral("SelectShop: %1").arg(idText(shop.shopId)));
-        if (!reply.data || !reply.data->token || !reply.data->user) {
+        const std::optional<LoginRes> answer = step.value->data;
+        if (!answer || !answer->token || !answer->user) {
             emitState(UserState::failure());
             co_return;
         }
-        co_await auth_->saveToken(*reply.data->token);
-        if (!self) co_return;
-        net::sessionGate().newSignOutEpoch();
-        emitState(state().copyWith({.user = reply.data->user,
-                                    .status = UserStatus::success,
-                                    .step = StepAuth::done,
-                                    .currentShop = shop,
-                                    .role = shop.role}));
-        if (delegate_) {
-            delegate_->onLoggedIn(shop);
-            delegate_->connectMqtt();
-        } else {
-            logger().w(QStringLiteral("UserCubit: signed in before the root view attached itself"));
-        }
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    wipeCredentials();
-    if (isHttpFailure(failure) && !hasReplyBody(failure)) logger().e(QStringLiteral("SelectShop failed"), failure);
-    emitState(UserState::failure(replyErrorCode(failure)));
+        QCoro::Task<std::exception_ptr> saving = saveTokenOf(auth_, answer->token);
+        const auto saved = [answer, fail, signIn](std::exception_ptr failure) {
+            if (failure) fail(failure);
+            else signIn(*answer);
+        };
+        QCoro::Task<bool> signingIn = bound(this, std::move(saving), saved);
+        co_await std::move(signingIn);
+    };
+    QCoro::Task<Step<BaseResponse<LoginRes>>> asking = attempt(auth_->selectShop(std::move(request)));
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
 }
-
-namespace {
-// A step of the profile read: its value, or the failure it raised.
-template <class T>
-struct Step {
-    std::optional<T> value;
-    std::exception_ptr failure;
-};
-
-QCoro::Task<Step<BaseResponse<ProfileDto>>> readProfile(std::shared_ptr<AuthRepository> auth) {
-    Step<BaseResponse<ProfileDto>> step;
-    try {
-        step.value = co_await auth->getUserInfo();
-    } catch (...) {
-        step.failure = std::current_exception();
-    }
-    co_return step;
-}
-
-QCoro::Task<std::exception_ptr> saveTokenOf(std::shared_ptr<AuthRepository> auth, std::optional<QString> token) {
-    try {
-        if (token) co_await auth->saveToken(*token);
-    } catch (...) {
-        co_return std::current_exception();
-    }
-    co_return nullptr;
-}
-}  // namespace
 
 QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
     std::optional<UserInfo> result;
@@ -286,7 +306,7 @@ QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
         QCoro::Task<bool> storing = bound(this, std::move(saving), stored);
         co_await std::move(storing);
     };
-    QCoro::Task<Step<BaseResponse<ProfileDto>>> reading = readProfile(auth_);
+    QCoro::Task<Step<BaseResponse<ProfileDto>>> reading = attempt(auth_->getUserInfo());
     QCoro::Task<bool> applying = bound(this, std::move(reading), apply);
     co_await std::move(applying);
     co_return result;
@@ -323,51 +343,63 @@ QCoro::Task<bool> UserCubit::isLoggedIn() {
 QCoro::Task<> UserCubit::deleteToken() { co_await auth_->logout(); }
 
 QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
-    QPointer<UserCubit> self(this);
     auto report = [&](std::optional<QString> e) {
         if (callback) callback(std::move(e));
     };
     const std::optional<UserInfo> previousUser = state().user;
     const std::optional<Shop> previousShop = state().currentShop;
     wipeCredentials();
-    std::exception_ptr failure;
-    try {
-        SwitchAccountRequest request{pin};
-        pin.fill(QChar(u'0'));
-        const BaseResponse<LoginRes> reply = co_await auth_->switchAccount(std::move(request));
-        if (!self) co_return;
-        if (!reply.data || !reply.data->token || !reply.data->user) {
+    SwitchAccountRequest request{pin};
+    pin.fill(QChar(u'0'));
+    const auto fail = [&](std::exception_ptr failure) {
+        if (hasReplyBody(failure)) {
+            const QString code = errorCodeOf(failure);
+            report(code);
+            logger().e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
+        } else {
+            report(failureText(failure));
+            if (isHttpFailure(failure)) logger().e(QStringLiteral("SwitchAccount failed"), failure);
+        }
+    };
+    const auto switched = [&](const UserInfo& user) {
+        try {
+            net::sessionGate().newSignOutEpoch();
+            UserState next;
+            next.user = user;
+            next.status = UserStatus::success;
+            next.shops = state().shops;
+            next.step = StepAuth::done;
+            next.currentShop = state().currentShop;
+            next.role = user.role;
+            emitState(next);
+            logger().i(QStringLiteral("SwitchAccount: user %1").arg(idText(user.id)));
+            report(std::nullopt);
+            if (delegate_) delegate_->onSwitchAccount(state().currentShop, user, previousShop, previousUser);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    const auto apply = [&](Step<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
+        if (step.failure) {
+            fail(step.failure);
+            co_return;
+        }
+        const std::optional<LoginRes> answer = step.value->data;
+        if (!answer || !answer->token || !answer->user) {
             report(QStringLiteral("user_not_found"));
             co_return;
         }
-        co_await auth_->saveToken(*reply.data->token);
-        if (!self) co_return;
-        net::sessionGate().newSignOutEpoch();
-        const UserInfo& user = *reply.data->user;
-        UserState next;
-        next.user = user;
-        next.status = UserStatus::success;
-        next.shops = state().shops;
-        next.step = StepAuth::done;
-        next.currentShop = state().currentShop;
-        next.role = user.role;
-        emitState(next);
-        logger().i(QStringLiteral("SwitchAccount: user %1").arg(idText(user.id)));
-        report(std::nullopt);
-        if (delegate_) delegate_->onSwitchAccount(state().currentShop, user, previousShop, previousUser);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (hasReplyBody(failure)) {
-        const QString code = errorCodeOf(failure);
-        report(code);
-        logger().e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
-    } else {
-        report(failureText(failure));
-        if (isHttpFailure(failure)) logger().e(QStringLiteral("SwitchAccount failed"), failure);
-    }
+        QCoro::Task<std::exception_ptr> saving = saveTokenOf(auth_, answer->token);
+        const auto saved = [&, answer](std::exception_ptr failure) {
+            if (failure) fail(failure);
+            else switched(*answer->user);
+        };
+        QCoro::Task<bool> switching = bound(this, std::move(saving), saved);
+        co_await std::move(switching);
+    };
+    QCoro::Task<Step<BaseResponse<LoginRes>>> asking = attempt(auth_->switchAccount(std::move(request)));
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
 }
 
 namespace {
