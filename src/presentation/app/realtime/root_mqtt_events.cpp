@@ -1,6 +1,7 @@
 #include "presentation/app/realtime/root_mqtt_events.h"
 
 #include "common/core/async.h"
+#include "common/core/bound_task.h"
 #include "common/core/service_locator.h"
 #include "common/log/logger.h"
 #include "data/remote/mqtt_events.h"
@@ -18,6 +19,10 @@ template <class H>
 QCoro::Task<> holding(std::shared_ptr<H> holder, QCoro::Task<> task) {
     co_await std::move(task);
     (void)holder;
+}
+
+QCoro::Task<> closeManager(std::unique_ptr<MQTTClientManager> manager) {
+    co_await manager->disconnect();
 }
 
 }  // namespace
@@ -49,14 +54,25 @@ RootMqttEvents::~RootMqttEvents() = default;
 
 QCoro::Task<> RootMqttEvents::connect() {
     const int generation = ++generation_;
-    QPointer<RootMqttEvents> self(this);
     // The old connection goes first: two live connections would deliver every event twice.
     if (manager_) {
         messagesSub_.cancel();
-        std::unique_ptr<MQTTClientManager> old = std::move(manager_);
-        co_await old->disconnect();
-        if (!self || generation != generation_) co_return;
+        QCoro::Task<> closing = closeManager(std::move(manager_));
+        const auto reopen = [this, generation]() -> QCoro::Task<> {
+            if (generation != generation_) co_return;  // a later connect or a disconnect came first
+            QCoro::Task<> opening = open();
+            co_await std::move(opening);
+        };
+        QCoro::Task<bool> reopening = bound(this, std::move(closing), reopen);
+        co_await std::move(reopening);
+        co_return;
     }
+    QCoro::Task<> opening = open();
+    co_await std::move(opening);
+}
+
+QCoro::Task<> RootMqttEvents::open() {
+    const int generation = generation_;
     topics_.clear();
     subscribed_ = false;
     shopId_ = shopIdProvider_ ? shopIdProvider_() : QString();

@@ -64,6 +64,8 @@ public:
     const QString& shopId() const { return shopId_; }
 
 private:
+    // Opens the connection for the stored shop (connect, once any old one is closed).
+    QCoro::Task<> open();
     QCoro::Task<> subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, int generation);
     bool acceptsShop(const std::optional<QString>& payloadShopId, const char* kind) const;
     template <class H>
