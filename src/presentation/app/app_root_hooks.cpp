@@ -82,7 +82,8 @@ QCoro::Task<> AppRootHooks::onSwitchAccount(std::optional<SessionShop> currentSh
 QCoro::Task<> AppRootHooks::onRenewShift() {
     if (disposed_ || !deps_.session) co_return;
     if (deps_.overlay && deps_.overlay->isVisible()) deps_.overlay->hide();
-    QCoro::Task<bool> asking = deps_.session->isLoggedIn();
+    const auto session = deps_.session;  // kept for the whole wait
+    QCoro::Task<bool> asking = session->isLoggedIn();
     const auto renew = [this](bool signedIn) { afterRenewShift(signedIn); };
     QCoro::Task<bool> going = bound(&life_, std::move(asking), renew);
     co_await std::move(going);
