@@ -70,14 +70,20 @@ QCoro::Task<Step<T>> attempt(QCoro::Task<T> task) {
     co_return step;
 }
 
-// Stores the new token, if any; answers the failure it raised.
-QCoro::Task<std::exception_ptr> saveTokenOf(std::shared_ptr<AuthRepository> auth, std::optional<QString> token) {
+// How a wait without a value ended: the failure it raised, if any.
+struct Outcome {
+    std::exception_ptr failure;
+};
+
+// Stores the new token, if any.
+QCoro::Task<Outcome> saveTokenOf(std::shared_ptr<AuthRepository> auth, std::optional<QString> token) {
+    Outcome outcome;
     try {
         if (token) co_await auth->saveToken(*token);
     } catch (...) {
-        co_return std::current_exception();
+        outcome.failure = std::current_exception();
     }
-    co_return nullptr;
+    co_return outcome;
 }
 }  // namespace
 
@@ -260,9 +266,9 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
             emitState(UserState::failure());
             co_return;
         }
-        QCoro::Task<std::exception_ptr> saving = saveTokenOf(auth_, answer->token);
-        const auto saved = [answer, fail, signIn](std::exception_ptr failure) {
-            if (failure) fail(failure);
+        QCoro::Task<Outcome> saving = saveTokenOf(auth_, answer->token);
+        const auto saved = [answer, fail, signIn](Outcome saving) {
+            if (saving.failure) fail(saving.failure);
             else signIn(*answer);
         };
         QCoro::Task<bool> signingIn = bound(this, std::move(saving), saved);
@@ -301,8 +307,8 @@ QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
             co_return;
         }
         auto profile = std::make_shared<const ProfileDto>(*step.value->data);
-        QCoro::Task<std::exception_ptr> saving = saveTokenOf(auth_, profile->token);
-        const auto stored = [keep, profile](std::exception_ptr failure) { keep(profile, failure); };
+        QCoro::Task<Outcome> saving = saveTokenOf(auth_, profile->token);
+        const auto stored = [keep, profile](Outcome saving) { keep(profile, saving.failure); };
         QCoro::Task<bool> storing = bound(this, std::move(saving), stored);
         co_await std::move(storing);
     };
@@ -389,9 +395,9 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
             report(QStringLiteral("user_not_found"));
             co_return;
         }
-        QCoro::Task<std::exception_ptr> saving = saveTokenOf(auth_, answer->token);
-        const auto saved = [&, answer](std::exception_ptr failure) {
-            if (failure) fail(failure);
+        QCoro::Task<Outcome> saving = saveTokenOf(auth_, answer->token);
+        const auto saved = [&, answer](Outcome saving) {
+            if (saving.failure) fail(saving.failure);
             else switched(*answer->user);
         };
         QCoro::Task<bool> switching = bound(this, std::move(saving), saved);
