@@ -119,10 +119,6 @@ private:
     std::optional<Shift> shift_;
     QString amount_;
     double lastValue_ = 0;
-    // The shop currency often arrives after the screen opened (the setting loads after sign-in).
-    bool dong_ = false;
-    Subscription settingSub_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace pos
