@@ -4,6 +4,8 @@
 // view's handler and the reload control. The holder and the token source come from the
 // registry (PortalAddressHolder, AuthRepository).
 
+#include "presentation/widgets/web_view/webview_handler.h"
+
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -15,7 +17,6 @@ namespace pos {
 
 class AuthRepository;
 class PortalAddressHolder;
-class WebviewHandler;
 
 class ReportViewModel : public QObject {
     Q_OBJECT

@@ -119,6 +119,9 @@ private:
     std::optional<Shift> shift_;
     QString amount_;
     double lastValue_ = 0;
+    // The shop currency often arrives after the screen opened (the setting loads after sign-in).
+    bool dong_ = false;
+    Subscription settingSub_;
 };
 
 }  // namespace pos
