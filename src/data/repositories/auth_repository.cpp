@@ -3,8 +3,6 @@
 namespace pos {
 
 namespace {
-json::Json body(const json::OJson& j) { return json::toUnordered(j); }
-
 void wipe(QString& s) {
     s.fill(QChar(u'\0'));
     s.clear();
@@ -21,7 +19,7 @@ void AuthRepositoryImpl::wipeLoginPassword() { wipe(pendingPassword_); }
 
 QCoro::Task<BaseListResponse<Shop>> AuthRepositoryImpl::login(LoginRequest request) {
     wipeLoginPassword();
-    json::Json j = body(request.toJson());
+    json::OJson j = request.toJson();
     auto reply = co_await api_->login(std::move(j));
     // Only a successful login needs the password again (for the shop choice).
     pendingPassword_ = request.password;
@@ -31,7 +29,7 @@ QCoro::Task<BaseListResponse<Shop>> AuthRepositoryImpl::login(LoginRequest reque
 
 QCoro::Task<BaseResponse<LoginRes>> AuthRepositoryImpl::selectShop(SelectShopRequest request) {
     if (request.password.isEmpty() && !pendingPassword_.isEmpty()) request.password = pendingPassword_;
-    json::Json j = body(request.toJson());
+    json::OJson j = request.toJson();
     wipe(request.password);
     std::exception_ptr failure;
     BaseResponse<LoginRes> reply;

@@ -6,7 +6,7 @@
 namespace pos {
 
 QCoro::Task<BaseResponse<DiscountItemRes>> DiscountRepositoryImpl::createDiscountItem(CreateDiscountItemRequest request) {
-    auto reply = co_await api_->createDiscountItem(json::toUnordered(request.toJson()));
+    auto reply = co_await api_->createDiscountItem(request.toJson());
     if (!reply.data || !reply.data->price)
         remote::failWithCode(QStringLiteral("error"), QStringLiteral("the item discount came back without a price"),
                              QStringLiteral("/api/v1/kiosk/management/discount-item"));

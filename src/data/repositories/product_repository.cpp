@@ -61,7 +61,7 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProduc
 }
 
 QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::createProduct(CreateProductRequest request) {
-    co_return co_await api_->createProduct(json::toUnordered(request.toJson()));
+    co_return co_await api_->createProduct(request.toJson());
 }
 
 QCoro::Task<BaseResponse<std::vector<Recipe>>> ProductRepositoryImpl::getProductRecipes(QString productId) {

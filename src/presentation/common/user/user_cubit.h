@@ -27,7 +27,7 @@
 #include "data/models/catalog/shop.h"
 #include "data/models/catalog/user_info.h"
 #include "data/models/history/shift.h"
-#include "data/remote/auth_records.h"
+#include "data/remote/auth/auth_records.h"
 #include "data/remote/mqtt_events.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/shift_repository.h"
