@@ -44,15 +44,18 @@ QCoro::Task<BaseResponse<LoginRes>> AuthRepositoryImpl::selectShop(SelectShopReq
 }
 
 QCoro::Task<BaseResponse<LoginRes>> AuthRepositoryImpl::switchAccount(SwitchAccountRequest request) {
-    co_return co_await api_->switchAccount(body(request.toJson()));
+    json::OJson j = request.toJson();
+    co_return co_await api_->switchAccount(std::move(j));
 }
 
 QCoro::Task<BaseResponse<VerifyManagerRes>> AuthRepositoryImpl::verifyManager(VerifyPasswordRequest request) {
-    co_return co_await api_->verifyManager(body(request.toJson()));
+    json::OJson j = request.toJson();
+    co_return co_await api_->verifyManager(std::move(j));
 }
 
 QCoro::Task<BaseResponse<bool>> AuthRepositoryImpl::verifyPassword(VerifyPasswordRequest request) {
-    co_return co_await api_->verifyPassword(body(request.toJson()));
+    json::OJson j = request.toJson();
+    co_return co_await api_->verifyPassword(std::move(j));
 }
 
 QCoro::Task<BaseResponse<ProfileDto>> AuthRepositoryImpl::getUserInfo() { co_return co_await api_->getUserInfo(); }

@@ -7,7 +7,6 @@ namespace pos {
 using json::Json;
 using json::OJson;
 
-// ---- address list ----
 
 PublishIPWhiteListResult PublishIPWhiteListResult::fromJson(const Json& j) {
     json::requireObject(j, "PublishIPWhiteListResult");

@@ -8,7 +8,6 @@ using json::Json;
 using json::OJson;
 
 namespace {
-namespace {
 
 QString requiredString(const Json& j, std::string_view key) {
     auto v = json::optString(j, key);
@@ -17,8 +16,6 @@ QString requiredString(const Json& j, std::string_view key) {
 }
 
 }  // namespace
-
-// ---- payments ----
 
 PublishPaymentEvent PublishPaymentEvent::fromJson(const Json& j) {
     json::requireObject(j, "PublishPaymentEvent");

@@ -7,7 +7,6 @@ namespace pos {
 using json::Json;
 using json::OJson;
 
-// ---- table help ----
 
 HelpTable HelpTable::fromJson(const Json& j) {
     json::requireObject(j, "HelpTable");
