@@ -21,7 +21,6 @@ inline const QString paygate = QStringLiteral("paygate");
 inline const QString paymentShop = QStringLiteral("payment_shop");
 }  // namespace mqttkind
 
-
 // Parses a message text as one JSON object; anything else throws json::ReadError.
 json::Json parseEventObject(const QString& text);
 
