@@ -3,7 +3,7 @@
 // and each taking only what it needs: the root view (waiting orders and the online count), the
 // kitchen display and the serving screen.
 #include "common/core/json.h"
-#include "data/models/history/tables.h"
+#include "data/models/history/table/tables.h"
 #include "data/models/order/order.h"
 #include "data/remote/kds/kds_setting.h"
 
