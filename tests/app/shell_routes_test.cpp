@@ -41,7 +41,7 @@ TEST(ShellRoutes, UnknownNamesShowPageNotFound) {
         const RoutePage p = route(n);
         EXPECT_EQ(p.pageKind, "error") << n;
         EXPECT_EQ(p.transition, RouteTransition::standard) << n;
-        EXPECT_TRUE(p.url.endsWith("shell/routes/ErrorScreen.qml"));
+        EXPECT_TRUE(p.url.endsWith("Shell/routes/ErrorScreen.qml"));
     }
 }
 

@@ -505,6 +505,7 @@ inline const PlainCase kPlainCases[] = {
     {"selectProductsRequired", -1, u"Please select products", [](const S& s) { return s.selectProductsRequired(); }},
     {"syncPrinterConfirm", -1, u"When you confirm synchronization, current printer settings will be lost!", [](const S& s) { return s.syncPrinterConfirm(); }},
     {"updateDeviceNameSuccess", -1, u"Update device name successfully", [](const S& s) { return s.updateDeviceNameSuccess(); }},
+    {"pageNotFound", -1, u"Page not found", [](const S& s) { return s.pageNotFound(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -68,7 +68,7 @@ inline constexpr const char* kVietnameseKeptInEnglish[] = {
 
 // Keys whose Spanish entry differs from English; every other Spanish entry is the English text.
 inline constexpr const char* kSpanishOwnTexts[] = {
-    "switchAccount", "menuInventoryItem", "menuPaygateItem",
+    "switchAccount", "menuInventoryItem", "menuPaygateItem", "pageNotFound",
     "textMessage", "myOrders", "hoursWorked",
     "invDashboardCurrentPeriod", "invDashboardLive", "invDashboardLowStockAlerts",
     "invDashboardNoActiveAlerts", "invDashboardNoRecentTransactions", "invDashboardTotalStockValue",

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.App
 import QtQuick.Controls.Basic
 import Pos.Shell
 

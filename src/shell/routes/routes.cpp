@@ -5,7 +5,7 @@
 namespace pos {
 
 namespace {
-const QString kPlaceholder = QStringLiteral("shell/routes/PlaceholderPage.qml");
+const QString kPlaceholder = QStringLiteral("routes/PlaceholderPage.qml");
 
 RoutePage placeholder(const QString& name, QVariantMap props = {}) {
     props.insert(QStringLiteral("routeName"), name);
@@ -45,7 +45,7 @@ QString Routes::qmlUrl(const QString& pathInModule, const QString& moduleUri) {
 }
 
 RoutePage Routes::errorPage(const QString& name, RouteTransition t) {
-    return RoutePage{name, QStringLiteral("error"), qmlUrl(QStringLiteral("shell/routes/ErrorScreen.qml")), {}, t};
+    return RoutePage{name, QStringLiteral("error"), qmlUrl(QStringLiteral("routes/ErrorScreen.qml")), {}, t};
 }
 
 std::optional<RoutePage> Routes::getSlidePageWidget(const RouteSettings& s, const RouteEnvironment& env) {
@@ -85,7 +85,7 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
     // Routes of the features and of the root view come from their modules.
     if (const RouteBuilder* build = RouteRegistry::instance().find(n)) return (*build)(s, env);
     if (n == QLatin1String("/"))
-        return RoutePage{n, QStringLiteral("empty"), qmlUrl(QStringLiteral("shell/routes/EmptyPage.qml")), {}, RouteTransition::standard};
+        return RoutePage{n, QStringLiteral("empty"), qmlUrl(QStringLiteral("routes/EmptyPage.qml")), {}, RouteTransition::standard};
     if (n == QLatin1String("/config")) return errorPage(n);
     if (n == QLatin1String("/home"))
         return placeholder(n, {{QStringLiteral("homeFlag"), routeArg<HomeArgs>(s.arguments) != nullptr},

@@ -1,5 +1,5 @@
 import QtQuick
-
+import Pos.App
 // The folding-cube spinner: four squares that fold in turn, one cycle in 2.4 s.
 Item {
     id: cube

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.App
 import Pos.Shared
 
 // The global loading overlay: dims everything with black at 30 % and shows the spinner; shown

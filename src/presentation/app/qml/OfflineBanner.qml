@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.App
 import Pos.Shell
 import Pos.Widgets
 

@@ -1,5 +1,7 @@
 import QtQuick
+import Pos.App
 import QtQuick.Controls.Basic
+import Pos.Shell
 
 // The root StackView, driven only by the root navigator's signals. The transition of each change
 // is the one of the route it concerns: the route's own on push and replace, the popped route's on

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.App
 import Pos.Shell
 
 // Toasts at the top end of the window, 400 wide, sliding in; at most four (a fifth pushes the

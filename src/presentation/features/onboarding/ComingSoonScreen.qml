@@ -1,6 +1,8 @@
 import QtQuick
+import Pos.Features.Onboarding
 import Pos.App
 import Pos.Widgets
+import Pos.Shell
 
 // A feature not offered on this device yet: a moving picture, the message and a back button,
 // centred on a white page. The caller gives the message and what "back" does (the kitchen

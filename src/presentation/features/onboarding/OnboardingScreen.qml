@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Onboarding
 import QtQuick.Controls.Basic
 import Pos.Shell
 import Pos.Shared

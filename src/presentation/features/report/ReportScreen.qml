@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Report
 import Pos.Shell
 import Pos.Widgets
 import Pos.Shared

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Settings
 import Pos.Widgets
 import Pos.Shell
 // The language choice (tablet sub-page, or the small-device page body when `mobile`).

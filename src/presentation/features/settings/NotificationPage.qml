@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Settings
 import Pos.Widgets
 import Pos.Shell
 // The sound or voice switch (tablet sub-page, or the small-device page body when `mobile`).

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Features.Settings
 import Pos.Widgets
 import Pos.Shell
 

@@ -1,5 +1,5 @@
 import QtQuick
-
+import Pos.Shared
 // The sign-in screens' background.
 Rectangle {
     anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shared
 import Pos.Shell
 
 // The white panel of the sign-in screens: bottom centre, 34% of the width but at least 500

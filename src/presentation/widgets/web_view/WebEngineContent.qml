@@ -1,4 +1,5 @@
 import QtQuick
+import Pos.Shared
 import QtWebEngine
 
 // The browser engine's view, loaded only where QtWebEngine is available. Every decision is the

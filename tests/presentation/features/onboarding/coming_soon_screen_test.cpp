@@ -33,7 +33,7 @@ TEST(ComingSoonScreen, ShowsTheMessageAndRunsTheBackActionOnBothCanvases) {
             root.installInto(ui.engine().rootContext());
             ui.setContextObject("AppHandler", &layout);
             const QString qml = QStringLiteral(
-                "import QtQuick\nimport Pos.App\n"
+                "import QtQuick\nimport Pos.Shell\nimport Pos.Features.Onboarding\n"
                 "Item { id: top; objectName: 'testRoot'; property int backs: 0\n"
                 "  Loader { id: l; anchors.fill: parent; onLoaded: item.backAction = function () { top.backs += 1 } }\n"
                 "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/onboarding/ComingSoonScreen.qml', "
