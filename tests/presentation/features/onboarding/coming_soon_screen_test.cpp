@@ -36,7 +36,7 @@ TEST(ComingSoonScreen, ShowsTheMessageAndRunsTheBackActionOnBothCanvases) {
                 "import QtQuick\nimport Pos.Shell\nimport Pos.Features.Onboarding\n"
                 "Item { id: top; objectName: 'testRoot'; property int backs: 0\n"
                 "  Loader { id: l; anchors.fill: parent; onLoaded: item.backAction = function () { top.backs += 1 } }\n"
-                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/onboarding/ComingSoonScreen.qml', "
+                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/Onboarding/ComingSoonScreen.qml', "
                 "{message: S.featureUnavailable}) }");
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("comingSoonMessage") != nullptr; })) << ui.errors().toStdString();

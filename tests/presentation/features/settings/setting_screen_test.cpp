@@ -330,7 +330,7 @@ TEST_F(SettingMenuTest, SmallDevicePagesFollowALanguageSwitchAtOnce) {
     const QString qml = QStringLiteral(
         "import QtQuick\nimport Pos.App\n"
         "Item { Loader { id: l; anchors.fill: parent }\n"
-        "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/settings/SettingScreen.qml', "
+        "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/Settings/SettingScreen.qml', "
         "{firstIndex: 0, secondIndex: 0}) }");
     ASSERT_TRUE(ui.loadString(qml, QSize(375, 900))) << ui.errors().toStdString();
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileLanguagePage") != nullptr; })) << ui.errors().toStdString();

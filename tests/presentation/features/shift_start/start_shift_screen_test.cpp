@@ -85,7 +85,7 @@ TEST_F(StartShiftScreen, TypingOverTheSelectedAmountReplacesItOnBothCanvasesInTh
                 const QString qml = QStringLiteral(
                     "import QtQuick\nimport Pos.App\n"
                     "Item { Loader { id: l; anchors.fill: parent }\n"
-                    "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/App/presentation/features/shift_start/StartShiftScreen.qml', {newShift: true}) }");
+                    "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/ShiftStart/StartShiftScreen.qml', {newShift: true}) }");
                 ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
                 ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") != nullptr; })) << ui.errors().toStdString();
                 setting->emitState(setting->state().copyWith({.currency = shop.currency}));
