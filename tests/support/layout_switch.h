@@ -7,7 +7,7 @@ namespace pos::test {
 
 class LayoutSwitch : public AppHandler {
 public:
-    explicit LayoutSwitch(bool small) { setSmallDevice(small); }
+    explicit LayoutSwitch(bool small) : AppHandler(nullptr) { setSmallDevice(small); }
 };
 
 }  // namespace pos::test

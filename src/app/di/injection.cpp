@@ -75,7 +75,7 @@ QCoro::Task<> ComponentsModule::provides(const InjectionOptions& options) {
 
     auto& r = registry();
     r.registerSingleton<DataManager>(dataManager);
-    r.registerSingleton<AppHandler>(std::make_shared<AppHandler>());
+    r.registerSingleton<AppHandler>(std::make_shared<AppHandler>(nullptr));
     r.registerLazySingleton<FirebaseRemoteConfigInteractor>(
         [] { return std::make_shared<FirebaseRemoteConfigWindowsImpl>(); });
     r.registerSingleton<FirebaseService>(std::make_shared<FirebaseServiceWindowsImpl>());

@@ -24,7 +24,7 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent) : QObject(parent), opt
     if (!options_.session) options_.session = std::make_shared<SignedOutSession>();
     handler_ = options_.appHandler;
     if (!handler_ && getIt().isRegistered<AppHandler>()) handler_ = getIt().get<AppHandler>();
-    if (!handler_) handler_ = std::make_shared<AppHandler>();
+    if (!handler_) handler_ = std::make_shared<AppHandler>(nullptr);
     if (!options_.badge && getIt().isRegistered<NotificationBadgeService>())
         options_.badge = getIt().get<NotificationBadgeService>();
 

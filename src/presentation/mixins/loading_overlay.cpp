@@ -5,7 +5,7 @@
 namespace pos {
 
 LoadingOverlay& LoadingOverlay::instance() {
-    static LoadingOverlay overlay;
+    static LoadingOverlay overlay(nullptr);
     return overlay;
 }
 

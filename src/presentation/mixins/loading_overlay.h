@@ -27,6 +27,8 @@ Q_SIGNALS:
     void visibleChanged();
 
 private:
+    // Not default-constructible: QML must take the one instance through create().
+    explicit LoadingOverlay(QObject* parent) : QObject(parent) {}
     bool visible_ = false;
 };
 

@@ -5,6 +5,7 @@
 // engine given none shows the application's default object.
 #include <QObject>
 #include <QQmlEngine>
+#include <type_traits>
 
 namespace pos::qml {
 
@@ -16,6 +17,9 @@ QObject* provided(QQmlEngine* engine, const char* name);
 
 template <class T>
 T* singleton(QQmlEngine* engine, const char* name, T* fallback) {
+    // Qt 6.4 builds a default-constructible singleton with `new T` and never calls T::create, so
+    // the engine would show an object of its own that nobody drives.
+    static_assert(!std::is_default_constructible_v<T>, "a QML singleton with create() must not be default-constructible");
     T* object = qobject_cast<T*>(provided(engine, name));
     if (!object) object = fallback;
     // The engine must never delete an object that C++ owns.

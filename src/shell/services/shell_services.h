@@ -24,7 +24,8 @@ public:
     static constexpr int kSlideMs = 400;
     static constexpr int kShowMs = 3000;
 
-    using QObject::QObject;
+    // Not default-constructible: QML must take the one instance through create().
+    explicit ToastCenter(QObject* parent) : QObject(parent) {}
     Q_INVOKABLE int showError(const QString& message, const QString& title = {});
     Q_INVOKABLE int showSuccess(const QString& message, const QString& title = {});
     Q_INVOKABLE int showInfo(const QString& message, const QString& title = {});
@@ -53,7 +54,8 @@ class ConnectionBanner : public QObject {
 public:
     // The object QML shows (the engine's own, else the application's).
     static ConnectionBanner* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
+    // Not default-constructible: QML must take the one instance through create().
+    explicit ConnectionBanner(QObject* parent) : QObject(parent) {}
     bool isOffline() const { return offline_; }
     // Reacts only to a change of the online flag; the first state is online.
     void onConnectivity(bool online);
@@ -81,7 +83,7 @@ class ShellTexts : public QObject {
 public:
     // The object QML shows (the engine's own, else the application's).
     static ShellTexts* create(QQmlEngine* engine, QJSEngine*);
-    explicit ShellTexts(QObject* parent = nullptr);
+    explicit ShellTexts(QObject* parent);
     ~ShellTexts() override;
     static QString noInternet();
     static QString pageNotFound();

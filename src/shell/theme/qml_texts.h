@@ -15,7 +15,8 @@ class QmlTexts : public QmlMessages {
     QML_NAMED_ELEMENT(S)
     QML_SINGLETON
 public:
-    using QmlMessages::QmlMessages;
+    // Not default-constructible: QML must take the one instance through create().
+    explicit QmlTexts(QObject* parent) : QmlMessages(parent) {}
     // The application's one catalogue object (its texts follow the language in force).
     static QmlTexts& instance();
     static QmlTexts* create(QQmlEngine* engine, QJSEngine*);

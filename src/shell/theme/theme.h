@@ -61,7 +61,8 @@ class Theme : public QObject {
 public:
     // The object QML shows (the engine's own, else the application's).
     static Theme* create(QQmlEngine* engine, QJSEngine*);
-    using QObject::QObject;
+    // Not default-constructible: QML must take the one instance through create().
+    explicit Theme(QObject* parent) : QObject(parent) {}
     static QColor primary() { return QColor(0xFB, 0x73, 0x31); }
     static QColor secondary() { return QColor(0xFE, 0xC3, 0x62); }
     static QColor background() { return QColor(0xF1, 0xF2, 0xF3); }
@@ -121,7 +122,8 @@ public:
     // The minutes of every hour at which product prices are recomputed.
     static const std::vector<int>& refreshProductMinutes();
 
-    using QObject::QObject;
+    // Not default-constructible: QML must take the one instance through create().
+    explicit AppConstants(QObject* parent) : QObject(parent) {}
     double kIconButtonSize() const { return values().kIconButtonSize; }
     double kIconButtonSmallSize() const { return values().kIconButtonSmallSize; }
     double kButtonHight() const { return values().kButtonHight; }

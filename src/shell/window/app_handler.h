@@ -30,7 +30,8 @@ public:
     // their 375 × 900 canvas, so those screens can be seen outside the tests.
     static constexpr const char* kSmallCanvasVariable = "POS_SMALL_DEVICE";
 
-    using QObject::QObject;
+    // Not default-constructible: QML must take the one instance through create().
+    explicit AppHandler(QObject* parent) : QObject(parent) {}
     bool isSmallDevice() const { return smallDevice_; }
     const std::vector<Axis>& allowedAxes() const { return axes_; }
 

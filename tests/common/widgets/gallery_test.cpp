@@ -81,10 +81,10 @@ protected:
     bool popupOpen(const char* property) const { return object(property)->property("opened").toBool(); }
     QQuickItem* textInputOf(const char* field) const { return item(QString::fromLatin1(field))->property("textInput").value<QQuickItem*>(); }
 
-    Theme theme_;
-    AppConstants constants_;
+    Theme theme_{nullptr};
+    AppConstants constants_{nullptr};
     QmlMessages texts_;
-    ToastCenter toasts_;
+    ToastCenter toasts_{nullptr};
     std::unique_ptr<test::QuickFixture> fixture_;
     QQuickItem* root_ = nullptr;
 };

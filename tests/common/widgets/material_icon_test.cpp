@@ -22,7 +22,7 @@ TEST(AppFonts, InterAndTheIconFontAreLoaded) {
 }
 
 TEST(MaterialIcon, EveryNamedIconIsAGlyphOfTheIconFontAndIsDrawn) {
-    Theme theme;
+    Theme theme{nullptr};
     QmlMessages texts;
     test::QuickFixture ui;
     ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -217,7 +217,7 @@ protected:
     std::shared_ptr<FakeShellSession> session = std::make_shared<FakeShellSession>();
     std::unique_ptr<Navigator> nav;
     std::unique_ptr<AppRootHooks> hooks;
-    ToastCenter toasts;
+    ToastCenter toasts{nullptr};
     QStringList connections;
     QList<QStringList> asked;
     bool allowed = true;
@@ -319,7 +319,7 @@ TEST_F(ShellHooks, RenewShiftSignedInAndSignedOut) {
 }
 
 TEST(ShellToasts, AtMostFourTheFifthDismissesTheOldest) {
-    ToastCenter toasts;
+    ToastCenter toasts{nullptr};
     for (int i = 1; i <= 5; ++i) toasts.showError(QString("message %1").arg(i));
     ASSERT_EQ(toasts.count(), 4);
     EXPECT_EQ(toasts.toasts().first().toMap().value("message").toString(), "message 2");
@@ -330,7 +330,7 @@ TEST(ShellToasts, AtMostFourTheFifthDismissesTheOldest) {
 }
 
 TEST(ShellBanner, ReactsOnlyToChangesOfTheOnlineFlag) {
-    ConnectionBanner banner;
+    ConnectionBanner banner{nullptr};
     banner.onConnectivity(true);  // the first state: nothing shows
     EXPECT_FALSE(banner.isOffline());
     banner.onConnectivity(false);
@@ -476,7 +476,7 @@ TEST_F(ShellWindow, ShellTextsFollowTheLanguageAtOnce) {
 
 TEST(ShellSplashUpdateDialog, TextsComeFromTheCatalogue) {
     S::load(QStringLiteral("vi_VN"));
-    ShellTexts texts;
+    ShellTexts texts{nullptr};
     int changes = 0;
     QObject::connect(&texts, &ShellTexts::languageChanged, [&] { ++changes; });
     EXPECT_EQ(texts.appUpdateTitle(), QString::fromUtf8("Đã có phiên bản mới"));

@@ -27,12 +27,12 @@ TEST(SmallCanvasSwitch, OnlyTheValueOneChoosesTheSmallLayouts) {
     };
     for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"yes", false}}) {
         SwitchSet set(c.value);
-        AppHandler handler;
+        AppHandler handler{nullptr};
         test::await(handler.handleAppSizeChanged());
         EXPECT_EQ(handler.isSmallDevice(), c.small) << c.value;
     }
     qunsetenv(AppHandler::kSmallCanvasVariable);
-    AppHandler plain;
+    AppHandler plain{nullptr};
     test::await(plain.handleAppSizeChanged());
     EXPECT_FALSE(plain.isSmallDevice());
 }
@@ -42,7 +42,7 @@ TEST(SmallCanvasSwitch, TheMainWindowOpensOnTheSmallCanvas) {
     GTEST_SKIP() << "the switch exists in debug builds only";
 #endif
     SwitchSet set("1");
-    auto handler = std::make_shared<AppHandler>();
+    auto handler = std::make_shared<AppHandler>(nullptr);
     test::await(handler->handleAppSizeChanged());
     test::QuickFixture fx;
     AppRootOptions o;

@@ -219,7 +219,7 @@ protected:
 
     std::unique_ptr<QTemporaryDir> home;
     std::unique_ptr<LayoutSwitch> layout;
-    Theme theme;
+    Theme theme{nullptr};
 };
 
 TEST_F(ReportScreenTest, ShowsThePortalPageWithAReloadControl) {
