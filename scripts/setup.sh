@@ -18,6 +18,7 @@ PACKAGES=(
   libqrencode-dev libzxing-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   mosquitto xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
   qt6-webengine-dev qml6-module-qtwebengine
+  gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   python3
 )
 

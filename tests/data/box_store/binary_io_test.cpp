@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 using namespace pos::box;
 using namespace pos::box::test;
@@ -102,6 +104,96 @@ TEST(ValueEncoding, NumbersConvertBetweenKindsOtherKindsAreTypeErrors) {
     EXPECT_THROW(Value::integer(1).toFlag(), TypeError);
     EXPECT_THROW(Value::flag(true).toRecord<Note>(), TypeError);
     EXPECT_THROW(Value::record(Colour::red).toRecord<Note>(), TypeError);
+}
+
+// `levels` lists (or maps, key null) each holding the next, the innermost holding a null: the
+// null is `levels + 1` values deep.
+QByteArray nested(int levels, bool maps) {
+    QByteArray out;
+    for (int i = 0; i < levels; ++i) out += maps ? hex("0B 01000000 00") : hex("0A 01000000");
+    out += hex("00");
+    return out;
+}
+
+TEST(ValueEncoding, ValuesNestedPastTheDepthLimitAreReadErrors) {
+    struct Case {
+        const char* name;
+        int levels;
+        bool maps;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"lists at the limit", kMaxValueDepth - 1, false, true},
+        {"maps at the limit", kMaxValueDepth - 1, true, true},
+        {"lists one past the limit", kMaxValueDepth, false, false},
+        {"maps one past the limit", kMaxValueDepth, true, false},
+        {"ten thousand lists", 10000, false, false},
+        {"ten thousand maps", 10000, true, false},
+    };
+    TypeRegistry reg;
+    registerTestAdapters(reg);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray data = nested(c.levels, c.maps);
+        BinaryReader r(data, &reg);
+        if (!c.readable) {
+            EXPECT_THROW(r.readValue(), RangeError);
+            continue;
+        }
+        Value v = r.readValue();
+        int depth = 1;
+        while (!v.isNull()) {
+            v = c.maps ? Value(std::get<ValueMap>(v.data()).entries.front().second) : v.toList().front();
+            ++depth;
+        }
+        EXPECT_EQ(depth, kMaxValueDepth);
+        EXPECT_EQ(r.remaining(), 0);
+    }
+    // The depth is counted back on the way out: two values at the limit side by side both read.
+    const QByteArray twoDeep = hex("0A 02000000") + nested(kMaxValueDepth - 2, false) + nested(kMaxValueDepth - 2, false);
+    BinaryReader r(twoDeep, &reg);
+    EXPECT_EQ(r.readValue().toList().size(), 2u);
+    // Records nest through their fields: a note whose tag list nests too deep is a read error.
+    const QByteArray deepInRecord = hex("20 01 03") + nested(10000, false);
+    BinaryReader inRecord(deepInRecord, &reg);
+    EXPECT_THROW(inRecord.readValue(), RangeError);
+}
+
+TEST(ValueEncoding, StoredNumbersThatNoWholeNumberHoldsAreTypeErrors) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double stored;
+        std::optional<qint64> whole;  // absent: a TypeError
+    };
+    const Case cases[] = {
+        {"1e300", 1e300, std::nullopt},
+        {"-1e300", -1e300, std::nullopt},
+        {"2^63", 9223372036854775808.0, std::nullopt},
+        {"NaN", nan, std::nullopt},
+        {"infinity", inf, std::nullopt},
+        {"-infinity", -inf, std::nullopt},
+        {"-2^63", -9223372036854775808.0, std::numeric_limits<qint64>::min()},
+        {"2^53", 9007199254740992.0, qint64(1) << 53},
+        {"-3.9", -3.9, -3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Value& v : {Value(Value::Data(IntegerValue{c.stored})), Value::real(c.stored)}) {
+            if (c.whole) EXPECT_EQ(v.toInteger(), *c.whole);
+            else EXPECT_THROW(v.toInteger(), TypeError);
+        }
+        const Value list(Value::Data(IntList{{c.stored}}));
+        if (c.whole) EXPECT_EQ(list.toList().front().toInteger(), *c.whole);
+        else EXPECT_THROW(list.toList().front().toInteger(), TypeError);
+    }
+    // Date-times keep microseconds: milliseconds beyond what that holds are out of range too.
+    for (double ms : {1e300, -1e300, 9.3e15, nan, inf}) {
+        const Value v(Value::Data(DateTimeValue{ms, true, true}));
+        EXPECT_THROW(v.toDateTime(), TypeError) << ms;
+    }
+    EXPECT_EQ(Value(Value::Data(DateTimeValue{9.2e15, true, true})).toDateTime().msecsSinceEpoch(), qint64(9.2e15));
 }
 
 TEST(EnumAdapter, ByteOfNoMemberReadsAsTheByteZeroMemberAndWarns) {

@@ -1,5 +1,6 @@
 #include "data/local/box/box_store.h"
 #include "fakes/log_capture.h"
+#include "file_size_limit.h"
 #include "test_records.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -249,6 +253,182 @@ TEST_F(BoxTest, ABoxOfAnotherTypeDoesNotOpen) {
     box().add(note(1));
     store->closeAll();
     EXPECT_THROW(store->openBox<Colour>(kBox), BoxError);
+}
+
+// A frame whose value is a note (type 0) of one field, `field` (its number and value bytes),
+// with a good checksum: the damage is inside the value, not in the frame.
+QByteArray noteFrameWithField(quint32 key, const QByteArray& field) {
+    QByteArray f(4, '\0');
+    f += '\0';
+    char k[4];
+    qToLittleEndian(key, k);
+    f.append(k, 4);
+    f += hex("20 01") + field;
+    qToLittleEndian(quint32(f.size() + 4), f.data());
+    char c[4];
+    qToLittleEndian(crc32Of(f.constData(), f.size()), c);
+    f.append(c, 4);
+    return f;
+}
+
+QByteArray doubleBytes(double d) {
+    quint64 bits;
+    std::memcpy(&bits, &d, 8);
+    char b[8];
+    qToLittleEndian(bits, b);
+    return QByteArray(b, 8);
+}
+
+TEST_F(BoxTest, ValuesThatCannotBeReadFailTheOpeningAsDamagedAndTheBoxIsRecreated) {
+    QByteArray deepList;
+    for (int i = 0; i < 10000; ++i) deepList += hex("0A 01000000");
+    deepList += hex("00");
+    struct Case {
+        const char* name;
+        QByteArray field;
+    };
+    const Case cases[] = {
+        {"tags nested ten thousand lists deep", hex("03") + deepList},
+        {"seq 1e300", hex("00 01") + doubleBytes(1e300)},
+        {"seq -1e300 as a real", hex("00 02") + doubleBytes(-1e300)},
+        {"seq NaN", hex("00 01") + doubleBytes(std::numeric_limits<double>::quiet_NaN())},
+        {"seq infinity", hex("00 01") + doubleBytes(std::numeric_limits<double>::infinity())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->closeAll();
+        writeContent(frameOf(0, note(1)) + noteFrameWithField(1, c.field));
+        EXPECT_THROW(box(), BoxDamagedError);
+        pos::test::LogCapture logs;
+        auto& b = store->openBoxOrRecreate<Note>(kBox);
+        EXPECT_TRUE(b.isEmpty());
+        EXPECT_TRUE(logs.contains(QStringLiteral("Failed to open box 'pos.note.v1'"))) << logs.all().toStdString();
+        EXPECT_EQ(contentBytes().size(), 0);
+    }
+    // A whole number that fits still reads.
+    store->closeAll();
+    writeContent(noteFrameWithField(0, hex("00 01") + doubleBytes(9007199254740992.0)));
+    EXPECT_EQ(seqs(), (std::vector<qint64>{qint64(1) << 53}));
+}
+
+TEST_F(BoxTest, ReplaceAllWritesWhatClearThenAddWouldAndKeysRestartAtZero) {
+    auto& b = box();
+    b.addAll({note(1), note(2), note(3)});
+    b.putAt(0, note(10));
+    b.deleteAt(1);
+    b.replaceAll({note(7), note(8)});
+    EXPECT_EQ(seqs(), (std::vector<qint64>{7, 8}));
+    EXPECT_EQ(contentBytes(), frameOf(0, note(7)) + frameOf(1, note(8)));
+    EXPECT_EQ(b.obsoleteEntries(), 0);
+    EXPECT_FALSE(QFile::exists(store->filesOf(kBox).compaction));
+    EXPECT_EQ(b.add(note(9)), 2u);
+    b.replaceAll({});
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_EQ(contentBytes().size(), 0);
+    EXPECT_EQ(b.add(note(4)), 0u);
+    reopenStore();
+    EXPECT_EQ(seqs(), (std::vector<qint64>{4}));
+}
+
+TEST_F(BoxTest, AReplaceThatFailsHalfWayKeepsThePreviousRecordsAlsoAfterReopening) {
+    auto& b = box();
+    b.addAll({note(1), note(2), note(3)});
+    const QByteArray before = contentBytes();
+    std::vector<Note> bigger;
+    for (int i = 0; i < 20; ++i) bigger.push_back(note(100 + i, QString(200, QChar(u'x'))));
+    {
+        // The disk fills up a little way into the new content.
+        FileSizeLimit full(rlim_t(before.size() + 64));
+        ASSERT_TRUE(full.active());
+        EXPECT_THROW(b.replaceAll(bigger), BoxError);
+    }
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(contentBytes(), before);
+    EXPECT_FALSE(QFile::exists(store->filesOf(kBox).compaction)) << "no half copy left behind";
+    // The box goes on working where it was.
+    EXPECT_EQ(b.add(note(4)), 3u);
+    reopenStore();
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2, 3, 4}));
+    box().replaceAll(bigger);
+    reopenStore();
+    EXPECT_EQ(box().length(), 20);
+}
+
+TEST_F(BoxTest, AnAppendThatFailsHalfWayLeavesNoPartOfItInTheFile) {
+    auto& b = box();
+    b.addAll({note(1), note(2)});
+    const QByteArray before = contentBytes();
+    {
+        FileSizeLimit full(rlim_t(before.size() + 10));
+        ASSERT_TRUE(full.active());
+        EXPECT_THROW(b.add(note(3, QString(500, QChar(u'y')))), BoxError);
+    }
+    EXPECT_EQ(contentBytes(), before);
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2}));
+    EXPECT_EQ(b.add(note(3)), 2u);
+    reopenStore();
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2, 3}));
+}
+
+TEST_F(BoxTest, AnOpeningThatFailsOnTheDiskLeavesTheFilesAlone) {
+    box().addAll({note(1), note(2)});
+    store->closeAll();
+    const BoxFiles f = store->filesOf(kBox);
+    const QByteArray before = contentBytes();
+    // The lock file cannot be written: a folder stands in its place.
+    ASSERT_TRUE(QDir().mkdir(f.lock));
+    pos::test::LogCapture logs;
+    try {
+        store->openBoxOrRecreate<Note>(kBox);
+        ADD_FAILURE() << "the opening succeeded";
+    } catch (const BoxDamagedError&) {
+        ADD_FAILURE() << "a disk failure counted as damage";
+    } catch (const BoxError&) {
+    }
+    EXPECT_FALSE(logs.contains(QStringLiteral("Failed to open box"))) << "nothing is recreated";
+    EXPECT_EQ(contentBytes(), before);
+    ASSERT_TRUE(QDir().rmdir(f.lock));
+    EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2}));
+}
+
+// Two holders of one lock file in this process conflict as two processes do (the lock belongs
+// to the open file). The hooks run the other holder's steps between two system calls.
+TEST_F(BoxTest, ReleasingALockLeavesNoMomentInWhichTwoHoldersCanLockTheBox) {
+    const QString path = store->filesOf(kBox).lock;
+    const QByteArray content("{\"isolated\":false}");
+    bool elsewhere = false;
+    struct Case {
+        const char* name;
+        bool contenderOpenedBeforeRelease;  // else: it comes while the release is under way
+    };
+    for (const Case c : {Case{"contender opened the file before the release", true},
+                         Case{"contender comes in the middle of the release", false}}) {
+        SCOPED_TRACE(c.name);
+        FileLock first;
+        FileLock contender;
+        FileLock third;
+        ASSERT_TRUE(first.acquire(path, content, elsewhere));
+        bool contenderGot = false;
+        if (c.contenderOpenedBeforeRelease) {
+            contender.setStepHook([&](FileLock::Step s) {
+                if (s == FileLock::Step::opened && first.isHeld()) first.release();
+            });
+            contenderGot = contender.acquire(path, content, elsewhere);
+        } else {
+            first.setStepHook([&](FileLock::Step s) {
+                if (s == FileLock::Step::releaseMidway) contenderGot = contender.acquire(path, content, elsewhere);
+            });
+            first.release();
+        }
+        ASSERT_TRUE(contenderGot) << "the lock was free";
+        // Whoever comes next must find the contender holding the box's lock file.
+        EXPECT_FALSE(third.acquire(path, content, elsewhere)) << "two holders at once";
+        EXPECT_TRUE(elsewhere);
+        EXPECT_TRUE(QFile::exists(path));
+        contender.release();
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(third.acquire(path, content, elsewhere));
+    }
 }
 
 // ---- crash safety: a child process writes until it is killed ----

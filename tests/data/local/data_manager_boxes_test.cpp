@@ -1,5 +1,6 @@
 // The data manager's box store at start-up: both boxes opened in the given folder, damaged and
 // locked boxes, and the printer list across runs.
+#include "data/box_store/file_size_limit.h"
 #include "data/local/box/box_store.h"
 #include "data/local/box/file_lock.h"
 #include "data/local/box/frame.h"
@@ -9,6 +10,7 @@
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -205,6 +207,94 @@ TEST_F(DataManagerBoxesTest, PrintersSurviveReopening) {
     test::await(dm->init());
     EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{bar, kitchen}));
     EXPECT_TRUE(dm->getProducts().empty()) << "the printers live in their own box";
+}
+
+
+TEST_F(DataManagerBoxesTest, ASaveThatFailsHalfWayKeepsThePreviousSetAlsoAfterReopening) {
+    const std::vector<POSPrinterDevice> printers{printer("pr-1", "Bếp", "192.168.1.50"),
+                                                 printer("pr-2", "Quầy bar", "192.168.1.51")};
+    const std::vector<Product> products{product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen")};
+    std::vector<POSPrinterDevice> morePrinters;
+    std::vector<Product> moreProducts;
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray id = "n-" + QByteArray::number(i);
+        morePrinters.push_back(printer(id.constData(), "Máy in mới có tên rất dài để lấp đầy ổ đĩa", "10.0.0.9"));
+        moreProducts.push_back(product(id.constData(), "Sản phẩm mới có tên rất dài để lấp đầy ổ đĩa"));
+    }
+    {
+        auto dm = makeManager();
+        test::await(dm->init());
+        dm->savePrinters(printers);
+        dm->saveProducts(products);
+        const qint64 largest = std::max(QFile(files(kPrinterBox).content).size(), QFile(files(kProductBox).content).size());
+        test::LogCapture log;
+        {
+            // The disk fills up part of the way into each new list.
+            box::test::FileSizeLimit full(rlim_t(largest + 100));
+            ASSERT_TRUE(full.active());
+            dm->savePrinters(morePrinters);
+            dm->saveProducts(moreProducts);
+        }
+        EXPECT_EQ(log.count(LogLevel::Error), 2) << log.all().toStdString();
+        EXPECT_EQ(reported, 1) << "a printer that is not kept is reported";
+        EXPECT_EQ(dm->getPrinters(), printers);
+        EXPECT_EQ(dm->getProducts(), products);
+    }
+    auto dm = makeManager();
+    test::await(dm->init());
+    EXPECT_EQ(dm->getPrinters(), printers);
+    EXPECT_EQ(dm->getProducts(), products);
+    // With room on the disk the new lists replace the old ones whole.
+    dm->savePrinters(morePrinters);
+    dm->saveProducts(moreProducts);
+    auto again = makeManager();
+    dm.reset();
+    test::await(again->init());
+    EXPECT_EQ(again->getPrinters(), morePrinters);
+    EXPECT_EQ(again->getProducts(), moreProducts);
+}
+
+TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesStay) {
+    struct Case {
+        const char* name;
+        bool lockIsAFolder;  // else: the disk is full (nothing more can be written)
+    };
+    for (const Case c : {Case{"lock file cannot be written", true}, Case{"disk full", false}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        boxDir.swap(folder);
+        {
+            auto first = makeManager();
+            test::await(first->init());
+            first->saveProducts({product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen")});
+        }
+        const QByteArray before = readFile(files(kProductBox).content);
+        ASSERT_FALSE(before.isEmpty());
+        reported = 0;
+        auto dm = makeManager();
+        test::LogCapture log;
+        {
+            std::optional<box::test::FileSizeLimit> full;
+            if (c.lockIsAFolder) {
+                ASSERT_TRUE(QDir().mkdir(files(kProductBox).lock));
+            } else {
+                full.emplace(rlim_t(0));
+                ASSERT_TRUE(full->active());
+            }
+            test::await(dm->init());  // completes and raises nothing
+        }
+        EXPECT_TRUE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Failed to open box"))) << "nothing is recreated";
+        EXPECT_EQ(reported, 1);
+        EXPECT_FALSE(dm->boxStore()->isBoxOpen(kProductBox));
+        EXPECT_EQ(readFile(files(kProductBox).content), before) << "the cached catalogue stays";
+        dm.reset();
+
+        if (c.lockIsAFolder) ASSERT_TRUE(QDir().rmdir(files(kProductBox).lock));
+        auto later = makeManager();
+        test::await(later->init());
+        EXPECT_EQ(later->getProducts().size(), 2u);
+    }
 }
 
 }  // namespace

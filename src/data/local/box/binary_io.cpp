@@ -146,7 +146,27 @@ QString BinaryReader::readText() {
     return s;
 }
 
+namespace {
+// Counts one level of nesting for as long as a value is being read.
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) {
+        if (++depth_ > kMaxValueDepth) {
+            --depth_;
+            throw RangeError("stored value nests deeper than " + std::to_string(kMaxValueDepth) + " levels");
+        }
+    }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+}  // namespace
+
 Value BinaryReader::readValue() {
+    const DepthGuard guard(depth_);
     const quint8 t = readByte();
     switch (t) {
     case tag::null:

@@ -31,6 +31,10 @@ inline constexpr quint8 recordBase = 32;      // identifiers 0..223 are written 
 inline constexpr int maxShortTypeId = 223;
 }  // namespace tag
 
+// How deep values may nest inside one another (lists, maps, records). The terminal's records
+// stay far below it; a file that nests deeper is damaged and must not exhaust the stack.
+inline constexpr int kMaxValueDepth = 256;
+
 class BinaryWriter {
 public:
     explicit BinaryWriter(const TypeRegistry* registry = nullptr) : registry_(registry) {}
@@ -77,6 +81,7 @@ public:
     double readDouble();
     QByteArray readBytes(qsizetype n);
     QString readText();
+    // Throws RangeError on missing bytes, an unknown type byte or nesting past kMaxValueDepth.
     Value readValue();
 
     const TypeRegistry* registry() const { return registry_; }
@@ -86,6 +91,7 @@ private:
     const char* data_;
     qsizetype size_;
     qsizetype pos_ = 0;
+    int depth_ = 0;
     const TypeRegistry* registry_;
 };
 

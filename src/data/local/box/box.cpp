@@ -88,12 +88,12 @@ void BoxBase::readAll() {
         try {
             frame = decodeFrame(data.constData() + offset, length, &registry_);
         } catch (const std::exception& e) {
-            throw BoxError("unreadable record in box '" + text(name_) + "': " + e.what());
+            throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
         }
         if (frame.value) {
             const auto* record = std::get_if<RecordValue>(&frame.value->data());
             if (!record || record->type != valueType_)
-                throw BoxError("box '" + text(name_) + "' holds a value of another type");
+                throw BoxDamagedError("box '" + text(name_) + "' holds a value of another type");
         }
         if (const auto* k = std::get_if<quint32>(&frame.key))
             if (!highestKey_ || *k > *highestKey_) highestKey_ = *k;
@@ -157,11 +157,7 @@ Key BoxBase::keyAt(int index) const {
     return it->first;
 }
 
-quint32 BoxBase::nextKey() {
-    const quint32 k = highestKey_ ? *highestKey_ + 1 : 0;
-    highestKey_ = k;
-    return k;
-}
+quint32 BoxBase::nextKey() const { return highestKey_ ? *highestKey_ + 1 : 0; }
 
 void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frames) {
     ensureOpen();
@@ -172,10 +168,12 @@ void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frame
         spans.emplace_back(size_ + bytes.size(), quint32(f.size()));
         bytes.append(f);
     }
-    if (!file_.seek(size_) || file_.write(bytes) != bytes.size() || !file_.flush()) {
+    if (!file_.seek(size_) || file_.write(bytes) != bytes.size() || !file_.flush() ||
+        (syncWrites_ && !syncToDisk(file_))) {
+        const std::string reason = text(file_.errorString());
         // Leave no half frame behind for the next write to follow.
         file_.resize(size_);
-        throw BoxError("cannot write to box '" + text(name_) + "': " + text(file_.errorString()));
+        throw BoxError("cannot write to box '" + text(name_) + "': " + reason);
     }
     size_ += bytes.size();
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -214,7 +212,7 @@ void BoxBase::deleteAll(const std::vector<Key>& keys) {
 
 void BoxBase::clear() {
     ensureOpen();
-    if (!file_.resize(0)) throw BoxError("cannot empty box '" + text(name_) + "'");
+    if (!file_.resize(0) || (syncWrites_ && !syncToDisk(file_))) throw BoxError("cannot empty box '" + text(name_) + "'");
     size_ = 0;
     entries_.clear();
     highestKey_.reset();
@@ -232,6 +230,54 @@ void BoxBase::maybeCompact() {
     }
 }
 
+void BoxBase::swapInContent(const QByteArray& bytes, const std::function<void()>& onReplaced) {
+    {
+        QFile copy(files_.compaction);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(bytes) != bytes.size() ||
+            !copy.flush() || (syncWrites_ && !syncToDisk(copy))) {
+            const std::string reason = text(copy.errorString());
+            copy.close();
+            QFile::remove(files_.compaction);
+            throw BoxError("cannot write the new content of box '" + text(name_) + "': " + reason);
+        }
+    }
+    file_.close();
+    const bool replaced = replaceFile(files_.compaction, files_.content);
+    // From here the file holds the new content, whatever follows: memory follows it.
+    if (replaced) onReplaced();
+    file_.setFileName(files_.content);
+    if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw BoxError("cannot reopen box '" + text(name_) + "' after replacing its file");
+    if (!replaced) {
+        QFile::remove(files_.compaction);
+        throw BoxError("cannot replace the file of box '" + text(name_) + "' by its new content");
+    }
+    // The rename is an entry of the folder: without this a power loss can bring the old file back.
+    if (syncWrites_ && !syncFolder(QFileInfo(files_.content).absolutePath()))
+        logger().w(QStringLiteral("[Box] cannot sync the folder of box '%1'").arg(name_));
+}
+
+void BoxBase::replaceAllValues(std::vector<Value> values) {
+    ensureOpen();
+    QByteArray bytes;
+    std::vector<std::pair<qint64, quint32>> spans;
+    spans.reserve(values.size());
+    for (quint32 k = 0; k < quint32(values.size()); ++k) {
+        const QByteArray f = encodeFrame(k, &values[k], &registry_);
+        spans.emplace_back(bytes.size(), quint32(f.size()));
+        bytes.append(f);
+    }
+    swapInContent(bytes, [&] {
+        entries_.clear();
+        for (quint32 k = 0; k < quint32(values.size()); ++k)
+            entries_.emplace(k, Entry{std::move(values[k]), spans[k].first, spans[k].second});
+        highestKey_.reset();
+        if (!values.empty()) highestKey_ = quint32(values.size() - 1);
+        size_ = bytes.size();
+        obsolete_ = 0;
+    });
+}
+
 void BoxBase::compact() {
     ensureOpen();
     if (!file_.seek(0)) throw BoxError("cannot read box '" + text(name_) + "'");
@@ -244,32 +290,16 @@ void BoxBase::compact() {
         spans.emplace_back(live.size(), e.length);
         live.append(data.constData() + e.offset, e.length);
     }
-    {
-        QFile copy(files_.compaction);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(live) != live.size() ||
-            !syncToDisk(copy)) {
-            copy.close();
-            QFile::remove(files_.compaction);
-            throw BoxError("cannot write the compaction copy of box '" + text(name_) + "'");
+    swapInContent(live, [&] {
+        std::size_t i = 0;
+        for (auto& [k, e] : entries_) {
+            e.offset = spans[i].first;
+            e.length = spans[i].second;
+            ++i;
         }
-    }
-    file_.close();
-    const bool replaced = replaceFile(files_.compaction, files_.content);
-    file_.setFileName(files_.content);
-    if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw BoxError("cannot reopen box '" + text(name_) + "' after compaction");
-    if (!replaced) {
-        QFile::remove(files_.compaction);
-        throw BoxError("cannot replace the file of box '" + text(name_) + "' by its compaction copy");
-    }
-    std::size_t i = 0;
-    for (auto& [k, e] : entries_) {
-        e.offset = spans[i].first;
-        e.length = spans[i].second;
-        ++i;
-    }
-    size_ = live.size();
-    obsolete_ = 0;
+        size_ = live.size();
+        obsolete_ = 0;
+    });
 }
 
 }  // namespace pos::box

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,14 @@ public:
 
 // Another process holds the box open.
 class BoxLockedError : public BoxError {
+public:
+    using BoxError::BoxError;
+};
+
+// The box's content cannot be read (a value of no known kind, of another type, cut short inside
+// a record, nested too deep). Only this makes the store recreate a box; any other BoxError is a
+// failure of the disk or the system and leaves the files as they are.
+class BoxDamagedError : public BoxError {
 public:
     using BoxError::BoxError;
 };
@@ -49,7 +58,9 @@ public:
     BoxBase(const BoxBase&) = delete;
     BoxBase& operator=(const BoxBase&) = delete;
 
-    // Reads the file (cutting a damaged tail) and takes the lock. Throws BoxError.
+    // Reads the file (cutting a damaged tail) and takes the lock. Throws BoxDamagedError when
+    // the content cannot be read, BoxLockedError when another process holds the box, else
+    // BoxError.
     void open();
     void close();
     bool isOpen() const { return file_.isOpen(); }
@@ -64,6 +75,10 @@ public:
 
     // Removes every record: the file becomes empty and the next record gets key 0 again.
     void clear();
+    // Whether writes wait until their bytes are on the disk (on by default; off only to measure
+    // what the waiting costs).
+    void setSyncWrites(bool on) { syncWrites_ = on; }
+    bool syncWrites() const { return syncWrites_; }
     // Rewrites the file with one frame per live record.
     void compact();
     void deleteKey(const Key& key);
@@ -76,7 +91,12 @@ protected:
     std::vector<const Value*> allValues() const;
     // Appends the frames of (key, value or deletion) pairs in one write; then compacts when due.
     void writeFrames(const std::vector<std::pair<Key, const Value*>>& frames);
-    quint32 nextKey();
+    // Replaces the whole content by `values` under keys 0, 1, ... (as clear then add would),
+    // written aside and renamed over the file, so that until the new content is wholly on disk
+    // the old one stays, in memory and in the file.
+    void replaceAllValues(std::vector<Value> values);
+    // The key the next added record gets; taken only when its frame has been written.
+    quint32 nextKey() const;
     Key keyAt(int index) const;
 
 private:
@@ -88,6 +108,9 @@ private:
     void ensureOpen() const;
     void readAll();
     void maybeCompact();
+    // Writes `bytes` to the compaction copy, moves it over the content file and reopens it;
+    // `onReplaced` brings the memory in line as soon as the file has been replaced.
+    void swapInContent(const QByteArray& bytes, const std::function<void()>& onReplaced);
 
     QString name_;
     BoxFiles files_;
@@ -99,6 +122,7 @@ private:
     qint64 size_ = 0;
     std::optional<quint32> highestKey_;
     int obsolete_ = 0;
+    bool syncWrites_ = true;
 };
 
 template <class T>
@@ -129,12 +153,20 @@ public:
         for (const auto& v : values) stored.push_back(Value::record(v));
         std::vector<quint32> keys;
         std::vector<std::pair<Key, const Value*>> frames;
+        quint32 key = nextKey();
         for (const auto& v : stored) {
-            keys.push_back(nextKey());
+            keys.push_back(key++);
             frames.emplace_back(keys.back(), &v);
         }
         if (!frames.empty()) writeFrames(frames);
         return keys;
+    }
+    // Replaces every record by `values`, in order; on failure the box keeps what it had.
+    void replaceAll(const std::vector<T>& values) {
+        std::vector<Value> stored;
+        stored.reserve(values.size());
+        for (const auto& v : values) stored.push_back(Value::record(v));
+        replaceAllValues(std::move(stored));
     }
     void put(const Key& key, const T& value) {
         const Value v = Value::record(value);

@@ -24,14 +24,28 @@ void BoxStore::logFailedOpening(const QString& name, const std::exception& e) {
 bool BoxStore::deleteBoxFromDisk(const QString& name) {
     closeBox(name);
     const box::BoxFiles f = filesOf(name);
+    box::FileLock lock;
+    bool heldElsewhere = false;
+    if (!lock.acquire(f.lock, QByteArrayLiteral("{\"isolated\":false}"), heldElsewhere)) {
+        logger().e(heldElsewhere
+                       ? QStringLiteral("[Box] Failed to delete box '%1': it is open in another process").arg(name.toLower())
+                       : QStringLiteral("[Box] Failed to delete box '%1': cannot take its lock file").arg(name.toLower()));
+        return false;
+    }
     bool ok = true;
-    for (const QString& path : {f.content, f.lock, f.compaction}) {
+    for (const QString& path : {f.content, f.compaction}) {
         if (QFile::exists(path) && !QFile::remove(path)) {
             logger().e(QStringLiteral("[Box] Failed to delete box file %1").arg(path));
             ok = false;
         }
     }
+    lock.release();  // removes the lock file, last
     return ok;
+}
+
+void BoxStore::setSyncWrites(bool on) {
+    syncWrites_ = on;
+    for (auto& [n, b] : boxes_) b->setSyncWrites(on);
 }
 
 void BoxStore::closeBox(const QString& name) {

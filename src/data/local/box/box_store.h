@@ -37,22 +37,22 @@ public:
             return *typed;
         }
         auto b = std::make_unique<box::Box<T>>(key, directory_, registry_);
+        b->setSyncWrites(syncWrites_);
         b->open();
         auto& ref = *b;
         boxes_.emplace(key, std::move(b));
         return ref;
     }
 
-    // Opens a box; when that fails for any reason but another process holding it, logs the
-    // failure, deletes the box's files and opens it again, empty. A failure of the second
-    // opening is passed on.
+    // Opens a box; when its content is damaged, logs the failure, deletes the box's files and
+    // opens it again, empty. Any other failure (the box held by another process, a lock file or
+    // content file that cannot be written or read, a full disk) is passed on and the files stay:
+    // they may be perfectly good. A failure of the second opening is passed on.
     template <class T>
     box::Box<T>& openBoxOrRecreate(const QString& name) {
         try {
             return openBox<T>(name);
-        } catch (const box::BoxLockedError&) {
-            throw;
-        } catch (const std::exception& e) {
+        } catch (const box::BoxDamagedError& e) {
             logFailedOpening(name, e);
         }
         deleteBoxFromDisk(name);
@@ -67,9 +67,13 @@ public:
     }
     bool isBoxOpen(const QString& name) const { return boxes_.count(name.toLower()) != 0; }
 
-    // Closes the box when open and removes its three files. A file that cannot be removed is
-    // logged and the others are still removed; returns false then.
+    // Closes the box when open and removes its three files, holding the box's lock meanwhile so
+    // that no other process is using them. A file that cannot be removed is logged and the
+    // others are still removed; returns false then, and when another process holds the box
+    // (its files are then left alone).
     bool deleteBoxFromDisk(const QString& name);
+    // Whether writes wait for the disk (see box::BoxBase::setSyncWrites); for every box.
+    void setSyncWrites(bool on);
     void closeBox(const QString& name);
     void closeAll();
 
@@ -81,6 +85,7 @@ private:
     QString directory_;
     box::TypeRegistry registry_;
     std::map<QString, std::unique_ptr<box::BoxBase>> boxes_;
+    bool syncWrites_ = true;
 };
 
 }  // namespace pos

@@ -15,8 +15,14 @@ Value Value::dateTime(const DateTime& v) {
     return Value(Data(DateTimeValue{double(v.msecsSinceEpoch()), v.isUtc(), true}));
 }
 
+// The doubles that a 64-bit whole number can hold: [-2^63, 2^63). Anything outside (and NaN)
+// would make the cast undefined, so it is a damaged value.
+static bool fitsInteger(double d) {
+    return std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0;
+}
+
 static qint64 truncToInt(double d) {
-    if (!std::isfinite(d)) throw TypeError("stored number is not finite");
+    if (!fitsInteger(d)) throw TypeError("stored number does not fit a whole number");
     return static_cast<qint64>(std::trunc(d));
 }
 
@@ -44,7 +50,10 @@ QString Value::toText() const {
 
 DateTime Value::toDateTime() const {
     if (const auto* d = std::get_if<DateTimeValue>(&data_)) {
-        if (!std::isfinite(d->msSinceEpoch)) throw TypeError("stored date-time is not finite");
+        // The date-time keeps microseconds in 64 bits, so the milliseconds must fit a thousandth.
+        const double ms = d->msSinceEpoch;
+        if (!std::isfinite(ms) || std::abs(ms) >= 9223372036854775.0)
+            throw TypeError("stored date-time is out of range");
         return DateTime::fromMSecsSinceEpoch(static_cast<qint64>(d->msSinceEpoch), d->utc);
     }
     throw TypeError("expected a stored date-time");

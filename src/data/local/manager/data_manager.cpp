@@ -87,8 +87,8 @@ void DataManagerImpl::saveProducts(const std::vector<Product>& products) {
         return;
     }
     try {
-        b->clear();
-        b->addAll(products);
+        // Written aside and swapped in: a write that fails half-way keeps the previous catalogue.
+        b->replaceAll(products);
     } catch (const std::exception& e) {
         logger().e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
     }
@@ -141,8 +141,8 @@ void DataManagerImpl::savePrinters(const std::vector<POSPrinterDevice>& printers
         return;
     }
     try {
-        b->clear();
-        b->addAll(printers);
+        // Written aside and swapped in: a write that fails half-way keeps the previous printers.
+        b->replaceAll(printers);
     } catch (...) {
         fail(QStringLiteral("[Hive] Error: "), std::current_exception());
     }
