@@ -12,6 +12,7 @@
 #include "common/core/error_hooks.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 #include "data/local/manager/data_manager.h"
@@ -104,7 +105,7 @@ QString dataDirectory() {
 QCoro::Task<> start(Startup& s) {
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
-    logger().i(QStringLiteral("Start: error hooks installed"));
+    logger(lcApp()).i(QStringLiteral("Start: error hooks installed"));
 
     // 4. Configuration (cache, then asset, then defaults), read before anything else.
     const QString dir = dataDirectory();
@@ -112,30 +113,30 @@ QCoro::Task<> start(Startup& s) {
     ConfigSources sources;
     sources.readPreference = [prefs](const QString& key) { return prefs->getString(key); };
     Config::ensureInitialized(sources);
-    logger().i(QStringLiteral("Start: configuration loaded (%1)").arg(Env::environment()));
+    logger(lcApp()).i(QStringLiteral("Start: configuration loaded (%1)").arg(Env::environment()));
 
     // 5. The registry.
     try {
         const InjectionOptions injection{dir, prefs};
         co_await Injection::inject(injection);
     } catch (...) {
-        logger().e(QStringLiteral("Start: the service registry could not be filled"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("Start: the service registry could not be filled"), std::current_exception());
         QCoreApplication::exit(2);
         co_return;
     }
-    logger().i(QStringLiteral("Start: registry filled"));
+    logger(lcApp()).i(QStringLiteral("Start: registry filled"));
 
     // 6. Window handling (the window itself is prepared when the root view makes it).
     auto handler = getIt().get<AppHandler>();
     co_await handler->bootstrap();
     // 7. Local storage: the box store.
     co_await getIt().get<DataManager>()->init();
-    logger().i(QStringLiteral("Start: box store opened"));
+    logger(lcApp()).i(QStringLiteral("Start: box store opened"));
     // 8–10. Remote configuration, notification sound and voice.
     co_await getIt().get<FirebaseService>()->init();
     co_await getIt().get<NotificationSoundService>()->init();
     co_await getIt().get<NotificationVoiceService>()->init();
-    logger().i(QStringLiteral("Start: platform services ready"));
+    logger(lcApp()).i(QStringLiteral("Start: platform services ready"));
     // 11. Layout class (desktop layouts on this platform).
     co_await handler->handleAppSizeChanged();
 
@@ -167,12 +168,12 @@ QCoro::Task<> start(Startup& s) {
     s.root = std::make_unique<AppRoot>(options);
     *rootRef = s.root.get();
     if (!s.root->load(s.engine)) {
-        logger().e(QStringLiteral("Start: the main window could not be made"));
+        logger(lcApp()).e(QStringLiteral("Start: the main window could not be made"));
         QCoreApplication::exit(3);
         co_return;
     }
     attachSharedHolders(s);
-    logger().i(QStringLiteral("Start: root view running"));
+    logger(lcApp()).i(QStringLiteral("Start: root view running"));
     // 13. Relative-time texts and the time-zone database.
     DateTimeUtils::init();
 }

@@ -2,6 +2,7 @@
 
 #include "app/env/env.h"
 #include "common/core/clock.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QFile>
@@ -49,20 +50,20 @@ std::optional<AppConfig> Config::loadFromLocalCache(const ConfigSources& s) {
         const qint64 timestamp = ts->get<qint64>();
         const auto version = json::optString(entry, "version");
         if (appClock().nowMs() - timestamp > kCacheLifetimeMs) {
-            logger().d(QStringLiteral("Remote config cache expired"));
+            logger(lcApp()).d(QStringLiteral("Remote config cache expired"));
             return std::nullopt;
         }
         if (version && *version == versionOf(s)) {
             const json::Json* config = json::find(entry, "config");
             if (!config || !config->is_object()) throw json::ReadError("'config' must be an object");
             AppConfig c = AppConfig::fromJson(*config);
-            logger().d(QStringLiteral("Loaded config from cache"));
+            logger(lcApp()).d(QStringLiteral("Loaded config from cache"));
             return c;
         }
-        logger().d(QStringLiteral("App version changed, invalidating cache"));
+        logger(lcApp()).d(QStringLiteral("App version changed, invalidating cache"));
         return std::nullopt;
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("Failed to load config from cache: ") + QString::fromUtf8(e.what()));
+        logger(lcApp()).e(QStringLiteral("Failed to load config from cache: ") + QString::fromUtf8(e.what()));
         return std::nullopt;
     }
 }
@@ -73,7 +74,7 @@ AppConfig Config::loadFromJsonConfig(const ConfigSources& s) {
         if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot open " + s.assetPath.toStdString());
         return AppConfig::fromJson(json::parse(file.readAll()));
     } catch (const std::exception& e) {
-        logger().e(QString::fromUtf8(e.what()));
+        logger(lcApp()).e(QString::fromUtf8(e.what()));
         return AppConfig{};
     }
 }
@@ -84,7 +85,7 @@ std::optional<AppConfig> Config::getLocalAppConfig(const ConfigSources& s) {
         if (!text) return std::nullopt;
         return AppConfig::fromJson(json::parse(text->toUtf8()));
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("Unreadable pos_app_config: ") + QString::fromUtf8(e.what()));
+        logger(lcApp()).e(QStringLiteral("Unreadable pos_app_config: ") + QString::fromUtf8(e.what()));
         return std::nullopt;
     }
 }
@@ -94,14 +95,14 @@ void Config::ensureInitialized(ConfigSources s) {
     const bool dev = s.developmentBuild.value_or(isDev());
     try {
         if (!dev) {
-            logger().d(QStringLiteral("Production environment: Attempting CDN config loading"));
+            logger(lcApp()).d(QStringLiteral("Production environment: Attempting CDN config loading"));
             // No remote copy is fetched: the compiled configuration address is empty and the
             // deployment ships its switches in the asset.
             AppConfig c = loadFromLocalCache(s).value_or(loadFromJsonConfig(s));
             c.env = compiled;
             configSlot() = c;
         } else {
-            logger().d(QStringLiteral("DEV environment: Loading config from assets with dev override"));
+            logger(lcApp()).d(QStringLiteral("DEV environment: Loading config from assets with dev override"));
             AppConfig base = loadFromJsonConfig(s);
             base.env = compiled;
             const auto over = getLocalAppConfig(s);
@@ -114,7 +115,7 @@ void Config::ensureInitialized(ConfigSources s) {
             }
         }
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("Error initializing config: ") + QString::fromUtf8(e.what()));
+        logger(lcApp()).e(QStringLiteral("Error initializing config: ") + QString::fromUtf8(e.what()));
         AppConfig c = loadFromJsonConfig(s);
         c.env = compiled;
         configSlot() = c;

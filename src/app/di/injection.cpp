@@ -1,6 +1,7 @@
 #include "app/di/injection.h"
 
 #include "app/config/config.h"
+#include "app/di/data_manager_credentials.h"
 #include "app/wrappers/notification_badge_service.h"
 #include "app/wrappers/notification_sound_service.h"
 #include "app/wrappers/notification_voice_service.h"
@@ -8,6 +9,7 @@
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/network/dio_client.h"
 #include "data/local/manager/data_manager.h"
@@ -80,13 +82,14 @@ QCoro::Task<> ComponentsModule::provides(const InjectionOptions& options) {
         [] { return getIt().get<DataManager>()->getLanguage(); }));
     r.registerSingleton<NotificationBadgeService>(std::make_shared<NotificationBadgeWindowServiceImpl>());
     r.registerLazySingleton<TrackingService>([] { return std::make_shared<SentryTrackingServiceImpl>(); });
-    logger().i(QStringLiteral("Registry: components"));
+    logger(lcApp()).i(QStringLiteral("Registry: components"));
     co_return;
 }
 
 QCoro::Task<> ApiModule::provides() {
     const EnvModel env = Config::env();
     net::setDefaultBaseUrl(env.baseUrl);
+    net::setDefaultCredentials(dataManagerCredentials());
     clients().main = co_await net::DioClient::setup();
     // A 401 from the customer-relations back end is not a sign-out.
     const net::ClientSetup crmOptions{.url = env.crmUrl, .handleUnauthorized = false};
@@ -113,7 +116,7 @@ QCoro::Task<> ApiModule::provides() {
     r.registerSingleton<ReceiptApi>(std::make_shared<ReceiptApi>(main));
     // The LAN deduct service has a client of its own: the back-office token never goes there.
     r.registerSingleton<CorvaskApi>(std::make_shared<CorvaskApiImpl>());
-    logger().i(QStringLiteral("Registry: interface classes"));
+    logger(lcApp()).i(QStringLiteral("Registry: interface classes"));
 }
 
 QCoro::Task<> RepositoryModule::provides() {
@@ -147,7 +150,7 @@ QCoro::Task<> RepositoryModule::provides() {
     r.registerSingleton<ReceiptRepository>(std::make_shared<ReceiptRepositoryImpl>(
         getIt().get<ReceiptApi>(), [] { return getIt().get<DataManager>()->getPrinters(); },
         [] { return Config::shift().newShift; }));
-    logger().i(QStringLiteral("Registry: repositories"));
+    logger(lcApp()).i(QStringLiteral("Registry: repositories"));
     co_return;
 }
 
@@ -155,7 +158,7 @@ QCoro::Task<> BlocModule::provides() {
     // The shared holders of sign-in, settings, language, connectivity, idle lock and
     // notifications; screen holders are made with their screens.
     registerSharedStateHolders(registry());
-    logger().i(QStringLiteral("Registry: state holders"));
+    logger(lcApp()).i(QStringLiteral("Registry: state holders"));
     co_return;
 }
 

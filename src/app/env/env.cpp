@@ -1,6 +1,7 @@
 #include "app/env/env.h"
 
 #include "app/env/env_values.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 namespace pos {
@@ -35,7 +36,7 @@ QCoro::Task<DeviceInformation> getDeviceInfo() {
         info.uuid = id;
         info.name = name;
     } catch (...) {
-        logger().e(QStringLiteral("getDeviceInfo failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("getDeviceInfo failed"), std::current_exception());
         info = {};
     }
     co_return info;

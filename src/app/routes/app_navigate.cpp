@@ -1,6 +1,7 @@
 #include "app/routes/app_navigate.h"
 
 #include "app/routes/shell_switches.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QCoroSignal>
@@ -49,7 +50,7 @@ void Navigator::notify(F&& f) {
         try {
             f(*o);
         } catch (...) {
-            logger().e(QStringLiteral("route observer failed"), std::current_exception());
+            logger(lcApp()).e(QStringLiteral("route observer failed"), std::current_exception());
         }
     }
 }
@@ -202,18 +203,18 @@ QString nameOf(const std::optional<RouteInfo>& r) {
 }  // namespace
 
 void MyRouteObserver::didPush(const RouteInfo& route, const std::optional<RouteInfo>&) {
-    if (route.isPageRoute) logger().i(QStringLiteral("[ROUTE OBSERVER] didPush screenName ") + nameOf(route));
+    if (route.isPageRoute) logger(lcApp()).i(QStringLiteral("[ROUTE OBSERVER] didPush screenName ") + nameOf(route));
 }
 
 void MyRouteObserver::didPop(const RouteInfo& route, const std::optional<RouteInfo>& previous) {
     if (!route.isPageRoute || !previous || !previous->isPageRoute) return;
-    logger().i(QStringLiteral("[ROUTE OBSERVER] didPop screenName ") + nameOf(route));
-    logger().i(QStringLiteral("[ROUTE OBSERVER] didPop previousRoute ") + nameOf(previous));
+    logger(lcApp()).i(QStringLiteral("[ROUTE OBSERVER] didPop screenName ") + nameOf(route));
+    logger(lcApp()).i(QStringLiteral("[ROUTE OBSERVER] didPop previousRoute ") + nameOf(previous));
 }
 
 void MyRouteObserver::didReplace(const std::optional<RouteInfo>& newRoute, const std::optional<RouteInfo>&) {
     if (newRoute && newRoute->isPageRoute)
-        logger().i(QStringLiteral("[ROUTE OBSERVER] didReplace new screenName ") + nameOf(newRoute));
+        logger(lcApp()).i(QStringLiteral("[ROUTE OBSERVER] didReplace new screenName ") + nameOf(newRoute));
 }
 
 }  // namespace pos

@@ -1,5 +1,6 @@
 #include "app/wrappers/app_update_service.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QDesktopServices>
@@ -11,7 +12,7 @@ namespace pos {
 
 QCoro::Task<> DesktopAutoUpdater::setFeedUrl(QString url) {
     feedUrl_ = url;
-    logger().i(QStringLiteral("auto-updater feed: %1").arg(url));
+    logger(lcApp()).i(QStringLiteral("auto-updater feed: %1").arg(url));
     co_return;
 }
 
@@ -38,7 +39,7 @@ QCoro::Task<update::AppUpdateStatus> AppUpdateService::checkForUpdate(UpdateChec
         const bool older = update::compareToPreferred({current, 0}, {minimum.version, 0});
         co_return update::AppUpdateStatus{older, minimum.updateUrl};
     } catch (...) {
-        logger().e(QStringLiteral("AppUpdateService.checkForUpdate failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("AppUpdateService.checkForUpdate failed"), std::current_exception());
     }
     co_return update::AppUpdateStatus{};
 }
@@ -49,20 +50,20 @@ QCoro::Task<> AppUpdateService::addWindowAutoUpdaterConfig(AutoUpdater& updater,
         co_await updater.checkForUpdatesInBackground();
         co_await updater.setScheduledCheckInterval(kScheduledCheckSeconds);
     } catch (...) {
-        logger().e(QStringLiteral("AppUpdateService.addWindowAutoUpdaterConfig failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("AppUpdateService.addWindowAutoUpdaterConfig failed"), std::current_exception());
     }
 }
 
 bool openUpdateAddress(const QString& address, const std::function<bool(const QString&)>& opener) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        logger().w(QStringLiteral("update address refused: not an https address"));
+        logger(lcApp()).w(QStringLiteral("update address refused: not an https address"));
         return false;
     }
     try {
         return opener ? opener(url.toString()) : QDesktopServices::openUrl(url);
     } catch (...) {
-        logger().e(QStringLiteral("cannot open the update address"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("cannot open the update address"), std::current_exception());
         return false;
     }
 }

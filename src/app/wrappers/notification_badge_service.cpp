@@ -1,5 +1,6 @@
 #include "app/wrappers/notification_badge_service.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ void NotificationBadgeWindowServiceImpl::apply(const QString& path) {
         setter_(path);
         current_ = path;
     } catch (...) {
-        logger().e(QStringLiteral("NotificationBadgeService: cannot set the taskbar overlay"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("NotificationBadgeService: cannot set the taskbar overlay"), std::current_exception());
     }
 }
 

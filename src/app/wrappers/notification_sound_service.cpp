@@ -1,5 +1,6 @@
 #include "app/wrappers/notification_sound_service.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QAudioOutput>
@@ -32,7 +33,7 @@ QCoro::Task<> NotificationSoundServiceImpl::init() {
         if (player->mediaStatus() == QMediaPlayer::InvalidMedia)
             throw std::runtime_error("cannot load the notification sound: " + player->errorString().toStdString());
     } catch (...) {
-        logger().e(QStringLiteral("NotificationSoundService.init failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("NotificationSoundService.init failed"), std::current_exception());
     }
 }
 
@@ -45,7 +46,7 @@ QCoro::Task<> NotificationSoundServiceImpl::playNotiSound() {
         if (player_->error() != QMediaPlayer::NoError)
             throw std::runtime_error(player_->errorString().toStdString());
     } catch (...) {
-        logger().e(QStringLiteral("NotificationSoundService.playNotiSound failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("NotificationSoundService.playNotiSound failed"), std::current_exception());
     }
     co_return;
 }

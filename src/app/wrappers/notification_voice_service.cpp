@@ -1,6 +1,7 @@
 #include "app/wrappers/notification_voice_service.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QLocale>
@@ -10,7 +11,7 @@ namespace pos {
 
 QtSpeechEngine::QtSpeechEngine(const QString& engineName) {
     if (QTextToSpeech::availableEngines().contains(engineName)) tts_ = std::make_unique<QTextToSpeech>(engineName);
-    else logger().w(QStringLiteral("speech engine %1 is not available").arg(engineName));
+    else logger(lcApp()).w(QStringLiteral("speech engine %1 is not available").arg(engineName));
     if (tts_) {
         QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
             if (s == QTextToSpeech::Speaking) {
@@ -64,7 +65,7 @@ QCoro::Task<> NotificationVoiceServiceImpl::init() {
         spawn(setLanguage(saved), QStringLiteral("NotificationVoiceService.setLanguage"));
         engine_->setCompletionHandler([this]() { onSpeakComplete(); });
     } catch (...) {
-        logger().e(QStringLiteral("NotificationVoiceService.init failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("NotificationVoiceService.init failed"), std::current_exception());
     }
     co_return;
 }
@@ -75,7 +76,7 @@ QCoro::Task<> NotificationVoiceServiceImpl::setLanguage(QString languageCode) {
         if (co_await verifySupportedLocales()) engine_->setLanguage(languageCode);
     } catch (...) {
         supportedLocale_ = false;
-        logger().e(QStringLiteral("NotificationVoiceService.setLanguage failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("NotificationVoiceService.setLanguage failed"), std::current_exception());
     }
 }
 
@@ -88,7 +89,7 @@ QCoro::Task<> NotificationVoiceServiceImpl::play(QString text) {
     try {
         addToQueue(text);
     } catch (...) {
-        logger().e(QStringLiteral("NotificationVoiceService.play failed"), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("NotificationVoiceService.play failed"), std::current_exception());
     }
     co_return;
 }

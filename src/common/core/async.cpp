@@ -1,5 +1,6 @@
 #include "common/core/async.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QTimer>
@@ -31,7 +32,7 @@ void reportAsyncError(std::exception_ptr error, const QString& where) {
         } catch (...) {
         }
     }
-    logger().e(QStringLiteral("Uncaught error in %1").arg(where), error);
+    logger(lcApp()).e(QStringLiteral("Uncaught error in %1").arg(where), error);
 }
 
 void spawn(QCoro::Task<> task, QString where) { guarded(std::move(task), std::move(where)); }

@@ -1,6 +1,7 @@
 #include "common/core/error_hooks.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QtGlobal>
@@ -18,11 +19,12 @@ bool collecting() {
     return !o.desktop && o.crashCollectionEnabled && o.crashCollectionEnabled() && o.report;
 }
 
-void messageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// Qt's messages keep their own category ("qt.qpa.xcb", "default" …); their call site is Qt's.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     switch (type) {
-    case QtDebugMsg: logger().d(message); break;
-    case QtInfoMsg: logger().i(message); break;
-    case QtWarningMsg: logger().w(message); break;
+    case QtDebugMsg: logger().log(LogLevel::Debug, message, context.category, {}, nullptr); break;
+    case QtInfoMsg: logger().log(LogLevel::Info, message, context.category, {}, nullptr); break;
+    case QtWarningMsg: logger().log(LogLevel::Warning, message, context.category, {}, nullptr); break;
     case QtCriticalMsg:
     case QtFatalMsg: handleFrameworkError(message); break;
     }
@@ -50,14 +52,14 @@ bool shouldIgnoreError(const QString& errorText) {
 }
 
 void handleFrameworkError(const QString& text) {
-    logger().e(text);
+    logger(lcApp()).e(text);
     if (options().desktop) return;
     if (collecting() && !shouldIgnoreError(text)) options().report(text, true);
 }
 
 void handleAsyncError(std::exception_ptr error, const QString& where) {
     const QString text = describeException(error);
-    logger().e(QStringLiteral("Uncaught error in %1: %2").arg(where, text));
+    logger(lcApp()).e(QStringLiteral("Uncaught error in %1: %2").arg(where, text));
     if (collecting()) options().report(text, true);
 }
 

@@ -3,25 +3,20 @@
 // 410 × 0.15 come out as 61.499999… in binary, so values are first read back at 12
 // significant digits (the precision any amount here can carry) and only then rounded, half
 // away from zero: 61.5 → 62, 0.29 × 100 → 29, -2.5 → -3.
+//
+// "Read back at 12 significant digits" is exactly what printing with "%.12g" and reading the text
+// again gives; it is done in integer arithmetic (the formatting of long amount lists calls it
+// twice per amount), with the text round trip kept only for magnitudes no amount reaches.
+
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace pos {
 
-inline double cleanDecimal(double value) {
-    if (!std::isfinite(value)) return value;
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.12g", value);
-    return std::strtod(buf, nullptr);
-}
+// The value at 12 significant digits (ties of the exact binary value to even, as printf rounds).
+double cleanDecimal(double value);
 
 // Rounds to `decimals` places, half away from zero.
-inline double roundHalfAwayFromZero(double value, int decimals = 0) {
-    if (!std::isfinite(value)) return value;
-    const double scale = std::pow(10.0, decimals);
-    return std::round(cleanDecimal(cleanDecimal(value) * scale)) / scale;
-}
+double roundHalfAwayFromZero(double value, int decimals = 0);
 
 // An amount typed in currency units (12.34) as whole cents (1234).
 inline long long toCents(double amountInUnits) {

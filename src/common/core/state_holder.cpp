@@ -1,4 +1,5 @@
 #include "common/core/state_holder.h"
+#include "common/log/log_categories.h"
 
 #include <cxxabi.h>
 
@@ -8,7 +9,7 @@ namespace {
 class LoggingObserver final : public StateHolderObserver {
 public:
     void onError(const StateHolderBase& holder, std::exception_ptr error) override {
-        logger().e(QStringLiteral("%1 error").arg(holder.holderName()), error);
+        logger(lcApp()).e(QStringLiteral("%1 error").arg(holder.holderName()), error);
     }
 };
 

@@ -3,6 +3,7 @@
 // event type, each with its policy). States are immutable values replaced whole (copyWith);
 // a state equal to the current one is not emitted again.
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QObject>
@@ -136,7 +137,7 @@ public:
     // Replaces the state. After close() the call is ignored and logged.
     void emitState(S next) {
         if (closed_) {
-            logger().w(QStringLiteral("%1: Cannot emit new states after calling close").arg(name_));
+            logger(lcApp()).w(QStringLiteral("%1: Cannot emit new states after calling close").arg(name_));
             return;
         }
         if (emitted_ && next == state_) return;
@@ -217,12 +218,12 @@ public:
     template <class E>
     void add(E event) {
         if (this->closed_) {
-            logger().w(QStringLiteral("%1: Cannot add new events after calling close").arg(this->name_));
+            logger(lcApp()).w(QStringLiteral("%1: Cannot add new events after calling close").arg(this->name_));
             return;
         }
         auto it = slots_.find(std::type_index(typeid(E)));
         if (it == slots_.end()) {
-            logger().e(QStringLiteral("%1: no handler for %2").arg(this->name_, demangledTypeName(typeid(E))));
+            logger(lcApp()).e(QStringLiteral("%1: no handler for %2").arg(this->name_, demangledTypeName(typeid(E))));
             return;
         }
         stateHolderObserver().onEvent(*this, it->second->eventName);
@@ -302,7 +303,7 @@ private:
         } catch (...) {
             if (!life.expired()) {
                 this->reportError(std::current_exception());
-                logger().e(QStringLiteral("%1: handler of %2 failed").arg(this->name_, slot->eventName),
+                logger(lcApp()).e(QStringLiteral("%1: handler of %2 failed").arg(this->name_, slot->eventName),
                            std::current_exception());
             }
         }

@@ -14,10 +14,21 @@ namespace pos {
 namespace {
 
 QByteArray encodeEntry(const QStringList& lines) {
-    return lines.join(QLatin1String("\r\n")).toUtf8() + '\n';
+    QByteArray out = lines.join(QLatin1String("\r\n")).toUtf8();
+    out.append('\n');
+    return out;
 }
 
 }  // namespace
+
+// The console shows the entry's lines one per console line.
+void writeConsole(const char* fileBytes, qsizetype size) {
+    QByteArray text;
+    text.reserve(size);
+    for (qsizetype i = 0; i < size; ++i)
+        if (fileBytes[i] != '\r') text.append(fileBytes[i]);
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+}
 
 QString LogFileOutput::fileNameFor(qint64 localTimeMs) {
     const QDate d = QDateTime::fromMSecsSinceEpoch(localTimeMs).date();
@@ -60,7 +71,7 @@ bool LogFileOutput::isOpen() const {
 
 int LogFileOutput::pendingCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(pending_.size());
+    return static_cast<int>(ends_.size());
 }
 
 qint64 LogFileOutput::droppedCount() const {
@@ -68,10 +79,24 @@ qint64 LogFileOutput::droppedCount() const {
     return dropped_;
 }
 
-void LogFileOutput::output(LogLevel level, const QStringList& lines) {
+void LogFileOutput::output(LogLevel level, const QStringList& lines) { output(level, encodeEntry(lines)); }
+
+void LogFileOutput::output(LogLevel level, Render render, const void* context, bool echo) {
     std::lock_guard lock(mutex_);
-    pending_.push_back(encodeEntry(lines));
-    if (static_cast<int>(pending_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
+    const qsizetype start = pending_.size();
+    render(pending_, context);
+    ends_.push_back(size_t(pending_.size()));
+    if (echo) writeConsole(pending_.constData() + start, pending_.size() - start);
+    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
+        flushLocked();
+    dropOverflowLocked();
+}
+
+void LogFileOutput::output(LogLevel level, const QByteArray& encodedEntry) {
+    std::lock_guard lock(mutex_);
+    pending_.append(encodedEntry);
+    ends_.push_back(size_t(pending_.size()));
+    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
         flushLocked();
     dropOverflowLocked();
 }
@@ -81,11 +106,11 @@ void LogFileOutput::flush() {
     flushLocked();
 }
 
-qint64 LogFileOutput::writeLocked(const QByteArray& bytes) {
-    if (options_.writer) return options_.writer(bytes);
+qint64 LogFileOutput::writeLocked(const char* data, qsizetype size) {
+    if (options_.writer) return options_.writer(QByteArray::fromRawData(data, size));
     qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file_->write(bytes.constData() + done, bytes.size() - done);
+    while (done < size) {
+        const qint64 n = file_->write(data + done, size - done);
         if (n <= 0) break;
         done += n;
     }
@@ -93,40 +118,50 @@ qint64 LogFileOutput::writeLocked(const QByteArray& bytes) {
 }
 
 void LogFileOutput::flushLocked() {
-    if (pending_.empty() || path_.isEmpty() || (!file_ && !options_.writer)) return;
-    QByteArray batch;
+    if (ends_.empty() || path_.isEmpty() || (!file_ && !options_.writer)) return;
     if (dropped_ > 0) {
         const qint64 now = options_.nowMs();
         const LogEntry note{LogLevel::Warning, now,
                             QStringLiteral("%1 log entries were dropped while the log file could not be written")
-                                .arg(dropped_)};
-        batch = encodeEntry(renderLogEntry(note, now));
+                                .arg(dropped_),
+                            nullptr,
+                            {}};
+        const QByteArray bytes = encodeEntry(renderLogEntry(note, now));
+        const qint64 written = writeLocked(bytes.constData(), bytes.size());
+        if (written > 0) {
+            dropped_ = 0;
+            reportedDropping_ = false;
+        }
+        if (written < bytes.size()) return;  // the entries wait for the next flush
     }
-    const qsizetype noteSize = batch.size();
-    std::vector<qsizetype> starts;
-    starts.reserve(pending_.size());
-    for (const QByteArray& e : pending_) {
-        starts.push_back(batch.size());
-        batch += e;
-    }
-    const qint64 written = writeLocked(batch);
-    const qsizetype w = written < 0 ? 0 : static_cast<qsizetype>(qMin<qint64>(written, batch.size()));
-    if (noteSize > 0 && w > 0) {
-        dropped_ = 0;
-        reportedDropping_ = false;
+    // One write for the whole batch.
+    const qint64 written = writeLocked(pending_.constData(), pending_.size());
+    const size_t w = written < 0 ? 0 : size_t(written);
+    if (w >= size_t(pending_.size())) {
+        pending_.resize(0);  // keeps its capacity for the next batch
+        ends_.clear();
+        return;
     }
     // Every entry the write reached, even partly, is done with: a part-way failure never leads
     // to an entry written twice.
     size_t reached = 0;
-    while (reached < starts.size() && starts[reached] < w) ++reached;
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(reached));
+    while (reached < ends_.size() && (reached == 0 ? 0 : ends_[reached - 1]) < w) ++reached;
+    dropFrontLocked(reached);
+}
+
+void LogFileOutput::dropFrontLocked(size_t entries) {
+    if (entries == 0) return;
+    const size_t bytes = ends_[entries - 1];
+    pending_.remove(0, qsizetype(bytes));
+    ends_.erase(ends_.begin(), ends_.begin() + static_cast<std::ptrdiff_t>(entries));
+    for (size_t& end : ends_) end -= bytes;
 }
 
 void LogFileOutput::dropOverflowLocked() {
     const size_t cap = static_cast<size_t>(qMax(1, options_.maxPending));
-    if (pending_.size() <= cap) return;
-    const size_t drop = pending_.size() - cap;
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(drop));
+    if (ends_.size() <= cap) return;
+    const size_t drop = ends_.size() - cap;
+    dropFrontLocked(drop);
     dropped_ += static_cast<qint64>(drop);
     if (!reportedDropping_) {
         reportedDropping_ = true;

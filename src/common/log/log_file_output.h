@@ -13,11 +13,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 class QFile;
 class QTimer;
@@ -36,6 +36,9 @@ struct LogFileOptions {
     std::function<qint64(const QByteArray&)> writer;
 };
 
+// Writes an entry in the file's form (CR LF between lines) to the console, one line per line.
+void writeConsole(const char* fileBytes, qsizetype size);
+
 class LogFileOutput {
 public:
     explicit LogFileOutput(LogFileOptions options);
@@ -52,6 +55,12 @@ public:
 
     // Queues one rendered entry; may flush (see above).
     void output(LogLevel level, const QStringList& lines);
+    // The same for an entry already in the file's form: its lines joined by CR LF, then LF.
+    void output(LogLevel level, const QByteArray& encodedEntry);
+    // The same, rendered by `render` straight into the pending batch (no copy of the entry);
+    // with `echo`, the entry's lines also go to the console (stderr).
+    using Render = void (*)(QByteArray& out, const void* context);
+    void output(LogLevel level, Render render, const void* context, bool echo);
     // Writes everything pending. An entry is written at most once: after a write that fails
     // part-way, the entries it reached are gone from the queue and the rest stay pending.
     void flush();
@@ -62,14 +71,17 @@ public:
 private:
     void flushLocked();
     void dropOverflowLocked();
-    qint64 writeLocked(const QByteArray& bytes);
+    void dropFrontLocked(size_t entries);
+    qint64 writeLocked(const char* data, qsizetype size);
 
     LogFileOptions options_;
     mutable std::mutex mutex_;
     QString path_;
     std::unique_ptr<QFile> file_;
     std::unique_ptr<QTimer> timer_;
-    std::deque<QByteArray> pending_;
+    // The pending entries back to back, as one write takes them, and where each one ends.
+    QByteArray pending_;
+    std::vector<size_t> ends_;
     qint64 dropped_ = 0;
     bool reportedDropping_ = false;
 };

@@ -1,6 +1,8 @@
 #include "common/log/log_format.h"
 
 #include <QDateTime>
+#include <cstring>
+#include <limits>
 
 namespace pos {
 
@@ -18,61 +20,218 @@ int levelColor(LogLevel level) {
     return -1;
 }
 
-QString levelSymbol(LogLevel level) {
+// UTF-8 of the level symbols.
+const char* levelSymbol(LogLevel level) {
     switch (level) {
-    case LogLevel::Trace: return QStringLiteral(" ");
-    case LogLevel::Debug: return QStringLiteral("\U0001F41B ");
-    case LogLevel::Info: return QStringLiteral("\U0001F4A1 ");
-    case LogLevel::Warning: return QStringLiteral("\u26A0\uFE0F ");
-    case LogLevel::Error: return QStringLiteral("\u26D4 ");
-    case LogLevel::Fatal: return QStringLiteral("\U0001F47E ");
+    case LogLevel::Trace: return " ";
+    case LogLevel::Debug: return "\xF0\x9F\x90\x9B ";      // U+1F41B
+    case LogLevel::Info: return "\xF0\x9F\x92\xA1 ";       // U+1F4A1
+    case LogLevel::Warning: return "\xE2\x9A\xA0\xEF\xB8\x8F ";  // U+26A0 U+FE0F
+    case LogLevel::Error: return "\xE2\x9B\x94 ";          // U+26D4
+    case LogLevel::Fatal: return "\xF0\x9F\x91\xBE ";      // U+1F47E
     }
-    return QStringLiteral(" ");
+    return " ";
 }
+
+constexpr char kTopLeft[] = "\xE2\x94\x8C";     // ┌
+constexpr char kMiddleLeft[] = "\xE2\x94\x9C";  // ├
+constexpr char kBottomLeft[] = "\xE2\x94\x94";  // └
+constexpr char kHorizontal[] = "\xE2\x94\x80";  // ─
+constexpr char kDashed[] = "\xE2\x94\x84";      // ┄
+constexpr char kVertical[] = "\xE2\x94\x82 ";   // "│ "
+
+// The three frame lines of one width, made once per width and thread.
+struct Frames {
+    int width = -1;
+    QByteArray top, divider, bottom;
+};
+
+QByteArray frameLine(const char* corner, const char* piece, int width) {
+    QByteArray out;
+    out.reserve(3 + 3 * width);
+    out.append(corner);
+    for (int i = 0; i < width; ++i) out.append(piece, 3);
+    return out;
+}
+
+const Frames& framesFor(int width) {
+    thread_local Frames frames;
+    if (frames.width != width) {
+        frames.top = frameLine(kTopLeft, kHorizontal, width);
+        frames.divider = frameLine(kMiddleLeft, kDashed, width);
+        frames.bottom = frameLine(kBottomLeft, kHorizontal, width);
+        frames.width = width;
+    }
+    return frames;
+}
+
+// The local time's offset from UTC, looked up once per minute of entry times: zones change their
+// offset only at whole minutes, and the look-up costs more than the rest of an entry.
+qint64 localMs(qint64 utcMs) {
+    struct Cache {
+        qint64 minute = std::numeric_limits<qint64>::min();
+        qint64 offsetMs = 0;
+    };
+    thread_local Cache cache;
+    const qint64 minute = utcMs >= 0 ? utcMs / 60000 : -((-utcMs + 59999) / 60000);
+    if (minute != cache.minute) {
+        cache.offsetMs = qint64(QDateTime::fromMSecsSinceEpoch(utcMs).offsetFromUtc()) * 1000;
+        cache.minute = minute;
+    }
+    return utcMs + cache.offsetMs;
+}
+
+char* putDigits(char* p, qint64 value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = char('0' + value % 10);
+        value /= 10;
+    }
+    return p + width;
+}
+
+char* putNumber(char* p, qint64 value) {
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n > 0) *p++ = digits[--n];
+    return p;
+}
+
+// "HH:mm:ss.zzz (+H:mm:ss.ffffff)"
+qsizetype writeTimes(char* out, qint64 timeMs, qint64 elapsedMs) {
+    char* p = out;
+    const qint64 local = localMs(timeMs);
+    qint64 msOfDay = local % 86400000;
+    if (msOfDay < 0) msOfDay += 86400000;
+    p = putDigits(p, msOfDay / 3600000, 2);
+    *p++ = ':';
+    p = putDigits(p, msOfDay / 60000 % 60, 2);
+    *p++ = ':';
+    p = putDigits(p, msOfDay / 1000 % 60, 2);
+    *p++ = '.';
+    p = putDigits(p, msOfDay % 1000, 3);
+    std::memcpy(p, " (+", 3);
+    p += 3;
+    if (elapsedMs < 0) elapsedMs = 0;
+    p = putNumber(p, elapsedMs / 3600000);
+    *p++ = ':';
+    p = putDigits(p, elapsedMs / 60000 % 60, 2);
+    *p++ = ':';
+    p = putDigits(p, elapsedMs / 1000 % 60, 2);
+    *p++ = '.';
+    p = putDigits(p, elapsedMs % 1000 * 1000, 6);
+    *p++ = ')';
+    return p - out;
+}
+
+class LineWriter {
+public:
+    LineWriter(QByteArray& out, int color, const char* separator)
+        : out_(out), separator_(separator), separatorSize_(qsizetype(std::strlen(separator))) {
+        if (color >= 0) {
+            char* p = on_;
+            std::memcpy(p, "\033[38;5;", 7);
+            p = putNumber(p + 7, color);
+            *p++ = 'm';
+            onSize_ = p - on_;
+        }
+    }
+    void begin() {
+        if (!first_) out_.append(separator_, separatorSize_);
+        first_ = false;
+        if (onSize_) out_.append(on_, onSize_);
+    }
+    void end() {
+        if (onSize_) out_.append("\033[0m", 4);
+    }
+    void line(const QByteArray& text) {
+        begin();
+        out_.append(text);
+        end();
+    }
+
+private:
+    QByteArray& out_;
+    const char* separator_;
+    qsizetype separatorSize_;
+    char on_[16];
+    qsizetype onSize_ = 0;
+    bool first_ = true;
+};
 
 }  // namespace
 
-QString logTimeOfDay(qint64 timeMs) {
-    return QDateTime::fromMSecsSinceEpoch(timeMs).time().toString(QStringLiteral("HH:mm:ss.zzz"));
-}
+void appendLogEntry(QByteArray& out, const LogEntry& entry, qint64 startMs, const LogFormatOptions& options,
+                    const char* separator) {
+    const Frames& frames = framesFor(qMax(2, options.lineLength) - 1);
+    LineWriter lines(out, options.colors ? levelColor(entry.level) : -1, separator);
+    lines.line(frames.top);
 
-QString logElapsed(qint64 elapsedMs) {
-    if (elapsedMs < 0) elapsedMs = 0;
-    const qint64 hours = elapsedMs / 3600000;
-    const qint64 minutes = elapsedMs / 60000 % 60;
-    const qint64 seconds = elapsedMs / 1000 % 60;
-    const qint64 micros = elapsedMs % 1000 * 1000;
-    return QStringLiteral("%1:%2:%3.%4")
-        .arg(hours)
-        .arg(minutes, 2, 10, QLatin1Char('0'))
-        .arg(seconds, 2, 10, QLatin1Char('0'))
-        .arg(micros, 6, 10, QLatin1Char('0'));
+    const int traceLines = qMin<int>(kLogTraceLines, int(entry.callTrace.size()));
+    if (traceLines > 0) {
+        for (int i = 0; i < traceLines; ++i) {
+            lines.begin();
+            out.append(kVertical);
+            char number[24];
+            number[0] = '#';
+            char* p = putNumber(number + 1, i);
+            std::memcpy(p, "   ", 3);
+            out.append(number, p + 3 - number);
+            out.append(entry.callTrace[i]);
+            lines.end();
+        }
+        lines.line(frames.divider);
+    }
+
+    char times[64];
+    lines.begin();
+    out.append(kVertical);
+    out.append(times, writeTimes(times, entry.timeMs, entry.timeMs - startMs));
+    lines.end();
+    lines.line(frames.divider);
+
+    const char* symbol = options.symbols ? levelSymbol(entry.level) : "";
+    const qsizetype symbolSize = qsizetype(std::strlen(symbol));
+    const QByteArray message = entry.message.toUtf8();
+    const char* text = message.constData();
+    const char* const endOfText = text + message.size();
+    // One framed line per message line; CR LF counts as one line break, a lone CR stays.
+    while (true) {
+        const char* nl = static_cast<const char*>(std::memchr(text, '\n', size_t(endOfText - text)));
+        const char* stop = nl ? nl : endOfText;
+        const char* lineEnd = (nl && stop > text && stop[-1] == '\r') ? stop - 1 : stop;
+        lines.begin();
+        out.append(kVertical);
+        out.append(symbol, symbolSize);
+        out.append(text, lineEnd - text);
+        lines.end();
+        if (!nl) break;
+        text = nl + 1;
+    }
+    lines.line(frames.bottom);
 }
 
 QStringList renderLogEntry(const LogEntry& entry, qint64 startMs, const LogFormatOptions& options) {
-    const int width = qMax(2, options.lineLength) - 1;
-    const QString top = QStringLiteral("┌") + QString(width, QChar(0x2500));
-    const QString divider = QStringLiteral("├") + QString(width, QChar(0x2504));
-    const QString bottom = QStringLiteral("└") + QString(width, QChar(0x2500));
-    const QString symbol = options.symbols ? levelSymbol(entry.level) : QString();
+    QByteArray bytes;
+    appendLogEntry(bytes, entry, startMs, options, "\n");
+    QStringList out;
+    for (const QByteArray& line : bytes.split('\n')) out << QString::fromUtf8(line);
+    return out;
+}
 
-    QStringList lines;
-    lines << top;
-    lines << QStringLiteral("│ ") + logTimeOfDay(entry.timeMs) + QStringLiteral(" (+") +
-                 logElapsed(entry.timeMs - startMs) + QStringLiteral(")");
-    lines << divider;
-    QString message = entry.message;
-    message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QString& line : message.split(QLatin1Char('\n'))) lines << QStringLiteral("│ ") + symbol + line;
-    lines << bottom;
+QString logTimeOfDay(qint64 timeMs) {
+    char times[64];
+    writeTimes(times, timeMs, 0);
+    return QString::fromLatin1(times, 12);
+}
 
-    const int color = options.colors ? levelColor(entry.level) : -1;
-    if (color >= 0) {
-        const QString on = QStringLiteral("\033[38;5;%1m").arg(color);
-        const QString off = QStringLiteral("\033[0m");
-        for (QString& line : lines) line = on + line + off;
-    }
-    return lines;
+QString logElapsed(qint64 elapsedMs) {
+    char times[64];
+    const qsizetype n = writeTimes(times, 0, elapsedMs);
+    return QString::fromLatin1(times + 15, n - 16);
 }
 
 }  // namespace pos

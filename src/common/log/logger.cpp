@@ -1,9 +1,11 @@
 #include "common/log/logger.h"
 
+#include "common/log/call_trace.h"
 #include "common/log/log_file_output.h"
 #include "common/log/log_format.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -11,7 +13,59 @@ namespace pos {
 
 namespace {
 constexpr size_t kEarlyLimit = 2000;
+
+QString withError(const QString& message, const QString& error) { return message + QStringLiteral(" | ") + error; }
+
+QtMsgType qtType(LogLevel level) {
+    switch (level) {
+    case LogLevel::Trace:
+    case LogLevel::Debug: return QtDebugMsg;
+    case LogLevel::Info: return QtInfoMsg;
+    case LogLevel::Warning: return QtWarningMsg;
+    case LogLevel::Error:
+    case LogLevel::Fatal: return QtCriticalMsg;
+    }
+    return QtCriticalMsg;
+}
+
+struct RenderJob {
+    const LogEntry* entry;
+    qint64 startMs;
+};
+
+void renderForFile(QByteArray& out, const void* context) {
+    const auto* job = static_cast<const RenderJob*>(context);
+    appendLogEntry(out, *job->entry, job->startMs, {}, "\r\n");
+    out.append('\n');
+}
 }  // namespace
+
+// The public entries are not inlined: each takes the return address into its caller, which is
+// where the logger's own frames end.
+#define POS_CALLER __builtin_return_address(0)
+
+void Logger::t(const QString& message, Where where) { log(LogLevel::Trace, message, nullptr, where, POS_CALLER); }
+void Logger::d(const QString& message, Where where) { log(LogLevel::Debug, message, nullptr, where, POS_CALLER); }
+void Logger::i(const QString& message, Where where) { log(LogLevel::Info, message, nullptr, where, POS_CALLER); }
+void Logger::w(const QString& message, Where where) { log(LogLevel::Warning, message, nullptr, where, POS_CALLER); }
+void Logger::e(const QString& message, Where where) { log(LogLevel::Error, message, nullptr, where, POS_CALLER); }
+void Logger::log(LogLevel level, const QString& message, Where where) { log(level, message, nullptr, where, POS_CALLER); }
+
+void CategoryLogger::log(LogLevel level, const QString& message, const Where& where, void* caller) const {
+    if (!category_->isEnabled(qtType(level))) return;
+    logger().log(level, message, category_->categoryName(), where, caller);
+}
+void CategoryLogger::t(const QString& message, Where where) const { log(LogLevel::Trace, message, where, POS_CALLER); }
+void CategoryLogger::d(const QString& message, Where where) const { log(LogLevel::Debug, message, where, POS_CALLER); }
+void CategoryLogger::i(const QString& message, Where where) const { log(LogLevel::Info, message, where, POS_CALLER); }
+void CategoryLogger::w(const QString& message, Where where) const { log(LogLevel::Warning, message, where, POS_CALLER); }
+void CategoryLogger::e(const QString& message, Where where) const { log(LogLevel::Error, message, where, POS_CALLER); }
+void CategoryLogger::e(const QString& message, const std::exception& error, Where where) const {
+    log(LogLevel::Error, withError(message, QString::fromUtf8(error.what())), where, POS_CALLER);
+}
+void CategoryLogger::e(const QString& message, std::exception_ptr error, Where where) const {
+    log(LogLevel::Error, withError(message, describeException(error)), where, POS_CALLER);
+}
 
 Logger::Logger() : startMs_(QDateTime::currentMSecsSinceEpoch()) {}
 
@@ -45,12 +99,12 @@ QString describeException(std::exception_ptr error) {
     }
 }
 
-void Logger::e(const QString& message, const std::exception& error) {
-    log(LogLevel::Error, message + QStringLiteral(" | ") + QString::fromUtf8(error.what()));
+void Logger::e(const QString& message, const std::exception& error, Where where) {
+    log(LogLevel::Error, withError(message, QString::fromUtf8(error.what())), nullptr, where, POS_CALLER);
 }
 
-void Logger::e(const QString& message, std::exception_ptr error) {
-    log(LogLevel::Error, message + QStringLiteral(" | ") + describeException(error));
+void Logger::e(const QString& message, std::exception_ptr error, Where where) {
+    log(LogLevel::Error, withError(message, describeException(error)), nullptr, where, POS_CALLER);
 }
 
 void Logger::setTimeSource(std::function<qint64()> nowMs) {
@@ -88,7 +142,7 @@ bool Logger::enableFileOutput(LogFileOptions options) {
         previous = std::exchange(file_, file);
     }
     previous.reset();  // writes what it still holds
-    for (const Early& e : early) file->output(e.level, e.lines);
+    for (const Early& e : early) file->output(e.level, e.bytes);
     return !file->filePath().isEmpty();
 }
 
@@ -115,37 +169,47 @@ QString Logger::logFilePath() const {
     return file_ ? file_->filePath() : QString();
 }
 
-void Logger::log(LogLevel level, const QString& message) {
+void Logger::log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller) {
+    LogEntry entry{level, 0, message, category, {}};
+    const bool shown = level >= threshold_;
+    if (shown) {
+        entry.callTrace.reserve(kLogTraceLines);
+        if (where.line() != 0) entry.callTrace.append(callSiteFrame(where));
+        if (level >= LogLevel::Warning && caller) {
+            QByteArray outer = outerFrame(caller);
+            if (!outer.isEmpty()) entry.callTrace.append(std::move(outer));
+        }
+    }
     std::vector<std::shared_ptr<LogSink>> sinks;
     std::shared_ptr<LogFileOutput> file;
-    LogEntry entry{level, 0, message};
-    QStringList lines;
+    QByteArray bytes;
+    const bool echo = shown && consoleEnabled_ && level >= consoleLevel_;
+    bool rendered = false;
     {
         std::lock_guard lock(mutex_);
         entry.timeMs = nowMs();
-        sinks = sinks_;
+        if (!sinks_.empty()) sinks = sinks_;
         file = file_;
-        if (level >= threshold_) {
-            lines = renderLogEntry(entry, startMs_);
-            if (!file && earlyOpen_) {
-                early_.push_back({level, lines});
+        if (shown && file) {
+            // The usual way: rendered once, straight into the file's pending batch.
+            const RenderJob job{&entry, startMs_};
+            try {
+                file->output(level, renderForFile, &job, echo);
+            } catch (...) {
+                // The file output must never reach the caller.
+            }
+            rendered = true;
+        } else if (shown) {
+            bytes.reserve(1024);
+            appendLogEntry(bytes, entry, startMs_, {}, "\r\n");
+            bytes.append('\n');
+            if (earlyOpen_) {
+                early_.push_back({level, bytes});
                 if (early_.size() > kEarlyLimit) early_.pop_front();
             }
         }
     }
-    if (!lines.isEmpty()) {
-        if (consoleEnabled_ && level >= consoleLevel_) {
-            const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8();
-            std::fprintf(stderr, "%s\n", text.constData());
-        }
-        if (file) {
-            try {
-                file->output(level, lines);
-            } catch (...) {
-                // The file output must never reach the caller.
-            }
-        }
-    }
+    if (shown && !rendered && echo) writeConsole(bytes.constData(), bytes.size());
     for (const auto& sink : sinks) {
         try {
             sink->write(entry);

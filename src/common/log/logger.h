@@ -3,14 +3,23 @@
 // Logger::enableFileOutput (desktop systems, at start-up). Entries below the threshold (info)
 // reach neither the console nor the file; extra sinks (test capture) see every entry.
 // Logging never raises and never blocks its caller for long.
+//
+// Each entry shows where it was logged: the calling function with its file and line, and for
+// warnings and worse also the function that called it (see LogEntry::callTrace).
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <vector>
+
+class QLoggingCategory;
 
 namespace pos {
 
@@ -20,6 +29,11 @@ struct LogEntry {
     LogLevel level;
     qint64 timeMs;  // milliseconds since the epoch
     QString message;
+    // The category's name ("pos.http"); null for entries logged without one.
+    const char* category = nullptr;
+    // Where the entry was logged, innermost first, frames of the logger itself left out: the
+    // calling function with its file and line, then (warnings and worse) its own caller. UTF-8.
+    QList<QByteArray> callTrace;
 };
 
 class LogSink {
@@ -36,15 +50,19 @@ public:
     Logger();
     ~Logger();
 
-    void t(const QString& message) { log(LogLevel::Trace, message); }
-    void d(const QString& message) { log(LogLevel::Debug, message); }
-    void i(const QString& message) { log(LogLevel::Info, message); }
-    void w(const QString& message) { log(LogLevel::Warning, message); }
-    void e(const QString& message) { log(LogLevel::Error, message); }
-    void e(const QString& message, const std::exception& error);
-    void e(const QString& message, std::exception_ptr error);
+    using Where = std::source_location;
+    void t(const QString& message, Where where = Where::current());
+    void d(const QString& message, Where where = Where::current());
+    void i(const QString& message, Where where = Where::current());
+    void w(const QString& message, Where where = Where::current());
+    void e(const QString& message, Where where = Where::current());
+    void e(const QString& message, const std::exception& error, Where where = Where::current());
+    void e(const QString& message, std::exception_ptr error, Where where = Where::current());
 
-    void log(LogLevel level, const QString& message);
+    void log(LogLevel level, const QString& message, Where where = Where::current());
+    // The one way in: every overload above and every category's logger end here. `caller` is the
+    // return address into the function that logged (frames above it belong to the logger).
+    void log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller);
 
     // Extra sinks (log file, test capture). The console sink is always present.
     void addSink(std::shared_ptr<LogSink> sink);
@@ -72,7 +90,7 @@ public:
 private:
     struct Early {
         LogLevel level;
-        QStringList lines;
+        QByteArray bytes;  // the entry as the file takes it
     };
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<LogSink>> sinks_;
@@ -83,10 +101,31 @@ private:
     qint64 startMs_ = 0;
     bool consoleEnabled_ = true;
     LogLevel consoleLevel_ = LogLevel::Info;
-    LogLevel threshold_ = LogLevel::Info;
+    std::atomic<LogLevel> threshold_{LogLevel::Info};
 };
 
 Logger& logger();
+
+// The application logger seen through one category: entries carry the category's name, and an
+// entry whose level the category has switched off (Qt logging rules) is not logged at all.
+class CategoryLogger {
+public:
+    using Where = std::source_location;
+    explicit CategoryLogger(const QLoggingCategory& category) : category_(&category) {}
+    void t(const QString& message, Where where = Where::current()) const;
+    void d(const QString& message, Where where = Where::current()) const;
+    void i(const QString& message, Where where = Where::current()) const;
+    void w(const QString& message, Where where = Where::current()) const;
+    void e(const QString& message, Where where = Where::current()) const;
+    void e(const QString& message, const std::exception& error, Where where = Where::current()) const;
+    void e(const QString& message, std::exception_ptr error, Where where = Where::current()) const;
+
+private:
+    void log(LogLevel level, const QString& message, const Where& where, void* caller) const;
+    const QLoggingCategory* category_;
+};
+
+inline CategoryLogger logger(const QLoggingCategory& category) { return CategoryLogger(category); }
 
 QString describeException(std::exception_ptr error);
 const char* levelName(LogLevel level);

@@ -1,5 +1,6 @@
 #include "common/mqtt/mqtt_client_manager.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <MQTTAsync.h>
@@ -47,7 +48,7 @@ bool isSecureUri(const QString& uri) {
 
 #ifndef NDEBUG
 void traceToLog(enum MQTTASYNC_TRACE_LEVELS, char* message) {
-    if (message) logger().t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
+    if (message) logger(lcMqtt()).t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
 }
 #endif
 
@@ -111,7 +112,7 @@ MQTTClientManager::~MQTTClientManager() {
     try {
         if (client_ && client_->is_connected()) client_->disconnect(0);
     } catch (const mqtt::exception& e) {
-        logger().d(QStringLiteral("MQTT Disconnect Error: ") + describe(e));
+        logger(lcMqtt()).d(QStringLiteral("MQTT Disconnect Error: ") + describe(e));
     }
 }
 
@@ -136,7 +137,7 @@ mqtt::connect_options MQTTClientManager::connectOptions() const {
 
 QCoro::Task<> MQTTClientManager::connect() {
     if (closed_) {
-        logger().d(QStringLiteral("MQTT connect ignored: the manager was disconnected"));
+        logger(lcMqtt()).d(QStringLiteral("MQTT connect ignored: the manager was disconnected"));
         co_return;
     }
     if (state_ == ConnectionState::connected) co_return;
@@ -179,11 +180,11 @@ void MQTTClientManager::onAttemptFinished(bool ok, const QString& error) {
         state_ = ConnectionState::connected;
         backoff_.reset();
         ++connections_;
-        logger().d(QStringLiteral("MQTT onConnected"));
+        logger(lcMqtt()).d(QStringLiteral("MQTT onConnected"));
         Q_EMIT connectedChanged(true);
         if (connections_ > 1 || !topics_.isEmpty()) restoreSubscriptions();
     } else {
-        logger().d(QStringLiteral("MQTT Exception - ") + error);
+        logger(lcMqtt()).d(QStringLiteral("MQTT Exception - ") + error);
         scheduleRetry();
     }
     completeAttemptWaiters();
@@ -191,7 +192,7 @@ void MQTTClientManager::onAttemptFinished(bool ok, const QString& error) {
 
 void MQTTClientManager::onConnectionLost(const QString& cause) {
     if (closed_ || state_ != ConnectionState::connected) return;
-    logger().d(QStringLiteral("MQTT onDisconnected") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
+    logger(lcMqtt()).d(QStringLiteral("MQTT onDisconnected") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
     Q_EMIT connectedChanged(false);
     scheduleRetry();
 }
@@ -199,7 +200,7 @@ void MQTTClientManager::onConnectionLost(const QString& cause) {
 void MQTTClientManager::scheduleRetry() {
     state_ = ConnectionState::faulted;
     const auto wait = backoff_.next();
-    logger().d(QStringLiteral("MQTT reconnecting in %1 ms").arg(wait.count()));
+    logger(lcMqtt()).d(QStringLiteral("MQTT reconnecting in %1 ms").arg(wait.count()));
     retryTimer_.start(wait);
 }
 
@@ -214,7 +215,7 @@ std::shared_ptr<Completion> MQTTClientManager::issueSubscribe(const QString& top
     auto* listener = new OnceListener([weakRelay, this, completion, topic](bool ok, QString error) {
         if (auto relay = weakRelay.lock())
             relay->post([this, completion, topic, ok, error = std::move(error)] {
-                logger().d((ok ? QStringLiteral("MQTT onSubscribed ") : QStringLiteral("MQTT onSubscribeFail ")) + topic);
+                logger(lcMqtt()).d((ok ? QStringLiteral("MQTT onSubscribed ") : QStringLiteral("MQTT onSubscribeFail ")) + topic);
                 completion->complete(Outcome{ok, error});
             });
     });
@@ -222,7 +223,7 @@ std::shared_ptr<Completion> MQTTClientManager::issueSubscribe(const QString& top
         client_->subscribe(topic.toStdString(), 1, nullptr, *listener);
     } catch (const mqtt::exception& e) {
         delete listener;
-        logger().d(QStringLiteral("MQTT onSubscribeFail ") + topic);
+        logger(lcMqtt()).d(QStringLiteral("MQTT onSubscribeFail ") + topic);
         completion->complete(Outcome{false, describe(e)});
     }
     return completion;
@@ -287,12 +288,12 @@ QCoro::Task<> MQTTClientManager::disconnect() {
             done->complete(Outcome{false, describe(e)});
         }
         const Outcome outcome = co_await mqttdetail::wait(done);
-        if (!outcome.ok) logger().d(QStringLiteral("MQTT Disconnect Error: ") + outcome.error);
+        if (!outcome.ok) logger(lcMqtt()).d(QStringLiteral("MQTT Disconnect Error: ") + outcome.error);
     }
     state_ = ConnectionState::disconnected;
     messages_.clear();
     if (wasConnected || open) {
-        logger().d(QStringLiteral("MQTT onDisconnected"));
+        logger(lcMqtt()).d(QStringLiteral("MQTT onDisconnected"));
         Q_EMIT connectedChanged(false);
     }
 }

@@ -12,7 +12,7 @@ namespace pos::net {
 struct ClientSetup {
     std::optional<QString> url;  // absent: the default base address (setDefaultBaseUrl)
     bool handleUnauthorized = true;
-    std::shared_ptr<RequestCredentials> credentials;  // absent: the registered DataManager's
+    std::shared_ptr<RequestCredentials> credentials;  // absent: defaultCredentials()
     std::chrono::milliseconds connectTimeout{30000};
     std::chrono::milliseconds receiveTimeout{30000};
     QList<QSslCertificate> extraCaCertificates;
@@ -29,7 +29,10 @@ public:
 void setDefaultBaseUrl(QString url);
 QString defaultBaseUrl();
 
-// Credentials read from the registered DataManager at the moment of each request.
-std::shared_ptr<RequestCredentials> dataManagerCredentials();
+// The credentials of clients made without their own: installed by the application at start-up
+// (the data manager's, see app/di). Until then, and without one, requests carry no token and an
+// empty device id.
+void setDefaultCredentials(std::shared_ptr<RequestCredentials> credentials);
+std::shared_ptr<RequestCredentials> defaultCredentials();
 
 }  // namespace pos::net

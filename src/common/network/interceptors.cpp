@@ -1,5 +1,6 @@
 #include "common/network/interceptors.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/network/network_error.h"
 #include "common/network/session_hooks.h"
@@ -65,7 +66,7 @@ void LoggerInterceptor::onError(const HttpClientFailure& failure, const HttpRequ
     } else {
         line += QStringLiteral(" ║ ") + failure.message();
     }
-    logger().e(line);
+    logger(lcHttp()).e(line);
 }
 
 }  // namespace pos::net

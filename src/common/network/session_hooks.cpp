@@ -1,5 +1,6 @@
 #include "common/network/session_hooks.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QCoreApplication>
@@ -38,7 +39,7 @@ void requestSignOut(quint64 sentInEpoch) {
     if (!sessionGate().claimSignOut(sentInEpoch)) return;
     QTimer::singleShot(0, QCoreApplication::instance(), []() {
         if (auto hooks = sessionHooks()) hooks->signOut();
-        else logger().w(QStringLiteral("[HTTP] sign-out requested, but no session is registered"));
+        else logger(lcHttp()).w(QStringLiteral("[HTTP] sign-out requested, but no session is registered"));
     });
 }
 
@@ -46,7 +47,7 @@ void requestShiftRenewal(quint64 sentInEpoch) {
     if (!sessionGate().claimRenewal(sentInEpoch)) return;
     QTimer::singleShot(0, QCoreApplication::instance(), []() {
         if (auto hooks = sessionHooks()) hooks->renewShift();
-        else logger().w(QStringLiteral("[HTTP] shift renewal requested, but no session is registered"));
+        else logger(lcHttp()).w(QStringLiteral("[HTTP] shift renewal requested, but no session is registered"));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "common/queue/queue_manager.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QUuid>
@@ -36,7 +37,7 @@ QCoro::Task<> QueueManager::drain(std::shared_ptr<Queue> queue) {
         try {
             co_await task();
         } catch (...) {
-            logger().e(QStringLiteral("Queue task failed (key %1)").arg(queue->id), std::current_exception());
+            logger(lcApp()).e(QStringLiteral("Queue task failed (key %1)").arg(queue->id), std::current_exception());
         }
     }
     queue->running = false;
@@ -65,7 +66,7 @@ void QueueManager::disposeAll() {
     for (const auto& q : queues_) {
         q->disposed = true;
         if (!q->waiting.empty())
-            logger().w(QStringLiteral("Queue %1 disposed with %2 waiting task(s)").arg(q->id).arg(q->waiting.size()));
+            logger(lcApp()).w(QStringLiteral("Queue %1 disposed with %2 waiting task(s)").arg(q->id).arg(q->waiting.size()));
         q->waiting.clear();
     }
     auto idle = [](const auto& q) { return !q->running; };

@@ -3,6 +3,7 @@
 #include "common/core/clock.h"
 #include "common/core/rounding.h"
 #include "common/core/shop_context.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/app_language.h"
 
@@ -84,7 +85,7 @@ namespace DateTimeUtils {
 
 void init() {
     if (!QTimeZone(QByteArrayLiteral("Asia/Ho_Chi_Minh")).isValid())
-        logger().w(QStringLiteral("Time-zone database not available; shop times fall back to local time"));
+        logger(lcApp()).w(QStringLiteral("Time-zone database not available; shop times fall back to local time"));
 }
 
 QString toQtPattern(const QString& pattern) {
@@ -174,7 +175,7 @@ QString timeAgo(const DateTime& instant, const DateTime& now, const QString& lan
     const QString code = shortForm ? languageCode + QStringLiteral("_short") : languageCode;
     const RelativeTexts* texts = relativeTexts(code);
     if (!texts) {
-        logger().i(QStringLiteral("Relative time: no texts for \"%1\", using English").arg(code));
+        logger(lcApp()).i(QStringLiteral("Relative time: no texts for \"%1\", using English").arg(code));
         texts = relativeTexts(shortForm ? QStringLiteral("en_short") : QStringLiteral("en"));
     }
     // A moment in the future reads as "a moment ago", as the back end's clock may run ahead.

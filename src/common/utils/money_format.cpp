@@ -28,7 +28,7 @@ Rounded roundAmount(double value, int decimals) {
     Rounded r;
     if (!std::isfinite(value)) return r;
     const double rounded = roundHalfAwayFromZero(value, decimals);
-    const double scale = std::pow(10.0, decimals);
+    const double scale = decimals == 0 ? 1.0 : (decimals == 2 ? 100.0 : std::pow(10.0, decimals));
     const long long scaled = std::llround(std::fabs(rounded) * scale);
     const long long unit = static_cast<long long>(scale);
     r.whole = scaled / unit;
@@ -51,25 +51,65 @@ QString groupDigits(const QString& digits, QChar separator) {
     return out;
 }
 
-QString formatCurrency(double amount, CurrencyFormat options) {
-    const double value = options.isCent ? amount / 100.0 : amount;
-    if (isDong()) {
-        const Rounded r = roundAmount(value, 0);
-        QString out;
-        if (r.negative) out.append(QLatin1Char('-'));
+namespace {
+
+// Writes the grouped digits of `whole` ending at `end`, backwards; answers the first character.
+char16_t* putGrouped(char16_t* end, long long whole, char16_t separator) {
+    char16_t* p = end;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) *--p = separator;
+        *--p = char16_t(u'0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    return p;
+}
+
+}  // namespace
+
+// Amounts past the range of whole numbers (no real amount) keep the text they always had.
+QString formatOutOfRange(const Rounded& r, bool dong, CurrencyFormat options) {
+    QString out;
+    if (r.negative) out.append(QLatin1Char('-'));
+    if (dong) {
         out.append(groupDigits(QString::number(r.whole), QLatin1Char('.')));
         out.append(kNoBreakSpace);
         if (options.hasSymbol && !options.isPrint) out.append(kDongSign);
         return out;
     }
-    const Rounded r = roundAmount(value, 2);
-    QString out;
-    if (r.negative) out.append(QLatin1Char('-'));
     if (options.hasSymbol) out.append(QLatin1Char('$'));
     out.append(groupDigits(QString::number(r.whole), QLatin1Char(',')));
     out.append(QLatin1Char('.'));
     out.append(QStringLiteral("%1").arg(r.fraction, 2, 10, QLatin1Char('0')));
     return out;
+}
+
+// Built in one buffer: formatting runs over whole amount lists (history, reports).
+QString formatCurrency(double amount, CurrencyFormat options) {
+    const double value = options.isCent ? amount / 100.0 : amount;
+    char16_t buffer[64];
+    char16_t* const numberEnd = buffer + 48;
+    if (isDong()) {
+        const Rounded r = roundAmount(value, 0);
+        if (r.whole < 0) return formatOutOfRange(r, true, options);
+        char16_t* begin = putGrouped(numberEnd, r.whole, u'.');
+        if (r.negative) *--begin = u'-';
+        char16_t* end = numberEnd;
+        *end++ = kNoBreakSpace.unicode();
+        if (options.hasSymbol && !options.isPrint) *end++ = kDongSign.unicode();
+        return QString(reinterpret_cast<const QChar*>(begin), end - begin);
+    }
+    const Rounded r = roundAmount(value, 2);
+    if (r.whole < 0 || r.fraction < 0) return formatOutOfRange(r, false, options);
+    char16_t* begin = putGrouped(numberEnd, r.whole, u',');
+    if (options.hasSymbol) *--begin = u'$';
+    if (r.negative) *--begin = u'-';
+    char16_t* end = numberEnd;
+    *end++ = u'.';
+    *end++ = char16_t(u'0' + r.fraction / 10);
+    *end++ = char16_t(u'0' + r.fraction % 10);
+    return QString(reinterpret_cast<const QChar*>(begin), end - begin);
 }
 
 QString getOnlyNumbers(const QString& text) {

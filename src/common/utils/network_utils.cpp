@@ -1,5 +1,6 @@
 #include "common/utils/network_utils.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QUrl>
@@ -17,11 +18,11 @@ QCoro::Task<bool> isIPInWhiteList(std::vector<std::optional<QString>> allowed, P
         failure = std::current_exception();
     }
     if (failure) {
-        logger().e(QStringLiteral("Public address look-up failed"), failure);
+        logger(lcApp()).e(QStringLiteral("Public address look-up failed"), failure);
         co_return false;
     }
     if (address.isEmpty()) {
-        logger().e(QStringLiteral("Public address look-up gave no address"));
+        logger(lcApp()).e(QStringLiteral("Public address look-up gave no address"));
         co_return false;
     }
     for (const auto& entry : allowed) {

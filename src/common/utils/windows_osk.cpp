@@ -1,5 +1,6 @@
 #include "common/utils/windows_osk.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QtGlobal>
@@ -16,10 +17,10 @@ bool close() {
         HWND window = FindWindowW(L"IPTip_Main_Window", nullptr);
         if (window == nullptr) return false;
         const LRESULT answer = SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-        logger().d(QStringLiteral("Touch keyboard close answered %1").arg(qint64(answer)));
+        logger(lcApp()).d(QStringLiteral("Touch keyboard close answered %1").arg(qint64(answer)));
         return true;
     } catch (const std::exception& error) {
-        logger().e(QStringLiteral("Closing the touch keyboard failed"), error);
+        logger(lcApp()).e(QStringLiteral("Closing the touch keyboard failed"), error);
         return false;
     }
 #else

@@ -1,5 +1,6 @@
 #include "data/remote/mqtt_event_dispatcher.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "generated/s.h"
 
@@ -34,7 +35,7 @@ QCoro::Task<> RootMqttEvents::connect() {
     subscribed_ = false;
     shopId_ = shopIdProvider_ ? shopIdProvider_() : QString();
     if (shopId_.isEmpty()) {
-        logger().i(QStringLiteral("MQTT: no shop chosen, pushed events stay off"));
+        logger(lcMqtt()).i(QStringLiteral("MQTT: no shop chosen, pushed events stay off"));
         co_return;
     }
     for (const QString& kind : kinds()) topics_ << mqttTopic(kind, shopId_);
@@ -78,7 +79,7 @@ void RootMqttEvents::guarded(const char* kind, F&& handler) {
         handler();
     } catch (const std::exception& e) {
         // The error names what failed, never the payload itself.
-        logger().e(QStringLiteral("MQTT %1 event dropped").arg(QLatin1String(kind)), e);
+        logger(lcMqtt()).e(QStringLiteral("MQTT %1 event dropped").arg(QLatin1String(kind)), e);
     }
 }
 
@@ -97,7 +98,7 @@ bool RootMqttEvents::acceptsShop(const std::optional<QString>& payloadShopId, co
     if (!payloadShopId) return true;  // the topic already names the shop
     const QString current = shopIdProvider_ ? shopIdProvider_() : QString();
     if (*payloadShopId == current && current == shopId_) return true;
-    logger().d(QStringLiteral("MQTT %1 event of another shop dropped").arg(QLatin1String(kind)));
+    logger(lcMqtt()).d(QStringLiteral("MQTT %1 event of another shop dropped").arg(QLatin1String(kind)));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "data/repositories/app_repository.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 namespace pos {
@@ -30,9 +31,9 @@ QCoro::Task<std::optional<QString>> AppRepositoryImpl::getPublicIP() {
         const auto reply = co_await api_->getPublicIP();
         co_return reply.data;
     } catch (const std::exception& e) {
-        logger().w(QStringLiteral("The public address could not be read: ") + QString::fromUtf8(e.what()));
+        logger(lcData()).w(QStringLiteral("The public address could not be read: ") + QString::fromUtf8(e.what()));
     } catch (...) {
-        logger().w(QStringLiteral("The public address could not be read"));
+        logger(lcData()).w(QStringLiteral("The public address could not be read"));
     }
     co_return std::nullopt;
 }
@@ -50,9 +51,9 @@ QCoro::Task<bool> AppRepositoryImpl::isCorvask() {
         co_await corvask_->getCorvaskInfo(CorvaskApi::corvaskUrl());
         co_return true;
     } catch (const std::exception& e) {
-        logger().i(QStringLiteral("The LAN deduct service did not answer: ") + QString::fromUtf8(e.what()));
+        logger(lcData()).i(QStringLiteral("The LAN deduct service did not answer: ") + QString::fromUtf8(e.what()));
     } catch (...) {
-        logger().i(QStringLiteral("The LAN deduct service did not answer"));
+        logger(lcData()).i(QStringLiteral("The LAN deduct service did not answer"));
     }
     co_return false;
 }

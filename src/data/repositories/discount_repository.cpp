@@ -1,5 +1,6 @@
 #include "data/repositories/discount_repository.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/remote/reply_failure.h"
 
@@ -17,12 +18,12 @@ QCoro::Task<BaseResponse<bool>> DiscountRepositoryImpl::deleteDiscount(QString i
     std::exception_ptr failure;
     try {
         auto reply = co_await api_->deleteDiscount(id);
-        if (reply.data != true) logger().w(QStringLiteral("manual discount %1 was not deleted").arg(id));
+        if (reply.data != true) logger(lcData()).w(QStringLiteral("manual discount %1 was not deleted").arg(id));
         co_return reply;
     } catch (...) {
         failure = std::current_exception();
     }
-    logger().e(QStringLiteral("deleting manual discount %1 failed").arg(id), failure);
+    logger(lcData()).e(QStringLiteral("deleting manual discount %1 failed").arg(id), failure);
     std::rethrow_exception(failure);
 }
 

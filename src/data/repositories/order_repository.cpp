@@ -1,5 +1,6 @@
 #include "data/repositories/order_repository.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/remote/reply_failure.h"
 
@@ -33,32 +34,32 @@ BaseResponse<CorvaskDeductRes> corvaskRefused(const char* error, const char* mes
 // Sent once: a charge that timed out may still have gone through, so it is never repeated here.
 QCoro::Task<BaseResponse<CorvaskDeductRes>> OrderRepositoryImpl::deduct(DeductRequest request) {
     if (!CorvaskApi::hasCorvaskKey()) {
-        logger().w(QStringLiteral("deduct refused: the shop has no deduct service key"));
+        logger(lcData()).w(QStringLiteral("deduct refused: the shop has no deduct service key"));
         co_return corvaskRefused("corvask_key_missing", "The deduct service is not set up for this shop");
     }
     try {
         auto res = co_await corvask_->deduct(request.toJson(), CorvaskApi::corvaskUrl());
         co_return corvaskReply(std::move(res));
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("deduct of order %1 failed").arg(request.orderid.value_or(QStringLiteral("-"))), e);
+        logger(lcData()).e(QStringLiteral("deduct of order %1 failed").arg(request.orderid.value_or(QStringLiteral("-"))), e);
     } catch (...) {
-        logger().e(QStringLiteral("deduct failed"), std::current_exception());
+        logger(lcData()).e(QStringLiteral("deduct failed"), std::current_exception());
     }
     co_return BaseResponse<CorvaskDeductRes>{CorvaskDeductRes{}, std::nullopt, false};
 }
 
 QCoro::Task<BaseResponse<CorvaskDeductRes>> OrderRepositoryImpl::corvaskMess(CorvaskMessRequest request) {
     if (!CorvaskApi::hasCorvaskKey()) {
-        logger().w(QStringLiteral("message refused: the shop has no deduct service key"));
+        logger(lcData()).w(QStringLiteral("message refused: the shop has no deduct service key"));
         co_return corvaskRefused("corvask_key_missing", "The deduct service is not set up for this shop");
     }
     try {
         auto res = co_await corvask_->mess(request.toJson(), CorvaskApi::corvaskUrl());
         co_return corvaskReply(std::move(res));
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("message to the shop PC failed"), e);
+        logger(lcData()).e(QStringLiteral("message to the shop PC failed"), e);
     } catch (...) {
-        logger().e(QStringLiteral("message to the shop PC failed"), std::current_exception());
+        logger(lcData()).e(QStringLiteral("message to the shop PC failed"), std::current_exception());
     }
     co_return BaseResponse<CorvaskDeductRes>{CorvaskDeductRes{}, std::nullopt, false};
 }

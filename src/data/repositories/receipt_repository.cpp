@@ -1,5 +1,6 @@
 #include "data/repositories/receipt_repository.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ ReceiptTypes ReceiptRepositoryImpl::getReceiptPrinterTypesInPrinters() {
         if (!printers_) return {};
         return ReceiptImageUtils::getReceiptPrinterTypesInPrinters(printers_());
     } catch (const std::exception& e) {
-        logger().w(QStringLiteral("saved printers could not be read for a receipt: %1").arg(QString::fromUtf8(e.what())));
+        logger(lcData()).w(QStringLiteral("saved printers could not be read for a receipt: %1").arg(QString::fromUtf8(e.what())));
         return {};
     }
 }

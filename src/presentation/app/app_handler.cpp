@@ -1,6 +1,7 @@
 #include "presentation/app/app_handler.h"
 
 #include "common/core/project.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QGuiApplication>
@@ -14,9 +15,9 @@ QCoro::Task<> AppHandler::bootstrap() {
     try {
         // Desktop: the window options are applied by prepareWindow once the window exists.
         // Handheld keep-awake and system overlay style have no counterpart on this build.
-        if (Platform::isHandheld()) logger().i(QStringLiteral("AppHandler: handheld bootstrap"));
+        if (Platform::isHandheld()) logger(lcUi()).i(QStringLiteral("AppHandler: handheld bootstrap"));
     } catch (...) {
-        logger().e(QStringLiteral("AppHandler.bootstrap failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("AppHandler.bootstrap failed"), std::current_exception());
     }
     co_return;
 }
@@ -48,7 +49,7 @@ void AppHandler::prepareWindow(QWindow* window) {
         window->raise();
         window->requestActivate();
     } catch (...) {
-        logger().e(QStringLiteral("AppHandler: cannot prepare the window"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("AppHandler: cannot prepare the window"), std::current_exception());
     }
 }
 

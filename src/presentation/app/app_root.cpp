@@ -9,6 +9,7 @@
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QQmlApplicationEngine>
@@ -98,7 +99,7 @@ bool AppRoot::load(QQmlApplicationEngine& engine) {
     installInto(engine.rootContext());
     engine.load(QUrl(QString::fromLatin1(kMainQml)));
     if (engine.rootObjects().isEmpty()) {
-        logger().e(QStringLiteral("the main window could not be made"));
+        logger(lcUi()).e(QStringLiteral("the main window could not be made"));
         return false;
     }
     window_ = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

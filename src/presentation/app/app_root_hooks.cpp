@@ -5,6 +5,7 @@
 #include "presentation/widgets/web_view/web_view_policy.h"
 
 #include "app/routes/app_navigate.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 namespace pos {
@@ -36,11 +37,11 @@ void AppRootHooks::onLogout() {
     // Nothing of the signed-out user stays on screen or in the embedded browser's storage.
     VerificationCenter::instance().dismissAll();
     DialogCenter::instance().dismissAll();
-    if (!WebViewStorage::clear()) logger().w(QStringLiteral("sign-out: the web view's storage could not be cleared"));
+    if (!WebViewStorage::clear()) logger(lcUi()).w(QStringLiteral("sign-out: the web view's storage could not be cleared"));
     try {
         AppNavigate::popOnboarding();
     } catch (...) {
-        logger().e(QStringLiteral("sign-out navigation failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("sign-out navigation failed"), std::current_exception());
     }
     if (connection_) connection_->disconnect();
 }
@@ -64,7 +65,7 @@ QCoro::Task<> AppRootHooks::onSwitchAccount(std::optional<SessionShop> currentSh
         else if (newUser.onlyViewKitchen) AppNavigate::popServingOrder();
         else AppNavigate::popHome();
     } catch (...) {
-        logger().e(QStringLiteral("account-switch navigation failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("account-switch navigation failed"), std::current_exception());
     }
     if (deps_.overlay) deps_.overlay->hide();
 }
@@ -80,7 +81,7 @@ QCoro::Task<> AppRootHooks::onRenewShift() {
         try {
             AppNavigate::popStartShift(false);
         } catch (...) {
-            logger().e(QStringLiteral("shift-renewal navigation failed"), std::current_exception());
+            logger(lcUi()).e(QStringLiteral("shift-renewal navigation failed"), std::current_exception());
         }
     } else {
         onLogout();
@@ -97,7 +98,7 @@ void AppRootHooks::connectMqtt() {
     try {
         connection_ = deps_.makeConnection();
     } catch (...) {
-        logger().e(QStringLiteral("realtime connection failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("realtime connection failed"), std::current_exception());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "presentation/app/app_root_hooks.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
+#include "common/log/log_categories.h"
 #include "presentation/common/setting/setting_cubit.h"
 
 namespace pos {
@@ -77,7 +78,7 @@ void SharedShellSession::clearOnLogout() {
     try {
         if (dataManager_) dataManager_->removePriceIncludedTax();
     } catch (...) {
-        logger().e(QStringLiteral("Removing the prices-include-tax flag failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Removing the prices-include-tax flag failed"), std::current_exception());
     }
 }
 
@@ -85,7 +86,7 @@ void SharedShellSession::reloadForAccount(const QString& shopId) {
     try {
         if (dataManager_) dataManager_->removePriceIncludedTax();
     } catch (...) {
-        logger().e(QStringLiteral("Removing the prices-include-tax flag failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Removing the prices-include-tax flag failed"), std::current_exception());
     }
     if (loads_.reloadForAccount) loads_.reloadForAccount(shopId);
 }

@@ -1,5 +1,6 @@
 #include "presentation/mixins/error_handler_mixin.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
@@ -13,7 +14,7 @@ void onError(std::exception_ptr error, const ErrorHandling& h) {
     const QString text = textOf(error);
     if (h.callback) h.callback(text);
     if (h.additionalCallback) h.additionalCallback();
-    logger().e(text);
+    logger(lcUi()).e(text);
 }
 
 // The decoded body, or nothing when there is none or it does not read as an error body.
@@ -44,13 +45,13 @@ void ErrorHandlerMixin::handleError(std::exception_ptr error, const ErrorHandlin
             if (h.errorParser) h.errorParser(body->response, code);
             else if (h.callback) h.callback(code);
             if (h.additionalCallback) h.additionalCallback();
-            logger().e(code);
+            logger(lcUi()).e(code);
         } catch (...) {
             if (h.additionalCallbackWithoutDio) h.additionalCallbackWithoutDio();
             onError(error, h);
         }
     } catch (...) {
-        logger().e(QStringLiteral("handleError: a callback failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("handleError: a callback failed"), std::current_exception());
     }
 }
 

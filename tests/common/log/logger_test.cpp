@@ -1,13 +1,18 @@
+#include "common/log/log_categories.h"
 #include "common/log/log_file_output.h"
 #include "common/log/log_format.h"
 #include "common/log/logger.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
+#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace pos::test {
 namespace {
@@ -248,6 +253,112 @@ TEST(LogLayout, FramedLinesWithTimeAndSymbols) {
     const QStringList plainDebug = renderLogEntry({LogLevel::Debug, start, QStringLiteral("x")}, start);
     EXPECT_FALSE(plainDebug[0].contains(QLatin1Char('\033')));
     EXPECT_EQ(plainDebug[3], QStringLiteral("│ \U0001F41B x"));
+}
+
+
+TEST(LogLayout, CallTraceLinesComeFirstNumberedAndAtMostTwo) {
+    const qint64 start = localMs(2025, 3, 5, 10, 0);
+    LogEntry entry{LogLevel::Warning, start, QStringLiteral("m")};
+    entry.callTrace = {"pos::Cart::add() (src/cart.cpp:12)", "pos::Screen::tap() + 0x1c (pos-terminal)", "main"};
+    const QStringList out = renderLogEntry(entry, start, {120, false, false});
+    ASSERT_EQ(out.size(), 8);
+    EXPECT_EQ(out[1], QStringLiteral("│ #0   pos::Cart::add() (src/cart.cpp:12)"));
+    EXPECT_EQ(out[2], QStringLiteral("│ #1   pos::Screen::tap() + 0x1c (pos-terminal)"));
+    EXPECT_EQ(out[3], QStringLiteral("├") + QString(119, QChar(0x2504)));
+    EXPECT_TRUE(out[4].startsWith(QStringLiteral("│ 10:00:00.000 (+0:00:00.000000)")));
+    EXPECT_EQ(out[5], QStringLiteral("├") + QString(119, QChar(0x2504)));
+    EXPECT_EQ(out[6], QStringLiteral("│ m"));
+}
+
+TEST(LogLayout, CrLfInAMessageIsOneLineBreakAndALoneCrStays) {
+    const LogEntry entry{LogLevel::Info, 0, QStringLiteral("a\r\nb\rc\n")};
+    const QStringList out = renderLogEntry(entry, 0, {40, false, false});
+    ASSERT_EQ(out.size(), 7);
+    EXPECT_EQ(out[3], QStringLiteral("│ a"));
+    EXPECT_EQ(out[4], QStringLiteral("│ b\rc"));
+    EXPECT_EQ(out[5], QStringLiteral("│ "));
+    EXPECT_EQ(out[0].size(), 40);
+}
+
+// The local offset is looked up once per minute of entry times; across a change of the clocks the
+// times shown must still be the local ones.
+TEST(LogLayout, TimeOfDayFollowsTheLocalZoneAcrossAClockChange) {
+    const QByteArray savedTz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const qint64 change = QDateTime(QDate(2025, 3, 30), QTime(1, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+    for (const qint64 t : {change - 60001, change - 1, change, change + 59999, change + 3600000,
+                           qint64(0), qint64(-1), qint64(-86400001)}) {
+        EXPECT_EQ(logTimeOfDay(t), QDateTime::fromMSecsSinceEpoch(t).time().toString(QStringLiteral("HH:mm:ss.zzz"))) << t;
+    }
+    EXPECT_EQ(logTimeOfDay(change - 1), QStringLiteral("01:59:59.999"));
+    EXPECT_EQ(logTimeOfDay(change), QStringLiteral("03:00:00.000"));
+    if (savedTz.isNull()) qunsetenv("TZ"); else qputenv("TZ", savedTz);
+    tzset();
+}
+
+TEST(LogLayout, ElapsedTimeAsHoursMinutesSecondsAndMicroseconds) {
+    EXPECT_EQ(logElapsed(0), QStringLiteral("0:00:00.000000"));
+    EXPECT_EQ(logElapsed(62500), QStringLiteral("0:01:02.500000"));
+    EXPECT_EQ(logElapsed(3600000LL * 27 + 59999), QStringLiteral("27:00:59.999000"));
+    EXPECT_EQ(logElapsed(-5), QStringLiteral("0:00:00.000000"));
+}
+
+struct Captured : LogSink {
+    std::vector<LogEntry> entries;
+    void write(const LogEntry& e) override { entries.push_back(e); }
+};
+
+TEST_F(LoggerFile, AnEntryShowsWhereItWasLogged) {
+    auto sink = std::make_shared<Captured>();
+    log.addSink(sink);
+    log.enableFileOutput(options());
+    const int infoLine = __LINE__ + 1;
+    log.i(QStringLiteral("here"));
+    const int warningLine = __LINE__ + 1;
+    log.w(QStringLiteral("there"));
+    log.d(QStringLiteral("below the threshold"));
+    log.flushFile();
+    log.removeSink(sink);
+
+    ASSERT_EQ(sink->entries.size(), 3u);
+    const LogEntry& info = sink->entries[0];
+    ASSERT_EQ(info.callTrace.size(), 1);  // the call site only: unwinding is kept for warnings
+    EXPECT_TRUE(info.callTrace[0].contains("AnEntryShowsWhereItWasLogged")) << info.callTrace[0].constData();
+    EXPECT_TRUE(info.callTrace[0].endsWith("(tests/common/log/logger_test.cpp:" + QByteArray::number(infoLine) + ")"))
+        << info.callTrace[0].constData();
+    const LogEntry& warning = sink->entries[1];
+    ASSERT_EQ(warning.callTrace.size(), 2);
+    EXPECT_TRUE(warning.callTrace[0].endsWith(":" + QByteArray::number(warningLine) + ")"));
+    EXPECT_FALSE(warning.callTrace[1].isEmpty());
+    EXPECT_FALSE(warning.callTrace[1].contains("pos::Logger"));  // the logger's own frames are left out
+    EXPECT_TRUE(sink->entries[2].callTrace.isEmpty());
+
+    const QByteArray file = readAll(log.logFilePath());
+    EXPECT_TRUE(file.contains("\xE2\x94\x82 #0   " + info.callTrace[0] + "\033[0m\r\n"));
+    EXPECT_TRUE(file.contains("\xE2\x94\x82 #1   " + warning.callTrace[1] + "\033[0m\r\n"));
+}
+
+TEST_F(LoggerFile, CategoriesNameTheirEntriesAndQtRulesSilenceThem) {
+    auto sink = std::make_shared<Captured>();
+    logger().addSink(sink);
+    logger().setConsoleEnabled(false);
+    logger(lcHttp()).w(QStringLiteral("request failed"));
+    logger(lcBox()).i(QStringLiteral("box opened"));
+    QLoggingCategory::setFilterRules(QStringLiteral("pos.http.warning=false"));
+    logger(lcHttp()).w(QStringLiteral("silenced"));
+    logger(lcHttp()).e(QStringLiteral("still an error"));
+    QLoggingCategory::setFilterRules(QString());
+    logger().i(QStringLiteral("plain"));
+    logger().removeSink(sink);
+    logger().setConsoleEnabled(true);
+
+    ASSERT_EQ(sink->entries.size(), 4u);
+    EXPECT_STREQ(sink->entries[0].category, "pos.http");
+    EXPECT_STREQ(sink->entries[1].category, "pos.box");
+    EXPECT_EQ(sink->entries[2].message, QStringLiteral("still an error"));
+    EXPECT_EQ(sink->entries[3].category, nullptr);
+    EXPECT_TRUE(sink->entries[0].callTrace[0].contains("logger_test.cpp"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/local/box/box.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ void BoxBase::open() {
         const bool hasContent = QFileInfo::exists(files_.content);
         const bool hasCompaction = QFileInfo::exists(files_.compaction);
         if (hasCompaction && !hasContent) {
-            logger().i(QStringLiteral("[Box] Restoring compacted file."));
+            logger(lcBox()).i(QStringLiteral("[Box] Restoring compacted file."));
             if (!replaceFile(files_.compaction, files_.content))
                 throw BoxError("cannot restore the compacted file of box '" + text(name_) + "'");
         } else if (hasCompaction) {
@@ -79,7 +80,7 @@ void BoxBase::readAll() {
         const FrameCheck check = checkFrame(data, offset, length);
         if (check == FrameCheck::end) break;
         if (check == FrameCheck::broken) {
-            logger().w(QStringLiteral("[Box] Recovering corrupted box."));
+            logger(lcBox()).w(QStringLiteral("[Box] Recovering corrupted box."));
             if (!file_.resize(offset))
                 throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
             break;
@@ -226,7 +227,7 @@ void BoxBase::maybeCompact() {
     try {
         compact();
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("[Box] Compaction of box '%1' failed").arg(name_), e);
+        logger(lcBox()).e(QStringLiteral("[Box] Compaction of box '%1' failed").arg(name_), e);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/local/box/box_store.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ std::unique_ptr<BoxStore> BoxStore::open(const QString& directory) {
 }
 
 void BoxStore::logFailedOpening(const QString& name, const std::exception& e) {
-    logger().e(QStringLiteral("[Box] Failed to open box '%1'").arg(name.toLower()), e);
+    logger(lcBox()).e(QStringLiteral("[Box] Failed to open box '%1'").arg(name.toLower()), e);
 }
 
 bool BoxStore::deleteBoxFromDisk(const QString& name) {
@@ -35,7 +36,7 @@ bool BoxStore::deleteBoxFromDisk(const QString& name) {
     bool ok = true;
     for (const QString& path : {f.content, f.compaction}) {
         if (QFile::exists(path) && !QFile::remove(path)) {
-            logger().e(QStringLiteral("[Box] Failed to delete box file %1").arg(path));
+            logger(lcBox()).e(QStringLiteral("[Box] Failed to delete box file %1").arg(path));
             ok = false;
         }
     }

@@ -1,5 +1,6 @@
 #include "data/local/box/type_adapter.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 namespace pos::box {
@@ -46,7 +47,7 @@ std::vector<QString> FieldMap::texts(int n) const {
 }
 
 void warnUnknownByte(const std::string& enumName, quint8 byte) {
-    logger().w(QStringLiteral("[Box] Stored byte %1 of %2 names no member; reading the first member")
+    logger(lcBox()).w(QStringLiteral("[Box] Stored byte %1 of %2 names no member; reading the first member")
                    .arg(byte)
                    .arg(QString::fromStdString(enumName)));
 }

@@ -1,5 +1,6 @@
 #include "data/local/manager/app_preferences.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 namespace pos {
@@ -19,7 +20,7 @@ std::optional<json::Json> AppPreferencesImpl::readObject(const char* key) {
         if (j.is_object()) return j;
     } catch (const std::exception&) {
     }
-    logger().w(QStringLiteral("[Preferences] the stored \"%1\" does not read; it is removed").arg(k(key)));
+    logger(lcStore()).w(QStringLiteral("[Preferences] the stored \"%1\" does not read; it is removed").arg(k(key)));
     store_->remove(k(key));
     return std::nullopt;
 }
@@ -31,7 +32,7 @@ std::optional<T> AppPreferencesImpl::readRecord(const char* key) {
     try {
         return T::fromJson(*j);
     } catch (const std::exception&) {
-        logger().w(QStringLiteral("[Preferences] the stored \"%1\" does not read; it is removed").arg(k(key)));
+        logger(lcStore()).w(QStringLiteral("[Preferences] the stored \"%1\" does not read; it is removed").arg(k(key)));
         store_->remove(k(key));
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "data/local/manager/data_manager.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/box/box_store.h"
 #include "data/models/history/stored_forms.h"
@@ -28,7 +29,7 @@ QString DataManagerImpl::defaultBoxDirectory() {
 }
 
 void DataManagerImpl::fail(const QString& message, std::exception_ptr error) {
-    logger().e(message + describeException(error));
+    logger(lcStore()).e(message + describeException(error));
     if (reportFailure_) {
         try {
             reportFailure_(error);
@@ -83,14 +84,14 @@ std::optional<Product> DataManagerImpl::getProduct(const QString& id) {
 void DataManagerImpl::saveProducts(const std::vector<Product>& products) {
     auto* b = productBox();
     if (!b) {
-        logger().w(QStringLiteral("[Hive] the product box is not open; the catalogue is not cached"));
+        logger(lcStore()).w(QStringLiteral("[Hive] the product box is not open; the catalogue is not cached"));
         return;
     }
     try {
         // Written aside and swapped in: a write that fails half-way keeps the previous catalogue.
         b->replaceAll(products);
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+        logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -111,7 +112,7 @@ void DataManagerImpl::updateProducts(const std::vector<Product>& products) {
             if (!replaced) b->add(product);
         }
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+        logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -137,7 +138,7 @@ std::vector<POSPrinterDevice> DataManagerImpl::getPrinters() {
 void DataManagerImpl::savePrinters(const std::vector<POSPrinterDevice>& printers) {
     auto* b = printerBox();
     if (!b) {
-        logger().w(QStringLiteral("[Hive] the printer box is not open; the printers are not kept"));
+        logger(lcStore()).w(QStringLiteral("[Hive] the printer box is not open; the printers are not kept"));
         return;
     }
     try {
@@ -151,7 +152,7 @@ void DataManagerImpl::savePrinters(const std::vector<POSPrinterDevice>& printers
 void DataManagerImpl::updatePrinter(const POSPrinterDevice& printer) {
     auto* b = printerBox();
     if (!b) {
-        logger().w(QStringLiteral("[Hive] the printer box is not open; the printer is not kept"));
+        logger(lcStore()).w(QStringLiteral("[Hive] the printer box is not open; the printer is not kept"));
         return;
     }
     try {

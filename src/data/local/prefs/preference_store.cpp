@@ -1,5 +1,6 @@
 #include "data/local/prefs/preference_store.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QDateTime>
@@ -108,13 +109,13 @@ bool PreferenceStore::clear() {
 bool PreferenceStore::flush() {
     QSaveFile f(filePath());
     if (!f.open(QIODevice::WriteOnly)) {
-        logger().e(QStringLiteral("[Preferences] cannot write the preference file: ") + f.errorString());
+        logger(lcStore()).e(QStringLiteral("[Preferences] cannot write the preference file: ") + f.errorString());
         return false;
     }
     const std::string text = values_.dump();
     f.write(text.data(), qint64(text.size()));
     if (!f.commit()) {
-        logger().e(QStringLiteral("[Preferences] cannot write the preference file: ") + f.errorString());
+        logger(lcStore()).e(QStringLiteral("[Preferences] cannot write the preference file: ") + f.errorString());
         return false;
     }
     return true;
@@ -128,22 +129,22 @@ std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory)
         if (QFile::exists(file)) {
             QFile::remove(backup);
             if (!QFile::copy(file, backup))
-                logger().w(QStringLiteral("[Preferences] could not refresh the backup of the preference file"));
+                logger(lcStore()).w(QStringLiteral("[Preferences] could not refresh the backup of the preference file"));
         }
         return store;
     } catch (const PreferenceLoadError& e) {
-        logger().e(QStringLiteral("[Preferences] the preference file is damaged (%1)").arg(QString::fromUtf8(e.what())));
+        logger(lcStore()).e(QStringLiteral("[Preferences] the preference file is damaged (%1)").arg(QString::fromUtf8(e.what())));
     }
     if (usableBackup(backup)) {
         moveAside(file);
         if (QFile::copy(backup, file)) {
-            logger().w(QStringLiteral("[Preferences] restored the preferences from the backup"));
+            logger(lcStore()).w(QStringLiteral("[Preferences] restored the preferences from the backup"));
             return PreferenceStore::load(directory);
         }
     }
     moveAside(file);
     moveAside(backup);
-    logger().e(QStringLiteral("[Preferences] no usable backup: starting with empty preferences"));
+    logger(lcStore()).e(QStringLiteral("[Preferences] no usable backup: starting with empty preferences"));
     return PreferenceStore::load(directory);
 }
 

@@ -1,5 +1,6 @@
 #include "data/local/secure/credential_backend.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QCoroSignal>
@@ -47,7 +48,7 @@ KeychainCredentialBackend::KeychainCredentialBackend(QString service) : service_
 void KeychainCredentialBackend::switchToFallback(const QString& reason) {
     if (fallback_) return;
     fallback_ = std::make_unique<MemoryCredentialBackend>();
-    logger().w(QStringLiteral("[Secure] no credential store available (%1): the sign-in lasts until the application ends")
+    logger(lcStore()).w(QStringLiteral("[Secure] no credential store available (%1): the sign-in lasts until the application ends")
                    .arg(reason));
 }
 
@@ -62,7 +63,7 @@ QCoro::Task<std::optional<QString>> KeychainCredentialBackend::read(QString key)
     if (job->error() == QKeychain::NoError) co_return job->textData();
     if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
     if (platformMissing(job->error())) switchToFallback(job->errorString());
-    else logger().w(QStringLiteral("[Secure] cannot read a credential: ") + job->errorString());
+    else logger(lcStore()).w(QStringLiteral("[Secure] cannot read a credential: ") + job->errorString());
     co_return std::nullopt;
 }
 
@@ -78,7 +79,7 @@ QCoro::Task<bool> KeychainCredentialBackend::write(QString key, QString value) {
         } else if (platformMissing(job->error())) {
             switchToFallback(job->errorString());
         } else {
-            logger().e(QStringLiteral("[Secure] cannot store a credential: ") + job->errorString());
+            logger(lcStore()).e(QStringLiteral("[Secure] cannot store a credential: ") + job->errorString());
             co_return false;
         }
     }
@@ -98,7 +99,7 @@ QCoro::Task<> KeychainCredentialBackend::remove(QString key) {
     }
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
         if (platformMissing(job->error())) switchToFallback(job->errorString());
-        else logger().w(QStringLiteral("[Secure] cannot remove a credential: ") + job->errorString());
+        else logger(lcStore()).w(QStringLiteral("[Secure] cannot remove a credential: ") + job->errorString());
     }
 }
 

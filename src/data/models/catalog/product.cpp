@@ -1,6 +1,7 @@
 #include "data/models/catalog/product.h"
 
 #include "common/core/clock.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/core/codec/json_reader.h"
 #include "data/models/catalog/product_fields.h"
@@ -187,7 +188,7 @@ double taxAmountWithDynamic(const ProductSize& s, bool priceIncludesTax,
     try {
         return unitTax(getBasePriceWithDynamic(s, *settingPrices), taxRate, priceIncludesTax);
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("ProductSizeExt.taxAmountWithDynamic failed"), e);
+        logger(lcData()).e(QStringLiteral("ProductSizeExt.taxAmountWithDynamic failed"), e);
         return taxAmount(s, priceIncludesTax, taxRate);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/clock.h"
 #include "common/core/shop_context.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 
@@ -87,7 +88,7 @@ DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::o
         }
         return {};
     } catch (const std::exception& e) {
-        logger().e(QStringLiteral("ProductUtils.getDynamicPrice failed"), e);
+        logger(lcData()).e(QStringLiteral("ProductUtils.getDynamicPrice failed"), e);
         return {};
     }
 }
@@ -193,7 +194,7 @@ double calculatePerDayPrice(const DateTime& start, const DateTime& end,
         }
         return result;
     } catch (const std::exception& ex) {
-        logger().e(QStringLiteral("ProductUtils.calculatePerDayPrice failed"), ex);
+        logger(lcData()).e(QStringLiteral("ProductUtils.calculatePerDayPrice failed"), ex);
         return calculatePricePerMinutes(start, end, hourlyBase);
     }
 }

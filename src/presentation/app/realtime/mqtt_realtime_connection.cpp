@@ -2,6 +2,7 @@
 
 #include "app/config/config.h"
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/notification/notification_cubit.h"
@@ -22,7 +23,7 @@ QCoro::Task<> holding(std::shared_ptr<H> holder, QCoro::Task<> task) {
 template <class H>
 std::shared_ptr<H> resolve(const HolderProvider<H>& provider, const char* what) {
     std::shared_ptr<H> holder = provider ? provider() : nullptr;
-    if (!holder) logger().w(QStringLiteral("MQTT: no %1 holder, pushed event not applied").arg(QLatin1String(what)));
+    if (!holder) logger(lcMqtt()).w(QStringLiteral("MQTT: no %1 holder, pushed event not applied").arg(QLatin1String(what)));
     return holder;
 }
 
@@ -33,9 +34,9 @@ QCoro::Task<> runConnect(std::shared_ptr<RootMqttEvents> events) {
 QCoro::Task<> runDisconnect(std::shared_ptr<RootMqttEvents> events) {
     try {
         co_await events->disconnect();
-        logger().i(QStringLiteral("MQTT: app-wide connection closed"));
+        logger(lcMqtt()).i(QStringLiteral("MQTT: app-wide connection closed"));
     } catch (...) {
-        logger().e(QStringLiteral("MQTT: closing the app-wide connection failed"), std::current_exception());
+        logger(lcMqtt()).e(QStringLiteral("MQTT: closing the app-wide connection failed"), std::current_exception());
     }
 }
 
@@ -74,7 +75,7 @@ void SoundHolderTarget::notiOrderPaid(double amountCents) {
 }
 
 void LoggingProductSyncTarget::syncProducts(const PublishProductRes&) {
-    logger().i(QStringLiteral("MQTT: catalogue change pushed; applied at the next catalogue load"));
+    logger(lcMqtt()).i(QStringLiteral("MQTT: catalogue change pushed; applied at the next catalogue load"));
 }
 
 void UserHolderTarget::updateIPWhiteList(const PublishIPWhiteListResult& result, std::function<void()> then) {
@@ -119,7 +120,7 @@ void MqttRealtimeConnection::disconnect() {
     try {
         spawn(runDisconnect(events_), QStringLiteral("MQTT disconnect"));
     } catch (...) {
-        logger().e(QStringLiteral("MQTT: closing the app-wide connection failed"), std::current_exception());
+        logger(lcMqtt()).e(QStringLiteral("MQTT: closing the app-wide connection failed"), std::current_exception());
     }
 }
 

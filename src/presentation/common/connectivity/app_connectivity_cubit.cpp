@@ -1,6 +1,7 @@
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 
 #include <QPointer>
 #include <QTcpSocket>
@@ -88,7 +89,7 @@ QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
             try {
                 r = co_await probe->probe(timeout);
             } catch (...) {
-                logger().e(QStringLiteral("SocketException No internet connection"), std::current_exception());
+                logger(lcUi()).e(QStringLiteral("SocketException No internet connection"), std::current_exception());
             }
             run->finish(r);
         }(probe_, run, options_.checkTimeout),
@@ -100,12 +101,12 @@ QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
     const ProbeResult result = co_await awaiter;
     if (!self || isClosed()) co_return std::nullopt;
     if (number != started_) {
-        logger().d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_));
+        logger(lcUi()).d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_));
         co_return std::nullopt;
     }
     const bool online = result == ProbeResult::reachable;
     if (result == ProbeResult::noAddress || result == ProbeResult::timedOut)
-        logger().w(QStringLiteral("SocketException No internet connection%1")
+        logger(lcUi()).w(QStringLiteral("SocketException No internet connection%1")
                        .arg(result == ProbeResult::timedOut ? QStringLiteral(" (check timed out)") : QString()));
     emitState(AppConnectivityState{online});
     co_return online;

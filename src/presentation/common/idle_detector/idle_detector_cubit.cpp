@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/project.h"
+#include "common/log/log_categories.h"
 #include "presentation/common/user/user_cubit.h"
 
 #include <QEvent>
@@ -31,24 +32,24 @@ void IdleDetectorCubit::cancelTimer() {
 
 void IdleDetectorCubit::onIdleTimeout(quint64 noted) {
     if (noted != generation_) {
-        logger().i(QStringLiteral("Stale timer callback ignored (generation: %1, current: %2)").arg(noted).arg(generation_));
+        logger(lcUi()).i(QStringLiteral("Stale timer callback ignored (generation: %1, current: %2)").arg(noted).arg(generation_));
         return;
     }
-    logger().i(QStringLiteral("User has been idle for %1 seconds")
+    logger(lcUi()).i(QStringLiteral("User has been idle for %1 seconds")
                    .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count()));
     cancelTimer();
     if (!state().idle) emitState(IdleDetectorState{true});
 }
 
 void IdleDetectorCubit::pause() {
-    logger().i(QStringLiteral("Idle detector paused"));
+    logger(lcUi()).i(QStringLiteral("Idle detector paused"));
     paused_ = true;
     cancelTimer();
 }
 
 void IdleDetectorCubit::resume() {
     if (state().idle || pausedForDialog_) return;
-    logger().i(QStringLiteral("Idle detector resumed"));
+    logger(lcUi()).i(QStringLiteral("Idle detector resumed"));
     paused_ = false;
     // A timer still running is replaced; its generation makes it harmless anyway.
     cancelTimer();
@@ -58,17 +59,17 @@ void IdleDetectorCubit::resume() {
 void IdleDetectorCubit::pauseForDialog() {
     pausedForDialog_ = true;
     pause();
-    logger().i(QStringLiteral("Idle detector paused: switch account dialog opened manually"));
+    logger(lcUi()).i(QStringLiteral("Idle detector paused: switch account dialog opened manually"));
 }
 
 void IdleDetectorCubit::resumeFromDialog() {
     pausedForDialog_ = false;
     resume();
-    logger().i(QStringLiteral("Idle detector resumed: switch account dialog closed"));
+    logger(lcUi()).i(QStringLiteral("Idle detector resumed: switch account dialog closed"));
 }
 
 void IdleDetectorCubit::confirmActivity() {
-    logger().i(QStringLiteral("User confirmed activity"));
+    logger(lcUi()).i(QStringLiteral("User confirmed activity"));
     emitState(IdleDetectorState{false});
     if (!paused_ && !pausedForDialog_) {
         cancelTimer();
@@ -77,14 +78,14 @@ void IdleDetectorCubit::confirmActivity() {
 }
 
 void IdleDetectorCubit::resetTimer() {
-    logger().i(QStringLiteral("Resetting idle timer"));
+    logger(lcUi()).i(QStringLiteral("Resetting idle timer"));
     cancelTimer();
     if (!state().idle && !paused_) startTimer();
 }
 
 void IdleDetectorCubit::updateTimeout(std::chrono::milliseconds timeout) {
     if (timeout == timeout_) return;
-    logger().i(QStringLiteral("Updating idle timeout from %1s to %2s")
+    logger(lcUi()).i(QStringLiteral("Updating idle timeout from %1s to %2s")
                    .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count())
                    .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count()));
     timeout_ = timeout;
@@ -140,10 +141,10 @@ void IdleDetectorController::onUserState(const UserState& s) {
         return;
     }
     if (UserStateX::hasUserShopAndShift(s)) {
-        logger().i(QStringLiteral("Idle detector activated: user, shop, and shift are present"));
+        logger(lcUi()).i(QStringLiteral("Idle detector activated: user, shop, and shift are present"));
         cubit_->resume();
     } else {
-        logger().i(QStringLiteral("Idle detector paused: missing user, shop, or shift"));
+        logger(lcUi()).i(QStringLiteral("Idle detector paused: missing user, shop, or shift"));
         cubit_->pause();
     }
 }
@@ -151,7 +152,7 @@ void IdleDetectorController::onUserState(const UserState& s) {
 void IdleDetectorController::onActivity() {
     if (!inForce_) return;
     if (!UserStateX::hasUserShopAndShift(user_->state()) || cubit_->isPausedForDialog()) return;
-    logger().i(QStringLiteral("User interacted with the app - resetting idle timer"));
+    logger(lcUi()).i(QStringLiteral("User interacted with the app - resetting idle timer"));
     cubit_->resetTimer();
 }
 
@@ -184,13 +185,13 @@ QCoro::Task<> IdleDetectorController::showIdleSwitchDialog() {
         co_await openDialog_();
     } catch (...) {
         failed = true;
-        logger().e(QStringLiteral("Switch account error"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Switch account error"), std::current_exception());
     }
     if (self) dialogOpen_ = false;
     // Also after a failed popup: back to active with a fresh timer, so the lock asks again
     // after the next time-out instead of staying silent. Activity is confirmed first: resuming
     // while the state still says idle would leave the detector paused for good.
-    if (failed) logger().w(QStringLiteral("Switch account popup failed; idle timer restarted"));
+    if (failed) logger(lcUi()).w(QStringLiteral("Switch account popup failed; idle timer restarted"));
     cubit->confirmActivity();
     cubit->resumeFromDialog();
 }

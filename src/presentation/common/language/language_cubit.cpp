@@ -2,6 +2,7 @@
 
 #include "app/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "data/local/manager/data_manager.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ QCoro::Task<> LanguageInteractorImpl::changeLanguage(QString code) {
     try {
         dataManager_->saveLanguage(code);
     } catch (...) {
-        logger().e(QStringLiteral("Saving the language failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Saving the language failed"), std::current_exception());
     }
     co_return;
 }
@@ -54,7 +55,7 @@ QCoro::Task<> LanguageCubit::updateLanguage(QString code, Callback callback) {
             if (callback) callback(QStringLiteral("unknown error"));
         }
     }
-    logger().e(QStringLiteral("UpdateLanguage failed"), failure);
+    logger(lcUi()).e(QStringLiteral("UpdateLanguage failed"), failure);
 }
 
 }  // namespace pos

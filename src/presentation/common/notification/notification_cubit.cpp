@@ -2,6 +2,7 @@
 
 #include "app/wrappers/notification_badge_service.h"
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "data/repositories/order_repository.h"
 
 #include <QPointer>
@@ -40,7 +41,7 @@ QCoro::Task<> NotificationCubit::getCountOnlineOrder() {
         if (count > 0 && badge_) spawn(badge_->showOnlineOrderCount(static_cast<int>(count)), QStringLiteral("badge"));
         emitState(state().copyWith({.countOnlineOrder = count}));
     } catch (...) {
-        if (self) logger().e(QStringLiteral("GetCountOnlineOrder failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("GetCountOnlineOrder failed"), std::current_exception());
     }
 }
 

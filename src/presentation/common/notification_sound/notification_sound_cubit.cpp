@@ -6,6 +6,7 @@
 #include "common/utils/money_format.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/order_repository.h"
+#include "common/log/log_categories.h"
 #include "generated/s.h"
 
 #include <QPointer>
@@ -45,7 +46,7 @@ QCoro::Task<> NotificationSoundCubit::playSound() {
     try {
         co_await interactor_->playNotiSound();
     } catch (...) {
-        logger().e(QStringLiteral("PlaySound failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("PlaySound failed"), std::current_exception());
     }
 }
 
@@ -54,7 +55,7 @@ QCoro::Task<> NotificationSoundCubit::playVoice(QString text) {
     try {
         co_await interactor_->speak(std::move(text));
     } catch (...) {
-        logger().e(QStringLiteral("PlayVoice failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("PlayVoice failed"), std::current_exception());
     }
 }
 
@@ -80,7 +81,7 @@ QCoro::Task<> NotificationSoundCubit::notiNewOrder(QString orderId) {
             if (!self) co_return;
         }
     } catch (...) {
-        if (self) logger().e(QStringLiteral("NotiNewOrder failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("NotiNewOrder failed"), std::current_exception());
     }
 }
 
@@ -98,7 +99,7 @@ void NotificationSoundCubit::notiOrderPaid(double amountCents) {
         const QString currency = interactor_->getCurrency() == Currency::vnd ? S::current().vnd() : S::current().usd();
         spawn(playVoice(S::current().speakOrderPaid(amount, currency)), QStringLiteral("NotificationSound.paid"));
     } catch (...) {
-        logger().e(QStringLiteral("NotiOrderPaid failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("NotiOrderPaid failed"), std::current_exception());
     }
 }
 
@@ -106,7 +107,7 @@ void NotificationSoundCubit::updateSound(bool on) {
     try {
         interactor_->saveNotificationConfig(NotificationConfig{.enableSound = on, .enableVoice = state().enableVoice});
     } catch (...) {
-        logger().e(QStringLiteral("Saving the sound switch failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Saving the sound switch failed"), std::current_exception());
     }
     NotificationSoundState s = state();
     s.enableSound = on;
@@ -117,7 +118,7 @@ void NotificationSoundCubit::updateVoice(bool on) {
     try {
         interactor_->saveNotificationConfig(NotificationConfig{.enableSound = state().enableSound, .enableVoice = on});
     } catch (...) {
-        logger().e(QStringLiteral("Saving the voice switch failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Saving the voice switch failed"), std::current_exception());
     }
     NotificationSoundState s = state();
     s.enableVoice = on;

@@ -1,5 +1,6 @@
 #include "presentation/common/setting/rest_app_interactor.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 namespace pos {
@@ -31,7 +32,7 @@ QCoro::Task<bool> RestAppInteractor::isCorvask() {
         co_await corvask_->getCorvaskInfo(CorvaskApi::corvaskUrl());
         co_return true;
     } catch (...) {
-        logger().w(QStringLiteral("LAN deduct service did not answer"));
+        logger(lcUi()).w(QStringLiteral("LAN deduct service did not answer"));
     }
     co_return false;
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/project.h"
+#include "common/log/log_categories.h"
 #include "data/remote/corvask_api.h"
 
 #include <QPointer>
@@ -75,7 +76,7 @@ SettingCubit::SettingCubit(std::shared_ptr<AppInteractor> interactor, std::share
     try {
         if (dataManager_) emitState(state().copyWith({.currency = dataManager_->getCurrency()}));
     } catch (...) {
-        logger().e(QStringLiteral("SettingCubit: reading the stored currency failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("SettingCubit: reading the stored currency failed"), std::current_exception());
     }
 }
 
@@ -95,7 +96,7 @@ QCoro::Task<> SettingCubit::getVersion() {
         const QString version = co_await options_.versionReader();
         if (self && !version.isEmpty()) emitState(state().copyWith({.version = version}));
     } catch (...) {
-        if (self) logger().e(QStringLiteral("GetVersion failed; keeping %1").arg(state().version), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("GetVersion failed; keeping %1").arg(state().version), std::current_exception());
     }
 }
 
@@ -110,9 +111,9 @@ QCoro::Task<> SettingCubit::getDevice() {
         }
         if (!self) co_return;
         dataManager_->saveDeviceInfo(device);
-        logger().i(QStringLiteral("GetDevice: uuid %1").arg(device.uuid.isEmpty() ? QStringLiteral("-") : device.uuid));
+        logger(lcUi()).i(QStringLiteral("GetDevice: uuid %1").arg(device.uuid.isEmpty() ? QStringLiteral("-") : device.uuid));
     } catch (...) {
-        if (self) logger().e(QStringLiteral("GetDevice failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("GetDevice failed"), std::current_exception());
     }
 }
 
@@ -135,7 +136,7 @@ void SettingCubit::getIncludedTax() {
         if (const std::optional<Shop> shop = dataManager_->getShop()) {
             value = shop->isPriceIncludedTax;
             if (value != stored)
-                logger().w(QStringLiteral("Prices-include-tax preference (%1) disagreed with shop %2 (%3); using the shop's")
+                logger(lcUi()).w(QStringLiteral("Prices-include-tax preference (%1) disagreed with shop %2 (%3); using the shop's")
                                .arg(stored ? QStringLiteral("true") : QStringLiteral("false"),
                                     shop->shopId.value_or(QStringLiteral("-")),
                                     value ? QStringLiteral("true") : QStringLiteral("false")));
@@ -143,7 +144,7 @@ void SettingCubit::getIncludedTax() {
         }
         emitState(state().copyWith({.isPriceIncludedTax = value}));
     } catch (...) {
-        logger().e(QStringLiteral("GetIncludedTax failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetIncludedTax failed"), std::current_exception());
     }
 }
 
@@ -152,7 +153,7 @@ void SettingCubit::updateIncludedTax(bool value) {
     try {
         dataManager_->savePriceIncludedTax(value);
     } catch (...) {
-        logger().e(QStringLiteral("Saving the prices-include-tax flag failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Saving the prices-include-tax flag failed"), std::current_exception());
     }
 }
 
@@ -165,10 +166,10 @@ QCoro::Task<> SettingCubit::getGeneralSetting() {
         emitState(state().copyWith({.general = reply.data, .currency = currency}));
         // The store mirrors the state: a reply without a currency keeps both as they were.
         if (currency) dataManager_->saveCurrency(*currency);
-        logger().i(QStringLiteral("GetGeneralSetting: %1")
+        logger(lcUi()).i(QStringLiteral("GetGeneralSetting: %1")
                        .arg(reply.data ? reply.data->id.value_or(QStringLiteral("(no id)")) : QStringLiteral("null")));
     } catch (...) {
-        if (self) logger().e(QStringLiteral("GetGeneralSetting failed; stored currency kept"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("GetGeneralSetting failed; stored currency kept"), std::current_exception());
     }
 }
 
@@ -190,14 +191,14 @@ QCoro::Task<> SettingCubit::getPaymentSetting() {
         const QString ip = deduct->ip.value_or(QString()).trimmed();
         if (ip.isEmpty()) {
             // Without an address there is no service to reach.
-            logger().w(QStringLiteral("GetPaymentSetting: deduct method without an address; LAN service off"));
+            logger(lcUi()).w(QStringLiteral("GetPaymentSetting: deduct method without an address; LAN service off"));
             emitState(state().copyWith({.isCorvask = false}));
             co_return;
         }
         try {
             CorvaskApi::setCorvaskUrl(ip, static_cast<int>(deduct->port));
         } catch (const CorvaskError& e) {
-            logger().w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
+            logger(lcUi()).w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
                            .arg(QString::fromUtf8(e.what())));
             emitState(state().copyWith({.isCorvask = false}));
             co_return;
@@ -205,7 +206,7 @@ QCoro::Task<> SettingCubit::getPaymentSetting() {
         CorvaskApi::setCorvaskKey(deduct->key.value_or(QString()));
         spawn(verifyCorvaskService(), QStringLiteral("SettingCubit.verifyCorvaskService"));
     } catch (...) {
-        if (self) logger().e(QStringLiteral("GetPaymentSetting failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("GetPaymentSetting failed"), std::current_exception());
     }
 }
 
@@ -217,10 +218,10 @@ QCoro::Task<> SettingCubit::verifyCorvaskService() {
             answer = co_await interactor_->isCorvask();
         } catch (...) {
             answer = false;
-            if (self) logger().e(QStringLiteral("VerifyCorvaskService failed"), std::current_exception());
+            if (self) logger(lcUi()).e(QStringLiteral("VerifyCorvaskService failed"), std::current_exception());
         }
         if (!self) co_return;
-        logger().i(QStringLiteral("VerifyCorvaskService: %1").arg(answer ? QStringLiteral("true") : QStringLiteral("false")));
+        logger(lcUi()).i(QStringLiteral("VerifyCorvaskService: %1").arg(answer ? QStringLiteral("true") : QStringLiteral("false")));
     }
     emitState(state().copyWith({.isCorvask = answer}));
 }
@@ -232,7 +233,7 @@ QCoro::Task<> SettingCubit::getRefundSetting() {
         if (!self) co_return;
         emitState(state().copyWith({.refundSetting = reply.data.value_or(std::vector<RefundSetting>{})}));
     } catch (...) {
-        if (self) logger().e(QStringLiteral("GetRefundSetting failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("GetRefundSetting failed"), std::current_exception());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/core/async.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
+#include "common/log/log_categories.h"
 #include "common/network/session_hooks.h"
 
 #include <QPointer>
@@ -98,7 +99,7 @@ UserCubit::~UserCubit() { wipeCredentials(); }
 
 void UserCubit::setDelegate(std::shared_ptr<UserDelegate> delegate) {
     if (delegate_) {
-        logger().w(QStringLiteral("UserCubit: delegate already attached; the new one is ignored"));
+        logger(lcUi()).w(QStringLiteral("UserCubit: delegate already attached; the new one is ignored"));
         return;
     }
     delegate_ = std::move(delegate);
@@ -145,7 +146,7 @@ UserCache UserCubit::getUserCache() {
     try {
         return auth_->getUserCache().value_or(UserCache{});
     } catch (...) {
-        logger().e(QStringLiteral("UserCubit: reading the remembered login data failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("UserCubit: reading the remembered login data failed"), std::current_exception());
         return UserCache{};
     }
 }
@@ -174,7 +175,7 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
         emitState(state().copyWith({.status = UserStatus::success, .shops = shops, .step = StepAuth::chooseShop}));
         credentials_ = Credentials{brandCode, phoneNumber, password};
         cacheUser(brandCode, phoneNumber);
-        logger().i(QStringLiteral("Login: %1 shop(s) offered").arg(shops.size()));
+        logger(lcUi()).i(QStringLiteral("Login: %1 shop(s) offered").arg(shops.size()));
         report(std::nullopt);
         co_return;
     } catch (...) {
@@ -186,7 +187,7 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
         report(*code);
     } else {
         report(failureText(failure));
-        logger().e(QStringLiteral("Login failed"), failure);
+        logger(lcUi()).e(QStringLiteral("Login failed"), failure);
     }
     emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
 }
@@ -208,7 +209,7 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
         wipeCredentials();
         const BaseResponse<LoginRes> reply = co_await auth_->selectShop(std::move(request));
         if (!self) co_return;
-        logger().i(QStringLiteral("SelectShop: %1").arg(idText(shop.shopId)));
+        logger(lcUi()).i(QStringLiteral("SelectShop: %1").arg(idText(shop.shopId)));
         if (!reply.data || !reply.data->token || !reply.data->user) {
             emitState(UserState::failure());
             co_return;
@@ -225,7 +226,7 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
             delegate_->onLoggedIn(shop);
             delegate_->connectMqtt();
         } else {
-            logger().w(QStringLiteral("UserCubit: signed in before the root view attached itself"));
+            logger(lcUi()).w(QStringLiteral("UserCubit: signed in before the root view attached itself"));
         }
         co_return;
     } catch (...) {
@@ -233,7 +234,7 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
     }
     if (!self) co_return;
     wipeCredentials();
-    if (isHttpFailure(failure) && !hasReplyBody(failure)) logger().e(QStringLiteral("SelectShop failed"), failure);
+    if (isHttpFailure(failure) && !hasReplyBody(failure)) logger(lcUi()).e(QStringLiteral("SelectShop failed"), failure);
     emitState(UserState::failure(errorCodeOf(failure)));
 }
 
@@ -257,7 +258,7 @@ QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
         co_return std::as_const(profile.user);
     } catch (...) {
         if (!self) co_return std::nullopt;
-        logger().e(QStringLiteral("GetUserInfo failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetUserInfo failed"), std::current_exception());
     }
     emitState(UserState::failure());
     co_return std::nullopt;
@@ -275,10 +276,10 @@ QCoro::Task<std::optional<Shop>> UserCubit::getCurrentShop() {
             co_return shop;
         }
     } catch (...) {
-        logger().e(QStringLiteral("GetCurrentShop failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetCurrentShop failed"), std::current_exception());
         failed = true;
     }
-    if (!failed) logger().i(QStringLiteral("GetCurrentShop: no stored shop, signing out"));
+    if (!failed) logger(lcUi()).i(QStringLiteral("GetCurrentShop: no stored shop, signing out"));
     co_await logout();
     co_return std::nullopt;
 }
@@ -287,7 +288,7 @@ QCoro::Task<bool> UserCubit::isLoggedIn() {
     try {
         co_return co_await auth_->isLoggedIn();
     } catch (...) {
-        logger().e(QStringLiteral("IsLoggedIn failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("IsLoggedIn failed"), std::current_exception());
     }
     co_return false;
 }
@@ -324,7 +325,7 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
         next.currentShop = state().currentShop;
         next.role = user.role;
         emitState(next);
-        logger().i(QStringLiteral("SwitchAccount: user %1").arg(idText(user.id)));
+        logger(lcUi()).i(QStringLiteral("SwitchAccount: user %1").arg(idText(user.id)));
         report(std::nullopt);
         if (delegate_) delegate_->onSwitchAccount(state().currentShop, user, previousShop, previousUser);
         co_return;
@@ -335,10 +336,10 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
     if (hasReplyBody(failure)) {
         const QString code = errorCodeOf(failure).value_or(QStringLiteral("error"));
         report(code);
-        logger().e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
+        logger(lcUi()).e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
     } else {
         report(failureText(failure));
-        if (isHttpFailure(failure)) logger().e(QStringLiteral("SwitchAccount failed"), failure);
+        if (isHttpFailure(failure)) logger(lcUi()).e(QStringLiteral("SwitchAccount failed"), failure);
     }
 }
 
@@ -361,7 +362,7 @@ QCoro::Task<> UserCubit::verifyManager(VerifyPasswordRequest request, VerifyMana
         failure = std::current_exception();
     }
     if (!self) co_return;
-    logger().e(QStringLiteral("VerifyManager failed"), failure);
+    logger(lcUi()).e(QStringLiteral("VerifyManager failed"), failure);
     if (hasReplyBody(failure)) report(errorCodeOf(failure).value_or(QStringLiteral("error")), QString());
     else report(failureText(failure), QString());
 }
@@ -373,7 +374,7 @@ QCoro::Task<bool> UserCubit::verifyPassword(QString password) {
         const BaseResponse<bool> reply = co_await auth_->verifyPassword(std::move(request));
         co_return reply.isSuccess;
     } catch (...) {
-        logger().e(QStringLiteral("VerifyPassword failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("VerifyPassword failed"), std::current_exception());
     }
     co_return false;
 }
@@ -389,7 +390,7 @@ QCoro::Task<> UserCubit::logout(bool endShift) {
         co_await auth_->logout();
     } catch (...) {
         // Signing out must not stop half-way: the state and the root view still reset.
-        logger().e(QStringLiteral("Logout: clearing the stored sign-in failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Logout: clearing the stored sign-in failed"), std::current_exception());
     }
     if (!self) co_return;
     if (delegate_) delegate_->onLogout();
@@ -426,7 +427,7 @@ QCoro::Task<QString> UserCubit::portalPage(QString path, bool withLanguage) {
         }
         co_return url.toString();
     } catch (...) {
-        logger().e(QStringLiteral("Building the portal address failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Building the portal address failed"), std::current_exception());
     }
     co_return QString();
 }
@@ -454,7 +455,7 @@ QCoro::Task<bool> UserCubit::checkInNewShift(std::optional<QString> shopId, doub
         request.startingCash = startingCashCents;
         const BaseResponse<ShortShift> reply = co_await shift_->checkIn(request);
         if (!self) co_return false;
-        logger().i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
+        logger(lcUi()).i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
         if (!reply.data) co_return false;
         net::sessionGate().newRenewEpoch();
         spawn(
@@ -465,7 +466,7 @@ QCoro::Task<bool> UserCubit::checkInNewShift(std::optional<QString> shopId, doub
             QStringLiteral("UserCubit.reloadShift"));
         co_return true;
     } catch (...) {
-        if (self) logger().e(QStringLiteral("checkInNewShift failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("checkInNewShift failed"), std::current_exception());
     }
     co_return false;
 }
@@ -483,7 +484,7 @@ QCoro::Task<ShiftRead> UserCubit::readCurrentShift() {
         if (state().currentShift) {
             // The back office has no open shift for us: a shift kept from before would let the
             // terminal sell outside any shift.
-            logger().i(QStringLiteral("getCurrentShift: no open shift, clearing %1").arg(idText(state().currentShift->id)));
+            logger(lcUi()).i(QStringLiteral("getCurrentShift: no open shift, clearing %1").arg(idText(state().currentShift->id)));
             UserState next = state();
             next.currentShift.reset();
             next.errorCode.reset();
@@ -492,7 +493,7 @@ QCoro::Task<ShiftRead> UserCubit::readCurrentShift() {
         co_return ShiftRead{ShiftReadKind::none, {}};
     } catch (...) {
         const auto error = std::current_exception();
-        if (self) logger().e(QStringLiteral("getCurrentShift failed"), error);
+        if (self) logger(lcUi()).e(QStringLiteral("getCurrentShift failed"), error);
         co_return ShiftRead{ShiftReadKind::failed, errorCodeOf(error).value_or(failureText(error))};
     }
 }
@@ -507,7 +508,7 @@ QCoro::Task<std::optional<Shift>> UserCubit::getCurrentShift() {
 QCoro::Task<std::optional<QString>> UserCubit::checkoutShift() {
     QPointer<UserCubit> self(this);
     const std::optional<QString> shopId = state().currentShop ? state().currentShop->shopId : std::nullopt;
-    logger().i(QStringLiteral("checkoutShift: %1").arg(idText(shopId)));
+    logger(lcUi()).i(QStringLiteral("checkoutShift: %1").arg(idText(shopId)));
     const std::optional<QString> shiftId = state().currentShift ? state().currentShift->id : std::nullopt;
     try {
         ShiftCheckOutRequest request;
@@ -516,19 +517,19 @@ QCoro::Task<std::optional<QString>> UserCubit::checkoutShift() {
         const BaseResponse<bool> reply = v2 ? co_await shift_->checkOutV2(request) : co_await shift_->checkOut(request);
         if (!self) co_return std::nullopt;
         if (!ShiftCheckOut::isDone(reply)) {
-            logger().w(QStringLiteral("checkoutShift: the back office did not close shift %1").arg(idText(shiftId)));
+            logger(lcUi()).w(QStringLiteral("checkoutShift: the back office did not close shift %1").arg(idText(shiftId)));
             co_return std::nullopt;
         }
         co_return shiftId;
     } catch (...) {
-        if (self) logger().e(QStringLiteral("checkoutShift failed"), std::current_exception());
+        if (self) logger(lcUi()).e(QStringLiteral("checkoutShift failed"), std::current_exception());
     }
     co_return std::nullopt;
 }
 
 void UserCubit::renewShift() {
     if (delegate_) delegate_->onRenewShift();
-    else logger().w(QStringLiteral("renewShift: no root view attached yet"));
+    else logger(lcUi()).w(QStringLiteral("renewShift: no root view attached yet"));
 }
 
 }  // namespace pos

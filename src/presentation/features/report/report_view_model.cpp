@@ -3,6 +3,7 @@
 #include "app/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/auth_repository.h"
 #include "generated/message_runtime.h"
@@ -19,7 +20,7 @@ std::shared_ptr<T> fromRegistry() {
     try {
         return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
     } catch (...) {
-        logger().e(QStringLiteral("Report screen: a service could not be made"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("Report screen: a service could not be made"), std::current_exception());
     }
     return nullptr;
 }
@@ -63,7 +64,7 @@ QCoro::Task<> ReportViewModel::loadAddress() {
         try {
             token = co_await auth->getAccessToken();
         } catch (...) {
-            if (self) logger().e(QStringLiteral("Report screen: the access token could not be read"), std::current_exception());
+            if (self) logger(lcUi()).e(QStringLiteral("Report screen: the access token could not be read"), std::current_exception());
         }
     }
     if (!self) co_return;

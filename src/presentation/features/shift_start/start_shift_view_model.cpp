@@ -4,6 +4,7 @@
 #include "common/core/async.h"
 #include "common/core/rounding.h"
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
@@ -128,7 +129,7 @@ QCoro::Task<> StartShiftViewModel::load() {
         try {
             shift = co_await user_->getCurrentShift();
         } catch (...) {
-            logger().w(QStringLiteral("the current shift could not be read"));
+            logger(lcUi()).w(QStringLiteral("the current shift could not be read"));
         }
     }
     if (alive.expired()) co_return;

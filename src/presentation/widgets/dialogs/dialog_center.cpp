@@ -1,6 +1,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 
 #include "app/wrappers/app_update_service.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "generated/s.h"
 
@@ -17,7 +18,7 @@ void runAction(const std::function<void()>& action, const QString& kind) {
     try {
         action();
     } catch (...) {
-        logger().e(QStringLiteral("The %1 dialog's action failed").arg(kind), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("The %1 dialog's action failed").arg(kind), std::current_exception());
     }
 }
 }  // namespace
@@ -64,7 +65,7 @@ void DialogEntry::confirm() {
         case Kind::update: {
             // An address that cannot be opened leaves the notice as it is.
             const bool handed = openUpdateAddress(address_, opener_);
-            logger().i(handed ? QStringLiteral("Update address handed to the platform")
+            logger(lcUi()).i(handed ? QStringLiteral("Update address handed to the platform")
                               : QStringLiteral("Update address not opened"));
             return;
         }

@@ -1,6 +1,7 @@
 #include "presentation/widgets/verification/pin_entry.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
@@ -81,7 +82,7 @@ QCoro::Task<bool> PinEntry::runCheck() {
     try {
         result = co_await verifier_->check(type, std::move(typed));
     } catch (...) {
-        logger().e(QStringLiteral("PIN check (%1) failed").arg(toString(type)), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("PIN check (%1) failed").arg(toString(type)), std::current_exception());
         result = PinCheck{PinCheck::Outcome::networkFailure, {}, S::current().networkFailed()};
     }
     if (!self) {

@@ -1,5 +1,6 @@
 #include "presentation/widgets/verification/pin_verifier.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/network/http_client.h"
 #include "generated/s.h"
@@ -60,13 +61,13 @@ QCoro::Task<PinCheck> UserPinVerifier::checkOwn(QString pin) {
         wipe(pin);
         const BaseResponse<bool> reply = co_await auth_->verifyPassword(std::move(request));
         if (reply.isSuccess && reply.data.value_or(true)) co_return PinCheck{PinCheck::Outcome::accepted, {}, {}};
-        logger().i(QStringLiteral("VerifyPassword: refused"));
+        logger(lcUi()).i(QStringLiteral("VerifyPassword: refused"));
         co_return refusedWith(texts().verifyPasswordFail());
     } catch (...) {
         failure = std::current_exception();
     }
     PinCheck result = ownPinFailure(failure);
-    logger().w(QStringLiteral("VerifyPassword failed (%1)")
+    logger(lcUi()).w(QStringLiteral("VerifyPassword failed (%1)")
                    .arg(result.outcome == PinCheck::Outcome::refused ? QStringLiteral("refused")
                                                                      : QStringLiteral("no answer")));
     co_return result;
@@ -90,7 +91,7 @@ QCoro::Task<PinCheck> UserPinVerifier::checkManager(QString pin) {
     if (error) co_return fromErrorCode(*error);
     // An approval without an approver is no approval.
     if (managerId.trimmed().isEmpty()) co_return networkFailure();
-    logger().i(QStringLiteral("VerifyManager: approved by %1").arg(managerId));
+    logger(lcUi()).i(QStringLiteral("VerifyManager: approved by %1").arg(managerId));
     co_return PinCheck{PinCheck::Outcome::accepted, managerId, {}};
 }
 

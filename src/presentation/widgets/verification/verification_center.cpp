@@ -1,6 +1,7 @@
 #include "presentation/widgets/verification/verification_center.h"
 
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
 #include "presentation/common/user/user_cubit.h"
@@ -43,7 +44,7 @@ std::shared_ptr<PinVerifier> VerificationCenter::resolveVerifier() {
         auto auth = getIt().get<AuthRepository>();
         verifier_ = std::make_shared<UserPinVerifier>(std::move(auth), std::move(user));
     } catch (...) {
-        logger().e(QStringLiteral("PIN verification is not wired"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("PIN verification is not wired"), std::current_exception());
     }
     return verifier_;
 }
@@ -81,7 +82,7 @@ QCoro::Task<std::optional<PinEntryResult>> VerificationCenter::verify(VerifyRequ
     auto waiter = pending.outcome.wait();
     const bool first = queue_.empty();
     queue_.push_back(std::move(pending));
-    logger().i(QStringLiteral("Verification opened: %1").arg(toString(request.type)));
+    logger(lcUi()).i(QStringLiteral("Verification opened: %1").arg(toString(request.type)));
     if (first) Q_EMIT currentChanged();
     std::optional<PinEntryResult> result = co_await waiter;
     co_return result;
@@ -93,7 +94,7 @@ void VerificationCenter::onClosed(PinEntry* entry, std::optional<PinEntryResult>
         const bool wasCurrent = it == queue_.begin();
         DialogOutcome<std::optional<PinEntryResult>> outcome = it->outcome;
         queue_.erase(it);
-        logger().i(QStringLiteral("Verification closed: %1 %2")
+        logger(lcUi()).i(QStringLiteral("Verification closed: %1 %2")
                        .arg(toString(entry->verifyType()), result ? QStringLiteral("passed") : QStringLiteral("without result")));
         entry->deleteLater();
         if (wasCurrent) Q_EMIT currentChanged();

@@ -1,5 +1,6 @@
 #include "presentation/widgets/web_view/portal_web_profile.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "presentation/widgets/web_view/web_credential_gate.h"
 #include "presentation/widgets/web_view/web_view_policy.h"
@@ -73,7 +74,7 @@ void PortalWebProfile::forgetLiveData() {
     if (!profile) return;
     if (QWebEngineCookieStore* cookies = profile->cookieStore()) cookies->deleteAllCookies();
     profile->clearHttpCache();
-    logger().i(QStringLiteral("Web view data forgotten"));
+    logger(lcUi()).i(QStringLiteral("Web view data forgotten"));
 #endif
 }
 

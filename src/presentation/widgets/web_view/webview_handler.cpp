@@ -1,5 +1,6 @@
 #include "presentation/widgets/web_view/webview_handler.h"
 
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "generated/s.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
@@ -68,7 +69,7 @@ int WebviewHandler::navigationAction(const QUrl& url, bool mainFrame) {
         break;
     }
     // The scheme alone: the rest of the address may hold what a page should not leak to a log.
-    logger().w(QStringLiteral("Web view refused a navigation (%1:)").arg(url.scheme()));
+    logger(lcUi()).w(QStringLiteral("Web view refused a navigation (%1:)").arg(url.scheme()));
     Q_EMIT navigationBlocked(url);
     return ignore;
 }

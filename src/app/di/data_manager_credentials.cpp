@@ -1,14 +1,18 @@
+#include "app/di/data_manager_credentials.h"
+
 #include "common/core/service_locator.h"
-#include "common/network/dio_client.h"
+#include "common/network/interceptors.h"
 #include "data/local/manager/data_manager.h"
 
-namespace pos::net {
+#include <QCoroTask>
+#include <optional>
+
+namespace pos {
 
 namespace {
 
-// Reads the registered data manager at the moment of each request, so that the clients can be
-// made before (or without) it; without one, requests carry no token and an empty device id.
-class DataManagerCredentials final : public RequestCredentials {
+// Without a registered data manager, requests carry no token and an empty device id.
+class DataManagerCredentials final : public net::RequestCredentials {
 public:
     QCoro::Task<std::optional<QString>> readAccessToken() override {
         if (!getIt().isRegistered<DataManager>()) co_return std::nullopt;
@@ -23,6 +27,6 @@ public:
 
 }  // namespace
 
-std::shared_ptr<RequestCredentials> dataManagerCredentials() { return std::make_shared<DataManagerCredentials>(); }
+std::shared_ptr<net::RequestCredentials> dataManagerCredentials() { return std::make_shared<DataManagerCredentials>(); }
 
-}  // namespace pos::net
+}  // namespace pos

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Fails on any #include that runs against the layer order of the source tree.
+
+A file may include files of its own layer and of every layer below it, never of a layer above.
+The layers, lowest first, are the rows of LAYERS below; a row lists the folders (relative to the
+repository root) that make up the layer. A folder written with a trailing "/*" makes each of its
+sub-folders a unit of its own: units of such a row are side by side and never include each other
+(a feature never includes another feature). Folders of any other row include each other freely.
+
+To place a new folder, add it to the row it belongs to (or add a row); a source file or an
+include that no row covers is reported too, so nothing slips past the table.
+
+Includes are resolved by their first path component: "common/…", "data/…", "generated/…",
+"presentation/…", "shell/…" and "app/…" name folders under src/ (generated headers live in the
+build folder but belong to src/generated), and the name of a folder under packages/ names that
+package. Other includes (Qt, the standard library, third-party headers, bare names of the
+file's own folder) are not checked.
+
+Usage: check_layers.py <repository root> [folder…]   (folders to scan, default: src packages)
+Prints each offending include as file:line and exits 1.
+"""
+import os
+import re
+import sys
+
+# Lowest first. Each entry: (layer name, folders).
+LAYERS = [
+    ("common/log", ["src/common/log"]),
+    ("common/core", ["src/common/core", "src/common/queue"]),
+    # The message catalogue includes nothing of ours; utilities (validators, language) read it.
+    ("generated", ["src/generated"]),
+    ("common/utils", ["src/common/utils"]),
+    ("common/network + common/mqtt", ["src/common/network", "src/common/mqtt"]),
+    # Packages use the common utilities and are used from everything above common.
+    ("packages", ["packages"]),
+    # The box store is below the records: each record's stored form sits beside the record.
+    ("data/local/box", ["src/data/local/box"]),
+    ("data/models", ["src/data/models"]),
+    # Preferences, secure storage, the data manager and the device identity keep records.
+    ("data/local", ["src/data/local"]),
+    ("data/remote + data/repositories", ["src/data/remote", "src/data/repositories"]),
+    # Routes, theme, configuration, environment and platform wrappers: src/shell, and the
+    # folders of src/app that are on their way there.
+    ("shell", ["src/shell", "src/app/config", "src/app/env", "src/app/routes", "src/app/theme",
+               "src/app/wrappers"]),
+    # The shared state holders, the screen kit and the root view.
+    ("presentation", ["src/presentation/common", "src/presentation/widgets", "src/presentation/app",
+                      "src/presentation/mixins", "src/common/widgets"]),
+    ("features", ["src/presentation/features/*"]),
+    # main.cpp and the registry modules compose everything.
+    ("app", ["src/app"]),
+]
+
+# Crossings that exist today and are waiting for their move; each entry is
+# (including file's folder, included path prefix). Keep this list short and shrinking.
+KNOWN_CROSSINGS = [
+    # The sign-in error codes are shared by the verification popups; they belong below the
+    # features and move there with the login screens.
+    ("src/presentation/widgets/verification", "presentation/features/onboarding/login_error_type.h"),
+]
+
+SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
+
+
+class Layers:
+    def __init__(self, layers, package_names):
+        self.rows = []  # (prefix, rank, isolated)
+        for rank, (_, folders) in enumerate(layers):
+            for folder in folders:
+                isolated = folder.endswith("/*")
+                prefix = folder[:-2] if isolated else folder
+                self.rows.append((prefix.rstrip("/"), rank, isolated))
+        # Longest prefix wins: src/app/routes before src/app.
+        self.rows.sort(key=lambda r: len(r[0]), reverse=True)
+        self.names = [name for name, _ in layers]
+        self.package_names = set(package_names)
+
+    def unit_of(self, path):
+        """(rank, unit) of a repository-relative path, or None when no row covers it."""
+        for prefix, rank, isolated in self.rows:
+            if path == prefix or path.startswith(prefix + "/"):
+                if not isolated:
+                    return rank, prefix
+                rest = path[len(prefix) + 1:]
+                if "/" not in rest:
+                    return None  # a file beside the units belongs to none of them
+                return rank, prefix + "/" + rest.split("/", 1)[0]
+        return None
+
+    def resolve(self, include):
+        """Repository-relative path of an include, or None when it is not ours."""
+        first = include.split("/", 1)[0]
+        if "/" not in include:
+            return None
+        if first in SOURCE_ROOT_NAMES:
+            return "src/" + include
+        if first in self.package_names:
+            return "packages/" + include
+        return None
+
+
+def known_crossing(rel_file, include):
+    folder = os.path.dirname(rel_file)
+    return any((folder == f or folder.startswith(f + "/")) and include.startswith(p)
+               for f, p in KNOWN_CROSSINGS)
+
+
+def check(root, folders, layers=LAYERS, out=None):
+    """Answers the number of problems found; prints each."""
+    out = out or sys.stdout
+    packages_dir = os.path.join(root, "packages")
+    package_names = [d for d in os.listdir(packages_dir)
+                     if os.path.isdir(os.path.join(packages_dir, d))] if os.path.isdir(packages_dir) else []
+    table = Layers(layers, package_names)
+    problems = 0
+    for folder in folders:
+        base = os.path.join(root, folder)
+        for dirpath, dirnames, filenames in os.walk(base):
+            dirnames.sort()
+            for name in sorted(filenames):
+                if not name.endswith(SOURCE_SUFFIXES):
+                    continue
+                full = os.path.join(dirpath, name)
+                rel = os.path.relpath(full, root).replace(os.sep, "/")
+                source = table.unit_of(rel)
+                if source is None:
+                    print(f"{rel}: not in the layer table of check_layers.py", file=out)
+                    problems += 1
+                    continue
+                with open(full, encoding="utf-8", errors="replace") as f:
+                    lines = f.read().splitlines()
+                for number, line in enumerate(lines, 1):
+                    m = INCLUDE.match(line)
+                    if not m:
+                        continue
+                    include = m.group(1)
+                    target_path = table.resolve(include)
+                    if target_path is None:
+                        continue
+                    target = table.unit_of(target_path)
+                    if target is None:
+                        print(f"{rel}:{number}: \"{include}\" is in no layer of check_layers.py", file=out)
+                        problems += 1
+                        continue
+                    (s_rank, s_unit), (t_rank, t_unit) = source, target
+                    if t_rank < s_rank:
+                        continue
+                    if t_rank == s_rank and (s_unit == t_unit or not is_isolated(table, s_unit)):
+                        continue
+                    if known_crossing(rel, include):
+                        continue
+                    if t_rank == s_rank:
+                        why = f"{s_unit} must not include {t_unit} (side by side)"
+                    else:
+                        why = f"{table.names[s_rank]} must not include {table.names[t_rank]} (above it)"
+                    print(f"{rel}:{number}: #include \"{include}\": {why}", file=out)
+                    problems += 1
+    return problems
+
+
+def is_isolated(table, unit):
+    for prefix, _, isolated in table.rows:
+        if isolated and unit.startswith(prefix + "/"):
+            return True
+    return False
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
+        return 2
+    root = argv[1]
+    folders = argv[2:] or ["src", "packages"]
+    problems = check(root, folders)
+    if problems:
+        print(f"{problems} include(s) against the layer order", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Tests of check_layers.py on a tiny made-up tree (run by CTest as source.LayerOrderSelfTest)."""
+import io
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_layers  # noqa: E402
+
+
+class LayerCheckTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = self.tmp.name
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def write(self, path, *includes):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            for inc in includes:
+                f.write(f"#include {inc}\n")
+            f.write("int x;\n")
+
+    def run_check(self):
+        out = io.StringIO()
+        problems = check_layers.check(self.root, ["src", "packages"], out=out)
+        return problems, out.getvalue()
+
+    def clean_tree(self):
+        self.write("src/common/log/logger.h", "<QString>")
+        self.write("src/common/core/clock.h", '"common/log/logger.h"')
+        self.write("src/common/utils/validator.cpp", '"generated/s.h"', '"common/core/clock.h"')
+        self.write("src/data/models/catalog/product.h", '"data/local/box/box_store.h"')
+        self.write("src/data/local/box/box_store.h", '"common/core/clock.h"')
+        self.write("src/data/local/manager/data_manager.h", '"data/models/catalog/product.h"')
+        self.write("packages/ui_core/widgets/picker.h", '"common/utils/validator.h"')
+        self.write("src/presentation/features/cart/cart.cpp", '"ui_core/widgets/picker.h"',
+                   '"presentation/features/cart/cart.h"', '"shell/routes/routes.h"')
+        self.write("src/shell/routes/routes.h", '"data/local/manager/data_manager.h"')
+        self.write("src/app/di/injection.cpp", '"presentation/features/cart/cart.h"', "<nlohmann/json.hpp>")
+
+    def test_a_tree_in_order_passes(self):
+        self.clean_tree()
+        problems, out = self.run_check()
+        self.assertEqual(problems, 0, out)
+
+    def test_each_include_against_the_order_is_reported(self):
+        self.clean_tree()
+        cases = [
+            # (file, include, words the report must carry)
+            ("src/common/network/bridge.cpp", '"data/local/manager/data_manager.h"', "common/network"),
+            ("src/common/core/uses_log_only.cpp", '"common/utils/validator.h"', "common/core must not include common/utils"),
+            ("src/data/local/box/box_reader.cpp", '"data/models/catalog/product.h"', "data/local/box must not include data/models"),
+            ("src/common/utils/kit.cpp", '"ui_core/widgets/picker.h"', "must not include packages"),
+            ("src/presentation/features/payment/pay.cpp", '"presentation/features/cart/cart.h"', "side by side"),
+            ("src/shell/routes/route_args.h", '"presentation/features/cart/cart.h"', "shell must not include features"),
+            ("src/presentation/common/user/user.h", '"app/di/injection.h"', "presentation must not include app"),
+        ]
+        for path, include, words in cases:
+            self.write(path, include)
+        problems, out = self.run_check()
+        self.assertEqual(problems, len(cases), out)
+        for path, include, words in cases:
+            line = next((l for l in out.splitlines() if l.startswith(path + ":")), "")
+            self.assertIn(include.strip('"'), line, out)
+            self.assertIn(words, line, out)
+
+    def test_places_outside_the_table_are_reported(self):
+        self.clean_tree()
+        self.write("src/unknown/thing.cpp", '"common/log/logger.h"')
+        self.write("src/app/di/other.cpp", '"data/elsewhere/x.h"')
+        problems, out = self.run_check()
+        self.assertEqual(problems, 2, out)
+        self.assertIn("src/unknown/thing.cpp: not in the layer table", out)
+        self.assertIn('"data/elsewhere/x.h" is in no layer', out)
+
+    def test_the_command_line_fails_on_a_crossing(self):
+        self.clean_tree()
+        self.write("src/common/log/bad.cpp", '"common/core/clock.h"')
+        saved = sys.stdout
+        sys.stdout = io.StringIO()
+        try:
+            code = check_layers.main(["check_layers.py", self.root])
+            printed = sys.stdout.getvalue()
+        finally:
+            sys.stdout = saved
+        self.assertEqual(code, 1)
+        self.assertIn("src/common/log/bad.cpp:1:", printed)
+
+
+if __name__ == "__main__":
+    unittest.main()
