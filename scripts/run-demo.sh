@@ -1,20 +1,66 @@
 #!/usr/bin/env bash
-# One command to see the terminal: installs what is missing, builds, starts the bundled demo
-# back office and a loopback MQTT broker, then the terminal against them. Offscreen when no display.
+# One command to see the terminal: installs what is missing, builds the terminal and the demo back
+# office (Release, in their own build folder, nothing else), starts the demo back office and a
+# loopback MQTT broker, then the terminal against them inside its own session bus with an
+# unlocked keyring (so that the sign-in survives a restart). Offscreen when there is no display.
+#
+#   bash scripts/run-demo.sh [terminal arguments…]
+#
+# The terminal's addresses are compiled in; this script builds them from the demo ports, so a
+# port moved with POS_DEMO_HTTP_PORT, POS_DEMO_MQTT_WS_PORT or POS_DEMO_MQTT_PORT moves the
+# servers and the terminal together (changing one rebuilds only what reads the addresses).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${POS_BUILD_DIR:-$root/build}"
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
-
-work="$(mktemp -d)"
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
-trap cleanup EXIT INT TERM
-
+build="${POS_DEMO_BUILD_DIR:-$root/build-demo}"
 http_port="${POS_DEMO_HTTP_PORT:-18080}"
 ws_port="${POS_DEMO_MQTT_WS_PORT:-18083}"
 tcp_port="${POS_DEMO_MQTT_PORT:-18883}"
+for p in "$http_port" "$ws_port" "$tcp_port"; do
+  if ! [[ "$p" =~ ^[0-9]+$ ]] || [ "$p" -lt 1 ] || [ "$p" -gt 65535 ]; then
+    echo "run-demo: '$p' is not a port (1-65535)" >&2
+    exit 2
+  fi
+done
+if [ "$http_port" = "$ws_port" ] || [ "$http_port" = "$tcp_port" ] || [ "$ws_port" = "$tcp_port" ]; then
+  echo "run-demo: the three demo ports must differ" >&2
+  exit 2
+fi
+
+# Set-up and build happen once, outside the demo's session bus; the second stage runs inside it.
+if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
+  bash "$root/scripts/setup.sh"
+  base="http://127.0.0.1:$http_port"
+  # The report pages come from the demo back office too: "<brand>.localhost" is loopback to the
+  # browser engine, and a loopback portal may take the token over plain http.
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="$base/graphql" -DPOS_RESOURCE_URL="$base/resources" \
+    -DPOS_CRM_URL="$base/crm" -DPOS_MQTT_HOST="ws://127.0.0.1:$ws_port/mqtt" \
+    -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" >/dev/null
+  cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target pos-terminal demo-backoffice
+  exec env POS_DEMO_STAGE=run dbus-run-session -- bash "$root/scripts/run-demo.sh" "$@"
+fi
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
+
+# The demo's own keyring, apart from the user's: its folder and its password (made once, readable
+# only by this user) stay between runs, so the terminal's sign-in does too.
+state="${XDG_DATA_HOME:-$HOME/.local/share}/pos-terminal-demo"
+mkdir -p "$state/keyrings" && chmod 700 "$state" "$state/keyrings"
+if [ ! -s "$state/keyring-password" ]; then
+  (umask 077 && head -c 24 /dev/urandom | base64 > "$state/keyring-password")
+fi
+XDG_DATA_HOME="$state" gnome-keyring-daemon --unlock --components=secrets < "$state/keyring-password" >/dev/null
+
 cat > "$work/mosquitto.conf" <<CONF
 user root
 persistence false
@@ -28,10 +74,24 @@ CONF
 mosquitto -c "$work/mosquitto.conf" >"$work/mosquitto.log" 2>&1 & pids+=($!)
 
 "$build/tools/demo-backoffice/demo-backoffice" --port "$http_port" \
-  --mqtt "tcp://127.0.0.1:$tcp_port" --data "$root/tools/demo-backoffice/fixtures" & pids+=($!)
-sleep 1
+  --mqtt "tcp://127.0.0.1:$tcp_port" --data "$root/tools/demo-backoffice/fixtures" >"$work/backoffice.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  grep -q '^listening on' "$work/backoffice.log" 2>/dev/null && break
+  if ! kill -0 "${pids[-1]}" 2>/dev/null; then
+    echo "run-demo: the demo back office did not start:" >&2
+    cat "$work/backoffice.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if ! kill -0 "${pids[0]}" 2>/dev/null; then
+  echo "run-demo: the MQTT broker did not start:" >&2
+  cat "$work/mosquitto.log" >&2
+  exit 1
+fi
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
   echo "run-demo: no display, the terminal runs offscreen"
 fi
@@ -40,7 +100,6 @@ fi
 if [ "$(id -u)" = "0" ] && [ -z "${QTWEBENGINE_CHROMIUM_FLAGS:-}" ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox
 fi
-mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
 
+echo "run-demo: back office on http://127.0.0.1:$http_port; close the window or press Ctrl+C to quit"
 "$build/src/app/pos-terminal" "$@"

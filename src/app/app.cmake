@@ -32,12 +32,8 @@ target_link_libraries(pos_app PUBLIC pos_data pos_models pos_local pos_network p
 if(TARGET pos_widgets)
   target_link_libraries(pos_app PUBLIC pos_widgets)
 endif()
-# The embedded web view of the portal pages, when QtWebEngine is installed (else a placeholder).
-find_package(Qt6 QUIET COMPONENTS WebEngineQuick)
-if(TARGET Qt6::WebEngineQuick)
-  target_link_libraries(pos_app PUBLIC Qt6::WebEngineQuick)
-  target_compile_definitions(pos_app PUBLIC POS_HAS_WEBENGINE=1)
-endif()
+# The embedded web view's browser engine: a module loaded on the first web view.
+include(${CMAKE_CURRENT_SOURCE_DIR}/presentation/widgets/web_view/engine/web_engine_module.cmake)
 
 # Compiled deployment values (build settings, see cmake/PosBuildSettings.cmake).
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/app/env/env_values.h.in ${PROJECT_BINARY_DIR}/src/app/env/env_values.h @ONLY)

@@ -39,7 +39,9 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
@@ -102,6 +104,38 @@ QString dataDirectory() {
     return dir;
 }
 
+// What the first frame does not need: remote configuration, the notification sound (the media
+// back end, GStreamer) and voice (the speech engine), and the relative-time texts. They start
+// once the window has shown its first frame, so the cashier sees the splash at once (nothing
+// plays or speaks before sign-in; a sound asked for earlier is logged and skipped).
+QCoro::Task<> startDeferred() {
+    try {
+        co_await getIt().get<FirebaseService>()->init();
+        co_await getIt().get<NotificationSoundService>()->init();
+        co_await getIt().get<NotificationVoiceService>()->init();
+        logger(lcApp()).i(QStringLiteral("Start: platform services ready"));
+        // 13. Relative-time texts and the time-zone database.
+        DateTimeUtils::init();
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("Start: the deferred services could not start"), std::current_exception());
+    }
+}
+
+// Runs fn once, after the window's first frame is on screen (at once when there is no window).
+void afterFirstFrame(QQuickWindow* window, std::function<void()> fn) {
+    if (!window) {
+        QTimer::singleShot(0, std::move(fn));
+        return;
+    }
+    auto once = std::make_shared<QMetaObject::Connection>();
+    // Queued: frameSwapped comes from the render thread; fn runs on the main thread.
+    *once = QObject::connect(window, &QQuickWindow::frameSwapped, window, [once, fn = std::move(fn)] {
+        QObject::disconnect(*once);
+        logger(lcApp()).i(QStringLiteral("Start: first frame"));
+        fn();
+    }, Qt::QueuedConnection);
+}
+
 QCoro::Task<> start(Startup& s) {
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
@@ -132,11 +166,8 @@ QCoro::Task<> start(Startup& s) {
     // 7. Local storage: the box store.
     co_await getIt().get<DataManager>()->init();
     logger(lcApp()).i(QStringLiteral("Start: box store opened"));
-    // 8–10. Remote configuration, notification sound and voice.
-    co_await getIt().get<FirebaseService>()->init();
-    co_await getIt().get<NotificationSoundService>()->init();
-    co_await getIt().get<NotificationVoiceService>()->init();
-    logger(lcApp()).i(QStringLiteral("Start: platform services ready"));
+    // 8–10. Remote configuration, notification sound and voice start after the first frame
+    // (afterFirstFrame below).
     // 11. Layout class (desktop layouts on this platform).
     co_await handler->handleAppSizeChanged();
 
@@ -174,14 +205,14 @@ QCoro::Task<> start(Startup& s) {
     }
     attachSharedHolders(s);
     logger(lcApp()).i(QStringLiteral("Start: root view running"));
-    // 13. Relative-time texts and the time-zone database.
-    DateTimeUtils::init();
+    afterFirstFrame(s.root->window(), [] { spawn(startDeferred(), QStringLiteral("deferred start-up")); });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The embedded browser must be set up before the application object exists.
+    // Before the application object exists: the graphics context a web view will share. The
+    // browser engine itself loads only when a web view first opens.
     initWebEngine();
     // 1. The UI binding.
     QGuiApplication app(argc, argv);

@@ -2,67 +2,106 @@
 
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "presentation/widgets/web_view/engine/portal_engine_api.h"
 #include "presentation/widgets/web_view/web_credential_gate.h"
 #include "presentation/widgets/web_view/web_view_policy.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QPointer>
-
-#ifdef POS_HAS_WEBENGINE
-#include <QQuickWebEngineProfile>
-#include <QWebEngineCookieStore>
-#include <QWebEngineUrlRequestInterceptor>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
-#endif
 
 namespace pos {
 
 namespace {
-bool initialised = false;
 
 #ifdef POS_HAS_WEBENGINE
-class PortalRequestInterceptor final : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const HeaderList headers = WebCredentialGate::instance().headersFor(info.requestUrl(), info.initiator());
-        for (const auto& [name, value] : headers) info.setHttpHeader(name, value);
-    }
+struct EngineModule {
+    bool tried = false;
+    const PortalEngineApi* api = nullptr;
 };
 
-QPointer<QQuickWebEngineProfile>& profileSlot() {
-    static QPointer<QQuickWebEngineProfile> profile;
+EngineModule& module() {
+    static EngineModule m;
+    return m;
+}
+
+// The module next to the executable (an installed terminal), else the one of this build tree
+// (tests run from their own folders).
+const PortalEngineApi* loadModule() {
+    EngineModule& m = module();
+    if (m.tried) return m.api;
+    m.tried = true;
+    QStringList folders;
+    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+    folders << QStringLiteral(POS_WEB_ENGINE_MODULE_DIR);
+    QString failure;
+    for (const QString& folder : folders) {
+        QLibrary library(QDir(folder).filePath(QString::fromLatin1(kPortalEngineModule)));
+        if (!library.load()) {
+            failure = library.errorString();
+            continue;
+        }
+        using Entry = const PortalEngineApi* (*)();
+        const auto entry = reinterpret_cast<Entry>(library.resolve(kPortalEngineEntry));
+        const PortalEngineApi* api = entry ? entry() : nullptr;
+        if (!api || api->version != kPortalEngineApiVersion || !api->makeProfile || !api->forgetLiveData) {
+            failure = QStringLiteral("%1 is not this build's engine module").arg(library.fileName());
+            continue;  // never unloaded: the engine cannot be taken out of a running process
+        }
+        m.api = api;
+        logger(lcUi()).i(QStringLiteral("Web engine loaded"));
+        return m.api;
+    }
+    logger(lcUi()).w(QStringLiteral("Web engine unavailable: ") + failure);
+    return nullptr;
+}
+
+QPointer<QObject>& profileSlot() {
+    static QPointer<QObject> profile;
     return profile;
 }
 #endif
+
 }  // namespace
 
 void initWebEngine() {
 #ifdef POS_HAS_WEBENGINE
-    if (initialised) return;
-    QtWebEngineQuick::initialize();
-    initialised = true;
+    if (!QCoreApplication::instance()) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
 }
 
-bool webEngineAvailable() { return initialised; }
+bool webEngineAvailable() {
+#ifdef POS_HAS_WEBENGINE
+    return QCoreApplication::instance() && loadModule() != nullptr;
+#else
+    return false;
+#endif
+}
+
+bool webEngineLoaded() {
+#ifdef POS_HAS_WEBENGINE
+    return module().api != nullptr;
+#else
+    return false;
+#endif
+}
 
 QObject* PortalWebProfile::instance() {
 #ifdef POS_HAS_WEBENGINE
-    if (!initialised || !QCoreApplication::instance()) return nullptr;
+    if (!webEngineAvailable()) return nullptr;
     auto& slot = profileSlot();
     if (slot) return slot;
     const QDir base(WebViewStorage::folder());
-    auto* profile = new QQuickWebEngineProfile(QCoreApplication::instance());
-    profile->setStorageName(QStringLiteral("portal"));
-    profile->setPersistentStoragePath(base.filePath(QStringLiteral("storage")));
-    profile->setCachePath(base.filePath(QStringLiteral("cache")));
-    profile->setHttpCacheType(QQuickWebEngineProfile::DiskHttpCache);
-    profile->setPersistentCookiesPolicy(QQuickWebEngineProfile::AllowPersistentCookies);
-    profile->setUrlRequestInterceptor(new PortalRequestInterceptor(profile));
-    slot = profile;
-    return profile;
+    PortalProfileSetup setup;
+    setup.parent = QCoreApplication::instance();
+    setup.storagePath = base.filePath(QStringLiteral("storage"));
+    setup.cachePath = base.filePath(QStringLiteral("cache"));
+    setup.headersFor = [](const QUrl& request, const QUrl& initiator) {
+        return WebCredentialGate::instance().headersFor(request, initiator);
+    };
+    slot = module().api->makeProfile(setup);
+    return slot;
 #else
     return nullptr;
 #endif
@@ -70,10 +109,9 @@ QObject* PortalWebProfile::instance() {
 
 void PortalWebProfile::forgetLiveData() {
 #ifdef POS_HAS_WEBENGINE
-    QQuickWebEngineProfile* profile = profileSlot();
-    if (!profile) return;
-    if (QWebEngineCookieStore* cookies = profile->cookieStore()) cookies->deleteAllCookies();
-    profile->clearHttpCache();
+    QObject* profile = profileSlot();
+    if (!profile || !module().api) return;
+    module().api->forgetLiveData(profile);
     logger(lcUi()).i(QStringLiteral("Web view data forgotten"));
 #endif
 }

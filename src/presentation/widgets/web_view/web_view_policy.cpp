@@ -3,12 +3,31 @@
 #include "presentation/widgets/web_view/portal_web_profile.h"
 
 #include <QDir>
+#include <QHostAddress>
 #include <QStandardPaths>
 
 namespace pos {
 
 namespace {
 int portOf(const QUrl& u) { return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80); }
+
+// A host that never leaves this machine: "localhost", any "….localhost" name (the browser engine
+// answers those itself) and loopback addresses.
+bool isLoopbackHost(const QString& host) {
+    const QString h = host.toLower();
+    if (h == QLatin1String("localhost") || h.endsWith(QLatin1String(".localhost"))) return true;
+    const QHostAddress address(h);
+    return !address.isNull() && address.isLoopback();
+}
+
+// The token travels encrypted, or not at all over a network: https, or plain http between two
+// loopback addresses (a portal on this machine, as the demo runs it).
+bool privateChannel(const QUrl& url, const QUrl& portal) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme != portal.scheme().toLower()) return false;
+    if (scheme == QLatin1String("https")) return true;
+    return scheme == QLatin1String("http") && isLoopbackHost(portal.host()) && isLoopbackHost(url.host());
+}
 }  // namespace
 
 WebNavigation WebViewPolicy::decide(const QUrl& url) const {
@@ -47,7 +66,7 @@ bool WebViewPolicy::mayAttachCredentials(const QUrl& request, const QUrl& initia
 
 bool WebViewPolicy::mayReceiveToken(const QUrl& url) const {
     if (!url.isValid() || !portal_.isValid()) return false;
-    if (url.scheme().toLower() != QLatin1String("https") || portal_.scheme().toLower() != QLatin1String("https")) return false;
+    if (!privateChannel(url, portal_)) return false;
     if (!url.userInfo().isEmpty()) return false;
     if (url.host().isEmpty() || url.host().compare(portal_.host(), Qt::CaseInsensitive) != 0) return false;
     return portOf(url) == portOf(portal_);

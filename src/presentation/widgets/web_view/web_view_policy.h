@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the embedded portal pages (sales report, employee payouts), kept apart from any
 // browser engine so that they hold whatever view draws the page:
-// - the access token goes only to the portal's own origin, and only over https;
+// - the access token goes only to the portal's own origin, and only over https (or plain http
+//   when the portal and the request both stay on this machine's loopback);
 // - top-level navigations to file:, javascript:, data: and chrome: (and any scheme not known
 //   here) are blocked; tel: and mailto: are handed to the system; http(s) loads in the view;
 // - the view's web data lives in the per-user application data folder and is wiped at sign-out.
@@ -25,7 +26,7 @@ public:
     WebNavigation decide(const QUrl& url, bool mainFrame) const;
     // Same scheme, host (any case) and port as the portal, and no user-info in the address.
     bool sameOrigin(const QUrl& url) const;
-    // True only for https addresses of the portal's own host and port.
+    // True only for addresses of the portal's own host and port, over https (or http on loopback).
     bool mayReceiveToken(const QUrl& url) const;
     // The "Authorization" header value for a request to url, or nothing when the token must not
     // go there (or there is none).

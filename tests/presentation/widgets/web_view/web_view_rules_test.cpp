@@ -64,6 +64,37 @@ TEST(WebViewPolicyCredentials, OnlyPortalOriginRequestsStartedByTheTerminalOrThe
             << c.request << " from " << c.initiator;
 }
 
+// A portal on this machine (the demo's) may take the token over plain http: the request never
+// leaves the loopback. Anything that could reach a network still needs https.
+TEST(WebViewPolicyCredentials, PlainHttpOnlyBetweenLoopbackPortalAndLoopbackRequest) {
+    struct Case { const char* portal; const char* request; bool sends; };
+    const Case cases[] = {
+        {"http://demo.localhost:18080/pos/embed/reports/sales", "http://demo.localhost:18080/x", true},
+        {"http://DEMO.LOCALHOST:18080/", "http://demo.localhost:18080/x", true},
+        {"http://127.0.0.1:18080/", "http://127.0.0.1:18080/x", true},
+        {"http://[::1]:18080/", "http://[::1]:18080/x", true},
+        {"http://localhost/", "http://localhost:80/x", true},
+        {"http://demo.localhost:18080/", "http://demo.localhost:9999/x", false},       // another port
+        {"http://demo.localhost:18080/", "http://other.localhost:18080/x", false},     // another tenant
+        {"http://demo.localhost:18080/", "http://demo.localhost.evil.com:18080/", false},  // look-alike
+        {"http://demo.localhost:18080/", "https://demo.localhost:18080/x", false},     // scheme differs
+        {"http://demo.localhost:18080/", "http://user@demo.localhost:18080/x", false},
+        {"http://localhost.evil.com/", "http://localhost.evil.com/x", false},          // not loopback
+        {"http://10.0.0.5:18080/", "http://10.0.0.5:18080/x", false},                  // the LAN is a network
+        {"http://acme.portal.test/", "http://acme.portal.test/x", false},
+        {"https://demo.localhost:18443/", "https://demo.localhost:18443/x", true},
+    };
+    for (const auto& c : cases) {
+        const WebViewPolicy p(QUrl(QString::fromLatin1(c.portal)));
+        EXPECT_EQ(p.mayReceiveToken(QUrl(QString::fromLatin1(c.request))), c.sends) << c.portal << " -> " << c.request;
+        EXPECT_EQ(p.mayAttachCredentials(QUrl(QString::fromLatin1(c.request)), QUrl()), c.sends) << c.request;
+    }
+    // A foreign page still cannot make the view send them to the loopback portal.
+    const WebViewPolicy local(QUrl(QStringLiteral("http://demo.localhost:18080/")));
+    EXPECT_FALSE(local.mayAttachCredentials(QUrl(QStringLiteral("http://demo.localhost:18080/api")),
+                                            QUrl(QStringLiteral("https://evil.example.com"))));
+}
+
 TEST(WebViewCredentialGate, HeadersGoOnlyWhereTheirGrantAllows) {
     WebCredentialGate gate;
     int a = 0, b = 0;

@@ -1,0 +1,94 @@
+// The tenant portal's embedded sales report, as a small page: the terminal's report screen opens
+// it in its web view with the signed-in employee's token in the "Authorization" header. Without
+// a valid token the page says so (401), as the real portal does, so both roads can be seen.
+#include "order_store.h"
+
+#include <QLocale>
+
+namespace {
+
+using demo::Json;
+namespace o = demo::orders;
+
+struct Texts {
+    const char* lang;
+    const char* title;
+    const char* orders;
+    const char* takings;
+    const char* refunds;
+    const char* who;
+    const char* signedOut;
+    const char* note;
+};
+
+const Texts english{"en", "Sales report", "Orders", "Takings", "Refunds", "Signed in as",
+                    "Sign in on the terminal to see this report.",
+                    "Demo portal: figures of the orders placed in this demo session."};
+const Texts vietnamese{"vi", "Báo cáo doanh thu", "Đơn hàng", "Doanh thu", "Hoàn tiền", "Nhân viên:",
+                       "Hãy đăng nhập trên máy bán hàng để xem báo cáo này.",
+                       "Cổng thông tin mẫu: số liệu của các đơn trong phiên demo này."};
+
+const Texts& textsFor(const demo::Request& req) {
+    return req.queryValue(QStringLiteral("lang")).value_or(QString()).startsWith(QLatin1String("vi")) ? vietnamese : english;
+}
+
+QString esc(const QString& s) { return s.toHtmlEscaped(); }
+QString amount(double v) { return QLocale(QLocale::English).toString(v, 'f', 0); }
+
+QString page(const Texts& t, const QString& body) {
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>%2</title>"
+               "<style>body{font-family:sans-serif;margin:24px;color:#1f2933}h1{font-size:22px}"
+               ".tiles{display:flex;flex-wrap:wrap;gap:12px}.tile{flex:1 1 140px;border:1px solid #d9dde1;"
+               "border-radius:8px;padding:12px}.tile b{display:block;font-size:24px;margin-top:4px}"
+               ".note{color:#7a838c;font-size:13px;margin-top:24px}</style></head><body>%3</body></html>")
+        .arg(QString::fromLatin1(t.lang), esc(QString::fromUtf8(t.title)), body);
+}
+
+demo::Reply html(int status, const QString& text) {
+    demo::Reply r;
+    r.status = status;
+    r.body = text.toUtf8();
+    r.contentType = "text/html; charset=utf-8";
+    return r;
+}
+
+}  // namespace
+
+DEMO_ROUTES(portal) {
+    server.route("GET", "/pos/embed/reports/sales", [&server](const demo::Request& req) {
+        const Texts& t = textsFor(req);
+        const auto who = server.currentUser(req);
+        if (!who) {
+            return html(401, page(t, QStringLiteral("<h1>%1</h1><p id=\"signed-out\">%2</p>")
+                                         .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.signedOut)))));
+        }
+        Json& store = o::store(server, who->shopId);
+        int count = 0;
+        double takings = 0, refunds = 0;
+        for (const auto& [id, order] : store["orders"].items()) {
+            ++count;
+            takings += o::paid(order);
+            refunds += o::refunded(order);
+        }
+        const Json user = who->user.value("user", Json::object());
+        const auto part = [&user](const char* key) {
+            const auto it = user.find(key);
+            return it != user.end() && it->is_string() ? demo::qs(it->get<std::string>()) : QString();
+        };
+        const QString name = part("firstname") + QLatin1Char(' ') + part("lastname");
+        auto tile = [](const char* label, const QString& id, const QString& value) {
+            return QStringLiteral("<div class=\"tile\">%1<b id=\"%2\">%3</b></div>")
+                .arg(esc(QString::fromUtf8(label)), id, esc(value));
+        };
+        const QString body =
+            QStringLiteral("<h1>%1</h1><p>%2 <span id=\"employee\">%3</span> · <span id=\"shop\">%4</span></p>")
+                .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.who)), esc(name.trimmed()), esc(who->shopId)) +
+            QStringLiteral("<div class=\"tiles\">") + tile(t.orders, QStringLiteral("orders"), QString::number(count)) +
+            tile(t.takings, QStringLiteral("takings"), amount(takings)) +
+            tile(t.refunds, QStringLiteral("refunds"), amount(refunds)) + QStringLiteral("</div>") +
+            QStringLiteral("<p class=\"note\">%1</p>").arg(esc(QString::fromUtf8(t.note)));
+        return html(200, page(t, body));
+    });
+}
