@@ -178,26 +178,8 @@ QCoro::Task<> start(Startup& s) {
     options.session = getIt().get<ShellSession>();
     options.isIPInWhiteList = publicAddressAllowed;
     // The app-wide realtime connection of the signed-in shop (made after each sign-in).
-    auto rootRef = std::make_shared<QPointer<AppRoot>>();
-    MqttConnectionDeps mqtt;
-    mqtt.brokerUri = configuredBrokerUri();
-    mqtt.shopId = storedShopIdProvider(getIt().get<DataManager>());
-    mqtt.notifications = [] { return getIt().isRegistered<NotificationCubit>() ? getIt().get<NotificationCubit>() : nullptr; };
-    mqtt.sound = [] {
-        return getIt().isRegistered<NotificationSoundCubit>() ? getIt().get<NotificationSoundCubit>() : nullptr;
-    };
-    mqtt.user = [] { return getIt().isRegistered<UserCubit>() ? getIt().get<UserCubit>() : nullptr; };
-    mqtt.host.isMounted = [rootRef] { return !rootRef->isNull(); };
-    mqtt.host.hasNavigatorContext = [rootRef] { return !rootRef->isNull() && Navigator::root() != nullptr; };
-    mqtt.host.showErrorToast = [rootRef](const QString& title, const QString& message) {
-        if (auto* r = rootRef->data(); r && r->toasts()) r->toasts()->showError(message, title);
-    };
-    mqtt.host.checkIPWhiteList = [rootRef] {
-        if (auto* r = rootRef->data()) spawn(r->sharedHooks()->checkIPWhiteList(), QStringLiteral("IP white-list check"));
-    };
-    options.makeConnection = makeMqttConnectionFactory(mqtt);
+    options.makeConnection = makeAppMqttConnectionFactory(s.root);
     s.root = std::make_unique<AppRoot>(options);
-    *rootRef = s.root.get();
     if (!s.root->load(s.engine)) {
         logger(lcApp()).e(QStringLiteral("Start: the main window could not be made"));
         QCoreApplication::exit(3);

@@ -6,6 +6,7 @@
 
 #include "app/routes/app_navigate.h"
 #include "common/log/log_categories.h"
+#include "common/core/bound_task.h"
 #include "common/log/logger.h"
 
 namespace pos {
@@ -20,15 +21,18 @@ void AppRootHooks::dispose() {
 }
 
 QCoro::Task<> AppRootHooks::onLoggedIn(std::optional<SessionShop> shop) {
-    std::weak_ptr<int> life = life_;
     const QString shopId = shop ? shop->idOrEmpty() : QString();
     if (shopId.isEmpty() || !deps_.session) co_return;
     auto session = deps_.session;
-    co_await session->getSetting();
-    if (life.expired()) co_return;
-    session->startShopLoads(shopId);
-    // The white list is checked at sign-in too, not only on connectivity changes.
-    co_await checkIPWhiteList();
+    QCoro::Task<> loading = session->getSetting();
+    const auto then = [this, session, shopId]() -> QCoro::Task<> {
+        session->startShopLoads(shopId);
+        // The white list is checked at sign-in too, not only on connectivity changes.
+        QCoro::Task<> checking = checkIPWhiteList();
+        co_await std::move(checking);
+    };
+    QCoro::Task<bool> going = bound(&life_, std::move(loading), then);
+    co_await std::move(going);
 }
 
 void AppRootHooks::onLogout() {
@@ -49,34 +53,45 @@ void AppRootHooks::onLogout() {
 QCoro::Task<> AppRootHooks::onSwitchAccount(std::optional<SessionShop> currentShop, SessionUser newUser,
                                             std::optional<SessionShop> previousShop,
                                             std::optional<SessionUser> previousUser) {
-    std::weak_ptr<int> life = life_;
     auto session = deps_.session;
     if (!session) co_return;
     if (deps_.overlay) deps_.overlay->show();
     const bool changed = !previousUser || !(newUser == *previousUser) || currentShop != previousShop;
     if (changed) session->reloadForAccount(currentShop ? currentShop->idOrEmpty() : QString());
-    co_await session->getSetting();
-    if (life.expired()) co_return;
-    const ShiftRead shift = co_await session->getCurrentShift();
-    if (life.expired()) co_return;
-    try {
-        if (shift.kind == ShiftReadKind::failed) AppNavigate::popStartShift(false);  // it reads again there
-        else if (shift.kind == ShiftReadKind::none) AppNavigate::popStartShift(true);
-        else if (newUser.onlyViewKitchen) AppNavigate::popServingOrder();
-        else AppNavigate::popHome();
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("account-switch navigation failed"), std::current_exception());
-    }
-    if (deps_.overlay) deps_.overlay->hide();
+    const bool kitchenOnly = newUser.onlyViewKitchen;
+    const auto navigate = [this, kitchenOnly](ShiftRead shift) {
+        try {
+            if (shift.kind == ShiftReadKind::failed) AppNavigate::popStartShift(false);  // it reads again there
+            else if (shift.kind == ShiftReadKind::none) AppNavigate::popStartShift(true);
+            else if (kitchenOnly) AppNavigate::popServingOrder();
+            else AppNavigate::popHome();
+        } catch (...) {
+            logger(lcUi()).e(QStringLiteral("account-switch navigation failed"), std::current_exception());
+        }
+        if (deps_.overlay) deps_.overlay->hide();
+    };
+    const auto readShift = [this, session, navigate]() -> QCoro::Task<> {
+        QCoro::Task<ShiftRead> reading = session->getCurrentShift();
+        QCoro::Task<bool> navigating = bound(&life_, std::move(reading), navigate);
+        co_await std::move(navigating);
+    };
+    QCoro::Task<> loading = session->getSetting();
+    QCoro::Task<bool> going = bound(&life_, std::move(loading), readShift);
+    co_await std::move(going);
 }
 
 QCoro::Task<> AppRootHooks::onRenewShift() {
-    std::weak_ptr<int> life = life_;
     if (disposed_ || !deps_.session) co_return;
     if (deps_.overlay && deps_.overlay->isVisible()) deps_.overlay->hide();
-    auto session = deps_.session;
-    const bool signedIn = co_await session->isLoggedIn();
-    if (life.expired() || disposed_) co_return;
+    const auto session = deps_.session;  // kept for the whole wait
+    QCoro::Task<bool> asking = session->isLoggedIn();
+    const auto renew = [this](bool signedIn) { afterRenewShift(signedIn); };
+    QCoro::Task<bool> going = bound(&life_, std::move(asking), renew);
+    co_await std::move(going);
+}
+
+void AppRootHooks::afterRenewShift(bool signedIn) {
+    if (disposed_) return;
     if (signedIn) {
         try {
             AppNavigate::popStartShift(false);
@@ -103,23 +118,32 @@ void AppRootHooks::connectMqtt() {
 }
 
 QCoro::Task<> AppRootHooks::checkIPWhiteList() {
-    std::weak_ptr<int> life = life_;
     if (disposed_ || !deps_.session) co_return;
     auto session = deps_.session;
-    const bool signedIn = co_await session->isLoggedIn();
-    if (life.expired() || disposed_) co_return;
-    if (!session->isOnline() || !signedIn) co_return;
-    const auto shop = session->currentShop();
-    if (!shop || !shop->hasSetting || !shop->checkIpWhitelist) co_return;
-    QStringList addresses;
-    for (const auto& a : shop->ipWhitelist)
-        if (a) addresses << *a;
-    if (addresses.isEmpty()) co_return;
-    const bool allowed = deps_.isIPInWhiteList ? co_await deps_.isIPInWhiteList(addresses) : false;
-    if (life.expired() || disposed_ || allowed) co_return;
-    co_await session->logout();
-    if (life.expired()) co_return;
-    if (deps_.toasts) deps_.toasts->showError(ShellTexts::networkNotInWhitelist(), ShellTexts::notification());
+    QCoro::Task<bool> asking = session->isLoggedIn();
+    const auto check = [this, session](bool signedIn) -> QCoro::Task<> {
+        if (disposed_ || !session->isOnline() || !signedIn) co_return;
+        const auto shop = session->currentShop();
+        if (!shop || !shop->hasSetting || !shop->checkIpWhitelist) co_return;
+        QStringList addresses;
+        for (const auto& a : shop->ipWhitelist)
+            if (a) addresses << *a;
+        if (addresses.isEmpty()) co_return;
+        QCoro::Task<bool> matching = deps_.isIPInWhiteList ? deps_.isIPInWhiteList(addresses) : ready(false);
+        const auto signOutOutside = [this, session](bool allowed) -> QCoro::Task<> {
+            if (disposed_ || allowed) co_return;
+            QCoro::Task<> signingOut = session->logout();
+            const auto tell = [this] {
+                if (deps_.toasts) deps_.toasts->showError(ShellTexts::networkNotInWhitelist(), ShellTexts::notification());
+            };
+            QCoro::Task<bool> telling = bound(&life_, std::move(signingOut), tell);
+            co_await std::move(telling);
+        };
+        QCoro::Task<bool> deciding = bound(&life_, std::move(matching), signOutOutside);
+        co_await std::move(deciding);
+    };
+    QCoro::Task<bool> going = bound(&life_, std::move(asking), check);
+    co_await std::move(going);
 }
 
 }  // namespace pos

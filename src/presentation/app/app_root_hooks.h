@@ -7,6 +7,7 @@
 #include "presentation/common/shell_session.h"
 
 #include <QCoroTask>
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -48,10 +49,13 @@ public:
     const std::shared_ptr<RealtimeConnection>& connection() const { return connection_; }
 
 private:
+    void afterRenewShift(bool signedIn);
+
     AppRootHookDeps deps_;
     std::shared_ptr<RealtimeConnection> connection_;
     bool disposed_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    // The context the hooks' waits are bound to: it goes with the hooks.
+    QObject life_;
 };
 
 }  // namespace pos

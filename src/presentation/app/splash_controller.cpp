@@ -1,6 +1,7 @@
 #include "presentation/app/splash_controller.h"
 
 #include "common/core/async.h"
+#include "common/core/bound_task.h"
 #include "common/log/logger.h"
 
 #include <QTimer>
@@ -24,54 +25,111 @@ void SplashController::start() {
     spawn(loadInitData(), QStringLiteral("splash load"));
 }
 
+namespace {
+// The update step: the desktop configures its auto-updater, elsewhere the store is asked.
+QCoro::Task<update::AppUpdateStatus> checkUpdates(bool desktop, std::function<QCoro::Task<>()> configure,
+                                                  std::function<QCoro::Task<update::AppUpdateStatus>()> check) {
+    if (desktop) {
+        if (configure) co_await configure();
+    } else if (check) {
+        co_return co_await check();
+    }
+    co_return update::AppUpdateStatus{};
+}
+}  // namespace
+
 QCoro::Task<> SplashController::loadInitData() {
-    std::weak_ptr<int> life = life_;
-    if (deps_.desktop) {
-        if (deps_.configureAutoUpdater) co_await deps_.configureAutoUpdater();
-    } else if (deps_.checkForUpdate) {
-        const update::AppUpdateStatus status = co_await deps_.checkForUpdate();
-        if (life.expired()) co_return;
+    QCoro::Task<update::AppUpdateStatus> checking =
+        checkUpdates(deps_.desktop, deps_.configureAutoUpdater, deps_.checkForUpdate);
+    const auto afterUpdate = [this](update::AppUpdateStatus status) -> QCoro::Task<> {
         if (status.isRequiredUpdate) {
             updateRequired_ = true;
             updateUrl_ = status.updateUrl;
             Q_EMIT changed();
             co_return;  // the splash never moves on
         }
+        QCoro::Task<> reading = readSignIn();
+        co_await std::move(reading);
+    };
+    QCoro::Task<bool> going = bound(this, std::move(checking), afterUpdate);
+    co_await std::move(going);
+}
+
+// Each read of the session goes on only while the splash is still there.
+QCoro::Task<> SplashController::readSignIn() {
+    const std::shared_ptr<ShellSession> session = deps_.session;
+    if (!session) {
+        schedulePostSignInLoad();
+        co_return;
     }
-    if (life.expired()) co_return;
-    auto session = deps_.session;
-    if (session) {
-        session->initSettings();
-        const bool signedIn = co_await session->isLoggedIn();
-        if (life.expired()) co_return;
-        if (signedIn) {
-            user_ = co_await session->getUserInfo();
-            if (life.expired()) co_return;
-            shop_ = co_await session->getCurrentShop();
-            if (life.expired()) co_return;
+    session->initSettings();
+    QCoro::Task<bool> asking = session->isLoggedIn();
+    const auto readUser = [this, session](bool signedIn) -> QCoro::Task<> {
+        if (!signedIn) {
+            schedulePostSignInLoad();
+            co_return;
         }
-    }
+        QCoro::Task<std::optional<SessionUser>> readingUser = session->getUserInfo();
+        const auto readShop = [this, session](std::optional<SessionUser> user) -> QCoro::Task<> {
+            user_ = std::move(user);
+            QCoro::Task<std::optional<SessionShop>> readingShop = session->getCurrentShop();
+            const auto keepShop = [this](std::optional<SessionShop> shop) {
+                shop_ = std::move(shop);
+                schedulePostSignInLoad();
+            };
+            QCoro::Task<bool> keeping = bound(this, std::move(readingShop), keepShop);
+            co_await std::move(keeping);
+        };
+        QCoro::Task<bool> reading = bound(this, std::move(readingUser), readShop);
+        co_await std::move(reading);
+    };
+    QCoro::Task<bool> going = bound(this, std::move(asking), readUser);
+    co_await std::move(going);
+}
+
+void SplashController::schedulePostSignInLoad() {
     // The post-sign-in load runs on the next turn of the event loop.
     QTimer::singleShot(0, this, [this]() { spawn(postSignInLoad(), QStringLiteral("splash post-sign-in load")); });
 }
 
 QCoro::Task<> SplashController::postSignInLoad() {
-    std::weak_ptr<int> life = life_;
     if (!mounted_) co_return;
-    auto session = deps_.session;
-    if (session && user_ && shop_) {
-        if (deps_.connectMqtt) deps_.connectMqtt();
-        const QString shopId = shop_->idOrEmpty();
-        if (user_->canCreateOrder) {
-            shift_ = co_await session->getCurrentShift();
-            if (life.expired()) co_return;
-        }
-        if (!shopId.isEmpty()) {
-            co_await session->getSetting();
-            if (life.expired()) co_return;
-            session->startShopLoads(shopId);
-        }
+    const std::shared_ptr<ShellSession> session = deps_.session;
+    if (!session || !user_ || !shop_) {
+        finishLoad();
+        co_return;
     }
+    if (deps_.connectMqtt) deps_.connectMqtt();
+    const QString shopId = shop_->idOrEmpty();
+    const auto loadSetting = [this, session, shopId]() -> QCoro::Task<> {
+        if (shopId.isEmpty()) {
+            finishLoad();
+            co_return;
+        }
+        QCoro::Task<> loading = session->getSetting();
+        const auto startLoads = [this, session, shopId] {
+            session->startShopLoads(shopId);
+            finishLoad();
+        };
+        QCoro::Task<bool> starting = bound(this, std::move(loading), startLoads);
+        co_await std::move(starting);
+    };
+    if (!user_->canCreateOrder) {
+        QCoro::Task<> settingUp = loadSetting();
+        co_await std::move(settingUp);
+        co_return;
+    }
+    QCoro::Task<ShiftRead> reading = session->getCurrentShift();
+    const auto keepShift = [this, &loadSetting](ShiftRead shift) -> QCoro::Task<> {
+        shift_ = shift;
+        QCoro::Task<> settingUp = loadSetting();
+        co_await std::move(settingUp);
+    };
+    QCoro::Task<bool> keeping = bound(this, std::move(reading), keepShift);
+    co_await std::move(keeping);
+}
+
+void SplashController::finishLoad() {
     loading_ = false;
     Q_EMIT changed();
     if (waiting_) goToNextScreen();

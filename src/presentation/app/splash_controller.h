@@ -55,7 +55,10 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> loadInitData();
+    QCoro::Task<> readSignIn();
+    void schedulePostSignInLoad();
     QCoro::Task<> postSignInLoad();
+    void finishLoad();
     void goToNextScreen();
 
     SplashDeps deps_;
@@ -69,7 +72,6 @@ private:
     std::optional<SessionShop> shop_;
     std::optional<ShiftRead> shift_;
     int navigations_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace pos

@@ -21,6 +21,8 @@
 #include "presentation/common/shared_state_env.h"
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
+#include "presentation/common/address_list/address_list_holder.h"
 
 namespace pos {
 
@@ -56,15 +58,23 @@ void registerSharedStateHolders(ServiceLocator& l) {
     std::shared_ptr<UserCubit> user;
     {
         UserCubitOptions options;
+        options.newShift = [] { return shared_env::newShift(); };
+        user = std::make_shared<UserCubit>(l.get<AuthRepository>(), l.get<ShiftRepository>(), options);
+        l.registerSingleton<UserCubit>(user);
+    }
+
+    // 4a. The portal pages' addresses and the pushed address list, beside the user holder.
+    {
+        PortalAddressOptions options;
         options.portalWebUrl = [] { return shared_env::portalWebUrl(); };
         std::weak_ptr<DataManager> weakData = dataManager;
         options.languageCode = [weakData] {
             auto dm = weakData.lock();
             return dm ? dm->getLanguage() : QString();
         };
-        options.newShift = [] { return shared_env::newShift(); };
-        user = std::make_shared<UserCubit>(l.get<AuthRepository>(), l.get<ShiftRepository>(), options);
-        l.registerSingleton<UserCubit>(user);
+        l.registerSingleton<PortalAddressHolder>(
+            std::make_shared<PortalAddressHolder>(user, l.get<AuthRepository>(), options));
+        l.registerSingleton<AddressListHolder>(std::make_shared<AddressListHolder>(user, l.get<AuthRepository>()));
     }
 
     // 20, 21. Settings.

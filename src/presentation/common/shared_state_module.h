@@ -1,6 +1,7 @@
 #pragma once
 // Registers the app-wide holders of sign-in and shared state, in their start-up order:
-// LanguageCubit, AppConnectivityCubit, IdleDetectorCubit, UserCubit, AppInteractor,
+// LanguageCubit, AppConnectivityCubit, IdleDetectorCubit, UserCubit, PortalAddressHolder,
+// AddressListHolder, AppInteractor,
 // SettingCubit, NotificationInteractor, NotificationCubit, ShiftInteractor (eager singletons), then
 // NotificationSoundInteractor and NotificationSoundCubit (factories), and finally the
 // ShellSession the root view reads. The selling holders register between them in the

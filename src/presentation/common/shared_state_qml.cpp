@@ -1,5 +1,7 @@
 #include "presentation/common/shared_state_qml.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/async.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/language/language_cubit.h"
@@ -82,12 +84,8 @@ UserQml::UserQml(std::shared_ptr<UserCubit> cubit, QObject* parent)
 QVariantMap UserQml::state() const { return adaptor_->state(); }
 
 void UserQml::login(const QString& brandCode, const QString& phoneNumber, const QString& pin) {
-    QPointer<UserQml> self(this);
-    spawn(cubit_->login(brandCode, phoneNumber, pin,
-                        [self](std::optional<QString> e) {
-                            if (self) Q_EMIT self->loginFinished(e.value_or(QString()));
-                        }),
-          QStringLiteral("UserQml.login"));
+    auto answer = boundCallback(this, [this](std::optional<QString> e) { Q_EMIT loginFinished(e.value_or(QString())); });
+    spawn(cubit_->login(brandCode, phoneNumber, pin, answer), QStringLiteral("UserQml.login"));
 }
 
 void UserQml::selectShop(int index) {
@@ -97,24 +95,15 @@ void UserQml::selectShop(int index) {
 }
 
 void UserQml::switchAccount(const QString& pin) {
-    QPointer<UserQml> self(this);
-    spawn(cubit_->switchAccount(pin,
-                                [self](std::optional<QString> e) {
-                                    if (self) Q_EMIT self->switchFinished(e.value_or(QString()));
-                                }),
-          QStringLiteral("UserQml.switchAccount"));
+    auto answer = boundCallback(this, [this](std::optional<QString> e) { Q_EMIT switchFinished(e.value_or(QString())); });
+    spawn(cubit_->switchAccount(pin, answer), QStringLiteral("UserQml.switchAccount"));
 }
 
 void UserQml::logout(bool endShift) { spawn(cubit_->logout(endShift), QStringLiteral("UserQml.logout")); }
 
 void UserQml::checkInNewShift(double startingCashCents) {
-    QPointer<UserQml> self(this);
-    spawn(
-        [](QPointer<UserQml> self, std::shared_ptr<UserCubit> cubit, double cents) -> QCoro::Task<> {
-            const bool ok = co_await cubit->checkInNewShift(std::nullopt, cents);
-            if (self) Q_EMIT self->checkInFinished(ok);
-        }(self, cubit_, startingCashCents),
-        QStringLiteral("UserQml.checkIn"));
+    const auto finished = [this](bool ok) { Q_EMIT checkInFinished(ok); };
+    startBound(this, cubit_->checkInNewShift(std::nullopt, startingCashCents), finished, QStringLiteral("UserQml.checkIn"));
 }
 
 QStringList UserQml::rememberedPhones() const {
@@ -142,12 +131,8 @@ QString LanguageQml::language() const { return cubit_->state().selectedLanguage;
 bool LanguageQml::loading() const { return cubit_->state().kind == LanguageKind::loading; }
 
 void LanguageQml::update(const QString& code) {
-    QPointer<LanguageQml> self(this);
-    spawn(cubit_->updateLanguage(code,
-                                 [self](std::optional<QString> e) {
-                                     if (self) Q_EMIT self->updated(e.value_or(QString()));
-                                 }),
-          QStringLiteral("LanguageQml.update"));
+    auto answer = boundCallback(this, [this](std::optional<QString> e) { Q_EMIT updated(e.value_or(QString())); });
+    spawn(cubit_->updateLanguage(code, answer), QStringLiteral("LanguageQml.update"));
 }
 
 ConnectivityQml::ConnectivityQml(std::shared_ptr<AppConnectivityCubit> cubit, QObject* parent)

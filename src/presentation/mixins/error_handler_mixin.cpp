@@ -1,6 +1,8 @@
 #include "presentation/mixins/error_handler_mixin.h"
 
 #include "common/log/log_categories.h"
+#include "common/network/error_code.h"
+
 #include "common/log/logger.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
@@ -55,14 +57,6 @@ void ErrorHandlerMixin::handleError(std::exception_ptr error, const ErrorHandlin
     }
 }
 
-std::optional<QString> ErrorHandlerMixin::errorCode(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const net::HttpClientFailure& failure) {
-        if (const auto body = decodeBody(failure)) return body->error.value_or(QStringLiteral("error"));
-    } catch (...) {
-    }
-    return std::nullopt;
-}
+std::optional<QString> ErrorHandlerMixin::errorCode(std::exception_ptr error) { return replyErrorCode(error); }
 
 }  // namespace pos

@@ -28,8 +28,8 @@ public:
     // Never raises.
     void handleError(std::exception_ptr error, const ErrorHandling& handling = {}) const;
 
-    // The code an error body carries ("error" when absent), or nothing when the failure has no
-    // usable body (for callers that only need the code).
+    // The code a failure's reply body carries ("error" when absent), or nothing without a reply
+    // body: the one rule of common/network/error_code.h, for callers that only need the code.
     static std::optional<QString> errorCode(std::exception_ptr error);
 };
 

@@ -1,6 +1,9 @@
 // The registration of the shared holders: order and kinds, and the seams they install.
 #include "presentation/common/shared_state_module.h"
 
+#include "presentation/common/address_list/address_list_holder.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
+
 #include "app/wrappers/notification_sound_service.h"
 #include "app/wrappers/notification_voice_service.h"
 #include "common/network/session_hooks.h"
@@ -75,6 +78,9 @@ TEST_F(SharedStateModuleTest, SingletonsAreMadeAtOnceInStartUpOrder) {
     EXPECT_EQ(locator.get<SettingCubit>(), locator.get<SettingCubit>());
     EXPECT_TRUE(locator.isRegistered<ShellSession>());
     EXPECT_TRUE(locator.isRegistered<ShiftInteractor>());
+    // The user holder's neighbours, one each.
+    EXPECT_EQ(locator.get<PortalAddressHolder>(), locator.get<PortalAddressHolder>());
+    EXPECT_EQ(locator.get<AddressListHolder>(), locator.get<AddressListHolder>());
 }
 
 TEST_F(SharedStateModuleTest, SoundHoldersAreNewPerLookupAndReadTheStoredSwitches) {

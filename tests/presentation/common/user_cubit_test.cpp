@@ -1,5 +1,6 @@
 // The signed-in user holder: two-step sign-in, shop choice, account switch, sign-out, the
-// remembered phone numbers, the portal pages and the shift operations.
+// remembered phone numbers and the shift operations (the portal pages and the address list:
+// address_holders_test.cpp).
 #include "presentation/common/user/user_cubit.h"
 
 #include "common/network/session_hooks.h"
@@ -21,8 +22,6 @@ protected:
         auth = std::make_shared<FakeAuthRepository>();
         shift = std::make_shared<FakeShiftRepository>();
         UserCubitOptions o;
-        o.portalWebUrl = [] { return QStringLiteral("https://{tenant}.portal.test"); };
-        o.languageCode = [] { return QStringLiteral("vi"); };
         o.newShift = [this] { return newShift; };
         o.reloadShiftAfterCheckInMs = 10;
         cubit = std::make_shared<UserCubit>(auth, shift, o);
@@ -329,55 +328,6 @@ TEST_F(UserCubitTest, AccountSwitchWipesCredentialsOfAnUnfinishedFirstStep) {
     await(cubit->switchAccount("1111"));
     EXPECT_FALSE(cubit->holdsCredentials());
 }
-
-// ---- white list and portal pages ------------------------------------------------------------------
-
-TEST_F(UserCubitTest, WhiteListChangeBeforeAShopDoesNothing) {
-    bool called = false;
-    await(cubit->updateIPWhiteList({{"1.2.3.4"}, true}, [&] { called = true; }));
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(states.empty());
-}
-
-TEST_F(UserCubitTest, WhiteListChangeUpdatesAndStoresTheShop) {
-    signIn();
-    bool called = false;
-    await(cubit->updateIPWhiteList({{"1.2.3.4"}, true}, [&] { called = true; }));
-    EXPECT_TRUE(called);
-    EXPECT_TRUE(cubit->state().currentShop->setting.isCheckIpWhitelist);
-    EXPECT_EQ(auth->shop->setting.ipWhitelist, (std::vector<std::optional<QString>>{QStringLiteral("1.2.3.4")}));
-}
-
-struct PortalCase {
-    const char* name;
-    std::vector<UserPermissionEnum> rights;
-    std::optional<QString> brand;
-    std::optional<QString> token;
-    QString report;
-    QString payout;
-};
-
-class PortalTable : public UserCubitTest, public ::testing::WithParamInterface<PortalCase> {};
-
-TEST_P(PortalTable, AddressesCarryNoToken) {
-    const PortalCase& c = GetParam();
-    signIn(makeUser("u1", c.rights));
-    auth->token = c.token;
-    auth->cache = UserCache{c.brand, {}};
-    EXPECT_EQ(await(cubit->getReportUrl()), c.report);
-    EXPECT_EQ(await(cubit->getOnboardPayoutUrl()), c.payout);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PortalTable,
-    ::testing::Values(PortalCase{"all_present", {UserPermissionEnum::pos_report_list}, QStringLiteral("acme"), QStringLiteral("secret"),
-                                 "https://acme.portal.test/pos/embed/reports/sales?lang=vi",
-                                 "https://acme.portal.test/pos/employee/payouts"},
-                      PortalCase{"no_right", {}, QStringLiteral("acme"), QStringLiteral("secret"), "",
-                                 "https://acme.portal.test/pos/employee/payouts"},
-                      PortalCase{"no_brand", {UserPermissionEnum::pos_report_list}, std::nullopt, QStringLiteral("secret"), "", ""},
-                      PortalCase{"no_token", {UserPermissionEnum::pos_report_list}, QStringLiteral("acme"), std::nullopt, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserCubitTest, VisibilityDefaultsWithoutAShop) {
     const UserState s;

@@ -1,10 +1,8 @@
 #pragma once
 // The root view's app-wide realtime connection on MQTT: one RootMqttEvents per sign-in, made by
-// the factory the root view's hooks call after a shop is chosen, and closed on sign-out. The
-// shared holders are reached through the adapters below, each asked for its holder at the
-// moment a message arrives, so a holder registered later is still found.
-#include "data/remote/mqtt_event_dispatcher.h"
+// the factory the root view's hooks call after a shop is chosen, and closed on sign-out.
 #include "presentation/app/app_root_hooks.h"
+#include "presentation/app/realtime/root_mqtt_events.h"
 
 #include <QString>
 #include <functional>
@@ -12,64 +10,18 @@
 
 namespace pos {
 
+class AppRoot;
 class DataManager;
-class NotificationCubit;
-class NotificationSoundCubit;
-class UserCubit;
+class ServiceLocator;
 
-template <class H>
-using HolderProvider = std::function<std::shared_ptr<H>()>;
-
-// What the realtime handlers need of the root view, filled by the root view itself. A missing
-// isMounted counts as mounted (the hooks close the connection when the view goes away); a
-// missing hasNavigatorContext counts as no context, so toasts and paid notices are skipped.
+// What the realtime handlers need of the root view, as functions. A missing isMounted counts as
+// mounted (the hooks close the connection when the view goes away); a missing
+// hasNavigatorContext counts as no context, so toasts and paid notices are skipped.
 struct RootViewHostFunctions {
     std::function<bool()> isMounted;
     std::function<bool()> hasNavigatorContext;
     std::function<void(const QString& title, const QString& message)> showErrorToast;
     std::function<void()> checkIPWhiteList;
-};
-
-// New orders, the online-order count and tables asking for help go to the notification holder.
-class NotificationHolderTarget final : public MqttNotificationTarget {
-public:
-    explicit NotificationHolderTarget(HolderProvider<NotificationCubit> holder) : holder_(std::move(holder)) {}
-    void addNewOrder(const QString& orderId) override;
-    void setCountOnlineOrder(qint64 count) override;
-    void addTableNeedToHelp(const HelpTable& table) override;
-
-private:
-    HolderProvider<NotificationCubit> holder_;
-};
-
-// Waiting-order announcements, the help chime and paid notices go to the sound holder.
-class SoundHolderTarget final : public MqttSoundTarget {
-public:
-    explicit SoundHolderTarget(HolderProvider<NotificationSoundCubit> holder) : holder_(std::move(holder)) {}
-    void notiWaitingOrder(const std::optional<QString>& orderNumber) override;
-    void playSound() override;
-    void notiOrderPaid(double amountCents) override;
-
-private:
-    HolderProvider<NotificationSoundCubit> holder_;
-};
-
-// There is no catalogue holder to apply pushed product changes to yet: the change is noted in
-// the log (without its contents) and otherwise dropped; the catalogue catches up on its next load.
-class LoggingProductSyncTarget final : public MqttProductSyncTarget {
-public:
-    void syncProducts(const PublishProductRes& change) override;
-};
-
-// A pushed address list is stored in the current shop's setting by the user holder, which then
-// runs the root view's check.
-class UserHolderTarget final : public MqttUserTarget {
-public:
-    explicit UserHolderTarget(HolderProvider<UserCubit> holder) : holder_(std::move(holder)) {}
-    void updateIPWhiteList(const PublishIPWhiteListResult& result, std::function<void()> then) override;
-
-private:
-    HolderProvider<UserCubit> holder_;
 };
 
 class FunctionsRootViewHost final : public MqttRootViewHost {
@@ -87,8 +39,8 @@ private:
 class MqttRealtimeConnection final : public RealtimeConnection {
 public:
     // Starts connecting at once (not awaited): without a shop id nothing is connected.
-    MqttRealtimeConnection(MqttDispatchTargets targets, RootMqttEvents::ShopIdProvider shopId,
-                           RootMqttEvents::ManagerFactory makeManager);
+    MqttRealtimeConnection(std::shared_ptr<MqttRootViewHost> host, RootMqttEvents::ShopIdProvider shopId,
+                           RootMqttEvents::ManagerFactory makeManager, ServiceLocator* holders = nullptr);
     // Disconnects when that was not done yet.
     ~MqttRealtimeConnection() override;
 
@@ -110,10 +62,9 @@ struct MqttConnectionDeps {
     QString brokerUri;
     // The stored shop's id, or empty (storedShopIdProvider in the application).
     std::function<QString()> shopId;
-    HolderProvider<NotificationCubit> notifications;
-    HolderProvider<NotificationSoundCubit> sound;
-    HolderProvider<UserCubit> user;
     RootViewHostFunctions host;
+    // Where the handlers find the shared holders; the application's registry when null.
+    ServiceLocator* holders = nullptr;
 };
 
 // The environment's broker address with the default port filled in.
@@ -123,5 +74,11 @@ std::function<QString()> storedShopIdProvider(std::shared_ptr<DataManager> dataM
 
 // Each call makes and starts a new connection for the shop stored at that moment.
 std::function<std::shared_ptr<RealtimeConnection>()> makeMqttConnectionFactory(MqttConnectionDeps deps);
+
+// The application's factory: the configured broker, the shop stored in the registry's
+// DataManager, the registry's holders and the root view `root` holds. `root` is read at each
+// message, so a view made after this call, and one already gone, are both seen as they are; it
+// must outlive the factory (the root view keeps the factory, its owner keeps the root view).
+std::function<std::shared_ptr<RealtimeConnection>()> makeAppMqttConnectionFactory(const std::unique_ptr<AppRoot>& root);
 
 }  // namespace pos

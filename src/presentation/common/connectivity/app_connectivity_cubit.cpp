@@ -2,8 +2,9 @@
 
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
+#include "common/core/bound_task.h"
+#include "common/log/logger.h"
 
-#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -29,6 +30,11 @@ struct CheckAwaiter {
     void await_suspend(std::coroutine_handle<> h) { run->resume = [h]() { h.resume(); }; }
     ProbeResult await_resume() const { return run->result; }
 };
+
+QCoro::Task<ProbeResult> outcomeOf(std::shared_ptr<CheckRun> run) {
+    CheckAwaiter awaiter{run};
+    co_return co_await awaiter;
+}
 }  // namespace
 
 QCoro::Task<ProbeResult> BackOfficeReachability::probe(std::chrono::milliseconds timeout) {
@@ -78,7 +84,6 @@ void AppConnectivityCubit::close() {
 }
 
 QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
-    QPointer<AppConnectivityCubit> self(this);
     const quint64 number = ++started_;
     auto run = std::make_shared<CheckRun>();
     // The probe runs on its own; the time-out below ends the wait even if it never answers.
@@ -97,39 +102,46 @@ QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
     if (!run->done) {
         QTimer::singleShot(options_.checkTimeout, this, [run]() { run->finish(ProbeResult::timedOut); });
     }
-    CheckAwaiter awaiter{run};
-    const ProbeResult result = co_await awaiter;
-    if (!self || isClosed()) co_return std::nullopt;
-    if (number != started_) {
-        logger(lcUi()).d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_));
-        co_return std::nullopt;
-    }
-    const bool online = result == ProbeResult::reachable;
-    if (result == ProbeResult::noAddress || result == ProbeResult::timedOut)
-        logger(lcUi()).w(QStringLiteral("SocketException No internet connection%1")
-                       .arg(result == ProbeResult::timedOut ? QStringLiteral(" (check timed out)") : QString()));
-    emitState(AppConnectivityState{online});
-    co_return online;
+    QCoro::Task<ProbeResult> waiting = outcomeOf(run);
+    std::optional<bool> answer;
+    const auto apply = [this, number, &answer](ProbeResult result) {
+        if (isClosed()) return;
+        if (number != started_) {
+            logger(lcUi()).d(QStringLiteral("Connectivity check %1 overtaken by check %2").arg(number).arg(started_));
+            return;
+        }
+        const bool online = result == ProbeResult::reachable;
+        if (result == ProbeResult::noAddress || result == ProbeResult::timedOut)
+            logger(lcUi()).w(QStringLiteral("SocketException No internet connection%1")
+                           .arg(result == ProbeResult::timedOut ? QStringLiteral(" (check timed out)") : QString()));
+        emitState(AppConnectivityState{online});
+        answer = online;
+    };
+    QCoro::Task<bool> applying = bound(this, std::move(waiting), apply);
+    co_await std::move(applying);
+    co_return answer;
 }
 
 QCoro::Task<> AppConnectivityCubit::init(std::function<void(QStringList)> callback) {
-    QPointer<AppConnectivityCubit> self(this);
-    co_await checkNetworkStatus();
-    if (!self || isClosed()) co_return;
-    if (!changes_) co_return;
-    subscription_ = changes_->subscribe([this, self, callback](QStringList results) {
-        if (!self || isClosed()) return;
+    // Each change is checked again; the callback hears of it (only of a flip, when so set).
+    const auto onChange = [this, callback](QStringList results) {
+        if (isClosed()) return;
         const bool before = state().online;
-        spawn(
-            [](QPointer<AppConnectivityCubit> cubit, std::function<void(QStringList)> cb, QStringList results,
-               bool before, bool onlyOnFlip) -> QCoro::Task<> {
-                const std::optional<bool> now = co_await cubit->checkNetworkStatus();
-                if (!cubit || !now) co_return;
-                if (onlyOnFlip && *now == before) co_return;
-                if (cb) cb(results);
-            }(self, callback, results, before, options_.callbackOnlyOnFlip),
-            QStringLiteral("AppConnectivityCubit.change"));
-    });
+        const bool onlyOnFlip = options_.callbackOnlyOnFlip;
+        const auto report = [callback, results, before, onlyOnFlip](std::optional<bool> now) {
+            if (!now) return;
+            if (onlyOnFlip && *now == before) return;
+            if (callback) callback(results);
+        };
+        startBound(this, checkNetworkStatus(), report, QStringLiteral("AppConnectivityCubit.change"));
+    };
+    const auto listen = [this, onChange](std::optional<bool>) {
+        if (isClosed() || !changes_) return;
+        subscription_ = changes_->subscribe(boundCallback(this, onChange));
+    };
+    QCoro::Task<std::optional<bool>> first = checkNetworkStatus();
+    QCoro::Task<bool> listening = bound(this, std::move(first), listen);
+    co_await std::move(listening);
 }
 
 }  // namespace pos

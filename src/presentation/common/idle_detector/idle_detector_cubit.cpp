@@ -1,12 +1,13 @@
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "presentation/common/user/user_cubit.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace pos {
@@ -173,25 +174,32 @@ bool IdleDetectorController::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);  // the event goes on to the screens
 }
 
+namespace {
+// The switch-account popup; a failed one is logged, never raised.
+QCoro::Task<> showSwitchDialog(std::function<QCoro::Task<>()> openDialog) {
+    try {
+        co_await openDialog();
+    } catch (...) {
+        logger().e(QStringLiteral("Switch account error"), std::current_exception());
+        logger().w(QStringLiteral("Switch account popup failed; idle timer restarted"));
+    }
+}
+}  // namespace
+
 QCoro::Task<> IdleDetectorController::showIdleSwitchDialog() {
     if (dialogOpen_ || !openDialog_) co_return;
-    QPointer<IdleDetectorController> self(this);
     std::shared_ptr<IdleDetectorCubit> cubit = cubit_;
     dialogOpen_ = true;
     ++dialogsOpened_;
     cubit->pauseForDialog();
-    bool failed = false;
-    try {
-        co_await openDialog_();
-    } catch (...) {
-        failed = true;
-        logger(lcUi()).e(QStringLiteral("Switch account error"), std::current_exception());
-    }
-    if (self) dialogOpen_ = false;
-    // Also after a failed popup: back to active with a fresh timer, so the lock asks again
-    // after the next time-out instead of staying silent. Activity is confirmed first: resuming
-    // while the state still says idle would leave the detector paused for good.
-    if (failed) logger(lcUi()).w(QStringLiteral("Switch account popup failed; idle timer restarted"));
+    QCoro::Task<> showing = showSwitchDialog(openDialog_);
+    const auto closed = [this] { dialogOpen_ = false; };
+    QCoro::Task<bool> closing = bound(this, std::move(showing), closed);
+    co_await std::move(closing);
+    // Also after a failed popup (and with the controller gone): back to active with a fresh
+    // timer, so the lock asks again after the next time-out instead of staying silent. Activity
+    // is confirmed first: resuming while the state still says idle would leave the detector
+    // paused for good.
     cubit->confirmActivity();
     cubit->resumeFromDialog();
 }

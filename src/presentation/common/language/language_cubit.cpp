@@ -3,9 +3,10 @@
 #include "app/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
+#include "common/core/bound_task.h"
+#include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 
-#include <QPointer>
 
 namespace pos {
 
@@ -32,30 +33,43 @@ LanguageCubit::LanguageCubit(std::shared_ptr<LanguageInteractor> interactor, QSt
 
 QString LanguageCubit::getCurrentLanguage() { return interactor_->getCurrentLanguage(); }
 
-QCoro::Task<> LanguageCubit::updateLanguage(QString code, Callback callback) {
-    QPointer<LanguageCubit> self(this);
-    std::exception_ptr failure;
+namespace {
+// The change itself; answers the failure's text, nothing on success.
+QCoro::Task<std::optional<QString>> applyLanguageChange(std::shared_ptr<LanguageInteractor> interactor, QString code) {
     try {
-        emitState(LanguageState{LanguageKind::loading, interactor_->getCurrentLanguage()});
-        co_await interactor_->changeLanguage(code);
-        if (!self) co_return;
-        emitState(LanguageState{LanguageKind::success, code});
-        if (callback) callback(std::nullopt);
-        co_return;
+        co_await interactor->changeLanguage(code);
+        co_return std::nullopt;
     } catch (const std::exception& e) {
-        failure = std::current_exception();
-        if (self) {
-            emitState(LanguageState{LanguageKind::error, startup_});
-            if (callback) callback(QString::fromUtf8(e.what()));
-        }
+        logger().e(QStringLiteral("UpdateLanguage failed"), e);
+        co_return QString::fromUtf8(e.what());
     } catch (...) {
-        failure = std::current_exception();
-        if (self) {
-            emitState(LanguageState{LanguageKind::error, startup_});
-            if (callback) callback(QStringLiteral("unknown error"));
-        }
+        logger().e(QStringLiteral("UpdateLanguage failed"), std::current_exception());
     }
-    logger(lcUi()).e(QStringLiteral("UpdateLanguage failed"), failure);
+    co_return QStringLiteral("unknown error");
+}
+}  // namespace
+
+QCoro::Task<> LanguageCubit::updateLanguage(QString code, Callback callback) {
+    const auto finish = [this, code, callback](std::optional<QString> failure) {
+        emitState(failure ? LanguageState{LanguageKind::error, startup_} : LanguageState{LanguageKind::success, code});
+        if (callback) callback(std::move(failure));
+    };
+    QString current;
+    try {
+        current = interactor_->getCurrentLanguage();
+    } catch (const std::exception& e) {
+        logger(lcUi()).e(QStringLiteral("UpdateLanguage failed"), e);
+        finish(QString::fromUtf8(e.what()));
+        co_return;
+    } catch (...) {
+        logger(lcUi()).e(QStringLiteral("UpdateLanguage failed"), std::current_exception());
+        finish(QStringLiteral("unknown error"));
+        co_return;
+    }
+    emitState(LanguageState{LanguageKind::loading, current});
+    QCoro::Task<std::optional<QString>> changing = applyLanguageChange(interactor_, code);
+    QCoro::Task<bool> applying = bound(this, std::move(changing), finish);
+    co_await std::move(applying);
 }
 
 }  // namespace pos

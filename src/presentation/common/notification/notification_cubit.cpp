@@ -1,11 +1,12 @@
 #include "presentation/common/notification/notification_cubit.h"
 
+#include "common/core/bound_task.h"
+
 #include "app/wrappers/notification_badge_service.h"
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "data/repositories/order_repository.h"
 
-#include <QPointer>
 
 namespace pos {
 
@@ -33,15 +34,17 @@ NotificationCubit::NotificationCubit(std::shared_ptr<NotificationInteractor> int
       badge_(std::move(badge)) {}
 
 QCoro::Task<> NotificationCubit::getCountOnlineOrder() {
-    QPointer<NotificationCubit> self(this);
     try {
-        const BaseResponse<CountOnlineOrder> reply = co_await interactor_->getCountOnlineOrder();
-        if (!self) co_return;
-        const qint64 count = reply.data ? reply.data->count : 0;
-        if (count > 0 && badge_) spawn(badge_->showOnlineOrderCount(static_cast<int>(count)), QStringLiteral("badge"));
-        emitState(state().copyWith({.countOnlineOrder = count}));
+        QCoro::Task<BaseResponse<CountOnlineOrder>> loading = interactor_->getCountOnlineOrder();
+        const auto apply = [this](BaseResponse<CountOnlineOrder> reply) {
+            const qint64 count = reply.data ? reply.data->count : 0;
+            if (count > 0 && badge_) spawn(badge_->showOnlineOrderCount(static_cast<int>(count)), QStringLiteral("badge"));
+            emitState(state().copyWith({.countOnlineOrder = count}));
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(loading), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("GetCountOnlineOrder failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetCountOnlineOrder failed"), std::current_exception());
     }
 }
 

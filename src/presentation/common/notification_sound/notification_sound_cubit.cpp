@@ -1,5 +1,7 @@
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
+#include "common/core/bound_task.h"
+
 #include "app/wrappers/notification_sound_service.h"
 #include "app/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
@@ -9,7 +11,6 @@
 #include "common/log/log_categories.h"
 #include "generated/s.h"
 
-#include <QPointer>
 
 namespace pos {
 
@@ -68,29 +69,51 @@ QString NotificationSoundCubit::itemText(const OrderItem& item) {
 
 QCoro::Task<> NotificationSoundCubit::notiNewOrder(QString orderId) {
     if (disable()) co_return;
-    QPointer<NotificationSoundCubit> self(this);
     try {
-        const BaseResponse<Order> reply = co_await interactor_->getOrderById(orderId);
-        if (!self || !reply.data) co_return;
-        co_await playSound();
-        if (!self) co_return;
-        for (const OrderItem& item : reply.data->orderItems) {
-            const QString text = itemText(item);
-            if (text.isEmpty()) continue;
-            co_await playVoice(S::current().speakOrderItems(QString::number(item.qty.value_or(0)), text));
-            if (!self) co_return;
-        }
+        QCoro::Task<BaseResponse<Order>> loading = interactor_->getOrderById(orderId);
+        const auto announce = [this](BaseResponse<Order> reply) -> QCoro::Task<> {
+            if (!reply.data) co_return;
+            QStringList texts;
+            for (const OrderItem& item : reply.data->orderItems) {
+                const QString text = itemText(item);
+                if (!text.isEmpty())
+                    texts << S::current().speakOrderItems(QString::number(item.qty.value_or(0)), text);
+            }
+            QCoro::Task<> sounding = playSound();
+            const auto speak = [this, texts]() -> QCoro::Task<> {
+                QCoro::Task<> speaking = speakInTurn(texts);
+                co_await std::move(speaking);
+            };
+            QCoro::Task<bool> speakingAfter = bound(this, std::move(sounding), speak);
+            co_await std::move(speakingAfter);
+        };
+        QCoro::Task<bool> announcing = bound(this, std::move(loading), announce);
+        co_await std::move(announcing);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("NotiNewOrder failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("NotiNewOrder failed"), std::current_exception());
     }
+}
+
+QCoro::Task<> NotificationSoundCubit::speakInTurn(QStringList texts) {
+    if (texts.isEmpty()) co_return;
+    const QString first = texts.takeFirst();
+    QCoro::Task<> speaking = playVoice(first);
+    const auto rest = [this, texts]() -> QCoro::Task<> {
+        QCoro::Task<> next = speakInTurn(texts);
+        co_await std::move(next);
+    };
+    QCoro::Task<bool> going = bound(this, std::move(speaking), rest);
+    co_await std::move(going);
 }
 
 QCoro::Task<> NotificationSoundCubit::notiWaitingOrder(std::optional<QString> label) {
     if (disable()) co_return;
-    QPointer<NotificationSoundCubit> self(this);
-    co_await playSound();
-    if (!self) co_return;
-    if (label) co_await playVoice(S::current().speakNewOrder(*label));
+    QCoro::Task<> sounding = playSound();
+    const auto announce = [this, label]() -> QCoro::Task<> {
+        if (label) co_await playVoice(S::current().speakNewOrder(*label));
+    };
+    QCoro::Task<bool> announcing = bound(this, std::move(sounding), announce);
+    co_await std::move(announcing);
 }
 
 void NotificationSoundCubit::notiOrderPaid(double amountCents) {

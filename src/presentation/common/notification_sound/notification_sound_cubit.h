@@ -16,6 +16,7 @@
 #include "data/models/order/order.h"
 
 #include <QCoroTask>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -83,6 +84,9 @@ public:
     static QString itemText(const OrderItem& item);
 
 private:
+    // Speaks the texts one after the other, stopping when the holder goes away.
+    QCoro::Task<> speakInTurn(QStringList texts);
+
     std::shared_ptr<NotificationSoundInteractor> interactor_;
 };
 

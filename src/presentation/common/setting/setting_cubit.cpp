@@ -1,14 +1,39 @@
 #include "presentation/common/setting/setting_cubit.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "data/remote/corvask_api.h"
 
-#include <QPointer>
 #include <algorithm>
 
 namespace pos {
+
+namespace {
+
+QCoro::Task<DeviceInformation> readDevice(std::function<QCoro::Task<std::pair<QString, QString>>()> reader) {
+    DeviceInformation device;
+    if (reader) {
+        const auto [name, uuid] = co_await reader();
+        device.name = name;
+        device.uuid = uuid;
+    }
+    co_return device;
+}
+
+// The deduct service's answer; a failed question counts as no service.
+QCoro::Task<bool> askCorvask(std::shared_ptr<AppInteractor> interactor) {
+    try {
+        co_return co_await interactor->isCorvask();
+    } catch (...) {
+        logger().e(QStringLiteral("VerifyCorvaskService failed"), std::current_exception());
+    }
+    co_return false;
+}
+
+}  // namespace
 
 namespace {
 bool isTyped(const PaymentMethodModel& m) { return m.isActive && m.type.has_value(); }
@@ -91,29 +116,30 @@ QCoro::Task<> SettingCubit::init() {
 
 QCoro::Task<> SettingCubit::getVersion() {
     if (!options_.versionReader) co_return;
-    QPointer<SettingCubit> self(this);
+    const QString kept = state().version;
     try {
-        const QString version = co_await options_.versionReader();
-        if (self && !version.isEmpty()) emitState(state().copyWith({.version = version}));
+        QCoro::Task<QString> reading = options_.versionReader();
+        const auto apply = [this](QString version) {
+            if (!version.isEmpty()) emitState(state().copyWith({.version = version}));
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(reading), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("GetVersion failed; keeping %1").arg(state().version), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetVersion failed; keeping %1").arg(kept), std::current_exception());
     }
 }
 
 QCoro::Task<> SettingCubit::getDevice() {
-    QPointer<SettingCubit> self(this);
     try {
-        DeviceInformation device;
-        if (options_.deviceReader) {
-            const auto [name, uuid] = co_await options_.deviceReader();
-            device.name = name;
-            device.uuid = uuid;
-        }
-        if (!self) co_return;
-        dataManager_->saveDeviceInfo(device);
-        logger(lcUi()).i(QStringLiteral("GetDevice: uuid %1").arg(device.uuid.isEmpty() ? QStringLiteral("-") : device.uuid));
+        QCoro::Task<DeviceInformation> reading = readDevice(options_.deviceReader);
+        const auto apply = [this](DeviceInformation device) {
+            dataManager_->saveDeviceInfo(device);
+            logger(lcUi()).i(QStringLiteral("GetDevice: uuid %1").arg(device.uuid.isEmpty() ? QStringLiteral("-") : device.uuid));
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(reading), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("GetDevice failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetDevice failed"), std::current_exception());
     }
 }
 
@@ -158,82 +184,90 @@ void SettingCubit::updateIncludedTax(bool value) {
 }
 
 QCoro::Task<> SettingCubit::getGeneralSetting() {
-    QPointer<SettingCubit> self(this);
     try {
-        const BaseResponse<GeneralSetting> reply = co_await interactor_->getGeneralSetting();
-        if (!self) co_return;
-        const std::optional<Currency> currency = reply.data ? reply.data->currency : std::nullopt;
-        emitState(state().copyWith({.general = reply.data, .currency = currency}));
-        // The store mirrors the state: a reply without a currency keeps both as they were.
-        if (currency) dataManager_->saveCurrency(*currency);
-        logger(lcUi()).i(QStringLiteral("GetGeneralSetting: %1")
-                       .arg(reply.data ? reply.data->id.value_or(QStringLiteral("(no id)")) : QStringLiteral("null")));
+        QCoro::Task<BaseResponse<GeneralSetting>> loading = interactor_->getGeneralSetting();
+        const auto apply = [this](BaseResponse<GeneralSetting> reply) { applyGeneralSetting(reply); };
+        QCoro::Task<bool> applying = bound(this, std::move(loading), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("GetGeneralSetting failed; stored currency kept"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetGeneralSetting failed; stored currency kept"), std::current_exception());
     }
+}
+
+void SettingCubit::applyGeneralSetting(const BaseResponse<GeneralSetting>& reply) {
+    const std::optional<Currency> currency = reply.data ? reply.data->currency : std::nullopt;
+    emitState(state().copyWith({.general = reply.data, .currency = currency}));
+    // The store mirrors the state: a reply without a currency keeps both as they were.
+    if (currency) dataManager_->saveCurrency(*currency);
+    logger().i(QStringLiteral("GetGeneralSetting: %1")
+                   .arg(reply.data ? reply.data->id.value_or(QStringLiteral("(no id)")) : QStringLiteral("null")));
 }
 
 QCoro::Task<> SettingCubit::getPaymentSetting() {
-    QPointer<SettingCubit> self(this);
     try {
-        const BaseResponse<PaymentSetting> reply = co_await interactor_->getPaymentSetting();
-        if (!self) co_return;
-        if (!reply.data) co_return;
-        std::vector<PaymentMethodModel> methods;
-        methods.reserve(reply.data->methods.size());
-        for (const auto& m : reply.data->methods)
-            methods.push_back(m.type == PaymentMethodTypeEnum::deduct ? m.copyWith({.isActive = false}) : m);
-        emitState(state().copyWith({.paymentSetting = reply.data->copyWith({.methods = std::move(methods)})}));
-
-        const auto deduct = std::find_if(reply.data->methods.begin(), reply.data->methods.end(),
-                                         [](const PaymentMethodModel& m) { return m.type == PaymentMethodTypeEnum::deduct; });
-        if (deduct == reply.data->methods.end()) co_return;
-        const QString ip = deduct->ip.value_or(QString()).trimmed();
-        if (ip.isEmpty()) {
-            // Without an address there is no service to reach.
-            logger(lcUi()).w(QStringLiteral("GetPaymentSetting: deduct method without an address; LAN service off"));
-            emitState(state().copyWith({.isCorvask = false}));
-            co_return;
-        }
-        try {
-            CorvaskApi::setCorvaskUrl(ip, static_cast<int>(deduct->port));
-        } catch (const CorvaskError& e) {
-            logger(lcUi()).w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
-                           .arg(QString::fromUtf8(e.what())));
-            emitState(state().copyWith({.isCorvask = false}));
-            co_return;
-        }
-        CorvaskApi::setCorvaskKey(deduct->key.value_or(QString()));
-        spawn(verifyCorvaskService(), QStringLiteral("SettingCubit.verifyCorvaskService"));
+        QCoro::Task<BaseResponse<PaymentSetting>> loading = interactor_->getPaymentSetting();
+        const auto apply = [this](BaseResponse<PaymentSetting> reply) { applyPaymentSetting(reply); };
+        QCoro::Task<bool> applying = bound(this, std::move(loading), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("GetPaymentSetting failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetPaymentSetting failed"), std::current_exception());
     }
+}
+
+void SettingCubit::applyPaymentSetting(const BaseResponse<PaymentSetting>& reply) {
+    if (!reply.data) return;
+    std::vector<PaymentMethodModel> methods;
+    methods.reserve(reply.data->methods.size());
+    for (const auto& m : reply.data->methods)
+        methods.push_back(m.type == PaymentMethodTypeEnum::deduct ? m.copyWith({.isActive = false}) : m);
+    emitState(state().copyWith({.paymentSetting = reply.data->copyWith({.methods = std::move(methods)})}));
+
+    const auto deduct = std::find_if(reply.data->methods.begin(), reply.data->methods.end(),
+                                     [](const PaymentMethodModel& m) { return m.type == PaymentMethodTypeEnum::deduct; });
+    if (deduct == reply.data->methods.end()) return;
+    const QString ip = deduct->ip.value_or(QString()).trimmed();
+    if (ip.isEmpty()) {
+        // Without an address there is no service to reach.
+        logger().w(QStringLiteral("GetPaymentSetting: deduct method without an address; LAN service off"));
+        emitState(state().copyWith({.isCorvask = false}));
+        return;
+    }
+    try {
+        CorvaskApi::setCorvaskUrl(ip, static_cast<int>(deduct->port));
+    } catch (const CorvaskError& e) {
+        logger().w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
+                       .arg(QString::fromUtf8(e.what())));
+        emitState(state().copyWith({.isCorvask = false}));
+        return;
+    }
+    CorvaskApi::setCorvaskKey(deduct->key.value_or(QString()));
+    spawn(verifyCorvaskService(), QStringLiteral("SettingCubit.verifyCorvaskService"));
 }
 
 QCoro::Task<> SettingCubit::verifyCorvaskService() {
-    QPointer<SettingCubit> self(this);
-    bool answer = false;
-    if (Project::isDrevik() && !CorvaskApi::corvaskUrl().isEmpty()) {
-        try {
-            answer = co_await interactor_->isCorvask();
-        } catch (...) {
-            answer = false;
-            if (self) logger(lcUi()).e(QStringLiteral("VerifyCorvaskService failed"), std::current_exception());
-        }
-        if (!self) co_return;
-        logger(lcUi()).i(QStringLiteral("VerifyCorvaskService: %1").arg(answer ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!Project::isDrevik() || CorvaskApi::corvaskUrl().isEmpty()) {
+        emitState(state().copyWith({.isCorvask = false}));
+        co_return;
     }
-    emitState(state().copyWith({.isCorvask = answer}));
+    QCoro::Task<bool> asking = askCorvask(interactor_);
+    const auto apply = [this](bool answer) {
+        logger().i(QStringLiteral("VerifyCorvaskService: %1").arg(answer ? QStringLiteral("true") : QStringLiteral("false")));
+        emitState(state().copyWith({.isCorvask = answer}));
+    };
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
 }
 
 QCoro::Task<> SettingCubit::getRefundSetting() {
-    QPointer<SettingCubit> self(this);
     try {
-        const BaseListResponse<RefundSetting> reply = co_await interactor_->getRefundSetting();
-        if (!self) co_return;
-        emitState(state().copyWith({.refundSetting = reply.data.value_or(std::vector<RefundSetting>{})}));
+        QCoro::Task<BaseListResponse<RefundSetting>> loading = interactor_->getRefundSetting();
+        const auto apply = [this](BaseListResponse<RefundSetting> reply) {
+            emitState(state().copyWith({.refundSetting = reply.data.value_or(std::vector<RefundSetting>{})}));
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(loading), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("GetRefundSetting failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("GetRefundSetting failed"), std::current_exception());
     }
 }
 

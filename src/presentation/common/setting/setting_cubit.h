@@ -116,6 +116,10 @@ public:
     static std::vector<PaymentMethodModel> sortPaymentMethods(std::vector<PaymentMethodModel> methods);
 
 private:
+    // The parts that apply a reply, run only while the holder is still there.
+    void applyGeneralSetting(const BaseResponse<GeneralSetting>& reply);
+    void applyPaymentSetting(const BaseResponse<PaymentSetting>& reply);
+
     std::shared_ptr<AppInteractor> interactor_;
     std::shared_ptr<DataManager> dataManager_;
     SettingCubitOptions options_;

@@ -1,14 +1,13 @@
 #include "presentation/common/user/user_cubit.h"
 
 #include "common/core/async.h"
+#include "common/core/bound_task.h"
+#include "common/network/error_code.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
 #include "common/log/log_categories.h"
 #include "common/network/session_hooks.h"
 
-#include <QPointer>
-#include <QUrl>
-#include <QUrlQuery>
 #include <typeinfo>
 
 namespace pos {
@@ -52,6 +51,40 @@ bool isHttpFailure(std::exception_ptr error) {
     } catch (...) {
         return false;
     }
+}
+
+// What a wait gave: its value, or the failure it raised.
+template <class T>
+struct Step {
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+template <class T>
+QCoro::Task<Step<T>> attempt(QCoro::Task<T> task) {
+    Step<T> step;
+    try {
+        step.value = co_await std::move(task);
+    } catch (...) {
+        step.failure = std::current_exception();
+    }
+    co_return step;
+}
+
+// How a wait without a value ended: the failure it raised, if any.
+struct Outcome {
+    std::exception_ptr failure;
+};
+
+// Stores the new token, if any.
+QCoro::Task<Outcome> saveTokenOf(std::shared_ptr<AuthRepository> auth, std::optional<QString> token) {
+    Outcome outcome;
+    try {
+        if (token) co_await auth->saveToken(*token);
+    } catch (...) {
+        outcome.failure = std::current_exception();
+    }
+    co_return outcome;
 }
 }  // namespace
 
@@ -105,18 +138,6 @@ void UserCubit::setDelegate(std::shared_ptr<UserDelegate> delegate) {
     delegate_ = std::move(delegate);
 }
 
-std::optional<QString> UserCubit::errorCodeOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const net::HttpClientFailure& f) {
-        if (!hasReplyBody(error)) return std::nullopt;
-        const NetworkError body = NetworkError::fromFailure(f);
-        return body.error.value_or(QStringLiteral("error"));
-    } catch (...) {
-        return std::nullopt;
-    }
-}
-
 void UserCubit::wipeCredentials() {
     if (!credentials_) return;
     // Overwrite before release so the secret does not linger in freed memory.
@@ -152,7 +173,6 @@ UserCache UserCubit::getUserCache() {
 }
 
 QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString password, ErrorCallback callback) {
-    QPointer<UserCubit> self(this);
     auto report = [&](std::optional<QString> e) {
         if (callback) callback(std::move(e));
     };
@@ -161,111 +181,145 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
     // A new first step replaces whatever an earlier, unfinished one left in memory.
     wipeCredentials();
     emitState(state().copyWith({.status = UserStatus::loading, .step = StepAuth::login}));
-    std::exception_ptr failure;
-    try {
-        const BaseListResponse<Shop> reply = co_await auth_->login(std::move(request));
-        if (!self) co_return;
-        request.password.fill(QChar(u'0'));
-        const std::vector<Shop> shops = reply.data.value_or(std::vector<Shop>{});
-        if (shops.empty()) {
-            emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
-            report(QStringLiteral("error"));
-            co_return;
+    const auto fail = [&](std::exception_ptr failure) {
+        if (const auto code = replyErrorCode(failure)) {
+            report(*code);
+        } else {
+            report(failureText(failure));
+            logger().e(QStringLiteral("Login failed"), failure);
         }
-        emitState(state().copyWith({.status = UserStatus::success, .shops = shops, .step = StepAuth::chooseShop}));
-        credentials_ = Credentials{brandCode, phoneNumber, password};
-        cacheUser(brandCode, phoneNumber);
-        logger(lcUi()).i(QStringLiteral("Login: %1 shop(s) offered").arg(shops.size()));
-        report(std::nullopt);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
+        emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
+    };
+    const auto apply = [&](Step<BaseListResponse<Shop>> step) {
+        if (step.failure) return fail(step.failure);
+        try {
+            const std::vector<Shop> shops = step.value->data.value_or(std::vector<Shop>{});
+            if (shops.empty()) {
+                emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
+                report(QStringLiteral("error"));
+                return;
+            }
+            emitState(state().copyWith({.status = UserStatus::success, .shops = shops, .step = StepAuth::chooseShop}));
+            credentials_ = Credentials{brandCode, phoneNumber, password};
+            cacheUser(brandCode, phoneNumber);
+            logger(lcUi()).i(QStringLiteral("Login: %1 shop(s) offered").arg(shops.size()));
+            report(std::nullopt);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    QCoro::Task<Step<BaseListResponse<Shop>>> asking = attempt(auth_->login(std::move(request)));
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
+    // The typed password leaves this call's memory whatever happened (a kept copy is the
+    // first step's credentials, wiped at the shop choice).
     password.fill(QChar(u'0'));
-    if (const auto code = errorCodeOf(failure)) {
-        report(*code);
-    } else {
-        report(failureText(failure));
-        logger(lcUi()).e(QStringLiteral("Login failed"), failure);
-    }
-    emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
 }
 
 QCoro::Task<> UserCubit::selectShop(Shop shop) {
-    QPointer<UserCubit> self(this);
     emitState(state().copyWith({.status = UserStatus::loading}));
-    std::exception_ptr failure;
+    const auto fail = [this](std::exception_ptr failure) {
+        wipeCredentials();
+        if (isHttpFailure(failure) && !hasReplyBody(failure)) logger().e(QStringLiteral("SelectShop failed"), failure);
+        emitState(UserState::failure(replyErrorCode(failure)));
+    };
+    SelectShopRequest request;
     try {
         auth_->saveShop(shop);
-        SelectShopRequest request;
         if (credentials_) {
             request.brandCode = credentials_->brandCode;
             request.phoneNumber = credentials_->phoneNumber;
             request.password = credentials_->password;
         }
         request.shopId = shop.shopId.value_or(QString());
-        // The shop choice is the last use of the first step's password, whatever it answers.
-        wipeCredentials();
-        const BaseResponse<LoginRes> reply = co_await auth_->selectShop(std::move(request));
-        if (!self) co_return;
+    } catch (...) {
+        fail(std::current_exception());
+        co_return;
+    }
+    // The shop choice is the last use of the first step's password, whatever it answers.
+    wipeCredentials();
+    const auto signIn = [this, shop, fail](const LoginRes& answer) {
+        try {
+            net::sessionGate().newSignOutEpoch();
+            emitState(state().copyWith({.user = answer.user,
+                                        .status = UserStatus::success,
+                                        .step = StepAuth::done,
+                                        .currentShop = shop,
+                                        .role = shop.role}));
+            if (delegate_) {
+                delegate_->onLoggedIn(shop);
+                delegate_->connectMqtt();
+            } else {
+                logger(lcUi()).w(QStringLiteral("UserCubit: signed in before the root view attached itself"));
+            }
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    const auto apply = [this, shop, fail, signIn](Step<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
+        if (step.failure) {
+            fail(step.failure);
+            co_return;
+        }
         logger(lcUi()).i(QStringLiteral("SelectShop: %1").arg(idText(shop.shopId)));
-        if (!reply.data || !reply.data->token || !reply.data->user) {
+        const std::optional<LoginRes> answer = step.value->data;
+        if (!answer || !answer->token || !answer->user) {
             emitState(UserState::failure());
             co_return;
         }
-        co_await auth_->saveToken(*reply.data->token);
-        if (!self) co_return;
-        net::sessionGate().newSignOutEpoch();
-        emitState(state().copyWith({.user = reply.data->user,
-                                    .status = UserStatus::success,
-                                    .step = StepAuth::done,
-                                    .currentShop = shop,
-                                    .role = shop.role}));
-        if (delegate_) {
-            delegate_->onLoggedIn(shop);
-            delegate_->connectMqtt();
-        } else {
-            logger(lcUi()).w(QStringLiteral("UserCubit: signed in before the root view attached itself"));
-        }
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    wipeCredentials();
-    if (isHttpFailure(failure) && !hasReplyBody(failure)) logger(lcUi()).e(QStringLiteral("SelectShop failed"), failure);
-    emitState(UserState::failure(errorCodeOf(failure)));
+        QCoro::Task<Outcome> saving = saveTokenOf(auth_, answer->token);
+        const auto saved = [answer, fail, signIn](Outcome saving) {
+            if (saving.failure) fail(saving.failure);
+            else signIn(*answer);
+        };
+        QCoro::Task<bool> signingIn = bound(this, std::move(saving), saved);
+        co_await std::move(signingIn);
+    };
+    QCoro::Task<Step<BaseResponse<LoginRes>>> asking = attempt(auth_->selectShop(std::move(request)));
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
 }
 
 QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
-    QPointer<UserCubit> self(this);
-    try {
-        const BaseResponse<ProfileDto> reply = co_await auth_->getUserInfo();
-        if (!self) co_return std::nullopt;
-        if (!reply.data) {
-            emitState(UserState::failure());
-            co_return std::nullopt;
+    std::optional<UserInfo> result;
+    const auto fail = [this](std::exception_ptr failure) {
+        if (failure) logger().e(QStringLiteral("GetUserInfo failed"), failure);
+        emitState(UserState::failure());
+    };
+    const auto keep = [this, &result, fail](std::shared_ptr<const ProfileDto> profile, std::exception_ptr failure) {
+        if (failure) {
+            fail(failure);
+            return;
         }
-        const ProfileDto& profile = *reply.data;
-        if (profile.token) co_await auth_->saveToken(*profile.token);
-        if (!self) co_return std::nullopt;
-        if (profile.shop) auth_->saveShop(*profile.shop);
-        emitState(state().copyWith({.user = profile.user,
-                                    .status = UserStatus::success,
-                                    .currentShop = profile.shop,
-                                    .role = profile.user.role}));
-        co_return std::as_const(profile.user);
-    } catch (...) {
-        if (!self) co_return std::nullopt;
-        logger(lcUi()).e(QStringLiteral("GetUserInfo failed"), std::current_exception());
-    }
-    emitState(UserState::failure());
-    co_return std::nullopt;
+        try {
+            if (profile->shop) auth_->saveShop(*profile->shop);
+            emitState(state().copyWith({.user = profile->user,
+                                        .status = UserStatus::success,
+                                        .currentShop = profile->shop,
+                                        .role = profile->user.role}));
+            result = profile->user;
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    const auto apply = [this, fail, keep](Step<BaseResponse<ProfileDto>> step) -> QCoro::Task<> {
+        if (step.failure || !step.value->data) {
+            fail(step.failure);  // a reply without a profile fails without a log entry
+            co_return;
+        }
+        auto profile = std::make_shared<const ProfileDto>(*step.value->data);
+        QCoro::Task<Outcome> saving = saveTokenOf(auth_, profile->token);
+        const auto stored = [keep, profile](Outcome saving) { keep(profile, saving.failure); };
+        QCoro::Task<bool> storing = bound(this, std::move(saving), stored);
+        co_await std::move(storing);
+    };
+    QCoro::Task<Step<BaseResponse<ProfileDto>>> reading = attempt(auth_->getUserInfo());
+    QCoro::Task<bool> applying = bound(this, std::move(reading), apply);
+    co_await std::move(applying);
+    co_return result;
 }
 
 QCoro::Task<std::optional<Shop>> UserCubit::getCurrentShop() {
-    QPointer<UserCubit> self(this);
     bool failed = false;
     try {
         const std::optional<Shop> shop = auth_->getShop();
@@ -296,75 +350,96 @@ QCoro::Task<bool> UserCubit::isLoggedIn() {
 QCoro::Task<> UserCubit::deleteToken() { co_await auth_->logout(); }
 
 QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
-    QPointer<UserCubit> self(this);
     auto report = [&](std::optional<QString> e) {
         if (callback) callback(std::move(e));
     };
     const std::optional<UserInfo> previousUser = state().user;
     const std::optional<Shop> previousShop = state().currentShop;
     wipeCredentials();
-    std::exception_ptr failure;
-    try {
-        SwitchAccountRequest request{pin};
-        pin.fill(QChar(u'0'));
-        const BaseResponse<LoginRes> reply = co_await auth_->switchAccount(std::move(request));
-        if (!self) co_return;
-        if (!reply.data || !reply.data->token || !reply.data->user) {
+    SwitchAccountRequest request{pin};
+    pin.fill(QChar(u'0'));
+    const auto fail = [&](std::exception_ptr failure) {
+        if (hasReplyBody(failure)) {
+            const QString code = errorCodeOf(failure);
+            report(code);
+            logger().e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
+        } else {
+            report(failureText(failure));
+            if (isHttpFailure(failure)) logger().e(QStringLiteral("SwitchAccount failed"), failure);
+        }
+    };
+    const auto switched = [&](const UserInfo& user) {
+        try {
+            net::sessionGate().newSignOutEpoch();
+            UserState next;
+            next.user = user;
+            next.status = UserStatus::success;
+            next.shops = state().shops;
+            next.step = StepAuth::done;
+            next.currentShop = state().currentShop;
+            next.role = user.role;
+            emitState(next);
+            logger().i(QStringLiteral("SwitchAccount: user %1").arg(idText(user.id)));
+            report(std::nullopt);
+            if (delegate_) delegate_->onSwitchAccount(state().currentShop, user, previousShop, previousUser);
+        } catch (...) {
+            fail(std::current_exception());
+        }
+    };
+    const auto apply = [&](Step<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
+        if (step.failure) {
+            fail(step.failure);
+            co_return;
+        }
+        const std::optional<LoginRes> answer = step.value->data;
+        if (!answer || !answer->token || !answer->user) {
             report(QStringLiteral("user_not_found"));
             co_return;
         }
-        co_await auth_->saveToken(*reply.data->token);
-        if (!self) co_return;
-        net::sessionGate().newSignOutEpoch();
-        const UserInfo& user = *reply.data->user;
-        UserState next;
-        next.user = user;
-        next.status = UserStatus::success;
-        next.shops = state().shops;
-        next.step = StepAuth::done;
-        next.currentShop = state().currentShop;
-        next.role = user.role;
-        emitState(next);
-        logger(lcUi()).i(QStringLiteral("SwitchAccount: user %1").arg(idText(user.id)));
-        report(std::nullopt);
-        if (delegate_) delegate_->onSwitchAccount(state().currentShop, user, previousShop, previousUser);
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self) co_return;
-    if (hasReplyBody(failure)) {
-        const QString code = errorCodeOf(failure).value_or(QStringLiteral("error"));
-        report(code);
-        logger(lcUi()).e(QStringLiteral("SwitchAccount failed: %1").arg(code), failure);
-    } else {
-        report(failureText(failure));
-        if (isHttpFailure(failure)) logger(lcUi()).e(QStringLiteral("SwitchAccount failed"), failure);
-    }
+        QCoro::Task<Outcome> saving = saveTokenOf(auth_, answer->token);
+        const auto saved = [&, answer](Outcome saving) {
+            if (saving.failure) fail(saving.failure);
+            else switched(*answer->user);
+        };
+        QCoro::Task<bool> switching = bound(this, std::move(saving), saved);
+        co_await std::move(switching);
+    };
+    QCoro::Task<Step<BaseResponse<LoginRes>>> asking = attempt(auth_->switchAccount(std::move(request)));
+    QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
+    co_await std::move(applying);
 }
 
-QCoro::Task<> UserCubit::verifyManager(VerifyPasswordRequest request, VerifyManagerCallback callback) {
-    QPointer<UserCubit> self(this);
-    auto report = [&](std::optional<QString> e, QString id) {
-        if (callback) callback(std::move(e), std::move(id));
-    };
+namespace {
+struct ManagerAnswer {
+    std::optional<QString> error;
+    QString userId;
+};
+
+QCoro::Task<ManagerAnswer> askManager(std::shared_ptr<AuthRepository> auth, VerifyPasswordRequest request) {
     std::exception_ptr failure;
     try {
-        const BaseResponse<VerifyManagerRes> reply = co_await auth_->verifyManager(std::move(request));
-        if (!self) co_return;
-        if (!reply.data || !reply.data->userId) {
-            report(QStringLiteral("error"), QString());
-            co_return;
-        }
-        report(std::nullopt, *reply.data->userId);
-        co_return;
+        const BaseResponse<VerifyManagerRes> reply = co_await auth->verifyManager(std::move(request));
+        ManagerAnswer answer;
+        if (!reply.data || !reply.data->userId) answer.error = QStringLiteral("error");
+        else answer.userId = *reply.data->userId;
+        co_return answer;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self) co_return;
     logger(lcUi()).e(QStringLiteral("VerifyManager failed"), failure);
-    if (hasReplyBody(failure)) report(errorCodeOf(failure).value_or(QStringLiteral("error")), QString());
-    else report(failureText(failure), QString());
+    ManagerAnswer answer;
+    answer.error = hasReplyBody(failure) ? errorCodeOf(failure) : failureText(failure);
+    co_return answer;
+}
+}  // namespace
+
+QCoro::Task<> UserCubit::verifyManager(VerifyPasswordRequest request, VerifyManagerCallback callback) {
+    QCoro::Task<ManagerAnswer> asking = askManager(auth_, std::move(request));
+    const auto answer = [callback](ManagerAnswer a) {
+        if (callback) callback(std::move(a.error), std::move(a.userId));
+    };
+    QCoro::Task<bool> answering = bound(this, std::move(asking), answer);
+    co_await std::move(answering);
 }
 
 QCoro::Task<bool> UserCubit::verifyPassword(QString password) {
@@ -379,152 +454,149 @@ QCoro::Task<bool> UserCubit::verifyPassword(QString password) {
     co_return false;
 }
 
-QCoro::Task<> UserCubit::logout(bool endShift) {
-    QPointer<UserCubit> self(this);
-    wipeCredentials();
-    if (endShift) {
-        co_await checkoutShift();
-        if (!self) co_return;
-    }
+namespace {
+// Signing out must not stop half-way: a failure to clear the stored sign-in is logged, and the
+// state and the root view still reset.
+QCoro::Task<> clearStoredSignIn(std::shared_ptr<AuthRepository> auth) {
     try {
-        co_await auth_->logout();
+        co_await auth->logout();
     } catch (...) {
-        // Signing out must not stop half-way: the state and the root view still reset.
         logger(lcUi()).e(QStringLiteral("Logout: clearing the stored sign-in failed"), std::current_exception());
     }
-    if (!self) co_return;
-    if (delegate_) delegate_->onLogout();
-    emitState(UserState{});
 }
+}  // namespace
 
-QCoro::Task<> UserCubit::updateIPWhiteList(PublishIPWhiteListResult result, std::function<void()> callback) {
-    if (!state().currentShop) co_return;
-    Shop shop = *state().currentShop;
-    std::vector<std::optional<QString>> list;
-    for (const QString& ip : result.ipWhitelist) list.emplace_back(ip);
-    shop = shop.copyWith({.setting = shop.setting.copyWith(
-                              {.ipWhitelist = std::move(list), .isCheckIpWhitelist = result.isCheckIpWhitelist})});
-    auth_->saveShop(shop);
-    emitState(state().copyWith({.currentShop = shop}));
-    if (callback) callback();
-}
-
-QCoro::Task<QString> UserCubit::portalPage(QString path, bool withLanguage) {
-    QPointer<UserCubit> self(this);
-    try {
-        const QString brand = getUserCache().brandCode.value_or(QString());
-        QString base = options_.portalWebUrl ? options_.portalWebUrl() : QString();
-        const int at = base.indexOf(QStringLiteral("{tenant}"));
-        if (at >= 0) base.replace(at, 8, brand);
-        const QString token = (co_await auth_->getAccessToken()).value_or(QString());
-        if (!self) co_return QString();
-        if (token.isEmpty() || brand.isEmpty()) co_return QString();
-        QUrl url(base + path);
-        if (withLanguage) {
-            QUrlQuery query;
-            query.addQueryItem(QStringLiteral("lang"), options_.languageCode ? options_.languageCode() : QString());
-            url.setQuery(query);
-        }
-        co_return url.toString();
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("Building the portal address failed"), std::current_exception());
+QCoro::Task<> UserCubit::logout(bool endShift) {
+    wipeCredentials();
+    const auto reset = [this] {
+        if (delegate_) delegate_->onLogout();
+        emitState(UserState{});
+    };
+    const auto signOut = [this, reset]() -> QCoro::Task<> {
+        QCoro::Task<> clearing = clearStoredSignIn(auth_);
+        QCoro::Task<bool> resetting = bound(this, std::move(clearing), reset);
+        co_await std::move(resetting);
+    };
+    if (!endShift) {
+        QCoro::Task<> signingOut = signOut();
+        co_await std::move(signingOut);
+        co_return;
     }
-    co_return QString();
+    // The shift is checked out first; a holder gone meanwhile signs nothing out.
+    QCoro::Task<std::optional<QString>> closing = checkoutShift();
+    const auto thenSignOut = [&signOut](std::optional<QString>) -> QCoro::Task<> {
+        QCoro::Task<> signingOut = signOut();
+        co_await std::move(signingOut);
+    };
+    QCoro::Task<bool> next = bound(this, std::move(closing), thenSignOut);
+    co_await std::move(next);
 }
 
-QCoro::Task<QString> UserCubit::getReportUrl() {
-    if (!state().user || !UserExt::canViewReport(*state().user)) co_return QString();
-    co_return co_await portalPage(QStringLiteral("/pos/embed/reports/sales"), true);
-}
-
-QCoro::Task<QString> UserCubit::getOnboardPayoutUrl() {
-    co_return co_await portalPage(QStringLiteral("/pos/employee/payouts"), false);
-}
+void UserCubit::replaceCurrentShop(Shop shop) { emitState(state().copyWith({.currentShop = std::move(shop)})); }
 
 bool UserCubit::canByPassVerifyPIN() const { return state().user && UserExt::canByPassPIN(*state().user); }
 
 // ---- Shift -------------------------------------------------------------------------------------
 
 QCoro::Task<bool> UserCubit::checkInNewShift(std::optional<QString> shopId, double startingCashCents) {
-    QPointer<UserCubit> self(this);
     if (!shopId && state().currentShop) shopId = state().currentShop->shopId;
     if (!shopId) co_return false;
+    bool done = false;
     try {
         ShiftCheckInRequest request;
         request.shopId = shopId;
         request.startingCash = startingCashCents;
-        const BaseResponse<ShortShift> reply = co_await shift_->checkIn(request);
-        if (!self) co_return false;
-        logger(lcUi()).i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
-        if (!reply.data) co_return false;
-        net::sessionGate().newRenewEpoch();
-        spawn(
-            [](QPointer<UserCubit> cubit, int ms) -> QCoro::Task<> {
-                co_await delay(std::chrono::milliseconds(ms));
-                if (cubit) co_await cubit->getCurrentShift();
-            }(self, options_.reloadShiftAfterCheckInMs),
-            QStringLiteral("UserCubit.reloadShift"));
-        co_return true;
+        QCoro::Task<BaseResponse<ShortShift>> checkingIn = shift_->checkIn(request);
+        const auto apply = [this, &done](BaseResponse<ShortShift> reply) {
+            logger(lcUi()).i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
+            if (!reply.data) return;
+            net::sessionGate().newRenewEpoch();
+            // The new shift reaches the state a little later, once the back office has it.
+            const auto reload = [this]() -> QCoro::Task<> {
+                QCoro::Task<std::optional<Shift>> reading = getCurrentShift();
+                co_await std::move(reading);
+            };
+            startBound(this, delay(std::chrono::milliseconds(options_.reloadShiftAfterCheckInMs)), reload,
+                       QStringLiteral("UserCubit.reloadShift"));
+            done = true;
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(checkingIn), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("checkInNewShift failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("checkInNewShift failed"), std::current_exception());
+        done = false;
     }
-    co_return false;
+    co_return done;
 }
 
 QCoro::Task<ShiftRead> UserCubit::readCurrentShift() {
-    QPointer<UserCubit> self(this);
+    // A holder gone before the answer reads as a failed read.
+    ShiftRead read{ShiftReadKind::failed, QStringLiteral("closed")};
     try {
-        const BaseResponse<Shift> reply = co_await shift_->getCurrentShiftSummary();
-        if (!self) co_return ShiftRead{ShiftReadKind::failed, QStringLiteral("closed")};
-        if (reply.data) {
-            net::sessionGate().newRenewEpoch();
-            emitState(state().copyWith({.currentShift = reply.data}));
-            co_return ShiftRead{ShiftReadKind::open, {}};
-        }
-        if (state().currentShift) {
-            // The back office has no open shift for us: a shift kept from before would let the
-            // terminal sell outside any shift.
-            logger(lcUi()).i(QStringLiteral("getCurrentShift: no open shift, clearing %1").arg(idText(state().currentShift->id)));
-            UserState next = state();
-            next.currentShift.reset();
-            next.errorCode.reset();
-            emitState(next);
-        }
-        co_return ShiftRead{ShiftReadKind::none, {}};
+        QCoro::Task<BaseResponse<Shift>> loading = shift_->getCurrentShiftSummary();
+        const auto apply = [this, &read](BaseResponse<Shift> reply) {
+            if (reply.data) {
+                net::sessionGate().newRenewEpoch();
+                emitState(state().copyWith({.currentShift = reply.data}));
+                read = ShiftRead{ShiftReadKind::open, {}};
+                return;
+            }
+            if (state().currentShift) {
+                // The back office has no open shift for us: a shift kept from before would let the
+                // terminal sell outside any shift.
+                logger(lcUi()).i(
+                    QStringLiteral("getCurrentShift: no open shift, clearing %1").arg(idText(state().currentShift->id)));
+                UserState next = state();
+                next.currentShift.reset();
+                next.errorCode.reset();
+                emitState(next);
+            }
+            read = ShiftRead{ShiftReadKind::none, {}};
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(loading), apply);
+        co_await std::move(applying);
     } catch (...) {
         const auto error = std::current_exception();
-        if (self) logger(lcUi()).e(QStringLiteral("getCurrentShift failed"), error);
-        co_return ShiftRead{ShiftReadKind::failed, errorCodeOf(error).value_or(failureText(error))};
+        logger(lcUi()).e(QStringLiteral("getCurrentShift failed"), error);
+        co_return ShiftRead{ShiftReadKind::failed, errorCodeOf(error, failureText(error))};
     }
+    co_return read;
 }
 
 QCoro::Task<std::optional<Shift>> UserCubit::getCurrentShift() {
-    QPointer<UserCubit> self(this);
-    const ShiftRead read = co_await readCurrentShift();
-    if (!self || read.kind != ShiftReadKind::open) co_return std::nullopt;
-    co_return state().currentShift;
+    QCoro::Task<ShiftRead> reading = readCurrentShift();
+    std::optional<Shift> shift;
+    const auto take = [this, &shift](ShiftRead read) {
+        if (read.kind == ShiftReadKind::open) shift = state().currentShift;
+    };
+    QCoro::Task<bool> taking = bound(this, std::move(reading), take);
+    co_await std::move(taking);
+    co_return shift;
 }
 
 QCoro::Task<std::optional<QString>> UserCubit::checkoutShift() {
-    QPointer<UserCubit> self(this);
     const std::optional<QString> shopId = state().currentShop ? state().currentShop->shopId : std::nullopt;
     logger(lcUi()).i(QStringLiteral("checkoutShift: %1").arg(idText(shopId)));
     const std::optional<QString> shiftId = state().currentShift ? state().currentShift->id : std::nullopt;
+    std::optional<QString> closed;
     try {
         ShiftCheckOutRequest request;
         request.shopId = shopId;
         const bool v2 = options_.newShift && options_.newShift();
-        const BaseResponse<bool> reply = v2 ? co_await shift_->checkOutV2(request) : co_await shift_->checkOut(request);
-        if (!self) co_return std::nullopt;
-        if (!ShiftCheckOut::isDone(reply)) {
-            logger(lcUi()).w(QStringLiteral("checkoutShift: the back office did not close shift %1").arg(idText(shiftId)));
-            co_return std::nullopt;
-        }
-        co_return shiftId;
+        QCoro::Task<BaseResponse<bool>> checkingOut = v2 ? shift_->checkOutV2(request) : shift_->checkOut(request);
+        const auto apply = [&closed, shiftId](BaseResponse<bool> reply) {
+            if (!ShiftCheckOut::isDone(reply)) {
+                logger(lcUi()).w(QStringLiteral("checkoutShift: the back office did not close shift %1").arg(idText(shiftId)));
+                return;
+            }
+            closed = shiftId;
+        };
+        QCoro::Task<bool> applying = bound(this, std::move(checkingOut), apply);
+        co_await std::move(applying);
     } catch (...) {
-        if (self) logger(lcUi()).e(QStringLiteral("checkoutShift failed"), std::current_exception());
+        logger(lcUi()).e(QStringLiteral("checkoutShift failed"), std::current_exception());
     }
-    co_return std::nullopt;
+    co_return closed;
 }
 
 void UserCubit::renewShift() {

@@ -16,7 +16,8 @@
 //   getCurrentShift()               -> Shift or nothing (a reply without data clears the shift)
 //   checkoutShift()                 -> closed shift id or nothing (only a reply "data: true" counts)
 //   getUserCache()                  remembered brand code and phone numbers (newest first)
-//   getReportUrl()/getOnboardPayoutUrl()  portal pages (no token inside; send it as a header)
+// The portal pages' addresses and the pushed address list have holders of their own
+// (PortalAddressHolder, AddressListHolder) next to this one.
 //   canByPassVerifyPIN(), isProductColorEnabled(), UserStateX getters
 // QML: `UserQml` (shared_state_qml.h) publishes the state as a map through QmlStateAdaptor and the
 // operations above as invokables.
@@ -28,7 +29,6 @@
 #include "data/models/catalog/user_info.h"
 #include "data/models/history/shift/shift.h"
 #include "data/remote/auth_records.h"
-#include "data/remote/mqtt_events.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "presentation/common/shell_session.h"
@@ -98,10 +98,6 @@ public:
 };
 
 struct UserCubitOptions {
-    // The tenant portal address with "{tenant}" (the deployment's portalWebUrl).
-    std::function<QString()> portalWebUrl;
-    // The stored language code (the report page's "lang").
-    std::function<QString()> languageCode;
     // The v2 check-out endpoint is used when on.
     std::function<bool()> newShift;
     // Delay before a check-in reloads the shift.
@@ -132,9 +128,9 @@ public:
     QCoro::Task<> verifyManager(VerifyPasswordRequest request, VerifyManagerCallback callback);
     QCoro::Task<bool> verifyPassword(QString password);
     QCoro::Task<> logout(bool endShift = false);
-    QCoro::Task<> updateIPWhiteList(PublishIPWhiteListResult result, std::function<void()> callback = {});
-    QCoro::Task<QString> getReportUrl();
-    QCoro::Task<QString> getOnboardPayoutUrl();
+    // The current shop as changed elsewhere (the address-list holder's pushed list); the shop
+    // is stored by the caller.
+    void replaceCurrentShop(Shop shop);
     bool canByPassVerifyPIN() const;
     bool isProductColorEnabled() const { return UserStateX::isProductColorEnabled(state()); }
 
@@ -149,9 +145,6 @@ public:
     // Whether first-step credentials are held in memory now (tests of the wipe rule).
     bool holdsCredentials() const { return credentials_.has_value(); }
 
-    // The error code of a failed back-office call: the error body's "error" ("error" when the
-    // body has none); nothing when the failure has no reply body or is not the HTTP client's.
-    static std::optional<QString> errorCodeOf(std::exception_ptr error);
 
 private:
     struct Credentials {
@@ -159,7 +152,6 @@ private:
     };
     void cacheUser(const QString& brandCode, const QString& phoneNumber);
     void wipeCredentials();
-    QCoro::Task<QString> portalPage(QString path, bool withLanguage);
 
     std::shared_ptr<AuthRepository> auth_;
     std::shared_ptr<ShiftRepository> shift_;

@@ -1,5 +1,7 @@
 #include "presentation/features/onboarding/onboarding_view_model.h"
 
+#include "common/core/bound_task.h"
+
 #include "app/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/project.h"
@@ -161,11 +163,9 @@ bool OnboardingViewModel::submit() {
     if (!brandError_.isEmpty() || !phoneError_.isEmpty() || !pinError_.isEmpty()) return false;
 
     backToLogin_ = false;
-    std::weak_ptr<int> alive = life_;
-    auto callback = [this, alive](std::optional<QString> error) {
-        if (alive.expired() || !error) return;
-        showError(loginErrorMessage(error));
-    };
+    auto callback = boundCallback(this, [this](std::optional<QString> error) {
+        if (error) showError(loginErrorMessage(error));
+    });
     spawn(user_->login(brand, getOnlyNumbers(phone_), pin_, callback), QStringLiteral("login"));
     return true;
 }

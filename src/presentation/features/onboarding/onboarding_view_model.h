@@ -98,7 +98,6 @@ private:
     bool pinHidden_ = true;
     QString brandError_, phoneError_, pinError_;
     std::vector<QString> rememberedPhones_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace pos

@@ -2,12 +2,14 @@
 
 #include "app/routes/app_navigate.h"
 #include "common/core/async.h"
+#include "common/core/bound_task.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/auth_repository.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 
 namespace pos {
@@ -24,13 +26,33 @@ std::shared_ptr<T> fromRegistry() {
     }
     return nullptr;
 }
+
+struct ReportAddress {
+    QString url;
+    QString token;
+};
+
+// The page address and the token it is shown with; empty without a report for this user.
+QCoro::Task<ReportAddress> readReportAddress(std::shared_ptr<PortalAddressHolder> portal,
+                                             std::shared_ptr<AuthRepository> auth) {
+    ReportAddress address;
+    address.url = co_await portal->getReportUrl();
+    if (address.url.isEmpty() || !auth) co_return address;
+    try {
+        address.token = (co_await auth->getAccessToken()).value_or(QString());
+    } catch (...) {
+        logger().e(QStringLiteral("Report screen: the access token could not be read"), std::current_exception());
+    }
+    co_return address;
+}
 }  // namespace
 
 ReportViewModel::ReportViewModel(QObject* parent)
-    : ReportViewModel(fromRegistry<UserCubit>(), fromRegistry<AuthRepository>(), parent) {}
+    : ReportViewModel(fromRegistry<PortalAddressHolder>(), fromRegistry<AuthRepository>(), parent) {}
 
-ReportViewModel::ReportViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<AuthRepository> auth, QObject* parent)
-    : QObject(parent), user_(std::move(user)), auth_(std::move(auth)) {
+ReportViewModel::ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth,
+                                 QObject* parent)
+    : QObject(parent), portal_(std::move(portal)), auth_(std::move(auth)) {
     messages::addLanguageListener(this, [this]() { Q_EMIT textsChanged(); });
 }
 
@@ -53,24 +75,17 @@ void ReportViewModel::start() {
 }
 
 QCoro::Task<> ReportViewModel::loadAddress() {
-    QPointer<ReportViewModel> self(this);
-    if (!user_) co_return;
-    const std::shared_ptr<UserCubit> user = user_;
-    const QString url = co_await user->getReportUrl();
-    if (!self || url.isEmpty()) co_return;  // closed meanwhile, or no report for this user
-    std::optional<QString> token;
-    if (auth_) {
-        const std::shared_ptr<AuthRepository> auth = auth_;
-        try {
-            token = co_await auth->getAccessToken();
-        } catch (...) {
-            if (self) logger(lcUi()).e(QStringLiteral("Report screen: the access token could not be read"), std::current_exception());
-        }
-    }
-    if (!self) co_return;
-    token_ = token.value_or(QString());
-    url_ = url;
-    Q_EMIT changed();
+    if (!portal_) co_return;
+    QCoro::Task<ReportAddress> reading = readReportAddress(portal_, auth_);
+    const auto show = [this](ReportAddress address) {
+        if (address.url.isEmpty()) return;  // no report for this user
+        token_ = address.token;
+        url_ = address.url;
+        Q_EMIT changed();
+    };
+    // A screen closed meanwhile drops the answer.
+    QCoro::Task<bool> applying = bound(this, std::move(reading), show);
+    co_await std::move(applying);
 }
 
 void ReportViewModel::onCreateHandler(QObject* handler) {

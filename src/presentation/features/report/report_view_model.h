@@ -1,9 +1,8 @@
 #pragma once
-// The report screen's logic: the sales report address from the signed-in user holder, the
+// The report screen's logic: the sales report address from the portal-address holder, the
 // "Authorization" header the web view sends with it (never part of the address), the web
 // view's handler and the reload control. The holder and the token source come from the
-// registry (UserCubit, AuthRepository).
-#include "presentation/common/user/user_cubit.h"
+// registry (PortalAddressHolder, AuthRepository).
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,6 +14,7 @@
 namespace pos {
 
 class AuthRepository;
+class PortalAddressHolder;
 class WebviewHandler;
 
 class ReportViewModel : public QObject {
@@ -27,7 +27,8 @@ class ReportViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
 public:
     explicit ReportViewModel(QObject* parent = nullptr);
-    ReportViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<AuthRepository> auth, QObject* parent = nullptr);
+    ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth,
+                    QObject* parent = nullptr);
     ~ReportViewModel() override;
 
     QString reportUrl() const { return url_; }
@@ -54,7 +55,7 @@ Q_SIGNALS:
     void handlerChanged();
 
 private:
-    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<PortalAddressHolder> portal_;
     std::shared_ptr<AuthRepository> auth_;
     QPointer<WebviewHandler> handler_;
     QString url_;

@@ -1,5 +1,7 @@
 #include "presentation/features/settings/setting_pages_view_model.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/async.h"
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"
@@ -67,16 +69,13 @@ void LanguageSettingViewModel::save() {
 
 void LanguageSettingViewModel::saveAndClose() {
     if (!language_ || language_->getCurrentLanguage() == selected_) return;
-    std::weak_ptr<int> alive = life_;
-    QPointer<LanguageSettingViewModel> self(this);
-    auto callback = [self, alive](std::optional<QString> error) {
-        if (alive.expired() || !self) return;
+    auto callback = boundCallback(this, [this](std::optional<QString> error) {
         if (!error) {
-            Q_EMIT self->closeRequested();
+            Q_EMIT closeRequested();
             return;
         }
-        if (auto* t = qobject_cast<ToastCenter*>(self->toasts_.data())) t->showError(S().networkFailed(), S().notification());
-    };
+        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(S().networkFailed(), S().notification());
+    });
     spawn(language_->updateLanguage(selected_, callback), QStringLiteral("change language"));
 }
 

@@ -60,7 +60,6 @@ private:
     std::shared_ptr<LanguageCubit> language_;
     Subscription sub_;
     QString selected_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 class NotificationSettingViewModel : public QObject {

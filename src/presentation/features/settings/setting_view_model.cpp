@@ -41,14 +41,13 @@ SettingViewModel::SettingViewModel(std::shared_ptr<UserCubit> user, std::shared_
         // The tablet body is made anew, and its selection starts again from the route's
         // indexes. Later, so that the button that changed the language is not destroyed while
         // its own tap is being handled.
-        QPointer<SettingViewModel> self(this);
-        QTimer::singleShot(0, this, [self]() {
-            if (!self) return;
+        // The timer's context drops the call once the view model is gone.
+        QTimer::singleShot(0, this, [this]() {
             const QString key = currentBodyKey();
-            if (key == self->bodyKey_) return;
-            self->bodyKey_ = key;
-            self->resetSelection();
-            Q_EMIT self->bodyKeyChanged();
+            if (key == bodyKey_) return;
+            bodyKey_ = key;
+            resetSelection();
+            Q_EMIT bodyKeyChanged();
         });
     });
 }

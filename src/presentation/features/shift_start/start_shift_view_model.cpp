@@ -2,6 +2,7 @@
 
 #include "app/routes/app_navigate.h"
 #include "common/core/async.h"
+#include "common/core/bound_task.h"
 #include "common/core/rounding.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
@@ -16,6 +17,34 @@
 #include "ui_core/utils/masked_text.h"
 
 namespace pos {
+
+namespace {
+
+// The open shift, if any; nothing without a user holder or when it cannot be read.
+QCoro::Task<std::optional<Shift>> readOpenShift(std::shared_ptr<UserCubit> user) {
+    if (!user) co_return std::nullopt;
+    try {
+        co_return co_await user->getCurrentShift();
+    } catch (...) {
+        logger().w(QStringLiteral("the current shift could not be read"));
+    }
+    co_return std::nullopt;
+}
+
+// The check-in under the app's loading overlay, which goes away whatever the answer.
+QCoro::Task<bool> checkInUnderOverlay(std::shared_ptr<UserCubit> user, std::optional<QString> shopId, qint64 cents) {
+    LoadingOverlay::instance().show();
+    bool ok = false;
+    try {
+        ok = co_await user->checkInNewShift(shopId, static_cast<double>(cents));
+    } catch (...) {
+        ok = false;
+    }
+    LoadingOverlay::instance().hide();
+    co_return ok;
+}
+
+}  // namespace
 
 namespace {
 const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
@@ -123,20 +152,15 @@ void StartShiftViewModel::start() {
 }
 
 QCoro::Task<> StartShiftViewModel::load() {
-    std::weak_ptr<int> alive = life_;
-    std::optional<Shift> shift;
-    if (!newShift_ && user_) {
-        try {
-            shift = co_await user_->getCurrentShift();
-        } catch (...) {
-            logger(lcUi()).w(QStringLiteral("the current shift could not be read"));
-        }
-    }
-    if (alive.expired()) co_return;
-    shift_ = shift;
-    loading_ = false;
-    Q_EMIT changed();
-    Q_EMIT textsChanged();
+    QCoro::Task<std::optional<Shift>> reading = readOpenShift(newShift_ ? nullptr : user_);
+    const auto show = [this](std::optional<Shift> shift) {
+        shift_ = shift;
+        loading_ = false;
+        Q_EMIT changed();
+        Q_EMIT textsChanged();
+    };
+    QCoro::Task<bool> applying = bound(this, std::move(reading), show);
+    co_await std::move(applying);
 }
 
 void StartShiftViewModel::startNewShift() {
@@ -151,28 +175,23 @@ void StartShiftViewModel::confirm() {
 }
 
 QCoro::Task<> StartShiftViewModel::checkIn() {
-    std::weak_ptr<int> alive = life_;
     const qint64 cents = kitchenOnly() ? 0 : amountCents();
     const auto& shop = user_->state().currentShop;
     const std::optional<QString> shopId = shop ? shop->shopId : std::nullopt;
     submitting_ = true;
     Q_EMIT changed();
-    LoadingOverlay::instance().show();
-    bool ok = false;
-    try {
-        ok = co_await user_->checkInNewShift(shopId, static_cast<double>(cents));
-    } catch (...) {
-        ok = false;
-    }
-    LoadingOverlay::instance().hide();
-    if (alive.expired()) co_return;
-    submitting_ = false;
-    Q_EMIT changed();
-    if (!ok) {
-        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(s().networkFailed());
-        co_return;
-    }
-    goNext();
+    QCoro::Task<bool> checking = checkInUnderOverlay(user_, shopId, cents);
+    const auto finish = [this](bool ok) {
+        submitting_ = false;
+        Q_EMIT changed();
+        if (!ok) {
+            if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(s().networkFailed());
+            return;
+        }
+        goNext();
+    };
+    QCoro::Task<bool> applying = bound(this, std::move(checking), finish);
+    co_await std::move(applying);
 }
 
 void StartShiftViewModel::continueShift() { goNext(); }

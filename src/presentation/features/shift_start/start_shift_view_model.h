@@ -81,7 +81,6 @@ private:
     std::optional<Shift> shift_;
     QString amount_;
     double lastValue_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace pos

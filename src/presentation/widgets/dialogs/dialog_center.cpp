@@ -1,5 +1,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 
+#include "common/core/bound_task.h"
+
 #include "app/wrappers/app_update_service.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -116,10 +118,7 @@ DialogEntry* DialogCenter::top() const {
 
 DialogEntry* DialogCenter::add(DialogEntry::Kind kind) {
     auto* entry = new DialogEntry(nextId_++, kind, this);
-    QPointer<DialogCenter> self(this);
-    entry->onClose_ = [self](DialogEntry* e, bool confirmed) {
-        if (self) self->onClosed(e, confirmed);
-    };
+    entry->onClose_ = boundCallback(this, [this](DialogEntry* e, bool confirmed) { onClosed(e, confirmed); });
     dialogs_.emplace_back(entry);
     return entry;
 }

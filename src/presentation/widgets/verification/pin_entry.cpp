@@ -1,12 +1,13 @@
 #include "presentation/widgets/verification/pin_entry.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 
-#include <QPointer>
 
 namespace pos {
 
@@ -67,38 +68,46 @@ void PinEntry::setBusy(bool busy) {
 
 void PinEntry::confirm() {
     if (!canConfirm()) return;
-    spawn([](QPointer<PinEntry> self) -> QCoro::Task<> {
-        if (self) co_await self->runCheck();
-    }(QPointer<PinEntry>(this)), QStringLiteral("PIN check"));
+    const auto done = [](bool) {};
+    startBound(this, runCheck(), done, QStringLiteral("PIN check"));
 }
+
+namespace {
+// The verifier's answer; a failed check answers as a network failure.
+QCoro::Task<PinCheck> checkPin(std::shared_ptr<PinVerifier> verifier, VerifyPasswordType type, QString typed) {
+    try {
+        co_return co_await verifier->check(type, std::move(typed));
+    } catch (...) {
+        logger().e(QStringLiteral("PIN check (%1) failed").arg(toString(type)), std::current_exception());
+    }
+    co_return PinCheck{PinCheck::Outcome::networkFailure, {}, S::current().networkFailed()};
+}
+}  // namespace
 
 QCoro::Task<bool> PinEntry::runCheck() {
     if (!canConfirm() || !verifier_) co_return false;
-    QPointer<PinEntry> self(this);
     const VerifyPasswordType type = effectiveType();
+    // Read now: an entry closed during the check can no longer be asked.
+    const bool usesOverlay = usesOverlay_;
     QString typed = pin_;
     setBusy(true);
-    PinCheck result;
-    try {
-        result = co_await verifier_->check(type, std::move(typed));
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("PIN check (%1) failed").arg(toString(type)), std::current_exception());
-        result = PinCheck{PinCheck::Outcome::networkFailure, {}, S::current().networkFailed()};
-    }
-    if (!self) {
-        if (usesOverlay_) LoadingOverlay::instance().hide();
-        co_return true;
-    }
-    // Whatever the answer, the typed PIN leaves the screen; the fresh field shows no error yet.
-    clearPin();
-    valid_ = true;
-    Q_EMIT pinChanged();
-    setBusy(false);
-    if (result.accepted()) {
-        finish(PinEntryResult{type, result.managerId});
-        co_return true;
-    }
-    if (errorSink_) errorSink_(result.message);
+    QCoro::Task<PinCheck> checking = checkPin(verifier_, type, std::move(typed));
+    const auto apply = [this, type](PinCheck result) {
+        // Whatever the answer, the typed PIN leaves the screen; the fresh field shows no error yet.
+        clearPin();
+        valid_ = true;
+        Q_EMIT pinChanged();
+        setBusy(false);
+        if (result.accepted()) {
+            finish(PinEntryResult{type, result.managerId});
+            return;
+        }
+        if (errorSink_) errorSink_(result.message);
+    };
+    QCoro::Task<bool> applying = bound(this, std::move(checking), apply);
+    const bool applied = co_await std::move(applying);
+    // An entry gone during the check still takes its loading overlay away.
+    if (!applied && usesOverlay) LoadingOverlay::instance().hide();
     co_return true;
 }
 

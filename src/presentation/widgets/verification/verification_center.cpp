@@ -1,5 +1,7 @@
 #include "presentation/widgets/verification/verification_center.h"
 
+#include "common/core/bound_task.h"
+
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -70,13 +72,10 @@ QCoro::Task<std::optional<PinEntryResult>> VerificationCenter::verify(VerifyRequ
     const PinEntryOptions options{request.type, request.sheet, request.isDismissible};
     auto* entry = new PinEntry(options, resolveVerifier(), this);
     entry->setUsesLoadingOverlay(usesOverlay_);
-    QPointer<VerificationCenter> self(this);
-    entry->setErrorSink([self](const QString& message) {
-        if (self) self->showError(message);
-    });
-    entry->setCloseSink([self](PinEntry* e, std::optional<PinEntryResult> result) {
-        if (self) self->onClosed(e, std::move(result));
-    });
+    // The entry may outlive the centre (it is deleted later); its answers then go nowhere.
+    entry->setErrorSink(boundCallback(this, [this](const QString& message) { showError(message); }));
+    entry->setCloseSink(boundCallback(
+        this, [this](PinEntry* e, std::optional<PinEntryResult> result) { onClosed(e, std::move(result)); }));
     Pending pending;
     pending.entry = entry;
     auto waiter = pending.outcome.wait();
@@ -146,15 +145,17 @@ QCoro::Task<> VerificationCenter::switchAccountWithIdlePause(bool isDismissible)
         } catch (...) {
         }
     }
-    QPointer<VerificationCenter> self(this);
-    co_await switchAccount(isDismissible);
-    if (!self) co_return;
-    if (auto idle = resolveIdle()) {
-        try {
-            idle->resumeFromDialog();
-        } catch (...) {
+    QCoro::Task<> switching = switchAccount(isDismissible);
+    const auto resume = [this] {
+        if (auto idle = resolveIdle()) {
+            try {
+                idle->resumeFromDialog();
+            } catch (...) {
+            }
         }
-    }
+    };
+    QCoro::Task<bool> resuming = bound(this, std::move(switching), resume);
+    co_await std::move(resuming);
 }
 
 }  // namespace pos

@@ -1,7 +1,7 @@
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 
 #include "common/mqtt/test_publisher.h"
-#include "fakes/log_capture.h"
+#include "common/core/service_locator.h"
 #include "generated/s.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "support/async_test.h"
@@ -30,6 +30,7 @@ protected:
         if (!test::MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(broker_.start()) << broker_.log().toStdString();
         notifications_ = std::make_shared<NotificationCubit>(std::make_shared<IdleNotificationInteractor>());
+        holders_.registerSingleton<NotificationCubit>(notifications_);
     }
 
     MqttConnectionDeps deps(QString shopId) {
@@ -37,8 +38,7 @@ protected:
         // The WebSocket listener, as the demo's "ws://127.0.0.1:18083/mqtt".
         d.brokerUri = MqttSettings::brokerUri(broker_.wsUri());
         d.shopId = [shopId] { return shopId; };
-        auto holder = notifications_;
-        d.notifications = [holder] { return holder; };
+        d.holders = &holders_;
         d.host.isMounted = [] { return true; };
         d.host.hasNavigatorContext = [] { return true; };
         d.host.showErrorToast = [this](const QString& title, const QString& message) {
@@ -58,6 +58,7 @@ protected:
     }
 
     test::MosquittoBroker broker_;
+    ServiceLocator holders_;
     std::shared_ptr<NotificationCubit> notifications_;
     std::vector<Toast> toasts_;
     int checks_ = 0;
@@ -133,25 +134,8 @@ TEST_F(RealtimeMqttConnectionTest, WithoutAShopNothingConnects) {
     EXPECT_TRUE(asMqtt(connection).isDisconnected());
 }
 
-TEST(RealtimeMqttAdapters, MissingHoldersAndHostFunctionsAreSkippedWithANote) {
-    test::LogCapture log;
-    NotificationHolderTarget notifications({});
-    SoundHolderTarget sound({});
-    UserHolderTarget user({});
-    LoggingProductSyncTarget products;
-    bool thenRan = false;
-    notifications.addNewOrder("o-1");
-    notifications.setCountOnlineOrder(2);
-    notifications.addTableNeedToHelp(HelpTable{});
-    sound.notiWaitingOrder(QString("12"));
-    sound.playSound();
-    sound.notiOrderPaid(500);
-    user.updateIPWhiteList(PublishIPWhiteListResult{}, [&] { thenRan = true; });
-    products.syncProducts(PublishProductRes{});
-    EXPECT_FALSE(thenRan) << "the check must not run on a list that was not stored";
-    EXPECT_EQ(log.count(LogLevel::Warning), 7);
-    EXPECT_TRUE(log.contains("catalogue change pushed"));
-
+// Missing holders are covered by the dispatch tests (root_mqtt_events_test.cpp).
+TEST(RealtimeMqttHost, MissingHostFunctionsAreSkipped) {
     FunctionsRootViewHost bare({});
     EXPECT_TRUE(bare.isMounted());
     EXPECT_FALSE(bare.hasNavigatorContext()) << "no toast without a way to show it";

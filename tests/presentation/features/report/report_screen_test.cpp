@@ -7,6 +7,7 @@
 #include "fakes/fake_session_repositories.h"
 #include "generated/s.h"
 #include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/report/report_view_model.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
@@ -63,11 +64,12 @@ protected:
         fake = std::make_shared<FakeAuthRepository>();
         auth = std::make_shared<SlowAuth>(fake);
         shift = std::make_shared<FakeShiftRepository>();
-        UserCubitOptions o;
+        user = std::make_shared<UserCubit>(auth, shift);
+        user->setDelegate(std::make_shared<RecordingDelegate>());
+        PortalAddressOptions o;
         o.portalWebUrl = [] { return QStringLiteral("https://{tenant}.portal.test"); };
         o.languageCode = [] { return QStringLiteral("es"); };
-        user = std::make_shared<UserCubit>(auth, shift, o);
-        user->setDelegate(std::make_shared<RecordingDelegate>());
+        portal = std::make_shared<PortalAddressHolder>(user, auth, o);
     }
     void signIn(std::vector<UserPermissionEnum> rights) {
         fake->loginReply.data = std::vector<Shop>{makeShop(QStringLiteral("shop-1"), UserRole::manager)};
@@ -82,13 +84,14 @@ protected:
     std::shared_ptr<SlowAuth> auth;
     std::shared_ptr<FakeShiftRepository> shift;
     std::shared_ptr<UserCubit> user;
+    std::shared_ptr<PortalAddressHolder> portal;
 };
 
 }  // namespace
 
 TEST_F(ReportTest, AddressFromTheHolderAndTokenOnlyInTheHeader) {
     signIn({UserPermissionEnum::pos_report_list});
-    ReportViewModel vm(user, auth);
+    ReportViewModel vm(portal, auth);
     QSignalSpy changed(&vm, &ReportViewModel::changed);
     await(vm.loadAddress());
     EXPECT_TRUE(vm.hasAddress());
@@ -111,7 +114,7 @@ TEST_F(ReportTest, NoAddressLeavesTheBodyEmptyWithoutHeaders) {
         signIn(c.rights);
         if (!c.brand) fake->cache.reset();
         if (!c.token) fake->token.reset();
-        ReportViewModel vm(user, auth);
+        ReportViewModel vm(portal, auth);
         await(vm.loadAddress());
         EXPECT_FALSE(vm.hasAddress()) << c.name;
         EXPECT_TRUE(vm.headers().isEmpty()) << c.name;
@@ -126,7 +129,7 @@ TEST_F(ReportTest, NoAddressLeavesTheBodyEmptyWithoutHeaders) {
 
 TEST_F(ReportTest, ReloadGoesThroughTheHandedOverHandlerOnly) {
     signIn({UserPermissionEnum::pos_report_list});
-    ReportViewModel vm(user, auth);
+    ReportViewModel vm(portal, auth);
     await(vm.loadAddress());
     vm.reload();  // before the web view exists: nothing, no crash
     auto* handler = new WebviewHandler();
@@ -149,14 +152,14 @@ TEST_F(ReportTest, ClosingTheScreenDisposesTheHandlerAndDropsALateAnswer) {
     handler.loadUrl(QStringLiteral("https://acme.portal.test/pos/embed/reports/sales"),
                     {{QStringLiteral("Authorization"), QStringLiteral("Bearer secret-token")}});
     {
-        ReportViewModel vm(user, auth);
+        ReportViewModel vm(portal, auth);
         vm.onCreateHandler(&handler);
     }
     EXPECT_TRUE(handler.disposed());
     EXPECT_TRUE(WebCredentialGate::instance().headersFor(QUrl("https://acme.portal.test/api"), QUrl()).isEmpty());
 
     auth->holdReads = true;
-    auto vm = std::make_unique<ReportViewModel>(user, auth);
+    auto vm = std::make_unique<ReportViewModel>(portal, auth);
     vm->start();  // waits inside the token read
     vm.reset();   // the screen closed
     auth->release();
@@ -201,6 +204,7 @@ protected:
     std::unique_ptr<QuickFixture> open(bool small) {
         getIt().reset();
         getIt().registerSingleton<UserCubit>(user);
+        getIt().registerSingleton<PortalAddressHolder>(portal);
         getIt().registerSingleton<AuthRepository>(std::static_pointer_cast<AuthRepository>(auth));
         layout = std::make_unique<LayoutSwitch>(small);
         auto ui = std::make_unique<QuickFixture>();

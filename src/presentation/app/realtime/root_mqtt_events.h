@@ -1,10 +1,11 @@
 #pragma once
 // The root view's side of pushed events: one app-wide MQTT connection from the moment the shop
 // is known until sign-out, subscribed to the app-wide kinds of that shop, and the handlers that
-// turn each message into calls on the shared state holders. The holders are reached through the
-// small interfaces below (the root view hands in adapters over the registry).
+// turn each message into calls on the shared holders (NotificationCubit, NotificationSoundCubit,
+// AddressListHolder). Each holder is looked up in the registry when its message arrives, so a
+// holder registered later is still found and a missing one is skipped with a note.
 #include "common/mqtt/mqtt_client_manager.h"
-#include "data/remote/mqtt_events.h"
+#include "presentation/app/realtime/mqtt_topic_handlers.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,36 +16,14 @@
 
 namespace pos {
 
-class MqttNotificationTarget {
-public:
-    virtual ~MqttNotificationTarget() = default;
-    virtual void addNewOrder(const QString& orderId) = 0;
-    virtual void setCountOnlineOrder(qint64 count) = 0;
-    virtual void addTableNeedToHelp(const HelpTable& table) = 0;
-};
+class ServiceLocator;
+struct HelpTableEvent;
+struct PublishOrderEvent;
+struct PublishProductEvent;
+struct PublishIPWhiteListEvent;
+struct PublishPaymentEvent;
 
-class MqttSoundTarget {
-public:
-    virtual ~MqttSoundTarget() = default;
-    virtual void notiWaitingOrder(const std::optional<QString>& orderNumber) = 0;
-    virtual void playSound() = 0;
-    virtual void notiOrderPaid(double amountCents) = 0;
-};
-
-class MqttProductSyncTarget {
-public:
-    virtual ~MqttProductSyncTarget() = default;
-    // The product holder's synchronising event with the pushed catalogue change.
-    virtual void syncProducts(const PublishProductRes& change) = 0;
-};
-
-class MqttUserTarget {
-public:
-    virtual ~MqttUserTarget() = default;
-    // Stores the new list and flag in the current shop's setting, then runs `then`.
-    virtual void updateIPWhiteList(const PublishIPWhiteListResult& result, std::function<void()> then) = 0;
-};
-
+// What the handlers need of the root view itself.
 class MqttRootViewHost {
 public:
     virtual ~MqttRootViewHost() = default;
@@ -53,14 +32,6 @@ public:
     virtual void showErrorToast(const QString& title, const QString& message) = 0;
     // The root view's address-list check (signs out a terminal outside the list).
     virtual void checkIPWhiteList() = 0;
-};
-
-struct MqttDispatchTargets {
-    std::shared_ptr<MqttNotificationTarget> notifications;
-    std::shared_ptr<MqttSoundTarget> sound;
-    std::shared_ptr<MqttProductSyncTarget> products;
-    std::shared_ptr<MqttUserTarget> user;
-    std::shared_ptr<MqttRootViewHost> host;
 };
 
 class RootMqttEvents : public QObject {
@@ -72,8 +43,9 @@ public:
     // The app-wide kinds, in the order they are subscribed.
     static const QStringList& kinds();
 
-    RootMqttEvents(MqttDispatchTargets targets, ShopIdProvider shopId, ManagerFactory makeManager,
-                   QObject* parent = nullptr);
+    // `holders`: where the holders are looked up (the application's registry when null).
+    RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdProvider shopId, ManagerFactory makeManager,
+                   ServiceLocator* holders = nullptr, QObject* parent = nullptr);
     ~RootMqttEvents() override;
 
     // Opens the app-wide connection for the stored shop and subscribes the five kinds, once the
@@ -92,19 +64,23 @@ public:
     const QString& shopId() const { return shopId_; }
 
 private:
+    // Opens the connection for the stored shop (connect, once any old one is closed).
+    QCoro::Task<> open();
     QCoro::Task<> subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, int generation);
     bool acceptsShop(const std::optional<QString>& payloadShopId, const char* kind) const;
-    void handleHelpTable(const QString& text);
-    void handleWaitingOrder(const QString& text);
-    void handleChangeProduct(const QString& text);
-    void handleIPWhiteList(const QString& text);
-    void handlePaygate(const QString& text);
-    template <class F>
-    void guarded(const char* kind, F&& handler);
+    template <class H>
+    std::shared_ptr<H> holder(const char* what) const;
+    void onHelpTable(const HelpTableEvent& event);
+    void onOrder(const PublishOrderEvent& event);
+    void onProduct(const PublishProductEvent& event);
+    void onIPWhiteList(const PublishIPWhiteListEvent& event);
+    void onPaygate(const PublishPaymentEvent& event);
 
-    MqttDispatchTargets targets_;
+    std::shared_ptr<MqttRootViewHost> host_;
     ShopIdProvider shopIdProvider_;
     ManagerFactory makeManager_;
+    ServiceLocator* holders_;
+    MqttTopicHandlers handlers_;
     std::unique_ptr<MQTTClientManager> manager_;
     Subscription messagesSub_;
     QString shopId_;

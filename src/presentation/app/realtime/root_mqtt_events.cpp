@@ -1,0 +1,203 @@
+#include "presentation/app/realtime/root_mqtt_events.h"
+
+#include "common/core/async.h"
+#include "common/core/bound_task.h"
+#include "common/core/service_locator.h"
+#include "common/log/logger.h"
+#include "data/remote/mqtt_events.h"
+#include "generated/s.h"
+#include "presentation/common/address_list/address_list_holder.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
+
+namespace pos {
+
+namespace {
+
+// Keeps the holder alive while its started call runs (the sound holder is made per lookup).
+template <class H>
+QCoro::Task<> holding(std::shared_ptr<H> holder, QCoro::Task<> task) {
+    co_await std::move(task);
+    (void)holder;
+}
+
+QCoro::Task<> closeManager(std::unique_ptr<MQTTClientManager> manager) {
+    co_await manager->disconnect();
+}
+
+}  // namespace
+
+const QStringList& RootMqttEvents::kinds() {
+    static const QStringList k = {mqttkind::tableShop, mqttkind::orderShop, mqttkind::productShop, mqttkind::ipWhitelist,
+                                  mqttkind::paygate};
+    return k;
+}
+
+RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdProvider shopId,
+                               ManagerFactory makeManager, ServiceLocator* holders, QObject* parent)
+    : QObject(parent),
+      host_(std::move(host)),
+      shopIdProvider_(std::move(shopId)),
+      makeManager_(std::move(makeManager)),
+      holders_(holders) {
+    // In the order of kinds(); a payment-gateway topic carries more after the shop's id.
+    handlers_.on<HelpTableEvent>(mqttkind::tableShop, [this](const HelpTableEvent& e) { onHelpTable(e); })
+        .on<PublishOrderEvent>(mqttkind::orderShop, [this](const PublishOrderEvent& e) { onOrder(e); })
+        .on<PublishProductEvent>(mqttkind::productShop, [this](const PublishProductEvent& e) { onProduct(e); })
+        .on<PublishIPWhiteListEvent>(mqttkind::ipWhitelist,
+                                     [this](const PublishIPWhiteListEvent& e) { onIPWhiteList(e); })
+        .on<PublishPaymentEvent>(mqttkind::paygate, [this](const PublishPaymentEvent& e) { onPaygate(e); },
+                                 TopicMatch::containing);
+}
+
+RootMqttEvents::~RootMqttEvents() = default;
+
+QCoro::Task<> RootMqttEvents::connect() {
+    const int generation = ++generation_;
+    // The old connection goes first: two live connections would deliver every event twice.
+    if (manager_) {
+        messagesSub_.cancel();
+        QCoro::Task<> closing = closeManager(std::move(manager_));
+        const auto reopen = [this, generation]() -> QCoro::Task<> {
+            if (generation != generation_) co_return;  // a later connect or a disconnect came first
+            QCoro::Task<> opening = open();
+            co_await std::move(opening);
+        };
+        QCoro::Task<bool> reopening = bound(this, std::move(closing), reopen);
+        co_await std::move(reopening);
+        co_return;
+    }
+    QCoro::Task<> opening = open();
+    co_await std::move(opening);
+}
+
+QCoro::Task<> RootMqttEvents::open() {
+    const int generation = generation_;
+    topics_.clear();
+    subscribed_ = false;
+    shopId_ = shopIdProvider_ ? shopIdProvider_() : QString();
+    if (shopId_.isEmpty()) {
+        logger().i(QStringLiteral("MQTT: no shop chosen, pushed events stay off"));
+        co_return;
+    }
+    topics_ = handlers_.topics(shopId_);
+
+    manager_ = makeManager_();
+    QPointer<MQTTClientManager> manager(manager_.get());
+    // Installed before subscribing, so nothing that arrives right after a subscription is missed.
+    messagesSub_ = manager_->messagesStream().listen([this](const MQTTClientManager::Messages& batch) {
+        for (const auto& m : batch) dispatch(m);
+    });
+    QObject::connect(manager_.get(), &MQTTClientManager::connectedChanged, this,
+                     [this, manager, generation](bool connected) {
+                         if (connected && !subscribed_ && manager && generation == generation_)
+                             spawn(subscribeAll(manager, shopId_, generation), QStringLiteral("MQTT subscribe"));
+                     });
+    co_await manager_->connect();
+}
+
+QCoro::Task<> RootMqttEvents::subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, int generation) {
+    subscribed_ = true;
+    for (const QString& kind : kinds()) {
+        if (!manager || generation != generation_) co_return;
+        co_await manager->subscribe(shopId, kind);
+    }
+}
+
+QCoro::Task<> RootMqttEvents::disconnect() {
+    ++generation_;
+    messagesSub_.cancel();
+    topics_.clear();
+    subscribed_ = false;
+    if (!manager_) co_return;
+    std::unique_ptr<MQTTClientManager> old = std::move(manager_);
+    co_await old->disconnect();
+}
+
+void RootMqttEvents::dispatch(const MqttMessage& message) {
+    if (topics_.isEmpty()) return;
+    if (!host_ || !host_->isMounted()) return;
+    handlers_.dispatch(message, shopId_);
+}
+
+template <class H>
+std::shared_ptr<H> RootMqttEvents::holder(const char* what) const {
+    ServiceLocator& locator = holders_ ? *holders_ : getIt();
+    std::shared_ptr<H> found;
+    try {
+        if (locator.isRegistered<H>()) found = locator.get<H>();
+    } catch (...) {
+        logger().e(QStringLiteral("MQTT: the %1 holder could not be made").arg(QLatin1String(what)),
+                   std::current_exception());
+    }
+    if (!found) logger().w(QStringLiteral("MQTT: no %1 holder, pushed event not applied").arg(QLatin1String(what)));
+    return found;
+}
+
+bool RootMqttEvents::acceptsShop(const std::optional<QString>& payloadShopId, const char* kind) const {
+    if (!payloadShopId) return true;  // the topic already names the shop
+    const QString current = shopIdProvider_ ? shopIdProvider_() : QString();
+    if (*payloadShopId == current && current == shopId_) return true;
+    logger().d(QStringLiteral("MQTT %1 event of another shop dropped").arg(QLatin1String(kind)));
+    return false;
+}
+
+void RootMqttEvents::onHelpTable(const HelpTableEvent& event) {
+    if (!event.data) return;
+    if (!acceptsShop(event.data->shopId, "table_shop")) return;
+    if (!host_->hasNavigatorContext()) return;
+    if (auto notifications = holder<NotificationCubit>("notification")) notifications->addTableNeedToHelp(*event.data);
+    if (auto sound = holder<NotificationSoundCubit>("notification sound")) {
+        QCoro::Task<> call = sound->playSound();
+        spawn(holding(sound, std::move(call)), QStringLiteral("notification sound"));
+    }
+    const S s;
+    host_->showErrorToast(s.tableHelpTitle(), s.tableHelpContent(event.data->tableName.value_or(s.table())));
+}
+
+void RootMqttEvents::onOrder(const PublishOrderEvent& event) {
+    if (!event.data) return;
+    if (!acceptsShop(event.data->shopId, "order_shop")) return;
+    using E = OrderEventEnum;
+    const bool waiting = event.event == E::waiting;
+    if (!waiting && event.event != E::count_online_order) return;
+    auto notifications = holder<NotificationCubit>("notification");
+    if (waiting) {
+        if (notifications) notifications->addNewOrder(event.data->orderId.value_or(QString()));
+        if (auto sound = holder<NotificationSoundCubit>("notification sound")) {
+            const std::optional<QString> number =
+                event.data->incrementId ? std::optional<QString>(QString::number(*event.data->incrementId)) : std::nullopt;
+            QCoro::Task<> call = sound->notiWaitingOrder(number);
+            spawn(holding(sound, std::move(call)), QStringLiteral("waiting-order announcement"));
+        }
+    }
+    if (notifications) notifications->setCountOnlineOrder(event.data->count);
+}
+
+void RootMqttEvents::onProduct(const PublishProductEvent& event) {
+    if (!event.result || event.event != ProductEventEnum::change_product) return;
+    // There is no catalogue holder to apply pushed product changes to yet: the change is noted
+    // (without its contents) and the catalogue catches up on its next load.
+    logger().i(QStringLiteral("MQTT: catalogue change pushed; applied at the next catalogue load"));
+}
+
+void RootMqttEvents::onIPWhiteList(const PublishIPWhiteListEvent& event) {
+    if (!event.result || event.event != IPWhiteListEvent::ip_whitelist_change) return;
+    // Without the holder the new list cannot be stored, and checking against the old one would
+    // decide on stale data, so the check waits for the next connectivity change.
+    auto addressList = holder<AddressListHolder>("address list");
+    if (!addressList) return;
+    std::weak_ptr<MqttRootViewHost> host = host_;
+    QCoro::Task<> call = addressList->updateIPWhiteList(*event.result, [host] {
+        if (auto h = host.lock(); h && h->isMounted()) h->checkIPWhiteList();
+    });
+    spawn(holding(addressList, std::move(call)), QStringLiteral("IP white-list update"));
+}
+
+void RootMqttEvents::onPaygate(const PublishPaymentEvent& event) {
+    if (!host_->hasNavigatorContext()) return;
+    if (!event.paidAmount || *event.paidAmount <= 0) return;
+    if (auto sound = holder<NotificationSoundCubit>("notification sound")) sound->notiOrderPaid(*event.paidAmount);
+}
+
+}  // namespace pos
