@@ -5,7 +5,7 @@
 // the terminal uses; a RAM file system makes the sync free.
 #include "data/local/box/box_store.h"
 #include "data/models/catalog/product.h"
-#include "data/models/history/printer_device.h"
+#include "data/models/history/printing/printer_device.h"
 #include "data/models/history/stored_forms.h"
 
 #include <QDir>

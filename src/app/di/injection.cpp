@@ -1,6 +1,7 @@
 #include "app/di/injection.h"
 
 #include "app/config/config.h"
+#include "app/env/env.h"
 #include "app/di/data_manager_credentials.h"
 #include "app/wrappers/notification_badge_service.h"
 #include "app/wrappers/notification_sound_service.h"
@@ -12,6 +13,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/network/dio_client.h"
+#include "data/local/device/platform_device_id.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
 #include "data/local/secure/credential_backend.h"
@@ -82,6 +84,12 @@ QCoro::Task<> ComponentsModule::provides(const InjectionOptions& options) {
         [] { return getIt().get<DataManager>()->getLanguage(); }));
     r.registerSingleton<NotificationBadgeService>(std::make_shared<NotificationBadgeWindowServiceImpl>());
     r.registerLazySingleton<TrackingService>([] { return std::make_shared<SentryTrackingServiceImpl>(); });
+    // The start-up routine reads the device id and computer name through this reader; the
+    // settings holder stores them for the login and the "device-id" header.
+    setDeviceIdentityReader([]() -> QCoro::Task<std::pair<QString, QString>> {
+        const PlatformDeviceInfo info = co_await PlatformDeviceId::getDeviceInfo();
+        co_return std::make_pair(info.deviceId.value_or(QString()), info.computerName);
+    });
     logger(lcApp()).i(QStringLiteral("Registry: components"));
     co_return;
 }

@@ -68,7 +68,9 @@ struct HttpRequest {
     QString path;                           // already encoded; starts with "/" or is a full http(s) address
     std::vector<QueryEntry> query;          // absent values are dropped when sent
     std::vector<std::pair<QByteArray, QByteArray>> headers;
-    std::optional<json::Json> body;         // sent as application/json; none: no body, no content type
+    // Sent as application/json, byte for byte as written (keys in the writer's order); none: no
+    // body, no content type.
+    std::optional<json::OJson> body;
     std::optional<QString> baseUrl;         // the interface class's own base address, if any
     bool backOfficeAuth = true;             // false: never carries the back-office "Authorization"
     // The session epochs when the request left (set by the interceptors), so that a burst of

@@ -2,41 +2,32 @@
 
 namespace pos {
 
-namespace {
-remote::RestCall post(const char* path, json::Json body) {
-    return {QStringLiteral("POST"), QString::fromLatin1(path), {}, {}, std::move(body)};
-}
-}  // namespace
+using remote::rest;
 
-QCoro::Task<BaseListResponse<Shop>> AuthApi::login(json::Json body) {
-    const auto j = co_await send(post("/api/v1/auth/kiosk/login", std::move(body)));
-    co_return BaseListResponse<Shop>::fromJson(j, decode::record<Shop>());
+QCoro::Task<BaseListResponse<Shop>> AuthApi::login(json::OJson body) {
+    return callList<Shop>(rest("POST", "/api/v1/auth/kiosk/login", {}, std::move(body)), decode::record<Shop>());
 }
 
-QCoro::Task<BaseResponse<LoginRes>> AuthApi::selectShop(json::Json body) {
-    const auto j = co_await send(post("/api/v1/auth/kiosk/select-shop", std::move(body)));
-    co_return BaseResponse<LoginRes>::fromJson(j, decode::record<LoginRes>());
+QCoro::Task<BaseResponse<LoginRes>> AuthApi::selectShop(json::OJson body) {
+    return call<LoginRes>(rest("POST", "/api/v1/auth/kiosk/select-shop", {}, std::move(body)), decode::record<LoginRes>());
 }
 
-QCoro::Task<BaseResponse<LoginRes>> AuthApi::switchAccount(json::Json body) {
-    const auto j = co_await send(post("/api/v1/auth/kiosk/switch-account", std::move(body)));
-    co_return BaseResponse<LoginRes>::fromJson(j, decode::record<LoginRes>());
+QCoro::Task<BaseResponse<LoginRes>> AuthApi::switchAccount(json::OJson body) {
+    return call<LoginRes>(rest("POST", "/api/v1/auth/kiosk/switch-account", {}, std::move(body)),
+                          decode::record<LoginRes>());
 }
 
-QCoro::Task<BaseResponse<VerifyManagerRes>> AuthApi::verifyManager(json::Json body) {
-    const auto j = co_await send(post("/api/v1/auth/kiosk/verify-manager", std::move(body)));
-    co_return BaseResponse<VerifyManagerRes>::fromJson(j, decode::record<VerifyManagerRes>());
+QCoro::Task<BaseResponse<VerifyManagerRes>> AuthApi::verifyManager(json::OJson body) {
+    return call<VerifyManagerRes>(rest("POST", "/api/v1/auth/kiosk/verify-manager", {}, std::move(body)),
+                                  decode::record<VerifyManagerRes>());
 }
 
-QCoro::Task<BaseResponse<bool>> AuthApi::verifyPassword(json::Json body) {
-    const auto j = co_await send(post("/api/v1/auth/kiosk/verify", std::move(body)));
-    co_return BaseResponse<bool>::fromJson(j, decode::boolean());
+QCoro::Task<BaseResponse<bool>> AuthApi::verifyPassword(json::OJson body) {
+    return call<bool>(rest("POST", "/api/v1/auth/kiosk/verify", {}, std::move(body)), decode::boolean());
 }
 
 QCoro::Task<BaseResponse<ProfileDto>> AuthApi::getUserInfo() {
-    const remote::RestCall request{QStringLiteral("GET"), QStringLiteral("/api/v1/auth/kiosk/profile")};
-    const auto j = co_await send(request);
-    co_return BaseResponse<ProfileDto>::fromJson(j, decode::record<ProfileDto>());
+    return call<ProfileDto>(rest("GET", "/api/v1/auth/kiosk/profile"), decode::record<ProfileDto>());
 }
 
 }  // namespace pos

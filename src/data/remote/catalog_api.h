@@ -3,20 +3,10 @@
 // products by ids, quick creation of a product and a product's recipes.
 #include "data/models/catalog/category.h"
 #include "data/models/catalog/product.h"
+#include "data/remote/catalog/create_product_request.h"
 #include "data/remote/rest_call.h"
 
 namespace pos {
-
-struct CreateProductRequest {
-    QString name;
-    double price = 0;  // cents
-    json::OJson toJson() const {
-        json::OJson j = json::OJson::object();
-        j["name"] = name.toStdString();
-        j["price"] = price;
-        return j;
-    }
-};
 
 class CategoryApi : public remote::RestApi {
 public:
@@ -34,7 +24,7 @@ public:
     virtual QCoro::Task<BaseResponse<Product>> getProductById(std::optional<QString> shopId, std::optional<QString> id);
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProductsByIds(std::optional<QString> shopId,
                                                                              std::vector<QString> ids);
-    virtual QCoro::Task<BaseResponse<Product>> createProduct(json::Json body);
+    virtual QCoro::Task<BaseResponse<Product>> createProduct(json::OJson body);
     virtual QCoro::Task<BaseResponse<std::vector<Recipe>>> getProductRecipes(std::optional<QString> id);
 };
 

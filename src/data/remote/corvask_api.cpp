@@ -1,8 +1,9 @@
 #include "data/remote/corvask_api.h"
 
-#include "common/network/one_shot_body.h"
-
+#include "common/core/service_locator.h"
 #include "common/network/http_client.h"
+#include "common/network/one_shot_body.h"
+#include "data/local/manager/data_manager.h"
 
 #include <QCoroNetworkReply>
 #include <QHostAddress>
@@ -27,6 +28,13 @@ QString& urlStore() {
 QString& keyStore() {
     static QString key;
     return key;
+}
+
+// The stored device id, read at the moment of each call like the back-office client does; the
+// empty text while none is stored (or no data manager is registered).
+QByteArray storedDeviceId() {
+    if (!getIt().isRegistered<DataManager>()) return QByteArray("");
+    return QByteArray("") + getIt().get<DataManager>()->getDeviceInfo().uuid.toUtf8();
 }
 
 bool isPlainHostName(const QString& host) {
@@ -79,6 +87,9 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
     QNetworkRequest req(url);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setRawHeader("Accept", "application/json");
+    // The service tells terminals apart by this header, as the back office does; the
+    // back-office token is never added here.
+    req.setRawHeader("device-id", storedDeviceId());
     QNetworkReply* raw = nullptr;
     if (form) {
         req.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");

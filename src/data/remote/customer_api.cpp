@@ -1,6 +1,6 @@
 #include "data/remote/customer_api.h"
 
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 
@@ -18,10 +18,10 @@ std::vector<net::QueryEntry> pagedQuery(qint64 pageSize, qint64 pageIndex, std::
             {"filter", filter ? std::optional<net::QueryValue>(*filter) : std::nullopt}};
 }
 
-QCoro::Task<BaseResponse<Customer>> CustomerApi::createCustomer(json::Json body) {
+QCoro::Task<BaseResponse<Customer>> CustomerApi::createCustomer(json::OJson body) {
     return call<Customer>(rest("POST", kCustomers, {}, std::move(body)), decode::record<Customer>());
 }
-QCoro::Task<BaseResponse<Customer>> CustomerApi::updateCustomer(json::Json body) {
+QCoro::Task<BaseResponse<Customer>> CustomerApi::updateCustomer(json::OJson body) {
     return call<Customer>(rest("PUT", kCustomers, {}, std::move(body)), decode::record<Customer>());
 }
 QCoro::Task<BaseResponse<PaginationResponse<Customer>>> CustomerApi::getCustomers(qint64 size, qint64 index,
@@ -34,7 +34,7 @@ QCoro::Task<BaseResponse<Customer>> CustomerApi::getCustomerByCode(QString code)
     return call<Customer>(rest("GET", kCustomers + "/code/" + net::pathSegment(code)), decode::record<Customer>());
 }
 
-QCoro::Task<BaseResponse<Customer>> CustomerApiV1::updateCustomer(json::Json body) {
+QCoro::Task<BaseResponse<Customer>> CustomerApiV1::updateCustomer(json::OJson body) {
     return call<Customer>(rest("PUT", kCustomers, {}, std::move(body)), decode::record<Customer>());
 }
 QCoro::Task<BaseResponse<PaginationResponse<Customer>>> CustomerApiV1::getCustomers(qint64 size, qint64 index,

@@ -3,7 +3,7 @@
 // the back office itself (CustomerApiV1, on the main client). Both page by 20.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 #include "data/models/order/customer.h"
 #include "data/remote/customer/update_customer_request.h"
 
@@ -19,33 +19,23 @@ std::vector<net::QueryEntry> pagedQuery(qint64 pageSize, qint64 pageIndex, std::
 class CustomerApi : public remote::RestApi {
 public:
     using RestApi::RestApi;
-    virtual QCoro::Task<BaseResponse<Customer>> createCustomer(json::Json body);
-    virtual QCoro::Task<BaseResponse<Customer>> updateCustomer(json::Json body);
+    virtual QCoro::Task<BaseResponse<Customer>> createCustomer(json::OJson body);
+    virtual QCoro::Task<BaseResponse<Customer>> updateCustomer(json::OJson body);
     virtual QCoro::Task<BaseResponse<PaginationResponse<Customer>>> getCustomers(qint64 pageSize, qint64 pageIndex,
                                                                                  std::optional<QString> order,
                                                                                  std::optional<QString> filter);
     virtual QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString code);
-protected:
-    template <class T, class F>
-    QCoro::Task<BaseResponse<T>> call(remote::RestCall c, F decode) const {
-        return fetch<BaseResponse<T>>(std::move(c), remote::envelope<T>(decode));
-    }
 };
 
 
 class CustomerApiV1 : public remote::RestApi {
 public:
     using RestApi::RestApi;
-    virtual QCoro::Task<BaseResponse<Customer>> updateCustomer(json::Json body);
+    virtual QCoro::Task<BaseResponse<Customer>> updateCustomer(json::OJson body);
     virtual QCoro::Task<BaseResponse<PaginationResponse<Customer>>> getCustomers(qint64 pageSize, qint64 pageIndex,
                                                                                  std::optional<QString> order,
                                                                                  std::optional<QString> filter);
     virtual QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString code);
-protected:
-    template <class T, class F>
-    QCoro::Task<BaseResponse<T>> call(remote::RestCall c, F decode) const {
-        return fetch<BaseResponse<T>>(std::move(c), remote::envelope<T>(decode));
-    }
 };
 
 

@@ -1,6 +1,6 @@
 #include "data/remote/discount_api.h"
 
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 
@@ -21,14 +21,14 @@ QCoro::Task<BaseResponse<std::vector<Discount>>> DiscountApi::getDiscounts(QStri
     return call<std::vector<Discount>>(rest("GET", kBase + "/discounts", std::move(query)),
                                        decode::listOf<Discount>());
 }
-QCoro::Task<BaseResponse<DiscountItemRes>> DiscountApi::createDiscountItem(json::Json body) {
+QCoro::Task<BaseResponse<DiscountItemRes>> DiscountApi::createDiscountItem(json::OJson body) {
     return call<DiscountItemRes>(rest("POST", kBase + "/discount-item", {}, std::move(body)),
                                  decode::record<DiscountItemRes>());
 }
-QCoro::Task<BaseResponse<Discount>> DiscountApi::createDiscount(json::Json body) {
+QCoro::Task<BaseResponse<Discount>> DiscountApi::createDiscount(json::OJson body) {
     return call<Discount>(rest("POST", kBase + "/discounts", {}, std::move(body)), decode::record<Discount>());
 }
-QCoro::Task<BaseResponse<Discount>> DiscountApi::updateDiscount(json::Json body) {
+QCoro::Task<BaseResponse<Discount>> DiscountApi::updateDiscount(json::OJson body) {
     return call<Discount>(rest("PUT", kBase + "/discounts", {}, std::move(body)), decode::record<Discount>());
 }
 QCoro::Task<BaseResponse<bool>> DiscountApi::deleteDiscount(QString id) {

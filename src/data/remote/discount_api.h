@@ -3,7 +3,7 @@
 // discounts on one cart item or on a whole order.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 #include "data/models/order/discount.h"
 #include "data/remote/discount/discount_request.h"
 
@@ -18,15 +18,10 @@ public:
     virtual QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code);
     virtual QCoro::Task<BaseResponse<std::vector<Discount>>> getDiscounts(QString shopId, std::optional<QString> filter,
                                                                           std::optional<std::vector<QString>> ids);
-    virtual QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(json::Json body);
-    virtual QCoro::Task<BaseResponse<Discount>> createDiscount(json::Json body);
-    virtual QCoro::Task<BaseResponse<Discount>> updateDiscount(json::Json body);
+    virtual QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(json::OJson body);
+    virtual QCoro::Task<BaseResponse<Discount>> createDiscount(json::OJson body);
+    virtual QCoro::Task<BaseResponse<Discount>> updateDiscount(json::OJson body);
     virtual QCoro::Task<BaseResponse<bool>> deleteDiscount(QString id);
-protected:
-    template <class T, class F>
-    QCoro::Task<BaseResponse<T>> call(remote::RestCall c, F decode) const {
-        return fetch<BaseResponse<T>>(std::move(c), remote::envelope<T>(decode));
-    }
 };
 
 

@@ -1,7 +1,7 @@
 #include "data/remote/gift_card_api.h"
 
 #include "data/remote/customer_api.h"
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 

@@ -2,7 +2,7 @@
 // The shop's gift cards: the paged list and one code with its balance.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 #include "data/models/order/customer.h"
 
 #include <QCoroTask>
@@ -17,11 +17,6 @@ public:
                                                                                  std::optional<QString> order,
                                                                                  std::optional<QString> filter);
     virtual QCoro::Task<BaseResponse<GiftCardCode>> getGiftCardCode(QString code);
-protected:
-    template <class T, class F>
-    QCoro::Task<BaseResponse<T>> call(remote::RestCall c, F decode) const {
-        return fetch<BaseResponse<T>>(std::move(c), remote::envelope<T>(decode));
-    }
 };
 
 

@@ -1,6 +1,6 @@
 #include "data/remote/order_api.h"
 
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 
@@ -15,31 +15,31 @@ std::optional<net::QueryValue> q(const std::optional<T>& v) {
 }
 }  // namespace
 
-QCoro::Task<BaseResponse<PlaceOrderRes>> OrderApi::placeOrder(json::Json body) {
+QCoro::Task<BaseResponse<PlaceOrderRes>> OrderApi::placeOrder(json::OJson body) {
     return call<PlaceOrderRes>(rest("POST", "/api/v1/kiosk/orders/place-order", {}, std::move(body)),
                                decode::record<PlaceOrderRes>());
 }
 QCoro::Task<BaseResponse<Order>> OrderApi::getOrderById(QString id) {
     return call<Order>(rest("GET", "/api/v1/kiosk/orders/" + seg(id)), decode::record<Order>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::voidOrder(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::voidOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v2/kiosk/orders/void-order", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::recallOrder(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::recallOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v2/kiosk/orders/recall", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::checkUniqueTicket(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::checkUniqueTicket(json::OJson body) {
     return call<bool>(rest("POST", "/api/v1/kiosk/unique-ticket", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<ApplyDiscountRes>> OrderApi::applyDiscount(json::Json body) {
+QCoro::Task<BaseResponse<ApplyDiscountRes>> OrderApi::applyDiscount(json::OJson body) {
     return call<ApplyDiscountRes>(rest("POST", "/api/v1/kiosk/order/apply-discount", {}, std::move(body)),
                                   decode::record<ApplyDiscountRes>());
 }
-QCoro::Task<BaseResponse<HandleDiscountRes>> OrderApi::handleDiscount(json::Json body) {
+QCoro::Task<BaseResponse<HandleDiscountRes>> OrderApi::handleDiscount(json::OJson body) {
     return call<HandleDiscountRes>(rest("PUT", "/api/v1/kiosk/orders/handle-cart-rule", {}, std::move(body)),
                                    decode::record<HandleDiscountRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::updateExtraFees(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::updateExtraFees(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/orders/extra-fees", {}, std::move(body)), decode::boolean());
 }
 QCoro::Task<BaseResponse<bool>> OrderApi::completeTimeBillable(QString id) {
@@ -79,25 +79,25 @@ QCoro::Task<BaseResponse<CountOnlineOrder>> OrderApi::getCountOnlineOrder() {
     return call<CountOnlineOrder>(rest("GET", "/api/v1/kiosk/count-online-orders"),
                                   decode::record<CountOnlineOrder>());
 }
-QCoro::Task<BaseResponse<ConfirmOrderRes>> OrderApi::confirmOrder(QString id, json::Json body) {
+QCoro::Task<BaseResponse<ConfirmOrderRes>> OrderApi::confirmOrder(QString id, json::OJson body) {
     return call<ConfirmOrderRes>(rest("PUT", "/api/v2/kiosk/orders/confirm-order/" + seg(id), {}, std::move(body)),
                                  decode::record<ConfirmOrderRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::rejectOrder(QString id, json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::rejectOrder(QString id, json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/orders/reject-order/" + seg(id), {}, std::move(body)),
                       decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::cancelOrder(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::cancelOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/order/cancel", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<RecallPaymentRes>> OrderApi::recallPayment(json::Json body) {
+QCoro::Task<BaseResponse<RecallPaymentRes>> OrderApi::recallPayment(json::OJson body) {
     return call<RecallPaymentRes>(rest("PUT", "/api/v2/kiosk/orders/recall-payment", {}, std::move(body)),
                                   decode::record<RecallPaymentRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::adjustTip(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::adjustTip(json::OJson body) {
     return call<bool>(rest("POST", "/api/v1/kiosk/update-tip", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<json::Json>> OrderApi::transferOrder(json::Json body) {
+QCoro::Task<BaseResponse<json::Json>> OrderApi::transferOrder(json::OJson body) {
     return call<json::Json>(rest("PUT", "/api/v1/kiosk/orders/transfer", {}, std::move(body)), [](const json::Json& v) { return v; });
 }
 QCoro::Task<BaseResponse<TransactionRefundRes>> OrderApi::getTransactionToRefund(QString id) {
@@ -112,27 +112,27 @@ QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApi::getItemGCToRefund(QString
     return call<ItemToToRefundRes>(rest("GET", "/api/v1/kiosk/refund-gift-cards/" + seg(id)),
                                    decode::record<ItemToToRefundRes>());
 }
-QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrder(json::Json body) {
+QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrder(json::OJson body) {
     return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund", {}, std::move(body)), decode::record<RefundRes>());
 }
-QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrderItem(json::Json body) {
+QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrderItem(json::OJson body) {
     return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund-items", {}, std::move(body)),
                            decode::record<RefundRes>());
 }
-QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundItemByCash(json::Json body) {
+QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundItemByCash(json::OJson body) {
     return call<RefundRes>(rest("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", {}, std::move(body)),
                            decode::record<RefundRes>());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::mergeTable(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::mergeTable(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/merge-table", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::mergeOrder(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::mergeOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/merge-order", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::moveOrder(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::moveOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/move-order", {}, std::move(body)), decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> OrderApi::splitOrder(json::Json body) {
+QCoro::Task<BaseResponse<bool>> OrderApi::splitOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/split-order", {}, std::move(body)), decode::boolean());
 }
 

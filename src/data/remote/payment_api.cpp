@@ -1,28 +1,28 @@
 #include "data/remote/payment_api.h"
 
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 
 using remote::rest;
 
-QCoro::Task<BaseResponse<PlaceOrderRes>> PaymentApi::paymentOrder(json::Json body) {
+QCoro::Task<BaseResponse<PlaceOrderRes>> PaymentApi::paymentOrder(json::OJson body) {
     return call<PlaceOrderRes>(rest("PUT", "/api/v1/kiosk/orders/payment", {}, std::move(body)),
                                decode::record<PlaceOrderRes>());
 }
-QCoro::Task<BaseResponse<PlaceOrderRes>> PaymentApi::paymentGiftCard(json::Json body) {
+QCoro::Task<BaseResponse<PlaceOrderRes>> PaymentApi::paymentGiftCard(json::OJson body) {
     return call<PlaceOrderRes>(rest("PUT", "/api/v1/kiosk/orders/payment-gift-card", {}, std::move(body)),
                                decode::record<PlaceOrderRes>());
 }
-QCoro::Task<BaseResponse<SplitPaymentRes>> PaymentApi::splitPayment(json::Json body) {
+QCoro::Task<BaseResponse<SplitPaymentRes>> PaymentApi::splitPayment(json::OJson body) {
     return call<SplitPaymentRes>(rest("PUT", "/api/v1/kiosk/orders/split-payment", {}, std::move(body)),
                                  decode::record<SplitPaymentRes>());
 }
-QCoro::Task<BaseResponse<bool>> PaymentApi::cancelPayment(json::Json body) {
+QCoro::Task<BaseResponse<bool>> PaymentApi::cancelPayment(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/orders/cancel-processing-payment", {}, std::move(body)),
                       decode::boolean());
 }
-QCoro::Task<BaseResponse<bool>> PaymentApi::signTransaction(QString id, json::Json body) {
+QCoro::Task<BaseResponse<bool>> PaymentApi::signTransaction(QString id, json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/transactions/sign/" + net::pathSegment(id), {}, std::move(body)),
                       decode::boolean());
 }
@@ -35,7 +35,7 @@ QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> PaymentApi::paymen
     return call<std::vector<PaymentTerminalDevice>>(rest("GET", "/api/v1/kiosk/management/payment/terminals"),
                                                     decode::listOf<PaymentTerminalDevice>());
 }
-QCoro::Task<BaseResponse<bool>> PaymentApi::batchClose(json::Json body) {
+QCoro::Task<BaseResponse<bool>> PaymentApi::batchClose(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v2/kiosk/orders/batch-close", {}, std::move(body)), decode::boolean());
 }
 

@@ -4,7 +4,7 @@
 // list the shop's card terminals and close a card batch.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 #include "data/models/order/order_transaction.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/order/place_order_request.h"
@@ -18,19 +18,14 @@ namespace pos {
 class PaymentApi : public remote::RestApi {
 public:
     using RestApi::RestApi;
-    virtual QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(json::Json body);
-    virtual QCoro::Task<BaseResponse<PlaceOrderRes>> paymentGiftCard(json::Json body);
-    virtual QCoro::Task<BaseResponse<SplitPaymentRes>> splitPayment(json::Json body);
-    virtual QCoro::Task<BaseResponse<bool>> cancelPayment(json::Json body);
-    virtual QCoro::Task<BaseResponse<bool>> signTransaction(QString transactionId, json::Json body);
+    virtual QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(json::OJson body);
+    virtual QCoro::Task<BaseResponse<PlaceOrderRes>> paymentGiftCard(json::OJson body);
+    virtual QCoro::Task<BaseResponse<SplitPaymentRes>> splitPayment(json::OJson body);
+    virtual QCoro::Task<BaseResponse<bool>> cancelPayment(json::OJson body);
+    virtual QCoro::Task<BaseResponse<bool>> signTransaction(QString transactionId, json::OJson body);
     virtual QCoro::Task<BaseResponse<OrderTransaction>> checkFinixAuthorization(QString transactionId);
     virtual QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals();
-    virtual QCoro::Task<BaseResponse<bool>> batchClose(json::Json body);
-protected:
-    template <class T, class F>
-    QCoro::Task<BaseResponse<T>> call(remote::RestCall c, F decode) const {
-        return fetch<BaseResponse<T>>(std::move(c), remote::envelope<T>(decode));
-    }
+    virtual QCoro::Task<BaseResponse<bool>> batchClose(json::OJson body);
 };
 
 

@@ -1,6 +1,6 @@
 #include "data/remote/receipt_api.h"
 
-#include "data/remote/rest_envelope.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 

@@ -1,6 +1,6 @@
 #include "data/remote/serving_order_api.h"
 
-#include "data/remote/remote_call.h"
+#include "data/remote/rest_call.h"
 
 namespace pos {
 
@@ -15,36 +15,33 @@ auto servingRes() {
 }
 }  // namespace
 
-using remote::call;
-using remote::request;
+using remote::rest;
 
 QCoro::Task<BaseResponse<ServingOrderRes<ServingOrder>>> ServingOrderApiImpl::getOrder(QString shopId) {
-    return call<ServingOrderRes<ServingOrder>>(client_, request("GET", path("/by-orders/") + net::pathSegment(shopId)),
+    return call<ServingOrderRes<ServingOrder>>(rest("GET", path("/by-orders/") + net::pathSegment(shopId)),
                                                servingRes<ServingOrder>());
 }
 QCoro::Task<BaseResponse<ServingOrderRes<ServingTable>>> ServingOrderApiImpl::getOrderByTable(QString shopId) {
-    return call<ServingOrderRes<ServingTable>>(client_, request("GET", path("/by-tables/") + net::pathSegment(shopId)),
+    return call<ServingOrderRes<ServingTable>>(rest("GET", path("/by-tables/") + net::pathSegment(shopId)),
                                                servingRes<ServingTable>());
 }
 QCoro::Task<BaseResponse<ServingOrderRes<ServingItemProduct>>> ServingOrderApiImpl::getOrderByItem(QString shopId) {
-    return call<ServingOrderRes<ServingItemProduct>>(client_, request("GET", path("/by-items/") + net::pathSegment(shopId)),
+    return call<ServingOrderRes<ServingItemProduct>>(rest("GET", path("/by-items/") + net::pathSegment(shopId)),
                                                      servingRes<ServingItemProduct>());
 }
 QCoro::Task<BaseResponse<ServedOrderPrintJson>> ServingOrderApiImpl::servedItem(std::vector<QString> orderItemIds) {
-    return call<ServedOrderPrintJson>(
-        client_, request("PUT", path("/served-item"), {{QStringLiteral("orderItemIds[]"), net::QueryValue(std::move(orderItemIds))}}),
+    return call<ServedOrderPrintJson>(rest("PUT", path("/served-item"), {{QStringLiteral("orderItemIds[]"), net::QueryValue(std::move(orderItemIds))}}),
         remote::rawJson());
 }
 QCoro::Task<BaseResponse<ServedOrderPrintJson>> ServingOrderApiImpl::servedAllByOrder(QString orderId) {
-    return call<ServedOrderPrintJson>(client_, request("PUT", path("/served-all-by-order/") + net::pathSegment(orderId)),
+    return call<ServedOrderPrintJson>(rest("PUT", path("/served-all-by-order/") + net::pathSegment(orderId)),
                                       remote::rawJson());
 }
 QCoro::Task<BaseResponse<std::vector<ServedOrderPrintJson>>> ServingOrderApiImpl::servedAllByTable(QString tableId) {
-    return call<std::vector<ServedOrderPrintJson>>(
-        client_, request("PUT", path("/served-all-by-table/") + net::pathSegment(tableId)), remote::rawJsonList());
+    return call<std::vector<ServedOrderPrintJson>>(rest("PUT", path("/served-all-by-table/") + net::pathSegment(tableId)), remote::rawJsonList());
 }
 QCoro::Task<BaseResponse<bool>> ServingOrderApiImpl::servedAll() {
-    return call<bool>(client_, request("PUT", path("/shop-orders")), decode::boolean());
+    return call<bool>(rest("PUT", path("/shop-orders")), decode::boolean());
 }
 
 }  // namespace pos

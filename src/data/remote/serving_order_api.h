@@ -4,6 +4,7 @@
 // served-items ticket payload is handed on as raw JSON until its print record is read here.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
+#include "data/remote/rest_call.h"
 #include "data/remote/serving/serving_records.h"
 
 #include <QCoroTask>
@@ -25,9 +26,9 @@ public:
     virtual QCoro::Task<BaseResponse<bool>> servedAll() = 0;
 };
 
-class ServingOrderApiImpl final : public ServingOrderApi {
+class ServingOrderApiImpl final : public ServingOrderApi, private remote::RestApi {
 public:
-    explicit ServingOrderApiImpl(std::shared_ptr<net::HttpClient> client) : client_(std::move(client)) {}
+    explicit ServingOrderApiImpl(std::shared_ptr<net::HttpClient> client) : RestApi(std::move(client)) {}
     QCoro::Task<BaseResponse<ServingOrderRes<ServingOrder>>> getOrder(QString shopId) override;
     QCoro::Task<BaseResponse<ServingOrderRes<ServingTable>>> getOrderByTable(QString shopId) override;
     QCoro::Task<BaseResponse<ServingOrderRes<ServingItemProduct>>> getOrderByItem(QString shopId) override;
@@ -36,8 +37,6 @@ public:
     QCoro::Task<BaseResponse<std::vector<ServedOrderPrintJson>>> servedAllByTable(QString tableId) override;
     QCoro::Task<BaseResponse<bool>> servedAll() override;
 
-private:
-    std::shared_ptr<net::HttpClient> client_;
 };
 
 // The repository has the same seven operations and adds nothing; it is its own type so the

@@ -3,8 +3,6 @@
 namespace pos {
 
 namespace {
-json::Json body(const json::OJson& j) { return json::toUnordered(j); }
-
 void wipe(QString& s) {
     s.fill(QChar(u'\0'));
     s.clear();
@@ -21,7 +19,7 @@ void AuthRepositoryImpl::wipeLoginPassword() { wipe(pendingPassword_); }
 
 QCoro::Task<BaseListResponse<Shop>> AuthRepositoryImpl::login(LoginRequest request) {
     wipeLoginPassword();
-    json::Json j = body(request.toJson());
+    json::OJson j = request.toJson();
     auto reply = co_await api_->login(std::move(j));
     // Only a successful login needs the password again (for the shop choice).
     pendingPassword_ = request.password;
@@ -31,7 +29,7 @@ QCoro::Task<BaseListResponse<Shop>> AuthRepositoryImpl::login(LoginRequest reque
 
 QCoro::Task<BaseResponse<LoginRes>> AuthRepositoryImpl::selectShop(SelectShopRequest request) {
     if (request.password.isEmpty() && !pendingPassword_.isEmpty()) request.password = pendingPassword_;
-    json::Json j = body(request.toJson());
+    json::OJson j = request.toJson();
     wipe(request.password);
     std::exception_ptr failure;
     BaseResponse<LoginRes> reply;
@@ -46,15 +44,18 @@ QCoro::Task<BaseResponse<LoginRes>> AuthRepositoryImpl::selectShop(SelectShopReq
 }
 
 QCoro::Task<BaseResponse<LoginRes>> AuthRepositoryImpl::switchAccount(SwitchAccountRequest request) {
-    co_return co_await api_->switchAccount(body(request.toJson()));
+    json::OJson j = request.toJson();
+    co_return co_await api_->switchAccount(std::move(j));
 }
 
 QCoro::Task<BaseResponse<VerifyManagerRes>> AuthRepositoryImpl::verifyManager(VerifyPasswordRequest request) {
-    co_return co_await api_->verifyManager(body(request.toJson()));
+    json::OJson j = request.toJson();
+    co_return co_await api_->verifyManager(std::move(j));
 }
 
 QCoro::Task<BaseResponse<bool>> AuthRepositoryImpl::verifyPassword(VerifyPasswordRequest request) {
-    co_return co_await api_->verifyPassword(body(request.toJson()));
+    json::OJson j = request.toJson();
+    co_return co_await api_->verifyPassword(std::move(j));
 }
 
 QCoro::Task<BaseResponse<ProfileDto>> AuthRepositoryImpl::getUserInfo() { co_return co_await api_->getUserInfo(); }

@@ -23,10 +23,10 @@ class CustomerRepositoryImpl final : public CustomerRepository {
 public:
     explicit CustomerRepositoryImpl(std::shared_ptr<CustomerApi> api) : api_(std::move(api)) {}
     QCoro::Task<BaseResponse<Customer>> createCustomer(Customer c) override {
-        return api_->createCustomer(json::toUnordered(c.toJson()));
+        return api_->createCustomer(c.toJson());
     }
     QCoro::Task<BaseResponse<Customer>> updateCustomer(UpdateCustomerRequest r) override {
-        return api_->updateCustomer(json::toUnordered(r.toJson()));
+        return api_->updateCustomer(r.toJson());
     }
     QCoro::Task<BaseResponse<PaginationResponse<Customer>>> getCustomers(std::optional<QString> filter,
                                                                          std::optional<QString> order,
@@ -48,7 +48,7 @@ public:
         throw std::logic_error("not implemented: customers are created only in the customer-relations back end");
     }
     QCoro::Task<BaseResponse<Customer>> updateCustomer(UpdateCustomerRequest r) override {
-        return api_->updateCustomer(json::toUnordered(r.toJson()));
+        return api_->updateCustomer(r.toJson());
     }
     QCoro::Task<BaseResponse<PaginationResponse<Customer>>> getCustomers(std::optional<QString> filter,
                                                                          std::optional<QString> order,

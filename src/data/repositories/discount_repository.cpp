@@ -7,7 +7,8 @@
 namespace pos {
 
 QCoro::Task<BaseResponse<DiscountItemRes>> DiscountRepositoryImpl::createDiscountItem(CreateDiscountItemRequest request) {
-    auto reply = co_await api_->createDiscountItem(json::toUnordered(request.toJson()));
+    json::OJson body = request.toJson();
+    auto reply = co_await api_->createDiscountItem(std::move(body));
     if (!reply.data || !reply.data->price)
         remote::failWithCode(QStringLiteral("error"), QStringLiteral("the item discount came back without a price"),
                              QStringLiteral("/api/v1/kiosk/management/discount-item"));

@@ -29,10 +29,10 @@ public:
     }
     QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest request) override;
     QCoro::Task<BaseResponse<Discount>> createDiscount(CreateDiscountRequest r) override {
-        return api_->createDiscount(json::toUnordered(r.toJson()));
+        return api_->createDiscount(r.toJson());
     }
     QCoro::Task<BaseResponse<Discount>> updateDiscount(UpdateDiscountRequest r) override {
-        return api_->updateDiscount(json::toUnordered(r.toJson()));
+        return api_->updateDiscount(r.toJson());
     }
     QCoro::Task<BaseResponse<bool>> deleteDiscount(QString id) override;
 

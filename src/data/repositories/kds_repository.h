@@ -30,7 +30,7 @@ public:
     explicit KdsRepositoryImpl(std::shared_ptr<KdsOrderApi> api) : api_(std::move(api)) {}
     QCoro::Task<BaseResponse<std::vector<KdsOrder>>> getOrders() override { return api_->getOrders(); }
     QCoro::Task<BaseResponse<std::vector<KdsOrder>>> getOrdersByIds(KdsOrderByIdRequest r) override {
-        return api_->getOrdersByIds(json::toUnordered(r.toJson()));
+        return api_->getOrdersByIds(r.toJson());
     }
     QCoro::Task<BaseResponse<KdsSummary>> getSummaryItems() override { return api_->getSummaryItems(); }
     QCoro::Task<BaseResponse<std::vector<KdsOrder>>> getHistoryCompletedOrders() override {
@@ -40,19 +40,19 @@ public:
         return api_->clearAllHistoryCompletedOrders();
     }
     QCoro::Task<BaseResponse<bool>> recallOrder(KdsRecallOrderRequest r) override {
-        return api_->recallOrder(json::toUnordered(r.toJson()));
+        return api_->recallOrder(r.toJson());
     }
     QCoro::Task<BaseResponse<bool>> holdOrder(KdsHoldOrderRequest r) override {
-        return api_->holdOrder(json::toUnordered(r.toJson()));
+        return api_->holdOrder(r.toJson());
     }
     QCoro::Task<BaseResponse<bool>> releaseHeldOrder(KdsReleaseOrderRequest r) override {
-        return api_->releaseHeldOrder(json::toUnordered(r.toJson()));
+        return api_->releaseHeldOrder(r.toJson());
     }
     QCoro::Task<BaseResponse<KdsPriorityRes>> setPriority(KdsPriorityRequest r) override {
-        return api_->setPriority(json::toUnordered(r.toJson()));
+        return api_->setPriority(r.toJson());
     }
     QCoro::Task<BaseResponse<bool>> setOrderPosition(KdsPositionOrderRequest r) override {
-        return api_->setOrderPosition(json::toUnordered(r.toJson()));
+        return api_->setOrderPosition(r.toJson());
     }
     QCoro::Task<BaseResponse<ServedOrderPrintJson>> servedItem(QString id) override { return api_->servedItem(std::move(id)); }
     QCoro::Task<BaseResponse<ServedOrderPrintJson>> servedAllByOrder(QString id) override {
@@ -61,7 +61,7 @@ public:
     QCoro::Task<BaseResponse<bool>> servedAll() override { return api_->servedAll(); }
     QCoro::Task<BaseResponse<std::vector<KdsShopSetting>>> getShopSetting() override { return api_->getShopSetting(); }
     QCoro::Task<BaseResponse<KdsShopSetting>> updateShopSetting(KdsUpdateShopSettingRequest r) override {
-        return api_->updateShopSetting(json::toUnordered(r.toJson()));
+        return api_->updateShopSetting(r.toJson());
     }
 
 private:

@@ -124,11 +124,11 @@ public:
 
 private:
     template <class R>
-    static json::Json body(const R& r) {
-        return json::toUnordered(r.toJson());
+    static json::OJson body(const R& r) {
+        return r.toJson();
     }
-    static json::Json approver(const std::optional<QString>& id) {
-        return json::Json{{"approvedById", id ? json::Json(id->toStdString()) : json::Json(nullptr)}};
+    static json::OJson approver(const std::optional<QString>& id) {
+        return json::OJson{{"approvedById", id ? json::OJson(id->toStdString()) : json::OJson(nullptr)}};
     }
 
     std::shared_ptr<OrderApi> api_;

@@ -61,7 +61,8 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProduc
 }
 
 QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::createProduct(CreateProductRequest request) {
-    co_return co_await api_->createProduct(json::toUnordered(request.toJson()));
+    json::OJson body = request.toJson();
+    co_return co_await api_->createProduct(std::move(body));
 }
 
 QCoro::Task<BaseResponse<std::vector<Recipe>>> ProductRepositoryImpl::getProductRecipes(QString productId) {

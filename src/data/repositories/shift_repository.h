@@ -64,8 +64,8 @@ public:
 
 private:
     template <class R>
-    static json::Json body(const R& r) {
-        return json::toUnordered(r.toJson());
+    static json::OJson body(const R& r) {
+        return r.toJson();
     }
     std::shared_ptr<ShiftApi> api_;
 };

@@ -1,3 +1,9 @@
+#include "common/core/service_locator.h"
+#include "data/local/manager/app_preferences.h"
+#include "data/local/manager/data_manager.h"
+#include "data/local/prefs/preference_store.h"
+#include "data/local/secure/credential_backend.h"
+#include "data/local/secure/token_store.h"
 #include "data/remote/corvask_api.h"
 #include "data/repositories/order_repository.h"
 #include "fakes/fake_clock.h"
@@ -6,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QCoroTask>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace pos {
@@ -195,6 +202,39 @@ TEST_F(CorvaskServiceTest, InfoReadsTheAnswer) {
     EXPECT_EQ(info.ver, json::Json("2.4"));
     EXPECT_EQ(fake.received.at(0).path, "/fninf");
     EXPECT_TRUE(fake.received.at(0).body.isEmpty());
+}
+
+// The LAN service tells terminals apart by the same "device-id" header as the back office: the
+// id stored with the data manager, empty while none is stored; never the back-office token.
+TEST_F(CorvaskServiceTest, EveryCallCarriesTheStoredDeviceIdAndNoAuthorization) {
+    QTemporaryDir dir;
+    auto prefs = std::shared_ptr<PreferenceStore>(safeSharedPreferences(dir.filePath(QStringLiteral("prefs"))));
+    auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<MemoryCredentialBackend>(), prefs.get());
+    auto dm = std::make_shared<DataManagerImpl>(std::make_unique<AppPreferencesImpl>(prefs), tokens,
+                                                dir.filePath(QStringLiteral("boxes")));
+    getIt().reset();
+    getIt().registerSingleton<DataManager>(dm);
+    run(dm->writeAccessToken(QStringLiteral("back-office-token")));
+
+    struct Case {
+        const char* name;
+        QString storedId;
+        QByteArray header;
+    };
+    const Case cases[] = {{"stored id", QStringLiteral("dev-42"), "dev-42"}, {"nothing stored", QString(), ""}};
+    for (const auto& c : cases) {
+        dm->saveDeviceInfo({QStringLiteral("Quầy 1"), c.storedId});
+        fake.received.clear();
+        run(repo->deduct(DeductRequestExt::bindToken(sampleDeduct())));
+        run(repo->corvaskMess(CorvaskMessRequestExt::bindToken(CorvaskMessRequest{})));
+        ASSERT_EQ(fake.received.size(), 2u) << c.name;
+        for (const auto& r : fake.received) {
+            ASSERT_TRUE(r.headers.contains("device-id")) << c.name << " " << r.path.toStdString();
+            EXPECT_EQ(r.headers.value("device-id"), c.header) << c.name << " " << r.path.toStdString();
+            EXPECT_FALSE(r.headers.contains("authorization")) << c.name;
+        }
+    }
+    getIt().reset();
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The demo back office's portal page of the report screen: with the employee's token it shows the
 // shop's figures in the asked language; without one (or with a forged one) it refuses.
 #include "data/remote/auth_api.h"
-#include "data/remote/auth_records.h"
+#include "data/remote/auth/auth_records.h"
 #include "remote_area_fixture.h"
 
 #include <QEventLoop>

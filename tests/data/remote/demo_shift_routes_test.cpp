@@ -2,7 +2,7 @@
 // repository over HTTP: the sign-in road ends with opening a shift against this server.
 #include "common/network/network_error.h"
 #include "data/remote/auth_api.h"
-#include "data/remote/auth_records.h"
+#include "data/remote/auth/auth_records.h"
 #include "data/repositories/shift_repository.h"
 #include "remote_area_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "data/remote/auth_records.h"
+#include "data/remote/auth/auth_records.h"
 
 namespace pos {
 
