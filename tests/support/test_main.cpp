@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_CONTROLS_STYLE")) qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // As the terminal's main does: a web view may start the browser engine later, and the engine
+    // needs shared graphics contexts asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     pos::loadAppFonts();  // as in the app: the screenshots show the real faces and icons
     // As in the app, the catalogue is loaded before anything shows or speaks a text; ctest runs
