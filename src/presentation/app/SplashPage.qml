@@ -49,7 +49,7 @@ Rectangle {
         // On the GUI thread, as each frame is about to be drawn.
         function onAfterAnimating() { Qt.callLater(splash.begin) }
     }
-    Component.onDestruction: Splash.detach()
+    Component.onDestruction: if (Splash) Splash.detach()
 
     Popup {
         objectName: "updateDialog"

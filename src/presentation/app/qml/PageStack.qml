@@ -20,14 +20,14 @@ StackView {
     Connections {
         target: RootNavigator
         function onPushRequested(id, url, properties, transition) {
-            stack.kind = transition
             // The first page (the splash) is there from the window's first frame, not faded in.
-            if (stack.depth === 0) stack.push(stack.pageFor(url), properties, StackView.Immediate)
-            else stack.push(stack.pageFor(url), properties)
+            // (An immediate push would leave the page at the first value of the route's animators.)
+            stack.kind = stack.depth === 0 ? "none" : transition
+            stack.push(stack.pageFor(url), properties)
         }
         function onReplaceTopRequested(id, url, properties, transition) {
-            stack.kind = transition
-            if (stack.depth === 0) stack.push(stack.pageFor(url), properties, StackView.Immediate)
+            stack.kind = stack.depth === 0 ? "none" : transition
+            if (stack.depth === 0) stack.push(stack.pageFor(url), properties)
             else stack.replace(stack.pageFor(url), properties)
         }
         function onResetRequested(id, url, properties, transition) {
@@ -72,7 +72,7 @@ StackView {
     }
     Transition { id: stay }
 
-    pushEnter: kind === "slide" ? slideIn : (kind === "fade" ? fadeIn : standardIn)
+    pushEnter: kind === "none" ? stay : (kind === "slide" ? slideIn : (kind === "fade" ? fadeIn : standardIn))
     pushExit: stay
     replaceEnter: kind === "slide" ? slideIn : (kind === "fade" ? fadeIn : standardIn)
     replaceExit: standardOut

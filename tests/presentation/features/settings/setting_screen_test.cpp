@@ -344,14 +344,22 @@ TEST_F(SettingMenuTest, SmallDevicePagesFollowALanguageSwitchAtOnce) {
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("languageSave") != nullptr; }));
     test::spin(350);  // the buttons' shared tap throttle
     ASSERT_TRUE(ui.click("languageSave"));
-    // The page closes and the General page under it, made in English, now speaks Vietnamese.
+    // The page closes onto the settings menu, which lies under any first page and was made in
+    // English; it now speaks Vietnamese, and so does the General page it opens.
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileLanguagePage") == nullptr; }, 3000));
     ASSERT_TRUE(ui.waitFor([&] { return messages::languagePart(S::localeName()) == "vi"; }));
     test::spin(400);
     EXPECT_TRUE(ui.waitFor([&] {
         auto* title = ui.findVisible("appBarTitle");
-        return title && title->property("text").toString() == S::current().general();
+        return title && title->property("text").toString() == S::current().setting();
     })) << ui.findVisible("appBarTitle")->property("text").toString().toStdString();
+    EXPECT_EQ(S::current().setting(), "Cài đặt");
+    ASSERT_TRUE(ui.click("mobileMenu/generalSetting"));
+    test::spin(400);
+    EXPECT_TRUE(ui.waitFor([&] {
+        auto* title = ui.findVisible("appBarTitle");
+        return title && title->property("text").toString() == S::current().general();
+    }));
     EXPECT_EQ(S::current().general(), "Chung");
     ui.screenshot(QStringLiteral("setting_general_small_after_switch_vi"));
     ASSERT_TRUE(ui.click("appBarBack"));
