@@ -358,14 +358,24 @@ TEST(ShellBadgeListener, CountChangesDriveTheBadge) {
 class ShellWindow : public ::testing::Test {
 protected:
     void TearDown() override { LoadingOverlay::instance().hide(); }
+    // A root view as the app makes it, without window preparation and update checks.
+    static AppRootOptions quietRoot() {
+        AppRootOptions o;
+        o.prepareWindow = false;
+        o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
+        return o;
+    }
+    // Loads the root view into the fixture and waits for the onboarding page behind the splash.
+    static bool startAtOnboarding(test::QuickFixture& fx, AppRoot& root) {
+        if (!root.load(fx.engine())) return false;
+        fx.adoptWindow(root.window());
+        return fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000);
+    }
 };
 
 TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
     test::QuickFixture fx;
-    AppRootOptions o;
-    o.prepareWindow = false;
-    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
-    AppRoot root(o);
+    AppRoot root(quietRoot());
     ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
     fx.adoptWindow(root.window());
     EXPECT_EQ(root.window()->minimumWidth(), 1280);
@@ -418,10 +428,7 @@ double logoOrangeShare(const QImage& picture, QRect rect) {
 
 TEST_F(ShellWindow, SplashShowsTheLogoFromTheFirstFrameForAtLeastTheLogoTime) {
     test::QuickFixture fx;
-    AppRootOptions o;
-    o.prepareWindow = false;
-    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
-    AppRoot root(o);
+    AppRoot root(quietRoot());
     ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
     // The window is shown later than the page is made, as in the app.
     test::spin(300);
@@ -446,13 +453,8 @@ TEST_F(ShellWindow, SplashShowsTheLogoFromTheFirstFrameForAtLeastTheLogoTime) {
 
 TEST_F(ShellWindow, ShellTextsFollowTheLanguageAtOnce) {
     test::QuickFixture fx;
-    AppRootOptions o;
-    o.prepareWindow = false;
-    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
-    AppRoot root(o);
-    ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
-    fx.adoptWindow(root.window());
-    ASSERT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000));
+    AppRoot root(quietRoot());
+    ASSERT_TRUE(startAtOnboarding(fx, root)) << fx.errors().toStdString();
     S::load(QStringLiteral("vi_VN"));
     root.onConnectivityChanged(false);
     ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") != nullptr; }));
@@ -488,13 +490,8 @@ TEST(ShellSplashUpdateDialog, TextsComeFromTheCatalogue) {
 
 TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
     test::QuickFixture fx;
-    AppRootOptions o;
-    o.prepareWindow = false;
-    o.configureAutoUpdater = []() -> QCoro::Task<> { co_return; };
-    AppRoot root(o);
-    ASSERT_TRUE(root.load(fx.engine())) << fx.errors().toStdString();
-    fx.adoptWindow(root.window());
-    ASSERT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }, 3000));
+    AppRoot root(quietRoot());
+    ASSERT_TRUE(startAtOnboarding(fx, root)) << fx.errors().toStdString();
     AppNavigate::pushNamed("/nowhere");
     ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("pageNotFoundText") != nullptr; }));
     EXPECT_EQ(fx.findVisible("pageNotFoundText")->property("text").toString(), "Page not found");
