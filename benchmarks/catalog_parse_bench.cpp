@@ -1,16 +1,28 @@
-// Reading a whole catalogue as the catalogue interface receives it: 20,000 products, each with
-// sizes, an option group, a linked group, sale hours, a price schedule, priorities and
-// discounts. Measures the JSON parse plus the record readers.
+// Reading a whole catalogue reply as the catalogue interface receives it: 20,000 (and 80,000)
+// products, each with sizes, an option group, a linked group, sale hours, a price schedule,
+// priorities and discounts, inside the reply envelope.
+//
+//   BM_StreamCatalogue  the terminal's read: straight from the bytes into records
+//   BM_SimdjsonParse    the reference: simdjson's own full parse of the same bytes
+//   BM_TreeCatalogue    the former read: a JSON tree first, then the records from it
+//
+// Warm figures repeat in one process; the first read in a fresh process is the *FirstRead pair,
+// each run alone: --benchmark_filter=BM_StreamFirstRead and --benchmark_filter=BM_SimdjsonFirstRead.
+#include "bench_ratio.h"
 #include "common/core/json.h"
-#include "data/models/catalog/product.h"
+#include "data/models/catalog/product_fields.h"
+#include "data/remote/stream_envelope.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <map>
 #include <string>
 
 namespace {
 
 constexpr int kProducts = 20000;
+constexpr int kLarge = 80000;
 
 pos::json::OJson product(int i) {
     using pos::json::OJson;
@@ -49,33 +61,78 @@ pos::json::OJson product(int i) {
                  {"skuCode", "SKU" + std::to_string(i)}};
 }
 
-const std::string& catalogueText() {
-    static const std::string text = [] {
+// The reply's bytes for `count` products, made once per count.
+const std::string& catalogueText(int count = kProducts) {
+    static std::map<int, std::string> texts;
+    auto it = texts.find(count);
+    if (it == texts.end()) {
         pos::json::OJson all = pos::json::OJson::array();
-        for (int i = 0; i < kProducts; ++i) all.push_back(product(i));
-        return all.dump();
-    }();
-    return text;
+        for (int i = 0; i < count; ++i) all.push_back(product(i));
+        const pos::json::OJson reply{{"data", all}, {"isSuccess", true}, {"errors", nullptr}};
+        it = texts.emplace(count, reply.dump()).first;
+    }
+    return it->second;
 }
 
-void BM_ParseCatalogue(benchmark::State& state) {
-    const std::string& text = catalogueText();
-    for (auto _ : state) {
-        const auto j = pos::json::parse(text);
-        std::vector<pos::Product> products;
-        products.reserve(j.size());
-        for (const auto& e : j) products.push_back(pos::Product::fromJson(e));
-        benchmark::DoNotOptimize(products.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kProducts);
+void streamRead(const std::string& text) {
+    pos::BaseResponse<std::vector<pos::Product>> reply;
+    pos::remote::readListEnvelope<pos::Product>(text, reply);
+    benchmark::DoNotOptimize(reply.data->data());
+}
+
+void simdjsonParse(simdjson::dom::parser& parser, const std::string& text) {
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root)) std::abort();
+    benchmark::DoNotOptimize(root);
+}
+
+void BM_StreamCatalogue(benchmark::State& state) {
+    const std::string& text = catalogueText(int(state.range(0)));
+    for (auto _ : state) streamRead(text);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * qint64(text.size()));
 }
-BENCHMARK(BM_ParseCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamCatalogue)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_SimdjsonParse(benchmark::State& state) {
+    const std::string& text = catalogueText(int(state.range(0)));
+    simdjson::dom::parser parser;
+    for (auto _ : state) simdjsonParse(parser, text);
+    state.SetBytesProcessed(state.iterations() * qint64(text.size()));
+}
+BENCHMARK(BM_SimdjsonParse)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_TreeCatalogue(benchmark::State& state) {
+    const std::string& text = catalogueText();
+    for (auto _ : state) {
+        const auto reply = pos::BaseResponse<std::vector<pos::Product>>::fromJson(
+            pos::json::parse(std::string_view(text)), pos::decode::listOf<pos::Product>());
+        benchmark::DoNotOptimize(reply.data->data());
+    }
+    state.SetItemsProcessed(state.iterations() * kProducts);
+}
+BENCHMARK(BM_TreeCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// One read in a process that has read nothing yet (run each alone, see the top).
+void BM_StreamFirstRead(benchmark::State& state) {
+    const std::string& text = catalogueText();
+    for (auto _ : state) streamRead(text);
+}
+BENCHMARK(BM_StreamFirstRead)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SimdjsonFirstRead(benchmark::State& state) {
+    const std::string& text = catalogueText();
+    for (auto _ : state) {
+        simdjson::dom::parser parser;
+        simdjsonParse(parser, text);
+    }
+}
+BENCHMARK(BM_SimdjsonFirstRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCatalogue(benchmark::State& state) {
     const auto j = pos::json::parse(catalogueText());
     std::vector<pos::Product> products;
-    for (const auto& e : j) products.push_back(pos::Product::fromJson(e));
+    for (const auto& e : j["data"]) products.push_back(pos::Product::fromJson(e));
     for (auto _ : state) {
         pos::json::OJson out = pos::json::OJson::array();
         for (const auto& p : products) out.push_back(p.toJson());
@@ -87,4 +144,14 @@ BENCHMARK(BM_WriteCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({{"BM_StreamCatalogue/20000", "BM_SimdjsonParse/20000"},
+                          {"BM_StreamCatalogue/80000", "BM_SimdjsonParse/80000"},
+                          {"BM_TreeCatalogue", "BM_SimdjsonParse/20000"}},
+                         3.0);
+    benchmark::Shutdown();
+    return 0;
+}

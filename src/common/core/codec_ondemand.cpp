@@ -6,10 +6,12 @@
 namespace pos::codec {
 
 void malformed(simdjson::error_code error) {
-    throw json::ReadError(std::string("malformed JSON: ") + simdjson::error_message(error));
+    // Wrong kinds are found by the readers themselves (and named there); what simdjson refuses is
+    // text that is not JSON.
+    throw json::MalformedJson(std::string("malformed JSON: ") + simdjson::error_message(error));
 }
 
-json::Json OnDemandIn::raw() {
+std::string_view OnDemandIn::rawText() {
     std::string_view text;
     if (isObject()) {
         simdjson::ondemand::object obj;
@@ -22,10 +24,17 @@ json::Json OnDemandIn::raw() {
     } else {
         text = v_.raw_json_token();
     }
+    return text;
+}
+
+void OnDemandIn::skip() { (void)rawText(); }
+
+json::Json OnDemandIn::raw() {
+    const std::string_view text = rawText();
     try {
         return json::Json::parse(text);
     } catch (const json::Json::exception& e) {
-        throw json::ReadError(std::string("malformed JSON: ") + e.what());
+        throw json::MalformedJson(std::string("malformed JSON: ") + e.what());
     }
 }
 

@@ -17,4 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Text that is not JSON at all (as opposed to JSON of the wrong shape): a reply body like that is
+// an invalid body, not a record error.
+class MalformedJson : public ReadError {
+public:
+    using ReadError::ReadError;
+};
+
 }  // namespace pos::json

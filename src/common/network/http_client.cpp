@@ -155,6 +155,29 @@ QCoro::Task<json::Json> HttpClient::sendForObject(HttpRequest request) {
     co_return std::move(*response.body);
 }
 
+QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(std::string_view)> read) {
+    request.decodeBody = false;
+    for (const auto& i : interceptors_) co_await i->onRequest(request, *this);
+    HttpResponse response;
+    try {
+        response = co_await transmit(request);
+    } catch (const HttpClientFailure& failure) {
+        fail(failure, request);
+    }
+    if (response.rawBody.trimmed().isEmpty())
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
+    bool isObject = false;
+    try {
+        isObject = read(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size())));
+    } catch (const json::MalformedJson&) {
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response),
+             request);
+    }
+    if (!isObject)
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not a JSON object"), response),
+             request);
+}
+
 QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     const QUrl url = resolveUrl(options_.baseUrl, request);
     if (!url.isValid() || url.scheme().isEmpty())
@@ -223,7 +246,8 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     HttpResponse response;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     response.rawBody = raw->readAll();
-    if (!response.rawBody.trimmed().isEmpty()) {
+    const bool succeeded = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
+    if ((request.decodeBody || !succeeded) && !response.rawBody.trimmed().isEmpty()) {
         try {
             response.body = json::Json::parse(response.rawBody.toStdString());
         } catch (const std::exception&) {

@@ -5,6 +5,8 @@
 #include "common/core/json.h"
 
 #include <QCoroTask>
+#include <functional>
+#include <string_view>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
@@ -73,6 +75,9 @@ struct HttpRequest {
     std::optional<json::OJson> body;
     std::optional<QString> baseUrl;         // the interface class's own base address, if any
     bool backOfficeAuth = true;             // false: never carries the back-office "Authorization"
+    // false: a successful reply's body is left as bytes (rawBody) for a streaming reader; a
+    // failed reply's body is still decoded for the failure hooks.
+    bool decodeBody = true;
     // The session epochs when the request left (set by the interceptors), so that a burst of
     // failures of requests sent in one session starts one sign-out or one renewal.
     quint64 signOutEpoch = 0;
@@ -123,6 +128,12 @@ public:
 
     // Sends and requires a JSON object as the reply body (what every REST operation reads).
     QCoro::Task<json::Json> sendForObject(HttpRequest request);
+
+    // Sends and hands the reply's bytes to `read`, which reads them straight into records (bulk
+    // replies: no JSON tree). `read` answers false when the body is JSON but not an object; that
+    // and text that is not JSON (json::MalformedJson) fail as invalid bodies, exactly as
+    // sendForObject does. Record errors (json::ReadError) reach the caller unchanged.
+    QCoro::Task<> sendForStream(HttpRequest request, std::function<bool(std::string_view)> read);
 
 private:
     QCoro::Task<HttpResponse> transmit(const HttpRequest& request);

@@ -1,5 +1,8 @@
 #include "data/remote/catalog_api.h"
 
+#include "data/models/catalog/product_fields.h"
+#include "data/remote/stream_envelope.h"
+
 namespace pos {
 
 using remote::q;
@@ -25,9 +28,9 @@ QCoro::Task<BaseListResponse<HomeMenu>> CategoryApi::getMenus(std::optional<QStr
                               decode::record<HomeMenu>());
 }
 
+// The whole catalogue (tens of megabytes in large shops): read straight from the bytes.
 QCoro::Task<BaseResponse<std::vector<Product>>> ProductApi::getProducts() {
-    return call<std::vector<Product>>(rest("GET", "/api/v1/kiosk/catalog/products", {entry("isVerifyProduct", q(false))}),
-                                      decode::listOf<Product>());
+    return streamList<Product>(rest("GET", "/api/v1/kiosk/catalog/products", {entry("isVerifyProduct", q(false))}));
 }
 
 QCoro::Task<BaseResponse<Product>> ProductApi::getProductById(std::optional<QString> shopId, std::optional<QString> id) {

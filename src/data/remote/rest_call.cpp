@@ -2,7 +2,8 @@
 
 namespace pos::remote {
 
-QCoro::Task<json::Json> RestApi::send(RestCall call) const {
+namespace {
+net::HttpRequest toRequest(RestCall call, const std::optional<QString>& baseUrl) {
     net::HttpRequest r;
     r.method = call.method;
     r.path = call.path;
@@ -10,8 +11,17 @@ QCoro::Task<json::Json> RestApi::send(RestCall call) const {
     for (auto& [name, value] : call.headers)
         if (value) r.setHeader(name, *value);
     r.body = std::move(call.body);
-    r.baseUrl = baseUrl_;
-    co_return co_await client_->sendForObject(std::move(r));
+    r.baseUrl = baseUrl;
+    return r;
+}
+}  // namespace
+
+QCoro::Task<json::Json> RestApi::send(RestCall call) const {
+    co_return co_await client_->sendForObject(toRequest(std::move(call), baseUrl_));
+}
+
+QCoro::Task<> RestApi::sendStreamed(RestCall call, std::function<bool(std::string_view)> read) const {
+    co_await client_->sendForStream(toRequest(std::move(call), baseUrl_), std::move(read));
 }
 
 }  // namespace pos::remote

@@ -56,6 +56,12 @@ protected:
         const json::Json reply = co_await send(std::move(c));
         co_return BaseResponse<T>::fromJson(reply, decode);
     }
+    // A bulk list of records read straight from the reply's bytes, no JSON tree in between
+    // (defined in data/remote/stream_envelope.h, which the calling .cpp includes).
+    template <class X>
+    QCoro::Task<BaseResponse<std::vector<X>>> streamList(RestCall c) const;
+    QCoro::Task<> sendStreamed(RestCall call, std::function<bool(std::string_view)> read) const;
+
     // decodeElement: const json::Json& -> T for each element of a "data" list.
     template <class T, class F>
     QCoro::Task<BaseListResponse<T>> callList(RestCall c, F decodeElement) const {

@@ -1,4 +1,5 @@
 // The HTTP client against the demo back office over real HTTP on loopback.
+#include "common/core/codec/ondemand_reader.h"
 #include "common/network/dio_client.h"
 #include "common/network/network_error.h"
 #include "common/network/session_hooks.h"
@@ -71,6 +72,26 @@ protected:
             return f;
         }
         ADD_FAILURE() << "the request did not fail";
+        return std::nullopt;
+    }
+    // The same request read as a bulk reply straight from its bytes (every value walked).
+    static std::optional<HttpClientFailure> streamFailureOf(HttpClient& c, HttpRequest r) {
+        codec::OnDemandDocument doc;
+        std::function<bool(std::string_view)> read = [&doc](std::string_view bytes) {
+            bool isObject = false;
+            doc.read(bytes, [&](codec::OnDemandIn& root) {
+                isObject = root.isObject();
+                if (isObject) root.members([](std::string_view, codec::OnDemandIn& v) { (void)v.raw(); });
+                else root.skip();
+            });
+            return isObject;
+        };
+        try {
+            test::await(c.sendForStream(std::move(r), read));
+        } catch (const HttpClientFailure& f) {
+            return f;
+        }
+        ADD_FAILURE() << "the streamed request did not fail";
         return std::nullopt;
     }
 
@@ -316,6 +337,11 @@ TEST_F(HttpClientTest, DamagedRepliesFailClearly) {
         auto failure = failureOf(*c, get(QString::fromLatin1(kProducts)));
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), tc.kind) << failure->what();
+        // A bulk reply read from its bytes fails the same way, with the same words.
+        auto streamed = streamFailureOf(*c, get(QString::fromLatin1(kProducts)));
+        ASSERT_TRUE(streamed);
+        EXPECT_EQ(streamed->kind(), tc.kind) << streamed->what();
+        EXPECT_EQ(streamed->message().toStdString(), failure->message().toStdString());
     }
 }
 

@@ -90,6 +90,8 @@ public:
         return {qint64(i), false};
     }
     json::Json raw();
+    // Passes over the value (so that the read can go on past it).
+    void skip();
 
     template <class F>
     void members(F&& f) {
@@ -121,6 +123,7 @@ public:
     }
 
 private:
+    std::string_view rawText();
     simdjson::ondemand::value v_;
     TextPool* pool_;
     std::string_view key_;
@@ -139,6 +142,14 @@ public:
         padded_ = simdjson::padded_string(bytes);
         simdjson::ondemand::document doc;
         check(parser_.iterate(padded_).get(doc));
+        bool scalar = false;
+        check(doc.is_scalar().get(scalar));
+        if (scalar) {
+            // A lone number, text or literal cannot be taken as a value of its own: read it as
+            // the one element of a list around it (rare: a reply of the wrong kind).
+            readScalar(bytes, f);
+            return;
+        }
         simdjson::ondemand::value root;
         check(doc.get_value().get(root));
         OnDemandIn in(root, &pool_, "root");
@@ -148,6 +159,26 @@ public:
     }
 
 private:
+    template <class F>
+    void readScalar(std::string_view bytes, F&& f) {
+        std::string wrapped;
+        wrapped.reserve(bytes.size() + 2);
+        wrapped.append("[").append(bytes).append("]");
+        padded_ = simdjson::padded_string(wrapped);
+        simdjson::ondemand::document doc;
+        check(parser_.iterate(padded_).get(doc));
+        simdjson::ondemand::array list;
+        check(doc.get_array().get(list));
+        std::size_t count = 0;
+        for (auto item : list) {
+            simdjson::ondemand::value v;
+            check(std::move(item).get(v));
+            if (++count > 1) malformed(simdjson::TRAILING_CONTENT);
+            OnDemandIn in(v, &pool_, "root");
+            f(in);
+        }
+        if (count != 1 || doc.current_location().error() != simdjson::OUT_OF_BOUNDS) malformed(simdjson::TRAILING_CONTENT);
+    }
     simdjson::ondemand::parser parser_;
     simdjson::padded_string padded_;
     TextPool pool_;

@@ -1,0 +1,68 @@
+#pragma once
+// The reply envelope of a bulk list read straight from the bytes (simdjson on demand) into
+// records, by the records' field lists: the same result and the same errors as
+// BaseResponse::fromJson with decode::listOf<X>, without building a JSON tree first. Heavy (it
+// brings in simdjson): include it only in the .cpp of an interface class that streams, next to
+// the field lists of the records it reads.
+#include "common/core/codec/ondemand_reader.h"
+#include "common/network/base_response.h"
+#include "data/remote/rest_call.h"
+
+#include <vector>
+
+namespace pos::remote {
+
+// The parser and the shared texts stay between reads on the UI thread, so a second catalogue
+// read allocates nothing in the parser.
+codec::OnDemandDocument& streamDocument();
+
+// Answers false (and leaves `out` alone) when the root is JSON but not an object.
+template <class X>
+bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out) {
+    bool isObject = false;
+    streamDocument().read(bytes, [&](codec::OnDemandIn& root) {
+        if (!root.isObject()) {
+            root.skip();
+            return;
+        }
+        isObject = true;
+        BaseResponse<std::vector<X>> r;
+        root.members([&](std::string_view key, codec::OnDemandIn& value) {
+            if (key == "data") {
+                // As decode::listOf: null is absent, a value that is not a list is an empty list.
+                if (value.isNull()) r.data.reset();
+                else {
+                    std::vector<X> list;
+                    if (value.isArray())
+                        value.elements([&](codec::OnDemandIn& e) {
+                            if (!e.isObject()) json::wrongKind("data", "an object");
+                            X x{};
+                            codec::readRecord(e, x, codec::recordName<X>());
+                            list.push_back(std::move(x));
+                        });
+                    r.data = std::move(list);
+                }
+            } else if (key == "errors") {
+                if (value.isNull()) r.errors.reset();
+                else r.errors = value.raw();
+            } else if (key == "isSuccess") {
+                if (value.isNull()) r.isSuccess = false;
+                else if (!value.isBool()) json::wrongKind("isSuccess", "a boolean");
+                else r.isSuccess = value.boolean();
+            }
+        });
+        out = std::move(r);
+    });
+    return isObject;
+}
+
+template <class X>
+QCoro::Task<BaseResponse<std::vector<X>>> RestApi::streamList(RestCall c) const {
+    auto out = std::make_shared<BaseResponse<std::vector<X>>>();
+    std::function<bool(std::string_view)> read = [out](std::string_view bytes) { return readListEnvelope<X>(bytes, *out); };
+    co_await sendStreamed(std::move(c), std::move(read));
+    BaseResponse<std::vector<X>> result = std::move(*out);
+    co_return result;
+}
+
+}  // namespace pos::remote
