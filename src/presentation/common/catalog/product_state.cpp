@@ -51,10 +51,9 @@ namespace {
 
 // Sellable now: not hidden, not a topping, in its sale hours. A product without hours is
 // always on sale, which saves reading the shop's zone for most of a large catalogue.
-bool sellableNow(const Product& p) {
-    if (p.visibility == ItemVisibilityEnum::hidden) return false;
-    if (p.isTopping.value_or(false)) return false;
-    return p.openingHours.empty() || ProductExt::inSaleTime(p);
+bool sellableNow(const ProductList& list, const CatalogSearchIndex& index, std::size_t i) {
+    if (!index.offered(i)) return false;
+    return !index.hasSaleHours(i) || index.inSaleTime(list.vector(), i);
 }
 
 bool categoryBefore(const Category& a, const Category& b) {
@@ -71,40 +70,35 @@ ProductSelection filterProducts(const ProductState& s) {
     const ProductList& list = s.products;
     const CatalogSearchIndex& index = list.searchIndex();
     const QString key = CatalogSearchIndex::searchKey(s.filter);
-    std::vector<bool> hits;
+    std::vector<std::uint8_t> hits;
     if (!key.isEmpty()) hits = index.matches(key);
+    const auto keep = [&](std::uint32_t i) { return (key.isEmpty() || hits[i]) && sellableNow(list, index, i); };
 
-    QSet<QString> inCategory;
-    if (s.category) inCategory = QSet<QString>(s.category->itemIds.begin(), s.category->itemIds.end());
-
+    // Walked in name order for the sort asked, so only the priorities of a category are sorted.
     std::vector<std::uint32_t> picked;
-    for (std::uint32_t i = 0; i < list.size(); ++i) {
-        if (!key.isEmpty() && !hits[i]) continue;
-        const Product& p = list[i];
-        if (s.category && !inCategory.contains(p.id.value_or(QString()))) continue;
-        if (!sellableNow(p)) continue;
-        picked.push_back(i);
+    if (s.category) {
+        std::vector<std::uint32_t> members;
+        for (const QString& id : s.category->itemIds)
+            for (const std::uint32_t i : index.withId(id)) members.push_back(i);
+        std::sort(members.begin(), members.end());
+        members.erase(std::unique(members.begin(), members.end()), members.end());
+        std::sort(members.begin(), members.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return index.rank(s.sort, a) < index.rank(s.sort, b); });
+        for (const std::uint32_t i : members)
+            if (keep(i)) picked.push_back(i);
+    } else {
+        for (const std::uint32_t i : index.byName(s.sort))
+            if (keep(i)) picked.push_back(i);
     }
-
-    const bool desc = s.sort == Sort::desc;
-    const auto byName = [&](std::uint32_t a, std::uint32_t b) {
-        const QString& na = index.sortName(a);
-        const QString& nb = index.sortName(b);
-        return desc ? nb < na : na < nb;
-    };
     if (s.category) {
         const QString categoryId = s.category->id.value_or(QString());
         std::vector<std::pair<std::optional<qint64>, std::uint32_t>> ranked;
         ranked.reserve(picked.size());
         for (const auto i : picked) ranked.emplace_back(ProductExt::productPriority(list[i], categoryId), i);
         std::stable_sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
-            const int c = ProductUtils::comparePriority(a.first, b.first, s.sort);
-            if (c != 0) return c < 0;
-            return byName(a.second, b.second);
+            return ProductUtils::comparePriority(a.first, b.first, s.sort) < 0;
         });
         for (std::size_t k = 0; k < ranked.size(); ++k) picked[k] = ranked[k].second;
-    } else {
-        std::stable_sort(picked.begin(), picked.end(), byName);
     }
     return ProductSelection(list, std::move(picked));
 }
