@@ -23,6 +23,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/common/address_list/address_list_holder.h"
+#include "presentation/common/catalog/catalog_module.h"
 
 namespace pos {
 
@@ -107,6 +108,9 @@ void registerSharedStateHolders(ServiceLocator& l) {
     l.registerFactory<NotificationSoundCubit>([&l]() {
         return std::make_shared<NotificationSoundCubit>(l.get<NotificationSoundInteractor>());
     });
+
+    // The catalogue, product detail, customer and gift-card lists and the home layout.
+    registerCatalogHolders(l);
 
     // What the root view and the splash read.
     l.registerSingleton<ShellSession>(std::make_shared<SharedShellSession>(

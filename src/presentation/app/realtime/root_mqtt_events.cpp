@@ -7,6 +7,7 @@
 #include "data/remote/mqtt_events.h"
 #include "generated/s.h"
 #include "presentation/common/address_list/address_list_holder.h"
+#include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
@@ -176,9 +177,9 @@ void RootMqttEvents::onOrder(const PublishOrderEvent& event) {
 
 void RootMqttEvents::onProduct(const PublishProductEvent& event) {
     if (!event.result || event.event != ProductEventEnum::change_product) return;
-    // There is no catalogue holder to apply pushed product changes to yet: the change is noted
-    // (without its contents) and the catalogue catches up on its next load.
-    logger().i(QStringLiteral("MQTT: catalogue change pushed; applied at the next catalogue load"));
+    // Noted without its contents; the catalogue holder applies it to its categories and cache.
+    logger().i(QStringLiteral("MQTT: catalogue change pushed"));
+    if (auto products = holder<ProductBloc>("catalogue")) products->add(SyncProductEvent{*event.result});
 }
 
 void RootMqttEvents::onIPWhiteList(const PublishIPWhiteListEvent& event) {

@@ -1,0 +1,95 @@
+#include "presentation/common/catalog/catalog_search_index.h"
+
+#include "common/core/clock.h"
+#include "common/utils/phone_utils.h"
+#include "data/models/catalog/product.h"
+
+#include <QStringMatcher>
+#include <algorithm>
+
+namespace pos {
+
+namespace {
+// A non-character: no typed text carries it, so no match runs across two keys.
+constexpr QChar kSeparator(0xFFFF);
+}  // namespace
+
+QString CatalogSearchIndex::searchKey(const QString& text) { return PhoneNumberStringExt::clean(text); }
+
+void CatalogSearchIndex::Column::add(const QString& key) {
+    starts.push_back(text.size());
+    text.append(key);
+    text.append(kSeparator);
+}
+
+void CatalogSearchIndex::Column::mark(const QString& key, std::vector<std::uint8_t>& hit) const {
+    const QStringMatcher matcher(key, Qt::CaseSensitive);
+    const std::size_t n = starts.size();
+    std::size_t i = 0;
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype at = matcher.indexIn(text, from);
+        if (at < 0) break;
+        // Hits come in increasing order: walk on to the key that holds this one.
+        while (i + 1 < n && starts[i + 1] <= at) ++i;
+        hit[i] = 1;
+        if (i + 1 >= n) break;
+        from = starts[i + 1];  // one hit per key is enough
+    }
+}
+
+CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
+    names_.starts.reserve(products.size());
+    skus_.starts.reserve(products.size());
+    sortNames_.reserve(products.size());
+    flags_.reserve(products.size());
+    for (std::uint32_t i = 0; i < products.size(); ++i) {
+        const Product& p = products[i];
+        std::uint8_t f = 0;
+        if (p.visibility != ItemVisibilityEnum::hidden && !p.isTopping.value_or(false)) f |= kOffered;
+        if (!p.openingHours.empty()) f |= kHasHours;
+        flags_.push_back(f);
+        byId_.insert(p.id.value_or(QString()), i);
+        const QString name = p.name.value_or(QString());
+        QString nameKey = searchKey(name);
+        nameKey.remove(kSeparator);
+        names_.add(nameKey);
+        QString sku = p.skuCode.value_or(QString()).toLower();
+        sku.remove(kSeparator);
+        skus_.add(sku);
+        sortNames_.push_back(name.toLower());
+    }
+    ascending_.resize(products.size());
+    for (std::uint32_t i = 0; i < ascending_.size(); ++i) ascending_[i] = i;
+    descending_ = ascending_;
+    std::stable_sort(ascending_.begin(), ascending_.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return sortNames_[a] < sortNames_[b]; });
+    std::stable_sort(descending_.begin(), descending_.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return sortNames_[b] < sortNames_[a]; });
+    rankAsc_.resize(products.size());
+    rankDesc_.resize(products.size());
+    for (std::uint32_t k = 0; k < ascending_.size(); ++k) {
+        rankAsc_[ascending_[k]] = k;
+        rankDesc_[descending_[k]] = k;
+    }
+}
+
+bool CatalogSearchIndex::inSaleTime(const std::vector<Product>& products, std::size_t i) const {
+    const qint64 minute = appClock().nowMs() / 60000;
+    if (minute != inSaleMinute_ || inSale_.size() != products.size()) {
+        inSale_.assign(products.size(), -1);
+        inSaleMinute_ = minute;
+    }
+    if (inSale_[i] < 0) inSale_[i] = ProductExt::inSaleTime(products[i]) ? 1 : 0;
+    return inSale_[i] == 1;
+}
+
+std::vector<std::uint8_t> CatalogSearchIndex::matches(const QString& key) const {
+    std::vector<std::uint8_t> hit(sortNames_.size(), 0);
+    if (key.isEmpty() || key.contains(kSeparator)) return hit;
+    names_.mark(key, hit);
+    skus_.mark(key, hit);
+    return hit;
+}
+
+}  // namespace pos

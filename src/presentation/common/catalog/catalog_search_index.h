@@ -1,0 +1,69 @@
+#pragma once
+// The search keys of one catalogue, built once per catalogue: every product's name as a search
+// key (blanks removed, lower case, no accents) and its SKU in lower case, each laid end to end in
+// one text, so a keystroke scans two texts instead of cleaning every name again.
+#include "data/models/catalog/sort.h"
+
+#include <QMultiHash>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace pos {
+
+struct Product;
+
+class CatalogSearchIndex {
+public:
+    explicit CatalogSearchIndex(const std::vector<Product>& products);
+
+    // The search key of a typed text (the same cleaning as the names).
+    static QString searchKey(const QString& text);
+
+    // Whether product i matches `key` (a search key, not empty): its cleaned name contains the
+    // key, or else its SKU (lower case, blanks and accents kept) does.
+    std::vector<std::uint8_t> matches(const QString& key) const;
+
+    // Product i's name in lower case (absent: empty), the order of the sorted list.
+    const QString& sortName(std::size_t i) const { return sortNames_[i]; }
+    std::size_t size() const { return sortNames_.size(); }
+    // Every product, by lower-cased name ascending or descending; equal names keep list order.
+    const std::vector<std::uint32_t>& byName(Sort sort) const { return sort == Sort::desc ? descending_ : ascending_; }
+
+    // Where each product stands in byName(sort).
+    std::uint32_t rank(Sort sort, std::uint32_t i) const { return sort == Sort::desc ? rankDesc_[i] : rankAsc_[i]; }
+    // The products with this id, in list order.
+    QList<std::uint32_t> withId(const QString& id) const { return byId_.values(id); }
+    // Not hidden and not a topping (what does not change with the clock).
+    bool offered(std::size_t i) const { return flags_[i] & kOffered; }
+    bool hasSaleHours(std::size_t i) const { return flags_[i] & kHasHours; }
+
+    // Whether product i is in its sale hours now. Sale hours are whole minutes, so the answer
+    // is kept for the minute of the clock: a keystroke does not read the shop's zone again for
+    // every product with hours.
+    bool inSaleTime(const std::vector<Product>& products, std::size_t i) const;
+
+private:
+    struct Column {
+        QString text;                      // the keys, each followed by the separator
+        std::vector<qsizetype> starts;     // where key i begins
+        void add(const QString& key);
+        void mark(const QString& key, std::vector<std::uint8_t>& hit) const;
+    };
+    Column names_;
+    Column skus_;
+    std::vector<QString> sortNames_;
+    std::vector<std::uint32_t> ascending_;
+    std::vector<std::uint32_t> descending_;
+    std::vector<std::uint32_t> rankAsc_;
+    std::vector<std::uint32_t> rankDesc_;
+    // Read here once, so a keystroke walks a small array instead of the products themselves.
+    static constexpr std::uint8_t kOffered = 1;
+    static constexpr std::uint8_t kHasHours = 2;
+    std::vector<std::uint8_t> flags_;
+    QMultiHash<QString, std::uint32_t> byId_;
+    mutable std::vector<std::int8_t> inSale_;  // -1 not known yet this minute
+    mutable qint64 inSaleMinute_ = -1;
+};
+
+}  // namespace pos

@@ -1,0 +1,306 @@
+#include "presentation/common/catalog/product_bloc.h"
+
+#include "common/log/logger.h"
+#include "data/local/manager/data_manager.h"
+#include "presentation/common/catalog/catalog_change.h"
+#include "presentation/common/catalog/minute_schedule.h"
+#include "presentation/common/catalog/product_interactor.h"
+#include "shell/config/config.h"
+
+#include <algorithm>
+
+namespace pos {
+
+namespace {
+
+bool configuredHomeV2() {
+    try {
+        return Config::isInitialized() && Config::isHomeV2();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::vector<Category> offered(const std::optional<std::vector<Category>>& categories) {
+    std::vector<Category> out;
+    if (!categories) return out;
+    for (const Category& c : *categories)
+        if (c.visibility == ItemVisibilityEnum::visible || c.visibility == ItemVisibilityEnum::unavailable)
+            out.push_back(c);
+    return out;
+}
+
+// By priority; only visible and unavailable ones; none unless more than one is visible.
+std::vector<HomeMenu> processMenus(const std::optional<std::vector<HomeMenu>>& menus) {
+    std::vector<HomeMenu> sorted = menus.value_or(std::vector<HomeMenu>{});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const HomeMenu& a, const HomeMenu& b) { return a.priority < b.priority; });
+    std::vector<HomeMenu> kept;
+    int visible = 0;
+    for (const HomeMenu& m : sorted) {
+        if (m.visibility == ItemVisibilityEnum::visible) ++visible;
+        if (m.visibility == ItemVisibilityEnum::visible || m.visibility == ItemVisibilityEnum::unavailable)
+            kept.push_back(m);
+    }
+    if (visible > 1) return kept;
+    return {};
+}
+
+const Category* findById(const std::vector<Category>& categories, const std::optional<QString>& id) {
+    for (const Category& c : categories)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+const std::set<int>& ProductBloc::refreshProductSchedule() {
+    static const std::set<int> minutes{0, 1, 15, 16, 30, 31, 45, 46};
+    return minutes;
+}
+
+ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_ptr<ProductInteractor> interactor,
+                         ProductBlocOptions options)
+    : Bloc(ProductState{}, QStringLiteral("ProductBloc")),
+      dataManager_(std::move(dataManager)),
+      interactor_(std::move(interactor)),
+      options_(std::move(options)) {
+    if (!options_.isHomeV2) options_.isHomeV2 = configuredHomeV2;
+
+    on<InitProductEvent>([this](InitProductEvent e, Emitter<ProductState> emit) { return onInit(std::move(e), emit); });
+    on<GetCategoryEvent>([this](GetCategoryEvent e, Emitter<ProductState> emit) { return getCategories(std::move(e), emit); });
+    on<GetMenusEvent>([this](GetMenusEvent e, Emitter<ProductState> emit) { return getMenus(std::move(e), emit); });
+    on<GetProductsEvent>([this](GetProductsEvent e, Emitter<ProductState>) -> QCoro::Task<> {
+        throttleProducts(e);
+        co_return;
+    });
+    on<LoadProductsEvent>(
+        [this](LoadProductsEvent e, Emitter<ProductState> emit) { return getProducts(std::move(e), emit); },
+        EventPolicy::restartable());
+    on<SetProductCategoryEvent>([](SetProductCategoryEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
+        const ProductState& s = emit.state();
+        if (e.category && (!s.category || s.category->id != e.category->id)) {
+            emit(s.copyWith({.category = e.category, .filter = QString()}));
+        } else {
+            emit(s.removeCategory());
+        }
+        co_return;
+    });
+    on<SetMenuEvent>([](SetMenuEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
+        emit(emit.state().copyWith({.menu = e.menu}));
+        if (!e.menu) emit(emit.state().removeCategory());
+        co_return;
+    });
+    on<SetFilterEvent>(
+        [](SetFilterEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
+            emit(emit.state().removeCategory(std::nullopt, e.filter));
+            co_return;
+        },
+        EventPolicy::restartable());
+    on<SetProductSortEvent>([](SetProductSortEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
+        emit(emit.state().copyWith({.sort = e.sort}));
+        co_return;
+    });
+    on<SetCategoryFilterEvent>([](SetCategoryFilterEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
+        emit(emit.state().copyWith({.categoryFilter = e.text}));
+        co_return;
+    });
+    on<CreateProductEvent>(
+        [this](CreateProductEvent e, Emitter<ProductState> emit) { return onCreateProduct(std::move(e), emit); });
+    on<ClearProductEvent>([this](ClearProductEvent, Emitter<ProductState> emit) -> QCoro::Task<> {
+        held_.reset();
+        emit(ProductState{});
+        co_return;
+    });
+    on<SyncProductEvent>([this](SyncProductEvent e, Emitter<ProductState> emit) { return onSyncProduct(std::move(e), emit); },
+                         EventPolicy::sequential());
+    on<TriggerEmitProductEvent>([](TriggerEmitProductEvent, Emitter<ProductState> emit) -> QCoro::Task<> {
+        emit(emit.state().copyWith({}));
+        co_return;
+    });
+
+    throttleWindow_.setSingleShot(true);
+    throttleWindow_.setInterval(options_.productThrottle);
+    QObject::connect(&throttleWindow_, &QTimer::timeout, this, [this] {
+        if (!held_ || isClosed()) return;
+        LoadProductsEvent next = std::move(*held_);
+        held_.reset();
+        throttleWindow_.start();
+        add(std::move(next));
+    });
+
+    schedule_ = std::make_unique<MinuteSchedule>(
+        refreshProductSchedule(),
+        [this] {
+            if (!isClosed()) add(TriggerEmitProductEvent{});
+        },
+        options_.now);
+    schedule_->start();
+}
+
+ProductBloc::~ProductBloc() = default;
+
+void ProductBloc::throttleProducts(const GetProductsEvent& e) {
+    if (!throttleWindow_.isActive()) {
+        throttleWindow_.start();
+        LoadProductsEvent load;
+        if (e.callback) load.callbacks.push_back(e.callback);
+        load.force = e.force;
+        add(std::move(load));
+        return;
+    }
+    // The latest of the window passes when it closes. The callers it replaces still hear the
+    // end of that load (their refresh control would spin for ever otherwise), and a forced
+    // refresh asked for in the window is not lost to a later plain one.
+    if (!held_) held_.emplace();
+    if (e.callback) held_->callbacks.push_back(e.callback);
+    held_->force = held_->force || e.force;
+}
+
+std::vector<Category> ProductBloc::defaultCategories() const {
+    std::vector<Category> out;
+    for (const Category& c : state().categories)
+        if (c.type != CategoryType::group) out.push_back(c);
+    return out;
+}
+
+std::optional<Product> ProductBloc::quickProduct(const QString& productId) const {
+    const auto& products = state().products;
+    const auto found = std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.id == productId; });
+    if (found == products.end() || !ProductExt::isBaseProduct(*found)) return std::nullopt;
+    const bool includesTax = dataManager_ && dataManager_->getPriceIncludedTax();
+    return found->copyWith({.note = QString(),
+                            .priceWithoutDiscount = found->price,
+                            .taxAmount = ProductExt::taxAmountValue(*found, includesTax),
+                            .totalPrice = ProductExt::basePrice(*found)});
+}
+
+QCoro::Task<> ProductBloc::onInit(InitProductEvent e, Emitter<ProductState> emit) {
+    const bool v2 = options_.isHomeV2();
+    emit(emit.state().copyWith({.isV2 = v2}));
+    if (v2) {
+        add(GetMenusEvent{e.shopId});
+    } else {
+        add(GetCategoryEvent{e.shopId});
+    }
+    add(GetProductsEvent{.callback = {}, .force = true});
+    co_return;
+}
+
+QCoro::Task<> ProductBloc::getCategories(GetCategoryEvent e, Emitter<ProductState> emit) {
+    try {
+        const auto reply = co_await interactor_->getCategories(e.shopId);
+        std::vector<Category> retained = offered(reply.data);
+        const ProductState& s = state();
+        const Category* chosen = s.category ? findById(retained, s.category->id) : nullptr;
+        if (chosen) {
+            const Category again = *chosen;
+            emit(s.copyWith({.categories = retained, .category = again}));
+        } else {
+            emit(s.removeCategory(retained));
+        }
+    } catch (...) {
+        logger().e(QStringLiteral("Reading the categories failed"), std::current_exception());
+        emit(state().copyWith({.categories = std::vector<Category>{}, .category = std::optional<Category>{}}));
+    }
+}
+
+QCoro::Task<> ProductBloc::getMenus(GetMenusEvent e, Emitter<ProductState> emit) {
+    try {
+        // Both asked at once (tasks start when called), then both awaited.
+        QCoro::Task<BaseListResponse<HomeMenu>> menusTask = interactor_->getMenus(e.shopId);
+        QCoro::Task<BaseListResponse<Category>> categoriesTask = interactor_->getCategories(e.shopId);
+        const auto menus = co_await std::move(menusTask);
+        const auto categories = co_await std::move(categoriesTask);
+        emit(state().copyWith({.categories = offered(categories.data),
+                               .category = std::optional<Category>{},
+                               .menus = processMenus(menus.data)}));
+    } catch (...) {
+        logger().e(QStringLiteral("Reading the menus failed"), std::current_exception());
+        emit(state().copyWith({.categories = std::vector<Category>{},
+                               .category = std::optional<Category>{},
+                               .menus = std::vector<HomeMenu>{}}));
+    }
+}
+
+QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState> emit) {
+    const auto answer = [&e](const std::optional<QString>& error) {
+        for (const auto& callback : e.callbacks) callback(error);
+    };
+    emit(state().copyWith({.status = ProductStatus::loading}));
+    std::optional<QString> error;
+    try {
+        auto reply = co_await interactor_->getProducts(e.force);
+        if (reply.isSuccess) {
+            std::vector<Product> products = reply.data ? std::move(*reply.data) : std::vector<Product>{};
+            emit(state().copyWith({.products = ProductList(std::move(products)), .status = ProductStatus::success}));
+            answer(std::nullopt);
+            co_return;
+        }
+        // An unsuccessful reply is a failed load: the catalogue held stays.
+        error = QStringLiteral("error");
+        logger().w(QStringLiteral("The catalogue reply was not successful; the products held stay"));
+    } catch (...) {
+        logger().e(QStringLiteral("Loading the products failed"), std::current_exception());
+        error = describeException(std::current_exception());
+    }
+    answer(error);
+    emit(state().copyWith({.status = ProductStatus::failure}));
+}
+
+QCoro::Task<> ProductBloc::onCreateProduct(CreateProductEvent e, Emitter<ProductState>) {
+    const auto callback = e.callback;
+    std::optional<QString> error;
+    try {
+        const auto reply = co_await interactor_->createProduct(e.request);
+        if (!reply.data) {
+            if (callback) callback(std::nullopt, QStringLiteral("error"));
+            co_return;
+        }
+        const Product taxed = reply.data->copyWith({.tax = e.tax});
+        const bool includesTax = dataManager_ && dataManager_->getPriceIncludedTax();
+        const Product line = taxed.copyWith({.priceWithoutDiscount = taxed.price,
+                                             .taxAmount = ProductExt::taxAmountValue(taxed, includesTax),
+                                             .totalPrice = ProductExt::basePrice(taxed)});
+        if (callback) callback(line, std::nullopt);
+        co_return;
+    } catch (...) {
+        logger().e(QStringLiteral("Creating the quick-sale product failed"), std::current_exception());
+        error = describeException(std::current_exception());
+    }
+    if (callback) callback(std::nullopt, error);
+}
+
+QCoro::Task<> ProductBloc::onSyncProduct(SyncProductEvent e, Emitter<ProductState> emit) {
+    if (!e.result.data) co_return;
+    try {
+        const PublishProductData& data = *e.result.data;
+        const CatalogTypeEnum kind = e.result.catalogType.value_or(CatalogTypeEnum::product);
+        const TransformCatalogChangeData change = CatalogChange::transform(data);
+        const ProductState& before = state();
+        CatalogChangeResult result = kind == CatalogTypeEnum::category
+                                         ? CatalogChange::categoryChange(before.categories, data, change)
+                                         : CatalogChange::productChange(before.categories, data, change);
+        if (dataManager_) {
+            if (!result.productsToWrite.empty()) dataManager_->updateProducts(result.productsToWrite);
+            if (!result.idsToDelete.empty()) dataManager_->deleteProductByIds(result.idsToDelete);
+        }
+        const ProductState& s = state();
+        const Category* chosen = s.category ? findById(result.categories, s.category->id) : nullptr;
+        if (chosen && chosen->visibility == ItemVisibilityEnum::visible) {
+            const Category again = *chosen;
+            emit(s.copyWith({.categories = result.categories, .category = again}));
+        } else {
+            emit(s.removeCategory(result.categories));
+        }
+        add(GetProductsEvent{});
+    } catch (...) {
+        // The change is lost: the cache may hold part of it, so the whole catalogue is fetched
+        // again rather than left out of step until someone refreshes by hand.
+        logger().e(QStringLiteral("Applying a pushed catalogue change failed; reloading the catalogue"),
+                   std::current_exception());
+        if (!isClosed()) add(GetProductsEvent{.callback = {}, .force = true});
+    }
+    co_return;
+}
+
+}  // namespace pos

@@ -1,0 +1,72 @@
+#pragma once
+// The catalogue every selling screen shows, one for the whole process: categories (or menus and
+// their categories on the second home), the products from the cache or the back office, the
+// chosen category or menu, the search text and the sort. Pushed catalogue changes are applied to
+// the categories and the cache; at minutes 0, 1, 15, 16, 30, 31, 45 and 46 of every hour the state
+// is emitted again unchanged, so sale hours and schedule prices are computed afresh.
+//
+// Event policies: GetProductsEvent passes at most once per 500 ms (the latest of a window passes
+// when it closes) and a load that passes silences the one still running; SetFilterEvent
+// restarts; SyncProductEvent runs one at a time in arrival order; the rest run as they come.
+#include "common/core/state_holder.h"
+#include "presentation/common/catalog/product_state.h"
+
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace pos {
+
+class DataManager;
+class ProductInteractor;
+class MinuteSchedule;
+
+struct ProductBlocOptions {
+    std::function<bool()> isHomeV2;  // the configuration's home version is 2; false when absent
+    std::function<DateTime()> now;   // the schedule's clock; the application clock when absent
+    std::chrono::milliseconds productThrottle{500};
+};
+
+class ProductBloc : public Bloc<ProductState> {
+public:
+    // The minutes of every hour at which the state is emitted again.
+    static const std::set<int>& refreshProductSchedule();
+
+    ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_ptr<ProductInteractor> interactor,
+                ProductBlocOptions options = {});
+    ~ProductBloc() override;
+
+    // The categories that are not groups.
+    std::vector<Category> defaultCategories() const;
+    const QString& categoryFilter() const { return state().categoryFilter; }
+    // The product ready for a cart without the detail view, or nothing (it needs choices).
+    std::optional<Product> quickProduct(const QString& productId) const;
+
+    MinuteSchedule& schedule() { return *schedule_; }
+
+private:
+    // The load that GetProductsEvent lets through: what the throttle gathered.
+    struct LoadProductsEvent {
+        std::vector<std::function<void(std::optional<QString>)>> callbacks;
+        bool force = false;
+    };
+
+    void throttleProducts(const GetProductsEvent& e);
+    QCoro::Task<> onInit(InitProductEvent e, Emitter<ProductState> emit);
+    QCoro::Task<> getCategories(GetCategoryEvent e, Emitter<ProductState> emit);
+    QCoro::Task<> getMenus(GetMenusEvent e, Emitter<ProductState> emit);
+    QCoro::Task<> getProducts(LoadProductsEvent e, Emitter<ProductState> emit);
+    QCoro::Task<> onCreateProduct(CreateProductEvent e, Emitter<ProductState> emit);
+    QCoro::Task<> onSyncProduct(SyncProductEvent e, Emitter<ProductState> emit);
+
+    std::shared_ptr<DataManager> dataManager_;
+    std::shared_ptr<ProductInteractor> interactor_;
+    ProductBlocOptions options_;
+    std::unique_ptr<MinuteSchedule> schedule_;
+    QTimer throttleWindow_;
+    std::optional<LoadProductsEvent> held_;
+};
+
+}  // namespace pos

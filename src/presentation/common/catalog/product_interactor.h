@@ -1,0 +1,45 @@
+#pragma once
+// What the catalogue and product-detail holders ask of the back office and the product cache.
+#include "common/network/base_response.h"
+#include "data/models/catalog/category.h"
+#include "data/models/catalog/product.h"
+#include "data/remote/catalog/create_product_request.h"
+
+#include <QCoroTask>
+#include <memory>
+#include <vector>
+
+namespace pos {
+
+class ProductRepository;
+class CategoryRepository;
+
+class ProductInteractor {
+public:
+    virtual ~ProductInteractor() = default;
+    // From the cache unless forced or the cache is empty; raises on failure.
+    virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) = 0;
+    // Never raise: a failure answers an empty, unsuccessful list.
+    virtual QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) = 0;
+    virtual QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString shopId) = 0;
+    virtual QCoro::Task<BaseResponse<Product>> createProduct(CreateProductRequest request) = 0;
+    virtual QCoro::Task<BaseResponse<Product>> getProductById(QString productId, QString shopId) = 0;
+    virtual QCoro::Task<BaseResponse<std::vector<Recipe>>> getProductRecipes(QString productId) = 0;
+};
+
+class ProductInteractorImpl final : public ProductInteractor {
+public:
+    ProductInteractorImpl(std::shared_ptr<ProductRepository> products, std::shared_ptr<CategoryRepository> categories);
+    QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) override;
+    QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) override;
+    QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString shopId) override;
+    QCoro::Task<BaseResponse<Product>> createProduct(CreateProductRequest request) override;
+    QCoro::Task<BaseResponse<Product>> getProductById(QString productId, QString shopId) override;
+    QCoro::Task<BaseResponse<std::vector<Recipe>>> getProductRecipes(QString productId) override;
+
+private:
+    std::shared_ptr<ProductRepository> products_;
+    std::shared_ptr<CategoryRepository> categories_;
+};
+
+}  // namespace pos

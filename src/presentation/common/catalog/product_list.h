@@ -1,0 +1,41 @@
+#pragma once
+// The catalogue's products as the catalogue holder's states carry them: one immutable list shared
+// by every copy of a state, so a state copy (a keystroke, a category tap, the minute schedule)
+// never copies the catalogue, and the search index built for a list serves it until the list is
+// replaced.
+#include "data/models/catalog/product.h"
+
+#include <memory>
+#include <vector>
+
+namespace pos {
+
+class CatalogSearchIndex;
+
+class ProductList {
+public:
+    ProductList();
+    ProductList(std::vector<Product> products);  // NOLINT: a list reads as one
+
+    const std::vector<Product>& vector() const { return data_->products; }
+    std::size_t size() const { return data_->products.size(); }
+    bool empty() const { return data_->products.empty(); }
+    const Product& operator[](std::size_t i) const { return data_->products[i]; }
+    std::vector<Product>::const_iterator begin() const { return data_->products.begin(); }
+    std::vector<Product>::const_iterator end() const { return data_->products.end(); }
+
+    // The search index of this list, built on the first call and kept with the list.
+    const CatalogSearchIndex& searchIndex() const;
+
+    // Same list object, or equal products.
+    bool operator==(const ProductList& o) const;
+
+private:
+    struct Data {
+        std::vector<Product> products;
+        mutable std::shared_ptr<const CatalogSearchIndex> index;
+    };
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace pos
