@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -15,7 +16,7 @@ Popup {
     property bool isFullScreen: false
     property bool allowBottomInset: true
     property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property bool hasTitleRow: title.length > 0 || titleComponent !== null
     readonly property alias contentItemLoader: body
     property var _result
@@ -57,15 +58,18 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 onTapped: root.close()
             }
-            Loader {
+            ComponentSlot {
                 anchors.verticalCenter: parent.verticalCenter
                 width: titleRow.width - 48 - (root.isDismissible ? 64 : 0)
+                fillWidth: true
                 sourceComponent: root.titleComponent ? root.titleComponent : titleText
             }
         }
-        Loader {
+        ComponentSlot {
             id: body
             width: parent.width
+            fillWidth: true
+            fillHeight: true
             height: root.smallDevice ? implicitHeight : root.height - titleRow.height - column.bottomPadding
             sourceComponent: root.content
         }

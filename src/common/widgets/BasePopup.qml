@@ -14,7 +14,7 @@ Popup {
     property real radius: 24
     property real boxWidth: -1     // < 0: by device class
     property real contentPadding: smallDevice ? 16 : 24
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property bool showsClose: isDismissible && hasIconClose
     readonly property alias contentItemLoader: body
     property var _result
@@ -40,7 +40,7 @@ Popup {
     onClosed: finished(_result)
 
     contentItem: Item {
-        Loader { id: body; width: parent.width; sourceComponent: root.content }
+        ComponentSlot { id: body; width: parent.width; fillWidth: true; sourceComponent: root.content }
         Rectangle {
             objectName: "popupClose"
             visible: root.showsClose

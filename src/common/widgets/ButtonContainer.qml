@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Widgets
 import Pos.Shell
@@ -20,7 +21,7 @@ Item {
     property string throttleTag: "buttonContainer"
     property real radius: 12
     property real padding: 16
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property bool interactive: !loading && !disabled
     signal pressed()
 
@@ -42,10 +43,10 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: root.padding
         anchors.rightMargin: root.padding
-        implicitWidth: (leadingLoader.item ? leadingLoader.implicitWidth + 8 : 0) + titleLoader.implicitWidth
-        Loader { id: leadingLoader; sourceComponent: root.leading; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter }
-        Loader {
-            id: titleLoader
+        implicitWidth: (leadingSlot.item ? leadingSlot.implicitWidth + 8 : 0) + titleSlot.implicitWidth
+        ComponentSlot { id: leadingSlot; sourceComponent: root.leading; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter }
+        ComponentSlot {
+            id: titleSlot
             sourceComponent: root.titleComponent ? root.titleComponent : defaultTitle
             anchors.verticalCenter: parent.verticalCenter
             anchors.horizontalCenter: root.leading ? undefined : parent.horizontalCenter

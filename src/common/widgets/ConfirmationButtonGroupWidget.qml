@@ -11,7 +11,7 @@ Item {
     property bool isLoading: false
     property bool showCancel: true
     property real padding: 16
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     property bool vertical: smallDevice
     signal confirm()
     signal cancel()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Shell
 
@@ -15,9 +16,11 @@ Rectangle {
         Repeater {
             model: root.items
             Row {
+                id: entry
+                required property var modelData
                 leftPadding: 20; rightPadding: 20; spacing: 12
-                Text { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                Text { anchors.verticalCenter: parent.verticalCenter; text: String(modelData.count); color: modelData.count !== 0 ? "#FB7331" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: String(entry.modelData.count); color: entry.modelData.count !== 0 ? "#FB7331" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.displayMedium; font.weight: Font.Bold }
             }
         }
     }

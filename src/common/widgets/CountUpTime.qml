@@ -6,7 +6,7 @@ import Pos.Shell
 Item {
     id: root
     property date startTime
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property alias clock: clock
     readonly property string text: label.text
     implicitWidth: label.implicitWidth

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -49,27 +50,29 @@ Popup {
             x: 12; columns: 7
             Repeater {
                 model: dateModel.weekdayNames
-                Text { width: 48; height: 32; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: modelData; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+                Text { required property var modelData; width: 48; height: 32; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: modelData; color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
             }
             Repeater {
                 model: dateModel.days
                 Item {
+                    id: dayCell
+                    required property var modelData
                     width: 48; height: 44
                     Rectangle {
                         anchors.centerIn: parent; width: 40; height: 40; radius: 20
-                        color: modelData.selected ? Theme.primary : "transparent"
-                        border.width: modelData.today && !modelData.selected ? 1 : 0
+                        color: dayCell.modelData.selected ? Theme.primary : "transparent"
+                        border.width: dayCell.modelData.today && !dayCell.modelData.selected ? 1 : 0
                         border.color: Theme.primary
-                        visible: modelData.inMonth
+                        visible: dayCell.modelData.inMonth
                     }
                     Text {
                         anchors.centerIn: parent
-                        visible: modelData.inMonth
-                        text: modelData.day
-                        color: modelData.selected ? "white" : (modelData.enabled ? Theme.text : "#C9CDD1")
+                        visible: dayCell.modelData.inMonth
+                        text: dayCell.modelData.day
+                        color: dayCell.modelData.selected ? "white" : (dayCell.modelData.enabled ? Theme.text : "#C9CDD1")
                         font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     }
-                    MouseArea { anchors.fill: parent; enabled: modelData.inMonth && modelData.enabled; onClicked: dateModel.select(modelData.iso) }
+                    MouseArea { anchors.fill: parent; enabled: dayCell.modelData.inMonth && dayCell.modelData.enabled; onClicked: dateModel.select(dayCell.modelData.iso) }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Widgets
 import Pos.Shell
@@ -9,13 +10,15 @@ Grid {
     property NumericKeyboardController controller: NumericKeyboardController {}
     property color keyColor: "white"
     property real keyHeight: smallDevice ? 48 : 64
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     columns: 3
     spacing: 8
     Repeater {
         model: root.controller.keys
         Rectangle {
-            objectName: "key_" + modelData
+            id: key
+            required property var modelData
+            objectName: "key_" + key.modelData
             width: (root.width - 2 * root.spacing) / 3
             height: root.keyHeight
             radius: 8
@@ -24,16 +27,16 @@ Grid {
             border.color: "#E9EAEC"
             Text {
                 anchors.centerIn: parent
-                visible: modelData !== "remove"
-                text: modelData
+                visible: key.modelData !== "remove"
+                text: key.modelData
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: root.smallDevice ? 20 : 26
                 font.weight: Font.Bold
             }
-            SvgIcon { anchors.centerIn: parent; visible: modelData === "remove"; source: "assets/icons/ic_remove_gray.svg" }
+            SvgIcon { anchors.centerIn: parent; visible: key.modelData === "remove"; source: "assets/icons/ic_remove_gray.svg" }
             Rectangle { anchors.fill: parent; radius: 8; color: "#000000"; opacity: keyArea.pressed ? 0.06 : 0 }
-            MouseArea { id: keyArea; anchors.fill: parent; onClicked: root.controller.tap(modelData) }
+            MouseArea { id: keyArea; anchors.fill: parent; onClicked: root.controller.tap(key.modelData) }
         }
     }
 }

@@ -7,7 +7,7 @@ Rectangle {
     property string text
     property string hintText
     property string errorText
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     implicitWidth: 320
     implicitHeight: label.implicitHeight + 24 + (err.visible ? err.implicitHeight + 4 : 0)
     radius: 8

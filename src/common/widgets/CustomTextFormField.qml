@@ -10,7 +10,7 @@ Rectangle {
     property string hintText: S.searchProductHint
     property bool searchIcon: false
     property bool clearButton: true
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property bool hasText: input.text.trim().length > 0
     readonly property alias textInput: input
     signal changed(string text)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -42,9 +43,11 @@ FormContainer {
             Repeater {
                 model: root.items
                 MenuItem {
-                    text: modelData.label
+                    id: entry
+                    required property var modelData
+                    text: entry.modelData.label
                     font.family: Theme.fontFamily
-                    onTriggered: root.choose(modelData.value)
+                    onTriggered: root.choose(entry.modelData.value)
                 }
             }
         }

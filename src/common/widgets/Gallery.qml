@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -23,8 +24,8 @@ Rectangle {
     color: Theme.background
 
     MaskedTextController { id: phone }
-    MoneyMaskedTextController { id: money; Component.onCompleted: configureForShopCurrency() }
-    NumericKeyboardController { id: keypadController; isMoney: true; Component.onCompleted: useShopCurrencyKey() }
+    MoneyMaskedTextController { id: money; Component.onCompleted: money.configureForShopCurrency() }
+    NumericKeyboardController { id: keypadController; isMoney: true; Component.onCompleted: keypadController.useShopCurrencyKey() }
     TabletMenuController {
         id: menuController
         Component.onCompleted: addAll([{ icon: "assets/icons/ic_menu.svg", title: S.previous, id: "a" },

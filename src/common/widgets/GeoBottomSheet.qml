@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -61,15 +62,18 @@ Popup {
             clip: true
             model: filterModel.shown
             delegate: Item {
+                id: row
+                required property var modelData
+                required property int index
                 width: list.width; height: 56
                 Text {
                     x: 16; width: parent.width - 32; anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.label; elide: Text.ElideRight
+                    text: row.modelData.label; elide: Text.ElideRight
                     color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
-                    font.weight: modelData.value === undefined || modelData.value === null ? Font.Bold : Font.Normal
+                    font.weight: row.modelData.value === undefined || row.modelData.value === null ? Font.Bold : Font.Normal
                 }
                 Separator { width: parent.width; anchors.bottom: parent.bottom }
-                MouseArea { anchors.fill: parent; onClicked: root.closeWith(filterModel.valueAt(index)) }
+                MouseArea { anchors.fill: parent; onClicked: root.closeWith(filterModel.valueAt(row.index)) }
             }
         }
     }

@@ -23,7 +23,7 @@ Rectangle {
         }
         Text {
             objectName: "appBarTitle"
-            width: parent.width - 48 - (trailingLoader.item ? trailingLoader.width + 8 : 0)
+            width: parent.width - 48 - (trailingSlot.item ? trailingSlot.width + 8 : 0)
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             elide: Text.ElideRight
@@ -32,6 +32,6 @@ Rectangle {
             font.pixelSize: Theme.titleMedium
             font.weight: Font.DemiBold
         }
-        Loader { id: trailingLoader; sourceComponent: root.trailing; anchors.verticalCenter: parent.verticalCenter }
+        ComponentSlot { id: trailingSlot; sourceComponent: root.trailing; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -64,18 +65,20 @@ Rectangle {
                 Repeater {
                     model: pages.pages
                     Item {
-                        width: modelData === 0 ? 24 : pageButton.width
+                        id: pageEntry
+                        required property var modelData
+                        width: pageEntry.modelData === 0 ? 24 : pageButton.width
                         height: 36
-                        Text { visible: modelData === 0; anchors.centerIn: parent; text: "..."; color: Theme.disabledText; font.family: Theme.fontFamily }
+                        Text { visible: pageEntry.modelData === 0; anchors.centerIn: parent; text: "..."; color: Theme.disabledText; font.family: Theme.fontFamily }
                         PageButton {
                             id: pageButton
-                            objectName: "page_" + modelData
-                            visible: modelData !== 0
-                            text: String(modelData)
+                            objectName: "page_" + pageEntry.modelData
+                            visible: pageEntry.modelData !== 0
+                            text: String(pageEntry.modelData)
                             square: true
-                            selected: modelData === root.currentPage
+                            selected: pageEntry.modelData === root.currentPage
                             enabled: !root.loading
-                            onTapped: root.pageRequested(modelData)
+                            onTapped: root.pageRequested(pageEntry.modelData)
                         }
                     }
                 }

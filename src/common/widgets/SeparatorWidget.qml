@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Widgets
 
@@ -15,10 +16,12 @@ Item {
     Repeater {
         model: root.isDashed ? root.dashCount : 0
         Rectangle {
+            id: dash
+            required property int index
             width: root.dashWidth
             height: root.lineHeight
             color: root.color
-            x: root.dashCount > 1 ? index * (root.width - root.dashWidth) / (root.dashCount - 1) : 0
+            x: root.dashCount > 1 ? dash.index * (root.width - root.dashWidth) / (root.dashCount - 1) : 0
         }
     }
 }

@@ -29,6 +29,6 @@ Rectangle {
             font.pixelSize: Theme.displaySmall
             font.weight: Font.Bold
         }
-        Loader { sourceComponent: root.trailing; anchors.verticalCenter: parent.verticalCenter }
+        ComponentSlot { sourceComponent: root.trailing; anchors.verticalCenter: parent.verticalCenter }
     }
 }

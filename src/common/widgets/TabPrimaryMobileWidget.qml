@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Shell
 
@@ -23,14 +24,16 @@ Rectangle {
         Repeater {
             model: root.items
             Rectangle {
-                objectName: "mtab_" + modelData.key
-                readonly property bool selected: modelData.key === root.currentKey
+                id: tab
+                required property var modelData
+                objectName: "mtab_" + tab.modelData.key
+                readonly property bool selected: tab.modelData.key === root.currentKey
                 height: root.rowHeight
                 width: root.itemWidth > 0 ? root.itemWidth : title.implicitWidth + 32
                 radius: 8
-                color: selected ? root.selectedColor : (modelData.disabled ? "#E9EAEC" : root.unselectedColor)
-                Text { id: title; anchors.centerIn: parent; text: modelData.title; color: parent.selected ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
-                MouseArea { anchors.fill: parent; enabled: !modelData.disabled; onClicked: { root.tabChanged(modelData.key); root.currentKey = modelData.key } }
+                color: tab.selected ? root.selectedColor : (tab.modelData.disabled ? "#E9EAEC" : root.unselectedColor)
+                Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.selected ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+                MouseArea { anchors.fill: parent; enabled: !tab.modelData.disabled; onClicked: { root.tabChanged(tab.modelData.key); root.currentKey = tab.modelData.key } }
             }
         }
     }

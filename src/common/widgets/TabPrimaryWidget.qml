@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Shell
 
@@ -9,7 +10,7 @@ Rectangle {
     property color selectedColor: "#22313F"
     property color unselectedColor: "white"
     property string selectedKey: items.length > 0 ? items[0].key : ""
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     signal tabChanged(string key)
     Component.onCompleted: selectedKey = selectedKey   // fixed from now on
     color: "#F4F5F5"
@@ -24,13 +25,15 @@ Rectangle {
         Repeater {
             model: root.items
             Rectangle {
-                objectName: "tab_" + modelData.key
+                id: tab
+                required property var modelData
+                objectName: "tab_" + tab.modelData.key
                 height: row.height
                 width: title.implicitWidth + 40
                 radius: root.smallDevice ? 8 : 4
-                color: modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor
-                Text { id: title; anchors.centerIn: parent; text: modelData.title; color: modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
-                MouseArea { anchors.fill: parent; onClicked: { root.tabChanged(modelData.key); root.selectedKey = modelData.key } }
+                color: tab.modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor
+                Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+                MouseArea { anchors.fill: parent; onClicked: { root.tabChanged(tab.modelData.key); root.selectedKey = tab.modelData.key } }
             }
         }
     }

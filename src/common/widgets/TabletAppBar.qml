@@ -20,7 +20,7 @@ Item {
         anchors.leftMargin: 24
         anchors.rightMargin: 24
         spacing: 16
-        Loader { id: leadingLoader; sourceComponent: root.leading; anchors.verticalCenter: parent.verticalCenter }
+        ComponentSlot { id: leadingSlot; sourceComponent: root.leading; anchors.verticalCenter: parent.verticalCenter }
         Rectangle {
             id: backTile
             visible: root.showBack
@@ -31,8 +31,8 @@ Item {
             MouseArea { objectName: "tabletBack"; anchors.fill: parent; onClicked: root.back() }
         }
         Text {
-            width: parent.width - (leadingLoader.item ? leadingLoader.width + 16 : 0) - (root.showBack ? backTile.width + 16 : 0)
-                   - (trailingLoader.item ? trailingLoader.width + 16 : 0)
+            width: parent.width - (leadingSlot.item ? leadingSlot.width + 16 : 0) - (root.showBack ? backTile.width + 16 : 0)
+                   - (trailingSlot.item ? trailingSlot.width + 16 : 0)
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             elide: Text.ElideRight
@@ -41,6 +41,6 @@ Item {
             font.pixelSize: root.compact ? Theme.displaySmall : Theme.displayMedium
             font.weight: Font.Bold
         }
-        Loader { id: trailingLoader; sourceComponent: root.trailing; anchors.verticalCenter: parent.verticalCenter }
+        ComponentSlot { id: trailingSlot; sourceComponent: root.trailing; anchors.verticalCenter: parent.verticalCenter }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Shell
@@ -6,8 +7,8 @@ import Pos.Shell
 // top right (top centre on small devices), 400 wide, at most four, each with a close mark.
 Item {
     id: root
-    property QtObject center: typeof Toasts !== "undefined" ? Toasts : null
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property QtObject center: Toasts
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property int count: list.count
     anchors.fill: parent
     z: 1000
@@ -28,12 +29,14 @@ Item {
         model: root.center ? root.center.toasts : []
         add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
         delegate: Rectangle {
-            objectName: "toast_" + modelData.id
+            id: toast
+            required property var modelData
+            objectName: "toast_" + toast.modelData.id
             width: list.width
             height: textColumn.implicitHeight + 24
             radius: 12
-            color: root.colorOf(modelData.kind)
-            SvgIcon { id: kindIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; source: root.iconOf(modelData.kind); color: "white" }
+            color: root.colorOf(toast.modelData.kind)
+            SvgIcon { id: kindIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; source: root.iconOf(toast.modelData.kind); color: "white" }
             Column {
                 id: textColumn
                 anchors.left: kindIcon.right
@@ -42,9 +45,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
-                    visible: modelData.title.length > 0
+                    visible: toast.modelData.title.length > 0
                     width: parent.width
-                    text: modelData.title
+                    text: toast.modelData.title
                     color: "white"
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -54,7 +57,7 @@ Item {
                 }
                 Text {
                     width: parent.width
-                    text: modelData.message
+                    text: toast.modelData.message
                     color: "white"
                     wrapMode: Text.Wrap
                     elide: Text.ElideRight
@@ -71,7 +74,7 @@ Item {
                 width: 16; height: 16
                 source: "assets/icons/ic_close.svg"
                 color: "white"
-                MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.center.dismiss(modelData.id) }
+                MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.center.dismiss(toast.modelData.id) }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.App
 // The folding-cube spinner: four squares that fold in turn, one cycle in 2.4 s.
@@ -16,20 +17,21 @@ Item {
         Repeater {
             model: 4
             Rectangle {
+                id: square
                 required property int index
                 width: parent.width / 2
                 height: parent.height / 2
-                x: (index === 1 || index === 2) ? width : 0
-                y: index >= 2 ? height : 0
+                x: (square.index === 1 || square.index === 2) ? width : 0
+                y: square.index >= 2 ? height : 0
                 color: cube.color
                 antialiasing: true
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
                     running: cube.visible
-                    PauseAnimation { duration: [0, 300, 600, 900][index] }
+                    PauseAnimation { duration: [0, 300, 600, 900][square.index] }
                     NumberAnimation { from: 1; to: 0.15; duration: 600; easing.type: Easing.InOutQuad }
                     NumberAnimation { from: 0.15; to: 1; duration: 600; easing.type: Easing.InOutQuad }
-                    PauseAnimation { duration: 1200 - [0, 300, 600, 900][index] }
+                    PauseAnimation { duration: 1200 - [0, 300, 600, 900][square.index] }
                 }
             }
         }

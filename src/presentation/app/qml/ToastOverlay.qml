@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.App
 import Pos.Shell
@@ -15,12 +16,12 @@ Column {
         delegate: Rectangle {
             id: toast
             required property var modelData
-            objectName: "toast_" + modelData.id
+            objectName: "toast_" + toast.modelData.id
             width: overlay.width
             height: content.implicitHeight + 24
             radius: 12
             color: "white"
-            border.color: modelData.kind === "error" ? Theme.error : (modelData.kind === "success" ? "#FF2FA84F" : Theme.primary)
+            border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? "#FF2FA84F" : Theme.primary)
             border.width: 1
             Rectangle {
                 width: 6

@@ -2,6 +2,7 @@ import QtQuick
 import Pos.Features.Onboarding
 import QtQuick.Controls.Basic
 import Pos.Shell
+import Pos.Widgets
 
 // A labelled text field of the sign-in panels with its error line under it.
 Column {
@@ -30,15 +31,15 @@ Column {
         color: Theme.text
         placeholderTextColor: "#A0A7AE"
         leftPadding: 14
-        rightPadding: trailingLoader.item ? trailingLoader.item.width + 8 : 14
+        rightPadding: trailingSlot.item ? trailingSlot.item.width + 8 : 14
         background: Rectangle {
             radius: 10
             color: "white"
             border.width: input.activeFocus ? 2 : 1
             border.color: root.error.length > 0 ? "#F33335" : (input.activeFocus ? Theme.primary : "#D5D9DD")
         }
-        Loader {
-            id: trailingLoader
+        ComponentSlot {
+            id: trailingSlot
             sourceComponent: root.trailing
             anchors.right: parent.right
             anchors.rightMargin: 4

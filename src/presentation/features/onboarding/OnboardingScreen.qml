@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Onboarding
 import QtQuick.Controls.Basic
@@ -100,7 +101,10 @@ Item {
                             clip: true
                             model: vm.phoneSuggestions
                             delegate: ItemDelegate {
-                                objectName: "phoneSuggestion_" + index
+                                id: suggestion
+                                required property var modelData
+                                required property int index
+                                objectName: "phoneSuggestion_" + suggestion.index
                                 width: ListView.view.width
                                 height: 48
                                 // The field keeps the focus, so the list stays open until a row is taken.
@@ -111,13 +115,13 @@ Item {
                                     MaterialIcon { name: "history"; size: 20; color: "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        text: modelData
+                                        text: suggestion.modelData
                                         font.family: Theme.fontFamily
                                         font.pixelSize: 16
                                         color: Theme.text
                                     }
                                 }
-                                onClicked: vm.choosePhoneSuggestion(modelData)
+                                onClicked: vm.choosePhoneSuggestion(suggestion.modelData)
                             }
                         }
                     }
@@ -224,7 +228,10 @@ Item {
             clip: true
             model: vm.shops
             delegate: Rectangle {
-                objectName: "shopRow_" + index
+                id: shopRow
+                required property var modelData
+                required property int index
+                objectName: "shopRow_" + shopRow.index
                 width: shopList.width
                 height: 64
                 radius: 12
@@ -236,9 +243,9 @@ Item {
                     color: Theme.primary
                 }
                 Text {
-                    objectName: "shopName_" + index
+                    objectName: "shopName_" + shopRow.index
                     anchors { left: parent.left; leftMargin: 54; right: chevron.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                    text: modelData.name
+                    text: shopRow.modelData.name
                     // Long names ("shop – branch") wrap to a second line instead of being cut.
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
@@ -256,7 +263,7 @@ Item {
                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                     color: Theme.primary
                 }
-                MouseArea { id: rowArea; anchors.fill: parent; onClicked: vm.chooseShop(index) }
+                MouseArea { id: rowArea; anchors.fill: parent; onClicked: vm.chooseShop(shopRow.index) }
             }
         }
 

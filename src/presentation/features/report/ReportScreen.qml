@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Report
 import Pos.Shell
@@ -31,7 +32,7 @@ Item {
                 Item {
                     objectName: "reportRefresh"
                     width: 40; height: 40
-                    Loader { anchors.centerIn: parent; sourceComponent: refreshGlyph }
+                    ComponentSlot { anchors.centerIn: parent; sourceComponent: refreshGlyph }
                     MouseArea { anchors.fill: parent; onClicked: vm.reload() }
                 }
             }
@@ -48,18 +49,20 @@ Item {
                     objectName: "reportRefresh"
                     width: 48; height: 48; radius: 12
                     color: Theme.background
-                    Loader { anchors.centerIn: parent; sourceComponent: refreshGlyph }
+                    ComponentSlot { anchors.centerIn: parent; sourceComponent: refreshGlyph }
                     MouseArea { anchors.fill: parent; onClicked: vm.reload() }
                 }
             }
         }
     }
 
-    Loader {
+    ComponentSlot {
         id: bar
         objectName: "reportAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: item ? item.implicitHeight : 0
+        fillWidth: true
+        fillHeight: true
         sourceComponent: page.small ? smallBar : tabletBar
     }
 
@@ -75,10 +78,15 @@ Item {
         objectName: "reportBody"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom; topMargin: page.small ? 0 : 1 }
         clip: true
-        Loader {
+        ComponentSlot {
             anchors.fill: parent
-            active: vm.hasAddress
-            sourceComponent: WebviewWidget {
+            fillWidth: true
+            fillHeight: true
+            sourceComponent: vm.hasAddress ? webView : null
+        }
+        Component {
+            id: webView
+            WebviewWidget {
                 objectName: "reportWebView"
                 url: vm.reportUrl
                 headers: vm.headers

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Settings
 import Pos.Widgets
@@ -8,7 +9,7 @@ Item {
     property SettingViewModel screen
     property bool mobile: false
     signal closeRequested()
-    LanguageSettingViewModel { id: vm; screen: page.screen; toasts: (typeof Toasts !== "undefined") ? Toasts : null
+    LanguageSettingViewModel { id: vm; screen: page.screen; toasts: Toasts
         onCloseRequested: Qt.callLater(page.closeRequested) }
     Column {
         anchors.fill: parent
@@ -23,13 +24,15 @@ Item {
         Repeater {
             model: vm.languages
             SettingRow {
-                objectName: "language_" + modelData.code
+                id: row
+                required property var modelData
+                objectName: "language_" + row.modelData.code
                 // A finger-sized row on every canvas.
                 height: 48
-                title: modelData.name
+                title: row.modelData.name
                 radio: true
-                checked: vm.selectedLanguage === modelData.code
-                onTapped: vm.choose(modelData.code)
+                checked: vm.selectedLanguage === row.modelData.code
+                onTapped: vm.choose(row.modelData.code)
             }
         }
     }

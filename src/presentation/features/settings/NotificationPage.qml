@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Settings
 import Pos.Widgets
@@ -31,12 +32,14 @@ Item {
         Repeater {
             model: vm.supported ? [true, false] : []
             SettingRow {
-                objectName: page.kind + (modelData ? "_on" : "_off")
+                id: row
+                required property var modelData
+                objectName: page.kind + (row.modelData ? "_on" : "_off")
                 height: page.mobile ? 36 : 40
-                title: modelData ? S.on : S.off
+                title: row.modelData ? S.on : S.off
                 radio: true
-                checked: vm.choice === modelData
-                onTapped: vm.choose(modelData)
+                checked: vm.choice === row.modelData
+                onTapped: vm.choose(row.modelData)
             }
         }
     }

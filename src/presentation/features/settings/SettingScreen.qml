@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Settings
 import QtQuick.Controls.Basic
@@ -11,7 +12,7 @@ Rectangle {
     property string routeName: "/setting"
     property var firstIndex
     property var secondIndex
-    readonly property bool small: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    readonly property bool small: AppHandler.isSmallDevice
     color: Theme.background
 
     SettingViewModel { id: vm; firstIndex: screen.firstIndex; secondIndex: screen.secondIndex }
@@ -23,8 +24,9 @@ Rectangle {
         font.pixelSize: screen.small ? Theme.headlineSmall : Theme.displaySmall
     }
     component PlainPage: Item {
+        id: plainPage
         property string title
-        SectionTitle { text: parent.title }
+        SectionTitle { text: plainPage.title }
     }
 
     // ---- tablet and desktop ----
@@ -91,7 +93,12 @@ Rectangle {
                             Text { text: S.connectAndManage; width: parent.width; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
                             Repeater {
                                 model: vm.hardwareEntries
-                                SettingRow { objectName: "hardwareRow_" + modelData.index; title: modelData.title; onTapped: vm.selectHardware(modelData.index) }
+                                SettingRow {
+                                    id: hardwareRow
+                                    required property var modelData
+                                    objectName: "hardwareRow_" + hardwareRow.modelData.index; title: hardwareRow.modelData.title
+                                    onTapped: vm.selectHardware(hardwareRow.modelData.index)
+                                }
                             }
                         }
                     }
@@ -151,7 +158,13 @@ Rectangle {
                     spacing: 8
                     Repeater {
                         model: mp.pageName === "/" ? vm.mobileMenuRows : []
-                        SettingRow { objectName: "mobileMenu" + modelData.route; title: modelData.title; icon: modelData.icon; fontSize: Theme.headlineSmall; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor(modelData.route)) }
+                        SettingRow {
+                            id: menuRow
+                            required property var modelData
+                            objectName: "mobileMenu" + menuRow.modelData.route; title: menuRow.modelData.title; icon: menuRow.modelData.icon
+                            fontSize: Theme.headlineSmall; height: AppConstants.kMobileButtonHight
+                            onTapped: nested.push(screen.pageFor(menuRow.modelData.route))
+                        }
                     }
                 }
                 // General.
@@ -175,18 +188,34 @@ Rectangle {
                     SectionTitle { text: S.connectAndManage }
                     Repeater {
                         model: mp.pageName === "/hardwareSetting" ? vm.hardwareEntries : []
-                        SettingRow { title: modelData.title; height: AppConstants.kMobileButtonHight; onTapped: nested.push(screen.pageFor(modelData.route)) }
+                        SettingRow {
+                            id: hardwareMenuRow
+                            required property var modelData
+                            title: hardwareMenuRow.modelData.title; height: AppConstants.kMobileButtonHight
+                            onTapped: nested.push(screen.pageFor(hardwareMenuRow.modelData.route))
+                        }
                     }
                 }
-                Loader {
+                ComponentSlot {
                     anchors.fill: parent
-                    active: mp.pageName === "/generalLanguageSetting"
-                    sourceComponent: LanguagePage { objectName: "mobileLanguagePage"; screen: vm; mobile: true; onCloseRequested: nested.pop() }
+                    fillWidth: true
+                    fillHeight: true
+                    sourceComponent: mp.pageName === "/generalLanguageSetting" ? mobileLanguagePage : null
                 }
-                Loader {
+                ComponentSlot {
                     anchors.fill: parent
-                    active: mp.pageName === "/generalNotificationVoiceSetting" || mp.pageName === "/generalSoundSetting"
-                    sourceComponent: NotificationPage { screen: vm; mobile: true; kind: mp.pageName === "/generalSoundSetting" ? "sound" : "voice"; onCloseRequested: nested.pop() }
+                    fillWidth: true
+                    fillHeight: true
+                    sourceComponent: mp.pageName === "/generalNotificationVoiceSetting" || mp.pageName === "/generalSoundSetting"
+                                     ? mobileNotificationPage : null
+                }
+                Component {
+                    id: mobileLanguagePage
+                    LanguagePage { objectName: "mobileLanguagePage"; screen: vm; mobile: true; onCloseRequested: nested.pop() }
+                }
+                Component {
+                    id: mobileNotificationPage
+                    NotificationPage { screen: vm; mobile: true; kind: mp.pageName === "/generalSoundSetting" ? "sound" : "voice"; onCloseRequested: nested.pop() }
                 }
             }
         }

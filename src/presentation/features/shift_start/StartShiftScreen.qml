@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.ShiftStart
 import QtQuick.Controls.Basic
@@ -145,16 +146,18 @@ Item {
                             { icon: "error_outline", title: vm.texts.errorOrders, value: vm.shiftInfo.errorOrders }
                         ]
                         delegate: Row {
+                            id: infoRow
+                            required property var modelData
                             width: panel.small ? parent.width : (parent.width - 16) / 2
                             spacing: 10
                             Rectangle {
                                 width: 40; height: 40; radius: 20; color: "#FEF1EA"
-                                MaterialIcon { anchors.centerIn: parent; name: modelData.icon; color: Theme.primary; size: 22 }
+                                MaterialIcon { anchors.centerIn: parent; name: infoRow.modelData.icon; color: Theme.primary; size: 22 }
                             }
                             Column {
                                 width: parent.width - 50
-                                Text { width: parent.width; text: modelData.title || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: "#7A838C" }
-                                Text { width: parent.width; text: modelData.value || ""; maximumLineCount: 2; wrapMode: Text.WordWrap; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.bold: true; color: Theme.text }
+                                Text { width: parent.width; text: infoRow.modelData.title || ""; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: "#7A838C" }
+                                Text { width: parent.width; text: infoRow.modelData.value || ""; maximumLineCount: 2; wrapMode: Text.WordWrap; elide: Text.ElideRight; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.bold: true; color: Theme.text }
                             }
                         }
                     }

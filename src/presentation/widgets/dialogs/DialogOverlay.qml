@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Pos.Widgets
@@ -9,8 +10,8 @@ Item {
     id: overlay
     objectName: "dialogOverlay"
     anchors.fill: parent
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
-    Component.onCompleted: if (typeof Toasts !== "undefined" && Toasts) Verification.toasts = Toasts
+    property bool smallDevice: AppHandler.isSmallDevice
+    Component.onCompleted: Verification.toasts = Toasts
 
     // The PIN entry (one at a time).
     Repeater {

@@ -8,7 +8,7 @@ import Pos.Shared
 Column {
     id: root
     property var entry
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     width: parent ? parent.width : 400
     spacing: 32
 

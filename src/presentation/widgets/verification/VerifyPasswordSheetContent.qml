@@ -7,7 +7,7 @@ import Pos.Shared
 Column {
     id: root
     property var entry
-    property bool smallDevice: (typeof AppHandler !== "undefined" && AppHandler) ? AppHandler.isSmallDevice : false
+    property bool smallDevice: AppHandler.isSmallDevice
     readonly property real side: smallDevice ? 16 : 64
     width: parent ? parent.width : 600
     spacing: 32
@@ -30,8 +30,11 @@ Column {
                 id: keys
                 isMoney: false
                 functionKey: 0
-                onTextChanged: if (root.entry && root.entry.pin !== text) root.entry.pin = text
             }
+        }
+        Connections {
+            target: keys
+            function onTextChanged() { if (root.entry && root.entry.pin !== keys.text) root.entry.pin = keys.text }
         }
         Connections {
             target: root.entry
