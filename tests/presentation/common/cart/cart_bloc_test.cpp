@@ -187,6 +187,8 @@ struct CatalogueCase {
     QStringList removed;
 };
 
+void PrintTo(const CatalogueCase& c, std::ostream* os) { *os << c.name; }
+
 class CartCatalogue : public ::testing::TestWithParam<CatalogueCase> {};
 
 Product hidden(const char* id) {

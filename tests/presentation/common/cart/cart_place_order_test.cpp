@@ -4,6 +4,7 @@
 #include "common/core/json.h"
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_requests.h"
+#include "generated/s.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,8 @@ struct FailureCase {
     CartStatus status;
     QString error;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class CartPlaceFailure : public ::testing::TestWithParam<FailureCase> {};
 

@@ -3,6 +3,7 @@
 #include "fake_cart_interactor.h"
 #include "../pricing/pricing_test_support.h"
 #include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/discount/discount_bloc.h"
 #include "support/async_test.h"
 

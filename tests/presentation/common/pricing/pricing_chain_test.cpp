@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <functional>
 
 using namespace pos;
@@ -20,6 +22,8 @@ struct LineCase {
     bool included;
     Pricing::LineValues expected;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LineValuesTable : public ::testing::TestWithParam<LineCase> {};
 
@@ -161,6 +165,8 @@ Pricing::TotalsInput included(bool on, double discount = 0, std::optional<double
     return in;
 }
 
+void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.name; }
+
 class TotalsTable : public ::testing::TestWithParam<TotalsCase> {};
 
 TEST_P(TotalsTable, AddsUpTheSale) {
@@ -233,10 +239,12 @@ struct StayCase {
     double expected;
 };
 
+void PrintTo(const StayCase& c, std::ostream* os) { *os << c.name; }
+
 class StayTable : public ::testing::TestWithParam<StayCase> {};
 
 DateTime shopLocal(const std::optional<QString>& zone, int dayOffset, int h, int m) {
-    const QTimeZone tz = zone ? QTimeZone(zone->toUtf8()) : QTimeZone(QTimeZone::UTC);
+    const QTimeZone tz = zone ? QTimeZone(zone->toUtf8()) : QTimeZone::utc();
     const QDateTime dt(QDate(2024, 3, 1).addDays(dayOffset), QTime(h, m), tz);
     return DateTime::fromMSecsSinceEpoch(dt.toMSecsSinceEpoch(), true);
 }
