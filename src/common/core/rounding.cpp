@@ -111,4 +111,9 @@ double roundHalfAwayFromZero(double value, int decimals) {
     return std::round(cleanDecimal(cleanDecimal(value) * scale)) / scale;
 }
 
+double percentOfRounded(double amount, double percent) {
+    const double product = cleanDecimal(cleanDecimal(amount) * cleanDecimal(percent));
+    return roundHalfAwayFromZero(product / 100.0);
+}
+
 }  // namespace pos

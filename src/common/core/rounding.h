@@ -18,6 +18,11 @@ double cleanDecimal(double value);
 // Rounds to `decimals` places, half away from zero.
 double roundHalfAwayFromZero(double value, int decimals = 0);
 
+// `percent` % of `amount`, rounded half away from zero. The product is formed on the decimal
+// values (410 × 15 = 6150, then / 100 = 61.5 → 62), never as amount / 100 × percent, whose
+// binary error (4.1 × 15 = 61.4999…) could round a half the wrong way.
+double percentOfRounded(double amount, double percent);
+
 // An amount typed in currency units (12.34) as whole cents (1234).
 inline long long toCents(double amountInUnits) {
     return static_cast<long long>(roundHalfAwayFromZero(amountInUnits * 100.0));

@@ -24,6 +24,7 @@
 #include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/common/address_list/address_list_holder.h"
 #include "presentation/common/catalog/catalog_module.h"
+#include "presentation/common/cart/cart_module.h"
 
 namespace pos {
 
@@ -132,6 +133,9 @@ void registerSharedStateHolders(ServiceLocator& l) {
         return s ? s->paymentProviderName(m) : std::nullopt;
     });
     net::setSessionHooks(std::make_shared<UserSessionHooks>(weakUser));
+
+    // The selling holders (carts, discounts, the gift-card cart), made on first use.
+    registerCartHolders(l);
 }
 
 void resetSharedStateSeams() {

@@ -1,0 +1,130 @@
+#include "presentation/common/pricing/pricing_chain.h"
+
+#include "common/core/rounding.h"
+#include "common/core/shop_context.h"
+
+#include <algorithm>
+
+namespace pos::Pricing {
+
+bool priceIncludesTax() { return shopContext().priceIncludedTax; }
+
+double unitTax(double base, std::optional<double> rate, bool included) {
+    const double r = rate.value_or(0);
+    return included ? base / (100 + r) * r : base / 100 * r;
+}
+
+namespace {
+const ProductSize* selectedSize(const Product& p) {
+    for (const auto& s : p.productSizes)
+        if (s.isSelected) return &s;
+    return nullptr;
+}
+}  // namespace
+
+LineValues lineValues(const Product& line, bool included) {
+    const ProductSize* size = selectedSize(line);
+    double linkedBase = 0, linkedList = 0, linkedTax = 0;
+    if (const auto groups = ProductExt::crrLinkedProductGroups(line)) {
+        for (const auto& g : *groups) {
+            for (const auto& lp : g.linkedProducts) {
+                if (lp.qty == 0) continue;
+                const double q = double(lp.qty);
+                linkedBase += LinkedProductExt::basePrice(lp) * q;
+                linkedList += lp.price * q;
+                linkedTax += LinkedProductExt::taxAmount(lp, included) * q;
+            }
+        }
+    }
+    LineValues v;
+    const double unitBase =
+        size ? ProductSizeExt::getBasePriceWithDynamic(*size, line.settingPrices) : ProductExt::basePrice(line);
+    v.totalPrice = roundHalfAwayFromZero(unitBase + roundHalfAwayFromZero(linkedBase));
+    v.priceWithoutDiscount = roundHalfAwayFromZero((size ? size->price : line.price) + roundHalfAwayFromZero(linkedList));
+    const double ownTax = size ? ProductSizeExt::taxAmountWithDynamic(*size, included, line.settingPrices, line.tax.value_or(0))
+                               : ProductExt::taxAmountValue(line, included);
+    v.taxAmount = ownTax + linkedTax;
+    return v;
+}
+
+Product priced(const Product& line, bool included) {
+    const LineValues v = lineValues(line, included);
+    return line.copyWith({.priceWithoutDiscount = v.priceWithoutDiscount, .taxAmount = v.taxAmount, .totalPrice = v.totalPrice});
+}
+
+Product quickLine(const Product& product, bool included) {
+    Product line = product.copyWithoutQuantity();
+    line.note = QString();
+    return priced(line, included);
+}
+
+LineUnit lineUnit(const Product& line) {
+    return {ProductExt::totalPriceAndBillable(line), ProductExt::taxAmountAndBillable(line)};
+}
+
+std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const std::vector<ExtraFee>& selected,
+                                    CartType type) {
+    std::vector<ExtraFee> out;
+    const auto put = [&out](const ExtraFee& fee) {
+        for (auto& f : out) {
+            if (f.id == fee.id) {
+                f = fee;
+                return;
+            }
+        }
+        out.push_back(fee);
+    };
+    for (const auto& f : shopFees) {
+        const bool auto_ = type == CartType::dineIn ? f.isAutoApplyForDineIn.value_or(false)
+                                                    : f.isAutoApplyForTakeAway.value_or(false);
+        if (auto_) put(f);
+    }
+    for (const auto& f : selected) put(f);
+    return out;
+}
+
+double feeAmount(const ExtraFee& fee, double base) {
+    if (fee.isPercent.value_or(false)) return fee.percent ? percentOfRounded(base, *fee.percent) : 0;
+    return fee.cents.value_or(0);
+}
+
+Totals totalsOf(const std::vector<PricedLine>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in) {
+    Totals t;
+    if (lines.empty()) return t;
+    double gross = 0, tax = 0;
+    for (const auto& l : lines) {
+        const double q = double(l.quantity);
+        gross += l.price * q;
+        tax += l.tax * q;
+        t.itemQuantity += l.quantity;
+    }
+    t.itemCount = qint64(lines.size());
+    t.discountAmount = in.discountAmount;
+    t.totalTaxAmount = roundHalfAwayFromZero(in.backEndTax ? *in.backEndTax : tax);
+    // With prices that include tax the subtotal is the gross less the tax as shown, so the
+    // total comes back to the gross prices exactly instead of a fraction of a cent off.
+    t.subTotal = in.included ? gross - t.totalTaxAmount : gross;
+
+    double sum = 0;
+    const double base = t.subTotal - t.discountAmount;
+    for (const auto& f : applyingFees) sum += feeAmount(f, base);
+    if (in.feeFloorAtZero) t.extraFee = sum > 0 ? roundHalfAwayFromZero(sum) : 0;
+    else t.extraFee = roundHalfAwayFromZero(sum);
+
+    const double total = in.included ? gross + t.extraFee - t.discountAmount
+                                     : t.subTotal + t.totalTaxAmount + t.extraFee - t.discountAmount;
+    t.totalAmount = total > 0 ? total : 0;
+    return t;
+}
+
+Totals cartTotals(const std::vector<Product>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in) {
+    std::vector<PricedLine> priced;
+    priced.reserve(lines.size());
+    for (const auto& l : lines) {
+        const LineUnit u = lineUnit(l);
+        priced.push_back({u.price, u.tax, l.quantity});
+    }
+    return totalsOf(priced, applyingFees, in);
+}
+
+}  // namespace pos::Pricing

@@ -1,0 +1,89 @@
+#pragma once
+// The one place that prices a sale: the unit values of a line (from the product sheet or the
+// grid alike), the unit price and tax a line counts with in totals, the fees that apply and
+// the totals of a cart or an edited order. Pure reads of the records, the clock and the shop
+// context; nothing is cached, so a time-billed line's price grows between two reads.
+//
+// Money is in cents (doubles). Rounding, half away from zero, happens only where noted: the
+// line values of a configured line, each percentage fee and the fee sum, and the total tax.
+#include "data/models/catalog/cart_type.h"
+#include "data/models/catalog/product.h"
+#include "data/models/order/extra_fee.h"
+
+#include <optional>
+#include <vector>
+
+namespace pos::Pricing {
+
+// The price-includes-tax preference of the chosen shop.
+bool priceIncludesTax();
+
+// Tax of one unit of `base` at `rate` percent (absent = 0): the part of a gross price when
+// prices include tax, else the amount added on top. Not rounded.
+double unitTax(double base, std::optional<double> rate, bool included);
+
+// The three stored values of a line: its unit price (with its chosen size and linked
+// products), the same at list prices, and its unit tax.
+struct LineValues {
+    double totalPrice = 0;
+    double priceWithoutDiscount = 0;
+    double taxAmount = 0;
+    bool operator==(const LineValues&) const = default;
+};
+
+// Grid and product sheet price a line by this one rule, so the same choices give the same
+// price on either path: unit base (size with schedules, or product) plus the rounded sum of
+// the linked products, rounded.
+LineValues lineValues(const Product& line, bool included);
+// The line with its values set.
+Product priced(const Product& line, bool included);
+// A product taken straight from the grid: no note, quantity 1, priced like the sheet.
+Product quickLine(const Product& product, bool included);
+
+// Unit price and unit tax of a cart line in totals: a time-billed line is priced by its stay
+// (and taxed at its rate, else the shop's, by the shop's flag), any other by its stored values.
+struct LineUnit {
+    double price = 0;
+    double tax = 0;
+};
+LineUnit lineUnit(const Product& line);
+
+// The fees that apply to a sale of `type`: the shop's fees auto-applied for that kind, then the
+// selected ones; one per id, at the place of its first occurrence with its last value.
+std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const std::vector<ExtraFee>& selected,
+                                    CartType type);
+
+// What one fee adds on `base` cents (subtotal less discount): its cents, or the rounded
+// percentage. A fee that lacks the value its kind needs adds nothing.
+double feeAmount(const ExtraFee& fee, double base);
+
+struct Totals {
+    double subTotal = 0;
+    double totalTaxAmount = 0;
+    double discountAmount = 0;
+    double extraFee = 0;
+    double totalAmount = 0;
+    qint64 itemQuantity = 0;
+    qint64 itemCount = 0;
+    bool operator==(const Totals&) const = default;
+};
+
+struct TotalsInput {
+    bool included = false;                // prices include tax
+    double discountAmount = 0;            // the back end's last order-level discount
+    std::optional<double> backEndTax;     // the back end's tax after discounts, when held
+    bool feeFloorAtZero = true;           // a cart's fee sum not above 0 is 0
+};
+
+// Totals over lines given as (unit price, unit tax, quantity).
+struct PricedLine {
+    double price = 0;
+    double tax = 0;
+    qint64 quantity = 0;
+};
+Totals totalsOf(const std::vector<PricedLine>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in);
+
+// Totals of cart lines.
+Totals cartTotals(const std::vector<Product>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in);
+
+}  // namespace pos::Pricing

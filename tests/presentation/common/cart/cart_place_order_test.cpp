@@ -1,0 +1,293 @@
+// Placing the active cart: the request field by field, the refusals, one order per tap and
+// what the cashier sees when the back end refuses or the answer never comes.
+#include "cart_test_support.h"
+#include "common/core/json.h"
+#include "presentation/common/cart/cart_error.h"
+#include "presentation/common/cart/cart_requests.h"
+#include "generated/s.h"
+
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+TableInfo table(const char* id) {
+    TableInfo t;
+    t.id = QString::fromLatin1(id);
+    t.name = QStringLiteral("Table ") + t.id.value();
+    return t;
+}
+
+// A dine-in sale with a sized tea with toppings and an option, a quick cake, a customer, a
+// chosen discount and two fees (one also auto-applied).
+struct SampleSale : CartFixture {
+    SampleSale() : CartFixture(shopOffering(true, true, std::nullopt, true), true) {
+        ExtraFee service;
+        service.id = QStringLiteral("svc");
+        service.isPercent = true;
+        service.percent = 10;
+        service.isAutoApplyForDineIn = true;
+        ExtraFee bag;
+        bag.id = QStringLiteral("bag");
+        bag.isPercent = false;
+        bag.cents = 250;
+        backEnd->feeScript.push_back({[=] { return ok(std::vector<ExtraFee>{service, bag}); }});
+        bloc->add(GetExtraFeesEvent{});
+        settle();
+        bloc->add(UpdateExtraFeeEvent{bag});
+        bloc->add(UpdateExtraFeeEvent{service});
+        bloc->add(UpdateTableEvent{table("t7")});
+        bloc->add(EditNumOfPeopleEvent{3});
+        bloc->add(UpdateNoteEvent{QStringLiteral("window seat")});
+        bloc->add(UpdateSeatEvent{2});
+        Customer c;
+        c.id = QStringLiteral("cust-1");
+        c.firstName = QStringLiteral("Lan");
+        c.fullName = QString();
+        c.email = QStringLiteral("lan@example.com");
+        c.phoneNumber = QStringLiteral("0900000001");
+        bloc->add(UpdateCustomerCartEvent{c});
+
+        Product tea = product(QStringLiteral("tea"), 3000);
+        tea.name = QStringLiteral("Milk tea");
+        tea.productSizes = {size(QStringLiteral("s"), 3000), size(QStringLiteral("l"), 4000, true)};
+        tea.productSizes[1].discount = discountAt(QStringLiteral("size-d"), 3800);
+        LinkedProduct pearl = linked(QStringLiteral("pearl"), 500, 2);
+        pearl.discount = discountAt(QStringLiteral("pearl-d"), 400);
+        tea.linkedProductGroups = {group(QStringLiteral("top"), {pearl, linked(QStringLiteral("jelly"), 300, 0)}),
+                                   group(QStringLiteral("empty"), {linked(QStringLiteral("none"), 100, 0)})};
+        ProductOptionType sugar;
+        sugar.optionTypeId = QStringLiteral("sugar");
+        sugar.name = QStringLiteral("Sugar");
+        ProductOption half;
+        half.id = QStringLiteral("half");
+        half.name = QStringLiteral("50%");
+        half.isSelected = true;
+        ProductOption full;
+        full.id = QStringLiteral("full");
+        sugar.productOptions = std::vector<ProductOption>{half, full};
+        tea.productOptionTypes = {sugar};
+        Product line = Pricing::priced(tea, false);
+        line.quantity = 2;
+        bloc->add(AddItemEvent{line, false, {}});
+        settle();
+        addLine(product(QStringLiteral("cake"), 2000));
+        backEnd->applyScript.push_back({[] {
+            ApplyDiscountRes r;
+            r.discountedAmount = 1000;
+            return ok(r);
+        }});
+        bloc->add(UpdateDiscountEvent{discountRule("cart-10", DiscountType::cart)});
+        settle();
+    }
+};
+
+TEST(CartPlaceOrder, TheRequestOfASampleCartFieldByField) {
+    SampleSale f;
+    f.bloc->add(PlaceOrderEvent{});
+    f.settle();
+    ASSERT_EQ(f.backEnd->placeCalls.size(), 1u);
+    const json::Json sent = json::Json::parse(f.backEnd->placeCalls[0].toJson().dump());
+    // tea: (3800 + 2 × 400) × 2 = 9200; cake 2000; subtotal 11200, less 1000 discount.
+    // service 10 % of 10200 = 1020, bag 250.
+    const json::Json expected = json::Json::parse(R"({
+      "quoteId": null, "customerId": "cust-1", "customerName": "Lan", "customerEmail": "lan@example.com",
+      "customerPhone": "0900000001", "isGuest": false, "note": "window seat",
+      "subTotal": 11200.0, "grandTotal": 11470.0, "itemCount": 2, "itemQuantity": 3, "discountAmount": null,
+      "taxAmount": 0.0, "tableId": "t7", "tableName": "Table t7", "stateId": null, "cityId": null, "address": null,
+      "paymentMethod": "pay_later", "shopId": "shop-1", "toGo": false,
+      "orderItems": [
+        {"id": null, "productId": "tea", "productName": "Milk tea", "productSizeId": "l", "productSizeName": "Size l",
+         "qty": 2, "price": 3000.0, "discountAmount": null, "note": null,
+         "linkedProductGroups": [{"id": "top", "name": "Group top", "linkedProducts": [
+            {"id": "pearl", "name": "Linked pearl", "productId": "p", "productSizeId": null, "linkedProductId": "lp-pearl",
+             "linkedProductSizeId": null, "price": 500.0, "qty": 2, "discountId": "pearl-d", "metaData": null,
+             "optionTypes": []}]}],
+         "optionTypes": [{"id": "sugar", "name": "Sugar", "options": [{"id": "half", "name": "50%"}]}],
+         "discountIds": ["size-d"], "metaData": null, "productType": "simple", "seat": "2"},
+        {"id": null, "productId": "cake", "productName": "Product cake", "productSizeId": null, "productSizeName": null,
+         "qty": 1, "price": 2000.0, "discountAmount": null, "note": "", "linkedProductGroups": [], "optionTypes": [],
+         "discountIds": [], "metaData": null, "productType": "simple", "seat": "2"}],
+      "extraFee": 1270.0, "extraFeeIds": ["svc", "bag"], "pax": 3, "discountIds": ["cart-10"], "ticketNumber": null,
+      "orderItemType": "product"
+    })");
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        SCOPED_TRACE(it.key());
+        ASSERT_TRUE(sent.contains(it.key()));
+        EXPECT_EQ(sent[it.key()], it.value());
+    }
+    EXPECT_TRUE(sent.contains("coupon"));
+    EXPECT_TRUE(sent["coupon"].is_null());
+    // What the cart shows is what was sent.
+    EXPECT_DOUBLE_EQ(f.bloc->state().order->placedTotal, 11470);
+    EXPECT_EQ(f.bloc->state().status, CartStatus::success);
+}
+
+TEST(CartPlaceOrder, AToGoCartSendsNoTableAndNoSeat) {
+    SampleSale f;
+    f.bloc->add(UpdateCartTypeEvent{CartType::toGo});
+    const auto r = CartRequests::placeOrder(f.bloc->state(), f.backEnd->shop);
+    EXPECT_EQ(r.toGo, true);
+    EXPECT_FALSE(r.tableId);
+    EXPECT_FALSE(r.orderItems[0].seat);
+}
+
+TEST(CartPlaceOrder, RefusedWithoutSendingAnything) {
+    struct Case {
+        const char* name;
+        std::function<void(CartFixture&)> prepare;
+    };
+    const std::vector<Case> cases{
+        {"dine_in_without_table", [](CartFixture& f) { f.addLine(product(QStringLiteral("a"), 100)); }},
+        {"empty_cart", [](CartFixture& f) { f.bloc->add(UpdateTableEvent{table("t1")}); }},
+        {"placed_already", [](CartFixture& f) {
+             f.bloc->add(UpdateTableEvent{table("t1")});
+             f.addLine(product(QStringLiteral("a"), 100));
+             f.bloc->add(PlaceOrderEvent{});
+             f.settle();
+             f.backEnd->placeCalls.clear();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CartFixture f;
+        c.prepare(f);
+        f.bloc->add(PlaceOrderEvent{});
+        f.settle();
+        EXPECT_TRUE(f.backEnd->placeCalls.empty());
+    }
+}
+
+TEST(CartPlaceOrder, RefusedWhileTheDiscountAnswerIsPending) {
+    CartFixture f;
+    f.bloc->add(UpdateTableEvent{table("t1")});
+    f.addLine(product(QStringLiteral("a"), 10000));
+    auto gate = std::make_shared<bool>(false);
+    f.backEnd->applyScript.push_back({[] { return ok(ApplyDiscountRes{}); }, gate});
+    f.bloc->add(UpdateDiscountEvent{discountRule("c1", DiscountType::cart)});
+    std::optional<bool> placedOk;
+    f.bloc->add(PlaceOrderEvent{[&](bool ok) { placedOk = ok; }});
+    EXPECT_TRUE(f.backEnd->placeCalls.empty());
+    EXPECT_EQ(placedOk, false);
+    EXPECT_EQ(f.bloc->state().error, QStringLiteral("discount_pending"));
+    *gate = true;
+    f.settle();
+    f.bloc->add(PlaceOrderEvent{});
+    f.settle();
+    EXPECT_EQ(f.backEnd->placeCalls.size(), 1u);
+}
+
+TEST(CartPlaceOrder, ASecondTapWhileOneRunsIsDropped) {
+    CartFixture f;
+    f.bloc->add(UpdateTableEvent{table("t1")});
+    f.addLine(product(QStringLiteral("a"), 100));
+    auto gate = std::make_shared<bool>(false);
+    f.backEnd->placeScript.push_back({[] { return ok(placed("o-1")); }, gate});
+    f.bloc->add(PlaceOrderEvent{});
+    f.bloc->add(PlaceOrderEvent{});
+    *gate = true;
+    f.settle();
+    EXPECT_EQ(f.backEnd->placeCalls.size(), 1u);
+    EXPECT_EQ(f.bloc->state().order->orderId, QStringLiteral("o-1"));
+}
+
+struct FailureCase {
+    const char* name;
+    std::function<BaseResponse<PlaceOrderRes>()> answer;
+    CartStatus status;
+    QString error;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class CartPlaceFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CartPlaceFailure, KeepsTheCartAndSaysWhy) {
+    const FailureCase& c = GetParam();
+    CartFixture f;
+    f.bloc->add(UpdateTableEvent{table("t1")});
+    f.addLine(product(QStringLiteral("a"), 100));
+    f.backEnd->placeScript.push_back({c.answer});
+    std::optional<bool> placedOk;
+    f.bloc->add(PlaceOrderEvent{[&](bool ok) { placedOk = ok; }});
+    f.settle();
+    EXPECT_EQ(f.backEnd->placeCalls.size(), 1u);  // never repeated on its own
+    EXPECT_EQ(f.bloc->state().status, c.status);
+    EXPECT_EQ(f.bloc->state().error, c.error);
+    EXPECT_FALSE(f.bloc->state().order);
+    EXPECT_EQ(placedOk, false);
+    EXPECT_EQ(f.cart().items.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CartPlaceFailure,
+    ::testing::Values(
+        FailureCase{"reply_without_order_id", [] { return ok(PlaceOrderRes{}); }, CartStatus::failure, "error"},
+        FailureCase{"time_out_leaves_the_state_unknown", []() -> BaseResponse<PlaceOrderRes> { timeOut(); },
+                    CartStatus::failure, "order_state_unknown"},
+        FailureCase{"dropped_connection_leaves_the_state_unknown",
+                    []() -> BaseResponse<PlaceOrderRes> {
+                        throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("reset"));
+                    },
+                    CartStatus::failure, "order_state_unknown"},
+        FailureCase{"duplicated_ticket", []() -> BaseResponse<PlaceOrderRes> { refuse("ticket_number_is_duplicated"); },
+                    CartStatus::failure, "ticket_number_is_duplicated"},
+        FailureCase{"not_in_shift_ends_loading", []() -> BaseResponse<PlaceOrderRes> { refuse("not_in_shift"); },
+                    CartStatus::initial, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CartPlaceOrder, ProductRefusalNamesTheProducts) {
+    CartFixture f;
+    f.bloc->add(UpdateTableEvent{table("t1")});
+    f.addLine(product(QStringLiteral("a"), 100));
+    f.backEnd->placeScript.push_back({[]() -> BaseResponse<PlaceOrderRes> {
+        refuseWithBody(json::Json::parse(
+            R"({"error":"product_expired","response":{"key":"product_expired","items":[{"productName":"Milk tea"}]}})"));
+    }});
+    f.bloc->add(PlaceOrderEvent{});
+    f.settle();
+    EXPECT_EQ(f.bloc->state().status, CartStatus::failure);
+    EXPECT_TRUE(f.bloc->state().error.contains(QStringLiteral("Milk tea"))) << f.bloc->state().error.toStdString();
+}
+
+TEST(CartErrors, MessagesOfTheCodes) {
+    EXPECT_EQ(cartErrorMessage(QStringLiteral("ticket_number_is_duplicated")), S().ticketNumberExist());
+    EXPECT_EQ(cartErrorMessage(QStringLiteral("order_state_unknown")), S().orderStateUnknown());
+    EXPECT_EQ(cartErrorMessage(QStringLiteral("something_else")), QStringLiteral("something_else"));
+}
+
+TEST(CartTicket, AFreeNumberIsKeptATakenOneIsNot) {
+    CartFixture f;
+    f.backEnd->ticketScript.push_back({[] { return ok(false); }});
+    std::optional<QString> result;
+    f.bloc->add(CheckUniqueTicketEvent{12, [&](std::optional<QString> e) { result = e; }});
+    f.settle();
+    EXPECT_EQ(result, QStringLiteral("error"));
+    EXPECT_FALSE(f.cart().ticketNumber);
+    f.bloc->add(CheckUniqueTicketEvent{13, [&](std::optional<QString> e) { result = e; }});
+    f.settle();
+    EXPECT_EQ(result, std::nullopt);
+    EXPECT_EQ(f.cart().ticketNumber, 13);
+    EXPECT_EQ(f.backEnd->ticketCalls.back().shopId, QStringLiteral("shop-1"));
+    f.bloc->add(UpdateCartTypeEvent{CartType::toGo});
+    EXPECT_FALSE(f.cart().ticketNumber);
+}
+
+TEST(CartClear, ClearingAfterPlacingStartsAFreshSaleAndForgetsTheOrder) {
+    CartFixture f;
+    f.bloc->add(UpdateTableEvent{table("t1")});
+    f.addLine(product(QStringLiteral("a"), 100));
+    f.bloc->add(PlaceOrderEvent{});
+    f.settle();
+    ASSERT_TRUE(f.bloc->state().order);
+    f.bloc->add(ClearCartEvent{});
+    f.settle();
+    EXPECT_FALSE(f.bloc->state().order);
+    EXPECT_EQ(f.bloc->state().status, CartStatus::initial);
+    EXPECT_TRUE(f.cart().items.empty());
+    EXPECT_EQ(f.bloc->state().carts.size(), 1u);
+}
+
+}  // namespace
