@@ -55,7 +55,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1044);
+    EXPECT_EQ(checked, 1047);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
@@ -65,7 +65,7 @@ TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
         EXPECT_EQ(c.call(s), QString::fromUtf16(c.expected)) << c.key;
         keys.insert(c.key);
     }
-    EXPECT_EQ(keys.size(), 90u);
+    EXPECT_EQ(keys.size(), 91u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnglishTexts, ::testing::Values("en", "en_US", "fr"));
