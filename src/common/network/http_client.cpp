@@ -127,7 +127,9 @@ void HttpClient::fail(const HttpClientFailure& failure, const HttpRequest& reque
     throw failure;
 }
 
-QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+// The request hooks, the exchange and, on a failure, the failure hooks. `request` is the
+// caller's, so that a later failure (an invalid body) reaches the hooks as they changed it.
+QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest& request) {
     for (const auto& i : interceptors_) co_await i->onRequest(request, *this);
     HttpResponse response;
     try {
@@ -138,14 +140,12 @@ QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
     co_return response;
 }
 
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
+    co_return co_await exchange(request);
+}
+
 QCoro::Task<json::Json> HttpClient::sendForObject(HttpRequest request) {
-    for (const auto& i : interceptors_) co_await i->onRequest(request, *this);
-    HttpResponse response;
-    try {
-        response = co_await transmit(request);
-    } catch (const HttpClientFailure& failure) {
-        fail(failure, request);
-    }
+    HttpResponse response = co_await exchange(request);
     if (!response.body || !response.body->is_object()) {
         const QString why = response.rawBody.isEmpty() ? QStringLiteral("the reply has no body")
                             : response.body            ? QStringLiteral("the reply body is not a JSON object")
@@ -157,13 +157,7 @@ QCoro::Task<json::Json> HttpClient::sendForObject(HttpRequest request) {
 
 QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(std::string_view)> read) {
     request.decodeBody = false;
-    for (const auto& i : interceptors_) co_await i->onRequest(request, *this);
-    HttpResponse response;
-    try {
-        response = co_await transmit(request);
-    } catch (const HttpClientFailure& failure) {
-        fail(failure, request);
-    }
+    HttpResponse response = co_await exchange(request);
     if (response.rawBody.trimmed().isEmpty())
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
     bool isObject = false;

@@ -136,6 +136,7 @@ public:
     QCoro::Task<> sendForStream(HttpRequest request, std::function<bool(std::string_view)> read);
 
 private:
+    QCoro::Task<HttpResponse> exchange(HttpRequest& request);
     QCoro::Task<HttpResponse> transmit(const HttpRequest& request);
     [[noreturn]] void fail(const HttpClientFailure& failure, const HttpRequest& request);
 
