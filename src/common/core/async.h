@@ -7,6 +7,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace pos {
 
@@ -26,6 +27,26 @@ QCoro::Task<> delay(std::chrono::milliseconds duration);
 template <class T>
 QCoro::Task<T> ready(T value) {
     co_return value;
+}
+
+// What a task that may fail came to: its value, or what it threw. A holder takes the failure as
+// data, to map it to a message, instead of wrapping each call in its own try block:
+//     auto [reply, failure] = co_await attempt(api->placeOrder(request));
+template <class T>
+struct Attempted {
+    std::optional<T> value;
+    std::exception_ptr failure;
+};
+
+template <class T>
+QCoro::Task<Attempted<T>> attempt(QCoro::Task<T> task) {
+    Attempted<T> out;
+    try {
+        out.value = co_await std::move(task);
+    } catch (...) {
+        out.failure = std::current_exception();
+    }
+    co_return out;
 }
 
 }  // namespace pos

@@ -1,5 +1,6 @@
 #include "data/remote/order/place_order_request.h"
 
+#include "data/models/catalog/product_option.h"
 #include "data/remote/request_codec.h"
 
 namespace pos {
@@ -20,6 +21,19 @@ json::OJson OptionTypeRequest::toJson() const {
     writeField(o, "name", name);
     writeField(o, "options", options);
     return o;
+}
+
+OptionRequest ProductOptionExt::orderRequest(const ProductOption& o) {
+    return {o.id.value_or(QString()), o.name.value_or(QString())};
+}
+
+OptionTypeRequest ProductOptionExt::orderRequest(const ProductOptionType& g) {
+    OptionTypeRequest r;
+    r.id = g.optionTypeId.value_or(QString());
+    r.name = g.name.value_or(QString());
+    for (const auto& o : ProductOptionExt::options(g))
+        if (o.isSelected) r.options.push_back(orderRequest(o));
+    return r;
 }
 
 json::OJson LinkedProductRequest::toJson() const {

@@ -14,6 +14,9 @@
 
 namespace pos {
 
+struct ProductOption;
+struct ProductOptionType;
+
 struct OptionRequest {
     QString id;
     QString name;
@@ -28,6 +31,13 @@ struct OptionTypeRequest {
     json::OJson toJson() const;
     bool operator==(const OptionTypeRequest&) const = default;
 };
+
+// A catalogue option group as the order line sends it.
+namespace ProductOptionExt {
+OptionRequest orderRequest(const ProductOption& o);  // the option's own id and name
+// "id" is the group's optionTypeId (not its id), then the selected options in list order.
+OptionTypeRequest orderRequest(const ProductOptionType& g);
+}  // namespace ProductOptionExt
 
 struct LinkedProductRequest {
     QString id;
@@ -64,8 +74,9 @@ struct OrderItemRequest {
     double price = 0;
     std::optional<double> discountAmount;
     std::optional<QString> note;
-    std::vector<LinkedProductGroupRequest> linkedProductGroups;
-    std::vector<OptionTypeRequest> optionTypes;
+    // Empty lists for a catalogue line; a gift-card line has neither and sends null.
+    std::optional<std::vector<LinkedProductGroupRequest>> linkedProductGroups = std::vector<LinkedProductGroupRequest>{};
+    std::optional<std::vector<OptionTypeRequest>> optionTypes = std::vector<OptionTypeRequest>{};
     std::vector<QString> discountIds;
     std::optional<BillableProductMetadata> metaData;
     std::optional<ProductType> productType;

@@ -459,13 +459,7 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
     if (const auto shop = interactor_->getShop()) request.shopId = shop->shopId;
     request.coupon = asked.coupon;
 
-    std::optional<BaseResponse<ApplyDiscountRes>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->applyDiscount(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->applyDiscount(request));
     if (emit.isDone()) co_return;
     // Only the latest request of this cart may change it; an older answer is dropped.
     if (discountSeq_[cartId] != seq) co_return;
@@ -507,13 +501,7 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
 
 QCoro::Task<> CartBloc::onGetCoupon(CartGetCouponEvent e, Emitter<CartState> emit) {
     const QString cartId = state().activeCartId;
-    std::optional<BaseResponse<Coupon>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->getCoupon(e.code);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->getCoupon(e.code));
     if (failure) {
         logger(lcUi()).e(QStringLiteral("reading the coupon failed"), failure);
         const auto code = CartFailure::refusalCode(failure);
@@ -548,13 +536,7 @@ QCoro::Task<> CartBloc::onCreateDiscountItem(CreateDiscountItemEvent e, Emitter<
     request.shopId = e.shopId;
     request.discount = e.discount;
     request.approvedById = e.approvedById;
-    std::optional<BaseResponse<DiscountItemRes>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->createDiscountItem(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->createDiscountItem(request));
     if (!e.callback) co_return;
     if (failure) {
         logger(lcUi()).e(QStringLiteral("creating the item discount failed"), failure);
@@ -574,13 +556,7 @@ QCoro::Task<> CartBloc::onCreateDiscountItem(CreateDiscountItemEvent e, Emitter<
 
 QCoro::Task<> CartBloc::onGetExtraFees(GetExtraFeesEvent e, Emitter<CartState> emit) {
     emit(state().copyWith({.statusExtraFee = CartStatus::loading}));
-    std::optional<BaseResponse<std::vector<ExtraFee>>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->getExtraFees();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->getExtraFees());
     if (failure) {
         logger(lcUi()).e(QStringLiteral("loading the extra fees failed"), failure);
         emit(state().copyWith({.statusExtraFee = CartStatus::failure}));
@@ -631,13 +607,7 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
     emit(state().copyWith({.error = QString(), .status = CartStatus::loading}));
     const PlaceOrderRequest request = CartRequests::placeOrder(state(), interactor_->getShop());
 
-    std::optional<BaseResponse<PlaceOrderRes>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->placeOrder(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->placeOrder(request));
     placing_ = false;
     if (emit.isDone()) co_return;
     if (!failure && (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty())) {
@@ -680,13 +650,7 @@ QCoro::Task<> CartBloc::onCheckUniqueTicket(CheckUniqueTicketEvent e, Emitter<Ca
     CheckUniqueTicketRequest request;
     request.ticketNumber = e.ticketNumber;
     if (const auto shop = interactor_->getShop()) request.shopId = shop->shopId;
-    std::optional<BaseResponse<bool>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->checkUniqueTicket(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->checkUniqueTicket(request));
     if (failure) {
         logger(lcUi()).e(QStringLiteral("checking the ticket number failed"), failure);
         const auto code = CartFailure::refusalCode(failure);

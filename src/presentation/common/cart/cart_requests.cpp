@@ -5,18 +5,6 @@
 namespace pos::CartRequests {
 
 namespace {
-// The option type with its chosen options.
-OptionTypeRequest optionType(const ProductOptionType& t) {
-    OptionTypeRequest r;
-    r.id = t.optionTypeId.value_or(QString());
-    r.name = t.name.value_or(QString());
-    for (const auto& o : ProductOptionExt::options(t)) {
-        if (!o.isSelected) continue;
-        r.options.push_back({o.id.value_or(QString()), o.name.value_or(QString())});
-    }
-    return r;
-}
-
 LinkedProductRequest linkedProduct(const LinkedProduct& lp) {
     LinkedProductRequest r;
     r.id = lp.id.value_or(QString());
@@ -27,7 +15,7 @@ LinkedProductRequest linkedProduct(const LinkedProduct& lp) {
     r.price = lp.price;
     r.qty = lp.qty;
     if (lp.discount) r.discountId = lp.discount->id;
-    for (const auto& t : lp.productOptionTypes) r.optionTypes.push_back(optionType(t));
+    for (const auto& t : lp.productOptionTypes) r.optionTypes.push_back(ProductOptionExt::orderRequest(t));
     return r;
 }
 }  // namespace
@@ -57,11 +45,11 @@ OrderItemRequest orderItem(const Product& line, bool hasSeat) {
             gr.name = g.name.value_or(QString());
             for (const auto& lp : g.linkedProducts)
                 if (lp.qty > 0) gr.linkedProducts.push_back(linkedProduct(lp));
-            if (!gr.linkedProducts.empty()) r.linkedProductGroups.push_back(std::move(gr));
+            if (!gr.linkedProducts.empty()) r.linkedProductGroups->push_back(std::move(gr));
         }
     }
     for (const auto& t : line.productOptionTypes)
-        if (ProductOptionExt::hasSelected(t)) r.optionTypes.push_back(optionType(t));
+        if (ProductOptionExt::hasSelected(t)) r.optionTypes->push_back(ProductOptionExt::orderRequest(t));
     const QStringList ids = size ? ProductSizeExt::discountIds(*size) : ProductExt::discountIds(line);
     for (const auto& id : ids) r.discountIds.push_back(id);
     r.metaData = line.metaData;
@@ -77,6 +65,14 @@ std::vector<OrderItemRequest> orderItems(const std::vector<Product>& lines, bool
     return out;
 }
 
+void setCustomer(PlaceOrderRequest& r, const std::optional<Customer>& customer) {
+    if (!customer) return;
+    r.customerId = customer->id;
+    r.customerName = CustomerExt::name(*customer);
+    r.customerEmail = customer->email;
+    r.customerPhone = customer->phoneNumber;
+}
+
 PlaceOrderRequest placeOrder(const CartState& state, const std::optional<Shop>& shop) {
     const Cart& cart = CartStateExt::activeCart(state);
     const std::vector<ExtraFee> fees = CartStateExt::extraFeeApplies(state);
@@ -87,12 +83,7 @@ PlaceOrderRequest placeOrder(const CartState& state, const std::optional<Shop>& 
     const Pricing::Totals t = Pricing::cartTotals(cart.items, fees, in);
 
     PlaceOrderRequest r;
-    if (cart.customer) {
-        r.customerId = cart.customer->id;
-        r.customerName = CustomerExt::name(*cart.customer);
-        r.customerEmail = cart.customer->email;
-        r.customerPhone = cart.customer->phoneNumber;
-    }
+    setCustomer(r, cart.customer);
     r.isGuest = false;
     r.note = cart.note;
     r.subTotal = t.subTotal;

@@ -14,6 +14,9 @@ namespace pos::CartRequests {
 OrderItemRequest orderItem(const Product& line, bool hasSeat);
 std::vector<OrderItemRequest> orderItems(const std::vector<Product>& lines, bool hasSeat);
 
+// The buyer's id, name and contacts on a sale; a sale without a customer carries none.
+void setCustomer(PlaceOrderRequest& r, const std::optional<Customer>& customer);
+
 // The place-order body of the state's active cart, for the stored shop.
 PlaceOrderRequest placeOrder(const CartState& state, const std::optional<Shop>& shop);
 

@@ -6,6 +6,7 @@
 #include "data/repositories/order_repository.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/cart/cart_requests.h"
 
 namespace pos {
 
@@ -49,12 +50,7 @@ bool GCCartBloc::sameGiftCard(const GiftCard& a, const GiftCard& b) {
 
 PlaceOrderRequest GCCartBloc::placeOrderRequest(const GCCartState& s, const std::optional<Shop>& shop) {
     PlaceOrderRequest r;
-    if (s.customer) {
-        r.customerId = s.customer->id;
-        r.customerName = CustomerExt::name(*s.customer);
-        r.customerEmail = s.customer->email;
-        r.customerPhone = s.customer->phoneNumber;
-    }
+    CartRequests::setCustomer(r, s.customer);
     r.isGuest = false;
     r.subTotal = GCCartStateExt::total(s);
     r.grandTotal = r.subTotal;
@@ -69,6 +65,8 @@ PlaceOrderRequest GCCartBloc::placeOrderRequest(const GCCartState& s, const std:
         item.productName = g.name.value_or(QString());
         item.qty = g.quantity;
         item.price = g.price;
+        item.linkedProductGroups = std::nullopt;
+        item.optionTypes = std::nullopt;
         r.orderItems.push_back(std::move(item));
     }
     r.pax = 1;
@@ -132,13 +130,7 @@ QCoro::Task<> GCCartBloc::onPlace(Emitter<GCCartState> emit) {
     if (!GCCartStateExt::validate(state())) co_return;
     const PlaceOrderRequest request = placeOrderRequest(state(), interactor_->getShop());
     emit(state().copyWith({.status = GCCartStatus::loading, .error = QString()}));
-    std::optional<BaseResponse<PlaceOrderRes>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->placeOrder(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->placeOrder(request));
     if (emit.isDone()) co_return;
     if (failure) {
         logger(lcUi()).e(QStringLiteral("placing the gift-card order failed"), failure);

@@ -53,24 +53,6 @@ bool isHttpFailure(std::exception_ptr error) {
     }
 }
 
-// What a wait gave: its value, or the failure it raised.
-template <class T>
-struct Step {
-    std::optional<T> value;
-    std::exception_ptr failure;
-};
-
-template <class T>
-QCoro::Task<Step<T>> attempt(QCoro::Task<T> task) {
-    Step<T> step;
-    try {
-        step.value = co_await std::move(task);
-    } catch (...) {
-        step.failure = std::current_exception();
-    }
-    co_return step;
-}
-
 // How a wait without a value ended: the failure it raised, if any.
 struct Outcome {
     std::exception_ptr failure;
@@ -190,7 +172,7 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
         }
         emitState(state().copyWith({.status = UserStatus::loginError, .step = StepAuth::login}));
     };
-    const auto apply = [&](Step<BaseListResponse<Shop>> step) {
+    const auto apply = [&](Attempted<BaseListResponse<Shop>> step) {
         if (step.failure) return fail(step.failure);
         try {
             const std::vector<Shop> shops = step.value->data.value_or(std::vector<Shop>{});
@@ -208,7 +190,7 @@ QCoro::Task<> UserCubit::login(QString brandCode, QString phoneNumber, QString p
             fail(std::current_exception());
         }
     };
-    QCoro::Task<Step<BaseListResponse<Shop>>> asking = attempt(auth_->login(std::move(request)));
+    QCoro::Task<Attempted<BaseListResponse<Shop>>> asking = attempt(auth_->login(std::move(request)));
     QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
     co_await std::move(applying);
     // The typed password leaves this call's memory whatever happened (a kept copy is the
@@ -256,7 +238,7 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
             fail(std::current_exception());
         }
     };
-    const auto apply = [this, shop, fail, signIn](Step<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
+    const auto apply = [this, shop, fail, signIn](Attempted<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
         if (step.failure) {
             fail(step.failure);
             co_return;
@@ -275,7 +257,7 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
         QCoro::Task<bool> signingIn = bound(this, std::move(saving), saved);
         co_await std::move(signingIn);
     };
-    QCoro::Task<Step<BaseResponse<LoginRes>>> asking = attempt(auth_->selectShop(std::move(request)));
+    QCoro::Task<Attempted<BaseResponse<LoginRes>>> asking = attempt(auth_->selectShop(std::move(request)));
     QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
     co_await std::move(applying);
 }
@@ -302,7 +284,7 @@ QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
             fail(std::current_exception());
         }
     };
-    const auto apply = [this, fail, keep](Step<BaseResponse<ProfileDto>> step) -> QCoro::Task<> {
+    const auto apply = [this, fail, keep](Attempted<BaseResponse<ProfileDto>> step) -> QCoro::Task<> {
         if (step.failure || !step.value->data) {
             fail(step.failure);  // a reply without a profile fails without a log entry
             co_return;
@@ -313,7 +295,7 @@ QCoro::Task<std::optional<UserInfo>> UserCubit::getUserInfo() {
         QCoro::Task<bool> storing = bound(this, std::move(saving), stored);
         co_await std::move(storing);
     };
-    QCoro::Task<Step<BaseResponse<ProfileDto>>> reading = attempt(auth_->getUserInfo());
+    QCoro::Task<Attempted<BaseResponse<ProfileDto>>> reading = attempt(auth_->getUserInfo());
     QCoro::Task<bool> applying = bound(this, std::move(reading), apply);
     co_await std::move(applying);
     co_return result;
@@ -386,7 +368,7 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
             fail(std::current_exception());
         }
     };
-    const auto apply = [&](Step<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
+    const auto apply = [&](Attempted<BaseResponse<LoginRes>> step) -> QCoro::Task<> {
         if (step.failure) {
             fail(step.failure);
             co_return;
@@ -404,7 +386,7 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
         QCoro::Task<bool> switching = bound(this, std::move(saving), saved);
         co_await std::move(switching);
     };
-    QCoro::Task<Step<BaseResponse<LoginRes>>> asking = attempt(auth_->switchAccount(std::move(request)));
+    QCoro::Task<Attempted<BaseResponse<LoginRes>>> asking = attempt(auth_->switchAccount(std::move(request)));
     QCoro::Task<bool> applying = bound(this, std::move(asking), apply);
     co_await std::move(applying);
 }

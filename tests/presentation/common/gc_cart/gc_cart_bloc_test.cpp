@@ -80,6 +80,10 @@ TEST(GCCart, PlacesTheSaleWithItsTotals) {
     ASSERT_EQ(r.orderItems.size(), 2u);
     EXPECT_EQ(r.orderItems[0].productId, QStringLiteral("g1"));
     EXPECT_EQ(r.orderItems[0].qty, 2);
+    // A gift card has no linked products or options: the line sends null, not empty lists.
+    const json::Json line = json::Json::parse(r.orderItems[0].toJson().dump());
+    EXPECT_TRUE(line.at("linkedProductGroups").is_null());
+    EXPECT_TRUE(line.at("optionTypes").is_null());
     EXPECT_FALSE(r.toGo);
     EXPECT_FALSE(r.extraFee);
     EXPECT_EQ(f.bloc->state().status, GCCartStatus::success);
