@@ -136,7 +136,9 @@ QCoro::Task<std::optional<Order>> OrderBloc::getOrder(QString orderId) {
 }
 
 OrderState OrderBloc::withLines(std::vector<OrderItem> lines) const {
-    return state().copyWith({.order = state().order->copyWith({.orderItems = std::move(lines)})});
+    Order order = *state().order;
+    order.orderItems = std::move(lines);
+    return state().copyWith({.order = std::move(order)});
 }
 
 // ---- the edit cart --------------------------------------------------------------------------
@@ -207,7 +209,8 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
     const quint64 load = ++loadSeq_;
     ++applySeq_;
     try {
-        const Order working = order.copyWith({.orderItems = OrderExt::remainItems(order)});
+        Order working = order;
+        working.orderItems = OrderExt::remainItems(order);
         const std::optional<Shop> shop = interactor_->getShop();
         const QString shopId = shop && shop->shopId ? *shop->shopId : QString();
 
@@ -354,7 +357,9 @@ QCoro::Task<> OrderBloc::onRemove(OrderRemoveOrderItemEvent e, E emit) {
         co_return;
     }
     const qint64 marked = std::min(removal, line.qty.value_or(0));
-    line = line.copyWith({.reason = e.reason, .deleteQty = marked, .qtyRefundIngredient = std::min(marked, ingredients)});
+    line.reason = e.reason;
+    line.deleteQty = marked;
+    line.qtyRefundIngredient = std::min(marked, ingredients);
     if (!e.linkedProductGroups.empty() && line.linkedProductGroups && !line.linkedProductGroups->empty()) {
         for (auto& g : *line.linkedProductGroups) {
             const auto eg = std::find_if(e.linkedProductGroups.begin(), e.linkedProductGroups.end(),
@@ -388,7 +393,9 @@ QCoro::Task<> OrderBloc::onUndo(OrderUndoOrderItemEvent e, E emit) {
     }
     std::vector<OrderItem> lines = state().order->orderItems;
     OrderItem& line = *findLine(lines, e.id);
-    line = line.copyWith({.reason = QString(), .deleteQty = 0, .qtyRefundIngredient = 0});
+    line.reason = QString();
+    line.deleteQty = 0;
+    line.qtyRefundIngredient = 0;
     if (line.linkedProductGroups) line.linkedProductGroups = OrderItemEx::linkedProductGroupWithoutQtyRefund(line);
     emit(withLines(std::move(lines)));
     add(OrderCheckCurrentDiscountEvent{});
@@ -514,7 +521,7 @@ void OrderBloc::registerDiscountHandlers() {
         for (auto& l : lines) {
             const Product* record = OrderStateExt::product(state(), l.productId);
             if (!record) continue;
-            l = l.copyWith({.taxAmount = OrderEditLines::convert(l, *record, 1, included()).product.taxAmount});
+            l.taxAmount = OrderEditLines::convert(l, *record, 1, included()).product.taxAmount;
         }
         emit(withLines(std::move(lines)));
         add(OrderApplyDiscountEvent{});
@@ -527,7 +534,12 @@ QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
         emit(withoutDiscounts(state()));
         co_return;
     }
-    if (OrderStateExt::items(state()).empty()) co_return;
+    if (OrderStateExt::items(state()).empty()) {
+        // Nothing to price: an answer still on its way was for lines that are gone.
+        ++applySeq_;
+        if (state().status == OrderStatus::loading) emit(state().copyWith({.status = OrderStatus::initial}));
+        co_return;
+    }
     const quint64 seq = ++applySeq_;
     emit(state().copyWith({.status = OrderStatus::loading}));
 
@@ -692,7 +704,9 @@ QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, E em
         co_return;
     }
     const qint64 number = e.ticketNumber;
-    emit(state().copyWith({.metadata = state().metadata.copyWith({.ticketNumber = number})}));
+    EditOrderMetadata metadata = state().metadata;
+    metadata.ticketNumber = number;
+    emit(state().copyWith({.metadata = std::move(metadata)}));
     answer(e.callback, std::nullopt);
 }
 

@@ -1,6 +1,8 @@
 // Editing, saving and recalling a placed order against the demo back office: the order is placed
 // from a cart, loaded by id, changed, saved in one request and read back.
 #include "../shared_state_test_support.h"
+#include "data/remote/remote_area_fixture.h"
+#include "order_edit_test_support.h"
 #include "common/core/project.h"
 #include "common/network/http_client.h"
 #include "data/remote/app_api.h"
@@ -31,18 +33,6 @@ using namespace pos::test;
 
 namespace {
 
-class Bearer final : public net::Interceptor {
-public:
-    explicit Bearer(QString token) : token_(std::move(token)) {}
-    QCoro::Task<> onRequest(net::HttpRequest& request, net::HttpClient&) override {
-        request.setHeader("Authorization", "Bearer " + token_.toUtf8());
-        co_return;
-    }
-
-private:
-    QString token_;
-};
-
 class OrderEditBackOfficeTest : public DemoBackofficeTest {
 protected:
     void SetUp() override {
@@ -53,7 +43,7 @@ protected:
         data.dm->saveShop(shop);
         client = std::make_shared<net::HttpClient>(
             net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(5000), std::chrono::milliseconds(5000)});
-        client->addInterceptor(std::make_shared<Bearer>(demo->token()));
+        client->addInterceptor(std::make_shared<BearerToken>(demo->token()));
         orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
         products = std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm);
         auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
@@ -109,11 +99,7 @@ protected:
     Order read(const QString& id) { return *await(orders->getOrderById(id)).data; }
     template <class Ev>
     std::optional<QString> ask(Ev event) {
-        std::optional<QString> result = QStringLiteral("not called");
-        event.callback = [&result](std::optional<QString> e) { result = e; };
-        bloc->add(std::move(event));
-        settle();
-        return result;
+        return askHolder(*bloc, std::move(event), [this] { settle(); });
     }
 
     TempDataManager data;

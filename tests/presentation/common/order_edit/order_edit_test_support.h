@@ -88,6 +88,54 @@ inline OrderItem orderLine(const char* id, const char* productId, qint64 qty, do
     return l;
 }
 
+// A fee of `value` cents, or of `value` percent of the subtotal.
+inline ExtraFee shopFee(const char* id, double value, bool percent) {
+    ExtraFee f;
+    f.id = QString::fromLatin1(id);
+    if (percent) f.percent = value;
+    else f.cents = value;
+    f.isPercent = percent;
+    return f;
+}
+
+// A linked product of a loaded line, `qty` of it in one unit of the line.
+inline OrderLinkProduct part(const char* id, qint64 qty, bool tracked = false) {
+    OrderLinkProduct p;
+    p.id = QString::fromLatin1(id);
+    p.qty = qty;
+    p.isInventoryTracking = tracked;
+    return p;
+}
+
+inline OrderLinkedProductGroup parts(const char* id, std::vector<OrderLinkProduct> products) {
+    OrderLinkedProductGroup g;
+    g.id = QString::fromLatin1(id);
+    g.linkedProducts = std::move(products);
+    return g;
+}
+
+// What a removal returns to stock: `qty` of each linked product named, in the group.
+inline OrderLinkedProductGroup refunds(const char* group, std::vector<const char*> ids, qint64 qty = 1) {
+    std::vector<OrderLinkProduct> products;
+    for (const char* id : ids) {
+        OrderLinkProduct p = part(id, 0);
+        p.qtyRefundIngredient = qty;
+        products.push_back(p);
+    }
+    return parts(group, std::move(products));
+}
+
+// Sends an event with a callback to the holder, lets everything settle, and answers what the
+// callback received ("not called" when it was not called).
+template <class Ev, class Settle>
+std::optional<QString> askHolder(OrderBloc& bloc, Ev event, Settle settle) {
+    std::optional<QString> result = QStringLiteral("not called");
+    event.callback = [&result](std::optional<QString> e) { result = e; };
+    bloc.add(std::move(event));
+    settle();
+    return result;
+}
+
 inline Order placedOrder(std::vector<OrderItem> lines) {
     Order o;
     o.id = QStringLiteral("order-1");
@@ -149,15 +197,9 @@ struct OrderEditFixture {
         cart->add(AddItemEvent{line, false, {}});
         settle();
     }
-    // Sends an event with a callback and answers what the callback received ("not called" when
-    // it was not called).
     template <class Ev>
     std::optional<QString> ask(Ev event) {
-        std::optional<QString> result = QStringLiteral("not called");
-        event.callback = [&result](std::optional<QString> e) { result = e; };
-        bloc->add(std::move(event));
-        settle();
-        return result;
+        return askHolder(*bloc, std::move(event), [this] { settle(); });
     }
 };
 

@@ -69,38 +69,18 @@ TEST(OrderLines, RemovalOfAnUnknownLineAndItsReason) {
 OrderItem bundleLine() {
     OrderItem l = orderLine("combo", "set", 2, 5000);
     l.productType = ProductType::bundle;
-    OrderLinkProduct part;
-    part.id = QStringLiteral("lp-fries");
-    part.qty = 2;
-    part.isInventoryTracking = true;
-    OrderLinkProduct drink;
-    drink.id = QStringLiteral("lp-drink");
-    drink.qty = 1;
-    OrderLinkedProductGroup g;
-    g.id = QStringLiteral("g1");
-    g.linkedProducts = {part, drink};
-    l.linkedProductGroups = std::vector<OrderLinkedProductGroup>{g};
+    l.linkedProductGroups = std::vector<OrderLinkedProductGroup>{parts("g1", {part("lp-fries", 2, true), part("lp-drink", 1)})};
     return l;
-}
-
-OrderLinkedProductGroup refundOf(const char* linkedId, qint64 qty) {
-    OrderLinkProduct p;
-    p.id = QString::fromLatin1(linkedId);
-    p.qtyRefundIngredient = qty;
-    OrderLinkedProductGroup g;
-    g.id = QStringLiteral("g1");
-    g.linkedProducts = {p};
-    return g;
 }
 
 TEST(OrderLines, ALinkedPartNeverReturnsMoreThanItsQuantityInTheUnitsRemoved) {
     OrderEditFixture f;
     ASSERT_EQ(f.load(placedOrder({bundleLine()}), {product(QStringLiteral("set"), 5000)}), std::nullopt);
-    ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 1, {refundOf("lp-fries", 5)}}),
+    ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 1, {refunds("g1", {"lp-fries"}, 5)}}),
               std::nullopt);
     EXPECT_EQ(line(f, "combo").linkedProductGroups->at(0).linkedProducts.at(0).qtyRefundIngredient, 2);
     EXPECT_EQ(line(f, "combo").linkedProductGroups->at(0).linkedProducts.at(1).qtyRefundIngredient, 0);
-    ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 0, {refundOf("lp-fries", 5)}}),
+    ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 0, {refunds("g1", {"lp-fries"}, 5)}}),
               std::nullopt);
     EXPECT_EQ(line(f, "combo").linkedProductGroups->at(0).linkedProducts.at(0).qtyRefundIngredient, 4);
 

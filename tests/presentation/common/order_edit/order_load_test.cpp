@@ -111,13 +111,8 @@ TEST(OrderLoad, DiscountsOfTheOrderAreSelectedAndItsManualOneIsHeldForTheEditCar
 
 TEST(OrderLoad, TheOrdersFeesAreChosenOnTheEditCartAndMirrored) {
     OrderEditFixture f;
-    ExtraFee service;
-    service.id = QStringLiteral("fee-service");
-    service.cents = 200;
-    service.isPercent = false;
-    ExtraFee other = service;
-    other.id = QStringLiteral("fee-other");
-    const std::vector<ExtraFee> fees{service, other};
+    const ExtraFee service = shopFee("fee-service", 200, false);
+    const std::vector<ExtraFee> fees{service, shopFee("fee-other", 200, false)};
     f.cartBackEnd->feeScript.push_back({[fees] { return ok(fees); }});
     Order o = placedOrder({orderLine("l1", "tea", 1, 1000)});
     o.extraFeeIds = {QStringLiteral("fee-service")};
@@ -150,9 +145,7 @@ TEST(OrderLoad, ByIdReadsTheOrderOrAnswersNotFound) {
 
 TEST(OrderLoad, ANewLoadStartsCleanAndAResetKeepsOnlyTheFeeListAndTheFlag) {
     OrderEditFixture f;
-    ExtraFee fee;
-    fee.id = QStringLiteral("fee");
-    fee.cents = 100;
+    const ExtraFee fee = shopFee("fee", 100, false);
     for (int i = 0; i < 2; ++i)  // the shop's fees, read again by each load
         f.cartBackEnd->feeScript.push_back({[fee] { return ok(std::vector<ExtraFee>{fee}); }});
     Order first = placedOrder({orderLine("l1", "tea", 3, 1000)});
@@ -225,6 +218,26 @@ TEST(OrderLoad, AnOrdinaryActiveCartIsNotMirrored) {
     f.sell(product(QStringLiteral("cake"), 500));
     ASSERT_EQ(f.state().addOrderItems.size(), 1u);
     EXPECT_EQ(f.state().addOrderItems[0].id, QStringLiteral("cake"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrderLoad, ReadingAnOrderChangesNoStateAndAFailureGivesNothing) {
+    OrderEditFixture f;
+    const Order o = placedOrder({orderLine("l1", "tea", 1, 1000)});
+    f.backEnd->orderScript.push_back({[o] { return ok(o); }});
+    f.backEnd->orderScript.push_back({[]() -> BaseResponse<Order> { timeOut(); }});
+    EXPECT_EQ(await(f.bloc->getOrder(QStringLiteral("order-1"))), o);
+    EXPECT_EQ(await(f.bloc->getOrder(QStringLiteral("order-1"))), std::nullopt);
+    EXPECT_EQ(f.state(), OrderState::initial());
+}
+
+TEST(OrderLoad, AProductFetchWithoutIdsIsRefused) {
+    OrderEditFixture f;
+    EXPECT_EQ(f.ask(OrderGetProductsEvent{}), QStringLiteral("error"));
+    EXPECT_TRUE(f.backEnd->productsCalls.empty());
 }
 
 }  // namespace

@@ -62,10 +62,7 @@ class TotalsAgainstTheCart : public ::testing::TestWithParam<bool> {};
 TEST_P(TotalsAgainstTheCart, TheSameItemsCostTheSame) {
     const bool included = GetParam();
     OrderEditFixture f(included);
-    ExtraFee fee;
-    fee.id = QStringLiteral("service");
-    fee.percent = 10;
-    fee.isPercent = true;
+    ExtraFee fee = shopFee("service", 10, true);
     fee.isAutoApplyForDineIn = true;
     for (int i = 0; i < 2; ++i)  // for the cart now and for the edit's load
         f.cartBackEnd->feeScript.push_back({[fee] { return ok(std::vector<ExtraFee>{fee}); }});
@@ -133,10 +130,7 @@ INSTANTIATE_TEST_SUITE_P(OrderPricing, LoadedLineTax,
 
 TEST(OrderPricing, ATotalsTableOfFeesDiscountsAndTheBackEndsTax) {
     OrderEditFixture f;
-    ExtraFee percent;
-    percent.id = QStringLiteral("p");
-    percent.percent = 10;
-    percent.isPercent = true;
+    const ExtraFee percent = shopFee("p", 10, true);
     Order o = placedOrder({orderLine("l1", "tea", 1, 1005, 0)});
     o.coupon = couponFor("rule");
     f.backEnd->applyScript.push_back({[] { return ok(answer(0)); }});
@@ -162,10 +156,7 @@ TEST(OrderPricing, ATotalsTableOfFeesDiscountsAndTheBackEndsTax) {
 
 TEST(OrderPricing, WithoutItemsEverythingIsZeroAndNothingIsAsked) {
     OrderEditFixture f;
-    ExtraFee fixed;
-    fixed.id = QStringLiteral("f");
-    fixed.cents = 300;
-    fixed.isPercent = false;
+    const ExtraFee fixed = shopFee("f", 300, false);
     ASSERT_EQ(f.load(placedOrder({orderLine("l1", "tea", 1, 1000)}), {product(QStringLiteral("tea"), 1000)}), std::nullopt);
     f.cart->add(UpdateExtraFeeEvent{fixed});
     ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("l1"), QStringLiteral("r"), 1, 0}), std::nullopt);
@@ -360,6 +351,27 @@ TEST(OrderPricing, TaxesAreRecomputedFromTodaysCatalogue) {
     f.settle();
     EXPECT_DOUBLE_EQ(*f.state().order->orderItems[0].taxAmount, 80);
     EXPECT_DOUBLE_EQ(*f.state().order->orderItems[1].taxAmount, 5) << "a line without its record stays";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrderPricing, AnAnswerForLinesThatAreGoneIsDropped) {
+    OrderEditFixture f;
+    ASSERT_EQ(f.load(placedOrder({orderLine("l1", "tea", 1, 1000)}), {product(QStringLiteral("tea"), 1000)}), std::nullopt);
+    auto gate = std::make_shared<bool>(false);
+    f.backEnd->applyScript.push_back({[] { return ok(answer(300)); }, gate});
+    // A manual discount stays chosen without lines, so the removal asks for nothing new.
+    f.bloc->add(UpdateSelectDiscountEvent{discountRule("manual", DiscountType::kiosk)});
+    ASSERT_EQ(f.state().status, OrderStatus::loading);
+    f.bloc->add(OrderRemoveOrderItemEvent{QStringLiteral("l1"), QStringLiteral("r"), 1, 0});
+    *gate = true;
+    f.settle();
+    EXPECT_EQ(f.backEnd->applyCalls.size(), 1u);
+    EXPECT_DOUBLE_EQ(f.bloc->discountAmount(), 0);
+    EXPECT_EQ(f.state().status, OrderStatus::initial);
+    EXPECT_EQ(f.state().discountsSelected.size(), 1u);
 }
 
 }  // namespace

@@ -18,35 +18,9 @@ namespace {
 OrderItem bundle() {
     OrderItem l = orderLine("combo", "set", 2, 5000);
     l.productType = ProductType::bundle;
-    OrderLinkProduct tracked;
-    tracked.id = QStringLiteral("fries");
-    tracked.qty = 1;
-    tracked.isInventoryTracking = true;
-    OrderLinkProduct untracked = tracked;
-    untracked.id = QStringLiteral("sauce");
-    untracked.isInventoryTracking = false;
-    OrderLinkedProductGroup g;
-    g.id = QStringLiteral("parts");
-    g.linkedProducts = {tracked, untracked};
-    OrderLinkProduct drink = tracked;
-    drink.id = QStringLiteral("drink");
-    OrderLinkedProductGroup other;
-    other.id = QStringLiteral("drinks");
-    other.linkedProducts = {drink};
-    l.linkedProductGroups = std::vector<OrderLinkedProductGroup>{g, other};
+    l.linkedProductGroups = std::vector<OrderLinkedProductGroup>{
+        parts("parts", {part("fries", 1, true), part("sauce", 1, false)}), parts("drinks", {part("drink", 1, true)})};
     return l;
-}
-
-OrderLinkedProductGroup refund(const char* group, std::vector<const char*> ids) {
-    OrderLinkedProductGroup g;
-    g.id = QString::fromLatin1(group);
-    for (const char* id : ids) {
-        OrderLinkProduct p;
-        p.id = QString::fromLatin1(id);
-        p.qtyRefundIngredient = 1;
-        g.linkedProducts.push_back(p);
-    }
-    return g;
 }
 
 OrderItem endedStay() {
@@ -132,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         BodyCase{"bundle_parts_back_to_stock",
                  [](OrderEditFixture& f) {
                      ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 1,
-                                                               {refund("parts", {"fries", "sauce"})}}),
+                                                               {refunds("parts", {"fries", "sauce"})}}),
                                std::nullopt);
                  },
                  [](const json::OJson& b) {
@@ -336,6 +310,24 @@ TEST(OrderSave, TheCodesHaveMessages) {
     EXPECT_EQ(orderEditErrorMessage(QStringLiteral("order_state_unknown")), S().orderStateUnknown());
     EXPECT_EQ(orderEditErrorMessage(QStringLiteral("error")), S().networkFailed());
     EXPECT_EQ(orderEditErrorMessage(QStringLiteral("something_else")), QStringLiteral("something_else"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OrderSave, SeatsAreSentOnlyForADineInEditWhereTheShopNumbersThem) {
+    OrderEditFixture f(false, 0, true);
+    ASSERT_EQ(f.load(placedOrder({orderLine("l1", "tea", 1, 1000)}), catalogue()), std::nullopt);
+    f.sell(product(QStringLiteral("cake"), 500));
+    ASSERT_TRUE(f.bloc->hasSeat());
+    EXPECT_EQ(f.bloc->voidRequest().orderItems.at(0).seat, QStringLiteral("1"));
+    EditOrderMetadata toGo = f.state().metadata;
+    toGo.toGo = true;
+    f.bloc->add(UpdateOrderMetadataEvent{toGo});
+    f.settle();
+    EXPECT_FALSE(f.bloc->hasSeat());
+    EXPECT_EQ(f.bloc->voidRequest().orderItems.at(0).seat, std::nullopt);
 }
 
 }  // namespace
