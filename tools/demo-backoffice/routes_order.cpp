@@ -86,6 +86,67 @@ void finishRefund(Json& order, double amount) {
     if (o::refunded(order) + 0.001 >= o::paid(order)) order["status"] = "refunded";
 }
 
+// Saving an edit (void) or sending it to recall. Quantities marked for removal come off their
+// lines (a line left with none is voided); a line sent under the id of a line of the order adds
+// its quantity to it and takes its times (a stay whose times changed comes with no quantity of its
+// own); any other line is added. A removal beyond what a line holds refuses the whole edit, so
+// nothing is half applied. Only an open order is voided, only a completed one recalled: the recall
+// hands its payments back and reopens it for payment.
+Reply saveEdit(const Request& req, Json& s, bool recall) {
+    const Json body = req.json();
+    Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
+    if (!order) return o::orderNotFound(req);
+    const std::string status = (*order).value("status", "");
+    if (status == "refunded" || status == "canceled")
+        return demo::error(400, QStringLiteral("order_closed"), QStringLiteral("The order can no longer be edited"), req.path);
+    if (recall != (status == "completed"))
+        return demo::error(400, QStringLiteral("order_invalid"),
+                           recall ? QStringLiteral("Only a completed order is recalled")
+                                  : QStringLiteral("A completed order is recalled, not voided"),
+                           req.path);
+    Json& items = (*order)["orderItems"];
+    const auto lineOf = [&items](const Json& id) -> Json* {
+        if (!id.is_string()) return nullptr;
+        for (auto& item : items)
+            if (item.value("id", Json()) == id && !item.contains("deletedAt")) return &item;
+        return nullptr;
+    };
+    const Json removals = body.value("deleteOrderItems", Json::array());
+    for (const auto& del : removals) {
+        const Json* item = lineOf(del.value("id", Json()));
+        const double qty = o::num(del, "qty");
+        if (!item || qty <= 0 || qty > o::num(*item, "qty") - o::num(*item, "qtyRefunded"))
+            return demo::error(400, QStringLiteral("qty_remove_invalid"), QStringLiteral("A removal does not fit its line"),
+                               req.path);
+    }
+    for (const auto& del : removals) {
+        Json& item = *lineOf(del.value("id", Json()));
+        const double left = o::num(item, "qty") - o::num(del, "qty");
+        item["qty"] = qint64(left);
+        item["reason"] = del.value("reason", Json());
+        if (left <= 0) item["deletedAt"] = demo::ss(o::nowIso());
+    }
+    for (const auto& line : body.value("orderItems", Json::array())) {
+        if (Json* item = lineOf(line.value("id", Json()))) {
+            (*item)["qty"] = qint64(o::num(*item, "qty") + o::num(line, "qty"));
+            if (line.contains("metaData") && !line["metaData"].is_null()) (*item)["metaData"] = line["metaData"];
+        } else if (o::num(line, "qty") > 0) {
+            items.push_back(newLine(s, line, (*order)["id"]));
+        }
+    }
+    for (const char* f : {"extraFeeIds", "discountIds", "coupon", "toGo", "tableId", "tableName", "ticketNumber",
+                          "customerId", "customerName", "customerPhone", "customerEmail"})
+        if (body.contains(f)) (*order)[f] = body[f];
+    if (recall) {
+        for (auto& t : (*order)["orderTransactions"])
+            if (t.value("status", "") == "succeeded") t["status"] = "recalled";
+        (*order)["status"] = "processing";
+    }
+    o::recompute(*order);
+    (*order)["updatedAt"] = demo::ss(o::nowIso());
+    return demo::ok(true);
+}
+
 }  // namespace
 
 DEMO_ROUTES(orders) {
@@ -116,41 +177,10 @@ DEMO_ROUTES(orders) {
         Json* order = o::find(s, demo::ss(req.param("id")));
         return order ? demo::ok(*order) : o::orderNotFound(req);
     });
-    // Saving an edit: deleted quantities come off their lines, the lines sent replace those
-    // with the same id or are added.
-    auto saveEdit = [](const Request& req, Json& s, const Session&) {
-        const Json body = req.json();
-        Json* order = o::find(s, body.value("orderId", ""));
-        if (!order) return o::orderNotFound(req);
-        if ((*order).value("status", "") == "refunded" || (*order).value("status", "") == "canceled")
-            return demo::error(400, QStringLiteral("order_closed"), QStringLiteral("The order can no longer be edited"), req.path);
-        Json& items = (*order)["orderItems"];
-        for (const auto& del : body.value("deleteOrderItems", Json::array()))
-            for (auto& item : items)
-                if (item.value("id", "") == del.value("id", "")) {
-                    const double left = std::max(0.0, o::num(item, "qty") - o::num(del, "qty"));
-                    item["qty"] = qint64(left);
-                    item["reason"] = del.value("reason", Json());
-                    if (left == 0) item["deletedAt"] = demo::ss(o::nowIso());
-                }
-        for (const auto& line : body.value("orderItems", Json::array())) {
-            bool replaced = false;
-            for (auto& item : items)
-                if (line.value("id", Json()).is_string() && item.value("id", "") == line["id"]) {
-                    for (auto it = line.begin(); it != line.end(); ++it) item[it.key()] = it.value();
-                    replaced = true;
-                }
-            if (!replaced) items.push_back(newLine(s, line, (*order)["id"]));
-        }
-        for (const char* f : {"extraFeeIds", "discountIds", "coupon", "toGo", "tableId", "tableName", "ticketNumber",
-                              "customerId", "customerName", "customerPhone", "customerEmail"})
-            if (body.contains(f)) (*order)[f] = body[f];
-        o::recompute(*order);
-        (*order)["updatedAt"] = demo::ss(o::nowIso());
-        return demo::ok(true);
-    };
-    o::route(server, "PUT", "/api/v2/kiosk/orders/void-order", saveEdit);
-    o::route(server, "PUT", "/api/v2/kiosk/orders/recall", saveEdit);
+    o::route(server, "PUT", "/api/v2/kiosk/orders/void-order",
+             [](const Request& req, Json& s, const Session&) { return saveEdit(req, s, false); });
+    o::route(server, "PUT", "/api/v2/kiosk/orders/recall",
+             [](const Request& req, Json& s, const Session&) { return saveEdit(req, s, true); });
     o::route(server, "POST", "/api/v1/kiosk/unique-ticket", [](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
         const Json ticket = body.value("ticketNumber", Json());

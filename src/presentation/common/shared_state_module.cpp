@@ -25,6 +25,7 @@
 #include "presentation/common/address_list/address_list_holder.h"
 #include "presentation/common/catalog/catalog_module.h"
 #include "presentation/common/cart/cart_module.h"
+#include "presentation/common/order_edit/order_edit_module.h"
 
 namespace pos {
 
@@ -136,6 +137,7 @@ void registerSharedStateHolders(ServiceLocator& l) {
 
     // The selling holders (carts, discounts, the gift-card cart), made on first use.
     registerCartHolders(l);
+    registerOrderEditHolders(l);
 }
 
 void resetSharedStateSeams() {

@@ -9,6 +9,7 @@
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/cart/cart_requests.h"
 #include "presentation/common/discount/discount_bloc.h"
+#include "presentation/common/pricing/pricing_chain.h"
 
 #include <QHash>
 #include <algorithm>
@@ -46,10 +47,6 @@ Product mergeKey(const Product& p) {
     }
     r.metaData = m;
     return r;
-}
-
-double minimumSpend(const std::optional<DiscountActionSetting>& s) {
-    return s && s->minimumSpendRequired ? *s->minimumSpendRequired : 0;
 }
 }  // namespace
 
@@ -357,18 +354,11 @@ QCoro::Task<> CartBloc::onInit(Emitter<CartState> emit) {
 // ---- discounts, coupons, fees -----------------------------------------------------------------
 
 bool CartBloc::validDiscount(const Discount& d, const Cart& cart) const {
-    if (d.discountType == DiscountType::kiosk) return true;
-    if (cart.items.empty()) return false;
-    if (minimumSpend(d.discountActionSetting) > CartExt::subTotal(cart)) return false;
-    if (!DiscountExt::validDate(d)) return false;
-    if (cart.coupon && cart.coupon->discountId && cart.coupon->discountId == d.id) return false;
-    return true;
+    return Pricing::discountHolds(d, !cart.items.empty(), CartExt::subTotal(cart), cart.coupon);
 }
 
 bool CartBloc::validCoupon(const Cart& cart) const {
-    if (!cart.coupon || cart.items.empty()) return false;
-    if (minimumSpend(cart.coupon->discountActionSetting) > CartExt::subTotal(cart)) return false;
-    return CouponExtension::validDate(*cart.coupon);
+    return Pricing::couponHolds(cart.coupon, !cart.items.empty(), CartExt::subTotal(cart));
 }
 
 void CartBloc::registerDiscountHandlers() {
@@ -480,22 +470,13 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
         emit(state().copyWith({.status = idleStatus(), .discountError = text}));
         co_return;
     }
-    const std::optional<ApplyDiscountRes> res = reply->data;
-    const double amount = res && res->discountedAmount ? *res->discountedAmount : 0.0;
-    const std::optional<double> tax = res ? res->taxAmount : std::nullopt;
-    const std::vector<QString> rejected = res ? res->discountErrorIds : std::vector<QString>{};
-    const auto isRejected = [&rejected](const std::optional<QString>& id) {
-        return id && std::find(rejected.begin(), rejected.end(), *id) != rejected.end();
-    };
-    std::vector<Discount> kept;
-    for (const auto& d : now->discountsSelected)
-        if (!isRejected(d.id)) kept.push_back(d);
-    std::optional<Coupon> coupon = now->coupon;
-    if (coupon && isRejected(coupon->discountId)) coupon.reset();
+    const Pricing::DiscountAnswer a = Pricing::readDiscountAnswer(reply->data, now->discountsSelected, now->coupon);
+    const std::optional<Coupon> coupon = a.coupon;
+    const std::optional<double> tax = a.tax;
     const Cart next = now->copyWithNullable({.coupon = [coupon] { return coupon; },
                                              .taxAmount = [tax] { return tax; },
-                                             .discountAmount = amount,
-                                             .discountsSelected = std::move(kept)});
+                                             .discountAmount = a.amount,
+                                             .discountsSelected = a.kept});
     emit(state().copyWith({.carts = CartMapExt::put(state().carts, cartId, next), .status = idleStatus()}));
 }
 

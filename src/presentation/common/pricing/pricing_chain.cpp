@@ -127,4 +127,41 @@ Totals cartTotals(const std::vector<Product>& lines, const std::vector<ExtraFee>
     return totalsOf(priced, applyingFees, in);
 }
 
+namespace {
+double minimumSpend(const std::optional<DiscountActionSetting>& s) {
+    return s && s->minimumSpendRequired ? *s->minimumSpendRequired : 0;
+}
+}  // namespace
+
+bool discountHolds(const Discount& d, bool hasLines, double subTotal, const std::optional<Coupon>& coupon) {
+    if (d.discountType == DiscountType::kiosk) return true;
+    if (!hasLines) return false;
+    if (minimumSpend(d.discountActionSetting) > subTotal) return false;
+    if (!DiscountExt::validDate(d)) return false;
+    if (coupon && coupon->discountId && coupon->discountId == d.id) return false;
+    return true;
+}
+
+bool couponHolds(const std::optional<Coupon>& coupon, bool hasLines, double subTotal) {
+    if (!coupon || !hasLines) return false;
+    if (minimumSpend(coupon->discountActionSetting) > subTotal) return false;
+    return CouponExtension::validDate(*coupon);
+}
+
+DiscountAnswer readDiscountAnswer(const std::optional<ApplyDiscountRes>& res, const std::vector<Discount>& chosen,
+                                  const std::optional<Coupon>& coupon) {
+    DiscountAnswer a;
+    a.amount = res && res->discountedAmount ? *res->discountedAmount : 0.0;
+    a.tax = res ? res->taxAmount : std::nullopt;
+    const std::vector<QString> rejected = res ? res->discountErrorIds : std::vector<QString>{};
+    const auto isRejected = [&rejected](const std::optional<QString>& id) {
+        return id && std::find(rejected.begin(), rejected.end(), *id) != rejected.end();
+    };
+    for (const auto& d : chosen)
+        if (!isRejected(d.id)) a.kept.push_back(d);
+    a.coupon = coupon;
+    if (a.coupon && isRejected(a.coupon->discountId)) a.coupon.reset();
+    return a;
+}
+
 }  // namespace pos::Pricing

@@ -8,7 +8,9 @@
 // line values of a configured line, each percentage fee and the fee sum, and the total tax.
 #include "data/models/catalog/cart_type.h"
 #include "data/models/catalog/product.h"
+#include "data/models/order/discount.h"
 #include "data/models/order/extra_fee.h"
+#include "data/remote/order/order_edit_request.h"
 
 #include <optional>
 #include <vector>
@@ -85,5 +87,23 @@ Totals totalsOf(const std::vector<PricedLine>& lines, const std::vector<ExtraFee
 
 // Totals of cart lines.
 Totals cartTotals(const std::vector<Product>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in);
+
+// Whether an order-level rule may still be asked of the back end for a sale with `hasLines` and
+// `subTotal`: a manual (kiosk) rule always; any other needs lines, a minimum spend within the
+// subtotal, its dates around now, and must not be the rule of the coupon held beside it.
+bool discountHolds(const Discount& d, bool hasLines, double subTotal, const std::optional<Coupon>& coupon);
+// The same for the coupon: present, lines, minimum spend and dates.
+bool couponHolds(const std::optional<Coupon>& coupon, bool hasLines, double subTotal);
+
+// What a sale keeps of the back end's discount answer: the chosen rules it did not refuse, the
+// coupon unless its rule was refused, the discount amount (0 without one) and its tax total.
+struct DiscountAnswer {
+    std::vector<Discount> kept;
+    std::optional<Coupon> coupon;
+    double amount = 0;
+    std::optional<double> tax;
+};
+DiscountAnswer readDiscountAnswer(const std::optional<ApplyDiscountRes>& res, const std::vector<Discount>& chosen,
+                                  const std::optional<Coupon>& coupon);
 
 }  // namespace pos::Pricing

@@ -1,0 +1,32 @@
+#pragma once
+// The error codes of the order edit, matched by name against an error text, and their messages.
+#include <QString>
+#include <optional>
+
+namespace pos {
+
+enum class OrderEditTypeError {
+    order_invalid,
+    order_not_found,
+    item_remove_not_found,
+    qty_remove_invalid,
+    service_not_support_togo,
+    service_is_processing,
+    item_duplicate_not_found,
+    product_duplicate_not_found,
+    product_expired,
+    no_matching_product_found,
+    // A stay whose end is not after its start.
+    time_invalid,
+    // A save that timed out or lost its connection: it may have been applied.
+    order_state_unknown,
+    error,
+};
+
+std::optional<OrderEditTypeError> orderEditTypeErrorFromString(const QString& text);
+QString toString(OrderEditTypeError value);
+QString message(OrderEditTypeError value);
+// The message for an error text: the member's message when the text names one, else the text.
+QString orderEditErrorMessage(const QString& text);
+
+}  // namespace pos
