@@ -551,13 +551,7 @@ QCoro::Task<> OrderBloc::onApplyDiscount(E emit) {
     if (shop) request.shopId = shop->shopId;
     request.coupon = state().coupon;
 
-    std::optional<BaseResponse<ApplyDiscountRes>> reply;
-    std::exception_ptr failure;
-    try {
-        reply = co_await interactor_->applyDiscount(request);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    auto [reply, failure] = co_await attempt(interactor_->applyDiscount(request));
     // A newer request (or a reset, or another order) owns the amounts now.
     if (emit.isDone() || seq != applySeq_) co_return;
     if (failure) {
