@@ -3,6 +3,7 @@
 #include "common/core/rounding.h"
 #include "data/models/order/order_ext.h"
 #include "presentation/common/payment/payment_failure.h"
+#include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_interactor.h"
 
 #include <algorithm>
@@ -118,32 +119,12 @@ void PaymentBloc::registerPaymentHandlers() {
             {.status = PaymentStatus::initial, .transactionId = QString(), .urlPayment = QString(), .error = QString()}));
         co_return;
     });
-    on<SignTransactionEvent>([this](SignTransactionEvent e, E) -> QCoro::Task<> {
-        const QString id = state().transactionId.value_or(QString());
-        if (id.isEmpty()) co_return answer(e.callback, QStringLiteral("error"));
-        try {
-            const SignTransactionRequest request{e.file, double(e.newTip)};
-            const auto reply = co_await interactor_->signTransaction(id, request);
-            answer(e.callback, reply.data.value_or(false) ? std::nullopt : std::optional(QStringLiteral("error")));
-        } catch (...) {
-            logger(lcUi()).e(QStringLiteral("signing transaction %1 failed").arg(id), std::current_exception());
-            answer(e.callback, PaymentFailure::reported(std::current_exception()));
-        }
+    on<SignTransactionEvent>([this](SignTransactionEvent e, E) {
+        return PaymentFollowUps::sign(interactor_, state().transactionId.value_or(QString()), std::move(e.file), e.newTip,
+                                      std::move(e.callback), PaymentFollowUps::FailureAs::code);
     });
-    on<CheckTransactionEvent>([this](CheckTransactionEvent e, E) -> QCoro::Task<> {
-        const QString id = state().transactionId.value_or(QString());
-        const auto call = [&e](std::optional<QString> error, std::optional<OrderTransaction> t) {
-            if (e.callback) e.callback(std::move(error), std::move(t));
-        };
-        if (id.isEmpty()) co_return call(toString(PaymentErrorType::transaction_not_found), std::nullopt);
-        try {
-            const auto reply = co_await interactor_->checkFinixAuthorization(id);
-            if (!reply.data) co_return call(QStringLiteral("error"), std::nullopt);
-            call(std::nullopt, reply.data);
-        } catch (...) {
-            logger(lcUi()).e(QStringLiteral("checking transaction %1 failed").arg(id), std::current_exception());
-            call(PaymentFailure::reported(std::current_exception()), std::nullopt);
-        }
+    on<CheckTransactionEvent>([this](CheckTransactionEvent e, E) {
+        return PaymentFollowUps::check(interactor_, state().transactionId.value_or(QString()), std::move(e.callback));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/common/payment/split_payment_bloc.h"
 
 #include "presentation/common/payment/payment_failure.h"
+#include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/payment_state.h"
 
@@ -19,6 +20,13 @@ void answer(const PaymentCallback& callback, std::optional<QString> error = std:
 
 bool isPaidTransaction(const OrderTransaction& t) {
     return t.status == OrderTransactionStatus::succeeded && t.transactionType != TransactionTypeEnum::tip;
+}
+
+// A new unpaid share of `amount` cents.
+SplitPayment shareOf(double amount) {
+    SplitPayment s = SplitPayment::create();
+    s.amount = amount;
+    return s;
 }
 
 // Trims the unpaid shares, from the last one back, so that together they fit into `unpaid`;
@@ -96,7 +104,7 @@ bool SplitPaymentBloc::includedSignature() const {
 SplitPayment SplitPaymentBloc::newShare(const std::vector<SplitPayment>& shares) const {
     SplitPaymentState probe = state();
     probe.splitPayments = shares;
-    return SplitPayment::create().copyWith({.amount = Ext::unassignedAmount(probe)});
+    return shareOf(Ext::unassignedAmount(probe));
 }
 
 std::optional<std::vector<SplitPayment>> SplitPaymentBloc::withShare(const QString& id,
@@ -186,34 +194,17 @@ void SplitPaymentBloc::registerPayHandlers() {
         emit(state().copyWithoutSplitPaying());
         co_return;
     });
-    on<SplitSignTransactionEvent>([this](SplitSignTransactionEvent e, E) -> QCoro::Task<> {
-        const QString id = state().splitPaying ? state().splitPaying->transactionId.value_or(QString()) : QString();
-        if (id.isEmpty()) co_return answer(e.callback, QStringLiteral("error"));
-        try {
-            const SignTransactionRequest request{e.file, double(e.newTip)};
-            const auto reply = co_await interactor_->signTransaction(id, request);
-            answer(e.callback, reply.data.value_or(false) ? std::nullopt : std::optional(QStringLiteral("error")));
-        } catch (...) {
-            logger(lcUi()).e(QStringLiteral("signing transaction %1 failed").arg(id), std::current_exception());
-            answer(e.callback, PaymentFailure::text(std::current_exception()));
-        }
+    on<SplitSignTransactionEvent>([this](SplitSignTransactionEvent e, E) {
+        return PaymentFollowUps::sign(interactor_, payingTransactionId(), std::move(e.file), e.newTip, std::move(e.callback),
+                                      PaymentFollowUps::FailureAs::text);
     });
-    on<SplitCheckTransactionEvent>([this](SplitCheckTransactionEvent e, E) -> QCoro::Task<> {
-        const QString id = state().splitPaying ? state().splitPaying->transactionId.value_or(QString()) : QString();
-        const auto call = [&e](std::optional<QString> error, std::optional<OrderTransaction> t) {
-            if (e.callback) e.callback(std::move(error), std::move(t));
-        };
-        if (id.isEmpty()) co_return call(toString(PaymentErrorType::transaction_not_found), std::nullopt);
-        try {
-            const auto reply = co_await interactor_->checkFinixAuthorization(id);
-            if (!reply.data) co_return call(QStringLiteral("error"), std::nullopt);
-            call(std::nullopt, reply.data);
-        } catch (...) {
-            const QString error = PaymentFailure::reported(std::current_exception());
-            logger(lcUi()).e(QStringLiteral("checking transaction %1 failed: %2").arg(id, error));
-            call(error, std::nullopt);
-        }
+    on<SplitCheckTransactionEvent>([this](SplitCheckTransactionEvent e, E) {
+        return PaymentFollowUps::check(interactor_, payingTransactionId(), std::move(e.callback));
     });
+}
+
+QString SplitPaymentBloc::payingTransactionId() const {
+    return state().splitPaying ? state().splitPaying->transactionId.value_or(QString()) : QString();
 }
 
 QCoro::Task<> SplitPaymentBloc::onGetOrder(GetPaymentOrderEvent e, Emitter<SplitPaymentState> emit) {
@@ -241,8 +232,8 @@ QCoro::Task<> SplitPaymentBloc::onGetOrder(GetPaymentOrderEvent e, Emitter<Split
         next.payingShareId.reset();
         next.splitPayments = shares;
         const bool noneYet = shares.empty();
-        next.splitPayments.push_back(SplitPayment::create().copyWith({.amount = Ext::unassignedAmount(next)}));
-        if (noneYet) next.splitPayments.push_back(SplitPayment::create().copyWith({.amount = Ext::unassignedAmount(next)}));
+        next.splitPayments.push_back(shareOf(Ext::unassignedAmount(next)));
+        if (noneYet) next.splitPayments.push_back(shareOf(Ext::unassignedAmount(next)));
         emit(next);
     } catch (...) {
         logger(lcUi()).e(QStringLiteral("loading order %1 for a split payment failed").arg(e.orderId), std::current_exception());
@@ -310,7 +301,10 @@ QCoro::Task<> SplitPaymentBloc::onPaySuccess(Emitter<SplitPaymentState> emit) {
     const SplitPayment charged = *state().splitPaying;
     std::vector<SplitPayment> shares = state().splitPayments;
     for (auto& s : shares)
-        if (s.id == charged.id) s = charged.copyWith({.isPaid = true});
+        if (s.id == charged.id) {
+            s = charged;
+            s.isPaid = true;
+        }
     double paid = 0;
     for (const auto& s : shares)
         if (s.isPaid) paid += s.amount;

@@ -38,6 +38,7 @@ private:
     QCoro::Task<> onPaySuccess(Emitter<SplitPaymentState> emit);
     QCoro::Task<> onCancelPay(SplitCancelPayEvent e, Emitter<SplitPaymentState> emit);
 
+    QString payingTransactionId() const;
     // A new share holding what the unpaid shares leave.
     SplitPayment newShare(const std::vector<SplitPayment>& shares) const;
     // The shares with one unpaid, not paying share changed by `change`; nothing when none fits.

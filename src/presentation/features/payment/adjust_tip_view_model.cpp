@@ -1,21 +1,21 @@
 #include "presentation/features/payment/adjust_tip_view_model.h"
 
-#include "common/core/service_locator.h"
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
 #include "data/remote/payment/payment_request.h"
 #include "generated/message_runtime.h"
-#include "generated/s.h"
 #include "presentation/common/payment/payment_state.h"
 #include "presentation/common/setting/setting_cubit.h"
+#include "presentation/features/payment/payment_view_support.h"
 
 namespace pos {
 
 namespace {
-const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+const S& s() { return payment_view::texts(); }
 
 std::vector<qint64> shopTipOptions() {
-    return getIt().isRegistered<SettingCubit>() ? getIt().get<SettingCubit>()->tipOptions() : std::vector<qint64>{};
+    const auto setting = payment_view::fromRegistry<SettingCubit>();
+    return setting ? setting->tipOptions() : std::vector<qint64>{};
 }
 }  // namespace
 

@@ -1,24 +1,19 @@
 #include "presentation/features/payment/payment_panels_view_model.h"
 
-#include "common/core/service_locator.h"
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
 #include "data/models/order/order_ext.h"
 #include "generated/message_runtime.h"
-#include "generated/s.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/features/payment/payment_view_support.h"
 
 namespace pos {
 
 namespace {
-const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
-
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-}
+using payment_view::fromRegistry;
+const S& s() { return payment_view::texts(); }
 
 template <class VM>
 void follow(VM* vm, const std::shared_ptr<StateHolderBase>& holder) {

@@ -1,25 +1,20 @@
 #include "presentation/features/payment/payment_summary_view_model.h"
 
 #include "common/core/project.h"
-#include "common/core/service_locator.h"
 #include "common/utils/money_format.h"
 #include "common/utils/phone_utils.h"
 #include "data/models/order/order_ext.h"
 #include "generated/message_runtime.h"
-#include "generated/s.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
+#include "presentation/features/payment/payment_view_support.h"
 
 namespace pos {
 
 namespace {
-const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
-
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-}
+using payment_view::fromRegistry;
+const S& s() { return payment_view::texts(); }
 
 QVariantMap row(const char* key, const QString& label, double cents, const char* tone = "plain") {
     return {{QStringLiteral("key"), QString::fromLatin1(key)},

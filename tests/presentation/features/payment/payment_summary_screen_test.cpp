@@ -164,6 +164,22 @@ struct Canvas {
     QSize size;
 };
 
+// A view on the desktop or small-device canvas, with the root view's singletons.
+struct CanvasUi {
+    static AppRootOptions quiet() {
+        AppRootOptions o;
+        o.prepareWindow = false;
+        return o;
+    }
+    AppRoot root{quiet()};
+    LayoutSwitch layout;
+    QuickFixture ui;
+    explicit CanvasUi(bool small) : layout(small) {
+        root.installInto(ui.engine().rootContext());
+        ui.setContextObject("AppHandler", &layout);
+    }
+};
+
 TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
     const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
     for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
@@ -177,13 +193,8 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
             f.payment->add(SetCashAdvance{2000});
             f.payment->add(EditGiftCardCodeEvent{giftCard("gc", 1000), {}});
             f.settle();
-            AppRootOptions o;
-            o.prepareWindow = false;
-            AppRoot root(o);
-            LayoutSwitch layout(c.small);
-            QuickFixture ui;
-            root.installInto(ui.engine().rootContext());
-            ui.setContextObject("AppHandler", &layout);
+            CanvasUi canvas(c.small);
+            QuickFixture& ui = canvas.ui;
             ui.setContextObject("summaryVm", &f.summary);
             const int width = c.small ? 375 : 420;
             const QString qml = QStringLiteral(
@@ -202,6 +213,68 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
             ASSERT_NE(quick, nullptr);
             EXPECT_GE(quick->height(), 44) << "a touch target";
             ui.screenshot(QStringLiteral("payment_summary_%1_%2").arg(c.name, lang.left(2)));
+            getIt().reset();
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
+
+TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
+    const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+        for (const Canvas& c : canvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            getIt().reset();
+            Order o = orderOf(5000);
+            o.orderItemType = OrderItemTypeEnum::gift_card;
+            o.customerName = QStringLiteral("Nguyễn Thị Phương Thảo");
+            o.customerEmail = QStringLiteral("phuong.thao.nguyen@example.com");
+            o.customerPhone = QStringLiteral("4155550123");
+            o.toGo = true;
+            o.ticketNumber = 12;
+            Screen f(o);
+            AdjustTipViewModel tip({15, 18, 20});
+            tip.setAmount(1234);
+            tip.chooseSuggestion(1);
+            PaymentInfoViewModel info(f.payment, nullptr);
+            PaymentMethodListViewModel methods(f.payment, f.setting);
+            methods.select(0);
+            f.settle();
+            CanvasUi canvas(c.small);
+            QuickFixture& ui = canvas.ui;
+            ui.setContextObject("summaryVm", &f.summary);
+            ui.setContextObject("tipVm", &tip);
+            ui.setContextObject("infoVm", &info);
+            ui.setContextObject("methodsVm", &methods);
+            const int w = c.small ? 375 : 400;
+            const QString qml = QStringLiteral(
+                "import QtQuick\nimport Pos.Features.Payment\n"
+                "Rectangle { color: '#E9EDF0'\n"
+                "  Flickable { anchors.fill: parent; contentHeight: col.height\n"
+                "  Column { id: col; spacing: 12; x: %1; width: %2\n"
+                "    PaymentInfoPanel { vm: infoVm }\n"
+                "    PaymentMethodList { vm: methodsVm; width: parent.width; shrinkWrap: true }\n"
+                "    Rectangle { width: parent.width; height: tipEditor.height + 32; radius: 16\n"
+                "      AdjustTipEditor { id: tipEditor; vm: tipVm; x: 16; y: 16; width: parent.width - 32 } }\n"
+                "    PaymentSummaryCard { vm: summaryVm; width: parent.width; height: 560 } } } }")
+                                    .arg(c.small ? 0 : 16)
+                                    .arg(w);
+            ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_total") != nullptr; })) << ui.errors().toStdString();
+            EXPECT_EQ(ui.findVisible("customerBlock") != nullptr, c.small) << "the buyer comes first on small devices";
+            EXPECT_EQ(ui.findVisible("summaryAmount_tip"), nullptr) << "a gift-card sale has no tip row";
+            EXPECT_EQ(ui.findVisible("paymentPlace")->property("text").toString(), S().toGo() + " (" + S().ticketNumber(QVariant(12)) + ")");
+            EXPECT_NE(ui.findVisible("tipSuggestion_2"), nullptr);
+            EXPECT_EQ(tip.choice(), 2);
+            EXPECT_NE(ui.findVisible("noTipButton"), nullptr);
+            ASSERT_TRUE(ui.click("customTipField"));
+            EXPECT_TRUE(ui.waitFor([&] { return ui.findVisible("noTipButton") == nullptr; })) << "the custom field hides No tip";
+            EXPECT_TRUE(tip.customSelected());
+            ui.type(QStringLiteral("2.675"));
+            EXPECT_EQ(tip.tip(), 268);
+            ui.screenshot(QStringLiteral("payment_pieces_%1_%2").arg(c.name, lang.left(2)));
             getIt().reset();
         }
     }
