@@ -509,6 +509,7 @@ inline const PlainCase kPlainCases[] = {
     {"orderStateUnknown", -1, u"The order's state is unknown — check the order history", [](const S& s) { return s.orderStateUnknown(); }},
     {"discountPending", -1, u"The discounts are still being applied, please wait", [](const S& s) { return s.discountPending(); }},
     {"sizeRequired", -1, u"Please choose a size", [](const S& s) { return s.sizeRequired(); }},
+    {"paymentStateUnknown", -1, u"The payment's state is unknown — check the order", [](const S& s) { return s.paymentStateUnknown(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -1,6 +1,22 @@
-// Payments over the in-memory orders: full payment (cash needs enough cash), gift cards, split
-// shares (never above what is unpaid), card terminal calls, signatures and batch close.
+// Payments over the in-memory orders: full payment (cash needs enough cash for what the gift
+// cards leave), gift cards, split shares (never above what is unpaid), card terminal calls,
+// signatures and batch close.
+//
+// A transaction's amount includes its tip, so what an order still owes is its grand total less
+// the amounts without tips of its succeeded transactions.
+//
+// Online methods (a card method whose provider is Finix, SmartPay, gpay, baokim, ocb or momo)
+// only open a pending ("draft") transaction; its outcome is decided after a delay by the test
+// control below and announced on "payment_shop_<shopId>":
+//     POST /__control/online-payment {"outcome": "succeeded" | "failed" | "pending",
+//                                     "delayMs": 300, "failureMessage": "..."}
+// "pending" leaves the transaction waiting (for cancel tests). Reset restores the default
+// (succeeded after 300 ms).
 #include "order_store.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -10,19 +26,51 @@ using demo::Request;
 namespace o = demo::orders;
 using Session = demo::DemoServer::Session;
 
-Json* findTransaction(Json& s, const std::string& id) {
+constexpr double kCent = 0.001;
+
+Json* findTransaction(Json& s, const std::string& id, Json** owner = nullptr) {
     for (auto& [oid, order] : s["orders"].items())
         for (auto& t : order["orderTransactions"])
-            if (t.value("id", "") == id) return &t;
+            if (t.value("id", "") == id) {
+                if (owner) *owner = &order;
+                return &t;
+            }
     return nullptr;
 }
 
-Json transaction(Json& s, const Json& body, const std::string& method, double amount, Json tip, Json proceeds) {
+std::string text(const Json& j, const char* key, const std::string& fallback = {}) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// What succeeded transactions paid, without their tips.
+double paidNet(const Json& order) {
+    double sum = 0;
+    for (const auto& t : order.value("orderTransactions", Json::array()))
+        if (t.value("status", "") == "succeeded" && t.value("transactionType", "") != "tip")
+            sum += o::num(t, "amount") - o::num(t, "tip");
+    return sum;
+}
+double unpaid(const Json& order) { return std::max(0.0, o::num(order, "grandTotal") - paidNet(order)); }
+
+void settleStatus(Json& order) {
+    if (paidNet(order) + kCent >= o::num(order, "grandTotal")) order["status"] = "completed";
+}
+
+bool isOnline(const std::string& method, const Json& body) {
+    if (method != "credit") return false;
+    const Json provider = body.value("paymentProvider", Json());
+    const std::string p = provider.is_object() ? text(provider, "method") : std::string();
+    return p == "finix" || p == "smart_pay" || p == "gpay" || p == "baokim" || p == "ocb" || p == "momo";
+}
+
+Json transaction(Json& s, const Json& body, const std::string& method, double amount, double tip, Json proceeds,
+                 const char* status) {
     return Json{{"id", o::nextId(s, "txn-")},
-                {"status", "succeeded"},
+                {"status", status},
                 {"amount", amount},
                 {"paymentMethod", method},
-                {"tip", std::move(tip)},
+                {"tip", tip},
                 {"proceeds", std::move(proceeds)},
                 {"transactionType", "payment"},
                 {"payment", body.value("paymentProvider", Json())},
@@ -30,64 +78,192 @@ Json transaction(Json& s, const Json& body, const std::string& method, double am
                 {"createdAt", demo::ss(o::nowIso())}};
 }
 
-Reply payInFull(const Request& req, Json& s, bool giftCard) {
+// The outcome the control asked for, for the next online payments.
+struct OnlineControl {
+    std::string outcome = "succeeded";
+    int delayMs = 300;
+    std::string failureMessage = "Card declined";
+};
+OnlineControl onlineControl(demo::DemoServer& server) {
+    OnlineControl c;
+    const Json& j = server.state()["onlinePaymentControl"];
+    if (!j.is_object()) return c;
+    c.outcome = text(j, "outcome", c.outcome);
+    c.delayMs = j.value("delayMs", c.delayMs);
+    c.failureMessage = text(j, "failureMessage", c.failureMessage);
+    return c;
+}
+
+// Decides a pending transaction as the control says and announces it to the shop's terminals.
+void decideLater(demo::DemoServer& server, const QString& shopId, const std::string& txnId) {
+    const OnlineControl c = onlineControl(server);
+    if (c.outcome == "pending") return;
+    QTimer::singleShot(std::max(0, c.delayMs), &server, [&server, shopId, txnId, c] {
+        Json& s = o::store(server, shopId);
+        Json* order = nullptr;
+        Json* t = findTransaction(s, txnId, &order);
+        if (!t || t->value("status", "") != "draft") return;  // cancelled, or the state was reset
+        const bool ok = c.outcome == "succeeded";
+        (*t)["status"] = ok ? "succeeded" : "failed";
+        for (auto& other : (*order)["orderTransactions"])
+            if (other.value("pendingWith", "") == txnId) {
+                other["status"] = ok ? "succeeded" : "failed";
+                other.erase("pendingWith");
+            }
+        if (ok) {
+            (*t)["cardLastFourNumber"] = "4242";
+            (*t)["authorizationId"] = "AUTH-" + txnId;
+            settleStatus(*order);
+        }
+        server.publish(QStringLiteral("payment_shop_") + shopId,
+                       Json{{"orderId", (*order)["id"]},
+                            {"status", (*t)["status"]},
+                            {"incrementId", order->value("incrementId", Json())},
+                            {"tableName", order->value("tableName", Json())},
+                            {"toGo", order->value("toGo", Json())},
+                            {"shopId", demo::ss(shopId)},
+                            {"orderTransactionId", txnId},
+                            {"failureMessage", ok ? Json() : Json(c.failureMessage)},
+                            {"amount", (*t)["amount"]},
+                            {"cardLastFourNumber", ok ? Json("4242") : Json()},
+                            {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
+    });
+}
+
+// The gift-card codes of the request: each must exist, be enabled and hold what it gives.
+std::optional<Reply> takeGiftCards(demo::DemoServer& server, const Request& req, const Json& groups, double& total) {
+    total = 0;
+    if (!groups.is_array()) return std::nullopt;
+    const Json& f = server.fixture(QStringLiteral("orders"));
+    Json& used = server.state()["giftCardUsed"];
+    if (!used.is_object()) used = Json::object();
+    for (const auto& g : groups) {
+        const std::string id = text(g, "giftCardCodeId");
+        const double amount = o::num(g, "balance");
+        Json code;
+        for (const auto& c : f.is_object() ? f.value("giftCardCodes", Json::array()) : Json::array())
+            if (c.value("id", "") == id) code = c;
+        if (!code.is_object() || code.value("isDisable", false) || amount <= 0 ||
+            amount > o::num(code, "remainingBalance") - used.value(id, 0.0) + kCent)
+            return demo::error(400, QStringLiteral("invalid_gift_card"), QStringLiteral("The gift card cannot pay this"), req.path);
+        total += amount;
+    }
+    for (const auto& g : groups) used[text(g, "giftCardCodeId")] = used.value(text(g, "giftCardCodeId"), 0.0) + o::num(g, "balance");
+    return std::nullopt;
+}
+
+Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Session& who, bool giftCardSale) {
     const Json body = req.json();
-    Json* order = o::find(s, body.value("orderId", ""));
+    Json* order = o::find(s, text(body, "orderId"));
     if (!order) return o::orderNotFound(req);
-    const double due = o::num(*order, "grandTotal") - o::paid(*order);
+    const double due = unpaid(*order);
     if ((*order).value("status", "") == "completed" || due <= 0)
         return demo::error(400, QStringLiteral("order_already_paid"), QStringLiteral("The order is already paid"), req.path);
-    const std::string method = body.value("paymentMethod", Json()).is_string() ? body["paymentMethod"].get<std::string>() : "";
+    const std::string method = text(body, "paymentMethod");
     if (method.empty()) return demo::error(400, QStringLiteral("missing_payment_method"), {}, req.path);
-    if (giftCard != ((*order).value("orderItemType", Json()) == "gift_card"))
+    if (giftCardSale != ((*order).value("orderItemType", Json()) == "gift_card"))
         return demo::error(400, QStringLiteral("wrong_payment_endpoint"), {}, req.path);
-    if (method == "cash" && o::num(body, "proceeds") + 0.001 < due)
+    const double tip = std::max(0.0, o::num(body, "tip"));
+    const double giftCards = o::num(body, "giftCardAmount");
+    if (giftCards > due + tip + kCent)
+        return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The gift cards are above the amount due"), req.path);
+    // What the method itself takes: the rest after the gift cards, tip included.
+    const double rest = std::max(0.0, due + tip - giftCards);
+    if (method == "cash" && rest > kCent && o::num(body, "proceeds") + kCent < rest)
         return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the order"), req.path);
-    const Json t = transaction(s, body, method, due, body.value("tip", Json()), body.value("proceeds", Json()));
-    (*order)["orderTransactions"].push_back(t);
-    (*order)["status"] = "completed";
-    if (body.contains("giftCardGroups")) (*order)["giftCardGroups"] = body.value("giftCardGroups", Json());
+    if (method == "cash" && rest <= kCent && body.contains("proceeds") && !body["proceeds"].is_null())
+        return demo::error(400, QStringLiteral("proceeds_not_expected"), QStringLiteral("The gift cards cover the order"), req.path);
+    double taken = 0;
+    if (auto refused = takeGiftCards(server, req, body.value("giftCardGroups", Json()), taken)) return *refused;
+
+    const bool online = isOnline(method, body);
+    const char* status = online ? "draft" : "succeeded";
+    const double giftTip = std::max(0.0, giftCards - due);
+    Json methodTxn = transaction(s, body, method, rest, tip - giftTip, body.value("proceeds", Json()), status);
+    if (giftCards > 0) {
+        Json gift = transaction(s, body, "gift_card", giftCards, giftTip, nullptr, status);
+        if (online) gift["pendingWith"] = methodTxn["id"];
+        (*order)["orderTransactions"].push_back(gift);
+        (*order)["giftCardGroups"] = body.value("giftCardGroups", Json::array());
+        (*order)["giftCardAmount"] = giftCards;
+    }
+    if (rest > kCent || giftCards <= 0) (*order)["orderTransactions"].push_back(methodTxn);
+    const std::string txnId = methodTxn["id"].get<std::string>();
+    if (online) {
+        decideLater(server, who.shopId, txnId);
+        return demo::ok(Json{{"result", true}, {"clientSecret", "demo-pay://" + txnId}, {"paymentIntentId", nullptr},
+                             {"orderId", (*order)["id"]}, {"orderTransactionId", txnId}});
+    }
+    settleStatus(*order);
     return demo::ok(Json{{"result", true}, {"clientSecret", nullptr}, {"paymentIntentId", nullptr},
-                         {"orderId", (*order)["id"]}, {"orderTransactionId", t["id"]}});
+                         {"orderId", (*order)["id"]}, {"orderTransactionId", txnId}});
+}
+
+Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Session& who) {
+    const Json body = req.json();
+    Json* order = o::find(s, text(body, "orderId"));
+    if (!order) return o::orderNotFound(req);
+    const double price = o::num(body, "price");
+    if (price <= 0 || price > unpaid(*order) + kCent)
+        return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The share is above what is unpaid"), req.path);
+    const std::string method = text(body, "paymentMethod", "cash");
+    if (method == "cash" && o::num(body, "proceeds") + kCent < price)
+        return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the share"), req.path);
+    const bool online = isOnline(method, body);
+    const Json t = transaction(s, body, method, price, 0, body.value("proceeds", Json()), online ? "draft" : "succeeded");
+    (*order)["orderTransactions"].push_back(t);
+    const std::string txnId = t["id"].get<std::string>();
+    if (online) {
+        decideLater(server, who.shopId, txnId);
+        return demo::ok(Json{{"orderTransactionId", txnId}, {"clientSecret", "demo-pay://" + txnId}});
+    }
+    settleStatus(*order);
+    return demo::ok(Json{{"orderTransactionId", txnId}, {"clientSecret", nullptr}});
 }
 
 }  // namespace
 
 DEMO_ROUTES(payment) {
-    o::route(server, "PUT", "/api/v1/kiosk/orders/payment",
-             [](const Request& req, Json& s, const Session&) { return payInFull(req, s, false); });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/payment-gift-card",
-             [](const Request& req, Json& s, const Session&) { return payInFull(req, s, true); });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment", [](const Request& req, Json& s, const Session&) {
-        const Json body = req.json();
-        Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
-        if (!order) return o::orderNotFound(req);
-        const double price = o::num(body, "price");
-        const double unpaid = o::num(*order, "grandTotal") - o::paid(*order);
-        if (price <= 0 || price > unpaid + 0.001)
-            return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The share is above what is unpaid"), req.path);
-        const std::string method = body.value("paymentMethod", Json()).is_string() ? body["paymentMethod"].get<std::string>() : "cash";
-        const Json t = transaction(s, body, method, price, nullptr, body.value("proceeds", Json()));
-        (*order)["orderTransactions"].push_back(t);
-        if (o::paid(*order) + 0.001 >= o::num(*order, "grandTotal")) (*order)["status"] = "completed";
-        return demo::ok(Json{{"orderTransactionId", t["id"]}, {"clientSecret", nullptr}});
+    o::route(server, "PUT", "/api/v1/kiosk/orders/payment", [&server](const Request& req, Json& s, const Session& who) {
+        return payInFull(server, req, s, who, false);
     });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/payment-gift-card", [&server](const Request& req, Json& s, const Session& who) {
+        return payInFull(server, req, s, who, true);
+    });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment", [&server](const Request& req, Json& s, const Session& who) {
+        return payShare(server, req, s, who);
+    });
+    // Cancels a payment still waiting for its terminal; a settled one cannot be cancelled.
     o::route(server, "PUT", "/api/v1/kiosk/orders/cancel-processing-payment", [](const Request& req, Json& s, const Session&) {
-        return o::find(s, req.json().value("orderId", "")) ? demo::ok(true) : o::orderNotFound(req);
+        const Json body = req.json();
+        Json* order = o::find(s, text(body, "orderId"));
+        if (!order) return o::orderNotFound(req);
+        const std::string txnId = text(body, "orderTransactionId");
+        if (txnId.empty()) return demo::ok(true);
+        Json* t = findTransaction(s, txnId);
+        if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
+        if (t->value("status", "") != "draft") return demo::ok(false);
+        (*t)["status"] = "canceled";
+        for (auto& other : (*order)["orderTransactions"])
+            if (other.value("pendingWith", "") == txnId) other["status"] = "canceled";
+        return demo::ok(true);
     });
     o::route(server, "PUT", "/api/v1/kiosk/transactions/sign/:id", [](const Request& req, Json& s, const Session&) {
         Json* t = findTransaction(s, demo::ss(req.param("id")));
         if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
         const Json body = req.json();
         if (!body.value("file", Json()).is_string() || body["file"].get<std::string>().empty())
-            return demo::error(400, QStringLiteral("missing_signature"), {}, req.path);
+            return demo::error(400, QStringLiteral("file_empty"), {}, req.path);
+        // The tip chosen on the signature replaces the one taken with the card.
+        const double newTip = std::max(0.0, o::num(body, "newTip"));
+        (*t)["amount"] = o::num(*t, "amount") - o::num(*t, "tip") + newTip;
         (*t)["tip"] = body.value("newTip", Json());
         (*t)["signed"] = true;
         return demo::ok(true);
     });
     o::route(server, "GET", "/api/v1/kiosk/orders-transaction/:id/authorization", [](const Request& req, Json& s, const Session&) {
         Json* t = findTransaction(s, demo::ss(req.param("id")));
-        return t ? demo::ok(*t) : demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
+        return t ? demo::ok(*t) : demo::error(404, QStringLiteral("authorization_not_found"), {}, req.path);
     });
     server.route("GET", "/api/v1/kiosk/management/payment/terminals", [&server](const Request& req) {
         if (!server.currentUser(req)) return demo::unauthorized();
@@ -100,6 +276,14 @@ DEMO_ROUTES(payment) {
             return demo::error(400, QStringLiteral("unsupported_provider"), {}, req.path);
         for (auto& [id, order] : s["orders"].items())
             for (auto& t : order["orderTransactions"]) t["isBatchClosed"] = true;
+        return demo::ok(true);
+    });
+    server.route("POST", "/__control/online-payment", [&server](const Request& req) {
+        const Json j = req.json();
+        const std::string outcome = text(j, "outcome", "succeeded");
+        if (outcome != "succeeded" && outcome != "failed" && outcome != "pending")
+            return demo::error(400, QStringLiteral("unknown_outcome"));
+        server.state()["onlinePaymentControl"] = j;
         return demo::ok(true);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "presentation/app/root_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
+#include "presentation/features/payment/payment_module.h"
 #include "presentation/features/report/report_module.h"
 #include "presentation/features/settings/settings_module.h"
 #include "presentation/features/shift_start/shift_start_module.h"
@@ -16,6 +17,7 @@ void registerFeatureModules() {
     shift_start_feature::registerModule(routes);
     settings_feature::registerModule(routes);
     report_feature::registerModule(routes);
+    payment_feature::registerModule(routes);
 }
 
 }  // namespace pos

@@ -1,14 +1,31 @@
 #include "data/remote/payment/payment_request.h"
 
 #include "common/core/rounding.h"
+#include "common/utils/money_format.h"
 #include "data/remote/request_codec.h"
+
+#include <cmath>
 
 namespace pos {
 
 using rec::readField;
 using reqjson::writeField;
 
-double PaymentAmounts::cents(double typedUnits) { return double(toCents(typedUnits)); }
+qint64 PaymentAmounts::minorUnits(double typedUnits) {
+    if (!std::isfinite(typedUnits)) return 0;
+    return qint64(toCents(typedUnits));
+}
+qint64 PaymentAmounts::minorUnitsOfText(const QString& typed) { return minorUnits(parseAmount(cleanTextInputCurrency(typed))); }
+double PaymentAmounts::units(qint64 minor) { return double(minor) / 100.0; }
+qint64 PaymentAmounts::percentOf(qint64 base, qint64 percent) {
+    const qint64 product = base * percent;
+    const qint64 whole = product / 100;
+    const qint64 rest = product % 100;  // carries the sign of the product
+    if (rest >= 50) return whole + 1;
+    if (rest <= -50) return whole - 1;
+    return whole;
+}
+double PaymentAmounts::cents(double typedUnits) { return double(minorUnits(typedUnits)); }
 std::optional<double> PaymentAmounts::tipCents(double typedUnits) {
     const double c = cents(typedUnits);
     if (c > 0) return c;

@@ -1,0 +1,57 @@
+#pragma once
+// The holder of one payment screen: loads the order, keeps the method, the cash and tip typed,
+// the customer, gift-card codes, discounts, coupon and fees of the order, sends the payment and
+// serves the online follow-ups (cancel, sign, check). Made anew for each payment screen.
+#include "common/core/state_holder.h"
+#include "presentation/common/payment/payment_events.h"
+#include "presentation/common/payment/payment_state.h"
+
+#include <QCoroTask>
+#include <memory>
+
+namespace pos {
+
+class PaymentInteractor;
+
+class PaymentBloc : public Bloc<PaymentState> {
+    Q_OBJECT
+public:
+    explicit PaymentBloc(std::shared_ptr<PaymentInteractor> interactor);
+
+    // Getters over the current state (amounts in cents).
+    double change() const { return PaymentStateExt::change(state()); }
+    double totalPay() const { return PaymentStateExt::totalPay(state()); }
+    qint64 cashAdvance() const { return state().cashAdvance; }
+    const std::vector<GiftCardCode>& giftCardGroups() const { return state().giftCardGroups; }
+    std::optional<QString> transactionId() const { return state().transactionId; }
+    const QString& error() const { return state().error; }
+    std::optional<QString> creditTransactionId() const;
+    bool isPrintSplitPayment() const;
+    std::optional<QString> qrPaymentImageUrl() const;
+    std::optional<QString> qrPaymentLink() const;
+    bool includedQR() const;
+    bool includedSignature() const;
+
+private:
+    void registerPaymentHandlers();
+    void registerOrderHandlers();
+    void registerCustomerHandlers();
+
+    QCoro::Task<> onInitialValue(InitialValue e, Emitter<PaymentState> emit);
+    QCoro::Task<> onPay(Emitter<PaymentState> emit);
+    QCoro::Task<> onCancelPayment(CancelPaymentEvent e, Emitter<PaymentState> emit);
+    QCoro::Task<> onHandleDiscount(Emitter<PaymentState> emit);
+    QCoro::Task<> onGetCustomer(GetCustomerEvent e, Emitter<PaymentState> emit);
+    QCoro::Task<> onEditGiftCardCode(EditGiftCardCodeEvent e, Emitter<PaymentState> emit);
+    QCoro::Task<> onUpdateExtraFees(UpdateExtraFeesEvent e, Emitter<PaymentState> emit);
+
+    // Order-changing calls (a reload, a discount re-pricing) take the next generation when they
+    // are sent; only the reply of the latest one may replace the order.
+    quint64 nextOrderGeneration() { return ++orderGeneration_; }
+    bool isLatestOrderGeneration(quint64 g) const { return g == orderGeneration_; }
+
+    std::shared_ptr<PaymentInteractor> interactor_;
+    quint64 orderGeneration_ = 0;
+};
+
+}  // namespace pos

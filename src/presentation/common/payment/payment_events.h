@@ -1,0 +1,84 @@
+#pragma once
+// The events of the payment holder. A callback is called once: with nothing on success, or with
+// an error code (PaymentErrorType names) or the failure's text.
+#include "data/models/order/customer.h"
+#include "data/models/order/order_transaction.h"
+#include "data/models/order/payment_method.h"
+#include "data/remote/discount/discount_request.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace pos {
+
+using PaymentCallback = std::function<void(std::optional<QString> error)>;
+using GiftCardCodeCallback = std::function<void(std::optional<QString> error, std::optional<GiftCardCode> code)>;
+using TransactionCallback = std::function<void(std::optional<QString> error, std::optional<OrderTransaction> transaction)>;
+
+struct SetPaymentMethodEvent {
+    PaymentMethodModel method;
+};
+struct InitialValue {
+    QString orderId;
+};
+struct PayEvent {};
+struct SetCashAdvance {
+    qint64 cashAdvance = 0;  // minor units
+};
+struct CancelPaymentEvent {
+    PaymentCallback callback;
+};
+struct UpdateTipEvent {
+    qint64 tip = 0;  // minor units
+};
+struct PaymentCreateDiscountEvent {
+    CreateDiscountRequest request;
+    PaymentCallback callback;
+};
+struct PaymentUpdateDiscountEvent {
+    std::optional<UpdateDiscountRequest> request;  // none: remove the manual discount
+    PaymentCallback callback;
+};
+struct PaymentHandleDiscountEvent {};
+struct ResetPaymentStatusEvent {};
+struct RemoveCustomerEvent {};
+struct SelectCustomerEvent {};
+struct UpdateCustomerEvent {
+    Customer customer;
+};
+struct GetCustomerEvent {
+    QString code;
+    PaymentCallback callback;
+};
+struct GetGiftCardCodeEvent {
+    QString code;
+    GiftCardCodeCallback callback;
+};
+struct EditGiftCardCodeEvent {
+    GiftCardCode giftCardCode;  // with the wanted appliedAmount; 0 removes it
+    PaymentCallback callback;   // may be empty
+};
+struct CompleteBillableItemEvent {
+    PaymentCallback callback;
+};
+struct GetCouponEvent {
+    PaymentCallback callback;
+    QString code;
+};
+struct RemoveCouponEvent {};
+struct SignTransactionEvent {
+    PaymentCallback callback;
+    QString file;      // the signature as a PNG image in Base64
+    qint64 newTip = 0;  // minor units
+};
+struct CheckTransactionEvent {
+    TransactionCallback callback;
+};
+struct UpdateExtraFeesEvent {
+    std::vector<QString> extraFeeIds;
+    PaymentCallback callback;
+};
+
+}  // namespace pos

@@ -1,0 +1,49 @@
+#include "presentation/features/payment/payment_module.h"
+
+#include "common/core/service_locator.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/customer_repository.h"
+#include "data/repositories/discount_repository.h"
+#include "data/repositories/gift_card_repository.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/payment_repository.h"
+#include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/split_payment_bloc.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "shell/routes/route_registry.h"
+
+namespace pos::payment_feature {
+
+void registerModule(RouteRegistry&) {
+    auto& l = getIt();
+    if (!l.isRegistered<PaymentInteractor>()) {
+        l.registerLazySingleton<PaymentInteractor>([&l]() -> std::shared_ptr<PaymentInteractor> {
+            PaymentInteractorImpl::Repositories r;
+            r.payments = l.get<PaymentRepository>();
+            r.auth = l.get<AuthRepository>();
+            r.orders = l.get<OrderRepository>();
+            r.discounts = l.get<DiscountRepository>();
+            r.giftCards = l.get<GiftCardRepository>();
+            r.customers = l.get<CustomerRepository>();
+            return std::make_shared<PaymentInteractorImpl>(r);
+        });
+    }
+    if (!l.isRegistered<PaymentBloc>())
+        l.registerFactory<PaymentBloc>([&l] { return std::make_shared<PaymentBloc>(l.get<PaymentInteractor>()); });
+    if (!l.isRegistered<SplitPaymentBloc>()) {
+        l.registerFactory<SplitPaymentBloc>([&l] {
+            std::weak_ptr<SettingCubit> settings = l.isRegistered<SettingCubit>() ? l.get<SettingCubit>() : nullptr;
+            // An earlier payment shows as the shop's method of its type and provider.
+            auto methodOf = [settings](const OrderTransaction& t) -> std::optional<PaymentMethodModel> {
+                const auto s = settings.lock();
+                if (!s) return std::nullopt;
+                const auto m = OrderTransactionExt::method(t);
+                return s->getPaymentModel(m ? m->provider : std::nullopt, t.paymentMethod);
+            };
+            return std::make_shared<SplitPaymentBloc>(l.get<PaymentInteractor>(), methodOf);
+        });
+    }
+}
+
+}  // namespace pos::payment_feature

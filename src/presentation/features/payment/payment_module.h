@@ -1,0 +1,12 @@
+#pragma once
+// The payment feature: the payment holders in the registry and the pieces of the payment screen
+// (QML module "Pos.Features.Payment").
+namespace pos {
+class RouteRegistry;
+namespace payment_feature {
+inline constexpr const char* kModule = "Pos.Features.Payment";
+// Registers the payment interactor (one) and the two payment holders (a new one per screen).
+// "/payment" keeps the shell's placeholder until the payment screen itself is built.
+void registerModule(RouteRegistry& routes);
+}  // namespace payment_feature
+}  // namespace pos

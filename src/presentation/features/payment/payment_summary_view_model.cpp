@@ -1,0 +1,128 @@
+#include "presentation/features/payment/payment_summary_view_model.h"
+
+#include "common/core/project.h"
+#include "common/utils/money_format.h"
+#include "common/utils/phone_utils.h"
+#include "data/models/order/order_ext.h"
+#include "generated/message_runtime.h"
+#include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/split_payment_bloc.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/features/payment/payment_view_support.h"
+
+namespace pos {
+
+namespace {
+using payment_view::fromRegistry;
+const S& s() { return payment_view::texts(); }
+
+QVariantMap row(const char* key, const QString& label, double cents, const char* tone = "plain") {
+    return {{QStringLiteral("key"), QString::fromLatin1(key)},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("amount"), formatCurrency(cents)},
+            {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+}
+}  // namespace
+
+QString PaymentSummaryTexts::title() const { return s().paymentSummary(); }
+QString PaymentSummaryTexts::confirm() const { return s().confirm(); }
+QString PaymentSummaryTexts::quickSplit() const { return s().quickSplitPayment(); }
+QString PaymentSummaryTexts::change() const { return s().changeAmount(); }
+QString PaymentSummaryTexts::customerInformation() const { return s().customerInformation(); }
+QString PaymentSummaryTexts::name() const { return s().name(); }
+QString PaymentSummaryTexts::email() const { return s().email(); }
+QString PaymentSummaryTexts::phone() const { return s().phone(); }
+
+PaymentSummaryViewModel::PaymentSummaryViewModel(QObject* parent)
+    : PaymentSummaryViewModel(fromRegistry<PaymentBloc>(), fromRegistry<SplitPaymentBloc>(), fromRegistry<SettingCubit>(),
+                              {}, parent) {}
+
+PaymentSummaryViewModel::PaymentSummaryViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<SplitPaymentBloc> split,
+                                                 std::shared_ptr<SettingCubit> setting, Options options, QObject* parent)
+    : QObject(parent), payment_(std::move(payment)), split_(std::move(split)), setting_(std::move(setting)),
+      options_(std::move(options)) {
+    if (!options_.isOmbrix) options_.isOmbrix = [] { return Project::isOmbrix(); };
+    if (payment_) connect(payment_.get(), &StateHolderBase::stateChanged, this, &PaymentSummaryViewModel::changed);
+    if (setting_) connect(setting_.get(), &StateHolderBase::stateChanged, this, &PaymentSummaryViewModel::changed);
+    messages::addLanguageListener(this, [this] {
+        Q_EMIT texts_->changed();
+        Q_EMIT changed();
+    });
+}
+
+PaymentSummaryViewModel::~PaymentSummaryViewModel() { messages::removeLanguageListener(this); }
+
+QVariantList PaymentSummaryViewModel::rows() const {
+    if (!payment_) return {};
+    const PaymentState& st = payment_->state();
+    const Order order = st.order.value_or(Order{});
+    const double giftCards = PaymentStateExt::giftCardAmount(st);
+    QVariantList out;
+    out << row("gross", s().grossTotal(), order.subTotal.value_or(0) + order.extraFee.value_or(0));
+    out << row("tax", s().tax(), order.taxAmount.value_or(0));
+    out << row("discount", s().discount(), -order.discountAmount.value_or(0), "discount");
+    if (giftCards > 0)
+        out << row("giftCard", s().giftCard(), -giftCards, PaymentStateExt::validateGC(st) ? "discount" : "warning");
+    if (!PaymentStateExt::isGiftCardSale(st)) out << row("tip", s().tip(), PaymentStateExt::totalTip(st));
+    out << row("total", s().total(), PaymentStateExt::subTotalPayment(st));
+    out << row("cashReceived", s().paymentCashReceived(), OrderExt::cashReceived(order));
+    out << row("creditReceived", s().paymentCreditReceived(), OrderExt::creditReceived(order));
+    out << row("balance", s().paymentBalanceRemaining(), PaymentStateExt::total(st));
+    return out;
+}
+
+QString PaymentSummaryViewModel::changeAmount() const {
+    const double change = payment_ ? payment_->change() : 0.0;
+    return formatCurrency(change > 0 ? change : 0.0);
+}
+
+bool PaymentSummaryViewModel::confirmEnabled() const { return payment_ && PaymentStateExt::validate(payment_->state()); }
+
+bool PaymentSummaryViewModel::busy() const {
+    return payment_ && (payment_->state().status == PaymentStatus::loading ||
+                        payment_->state().discountStatus == PaymentDiscountStatus::loading);
+}
+
+bool PaymentSummaryViewModel::quickSplitVisible() const {
+    return payment_ && split_ && PaymentStateExt::validateQuickSplit(payment_->state()) && options_.isOmbrix() && setting_ &&
+           setting_->hasPaymentCash();
+}
+
+bool PaymentSummaryViewModel::isGiftCardSale() const { return payment_ && PaymentStateExt::isGiftCardSale(payment_->state()); }
+
+QString PaymentSummaryViewModel::customerName() const {
+    const auto& c = payment_ ? payment_->state().selectCustomer : std::nullopt;
+    return c ? CustomerExt::name(*c) : QString();
+}
+QString PaymentSummaryViewModel::customerEmail() const {
+    const auto& c = payment_ ? payment_->state().selectCustomer : std::nullopt;
+    return c ? c->email.value_or(QString()) : QString();
+}
+QString PaymentSummaryViewModel::customerPhone() const {
+    const auto& c = payment_ ? payment_->state().selectCustomer : std::nullopt;
+    return c && c->phoneNumber ? formatUSPhoneNumber(*c->phoneNumber) : QString();
+}
+
+void PaymentSummaryViewModel::confirm() {
+    if (payment_ && confirmEnabled() && !busy()) payment_->add(PayEvent{});
+}
+
+void PaymentSummaryViewModel::quickSplit() {
+    if (!payment_ || !split_ || !setting_ || busy()) return;
+    std::optional<PaymentMethodModel> cash;
+    for (const auto& m : setting_->paymentMethods())
+        if (m.type == PaymentMethodTypeEnum::cash) {
+            cash = m;
+            break;
+        }
+    if (!cash) return;
+    Q_EMIT quickSplitStarted();
+    std::weak_ptr<int> alive = alive_;
+    split_->add(QuickSplitEvent{payment_->cashAdvance(), *cash, [this, alive](std::optional<QString> error) {
+                                    if (alive.expired() || !error) return;
+                                    const QString message = paymentErrorMessage(*error);
+                                    if (!message.isEmpty()) Q_EMIT quickSplitFailed(message);
+                                }});
+}
+
+}  // namespace pos

@@ -1,0 +1,284 @@
+// The payment summary card, tip editor, info panel and method list: what they show and what
+// their controls do, with the card on the desktop and small-device canvases in three languages.
+#include "../../common/payment/fake_payment_interactor.h"
+#include "common/core/service_locator.h"
+#include "common/core/shop_context.h"
+#include "generated/s.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/split_payment_bloc.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/payment_panels_view_model.h"
+#include "presentation/features/payment/payment_summary_view_model.h"
+#include "support/async_test.h"
+#include "support/layout_switch.h"
+#include "support/quick_fixture.h"
+
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+std::shared_ptr<SettingCubit> shopWithMethods(std::vector<qint64> tips = {15, 18, 20}) {
+    auto setting = std::make_shared<SettingCubit>(nullptr, nullptr);
+    PaymentSetting p;
+    p.tipOptions = std::move(tips);
+    PaymentMethodModel cash = methodOf(PaymentMethodTypeEnum::cash);
+    cash.name = QStringLiteral("Cash");
+    PaymentMethodModel card = methodOf(PaymentMethodTypeEnum::traditional_terminal);
+    card.name = QStringLiteral("Card terminal");
+    p.methods = {cash, card};
+    setting->emitState(setting->state().copyWith({.paymentSetting = p}));
+    return setting;
+}
+
+struct Screen {
+    std::shared_ptr<FakePaymentInteractor> backEnd = std::make_shared<FakePaymentInteractor>();
+    std::shared_ptr<PaymentBloc> payment = std::make_shared<PaymentBloc>(backEnd);
+    std::shared_ptr<SplitPaymentBloc> split = std::make_shared<SplitPaymentBloc>(backEnd, nullptr);
+    std::shared_ptr<SettingCubit> setting = shopWithMethods();
+    PaymentSummaryViewModel summary{payment, split, setting, {.isOmbrix = [] { return true; }}};
+
+    explicit Screen(Order order) {
+        backEnd->order = order;
+        payment->add(InitialValue{order.id.value_or(QString())});
+        split->add(GetPaymentOrderEvent{order.id.value_or(QString())});
+        settle();
+    }
+    void settle() {
+        waitUntil([this] { return payment->runningHandlers() == 0 && split->runningHandlers() == 0; });
+    }
+    QStringList amounts() const {
+        QStringList out;
+        for (const QVariant& r : summary.rows()) out << r.toMap().value("key").toString() + "=" + r.toMap().value("amount").toString();
+        return out;
+    }
+};
+
+Order sampleOrder() {
+    Order o = orderOf(5350, {paidTransaction(1200, 200)});
+    o.subTotal = 4800;
+    o.extraFee = 250;
+    o.taxAmount = 500;
+    o.discountAmount = 200;
+    o.tableName = QStringLiteral("T4");
+    return o;
+}
+
+TEST(PaymentSummary, RowsFollowThePaymentAndTheButtonsItsTests) {
+    S::load(QStringLiteral("en_US"));
+    Screen f(sampleOrder());
+    f.payment->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::cash)});
+    f.payment->add(UpdateTipEvent{300});
+    f.payment->add(SetCashAdvance{2000});
+    f.settle();
+    EXPECT_EQ(f.amounts(), (QStringList{"gross=$50.50", "tax=$5.00", "discount=-$2.00", "tip=$5.00", "total=$58.50",
+                                        "cashReceived=$12.00", "creditReceived=$0.00", "balance=$46.50"}));
+    EXPECT_EQ(f.summary.changeAmount(), "$0.00") << "cash short shows no negative change";
+    EXPECT_FALSE(f.summary.confirmEnabled());
+    EXPECT_TRUE(f.summary.quickSplitVisible()) << "0 < cash < balance with a cash method in the shop";
+
+    QSignalSpy started(&f.summary, &PaymentSummaryViewModel::quickSplitStarted);
+    f.summary.quickSplit();
+    f.settle();
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_EQ(f.backEnd->splitCalls.size(), 1u);
+    EXPECT_EQ(f.backEnd->splitCalls[0].price, 2000);
+    EXPECT_EQ(f.backEnd->splitCalls[0].proceeds, 2000);
+
+    f.payment->add(SetCashAdvance{5000});
+    f.settle();
+    EXPECT_TRUE(f.summary.confirmEnabled());
+    EXPECT_FALSE(f.summary.quickSplitVisible());
+    EXPECT_EQ(f.summary.changeAmount(), "$3.50");
+    f.summary.confirm();
+    f.settle();
+    EXPECT_EQ(f.backEnd->payCalls.size(), 1u);
+
+    f.payment->add(EditGiftCardCodeEvent{giftCard("gc", 9000), {}});
+    f.settle();
+    EXPECT_FALSE(f.amounts().join(' ').contains("giftCard")) << "refused: above the amount due";
+}
+
+TEST(PaymentSummary, AGiftCardSaleHidesTheTipRow) {
+    Order o = orderOf(5000);
+    o.orderItemType = OrderItemTypeEnum::gift_card;
+    Screen f(o);
+    for (const QString& row : f.amounts()) EXPECT_FALSE(row.startsWith("tip=")) << row.toStdString();
+}
+
+TEST(AdjustTip, SuggestionsCustomAndNoTip) {
+    S::load(QStringLiteral("en_US"));
+    AdjustTipViewModel vm({15, 18, 20});
+    vm.setAmount(1234);
+    vm.setInitialTip(100);
+    QStringList shown;
+    for (const QVariant& v : vm.suggestions()) shown << v.toMap().value("label").toString() + " " + v.toMap().value("amount").toString();
+    EXPECT_EQ(shown, (QStringList{"15% $1.85", "18% $2.22", "20% $2.47"}));
+    QSignalSpy chosen(&vm, &AdjustTipViewModel::tipChosen);
+    vm.chooseSuggestion(1);
+    EXPECT_EQ(chosen.takeLast().at(0).toLongLong(), 222) << "the initial tip is never part of the reported tip";
+    EXPECT_EQ(vm.total(), "Total: $15.56 ($12.34 + $3.22 tip)");
+    vm.customTyped(QStringLiteral("1.115"));
+    EXPECT_EQ(chosen.takeLast().at(0).toLongLong(), 112);
+    EXPECT_TRUE(vm.customSelected());
+    vm.customTyped(QStringLiteral("abc"));
+    EXPECT_EQ(chosen.takeLast().at(0).toLongLong(), 0);
+    vm.chooseNoTip();
+    EXPECT_EQ(vm.choice(), 0);
+    EXPECT_EQ(vm.tip(), 0);
+}
+
+TEST(PaymentPanels, InfoPanelAndMethodList) {
+    S::load(QStringLiteral("en_US"));
+    Order o = orderOf(4200);
+    o.toGo = true;
+    o.ticketNumber = 12;
+    Screen f(o);
+    PaymentInfoViewModel info(f.payment, nullptr);
+    EXPECT_EQ(info.place(), "To go (Ticket: 12)");
+    EXPECT_EQ(info.grandTotal(), "$42.00");
+    EXPECT_TRUE(info.editVisible());
+    EXPECT_FALSE(info.editEnabled()) << "no signed-in user may void";
+
+    PaymentMethodListViewModel list(f.payment, f.setting);
+    EXPECT_EQ(list.title(), "Payment methods");
+    ASSERT_EQ(list.methods().size(), 2);
+    list.select(1);
+    f.settle();
+    EXPECT_EQ(f.payment->state().method->type, PaymentMethodTypeEnum::traditional_terminal);
+    EXPECT_TRUE(list.methods().at(1).toMap().value("selected").toBool());
+    PaymentMethodListViewModel none(f.payment, std::make_shared<SettingCubit>(nullptr, nullptr));
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(none.emptyText(), "Your store is not configured payment setting!");
+}
+
+struct Canvas {
+    const char* name;
+    bool small;
+    QSize size;
+};
+
+// A view on the desktop or small-device canvas, with the root view's singletons.
+struct CanvasUi {
+    static AppRootOptions quiet() {
+        AppRootOptions o;
+        o.prepareWindow = false;
+        return o;
+    }
+    AppRoot root{quiet()};
+    LayoutSwitch layout;
+    QuickFixture ui;
+    explicit CanvasUi(bool small) : layout(small) {
+        root.installInto(ui.engine().rootContext());
+        ui.setContextObject("AppHandler", &layout);
+    }
+};
+
+TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
+    const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+        for (const Canvas& c : canvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            getIt().reset();
+            Screen f(sampleOrder());
+            f.payment->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::cash)});
+            f.payment->add(UpdateTipEvent{300});
+            f.payment->add(SetCashAdvance{2000});
+            f.payment->add(EditGiftCardCodeEvent{giftCard("gc", 1000), {}});
+            f.settle();
+            CanvasUi canvas(c.small);
+            QuickFixture& ui = canvas.ui;
+            ui.setContextObject("summaryVm", &f.summary);
+            const int width = c.small ? 375 : 420;
+            const QString qml = QStringLiteral(
+                "import QtQuick\nimport Pos.Features.Payment\n"
+                "Rectangle { color: '#E9EDF0'\n"
+                "  PaymentSummaryCard { vm: summaryVm; anchors { top: parent.top; bottom: parent.bottom; right: parent.right; margins: %1 }"
+                " width: %2 } }").arg(c.small ? 0 : 16).arg(width);
+            ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_balance") != nullptr; })) << ui.errors().toStdString();
+            EXPECT_EQ(ui.findVisible("summaryAmount_giftCard")->property("text").toString(), "-$10.00");
+            EXPECT_EQ(ui.findVisible("summaryAmount_balance")->property("text").toString(), "$36.50");
+            auto* confirm = ui.findVisible("payment-button-container");
+            ASSERT_NE(confirm, nullptr);
+            EXPECT_FALSE(confirm->isEnabled());
+            auto* quick = ui.findVisible("quick-split-button-container");
+            ASSERT_NE(quick, nullptr);
+            EXPECT_GE(quick->height(), 44) << "a touch target";
+            ui.screenshot(QStringLiteral("payment_summary_%1_%2").arg(c.name, lang.left(2)));
+            getIt().reset();
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
+
+TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
+    const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+        for (const Canvas& c : canvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            getIt().reset();
+            Order o = orderOf(5000);
+            o.orderItemType = OrderItemTypeEnum::gift_card;
+            o.customerName = QStringLiteral("Nguyễn Thị Phương Thảo");
+            o.customerEmail = QStringLiteral("phuong.thao.nguyen@example.com");
+            o.customerPhone = QStringLiteral("4155550123");
+            o.toGo = true;
+            o.ticketNumber = 12;
+            Screen f(o);
+            AdjustTipViewModel tip({15, 18, 20});
+            tip.setAmount(1234);
+            tip.chooseSuggestion(1);
+            PaymentInfoViewModel info(f.payment, nullptr);
+            PaymentMethodListViewModel methods(f.payment, f.setting);
+            methods.select(0);
+            f.settle();
+            CanvasUi canvas(c.small);
+            QuickFixture& ui = canvas.ui;
+            ui.setContextObject("summaryVm", &f.summary);
+            ui.setContextObject("tipVm", &tip);
+            ui.setContextObject("infoVm", &info);
+            ui.setContextObject("methodsVm", &methods);
+            const int w = c.small ? 375 : 400;
+            const QString qml = QStringLiteral(
+                "import QtQuick\nimport Pos.Features.Payment\n"
+                "Rectangle { color: '#E9EDF0'\n"
+                "  Flickable { anchors.fill: parent; contentHeight: col.height\n"
+                "  Column { id: col; spacing: 12; x: %1; width: %2\n"
+                "    PaymentInfoPanel { vm: infoVm }\n"
+                "    PaymentMethodList { vm: methodsVm; width: parent.width; shrinkWrap: true }\n"
+                "    Rectangle { width: parent.width; height: tipEditor.height + 32; radius: 16\n"
+                "      AdjustTipEditor { id: tipEditor; vm: tipVm; x: 16; y: 16; width: parent.width - 32 } }\n"
+                "    PaymentSummaryCard { vm: summaryVm; width: parent.width; height: 560 } } } }")
+                                    .arg(c.small ? 0 : 16)
+                                    .arg(w);
+            ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_total") != nullptr; })) << ui.errors().toStdString();
+            EXPECT_EQ(ui.findVisible("customerBlock") != nullptr, c.small) << "the buyer comes first on small devices";
+            EXPECT_EQ(ui.findVisible("summaryAmount_tip"), nullptr) << "a gift-card sale has no tip row";
+            EXPECT_EQ(ui.findVisible("paymentPlace")->property("text").toString(), S().toGo() + " (" + S().ticketNumber(QVariant(12)) + ")");
+            EXPECT_NE(ui.findVisible("tipSuggestion_2"), nullptr);
+            EXPECT_EQ(tip.choice(), 2);
+            EXPECT_NE(ui.findVisible("noTipButton"), nullptr);
+            ASSERT_TRUE(ui.click("customTipField"));
+            EXPECT_TRUE(ui.waitFor([&] { return ui.findVisible("noTipButton") == nullptr; })) << "the custom field hides No tip";
+            EXPECT_TRUE(tip.customSelected());
+            ui.type(QStringLiteral("2.675"));
+            EXPECT_EQ(tip.tip(), 268);
+            ui.screenshot(QStringLiteral("payment_pieces_%1_%2").arg(c.name, lang.left(2)));
+            getIt().reset();
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
+}  // namespace
