@@ -1,6 +1,7 @@
 #include "app/di/feature_modules.h"
 
 #include "presentation/app/root_module.h"
+#include "presentation/features/home/home_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
 #include "presentation/features/report/report_module.h"
 #include "presentation/features/settings/settings_module.h"
@@ -16,6 +17,7 @@ void registerFeatureModules() {
     shift_start_feature::registerModule(routes);
     settings_feature::registerModule(routes);
     report_feature::registerModule(routes);
+    home_feature::registerModule(routes);
 }
 
 }  // namespace pos
