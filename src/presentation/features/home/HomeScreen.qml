@@ -24,6 +24,8 @@ Item {
 
     Component.onCompleted: vm.start()
 
+    // How far the side menu is open (0 to 1).
+    readonly property real drawerPosition: drawer.position
     // The product sheet on show (null when none).
     property QtObject openSheet: null
     function openProduct(productId) {
@@ -116,7 +118,8 @@ Item {
                     model: vm.products
                     readonly property int columns: Math.max(1, home.compact ? 2 : vm.gridColumns)
                     cellWidth: Math.floor(width / columns)
-                    cellHeight: Math.floor((cellWidth - 16) / 0.76) + 16
+                    // Tiles are 0.76 as wide as high, with room kept for two name lines and the price.
+                    cellHeight: Math.floor(Math.max((cellWidth - 16) / 0.76 + 16, cellWidth + 76))
                     cacheBuffer: cellHeight * 2
                     reuseItems: true
                     boundsBehavior: Flickable.StopAtBounds

@@ -16,7 +16,7 @@ BasePopup {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: S.logout
-                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.headlineSmall; font.weight: Font.Bold
+                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 24; font.weight: Font.Bold
             }
             Text {
                 width: parent.width

@@ -45,7 +45,7 @@ BaseBottomSheet {
     content: Component {
         Item {
             id: body
-            implicitHeight: 600
+            implicitHeight: sheet.smallDevice ? sheet.screenHeight * 0.9 : 600
             KitSpinner { anchors.centerIn: parent; visible: detail.status === "loading"; width: 60; height: 60 }
             MaterialIcon {
                 objectName: "productSheetEmpty"
@@ -76,8 +76,9 @@ BaseBottomSheet {
                         objectName: "recipeButton"
                         visible: detail.tracksRecipe
                         height: 48
-                        width: 150
-                        text: S.recipe
+                        width: head.width < 560 ? 48 : 150
+                        padding: head.width < 560 ? 12 : 16
+                        text: head.width < 560 ? "" : S.recipe
                         leading: Component { MaterialIcon { name: "menu_book"; color: "white" } }
                         onPressed: sheet.openRecipe()
                     }
@@ -132,15 +133,18 @@ BaseBottomSheet {
                     }
                 }
 
-                Row {
+                // Quantity, the add button with the line price, and the note: one row on wide
+                // sheets; on narrow ones the add button takes a row of its own.
+                Item {
                     id: actions
+                    readonly property bool narrow: width < 600
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: 72
-                    spacing: 20
+                    height: narrow ? 72 + 12 + 56 : 72
                     readonly property real free: width - noteButton.width - 40
                     Column {
-                        width: actions.free * 2 / 5
-                        anchors.bottom: parent.bottom
+                        id: quantityColumn
+                        width: actions.narrow ? actions.width - noteButton.width - 20 : actions.free * 2 / 5
+                        anchors { left: parent.left; top: parent.top }
                         spacing: 8
                         Text { text: S.quantity; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                         QuantityStepper {
@@ -154,15 +158,16 @@ BaseBottomSheet {
                     Rectangle {
                         id: addButton
                         objectName: "addToCartButton"
-                        width: actions.free * 3 / 5
+                        width: actions.narrow ? actions.width : actions.free * 3 / 5
                         height: 56
+                        x: actions.narrow ? 0 : quantityColumn.width + 20
                         anchors.bottom: parent.bottom
                         radius: 16
                         color: detail.canAdd ? Theme.primary : "#E9EAEC"
                         Column {
                             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                            Text { text: S.ordered; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 10 }
-                            Text { objectName: "linePrice"; text: detail.priceText; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold }
+                            Text { text: S.ordered; color: detail.canAdd ? "white" : Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: 10 }
+                            Text { objectName: "linePrice"; text: detail.priceText; color: detail.canAdd ? "white" : Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold }
                         }
                         Text {
                             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
@@ -177,8 +182,8 @@ BaseBottomSheet {
                         objectName: "noteButton"
                         width: noteRow.implicitWidth + 32
                         height: 48
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 4
+                        anchors.right: parent.right
+                        y: actions.narrow ? 72 - height : actions.height - height - 4
                         radius: 50
                         color: "white"
                         border.width: 1.5

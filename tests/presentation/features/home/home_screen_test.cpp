@@ -344,12 +344,12 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             vm->selectCategory(QStringLiteral("cat-combo"));  // the second tap shows every category
             // The side menu and the sign-out popup.
             ASSERT_TRUE(tap("drawerButton"));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("drawerEntry_home") != nullptr; }));
-            ASSERT_TRUE(ui->settle());
+            ASSERT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() >= 1.0; }));
+            ASSERT_TRUE(ui->findVisible("drawerEntry_home"));
             ui->screenshot("home_drawer_" + suffix);
             ASSERT_TRUE(tap("drawerLogout"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("logoutLunchBreak") != nullptr; }));
-            ASSERT_TRUE(ui->settle());
+            ASSERT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() <= 0.0; }));
             ui->screenshot("logout_popup_" + suffix);
         }
     }
