@@ -21,7 +21,8 @@ Item {
     Connections {
         target: header.screen
         function onCatalogueChanged() {
-            if (search.text.trim().toLowerCase() !== header.screen.filter.trim().toLowerCase()) search.text = header.screen.filter
+            const shown = header.screen.searchFieldText(search.text)
+            if (shown !== search.text) search.text = shown
         }
     }
 

@@ -7,6 +7,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/money_format.h"
+#include "common/utils/phone_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
@@ -300,6 +301,11 @@ void HomeViewModel::start() {
 
 void HomeViewModel::setFilter(const QString& text) {
     if (products_) products_->add(SetFilterEvent{text});
+}
+
+QString HomeViewModel::searchFieldText(const QString& shown) const {
+    const QString wanted = filter();
+    return PhoneNumberStringExt::clean(wanted) == PhoneNumberStringExt::clean(shown) ? shown : wanted;
 }
 
 void HomeViewModel::selectCategory(const QString& id) {

@@ -116,6 +116,10 @@ public:
     // Once after the screen is shown: the spoken welcome with the shop's name.
     Q_INVOKABLE void start();
     Q_INVOKABLE void setFilter(const QString& text);
+    // What the search field shows after a catalogue change: a filter set elsewhere replaces its
+    // text, while one that differs only by spaces, case or accents (the echo of the cashier's
+    // own typing) leaves it as typed.
+    Q_INVOKABLE QString searchFieldText(const QString& shown) const;
     Q_INVOKABLE void selectCategory(const QString& id);
     Q_INVOKABLE void setCategoryFilter(const QString& text);
     Q_INVOKABLE void toggleSort();

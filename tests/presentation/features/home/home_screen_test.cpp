@@ -5,6 +5,7 @@
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/home/product_detail_view_model.h"
 #include "presentation/features/home/product_grid_model.h"
+#include "presentation/features/home/quick_sale_view_model.h"
 
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
@@ -42,7 +43,10 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -271,6 +275,38 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     vm->setFilter(QString());
     ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 20; }));
     ui->screenshot("home_cart_desktop_en");
+}
+
+TEST_F(HomeScreenRoad, QuickSaleCreatesTheItemAndPutsItInTheCart) {
+    open(kCanvases[0]);
+    ASSERT_TRUE(tap("quickSaleButton"));
+    ASSERT_TRUE(tap("quickSaleName"));
+    ui->type(QStringLiteral("Gift wrap"));
+    ASSERT_TRUE(tap("quickSaleConfirm"));  // the price is still 0
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("quickSalePriceError") != nullptr; }));
+    EXPECT_TRUE(stack->carts()->activeCart().items.empty());
+    ASSERT_TRUE(tap("quickSalePrice"));
+    ui->type(QStringLiteral("15000"));  // dong: 15.000
+    EXPECT_EQ(ui->findVisible("quickSalePrice")->property("text").toString(), "15.000");
+    ui->screenshot("quick_sale_desktop_en");
+    QTest::qWait(QuickSaleViewModel::kThrottleMs);  // the refused tap's throttle
+    ASSERT_TRUE(tap("quickSaleConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->activeCart().items.size() == 1; }, 8000));
+    const Product& line = stack->carts()->activeCart().items.front();
+    EXPECT_EQ(line.name, QStringLiteral("Gift wrap"));
+    EXPECT_TRUE(line.isCreateQuickly);
+    EXPECT_DOUBLE_EQ(line.price, 1500000);
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("quickSaleSheet") == nullptr && ui->findVisible("quickSaleName") == nullptr; }));
+    // The created item is sold, not listed: the catalogue grid does not show it.
+    const QVariantMap body = [&] {
+        QVariantMap found;
+        for (const auto& r : demo->requests())
+            if (r.value("method", std::string()) == "POST" && r.value("path", std::string()) == "/api/v1/kiosk/catalog/products")
+                found = QJsonDocument::fromJson(QByteArray::fromStdString(r.value("body", std::string("{}")))).object().toVariantMap();
+        return found;
+    }();
+    EXPECT_EQ(body.value("price").toDouble(), 1500000);
+    for (const Product& p : stack->products()->state().products) EXPECT_NE(p.name, QStringLiteral("Gift wrap"));
 }
 
 TEST_F(HomeScreenRoad, ComboNeedsEveryGroupFilledAndItsItemsOptions) {
