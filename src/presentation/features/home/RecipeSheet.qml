@@ -24,6 +24,7 @@ BaseBottomSheet {
             KitSpinner { anchors.centerIn: parent; visible: recipes.loading; width: 60; height: 60 }
             MaterialIcon { objectName: "recipeEmpty"; anchors.centerIn: parent; visible: recipes.isEmpty; name: "inbox"; size: 96; color: "#A7ADB2" }
             Flickable {
+                objectName: "recipeList"
                 anchors { fill: parent; margins: 24 }
                 visible: !recipes.loading && !recipes.isEmpty
                 clip: true
@@ -37,6 +38,8 @@ BaseBottomSheet {
                         delegate: Column {
                             id: block
                             required property var modelData
+                            required property int index
+                            objectName: "recipeBlock_" + block.index
                             width: list.width
                             spacing: 8
                             Row {

@@ -244,6 +244,14 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     EXPECT_EQ(ui->findVisible("linePrice")->property("text").toString(), formatCurrency(unit * 2));
     ui->screenshot("product_sheet_desktop_en");
 
+    // The coffee's stock is tracked: its recipes by size, cheapest first, with the pearl's.
+    ASSERT_TRUE(tap("recipeButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("recipeBlock_2") != nullptr; }, 8000));
+    ASSERT_TRUE(ui->settle());
+    ui->screenshot("recipe_sheet_desktop_en");
+    ASSERT_TRUE(tapIn("recipeSheetBody", "sheetClose") || ui->click("sheetClose"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("recipeList") == nullptr; }));
+
     ASSERT_TRUE(tap("addToCartButton"));
     ASSERT_TRUE(ui->waitFor([&] { return !stack->carts()->activeCart().items.empty(); }));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productSheetName") == nullptr; }));  // the sheet closed
