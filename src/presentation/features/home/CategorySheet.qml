@@ -13,7 +13,7 @@ BaseBottomSheet {
     allowBottomInset: false
     content: Component {
         Item {
-            implicitHeight: 500
+            implicitHeight: sheet.smallDevice ? sheet.screenHeight * 0.85 : 500
             CustomTextFormField {
                 id: search
                 objectName: "categorySearch"

@@ -20,7 +20,7 @@ BaseBottomSheet {
     }
     content: Component {
         Item {
-            implicitHeight: 500
+            implicitHeight: sheet.smallDevice ? sheet.screenHeight * 0.8 : 500
             KitSpinner { anchors.centerIn: parent; visible: recipes.loading; width: 60; height: 60 }
             MaterialIcon { objectName: "recipeEmpty"; anchors.centerIn: parent; visible: recipes.isEmpty; name: "inbox"; size: 96; color: "#A7ADB2" }
             Flickable {

@@ -386,6 +386,18 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(ui->click("productSheetClose"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productSheetName") == nullptr; }));
             vm->selectCategory(QStringLiteral("cat-combo"));  // the second tap shows every category
+            // Every category by its first letter; a chip chooses and closes the sheet.
+            ASSERT_TRUE(tap("categoryViewAll"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetCategory_cat-tra") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            ui->screenshot("category_sheet_" + suffix);
+            ASSERT_TRUE(tap("sheetCategory_cat-tra"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetCategory_cat-tra") == nullptr; }));
+            EXPECT_TRUE(ui->waitFor([&] {
+                const auto& chosen = stack->products()->state().category;
+                return chosen && chosen->id == QStringLiteral("cat-tra");
+            }));
+            vm->selectCategory(QStringLiteral("cat-tra"));
             // The side menu and the sign-out popup.
             ASSERT_TRUE(tap("drawerButton"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() >= 1.0; }));
