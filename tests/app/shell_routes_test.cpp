@@ -32,8 +32,8 @@ TEST(ShellRoutes, EveryNameOfTheTableOpensAPage) {
     EXPECT_EQ(route("init").pageKind, "splash");
     EXPECT_EQ(route("/config").pageKind, "error");
     EXPECT_EQ(route("/onboarding").pageKind, "onboarding");
-    EXPECT_EQ(route("/home").pageKind, "placeholder");
-    EXPECT_EQ(route("/home").properties.value("routeName").toString(), "/home");
+    EXPECT_EQ(route("/home").pageKind, "home");
+    EXPECT_TRUE(route("/home").url.endsWith("Features/Home/HomeScreen.qml"));
 }
 
 TEST(ShellRoutes, UnknownNamesShowPageNotFound) {
@@ -54,7 +54,7 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
         {"/splitOrder", {}, "error"},        {"/posOrder", {}, "error"},
         {"/setting", {}, "setting"},     {"/setting", StartShiftArgs{}, "error"},
         {"/setting", SettingScreenArgs{1, 2}, "setting"},
-        {"/home", {}, "placeholder"},        {"/startShift", {}, "startShift"},
+        {"/home", {}, "home"},               {"/startShift", {}, "startShift"},
         {"/report", {}, "report"},
 #ifndef NDEBUG
         {"/gallery", {}, "gallery"},
@@ -63,10 +63,11 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();
 
-    EXPECT_EQ(route("/home").properties.value("homeFlag"), false);
-    EXPECT_EQ(route("/home", HomeArgs{}).properties.value("homeFlag"), true);
-    EXPECT_EQ(route("/home", {}, false).properties.value("providesHomeConfig"), true);
-    EXPECT_EQ(route("/home", {}, true).properties.value("providesHomeConfig"), false);
+    EXPECT_EQ(route("/home").properties.value("checkPrinters"), false);
+    EXPECT_EQ(route("/home", HomeArgs{}).properties.value("checkPrinters"), true);
+    // Both device classes get the same page; its layout holder comes from the registry, which
+    // shares one on small devices.
+    EXPECT_EQ(route("/home", {}, false).url, route("/home", {}, true).url);
     EXPECT_EQ(route("/startShift").properties.value("newShift"), false);
     EXPECT_EQ(route("/startShift", StartShiftArgs{true}).properties.value("newShift"), true);
     EXPECT_EQ(route("/kds", ServingOrderArgs{true}).properties.value("isPushed"), false);

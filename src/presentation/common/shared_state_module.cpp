@@ -24,7 +24,10 @@
 #include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/common/address_list/address_list_holder.h"
 #include "presentation/common/catalog/catalog_module.h"
+#include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_module.h"
+#include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/order_edit/order_edit_module.h"
 
 namespace pos {
@@ -115,8 +118,27 @@ void registerSharedStateHolders(ServiceLocator& l) {
     registerCatalogHolders(l);
 
     // What the root view and the splash read.
+    // The selling holders are looked up when a load runs, so none is made before it is needed
+    // (the catalogue holder first: the cart holder follows it).
+    SharedShellLoads loads;
+    loads.startShopLoads = [&l](const QString& shopId) {
+        l.get<ProductBloc>()->add(InitProductEvent{shopId});
+        l.get<CartBloc>()->add(InitCartEvent{});
+    };
+    loads.clearOnLogout = [&l] {
+        l.get<CartBloc>()->add(InitCartEvent{});
+        l.get<GCCartBloc>()->add(ClearGCCartEvent{});
+        l.get<ProductBloc>()->add(ClearProductEvent{});
+    };
+    loads.reloadForAccount = [&l](const QString& shopId) {
+        l.get<CartBloc>()->add(InitCartEvent{});
+        l.get<GCCartBloc>()->add(ClearGCCartEvent{});
+        l.get<ProductBloc>()->add(ClearProductEvent{});
+        l.get<ProductBloc>()->add(InitProductEvent{shopId});
+        l.get<CartBloc>()->add(InitCartEvent{});
+    };
     l.registerSingleton<ShellSession>(std::make_shared<SharedShellSession>(
-        user, settings, l.get<AppConnectivityCubit>(), notifications, dataManager));
+        user, settings, l.get<AppConnectivityCubit>(), notifications, dataManager, std::move(loads)));
 
     // Seams of the lower layers.
     std::weak_ptr<UserCubit> weakUser = user;

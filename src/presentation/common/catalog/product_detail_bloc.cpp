@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/catalog/product_interactor.h"
+#include "presentation/common/pricing/pricing_chain.h"
 
 #include <algorithm>
 
@@ -158,32 +159,43 @@ std::optional<ProductSize> selected(const ProductSize& s) { return s.copyWith({.
 
 }  // namespace
 
-DetailLinePrice detailLinePrice(const ProductDetailState& s, bool priceIncludesTax) {
-    DetailLinePrice out;
-    if (!s.product) return out;
+namespace {
+
+// The configuration as a cart line: the chosen size marked (carrying the chosen groups when
+// add-ons go by size), the option and linked groups, the note. Prices are not set here.
+Product configuredLine(const ProductDetailState& s) {
     const Product& p = *s.product;
-    double linked = 0;
-    double linkedList = 0;
-    double linkedTax = 0;
-    for (const LinkedProductGroup& g : s.linkedProductGroups) {
-        for (const LinkedProduct& lp : g.linkedProducts) {
-            linked += LinkedProductExt::basePrice(lp) * double(lp.qty);
-            linkedList += lp.price * double(lp.qty);
-            linkedTax += LinkedProductExt::taxAmount(lp, priceIncludesTax) * double(lp.qty);
+    std::vector<ProductSize> sizes;
+    bool found = false;
+    for (const ProductSize& size : s.productSizes) {
+        if (s.sizeSelected && size.id == s.sizeSelected->id) {
+            ProductSize chosen = s.sizeSelected->copyWith({.isSelected = true});
+            if (p.applyToppingBySize) chosen = chosen.copyWith({.linkedProductGroups = s.linkedProductGroups});
+            sizes.push_back(std::move(chosen));
+            found = true;
+        } else {
+            sizes.push_back(size.copyWith({.isSelected = false}));
         }
     }
-    linked = roundHalfAwayFromZero(linked);
-    linkedList = roundHalfAwayFromZero(linkedList);
-    const double base = s.sizeSelected ? ProductSizeExt::getBasePriceWithDynamic(*s.sizeSelected, p.settingPrices)
-                                       : ProductExt::basePrice(p);
-    out.subTotalPrice = roundHalfAwayFromZero(base + linked);
-    const double listPrice = s.sizeSelected ? s.sizeSelected->price : p.price;
-    out.priceWithoutDiscount = roundHalfAwayFromZero(listPrice + linkedList);
-    const double unitTax = s.sizeSelected ? ProductSizeExt::taxAmountWithDynamic(*s.sizeSelected, priceIncludesTax,
-                                                                                  p.settingPrices, p.tax.value_or(0))
-                                          : ProductExt::taxAmountValue(p, priceIncludesTax);
-    out.taxAmount = unitTax + linkedTax;
-    return out;
+    if (s.sizeSelected && !found) {
+        // A chosen size the list does not hold (a line edited after the catalogue changed)
+        // still prices the line.
+        ProductSize chosen = s.sizeSelected->copyWith({.isSelected = true});
+        if (p.applyToppingBySize) chosen = chosen.copyWith({.linkedProductGroups = s.linkedProductGroups});
+        sizes.push_back(std::move(chosen));
+    }
+    return p.copyWith({.linkedProductGroups = s.linkedProductGroups,
+                       .note = s.note,
+                       .productOptionTypes = s.productOptionTypes,
+                       .productSizes = sizes});
+}
+
+}  // namespace
+
+DetailLinePrice detailLinePrice(const ProductDetailState& s, bool priceIncludesTax) {
+    if (!s.product) return {};
+    const Pricing::LineValues v = Pricing::lineValues(configuredLine(s), priceIncludesTax);
+    return DetailLinePrice{v.totalPrice, v.priceWithoutDiscount, v.taxAmount};
 }
 
 ProductDetailBloc::ProductDetailBloc(std::shared_ptr<DataManager> dataManager, std::shared_ptr<ProductInteractor> interactor)
@@ -406,25 +418,7 @@ double ProductDetailBloc::finalPrice() const {
 std::optional<Product> ProductDetailBloc::reduceProductToCart() const {
     const ProductDetailState& s = state();
     if (!s.product) return std::nullopt;
-    const Product& p = *s.product;
-    std::vector<ProductSize> sizes;
-    for (const ProductSize& size : s.productSizes) {
-        if (s.sizeSelected && size.id == s.sizeSelected->id) {
-            ProductSize chosen = s.sizeSelected->copyWith({.isSelected = true});
-            if (p.applyToppingBySize) chosen = chosen.copyWith({.linkedProductGroups = s.linkedProductGroups});
-            sizes.push_back(std::move(chosen));
-        } else {
-            sizes.push_back(size.copyWith({.isSelected = false}));
-        }
-    }
-    const DetailLinePrice price = detailLinePrice(s, priceIncludesTax());
-    return p.copyWith({.linkedProductGroups = s.linkedProductGroups,
-                       .note = s.note,
-                       .priceWithoutDiscount = price.priceWithoutDiscount,
-                       .productOptionTypes = s.productOptionTypes,
-                       .productSizes = sizes,
-                       .taxAmount = price.taxAmount,
-                       .totalPrice = price.subTotalPrice});
+    return Pricing::priced(configuredLine(s), priceIncludesTax());
 }
 
 }  // namespace pos

@@ -5,6 +5,7 @@
 // replaced.
 #include "data/models/catalog/product.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@ class ProductList {
 public:
     ProductList();
     ProductList(std::vector<Product> products);  // NOLINT: a list reads as one
+    ProductList(std::initializer_list<Product> products) : ProductList(std::vector<Product>(products)) {}
 
     const std::vector<Product>& vector() const { return data_->products; }
     std::size_t size() const { return data_->products.size(); }
@@ -29,6 +31,8 @@ public:
 
     // Same list object, or equal products.
     bool operator==(const ProductList& o) const;
+    // The very same list (a copy of a state), without looking at the products.
+    bool sameList(const ProductList& o) const { return data_ == o.data_; }
 
 private:
     struct Data {

@@ -1,0 +1,213 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Features.Home
+import Pos.Shell
+import Pos.Widgets
+import Pos.Shared
+
+// "/home": the catalogue (header, grid, category bar) beside the active cart, the side menu,
+// and the sheets opened from here (product, quick sale, categories, sign-out). A narrow window
+// puts the cart summary under the catalogue.
+Item {
+    id: home
+    objectName: "homeScreen"
+    property string routeName: "/home"
+    property bool checkPrinters: false
+    readonly property bool compact: width < 760
+
+    HomeViewModel {
+        id: vm
+        toasts: Toasts
+        onOpenProductDetail: function (productId) { home.openProduct(productId) }
+    }
+
+    Component.onCompleted: vm.start()
+
+    // How far the side menu is open (0 to 1).
+    readonly property real drawerPosition: drawer.position
+    // The product sheet on show (null when none).
+    property QtObject openSheet: null
+    function openProduct(productId) {
+        const sheet = productSheet.createObject(home, { productId: productId })
+        home.openSheet = sheet
+        sheet.finished.connect(function () {
+            if (home.openSheet === sheet) home.openSheet = null
+            sheet.destroy()
+        })
+        sheet.show()
+    }
+    function openQuickSale() {
+        const sheet = quickSaleSheet.createObject(home)
+        sheet.finished.connect(function () { sheet.destroy() })
+        sheet.show()
+    }
+    function openCategories() {
+        const sheet = categorySheet.createObject(home, { screen: vm })
+        sheet.finished.connect(function () { sheet.destroy() })
+        sheet.show()
+    }
+    function openLogout() {
+        const popup = logoutPopup.createObject(home, { screen: vm })
+        popup.finished.connect(function () { popup.destroy() })
+        popup.show()
+    }
+
+    Component { id: productSheet; ProductDetailSheet {} }
+    Component { id: quickSaleSheet; QuickSaleSheet {} }
+    Component { id: categorySheet; CategorySheet {} }
+    Component { id: logoutPopup; LogoutPopup {} }
+
+    Rectangle { anchors.fill: parent; color: Theme.background }
+
+    // Scanner: the characters of a code arrive as key presses and end with Enter. A focused text
+    // field takes them itself, so only what reaches the screen counts.
+    property string scanBuffer: ""
+    Timer { id: scanGap; interval: 100; onTriggered: home.scanBuffer = "" }
+    focus: true
+    Keys.onPressed: function (event) {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            vm.scanCode(home.scanBuffer, false, !home.visible || drawer.opened)
+            home.scanBuffer = ""
+            event.accepted = true
+            return
+        }
+        if (event.text.length > 0) {
+            home.scanBuffer += event.text
+            scanGap.restart()
+        }
+    }
+
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.margins: home.compact ? 8 : 16
+
+        Rectangle {
+            id: catalogue
+            objectName: "catalogueColumn"
+            anchors { left: parent.left; top: parent.top; bottom: home.compact ? cartSummary.top : parent.bottom
+                      right: home.compact || !vm.canCreateOrder || vm.mode !== "cart" ? parent.right : cartPanel.left
+                      rightMargin: home.compact || !vm.canCreateOrder ? 0 : 16; bottomMargin: home.compact ? 8 : 0 }
+            radius: 16
+            color: "white"
+
+            HomeHeader {
+                id: header
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: home.compact ? 8 : 16 }
+                screen: vm
+                compact: home.compact
+                onMenuTapped: drawer.open()
+                onQuickSaleTapped: home.openQuickSale()
+            }
+
+            Item {
+                id: gridArea
+                visible: vm.mode === "cart"
+                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: categoryBar.top
+                          leftMargin: home.compact ? 8 : 16; rightMargin: home.compact ? 8 : 16 }
+
+                GridView {
+                    id: grid
+                    objectName: "productGrid"
+                    anchors.fill: parent
+                    anchors.topMargin: 8
+                    anchors.bottomMargin: 8
+                    visible: vm.status !== "failure" && !vm.showsEmpty
+                    clip: true
+                    model: vm.products
+                    readonly property int columns: Math.max(1, home.compact ? 2 : vm.gridColumns)
+                    cellWidth: Math.floor(width / columns)
+                    // Tiles are 0.76 as wide as high, with room kept for two name lines and the price.
+                    cellHeight: Math.floor(Math.max((cellWidth - 16) / 0.76 + 16, cellWidth + 76))
+                    cacheBuffer: cellHeight * 2
+                    reuseItems: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    delegate: ProductTile {
+                        width: grid.cellWidth
+                        height: grid.cellHeight
+                        larger: vm.largerGrid
+                        onTapped: function (row) { vm.tapProduct(row) }
+                        onLongPressed: function (row) { vm.longPressProduct(row) }
+                    }
+                    onAtYEndChanged: if (grid.atYEnd) vm.products.fetchMoreRows()
+                }
+                Column {
+                    objectName: "emptyProducts"
+                    visible: vm.showsEmpty
+                    anchors.centerIn: parent
+                    spacing: 8
+                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inbox"; size: 64; color: "#A7ADB2" }
+                }
+            }
+
+            CategoryBar {
+                id: categoryBar
+                visible: vm.mode === "cart"
+                height: vm.mode === "cart" ? 60 : 0
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: home.compact ? 8 : 16 }
+                screen: vm
+                onViewAll: home.openCategories()
+            }
+
+            Column {
+                visible: vm.mode === "gift_card"
+                anchors.centerIn: parent
+                spacing: 12
+                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "card_giftcard"; size: 64; color: "#A7ADB2" }
+                Text { text: S.menuGiftCard; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+            }
+        }
+
+        CartPanel {
+            id: cartPanel
+            visible: !home.compact && vm.canCreateOrder && vm.mode === "cart"
+            width: Math.min(400, Math.max(320, body.width * 0.3))
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            screen: vm
+        }
+
+        // Narrow windows: the cart's count and total under the catalogue.
+        Rectangle {
+            id: cartSummary
+            objectName: "cartSummary"
+            visible: home.compact && vm.canCreateOrder && vm.mode === "cart"
+            height: visible ? 64 : 0
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            radius: 16
+            color: Theme.primary
+            Row {
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                MaterialIcon { name: "shopping_cart"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    objectName: "cartSummaryCount"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: S.itemValue(vm.cartQuantity)
+                    color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold
+                }
+            }
+            Text {
+                objectName: "cartSummaryTotal"
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                text: vm.cartTotalText
+                color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold
+            }
+        }
+    }
+
+    Drawer {
+        id: drawer
+        objectName: "homeDrawer"
+        edge: Qt.LeftEdge
+        width: home.compact ? home.width * 0.85 : Math.max(340, home.width * 0.3)
+        height: home.height
+        background: Rectangle { color: "white" }
+        HomeDrawer {
+            anchors.fill: parent
+            screen: vm
+            onClose: drawer.close()
+            onLogoutTapped: { drawer.close(); home.openLogout() }
+        }
+    }
+}

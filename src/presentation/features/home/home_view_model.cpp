@@ -1,0 +1,459 @@
+#include "presentation/features/home/home_view_model.h"
+
+#include "common/core/async.h"
+#include "common/core/bound_task.h"
+#include "common/core/project.h"
+#include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "common/utils/money_format.h"
+#include "common/utils/phone_utils.h"
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+#include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/cart/cart_error.h"
+#include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/pricing/pricing_chain.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/shared_state_env.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/home/home_drawer.h"
+#include "presentation/features/home/product_grid_model.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/services/shell_services.h"
+#include "shell/window/app_handler.h"
+
+namespace pos {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> fromRegistry() {
+    try {
+        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
+    } catch (...) {
+        logger(lcUi()).e(QStringLiteral("Home screen: a holder could not be made"), std::current_exception());
+    }
+    return nullptr;
+}
+
+std::shared_ptr<HomeConfigCubit> freshConfig() {
+    auto config = fromRegistry<HomeConfigCubit>();
+    if (config) config->getFromCached();
+    return config;
+}
+
+bool smallDevice() { return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice(); }
+
+QString statusName(ProductStatus s) {
+    switch (s) {
+    case ProductStatus::loading: return QStringLiteral("loading");
+    case ProductStatus::success: return QStringLiteral("success");
+    case ProductStatus::failure: return QStringLiteral("failure");
+    case ProductStatus::initial: break;
+    }
+    return QStringLiteral("initial");
+}
+
+QString gridMember(HomeGridCount c) {
+    switch (c) {
+    case HomeGridCount::small: return QStringLiteral("small");
+    case HomeGridCount::large: return QStringLiteral("large");
+    case HomeGridCount::larger: return QStringLiteral("larger");
+    }
+    return {};
+}
+
+// What a cart line was configured with: size, chosen options and linked products.
+QString lineDetails(const Product& line) {
+    QStringList parts;
+    const QString size = ProductExt::crrSize(line);
+    if (!size.isEmpty()) parts << size;
+    for (const ProductOptionType& g : line.productOptionTypes)
+        for (const ProductOption& o : ProductOptionExt::options(g))
+            if (o.isSelected) parts << o.name.value_or(QString());
+    if (const auto groups = ProductExt::crrLinkedProductGroups(line))
+        for (const LinkedProductGroup& g : *groups)
+            for (const LinkedProduct& lp : g.linkedProducts)
+                if (lp.qty > 0) parts << QStringLiteral("%1 x%2").arg(lp.name.value_or(QString())).arg(lp.qty);
+    return parts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+namespace HomeRules {
+
+const Product* scannedProduct(const ProductList& products, const QString& code) {
+    const QString wanted = code.toLower();
+    if (wanted.isEmpty()) return nullptr;
+    for (const Product& p : products)
+        if (p.skuCode && p.skuCode->toLower() == wanted) return &p;
+    return nullptr;
+}
+
+bool cartsHaveLines(const CartState& s) {
+    for (const auto& [id, cart] : s.carts)
+        if (!cart.items.empty()) return true;
+    return false;
+}
+
+QString cartErrorText(const QString& code) {
+    if (const auto type = cartErrorTypeFromString(code)) return message(*type);
+    return code;
+}
+
+}  // namespace HomeRules
+
+HomeViewModel::HomeViewModel(QObject* parent)
+    : HomeViewModel(fromRegistry<ProductBloc>(), fromRegistry<CartBloc>(), freshConfig(), fromRegistry<UserCubit>(),
+                    fromRegistry<SettingCubit>(), fromRegistry<NotificationCubit>(), parent) {}
+
+HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
+                             std::shared_ptr<HomeConfigCubit> config, std::shared_ptr<UserCubit> user,
+                             std::shared_ptr<SettingCubit> settings, std::shared_ptr<NotificationCubit> notifications,
+                             QObject* parent)
+    : QObject(parent),
+      products_(std::move(products)),
+      carts_(std::move(carts)),
+      config_(std::move(config)),
+      user_(std::move(user)),
+      settings_(std::move(settings)),
+      notifications_(std::move(notifications)),
+      grid_(new ProductGridModel(this)) {
+    if (products_) {
+        onCatalogue(products_->state());
+        productSub_ = products_->listen([this](const ProductState& s) { onCatalogue(s); });
+    }
+    if (carts_) cartSub_ = carts_->listen([this](const CartState&) { Q_EMIT cartChanged(); });
+    if (config_) {
+        configSub_ = config_->listen([this](const HomeConfigState&) {
+            Q_EMIT configChanged();
+            Q_EMIT userChanged();  // the selected menu entry follows the mode
+        });
+    }
+    if (user_) userSub_ = user_->listen([this](const UserState&) { Q_EMIT userChanged(); });
+    if (notifications_)
+        notificationSub_ = notifications_->listen([this](const NotificationState&) { Q_EMIT notificationsChanged(); });
+    messages::addLanguageListener(this, [this] {
+        if (products_) grid_->setSelection(ProductStateExt::filterProducts(products_->state()));
+        Q_EMIT catalogueChanged();
+        Q_EMIT userChanged();
+        Q_EMIT notificationsChanged();
+        Q_EMIT cartChanged();
+    });
+}
+
+HomeViewModel::~HomeViewModel() { messages::removeLanguageListener(this); }
+
+void HomeViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    Q_EMIT toastsChanged();
+}
+
+void HomeViewModel::onCatalogue(const ProductState& s) {
+    grid_->setSelection(ProductStateExt::filterProducts(s));
+    Q_EMIT catalogueChanged();
+}
+
+namespace {
+QVariantMap chip(const Category& c, const ProductState& s) {
+    return QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())},
+                       {QStringLiteral("name"), c.name.value_or(QString())},
+                       {QStringLiteral("selected"), s.category && s.category->id == c.id},
+                       {QStringLiteral("unavailable"), c.visibility == ItemVisibilityEnum::unavailable}};
+}
+}  // namespace
+
+QVariantList HomeViewModel::categories() const {
+    QVariantList out;
+    if (!products_) return out;
+    const ProductState& s = products_->state();
+    for (const Category& c : ProductStateExt::sortedCategories(s)) out << chip(c, s);
+    return out;
+}
+
+QString HomeViewModel::categoryFilter() const { return products_ ? products_->categoryFilter() : QString(); }
+
+QVariantList HomeViewModel::categorySections() const {
+    QVariantList out;
+    if (!products_) return out;
+    const ProductState& s = products_->state();
+    for (const auto& [key, list] : ProductStateExt::mapCategories(s)) {
+        QVariantList chips;
+        for (const Category& c : list) chips << chip(c, s);
+        out << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("categories"), chips}};
+    }
+    return out;
+}
+
+void HomeViewModel::setCategoryFilter(const QString& text) {
+    if (products_) products_->add(SetCategoryFilterEvent{text});
+}
+
+QString HomeViewModel::filter() const { return products_ ? products_->state().filter : QString(); }
+bool HomeViewModel::sortAscending() const { return !products_ || products_->state().sort == Sort::asc; }
+QString HomeViewModel::status() const { return products_ ? statusName(products_->state().status) : QStringLiteral("initial"); }
+bool HomeViewModel::showsEmpty() const {
+    return products_ && products_->state().status == ProductStatus::success && grid_->total() == 0;
+}
+
+int HomeViewModel::gridColumns() const { return config_ ? pos::gridColumns(config_->state().gridCount) : 3; }
+bool HomeViewModel::largerGrid() const { return config_ && config_->state().gridCount == HomeGridCount::larger; }
+
+QVariantList HomeViewModel::gridToggles() const {
+    // Desktops offer the two denser sizes, touch terminals the two larger ones.
+    const bool desktop = !smallDevice();
+    const HomeGridCount first = desktop ? HomeGridCount::large : HomeGridCount::larger;
+    const HomeGridCount second = desktop ? HomeGridCount::small : HomeGridCount::large;
+    const HomeGridCount current = config_ ? config_->state().gridCount : HomeGridCount::large;
+    return {QVariantMap{{QStringLiteral("member"), gridMember(first)}, {QStringLiteral("icon"), QStringLiteral("grid_view")},
+                        {QStringLiteral("selected"), current == first}},
+            QVariantMap{{QStringLiteral("member"), gridMember(second)}, {QStringLiteral("icon"), QStringLiteral("apps")},
+                        {QStringLiteral("selected"), current == second}}};
+}
+
+QString HomeViewModel::mode() const {
+    return config_ && config_->state().mode == HomeScreenMode::gift_card ? QStringLiteral("gift_card") : QStringLiteral("cart");
+}
+
+bool HomeViewModel::canCreateOrder() const {
+    return user_ && user_->state().user && UserExt::canCreateOrder(*user_->state().user);
+}
+bool HomeViewModel::hasShift() const { return user_ && user_->state().currentShift.has_value(); }
+QString HomeViewModel::shopName() const {
+    return user_ && user_->state().currentShop ? user_->state().currentShop->shopName.value_or(QString()) : QString();
+}
+QString HomeViewModel::employeeName() const {
+    return user_ && user_->state().user ? UserExt::name(*user_->state().user) : QString();
+}
+QString HomeViewModel::versionText() const {
+    return S::current().versionValue(settings_ ? settings_->state().version : QString());
+}
+
+QVariantList HomeViewModel::drawerEntries() const {
+    DrawerContext c;
+    if (user_) c.user = user_->state().user;
+    c.smallDevice = smallDevice();
+    c.vantorel = Project::isVantorel();
+    c.employeePayout = settings_ && settings_->hasEmployeePayout();
+    if (config_) c.mode = config_->state().mode;
+    QVariantList out;
+    for (const DrawerEntry& e : HomeDrawer::entries(c)) {
+        out << QVariantMap{{QStringLiteral("key"), e.key},       {QStringLiteral("title"), e.title},
+                           {QStringLiteral("icon"), e.icon},     {QStringLiteral("section"), e.section},
+                           {QStringLiteral("selected"), e.selected}};
+    }
+    return out;
+}
+
+QVariantList HomeViewModel::headerEntries() const {
+    const S& s = S::current();
+    const NotificationState n = notifications_ ? notifications_->state() : NotificationState{};
+    const auto entry = [](QString key, QString title, QString icon, bool highlighted, qint64 count) {
+        return QVariantMap{{QStringLiteral("key"), key},
+                           {QStringLiteral("title"), title},
+                           {QStringLiteral("icon"), icon},
+                           {QStringLiteral("highlighted"), highlighted},
+                           {QStringLiteral("count"), count}};
+    };
+    return {entry(QStringLiteral("posOrders"), s.posOrders(), QStringLiteral("computer"), false, 0),
+            entry(QStringLiteral("onlineOrders"), s.ecomOrders(), QStringLiteral("public"), n.hasNewOrder, n.countOnlineOrder),
+            entry(QStringLiteral("tables"), s.tableManagement(), QStringLiteral("table_restaurant"), n.needHelp, 0)};
+}
+
+QVariantList HomeViewModel::cartLines() const {
+    QVariantList out;
+    if (!carts_) return out;
+    for (const Product& line : carts_->activeCart().items) {
+        const Pricing::LineUnit unit = Pricing::lineUnit(line);
+        out << QVariantMap{{QStringLiteral("uuid"), line.uuid.value_or(QString())},
+                           {QStringLiteral("name"), line.name.value_or(QString())},
+                           {QStringLiteral("details"), lineDetails(line)},
+                           {QStringLiteral("quantity"), line.quantity},
+                           {QStringLiteral("totalText"), formatCurrency(unit.price * double(line.quantity))}};
+    }
+    return out;
+}
+
+int HomeViewModel::cartQuantity() const { return carts_ ? static_cast<int>(carts_->itemQuantity()) : 0; }
+QString HomeViewModel::cartSubTotalText() const { return formatCurrency(carts_ ? carts_->subTotal() : 0); }
+QString HomeViewModel::cartTaxText() const { return formatCurrency(carts_ ? carts_->totalTaxAmount() : 0); }
+QString HomeViewModel::cartTotalText() const { return formatCurrency(carts_ ? carts_->totalAmount() : 0); }
+
+namespace {
+// The holder made for the greeting lives until it has spoken.
+QCoro::Task<> speak(std::shared_ptr<NotificationSoundCubit> sound, QString text) { co_await sound->playVoice(std::move(text)); }
+}  // namespace
+
+void HomeViewModel::start() {
+    if (started_) return;
+    started_ = true;
+    const QString shop = shopName();
+    if (shop.isEmpty()) return;
+    if (auto sound = fromRegistry<NotificationSoundCubit>())
+        spawn(speak(sound, S::current().speakWelcome(shop)), QStringLiteral("HomeViewModel.welcome"));
+}
+
+void HomeViewModel::setFilter(const QString& text) {
+    if (products_) products_->add(SetFilterEvent{text});
+}
+
+QString HomeViewModel::searchFieldText(const QString& shown) const {
+    const QString wanted = filter();
+    return PhoneNumberStringExt::clean(wanted) == PhoneNumberStringExt::clean(shown) ? shown : wanted;
+}
+
+void HomeViewModel::selectCategory(const QString& id) {
+    if (!products_) return;
+    for (const Category& c : products_->state().categories) {
+        if (c.id.value_or(QString()) != id) continue;
+        if (c.visibility == ItemVisibilityEnum::unavailable) return;
+        products_->add(SetProductCategoryEvent{c});
+        return;
+    }
+}
+
+void HomeViewModel::toggleSort() {
+    if (products_) products_->add(SetProductSortEvent{products_->state().sort == Sort::asc ? Sort::desc : Sort::asc});
+}
+
+void HomeViewModel::setGridCount(const QString& member) {
+    if (!config_) return;
+    for (const HomeGridCount c : {HomeGridCount::small, HomeGridCount::large, HomeGridCount::larger})
+        if (gridMember(c) == member) config_->setGridCount(c);
+}
+
+void HomeViewModel::refresh() {
+    if (products_) products_->add(GetProductsEvent{.callback = {}, .force = true});
+}
+
+void HomeViewModel::tapProduct(int row) {
+    const Product* p = grid_->productAt(row);
+    if (!p || p->visibility == ItemVisibilityEnum::unavailable) return;
+    addToCart(*p);
+}
+
+void HomeViewModel::longPressProduct(int row) {
+    const Product* p = grid_->productAt(row);
+    if (!p || p->visibility == ItemVisibilityEnum::unavailable) return;
+    Q_EMIT openProductDetail(p->id.value_or(QString()));
+}
+
+bool HomeViewModel::scanCode(const QString& code, bool textFieldFocused, bool covered) {
+    if (covered || code.isEmpty() || textFieldFocused || !products_) return false;
+    const Product* p = HomeRules::scannedProduct(products_->state().products, code);
+    if (!p) return false;
+    const Product found = *p;
+    addToCart(found);
+    return true;
+}
+
+void HomeViewModel::addToCart(const Product& product) {
+    if (!ProductExt::isBaseProduct(product)) {
+        Q_EMIT openProductDetail(product.id.value_or(QString()));
+        return;
+    }
+    if (!products_ || !carts_) return;
+    const auto line = products_->quickProduct(product.id.value_or(QString()));
+    if (!line) return;
+    const auto answer = boundCallback(this, [this](std::optional<QString> error) {
+        if (error) showError(HomeRules::cartErrorText(*error));
+    });
+    carts_->add(AddItemEvent{*line, false, answer});
+}
+
+void HomeViewModel::removeCartLine(const QString& uuid) {
+    if (!carts_) return;
+    for (const Product& line : carts_->activeCart().items) {
+        if (line.uuid != uuid) continue;
+        carts_->add(RemoveItemCartEvent{line});
+        return;
+    }
+}
+
+void HomeViewModel::openEntry(const QString& key) {
+    if (key == QLatin1String("posOrders") || key == QLatin1String("onlineOrders")) {
+        PosOrderArgs args;
+        args.isOnlineOrder = key == QLatin1String("onlineOrders");
+        AppNavigate::pushNamed(QStringLiteral("/posOrder"), args);
+        return;
+    }
+    if (key == QLatin1String("tables")) {
+        AppNavigate::pushNamed(QStringLiteral("/table"));
+        return;
+    }
+    if (key == QLatin1String("kitchen")) {
+        AppNavigate::pushKds();
+        return;
+    }
+    if (const auto m = HomeDrawer::modeOf(key)) {
+        if (config_) config_->setMode(*m);
+        if (smallDevice()) AppNavigate::pushNamed(HomeDrawer::modeRoute(key));
+        return;
+    }
+    const QString route = HomeDrawer::routeOf(key, shared_env::newShift());
+    if (!route.isEmpty()) AppNavigate::pushNamed(route);
+}
+
+void HomeViewModel::showError(const QString& message) {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, S::current().notification());
+}
+
+void HomeViewModel::setBusy(bool busy) {
+    if (busy_ == busy) return;
+    busy_ = busy;
+    Q_EMIT busyChanged();
+}
+
+void HomeViewModel::confirmLeaving(std::function<void()> action) {
+    if (!carts_ || !HomeRules::cartsHaveLines(carts_->state())) {
+        action();
+        return;
+    }
+    QCoro::Task<bool> asking = DialogCenter::instance().confirm(S::current().cartsClearedOnLeaving());
+    const auto answered = [action](bool yes) {
+        if (yes) action();
+    };
+    startBound(this, std::move(asking), answered, QStringLiteral("HomeViewModel.confirmLeaving"));
+}
+
+void HomeViewModel::lunchBreak() {
+    if (busy_ || !user_) return;
+    confirmLeaving([this] {
+        setBusy(true);
+        const auto done = [this] { setBusy(false); };
+        startBound(this, user_->logout(false), done, QStringLiteral("HomeViewModel.lunchBreak"));
+    });
+}
+
+void HomeViewModel::endShift() {
+    if (busy_ || !user_) return;
+    confirmLeaving([this] {
+        setBusy(true);
+        // The shift is closed first; only a closed shift signs the cashier out, so a failed
+        // close never leaves the shift open behind a signed-out till.
+        const auto closed = [this](std::optional<QString> shiftId) -> QCoro::Task<> {
+            if (!shiftId) {
+                setBusy(false);
+                showError(S::current().shiftCloseFailed());
+                co_return;
+            }
+            const auto done = [this] { setBusy(false); };
+            co_await bound(this, user_->logout(false), done);
+        };
+        startBound(this, user_->checkoutShift(), closed, QStringLiteral("HomeViewModel.endShift"));
+    });
+}
+
+void HomeViewModel::switchAccount() {
+    confirmLeaving([] {
+        spawn(VerificationCenter::instance().switchAccountWithIdlePause(false), QStringLiteral("HomeViewModel.switchAccount"));
+    });
+}
+
+}  // namespace pos

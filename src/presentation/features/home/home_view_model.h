@@ -1,0 +1,178 @@
+#pragma once
+// The selling home ("/home") on tablets and desktops: the catalogue column (header with search,
+// sort and grid size, category bar and product grid), the sale panel (the active cart's lines
+// and total), the side menu and the sign-out popup. QML lays these out; every decision is here.
+//
+// Holders come from the registry: the catalogue (ProductBloc), the carts (CartBloc), the signed-in
+// user (UserCubit), the settings (SettingCubit), the notifications (NotificationCubit) and a home
+// layout holder made for this screen (HomeConfigCubit, loaded from its cache).
+#include "common/core/state_holder.h"
+#include "presentation/common/catalog/home_config_cubit.h"
+#include "presentation/common/catalog/product_state.h"
+#include "presentation/features/home/product_grid_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace pos {
+
+class ProductBloc;
+class CartBloc;
+class UserCubit;
+class SettingCubit;
+class NotificationCubit;
+struct CartState;
+struct UserState;
+
+namespace HomeRules {
+// The first catalogue product whose SKU equals the scanned code, ignoring letter case.
+const Product* scannedProduct(const ProductList& products, const QString& code);
+// Whether any open cart holds a line: leaving the till then drops them.
+bool cartsHaveLines(const CartState& s);
+// The text of a cart's refusal: its cart error's message, else the code itself.
+QString cartErrorText(const QString& code);
+}  // namespace HomeRules
+
+class HomeViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    Q_PROPERTY(ProductGridModel* products READ grid CONSTANT)
+    // Catalogue: category chips {id, name, selected, unavailable}, search text, sort, load status
+    // ("initial", "loading", "success", "failure").
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY catalogueChanged)
+    Q_PROPERTY(QString filter READ filter NOTIFY catalogueChanged)
+    // The category sheet: its search text and the matching categories under their first letters
+    // {key, categories: [chip]}.
+    Q_PROPERTY(QString categoryFilter READ categoryFilter NOTIFY catalogueChanged)
+    Q_PROPERTY(QVariantList categorySections READ categorySections NOTIFY catalogueChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY catalogueChanged)
+    Q_PROPERTY(QString status READ status NOTIFY catalogueChanged)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY catalogueChanged)
+    // Layout: columns of the grid, the larger-tile flag, the grid toggles {member, icon, selected}
+    // and the home mode ("cart" or "gift_card").
+    Q_PROPERTY(int gridColumns READ gridColumns NOTIFY configChanged)
+    Q_PROPERTY(bool largerGrid READ largerGrid NOTIFY configChanged)
+    Q_PROPERTY(QVariantList gridToggles READ gridToggles NOTIFY configChanged)
+    Q_PROPERTY(QString mode READ mode NOTIFY configChanged)
+    // The signed-in employee.
+    Q_PROPERTY(bool canCreateOrder READ canCreateOrder NOTIFY userChanged)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY userChanged)
+    Q_PROPERTY(QString shopName READ shopName NOTIFY userChanged)
+    Q_PROPERTY(QString employeeName READ employeeName NOTIFY userChanged)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY userChanged)
+    // Side menu entries {key, title, icon, section, selected}.
+    Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY userChanged)
+    // Header shortcuts {key, title, icon, highlighted, count}.
+    Q_PROPERTY(QVariantList headerEntries READ headerEntries NOTIFY notificationsChanged)
+    // The active cart: lines {uuid, name, details, quantity, totalText}, item count and totals.
+    Q_PROPERTY(QVariantList cartLines READ cartLines NOTIFY cartChanged)
+    Q_PROPERTY(int cartQuantity READ cartQuantity NOTIFY cartChanged)
+    Q_PROPERTY(QString cartSubTotalText READ cartSubTotalText NOTIFY cartChanged)
+    Q_PROPERTY(QString cartTaxText READ cartTaxText NOTIFY cartChanged)
+    Q_PROPERTY(QString cartTotalText READ cartTotalText NOTIFY cartChanged)
+    // True while a sign-out or shift close runs.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+public:
+    explicit HomeViewModel(QObject* parent = nullptr);
+    HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
+                  std::shared_ptr<HomeConfigCubit> config, std::shared_ptr<UserCubit> user,
+                  std::shared_ptr<SettingCubit> settings, std::shared_ptr<NotificationCubit> notifications,
+                  QObject* parent = nullptr);
+    ~HomeViewModel() override;
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    ProductGridModel* grid() const { return grid_; }
+
+    QVariantList categories() const;
+    QString filter() const;
+    QString categoryFilter() const;
+    QVariantList categorySections() const;
+    bool sortAscending() const;
+    QString status() const;
+    bool showsEmpty() const;
+    int gridColumns() const;
+    bool largerGrid() const;
+    QVariantList gridToggles() const;
+    QString mode() const;
+    bool canCreateOrder() const;
+    bool hasShift() const;
+    QString shopName() const;
+    QString employeeName() const;
+    QString versionText() const;
+    QVariantList drawerEntries() const;
+    QVariantList headerEntries() const;
+    QVariantList cartLines() const;
+    int cartQuantity() const;
+    QString cartSubTotalText() const;
+    QString cartTaxText() const;
+    QString cartTotalText() const;
+    bool busy() const { return busy_; }
+
+    // Once after the screen is shown: the spoken welcome with the shop's name.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void setFilter(const QString& text);
+    // What the search field shows after a catalogue change: a filter set elsewhere replaces its
+    // text, while one that differs only by spaces, case or accents (the echo of the cashier's
+    // own typing) leaves it as typed.
+    Q_INVOKABLE QString searchFieldText(const QString& shown) const;
+    Q_INVOKABLE void selectCategory(const QString& id);
+    Q_INVOKABLE void setCategoryFilter(const QString& text);
+    Q_INVOKABLE void toggleSort();
+    Q_INVOKABLE void setGridCount(const QString& member);
+    Q_INVOKABLE void refresh();
+    // A tile tap: a product without choices goes into the active cart, any other one opens its
+    // sheet (openProductDetail). Unavailable products ignore taps.
+    Q_INVOKABLE void tapProduct(int row);
+    Q_INVOKABLE void longPressProduct(int row);
+    // A code from the barcode scanner; dropped while a text field has focus or another screen
+    // covers the home. Answers whether a product matched.
+    Q_INVOKABLE bool scanCode(const QString& code, bool textFieldFocused, bool covered);
+    // A side-menu or header entry by key.
+    Q_INVOKABLE void openEntry(const QString& key);
+    // Sign-out popup: lunch break signs out and keeps the shift; end shift closes it first (a
+    // failed close keeps the cashier signed in). Both ask first when carts hold lines, as does
+    // switching the employee.
+    Q_INVOKABLE void lunchBreak();
+    Q_INVOKABLE void endShift();
+    Q_INVOKABLE void switchAccount();
+    // Removes a line of the active cart.
+    Q_INVOKABLE void removeCartLine(const QString& uuid);
+
+Q_SIGNALS:
+    void toastsChanged();
+    void catalogueChanged();
+    void configChanged();
+    void userChanged();
+    void notificationsChanged();
+    void cartChanged();
+    void busyChanged();
+    // QML opens the product sheet for this catalogue product.
+    void openProductDetail(const QString& productId);
+
+private:
+    void onCatalogue(const ProductState& s);
+    void addToCart(const Product& product);
+    void showError(const QString& message);
+    void setBusy(bool busy);
+    // Runs `action` now, or after the cashier confirms when carts hold lines.
+    void confirmLeaving(std::function<void()> action);
+
+    std::shared_ptr<ProductBloc> products_;
+    std::shared_ptr<CartBloc> carts_;
+    std::shared_ptr<HomeConfigCubit> config_;
+    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<SettingCubit> settings_;
+    std::shared_ptr<NotificationCubit> notifications_;
+    ProductGridModel* grid_ = nullptr;
+    QPointer<QObject> toasts_;
+    Subscription productSub_, cartSub_, configSub_, userSub_, notificationSub_;
+    bool busy_ = false;
+    bool started_ = false;
+};
+
+}  // namespace pos

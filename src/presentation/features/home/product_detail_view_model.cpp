@@ -1,0 +1,286 @@
+#include "presentation/features/home/product_detail_view_model.h"
+
+#include "common/core/bound_task.h"
+#include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "common/utils/money_format.h"
+#include "generated/message_runtime.h"
+#include "generated/s.h"
+#include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/catalog/product_detail_bloc.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/home/home_view_model.h"
+#include "shell/services/shell_services.h"
+
+namespace pos {
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> fromRegistry() {
+    try {
+        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
+    } catch (...) {
+        logger(lcUi()).e(QStringLiteral("Product sheet: a holder could not be made"), std::current_exception());
+    }
+    return nullptr;
+}
+
+QVariantList optionsOf(const ProductOptionType& g) {
+    QVariantList options;
+    const bool atMax = ProductOptionExt::maxChoice(g);
+    for (const ProductOption& o : ProductOptionExt::options(g)) {
+        const bool disabled = !o.isSelected && (atMax || ItemVisibilityEnumX::invalid(o.visibility));
+        options << QVariantMap{{QStringLiteral("id"), o.id.value_or(QString())},
+                               {QStringLiteral("name"), o.name.value_or(QString())},
+                               {QStringLiteral("selected"), o.isSelected},
+                               {QStringLiteral("disabled"), disabled}};
+    }
+    return options;
+}
+
+}  // namespace
+
+namespace ProductDetailTexts {
+QString comboRange(const LinkedProductGroup& g) {
+    const S& s = S::current();
+    return s.rangeTopping(static_cast<int>(g.minTopping), s.itemValue(static_cast<int>(g.maxTopping.value_or(0))));
+}
+}  // namespace ProductDetailTexts
+
+ProductDetailViewModel::ProductDetailViewModel(QObject* parent)
+    : ProductDetailViewModel(fromRegistry<ProductDetailBloc>(), fromRegistry<CartBloc>(), fromRegistry<UserCubit>(),
+                             parent) {}
+
+ProductDetailViewModel::ProductDetailViewModel(std::shared_ptr<ProductDetailBloc> detail, std::shared_ptr<CartBloc> carts,
+                                               std::shared_ptr<UserCubit> user, QObject* parent)
+    : QObject(parent), detail_(std::move(detail)), carts_(std::move(carts)), user_(std::move(user)) {
+    if (detail_) sub_ = detail_->listen([this](const ProductDetailState&) { Q_EMIT changed(); });
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
+
+ProductDetailViewModel::~ProductDetailViewModel() {
+    messages::removeLanguageListener(this);
+    sub_ = Subscription();
+    // The sheet's own holder ends with the sheet.
+    if (detail_) detail_->close();
+}
+
+void ProductDetailViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    Q_EMIT toastsChanged();
+}
+
+const ProductDetailState& ProductDetailViewModel::st() const {
+    static const ProductDetailState empty;
+    return detail_ ? detail_->state() : empty;
+}
+
+QString ProductDetailViewModel::status() const {
+    switch (st().status) {
+    case ProductStatus::loading: return QStringLiteral("loading");
+    case ProductStatus::success: return QStringLiteral("success");
+    case ProductStatus::failure: return QStringLiteral("failure");
+    case ProductStatus::initial: break;
+    }
+    return QStringLiteral("initial");
+}
+
+bool ProductDetailViewModel::hasProduct() const { return st().product.has_value(); }
+QString ProductDetailViewModel::name() const { return st().product ? st().product->name.value_or(QString()) : QString(); }
+bool ProductDetailViewModel::isCombo() const { return detail_ && detail_->isCombo(); }
+bool ProductDetailViewModel::tracksRecipe() const { return st().product && ProductExt::trackingRecipe(*st().product); }
+
+QVariantList ProductDetailViewModel::sizes() const {
+    QVariantList out;
+    const ProductDetailState& s = st();
+    if (!s.product || s.product->type == ProductType::configurable) return out;
+    for (const ProductSize& size : s.productSizes) {
+        const QString price = formatCurrency(ProductSizeExt::getBasePriceWithDynamic(size, s.product->settingPrices));
+        out << QVariantMap{{QStringLiteral("id"), size.id.value_or(QString())},
+                           {QStringLiteral("name"), size.size.value_or(QString())},
+                           {QStringLiteral("priceText"), price},
+                           {QStringLiteral("oldPriceText"), ProductSizeExt::isDiscount(size) ? formatCurrency(size.price) : QString()},
+                           {QStringLiteral("selected"), s.sizeSelected && s.sizeSelected->id == size.id}};
+    }
+    return out;
+}
+
+QVariantList ProductDetailViewModel::optionGroups() const {
+    QVariantList out;
+    const S& texts = S::current();
+    for (const ProductOptionType& g : st().productOptionTypes) {
+        if (ProductOptionExt::options(g).empty()) continue;
+        QString hint;
+        if (g.isMultiChoice) {
+            hint = QStringLiteral("(") + texts.multiChoices() + QStringLiteral(")");
+            if (g.maximum) hint += texts.toppingMax(QVariant(*g.maximum));
+        }
+        out << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
+                           {QStringLiteral("title"), g.name.value_or(QString())},
+                           {QStringLiteral("hint"), hint},
+                           {QStringLiteral("required"), !g.isMultiChoice},
+                           {QStringLiteral("options"), optionsOf(g)}};
+    }
+    return out;
+}
+
+QVariantList ProductDetailViewModel::linkedGroups() const {
+    QVariantList out;
+    const S& texts = S::current();
+    const bool combo = isCombo();
+    for (const LinkedProductGroup& g : st().linkedProductGroups) {
+        const std::vector<LinkedProduct> available = LinkedGroupExt::availableLinkedProducts(g);
+        if (g.linkedProducts.empty() || (combo && available.empty())) continue;
+        const bool limit = combo ? LinkedGroupExt::maxToppingComboSelection(g) : LinkedGroupExt::maxToppingSelection(g);
+        QVariantList items;
+        for (const LinkedProduct& lp : available) {
+            const bool disabled = lp.visibility == ItemVisibilityEnum::unavailable || (limit && lp.qty <= 0);
+            QVariantList options;
+            if (combo && lp.qty > 0)
+                for (const ProductOptionType& og : lp.productOptionTypes)
+                    if (!ProductOptionExt::options(og).empty())
+                        options << QVariantMap{{QStringLiteral("id"), og.id.value_or(QString())},
+                                               {QStringLiteral("title"), og.name.value_or(QString())},
+                                               {QStringLiteral("options"), optionsOf(og)}};
+            items << QVariantMap{
+                {QStringLiteral("id"), lp.id.value_or(QString())},
+                {QStringLiteral("name"), lp.name.value_or(QString())},
+                {QStringLiteral("priceText"), combo ? QString() : formatCurrency(LinkedProductExt::basePrice(lp))},
+                {QStringLiteral("oldPriceText"),
+                 !combo && LinkedProductExt::isDiscount(lp) ? formatCurrency(lp.price) : QString()},
+                {QStringLiteral("qty"), lp.qty},
+                {QStringLiteral("disabled"), disabled},
+                {QStringLiteral("options"), options}};
+        }
+        QString hint;
+        if (combo) hint = ProductDetailTexts::comboRange(g);
+        else if (g.maxTopping) hint = texts.toppingMax(QVariant(*g.maxTopping));
+        out << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
+                           {QStringLiteral("title"), g.name.value_or(QString())},
+                           {QStringLiteral("hint"), hint},
+                           {QStringLiteral("required"), g.required},
+                           {QStringLiteral("items"), items}};
+    }
+    return out;
+}
+
+bool ProductDetailViewModel::showsModifiers() const {
+    const ProductDetailState& s = st();
+    return !s.productOptionTypes.empty() || !s.productSizes.empty();
+}
+
+int ProductDetailViewModel::quantity() const { return st().product ? static_cast<int>(st().product->quantity) : 0; }
+QString ProductDetailViewModel::priceText() const { return formatCurrency(detail_ ? detail_->finalPrice() : 0); }
+bool ProductDetailViewModel::canAdd() const { return detail_ && st().product && detail_->validate() && !adding_; }
+QString ProductDetailViewModel::note() const { return st().note; }
+
+void ProductDetailViewModel::open(const QString& productId) {
+    if (!detail_ || productId.isEmpty()) return;
+    isEdit_ = false;
+    QString shopId;
+    if (user_ && user_->state().currentShop) shopId = user_->state().currentShop->shopId.value_or(QString());
+    detail_->add(GetProductByIdEvent{productId, shopId});
+    Q_EMIT changed();
+}
+
+void ProductDetailViewModel::openLine(const QString& uuid) {
+    if (!detail_ || !carts_) return;
+    for (const Product& line : carts_->activeCart().items) {
+        if (line.uuid != uuid) continue;
+        isEdit_ = true;
+        detail_->add(EditProductCartEvent{line, {}});
+        Q_EMIT changed();
+        return;
+    }
+}
+
+void ProductDetailViewModel::selectSize(const QString& sizeId) {
+    const ProductDetailState& s = st();
+    if (s.sizeSelected && s.sizeSelected->id == sizeId) return;  // a size cannot be deselected
+    for (const ProductSize& size : s.productSizes)
+        if (size.id == sizeId) {
+            detail_->add(SetProductSizeEvent{size});
+            return;
+        }
+}
+
+void ProductDetailViewModel::toggleOption(const QString& groupId, const QString& optionId) {
+    for (const ProductOptionType& g : st().productOptionTypes) {
+        if (g.id != groupId) continue;
+        const bool atMax = ProductOptionExt::maxChoice(g);
+        for (const ProductOption& o : ProductOptionExt::options(g)) {
+            if (o.id != optionId) continue;
+            if (!o.isSelected && (atMax || ItemVisibilityEnumX::invalid(o.visibility))) return;
+            detail_->add(ReduceOptionTypeEvent{o, !o.isSelected});
+            return;
+        }
+    }
+}
+
+void ProductDetailViewModel::stepLinked(const QString& groupId, const QString& linkedId, int delta) {
+    const bool combo = isCombo();
+    for (const LinkedProductGroup& g : st().linkedProductGroups) {
+        if (g.id != groupId) continue;
+        const bool limit = combo ? LinkedGroupExt::maxToppingComboSelection(g) : LinkedGroupExt::maxToppingSelection(g);
+        for (const LinkedProduct& lp : g.linkedProducts) {
+            if (lp.id != linkedId) continue;
+            if (lp.visibility != ItemVisibilityEnum::visible && lp.visibility != ItemVisibilityEnum::unavailable) return;
+            if (lp.visibility == ItemVisibilityEnum::unavailable || (limit && lp.qty <= 0)) return;
+            detail_->add(ReduceLinkedProductEvent{lp, g, lp.qty + (delta < 0 ? -1 : 1)});
+            return;
+        }
+    }
+}
+
+void ProductDetailViewModel::toggleLinkedOption(const QString& groupId, const QString& linkedId, const QString& optionId) {
+    for (const LinkedProductGroup& g : st().linkedProductGroups) {
+        if (g.id != groupId) continue;
+        for (const LinkedProduct& lp : g.linkedProducts) {
+            if (lp.id != linkedId) continue;
+            for (const ProductOptionType& og : lp.productOptionTypes)
+                for (const ProductOption& o : ProductOptionExt::options(og))
+                    if (o.id == optionId) {
+                        if (!o.isSelected && (ProductOptionExt::maxChoice(og) || ItemVisibilityEnumX::invalid(o.visibility)))
+                            return;
+                        detail_->add(ReduceLinkedProductOptionsEvent{o, !o.isSelected, groupId, linkedId});
+                        return;
+                    }
+        }
+    }
+}
+
+void ProductDetailViewModel::plus() {
+    if (st().product) detail_->add(ReduceProductEvent{st().product->quantity + 1});
+}
+
+void ProductDetailViewModel::minus() {
+    if (st().product && st().product->quantity > 1) detail_->add(ReduceProductEvent{st().product->quantity - 1});
+}
+
+void ProductDetailViewModel::setNote(const QString& note) {
+    if (detail_) detail_->add(EditNoteEvent{note});
+}
+
+void ProductDetailViewModel::add() {
+    if (!canAdd() || !carts_) return;
+    const auto line = detail_->reduceProductToCart();
+    if (!line) return;
+    adding_ = true;
+    Q_EMIT changed();
+    const auto answer = boundCallback(this, [this](std::optional<QString> error) {
+        adding_ = false;
+        Q_EMIT changed();
+        if (!error) {
+            Q_EMIT added();
+            return;
+        }
+        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+            t->showError(HomeRules::cartErrorText(*error), S::current().notification());
+    });
+    carts_->add(AddItemEvent{*line, isEdit_, answer});
+}
+
+}  // namespace pos

@@ -1,0 +1,75 @@
+#include "presentation/features/home/product_grid_model.h"
+
+#include "common/utils/money_format.h"
+#include "generated/s.h"
+
+#include <algorithm>
+
+namespace pos {
+
+ProductGridModel::ProductGridModel(QObject* parent) : QAbstractListModel(parent) {}
+
+void ProductGridModel::setSelection(ProductSelection selection) {
+    const bool same = selection.size() == selection_.size() && selection.indices() == selection_.indices() &&
+                      selection.size() > 0 && &selection[0] == &selection_[0];
+    if (same) {
+        selection_ = std::move(selection);
+        if (loaded_ > 0) Q_EMIT dataChanged(index(0), index(loaded_ - 1));
+        return;
+    }
+    const int before = total();
+    beginResetModel();
+    selection_ = std::move(selection);
+    loaded_ = std::min(kBatch, total());
+    endResetModel();
+    if (before != total()) Q_EMIT totalChanged();
+}
+
+const Product* ProductGridModel::productAt(int row) const {
+    if (row < 0 || row >= loaded_) return nullptr;
+    return &selection_[static_cast<std::size_t>(row)];
+}
+
+int ProductGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : loaded_; }
+
+bool ProductGridModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && loaded_ < total(); }
+
+void ProductGridModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    const int next = std::min(loaded_ + kBatch, total());
+    beginInsertRows({}, loaded_, next - 1);
+    loaded_ = next;
+    endInsertRows();
+}
+
+QVariant ProductGridModel::data(const QModelIndex& index, int role) const {
+    const Product* p = productAt(index.row());
+    if (!p) return {};
+    switch (role) {
+    case ProductIdRole: return p->id.value_or(QString());
+    case NameRole: return p->name.value_or(QString());
+    case PhotoRole: return p->photo.value_or(QString());
+    case PriceTextRole: return formatCurrency(ProductExt::itemDiscountPriceWithoutTax(*p));
+    case OldPriceTextRole:
+        return ProductExt::hasSelectedDiscount(*p) ? formatCurrency(ProductExt::itemPriceWithoutTax(*p)) : QString();
+    case BadgeRole:
+        if (p->type == ProductType::bundle) return S::current().combo();
+        if (p->type == ProductType::billable) return S::current().service();
+        return QString();
+    case BadgeKindRole:
+        if (p->type == ProductType::bundle) return QStringLiteral("combo");
+        if (p->type == ProductType::billable) return QStringLiteral("service");
+        return QString();
+    case UnavailableRole: return p->visibility == ItemVisibilityEnum::unavailable;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> ProductGridModel::roleNames() const {
+    return {{ProductIdRole, "productId"},     {NameRole, "name"},   {PhotoRole, "photo"},
+            {PriceTextRole, "priceText"},     {OldPriceTextRole, "oldPriceText"},
+            {BadgeRole, "badge"},             {BadgeKindRole, "badgeKind"},
+            {UnavailableRole, "unavailable"}};
+}
+
+}  // namespace pos

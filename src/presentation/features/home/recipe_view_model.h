@@ -1,0 +1,56 @@
+#pragma once
+// The recipe sheet of a product whose stock is tracked: the product as the product sheet
+// loaded it, its recipes fetched by a holder of the recipe sheet's own.
+#include "common/core/state_holder.h"
+#include "data/models/catalog/product.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class ProductDetailBloc;
+
+class RecipeViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The product sheet's view model whose product is shown.
+    Q_PROPERTY(QObject* source READ source WRITE setSource NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool isCombo READ isCombo NOTIFY changed)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
+    // Ordinary products: blocks {title, ingredients: [text], addOns: [text]} and the closing
+    // add-on lines; combos: groups {name, lines: [text]}.
+    Q_PROPERTY(QVariantList blocks READ blocks NOTIFY changed)
+    Q_PROPERTY(QStringList looseAddOns READ looseAddOns NOTIFY changed)
+    Q_PROPERTY(QVariantList comboGroups READ comboGroups NOTIFY changed)
+public:
+    explicit RecipeViewModel(QObject* parent = nullptr);
+    RecipeViewModel(std::shared_ptr<ProductDetailBloc> recipes, QObject* parent = nullptr);
+    ~RecipeViewModel() override;
+
+    QObject* source() const { return source_; }
+    void setSource(QObject* s);
+    // Shows the recipes of `product` (fetched when it has an id).
+    void showProduct(const Product& product);
+    bool loading() const;
+    bool isCombo() const;
+    bool isEmpty() const;
+    QVariantList blocks() const;
+    QStringList looseAddOns() const;
+    QVariantList comboGroups() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::shared_ptr<ProductDetailBloc> recipes_;
+    QObject* source_ = nullptr;
+    std::optional<Product> product_;
+    Subscription sub_;
+};
+
+}  // namespace pos
