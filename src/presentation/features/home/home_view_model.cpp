@@ -26,23 +26,14 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/services/shell_services.h"
 #include "shell/window/app_handler.h"
+#include "shell/services/registry_lookup.h"
 
 namespace pos {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    try {
-        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("Home screen: a holder could not be made"), std::current_exception());
-    }
-    return nullptr;
-}
-
 std::shared_ptr<HomeConfigCubit> freshConfig() {
-    auto config = fromRegistry<HomeConfigCubit>();
+    auto config = fromRegistry<HomeConfigCubit>("Home screen");
     if (config) config->getFromCached();
     return config;
 }
@@ -109,8 +100,10 @@ QString cartErrorText(const QString& code) {
 }  // namespace HomeRules
 
 HomeViewModel::HomeViewModel(QObject* parent)
-    : HomeViewModel(fromRegistry<ProductBloc>(), fromRegistry<CartBloc>(), freshConfig(), fromRegistry<UserCubit>(),
-                    fromRegistry<SettingCubit>(), fromRegistry<NotificationCubit>(), parent) {}
+    : HomeViewModel(fromRegistry<ProductBloc>("Home screen"), fromRegistry<CartBloc>("Home screen"), freshConfig(),
+                    fromRegistry<UserCubit>("Home screen"),
+                    fromRegistry<SettingCubit>("Home screen"), fromRegistry<NotificationCubit>("Home screen"),
+                                               parent) {}
 
 HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
                              std::shared_ptr<HomeConfigCubit> config, std::shared_ptr<UserCubit> user,
@@ -295,7 +288,7 @@ void HomeViewModel::start() {
     started_ = true;
     const QString shop = shopName();
     if (shop.isEmpty()) return;
-    if (auto sound = fromRegistry<NotificationSoundCubit>())
+    if (auto sound = fromRegistry<NotificationSoundCubit>("Home screen"))
         spawn(speak(sound, S::current().speakWelcome(shop)), QStringLiteral("HomeViewModel.welcome"));
 }
 

@@ -12,20 +12,11 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/home/home_view_model.h"
 #include "shell/services/shell_services.h"
+#include "shell/services/registry_lookup.h"
 
 namespace pos {
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    try {
-        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("Product sheet: a holder could not be made"), std::current_exception());
-    }
-    return nullptr;
-}
 
 QVariantList optionsOf(const ProductOptionType& g) {
     QVariantList options;
@@ -50,7 +41,8 @@ QString comboRange(const LinkedProductGroup& g) {
 }  // namespace ProductDetailTexts
 
 ProductDetailViewModel::ProductDetailViewModel(QObject* parent)
-    : ProductDetailViewModel(fromRegistry<ProductDetailBloc>(), fromRegistry<CartBloc>(), fromRegistry<UserCubit>(),
+    : ProductDetailViewModel(fromRegistry<ProductDetailBloc>("Product sheet"), fromRegistry<CartBloc>("Product sheet"),
+                             fromRegistry<UserCubit>("Product sheet"),
                              parent) {}
 
 ProductDetailViewModel::ProductDetailViewModel(std::shared_ptr<ProductDetailBloc> detail, std::shared_ptr<CartBloc> carts,

@@ -12,6 +12,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "shell/services/shell_services.h"
 #include "ui_core/utils/masked_text.h"
+#include "shell/services/registry_lookup.h"
 
 #include <QPointer>
 
@@ -19,25 +20,16 @@ namespace pos {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    try {
-        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("Quick sale: a holder could not be made"), std::current_exception());
-    }
-    return nullptr;
-}
-
 bool shopSellsInDong() {
-    const auto settings = fromRegistry<SettingCubit>();
+    const auto settings = fromRegistry<SettingCubit>("Quick sale");
     return (settings ? settings->state().currency : shopContext().currency) == Currency::vnd;
 }
 
 }  // namespace
 
 QuickSaleViewModel::QuickSaleViewModel(QObject* parent)
-    : QuickSaleViewModel(fromRegistry<ProductBloc>(), fromRegistry<CartBloc>(), fromRegistry<UserCubit>(), shopSellsInDong(),
+    : QuickSaleViewModel(fromRegistry<ProductBloc>("Quick sale"), fromRegistry<CartBloc>("Quick sale"),
+                         fromRegistry<UserCubit>("Quick sale"), shopSellsInDong(),
                          parent) {}
 
 QuickSaleViewModel::QuickSaleViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,

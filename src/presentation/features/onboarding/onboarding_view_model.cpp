@@ -15,6 +15,7 @@
 #include "presentation/features/onboarding/login_error_type.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "ui_core/utils/masked_text.h"
+#include "shell/services/registry_lookup.h"
 
 #include <QRegularExpression>
 
@@ -30,14 +31,10 @@ QString brandName() {
     return s().vantorel();
 }
 
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-}
 }  // namespace
 
 OnboardingViewModel::OnboardingViewModel(QObject* parent)
-    : OnboardingViewModel(fromRegistry<UserCubit>(), fromRegistry<SettingCubit>(), parent) {}
+    : OnboardingViewModel(fromRegistry<UserCubit>("Sign-in"), fromRegistry<SettingCubit>("Sign-in"), parent) {}
 
 OnboardingViewModel::OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
                                          QObject* parent)

@@ -11,21 +11,12 @@
 #include "generated/s.h"
 #include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/widgets/web_view/webview_handler.h"
+#include "shell/services/registry_lookup.h"
 
 namespace pos {
 
 namespace {
 const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
-
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    try {
-        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("Report screen: a service could not be made"), std::current_exception());
-    }
-    return nullptr;
-}
 
 struct ReportAddress {
     QString url;
@@ -48,7 +39,8 @@ QCoro::Task<ReportAddress> readReportAddress(std::shared_ptr<PortalAddressHolder
 }  // namespace
 
 ReportViewModel::ReportViewModel(QObject* parent)
-    : ReportViewModel(fromRegistry<PortalAddressHolder>(), fromRegistry<AuthRepository>(), parent) {}
+    : ReportViewModel(fromRegistry<PortalAddressHolder>("Report screen"), fromRegistry<AuthRepository>("Report screen"),
+                      parent) {}
 
 ReportViewModel::ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth,
                                  QObject* parent)

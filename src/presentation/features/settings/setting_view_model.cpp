@@ -6,6 +6,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "ui_core/widgets/tablet_menu_controller.h"
+#include "shell/services/registry_lookup.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -16,18 +17,11 @@ namespace {
 // Keyed by the "General" text in the language in force, so a language change makes a new body.
 QString currentBodyKey() { return QStringLiteral("setting_") + S().general() + QLatin1Char('_') + S::localeName(); }
 
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    try {
-        return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-    } catch (...) {
-        return nullptr;
-    }
-}
 }  // namespace
 
 SettingViewModel::SettingViewModel(QObject* parent)
-    : SettingViewModel(fromRegistry<UserCubit>(), fromRegistry<LanguageCubit>(), fromRegistry<NotificationSoundCubit>(),
+    : SettingViewModel(fromRegistry<UserCubit>("Settings"), fromRegistry<LanguageCubit>("Settings"),
+                       fromRegistry<NotificationSoundCubit>("Settings"),
                        parent) {}
 
 SettingViewModel::SettingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<LanguageCubit> language,

@@ -15,6 +15,7 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "ui_core/utils/masked_text.h"
+#include "shell/services/registry_lookup.h"
 
 namespace pos {
 
@@ -49,14 +50,10 @@ QCoro::Task<bool> checkInUnderOverlay(std::shared_ptr<UserCubit> user, std::opti
 namespace {
 const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
 
-template <class T>
-std::shared_ptr<T> fromRegistry() {
-    return getIt().isRegistered<T>() ? getIt().get<T>() : nullptr;
-}
 }  // namespace
 
 StartShiftViewModel::StartShiftViewModel(QObject* parent)
-    : StartShiftViewModel(fromRegistry<UserCubit>(), fromRegistry<SettingCubit>(), parent) {}
+    : StartShiftViewModel(fromRegistry<UserCubit>("Start shift"), fromRegistry<SettingCubit>("Start shift"), parent) {}
 
 StartShiftViewModel::StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
                                          QObject* parent)
