@@ -72,13 +72,11 @@ QCoro::Task<> CustomerBloc::getCustomers(GetCustomersEvent e, Emitter<CustomerSt
     try {
         const QString filter = state().filter;
         const auto reply = co_await interactor_->getCustomers(filter, sortOrderText(Sort::asc), page, kListPageSize);
-        const std::vector<Customer> customers =
-            reply.data && reply.data->data ? *reply.data->data : std::vector<Customer>{};
-        const qint64 total = reply.data ? reply.data->total : 0;
-        CustomerGroups merged = groupCustomers(first ? CustomerGroups{} : state().mapCustomers, customers);
+        const ListPage<Customer> got = listPageOf(reply);
+        CustomerGroups merged = groupCustomers(first ? CustomerGroups{} : state().mapCustomers, got.rows);
         qint64 held = 0;
         for (const auto& g : merged) held += qint64(g.second.size());
-        const bool reachMax = total < held || customers.empty();
+        const bool reachMax = listReachedEnd(got.total, held, got.rows.empty());
         emit(state().copyWith({.hasReachMax = reachMax, .mapCustomers = merged, .page = page, .status = ListStatus::success}));
         if (e.callback) e.callback(std::nullopt);
         co_return;

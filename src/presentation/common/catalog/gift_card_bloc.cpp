@@ -42,11 +42,10 @@ QCoro::Task<> GiftCardBloc::getGiftCards(GetGiftCardsEvent e, Emitter<GiftCardSt
         const QString filter = state().filter;
         const QString order = sortOrderText(e.sort.value_or(state().sort));
         const auto reply = co_await interactor_->getGiftCards(filter, order, page, kListPageSize);
-        const std::vector<GiftCard> cards = reply.data && reply.data->data ? *reply.data->data : std::vector<GiftCard>{};
-        const qint64 total = reply.data ? reply.data->total : 0;
+        const ListPage<GiftCard> got = listPageOf(reply);
         std::vector<GiftCard> list = first ? std::vector<GiftCard>{} : state().giftCards;
-        list.insert(list.end(), cards.begin(), cards.end());
-        const bool reachMax = total < qint64(list.size()) || cards.empty();
+        list.insert(list.end(), got.rows.begin(), got.rows.end());
+        const bool reachMax = listReachedEnd(got.total, qint64(list.size()), got.rows.empty());
         emit(state().copyWith({.giftCards = list,
                                .hasReachMax = reachMax,
                                .page = page,
