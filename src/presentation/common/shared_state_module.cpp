@@ -28,6 +28,7 @@
 #include "presentation/common/cart/cart_module.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_module.h"
 
 namespace pos {
@@ -125,12 +126,18 @@ void registerSharedStateHolders(ServiceLocator& l) {
         l.get<ProductBloc>()->add(InitProductEvent{shopId});
         l.get<CartBloc>()->add(InitCartEvent{});
     };
-    loads.clearOnLogout = [&l] {
+    // An order being edited belongs to the cashier who opened it; it is never left for the next one.
+    const auto dropEditedOrder = [&l] {
+        if (l.isMade<OrderBloc>()) l.get<OrderBloc>()->add(ResetOrderEvent{});
+    };
+    loads.clearOnLogout = [&l, dropEditedOrder] {
+        dropEditedOrder();
         l.get<CartBloc>()->add(InitCartEvent{});
         l.get<GCCartBloc>()->add(ClearGCCartEvent{});
         l.get<ProductBloc>()->add(ClearProductEvent{});
     };
-    loads.reloadForAccount = [&l](const QString& shopId) {
+    loads.reloadForAccount = [&l, dropEditedOrder](const QString& shopId) {
+        dropEditedOrder();
         l.get<CartBloc>()->add(InitCartEvent{});
         l.get<GCCartBloc>()->add(ClearGCCartEvent{});
         l.get<ProductBloc>()->add(ClearProductEvent{});
