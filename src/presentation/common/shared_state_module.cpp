@@ -96,7 +96,10 @@ void registerSharedStateHolders(ServiceLocator& l) {
     l.registerSingleton<SettingCubit>(settings);
 
     // 36, 37. Notifications.
-    l.registerSingleton<NotificationInteractor>(std::make_shared<NotificationInteractorImpl>(l.get<OrderRepository>()));
+    if (!l.isRegistered<NotificationInteractor>()) {
+        l.registerSingleton<NotificationInteractor>(
+            std::make_shared<NotificationInteractorImpl>(l.get<OrderRepository>()));
+    }
     auto notifications =
         std::make_shared<NotificationCubit>(l.get<NotificationInteractor>(), optionalGet<NotificationBadgeService>(l));
     l.registerSingleton<NotificationCubit>(notifications);

@@ -22,6 +22,18 @@
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/discount_repository.h"
+#include "data/repositories/product_repository.h"
+#include "fakes/fake_catalog.h"
+#include "fakes/fake_realtime_holders.h"
+#include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/cart/fake_cart_interactor.h"
+#include "presentation/common/catalog/catalog_test_support.h"
+#include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/shell_session.h"
 #include "shared_state_test_support.h"
 #include "support/async_test.h"
 
@@ -54,8 +66,10 @@ protected:
         locator.registerSingleton<AppInteractor>(interactor);
         locator.registerSingleton<ReachabilityProbe>(std::make_shared<FakeReachabilityProbe>());
         locator.registerSingleton<ConnectivityChanges>(std::make_shared<FakeConnectivityChanges>());
+        registerBeforeHolders();
         registerSharedStateHolders(locator);
     }
+    virtual void registerBeforeHolders() {}
     void TearDown() override {
         resetSharedStateSeams();
         setStateHolderObserver(nullptr);
@@ -124,6 +138,68 @@ TEST_F(SharedStateModuleTest, HttpClientSignOutReachesTheUserHolder) {
     net::requestSignOut(net::sessionGate().signOutEpoch());
     ASSERT_TRUE(waitUntil([&] { return !auth->token.has_value(); }));
     EXPECT_TRUE(auth->calls.contains("logout"));
+}
+
+// The selling holders as the root view drives them through the session: a shop load fills the
+// catalogue and the carts; a sign-out or an account switch leaves nothing of the last cashier's.
+class SharedStateLoadsTest : public SharedStateModuleTest {
+protected:
+    void registerBeforeHolders() override {
+        products->backOffice = std::vector<Product>{makeProduct("p1", "Latte"), makeProduct("p2", "Mocha")};
+        locator.registerSingleton<ProductInteractor>(products);
+        locator.registerSingleton<CartInteractor>(std::make_shared<FakeCartInteractor>());
+        locator.registerSingleton<NotificationInteractor>(std::make_shared<IdleNotificationInteractor>());
+        locator.registerSingleton<ProductRepository>(std::shared_ptr<ProductRepository>());
+        locator.registerSingleton<CategoryRepository>(std::shared_ptr<CategoryRepository>());
+        locator.registerSingleton<DiscountRepository>(std::shared_ptr<DiscountRepository>());
+        locator.registerSingleton<AppRepository>(std::shared_ptr<AppRepository>());
+    }
+    ShellSession& session() { return *locator.get<ShellSession>(); }
+    std::shared_ptr<ProductBloc> catalogue() { return locator.get<ProductBloc>(); }
+    std::shared_ptr<CartBloc> carts() { return locator.get<CartBloc>(); }
+
+    // A loaded shop with a cart note and an order being edited by the signed-in cashier.
+    void loadShopAndStartSelling() {
+        session().startShopLoads(QStringLiteral("shop-1"));
+        ASSERT_TRUE(waitUntil([&] { return catalogue()->state().products.size() == 2; }));
+        ASSERT_TRUE(waitUntil([&] { return !carts()->state().carts.empty(); }));
+        carts()->add(UpdateNoteEvent{QStringLiteral("no sugar")});
+        ASSERT_TRUE(waitUntil([&] { return carts()->note() == QStringLiteral("no sugar"); }));
+        locator.get<OrderBloc>()->add(UpdateApprovedEvent{QStringLiteral("u1")});
+        ASSERT_TRUE(waitUntil([&] { return locator.get<OrderBloc>()->state().approvedById.has_value(); }));
+    }
+
+    std::shared_ptr<MemoryDataManager> cache = std::make_shared<MemoryDataManager>();
+    std::shared_ptr<FakeProductInteractor> products = std::make_shared<FakeProductInteractor>(cache);
+};
+
+TEST_F(SharedStateLoadsTest, ShopLoadFillsTheCatalogueForThatShopAndOpensACart) {
+    EXPECT_FALSE(locator.isMade<ProductBloc>());  // nothing selling is made before a shop is chosen
+    loadShopAndStartSelling();
+    EXPECT_TRUE(products->calls.contains(QStringLiteral("categories shop-1")));
+    EXPECT_TRUE(products->calls.contains(QStringLiteral("products force")));
+}
+
+TEST_F(SharedStateLoadsTest, SignOutDropsTheCatalogueTheCartsAndTheEditedOrder) {
+    loadShopAndStartSelling();
+    session().clearOnLogout();
+    EXPECT_TRUE(waitUntil([&] {
+        return catalogue()->state().products.empty() && carts()->note().isEmpty() &&
+               !locator.get<OrderBloc>()->state().approvedById.has_value();
+    }));
+    EXPECT_EQ(catalogue()->state().status, ProductStatus::initial);
+}
+
+TEST_F(SharedStateLoadsTest, AccountSwitchClearsThenReloadsTheNewShop) {
+    loadShopAndStartSelling();
+    products->calls.clear();
+    session().reloadForAccount(QStringLiteral("shop-2"));
+    EXPECT_TRUE(waitUntil([&] {
+        return products->calls.contains(QStringLiteral("categories shop-2")) &&
+               catalogue()->state().products.size() == 2;
+    }));
+    EXPECT_TRUE(carts()->note().isEmpty());
+    EXPECT_FALSE(locator.get<OrderBloc>()->state().approvedById.has_value());
 }
 
 }  // namespace

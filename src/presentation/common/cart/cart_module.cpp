@@ -18,10 +18,13 @@ void registerCartHolders(ServiceLocator& l) {
     l.registerLazySingleton<DiscountInteractor>([&l]() -> std::shared_ptr<DiscountInteractor> {
         return std::make_shared<DiscountInteractorImpl>(l.get<DiscountRepository>());
     });
-    l.registerLazySingleton<CartInteractor>([&l]() -> std::shared_ptr<CartInteractor> {
-        return std::make_shared<CartInteractorImpl>(l.get<OrderRepository>(), l.get<DiscountRepository>(),
-                                                    l.get<AppRepository>(), l.get<DataManager>());
-    });
+    // As with the catalogue source: a composition that brings its own cart requests keeps them.
+    if (!l.isRegistered<CartInteractor>()) {
+        l.registerLazySingleton<CartInteractor>([&l]() -> std::shared_ptr<CartInteractor> {
+            return std::make_shared<CartInteractorImpl>(l.get<OrderRepository>(), l.get<DiscountRepository>(),
+                                                        l.get<AppRepository>(), l.get<DataManager>());
+        });
+    }
     l.registerLazySingleton<GCCartInteractor>([&l]() -> std::shared_ptr<GCCartInteractor> {
         return std::make_shared<GCCartInteractorImpl>(l.get<OrderRepository>(), l.get<DataManager>());
     });

@@ -26,9 +26,12 @@ bool configuredHomeV2() {
 }  // namespace
 
 void registerCatalogHolders(ServiceLocator& l) {
-    l.registerLazySingleton<ProductInteractor>([&l]() -> std::shared_ptr<ProductInteractor> {
-        return std::make_shared<ProductInteractorImpl>(l.get<ProductRepository>(), l.get<CategoryRepository>());
-    });
+    // A composition that brings its own catalogue source (a test's, a demo's) keeps it.
+    if (!l.isRegistered<ProductInteractor>()) {
+        l.registerLazySingleton<ProductInteractor>([&l]() -> std::shared_ptr<ProductInteractor> {
+            return std::make_shared<ProductInteractorImpl>(l.get<ProductRepository>(), l.get<CategoryRepository>());
+        });
+    }
     l.registerLazySingleton<ProductBloc>([&l] {
         ProductBlocOptions options;
         options.isHomeV2 = configuredHomeV2;
