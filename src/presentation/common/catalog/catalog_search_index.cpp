@@ -4,7 +4,6 @@
 #include "common/utils/phone_utils.h"
 #include "data/models/catalog/product.h"
 
-#include <QStringMatcher>
 #include <algorithm>
 
 namespace pos {
@@ -22,13 +21,39 @@ void CatalogSearchIndex::Column::add(const QString& key) {
     text.append(kSeparator);
 }
 
+void CatalogSearchIndex::Column::count() {
+    frequency.assign(0x10000, 0);
+    for (const QChar c : std::as_const(text)) ++frequency[c.unicode()];
+}
+
+// The next place at or after `from` where `key` starts. The key's rarest letter in this column
+// is found with Qt's vectorised character search and only its places are compared, so a
+// keystroke costs about one pass over the text whatever the key.
+qsizetype CatalogSearchIndex::Column::find(QStringView key, qsizetype from) const {
+    const QStringView all(text);
+    qsizetype anchor = 0;
+    for (qsizetype k = 1; k < key.size(); ++k)
+        if (frequency[key[k].unicode()] < frequency[key[anchor].unicode()]) anchor = k;
+    if (key.size() == 1) return all.indexOf(key.front(), from);
+    const QChar letter = key[anchor];
+    const qsizetype last = all.size() - key.size();
+    while (from <= last) {
+        const qsizetype found = all.indexOf(letter, from + anchor);
+        if (found < 0) return -1;
+        const qsizetype at = found - anchor;
+        if (at > last) return -1;
+        if (all.sliced(at, key.size()) == key) return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
 void CatalogSearchIndex::Column::mark(const QString& key, std::vector<std::uint8_t>& hit) const {
-    const QStringMatcher matcher(key, Qt::CaseSensitive);
     const std::size_t n = starts.size();
     std::size_t i = 0;
     qsizetype from = 0;
     while (from < text.size()) {
-        const qsizetype at = matcher.indexIn(text, from);
+        const qsizetype at = find(key, from);
         if (at < 0) break;
         // Hits come in increasing order: walk on to the key that holds this one.
         while (i + 1 < n && starts[i + 1] <= at) ++i;
@@ -59,6 +84,8 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
         skus_.add(sku);
         sortNames_.push_back(name.toLower());
     }
+    names_.count();
+    skus_.count();
     ascending_.resize(products.size());
     for (std::uint32_t i = 0; i < ascending_.size(); ++i) ascending_[i] = i;
     descending_ = ascending_;

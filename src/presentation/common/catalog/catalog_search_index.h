@@ -47,7 +47,10 @@ private:
     struct Column {
         QString text;                      // the keys, each followed by the separator
         std::vector<qsizetype> starts;     // where key i begins
+        std::vector<std::uint32_t> frequency;  // how often each UTF-16 unit occurs in the text
         void add(const QString& key);
+        void count();
+        qsizetype find(QStringView key, qsizetype from) const;
         void mark(const QString& key, std::vector<std::uint8_t>& hit) const;
     };
     Column names_;

@@ -84,9 +84,13 @@ ProductSelection filterProducts(const ProductState& s) {
         members.erase(std::unique(members.begin(), members.end()), members.end());
         std::sort(members.begin(), members.end(),
                   [&](std::uint32_t a, std::uint32_t b) { return index.rank(s.sort, a) < index.rank(s.sort, b); });
+        picked.reserve(members.size());
         for (const std::uint32_t i : members)
             if (keep(i)) picked.push_back(i);
     } else {
+        // One allocation per keystroke: growing a list of tens of thousands step by step costs
+        // more in fresh pages than the whole walk.
+        picked.reserve(index.size());
         for (const std::uint32_t i : index.byName(s.sort))
             if (keep(i)) picked.push_back(i);
     }
