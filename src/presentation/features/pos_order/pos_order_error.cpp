@@ -84,8 +84,9 @@ bool outcomeUnknown(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const net::HttpClientFailure& f) {
         using K = net::FailureKind;
-        return !f.response() && (f.kind() == K::receiveTimeout ||
-                                 f.kind() == K::connectionTimeout || f.kind() == K::connectionError);
+        // A connection dropped after the request went out may show as any of these.
+        return !f.response() && (f.kind() == K::receiveTimeout || f.kind() == K::connectionTimeout ||
+                                 f.kind() == K::connectionError || f.kind() == K::unknown);
     } catch (...) {
         return false;
     }

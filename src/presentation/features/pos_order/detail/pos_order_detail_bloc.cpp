@@ -1,8 +1,8 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 
 #include "common/core/project.h"
-#include "common/core/rounding.h"
 #include "common/log/logger.h"
+#include "common/utils/money_format.h"
 #include "data/models/catalog/product_error.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/corvask/corvask_request.h"
@@ -62,7 +62,7 @@ QString deductRefusal(const BaseResponse<CorvaskDeductRes>& reply) {
 DeductRequest buildDeductRequest(const PosOrder& order, qint64 mode) {
     DeductRequest r;
     if (order.incrementId) r.orderid = QString::number(*order.incrementId);
-    r.total = roundHalfAwayFromZero(order.grandTotal.value_or(0) / 100.0, 2);
+    r.total = convertDollar(order.grandTotal.value_or(0));
     if (order.externalData) {
         r.user = order.externalData->username;
         r.pcn = order.externalData->pcName;
