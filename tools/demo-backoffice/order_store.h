@@ -87,3 +87,101 @@ inline void route(DemoServer& server, const char* method, const QString& path, B
 }
 
 }  // namespace demo::orders
+
+namespace demo::orders {
+
+// A history to browse and refund: orders over the last four days (local to the shop's zone
+// offset `utcOffsetMinutes`), of every status, both service types and several payment mixes,
+// with a card tip and an earlier partial refund. Ids "hist-1"…; numbers follow the store's own.
+inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, const std::string& shopId) {
+    struct Line {
+        const char* name;
+        double price;
+        int qty;
+    };
+    struct Pay {
+        const char* method;
+        double amount;
+        double tip;
+    };
+    struct Seed {
+        int daysAgo, hour;
+        const char* status;
+        bool toGo;
+        const char* createdBy;
+        std::vector<Line> lines;
+        std::vector<Pay> pays;
+        double refunded;  // already refunded from the first payment
+    };
+    const std::vector<Seed> seeds = {
+        {0, 9, "waiting", true, "user-cashier", {{"Cà phê sữa đá", 2900, 2}}, {}, 0},
+        {0, 8, "processing", false, "user-manager", {{"Bánh mì", 3500, 1}, {"Trà đào", 4500, 1}}, {}, 0},
+        {0, 7, "completed", false, "user-manager", {{"Cà phê sữa đá", 2900, 2}, {"Bánh mì", 3500, 1}}, {{"cash", 9300, 0}}, 0},
+        {1, 20, "completed", true, "user-cashier", {{"Trà đào", 4500, 2}}, {{"credit", 9300, 300}}, 0},
+        {1, 12, "completed", false, "user-manager", {{"Bánh mì", 3500, 2}, {"Trà đào", 4500, 1}},
+         {{"cash", 5000, 0}, {"credit", 6500, 0}}, 0},
+        {1, 10, "completed", false, "user-manager", {{"Cà phê sữa đá", 2900, 3}}, {{"credit", 8700, 0}}, 2900},
+        {2, 18, "refunded", true, "user-cashier", {{"Bánh mì", 3500, 1}}, {{"cash", 3500, 0}}, 3500},
+        {2, 11, "failed", false, "user-manager", {{"Trà đào", 4500, 1}}, {}, 0},
+        {3, 15, "canceled", true, "user-cashier", {{"Cà phê sữa đá", 2900, 1}}, {}, 0},
+        {3, 9, "completed", false, "user-manager", {{"Bánh mì", 3500, 1}}, {{"deduct", 3500, 0}}, 0},
+    };
+    const QDateTime localNow = nowUtc.addSecs(qint64(utcOffsetMinutes) * 60);
+    Json ids = Json::array();
+    // A second seeding adds ten more ("hist-11"…) instead of replacing the first.
+    const int round = s.value("historySeeds", 0);
+    s["historySeeds"] = round + 1;
+    int n = 0;
+    for (const auto& seed : seeds) {
+        ++n;
+        const std::string id = "hist-" + std::to_string(round * int(seeds.size()) + n);
+        const QDate day = localNow.date().addDays(-seed.daysAgo);
+        const QDateTime created =
+            QDateTime(day, QTime(seed.hour, 0), Qt::UTC).addSecs(-qint64(utcOffsetMinutes) * 60);
+        Json order = Json::object();
+        order["id"] = id;
+        order["shopId"] = shopId;
+        order["status"] = seed.status;
+        order["toGo"] = seed.toGo;
+        order["tableName"] = seed.toGo ? Json() : Json("T" + std::to_string(n));
+        order["ticketNumber"] = seed.toGo ? Json(100 + n) : Json();
+        order["incrementId"] = s.value("next", 1);
+        s["next"] = s.value("next", 1) + 1;
+        order["createdAt"] = ss(created.toString(Qt::ISODateWithMs));
+        order["createdBy"] = seed.createdBy;
+        order["customerName"] = n % 2 ? Json("Nguyễn Lan") : Json();
+        order["taxAmount"] = 0.0;
+        order["extraFee"] = 0.0;
+        order["discountAmount"] = 0.0;
+        order["orderItems"] = Json::array();
+        for (const auto& line : seed.lines)
+            order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.name},
+                                           {"productType", "simple"}, {"price", line.price}, {"qty", line.qty},
+                                           {"qtyRefunded", 0}, {"deliveryQty", 0}});
+        recompute(order);
+        double tips = 0;
+        order["orderTransactions"] = Json::array();
+        for (const auto& pay : seed.pays) {
+            tips += pay.tip;
+            order["orderTransactions"].push_back(
+                {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", pay.amount}, {"tip", pay.tip},
+                 {"paymentMethod", pay.method}, {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
+                 {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
+                 {"createdAt", ss(created.addSecs(600).toString(Qt::ISODateWithMs))}});
+        }
+        order["tipAmount"] = tips;
+        if (!seed.pays.empty()) order["paymentMethod"] = seed.pays.front().method;
+        if (seed.refunded > 0) {
+            Json& first = order["orderTransactions"][0];
+            first["refundedAmount"] = seed.refunded;
+            if (seed.refunded >= num(first, "amount")) first["status"] = "refunded";
+            order["refundedAmount"] = seed.refunded;
+            order["orderItems"][0]["qtyRefunded"] = 1;
+        }
+        s["orders"][id] = order;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+}  // namespace demo::orders

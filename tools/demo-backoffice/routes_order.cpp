@@ -66,7 +66,9 @@ Json refundable(const Json& order) {
         if (t.value("status", "") != "succeeded") continue;
         const double left = o::num(t, "amount") - o::num(t, "refundedAmount");
         if (left <= 0) continue;
+        // What is left of the payment is what a refund may still take from it.
         Json e = t;
+        e["amount"] = left;
         e["amountCanRefund"] = left;
         out.push_back(e);
     }
@@ -82,6 +84,9 @@ Json paidEntry(const Json& t, double amount) {
 }
 
 void finishRefund(Json& order, double amount) {
+    // Each refund is kept, so that it can be read back with the order.
+    if (!order["refunds"].is_array()) order["refunds"] = Json::array();
+    order["refunds"].push_back({{"amount", amount}, {"createdAt", demo::ss(o::nowIso())}});
     order["refundedAmount"] = o::refunded(order) + amount;
     if (o::refunded(order) + 0.001 >= o::paid(order)) order["status"] = "refunded";
 }
@@ -220,23 +225,59 @@ DEMO_ROUTES(orders) {
     o::route(server, "PUT", "/api/v1/kiosk/complete-time-order/:id", [](const Request& req, Json& s, const Session&) {
         return boolAction(o::find(s, demo::ss(req.param("id"))), req, [](Json& order) { order["isNeedCompleteItem"] = false; });
     });
-    o::route(server, "GET", "/api/v1/kiosk/pos/orders", [](const Request& req, Json& s, const Session&) {
+    // The history, newest first, under the list's filters: status ("all" for every one;
+    // "serving" and "failed" take in the statuses they stand for), service type, the day that
+    // starts at "date" (an instant), search text, and the signed-in employee's own orders.
+    o::route(server, "GET", "/api/v1/kiosk/pos/orders", [](const Request& req, Json& s, const Session& who) {
         const auto status = req.queryValue(QStringLiteral("orderStatus"));
         const auto filter = req.queryValue(QStringLiteral("filter"));
+        const auto type = req.queryValue(QStringLiteral("type"));
+        const auto date = req.queryValue(QStringLiteral("date"));
+        const bool mine = req.queryValue(QStringLiteral("isMyOrder")) == QStringLiteral("true");
         const qint64 size = std::max<qint64>(1, req.queryValue(QStringLiteral("pageSize")).value_or(QStringLiteral("10")).toLongLong());
         const qint64 index = std::max<qint64>(1, req.queryValue(QStringLiteral("pageIndex")).value_or(QStringLiteral("1")).toLongLong());
+        const auto statusMatches = [&status](const std::string& st) {
+            if (!status || *status == QLatin1String("all")) return true;
+            if (demo::qs(st) == *status) return true;
+            if (*status == QLatin1String("serving")) return st == "processing" || st == "confirm";
+            if (*status == QLatin1String("failed")) return st == "canceled" || st == "reject";
+            return false;
+        };
+        QDateTime from, to;
+        if (date && !date->isEmpty()) {
+            from = QDateTime::fromString(*date, Qt::ISODateWithMs);
+            if (!from.isValid()) from = QDateTime::fromString(*date, Qt::ISODate);
+            to = from.addDays(1);
+        }
         Json all = Json::array();
         for (const auto& [id, order] : s["orders"].items()) {
-            if (status && order.value("status", "") != demo::ss(*status)) continue;
+            if (!statusMatches(order.value("status", ""))) continue;
+            if (type && (order.value("toGo", false) ? "to_go" : "dine_in") != demo::ss(*type)) continue;
+            if (mine && order.value("createdBy", Json()) != demo::ss(who.userId)) continue;
+            if (from.isValid()) {
+                const QDateTime at = QDateTime::fromString(demo::qs(order.value("createdAt", "")), Qt::ISODateWithMs);
+                if (!at.isValid() || at < from || at >= to) continue;
+            }
             if (filter && !demo::qs(order.value("customerName", Json()).is_string() ? order["customerName"].get<std::string>() : id)
                                .contains(*filter, Qt::CaseInsensitive) &&
-                demo::qs(id) != *filter)
+                demo::qs(id) != *filter && QString::number(order.value("incrementId", 0)) != *filter)
                 continue;
             all.push_back(order);
         }
+        std::stable_sort(all.begin(), all.end(), [](const Json& a, const Json& b) {
+            return a.value("createdAt", "") > b.value("createdAt", "");
+        });
         Json page = Json::array();
         for (qint64 i = (index - 1) * size; i < qint64(all.size()) && i < index * size; ++i) page.push_back(all[size_t(i)]);
         return demo::ok(Json{{"data", page}, {"total", all.size()}, {"pageSize", size}, {"pageIndex", index}});
+    });
+    // Test and demo control: seeds a shop with a browsable history
+    // {"shopId": "shop-hcm", "utcOffsetMinutes": 420}; answers the new orders' ids.
+    server.route("POST", "/__control/orders/history", [&server](const Request& req) {
+        const Json body = req.json();
+        const std::string shopId = body.value("shopId", std::string("shop-hcm"));
+        Json& s = o::store(server, demo::qs(shopId));
+        return demo::ok(o::seedHistory(s, QDateTime::currentDateTimeUtc(), body.value("utcOffsetMinutes", 0), shopId));
     });
     o::route(server, "GET", "/api/v1/kiosk/pos/order/:id", [](const Request& req, Json& s, const Session&) {
         Json* order = o::find(s, demo::ss(req.param("id")));

@@ -4,6 +4,7 @@
 #include "presentation/features/home/home_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
 #include "presentation/features/payment/payment_module.h"
+#include "presentation/features/pos_order/pos_order_module.h"
 #include "presentation/features/report/report_module.h"
 #include "presentation/features/settings/settings_module.h"
 #include "presentation/features/shift_start/shift_start_module.h"
@@ -20,6 +21,7 @@ void registerFeatureModules() {
     report_feature::registerModule(routes);
     payment_feature::registerModule(routes);
     home_feature::registerModule(routes);
+    pos_order_feature::registerModule(routes);
 }
 
 }  // namespace pos

@@ -1,0 +1,73 @@
+#pragma once
+// The holder of one order opened from the order history: loads it, runs the detail screen's
+// actions (confirm, reject, cancel, tip, recall, quick cash payment, the LAN deduct charge and
+// its messages) and prepares and sends refunds. Outcomes go to the event's callback.
+//
+// Only the shown order is acted on: a load overtaken by a newer load or by a given order is
+// dropped, and a reply that comes back for an order no longer shown changes nothing.
+#include "common/core/state_holder.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_events.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_state.h"
+
+#include <memory>
+
+namespace pos {
+
+class PosOrderInteractor;
+class PaymentInteractor;
+class OrderHistoryPrinter;
+class DeductChargeMemory;
+struct DeductRequest;
+
+class PosOrderDetailBloc : public Bloc<PosOrderDetailState> {
+public:
+    // The printer may be absent (nothing is printed); without a charge memory one for this run
+    // is made.
+    PosOrderDetailBloc(std::shared_ptr<PosOrderInteractor> interactor, std::shared_ptr<PaymentInteractor> payments,
+                       std::shared_ptr<OrderHistoryPrinter> printer, std::shared_ptr<DeductChargeMemory> charges = nullptr);
+
+    bool isPaymentDeduct() const;
+    bool hasRefundTip() const;
+    // A refund whose outcome is unknown is being prepared again; no submit is taken until then.
+    bool refundNeedsPreparation() const { return refundNeedsPreparation_; }
+
+private:
+    using Emit = Emitter<PosOrderDetailState>;
+    QCoro::Task<> load(PosGetOrderEvent e, Emit emit);
+    QCoro::Task<> confirm(ConfirmOrderEvent e, Emit emit);
+    QCoro::Task<> reject(RejectOrderEvent e, Emit emit);
+    QCoro::Task<> sendMess(CorvaskSendMessEvent e, Emit emit);
+    QCoro::Task<> cancel(CancelEvent e, Emit emit);
+    QCoro::Task<> adjustTip(AdjustTipEvent e, Emit emit);
+    QCoro::Task<> recallPayment(RecallPaymentEvent e, Emit emit);
+    QCoro::Task<> quickPay(QuickPayEvent e, Emit emit);
+    QCoro::Task<> deductOrder(DeductOrderEvent e, Emit emit);
+    QCoro::Task<> initRefund(InitRefundEvent e, Emit emit);
+    QCoro::Task<> refund(RefundEvent e, Emit emit);
+    QCoro::Task<> refundOrder(RefundOrderEvent e, Emit emit);
+    QCoro::Task<> refundItems(RefundItemEvent e, Emit emit);
+
+    // Charges the order once (mode 1): answers the refusal text, or nothing when charged now
+    // or before.
+    QCoro::Task<std::optional<QString>> chargeOnce(PosOrder order, QString logTag);
+    // Records a deduct payment; true only when the back office says so. A charged order whose
+    // payment is recorded is forgotten.
+    QCoro::Task<bool> recordDeductPayment(PosOrder order, QString logTag);
+    QCoro::Task<> sendRefund(bool whole, QString reason, RefundCallback callback, Emit emit);
+    // The shown order's status becomes `status`, when that order is still the one shown.
+    void applyStatus(const QString& orderId, std::optional<OrderStatusEnum> status, Emit& emit);
+    void printRefund(const RefundRes& res);
+
+    std::shared_ptr<PosOrderInteractor> interactor_;
+    std::shared_ptr<PaymentInteractor> payments_;
+    std::shared_ptr<OrderHistoryPrinter> printer_;
+    std::shared_ptr<DeductChargeMemory> charges_;
+    quint64 shown_ = 0;  // numbers each load and each given order
+    bool refundNeedsPreparation_ = false;
+    bool lastFullRefund_ = false;
+};
+
+// The deduct form of an order for a mode (0 checks, 1 charges), before its token is bound.
+DeductRequest buildDeductRequest(const PosOrder& order, qint64 mode);
+
+}  // namespace pos

@@ -1,0 +1,49 @@
+#include "presentation/features/pos_order/pos_order_module.h"
+
+#include "common/core/project.h"
+#include "common/core/service_locator.h"
+#include "data/local/manager/app_preferences.h"
+#include "data/local/manager/data_manager.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/payment_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/features/pos_order/detail/deduct_charge_memory.h"
+#include "presentation/features/pos_order/detail/order_history_printer.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
+#include "presentation/features/pos_order/pos_order_cubit.h"
+#include "presentation/features/pos_order/pos_order_interactor.h"
+#include "shell/routes/route_registry.h"
+
+namespace pos::pos_order_feature {
+
+void registerModule(RouteRegistry&) {
+    auto& l = getIt();
+    if (!l.isRegistered<PosOrderInteractor>()) {
+        l.registerFactory<PosOrderInteractor>([&l]() -> std::shared_ptr<PosOrderInteractor> {
+            return std::make_shared<PosOrderInteractorImpl>(l.get<OrderRepository>(), l.get<PaymentRepository>(),
+                                                            l.get<ShiftRepository>());
+        });
+    }
+    // One memory for the process, over the preference store: a restart keeps it.
+    if (!l.isRegistered<DeductChargeMemory>()) {
+        l.registerLazySingleton<DeductChargeMemory>([&l] {
+            std::shared_ptr<PreferenceStore> store;
+            if (l.isRegistered<DataManager>()) store = l.get<DataManager>()->preferences().sharedStore();
+            return std::make_shared<DeductChargeMemory>(store);
+        });
+    }
+    if (!l.isRegistered<PosOrderCubit>())
+        l.registerFactory<PosOrderCubit>([&l] { return std::make_shared<PosOrderCubit>(l.get<PosOrderInteractor>(), Project::isDrevik()); });
+    if (!l.isRegistered<PosOrderDetailBloc>()) {
+        l.registerFactory<PosOrderDetailBloc>([&l] {
+            // The printer holder registers its side of the printing when it is there.
+            std::shared_ptr<OrderHistoryPrinter> printer =
+                l.isRegistered<OrderHistoryPrinter>() ? l.get<OrderHistoryPrinter>() : nullptr;
+            return std::make_shared<PosOrderDetailBloc>(l.get<PosOrderInteractor>(), l.get<PaymentInteractor>(), printer,
+                                                        l.get<DeductChargeMemory>());
+        });
+    }
+}
+
+}  // namespace pos::pos_order_feature
