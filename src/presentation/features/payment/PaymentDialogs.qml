@@ -31,7 +31,8 @@ Item {
         target: dialogs.vm
         function onChanged() { dialogs.sync() }
     }
-    Component.onCompleted: dialogs.sync()
+    // After the window exists: a dialog already open when the screen appears is shown too.
+    Component.onCompleted: Qt.callLater(dialogs.sync)
 
     component DialogTitle: Text {
         width: parent ? parent.width : 400

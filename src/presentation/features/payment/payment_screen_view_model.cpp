@@ -82,7 +82,8 @@ PaymentScreenViewModel::Deps registryDeps() {
         settings.serverUri = uri;
         return std::make_unique<MQTTClientManager>(settings);
     };
-    d.printer = std::make_shared<NoPaymentPrinting>();
+    // The printing of payments registers its hook; until then nothing is printed.
+    d.printer = fromRegistry<PaymentPrintHook>("payment screen");
     d.announcePaid = [](double cents) {
         if (auto sound = fromRegistry<NotificationSoundCubit>("payment screen")) sound->notiOrderPaid(cents);
     };
@@ -333,6 +334,7 @@ void PaymentScreenViewModel::showMethodChooser() {
 void PaymentScreenViewModel::onWaitingOnlinePayResponse() {
     if (closedWith_ || !deps_.payment) return;
     if (small_) waitDialogOpen_ = true;
+    outcomeHandled_ = false;
     connectReader();
     openDialog(deps_.payment->includedQR() ? QStringLiteral("qr") : QStringLiteral("waiting"));
 }
@@ -403,11 +405,10 @@ void PaymentScreenViewModel::subscribeReader() {
             readerSubscribed_ = false;
             return;
         }
-        // What was pushed while nobody listened is asked for instead.
-        if (readerHadOutage_) {
-            readerHadOutage_ = false;
-            runCheck(true);
-        }
+        // What was decided before anybody listened (or while the connection was down) is asked
+        // for instead of waited for.
+        readerHadOutage_ = false;
+        runCheck(true);
     };
     startBound(this, trySubscribe(r, shopId), subscribed, QStringLiteral("payment status subscription"));
 }
@@ -479,6 +480,11 @@ void PaymentScreenViewModel::handleTransactionStatus(OrderTransactionStatus stat
                                                      std::optional<QString> lastFour,
                                                      std::optional<QString> failureMessage, std::optional<double> amount) {
     if (small_) hideWaitDialog();
+    const bool ends = status == OrderTransactionStatus::succeeded || status == OrderTransactionStatus::failed ||
+                      status == OrderTransactionStatus::canceled;
+    // A push and a check may both report the end of one wait: it is handled once.
+    if (ends && outcomeHandled_) return;
+    if (ends) outcomeHandled_ = true;
     switch (status) {
     case OrderTransactionStatus::succeeded:
         disconnectReader();
@@ -541,11 +547,28 @@ void PaymentScreenViewModel::runCancel() {
         // The back end cancels it; until it says so, the payment may still be taken, so the
         // wait and its connection stay.
         const auto answered = [this](std::optional<QString> error) {
-            setLoading(false);
-            if (error) return showError(s().paymentCancelNotConfirmed(), s().notification());
-            disconnectReader();
-            if (small_) hideWaitDialog();
-            else closeDialog();
+            if (!error) {
+                setLoading(false);
+                disconnectReader();
+                if (small_) hideWaitDialog();
+                else closeDialog();
+                return;
+            }
+            // A refusal, or an answer that got lost: the transaction's state tells which.
+            const auto checked = [this](std::optional<QString> checkError, std::optional<OrderTransaction> t) {
+                setLoading(false);
+                const auto status = !checkError && t ? t->status : std::nullopt;
+                if (status == OrderTransactionStatus::succeeded)
+                    return handleTransactionStatus(*status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+                if (status == OrderTransactionStatus::canceled || status == OrderTransactionStatus::failed) {
+                    disconnectReader();
+                    closeDialog();
+                    if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+                    return;
+                }
+                showError(s().paymentCancelNotConfirmed(), s().notification());
+            };
+            deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), std::nullopt});
         };
         deps_.payment->add(CancelPaymentEvent{boundCallback(this, answered)});
         return;

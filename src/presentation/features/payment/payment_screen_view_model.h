@@ -263,6 +263,7 @@ private:
     bool readerHadOutage_ = false;
     bool liveUnavailable_ = false;
     bool confirming_ = false;
+    bool outcomeHandled_ = false;
     QString abandonedTransaction_;
     QStringList nested_;
     std::optional<bool> closedWith_;
