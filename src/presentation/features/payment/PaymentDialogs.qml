@@ -240,7 +240,6 @@ Item {
                         width: (parent.width - parent.spacing) / 2
                         implicitHeight: AppConstants.kIconButtonSize
                         backgroundColor: "#E9EAEC"; textColor: Theme.text
-                        leading: Component { MaterialIcon { name: "print"; color: Theme.text; size: 20 } }
                         text: dialogs.vm.texts.printQr
                         onPressed: dialogs.vm.printQr()
                     }

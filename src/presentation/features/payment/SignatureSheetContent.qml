@@ -8,8 +8,10 @@ import Pos.Widgets
 Column {
     id: sheet
     required property PaymentScreenViewModel vm
-    width: parent ? parent.width : 600
+    x: 16
+    width: (parent ? parent.width : 600) - 32
     spacing: 16
+    bottomPadding: 16
     AdjustTipEditor { width: parent.width; vm: sheet.vm.signatureTip }
     Rectangle {
         width: parent.width

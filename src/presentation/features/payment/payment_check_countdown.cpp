@@ -11,7 +11,7 @@ PaymentCheckCountdown::PaymentCheckCountdown(std::chrono::milliseconds tick, QOb
 
 QString PaymentCheckCountdown::label() const {
     const QString base = payment_view::texts().transactionRecheck();
-    if (secondsLeft_ <= 0) return base;
+    if (secondsLeft_ <= 0 || skipWait_) return base;
     return base + QStringLiteral(" (") + QString::number(secondsLeft_) + QStringLiteral("s)");
 }
 

@@ -439,7 +439,9 @@ void PaymentScreenViewModel::handlePaymentEvent(const QString& text) {
                           (transaction == current || transaction == abandonedTransaction_);
         if (!ours || !g.status) return;
         switch (*g.status) {
-        case OrderTransactionStatus::succeeded: confirmPushedSuccess(transaction, g.amount); break;
+        case OrderTransactionStatus::succeeded:
+            confirmPushedSuccess(transaction, g.amount, g.authorizationId, g.cardLastFourNumber);
+            break;
         case OrderTransactionStatus::failed:
         case OrderTransactionStatus::canceled:
             if (transaction == abandonedTransaction_) {
@@ -457,10 +459,12 @@ void PaymentScreenViewModel::handlePaymentEvent(const QString& text) {
     }
 }
 
-void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, std::optional<double> amount) {
+void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, std::optional<double> amount,
+                                                  std::optional<QString> authorization, std::optional<QString> lastFour) {
     if (confirming_) return;
     confirming_ = true;
-    const auto answered = [this, transactionId, amount](std::optional<QString> error, std::optional<OrderTransaction> t) {
+    const auto answered = [this, transactionId, amount, authorization, lastFour](std::optional<QString> error,
+                                                                             std::optional<OrderTransaction> t) {
         confirming_ = false;
         if (error || !t || t->status != OrderTransactionStatus::succeeded) {
             logger(lcUi()).w(QStringLiteral("payment status: a pushed success of %1 is not confirmed by the back end (%2)")
@@ -471,7 +475,11 @@ void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, 
         }
         if (amount.value_or(0) > 0 && deps_.announcePaid) deps_.announcePaid(*amount);
         if (transactionId == abandonedTransaction_) abandonedTransaction_.clear();
-        handleTransactionStatus(OrderTransactionStatus::succeeded, authorizationOf(*t), lastFourOf(*t), std::nullopt, amount);
+        // The card details as the back office holds them, else as the terminal pushed them.
+        const auto confirmedAuthorization = authorizationOf(*t);
+        const auto confirmedLastFour = lastFourOf(*t);
+        handleTransactionStatus(OrderTransactionStatus::succeeded, confirmedAuthorization ? confirmedAuthorization : authorization,
+                                confirmedLastFour ? confirmedLastFour : lastFour, std::nullopt, amount);
     };
     deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transactionId});
 }

@@ -212,7 +212,8 @@ private:
     void handleTransactionStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
                                  std::optional<QString> lastFour, std::optional<QString> failureMessage,
                                  std::optional<double> amount);
-    void confirmPushedSuccess(const QString& transactionId, std::optional<double> amount);
+    void confirmPushedSuccess(const QString& transactionId, std::optional<double> amount, std::optional<QString> authorization,
+                              std::optional<QString> lastFour);
     void runCheck(bool quiet);
     void onCheckAnswer(std::optional<QString> error, std::optional<OrderTransaction> transaction, bool quiet);
     void runCancel();

@@ -281,6 +281,7 @@ TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfi
     EXPECT_EQ(vm->reader(), nullptr) << "the connection closes on the outcome";
     EXPECT_TRUE(printer->receipts.empty()) << "nothing is printed before the signature";
     EXPECT_TRUE(vm->signatureAgreement().contains("4242"));
+    EXPECT_TRUE(vm->signatureAgreement().contains("AUTH-")) << "the reference of the authorisation";
     vm->signatureTip()->chooseSuggestion(0);  // 15 % of 69.00
     vm->sign(QStringLiteral("iVBORw0KGgo="));
     ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
