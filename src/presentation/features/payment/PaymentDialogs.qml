@@ -153,6 +153,7 @@ Item {
             PaymentMethodList {
                 width: parent ? parent.width : 400
                 shrinkWrap: true
+                cornerRadius: 16
                 itemColor: "#F3F6F8"
                 vm: dialogs.vm.methodChooser
             }

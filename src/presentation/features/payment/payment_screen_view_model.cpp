@@ -134,6 +134,7 @@ PaymentScreenViewModel::PaymentScreenViewModel(Deps deps, QObject* parent) : QOb
     countdown_ = std::make_unique<PaymentCheckCountdown>(deps_.countdownTick);
     wirePieces();
     messages::addLanguageListener(this, [this] {
+        chooser_->setTitle(s().selectPaymentMethod());
         Q_EMIT texts_->changed();
         Q_EMIT countdown_->changed();
         Q_EMIT changed();
