@@ -48,7 +48,7 @@ TEST(ShellRoutes, UnknownNamesShowPageNotFound) {
 TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
     struct Case { QString name; RouteArguments args; QString kind; };
     const std::vector<Case> cases = {
-        {"/payment", {}, "error"},           {"/payment", PaymentArgs{"o1", true}, "placeholder"},
+        {"/payment", {}, "error"},           {"/payment", PaymentArgs{"o1", true}, "payment"},
         {"/payment", HomeArgs{}, "error"},   {"/tableOrder", {}, "error"},
         {"/servingOrder", {}, "error"},      {"/kds", StartShiftArgs{}, "error"},
         {"/splitOrder", {}, "error"},        {"/posOrder", {}, "error"},

@@ -513,6 +513,8 @@ inline const PlainCase kPlainCases[] = {
     {"cartsClearedOnLeaving", -1, u"The items in the carts will be cleared. Do you want to continue?", [](const S& s) { return s.cartsClearedOnLeaving(); }},
     {"shiftCloseFailed", -1, u"The shift could not be closed. You are still signed in, please try again.", [](const S& s) { return s.shiftCloseFailed(); }},
     {"quickSalePriceRequired", -1, u"The price must be greater than 0", [](const S& s) { return s.quickSalePriceRequired(); }},
+    {"paymentLiveStatusUnavailable", -1, u"Live payment status is unavailable. Use Check payment to see the result.", [](const S& s) { return s.paymentLiveStatusUnavailable(); }},
+    {"paymentCancelNotConfirmed", -1, u"The payment could not be cancelled yet. It is still waiting.", [](const S& s) { return s.paymentCancelNotConfirmed(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -15,7 +15,8 @@ namespace pos::test {
 
 class DemoBackoffice {
 public:
-    DemoBackoffice();
+    // `mqttUrl`: the broker the back office announces its pushed events to (none without).
+    explicit DemoBackoffice(const QString& mqttUrl = {});
     ~DemoBackoffice();
     DemoBackoffice(const DemoBackoffice&) = delete;
     DemoBackoffice& operator=(const DemoBackoffice&) = delete;

@@ -124,7 +124,8 @@ void PaymentBloc::registerPaymentHandlers() {
                                       std::move(e.callback), PaymentFollowUps::FailureAs::code);
     });
     on<CheckTransactionEvent>([this](CheckTransactionEvent e, E) {
-        return PaymentFollowUps::check(interactor_, state().transactionId.value_or(QString()), std::move(e.callback));
+        const QString id = e.transactionId ? *e.transactionId : state().transactionId.value_or(QString());
+        return PaymentFollowUps::check(interactor_, id, std::move(e.callback));
     });
 }
 

@@ -75,6 +75,7 @@ struct SignTransactionEvent {
 };
 struct CheckTransactionEvent {
     TransactionCallback callback;
+    std::optional<QString> transactionId;  // none: the payment's own transaction
 };
 struct UpdateExtraFeesEvent {
     std::vector<QString> extraFeeIds;

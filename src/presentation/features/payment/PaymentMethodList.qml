@@ -10,8 +10,9 @@ Rectangle {
     required property PaymentMethodListViewModel vm
     property bool shrinkWrap: false
     property color itemColor: "#F3F6F8"
+    property real cornerRadius: AppHandler.isSmallDevice ? 0 : 16
     color: "white"
-    radius: AppHandler.isSmallDevice ? 0 : 16
+    radius: list.cornerRadius
     implicitHeight: list.shrinkWrap ? content.implicitHeight + 32 : 400
 
     Column {
@@ -19,6 +20,8 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         spacing: 10
         Text {
+            width: parent.width
+            wrapMode: Text.WordWrap
             text: list.vm.title
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleLarge

@@ -15,7 +15,7 @@
 
 namespace pos::payment_feature {
 
-void registerModule(RouteRegistry&) {
+void registerModule(RouteRegistry& routes) {
     auto& l = getIt();
     if (!l.isRegistered<PaymentInteractor>()) {
         l.registerLazySingleton<PaymentInteractor>([&l]() -> std::shared_ptr<PaymentInteractor> {
@@ -44,6 +44,15 @@ void registerModule(RouteRegistry&) {
             return std::make_shared<SplitPaymentBloc>(l.get<PaymentInteractor>(), methodOf);
         });
     }
+    // The payment screen of one order; any other argument record opens "Page not found".
+    routes.add(QStringLiteral("/payment"), [](const RouteSettings& s, const RouteEnvironment&) {
+        const auto* args = routeArg<PaymentArgs>(s.arguments);
+        if (!args) return Routes::errorPage(s.name);
+        return RoutePage{s.name, QStringLiteral("payment"),
+                         Routes::qmlUrl(QStringLiteral("PaymentScreen.qml"), QString::fromLatin1(kModule)),
+                         {{QStringLiteral("orderId"), args->orderId}, {QStringLiteral("isGiftCard"), args->isGiftCard}},
+                         RouteTransition::standard};
+    });
 }
 
 }  // namespace pos::payment_feature

@@ -5,8 +5,8 @@ namespace pos {
 class RouteRegistry;
 namespace payment_feature {
 inline constexpr const char* kModule = "Pos.Features.Payment";
-// Registers the payment interactor (one) and the two payment holders (a new one per screen).
-// "/payment" keeps the shell's placeholder until the payment screen itself is built.
+// Registers the payment interactor (one), the two payment holders (a new one per screen) and
+// the route "/payment" (the payment screen, opened with PaymentArgs).
 void registerModule(RouteRegistry& routes);
 }  // namespace payment_feature
 }  // namespace pos

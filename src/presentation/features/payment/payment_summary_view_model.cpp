@@ -104,7 +104,13 @@ QString PaymentSummaryViewModel::customerPhone() const {
 }
 
 void PaymentSummaryViewModel::confirm() {
-    if (payment_ && confirmEnabled() && !busy()) payment_->add(PayEvent{});
+    if (!payment_ || !confirmEnabled() || busy()) return;
+    std::weak_ptr<PaymentBloc> payment = payment_;
+    const auto pay = [payment] {
+        if (const auto p = payment.lock()) p->add(PayEvent{});
+    };
+    if (options_.beforePay) options_.beforePay(pay);
+    else pay();
 }
 
 void PaymentSummaryViewModel::quickSplit() {

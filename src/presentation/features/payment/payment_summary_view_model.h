@@ -60,6 +60,8 @@ class PaymentSummaryViewModel : public QObject {
 public:
     struct Options {
         std::function<bool()> isOmbrix{};  // default: the build's brand
+        // Decides whether the payment may be sent now; it sends it by calling `pay`.
+        std::function<void(std::function<void()> pay)> beforePay{};
     };
     explicit PaymentSummaryViewModel(QObject* parent = nullptr);
     PaymentSummaryViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<SplitPaymentBloc> split,

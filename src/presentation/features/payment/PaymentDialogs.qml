@@ -1,0 +1,293 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Features.Payment
+import Pos.Shell
+import Pos.Widgets
+// The payment dialogs: failure, amount changed, billable time, method chooser, waiting for an
+// online payment, the QR of a phone payment, the leave or cancel question and the signature
+// sheet. Which one is open is the view model's `dialog`; none closes on a tap beside it.
+Item {
+    id: dialogs
+    required property PaymentScreenViewModel vm
+    readonly property bool small: AppHandler.isSmallDevice
+    anchors.fill: parent
+
+    function sync() {
+        dialogs.place(failure, dialogs.vm.dialog === "failure")
+        dialogs.place(amountChanged, dialogs.vm.dialog === "amountChanged")
+        dialogs.place(billable, dialogs.vm.dialog === "billable")
+        dialogs.place(method, dialogs.vm.dialog === "method")
+        dialogs.place(waiting, dialogs.vm.dialog === "waiting")
+        dialogs.place(qr, dialogs.vm.dialog === "qr")
+        dialogs.place(signature, dialogs.vm.dialog === "signature")
+        dialogs.place(leave, dialogs.vm.leaveQuestionOpen)
+    }
+    function place(popup, wanted) {
+        if (wanted && !popup.visible) popup.show()
+        else if (!wanted && popup.visible) popup.close()
+    }
+    Connections {
+        target: dialogs.vm
+        function onChanged() { dialogs.sync() }
+    }
+    // After the window exists: a dialog already open when the screen appears is shown too.
+    Component.onCompleted: Qt.callLater(dialogs.sync)
+
+    component DialogTitle: Text {
+        width: parent ? parent.width : 400
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.displaySmall
+        font.weight: Font.Bold
+        color: Theme.text
+    }
+    component DialogText: Text {
+        width: parent ? parent.width : 400
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleLarge
+        color: Theme.text
+    }
+    component Gap: Item { width: 1 }
+    component CheckButton: ButtonContainer {
+        objectName: "checkPaymentButton"
+        implicitHeight: AppConstants.kIconButtonSize
+        text: dialogs.vm.countdown.label
+        disabled: !dialogs.vm.countdown.enabled
+        loading: dialogs.vm.countdown.checking
+        onPressed: dialogs.vm.check()
+    }
+    component LiveStatusNote: Row {
+        objectName: "liveStatusUnavailable"
+        visible: dialogs.vm.liveStatusUnavailable
+        width: parent ? parent.width : 400
+        spacing: 8
+        MaterialIcon { id: offIcon; name: "wifi_off"; color: Theme.warning; size: 20 }
+        Text {
+            width: parent.width - offIcon.width - 8
+            wrapMode: Text.WordWrap
+            text: dialogs.vm.texts.liveStatusUnavailable
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodyLarge
+            color: Theme.warning
+        }
+    }
+
+    BasePopup {
+        id: failure
+        objectName: "paymentFailureDialog"
+        isDismissible: false
+        content: Component {
+            Column {
+                Gap { height: 16 }
+                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "error_outline"; color: Theme.error; size: 96 }
+                Gap { height: 32 }
+                DialogTitle { objectName: "failureMessage"; text: dialogs.vm.failureMessage }
+                Gap { height: 40 }
+                ButtonContainer {
+                    objectName: "failureClose"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: dialogs.small ? parent.width : 224
+                    implicitHeight: AppConstants.kIconButtonSize
+                    backgroundColor: "#E9EAEC"; textColor: Theme.text
+                    text: dialogs.vm.texts.cancel
+                    onPressed: dialogs.vm.closeFailure()
+                }
+            }
+        }
+    }
+
+    BasePopup {
+        id: amountChanged
+        objectName: "amountChangedDialog"
+        isDismissible: false
+        content: Component {
+            Column {
+                DialogTitle { text: dialogs.vm.texts.notification }
+                Gap { height: dialogs.small ? 20 : 40 }
+                DialogText { text: dialogs.vm.texts.amountHasChanged }
+                Gap { height: dialogs.small ? 36 : 56 }
+                ButtonContainer {
+                    objectName: "amountChangedConfirm"
+                    width: parent.width
+                    implicitHeight: AppConstants.kIconButtonSize
+                    text: dialogs.vm.texts.confirm
+                    onPressed: dialogs.vm.confirmAmountChanged()
+                }
+            }
+        }
+    }
+
+    BasePopup {
+        id: billable
+        objectName: "billableDialog"
+        isDismissible: false
+        content: Component {
+            Column {
+                DialogTitle { text: dialogs.vm.texts.notification }
+                Gap { height: dialogs.small ? 20 : 40 }
+                DialogText { text: dialogs.vm.texts.completeBillable }
+                Gap { height: dialogs.small ? 36 : 56 }
+                ConfirmationButtonGroupWidget {
+                    objectName: "billableButtons"
+                    width: parent.width
+                    padding: 0
+                    cancelText: dialogs.vm.texts.back
+                    confirmText: dialogs.vm.texts.confirm
+                    onCancel: dialogs.vm.billableBack()
+                    onConfirm: dialogs.vm.billableConfirm()
+                }
+            }
+        }
+    }
+
+    BasePopup {
+        id: method
+        objectName: "methodDialog"
+        isDismissible: false
+        contentPadding: 4
+        content: Component {
+            PaymentMethodList {
+                width: parent ? parent.width : 400
+                shrinkWrap: true
+                cornerRadius: 16
+                itemColor: "#F3F6F8"
+                vm: dialogs.vm.methodChooser
+            }
+        }
+    }
+
+    BasePopup {
+        id: waiting
+        objectName: "waitingDialog"
+        isDismissible: false
+        content: Component {
+            Column {
+                Gap { height: 40 }
+                MaterialIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "hourglass_empty"; size: 50; color: Theme.primary
+                    RotationAnimation on rotation { from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+                }
+                Gap { height: 40 }
+                DialogTitle { text: dialogs.vm.texts.waitForPayment }
+                Gap { height: 24 }
+                LiveStatusNote {}
+                Gap { height: 16 }
+                Item {
+                    width: parent.width
+                    height: waitButtons.height
+                    Grid {
+                        id: waitButtons
+                        width: parent.width
+                        columns: dialogs.small ? 1 : 2
+                        spacing: 16
+                        readonly property real cell: dialogs.small ? width : (width - spacing) / 2
+                        ButtonContainer {
+                            objectName: "waitCancel"
+                            width: waitButtons.cell
+                            implicitHeight: AppConstants.kIconButtonSize
+                            backgroundColor: "#E9EAEC"; textColor: Theme.text
+                            text: dialogs.vm.texts.cancel
+                            onPressed: dialogs.vm.cancelWait()
+                        }
+                        CheckButton { width: waitButtons.cell }
+                    }
+                }
+            }
+        }
+    }
+
+    BasePopup {
+        id: qr
+        objectName: "qrDialog"
+        isDismissible: false
+        content: Component {
+            Column {
+                id: qrBody
+                readonly property real gap: dialogs.small ? 32 : 48
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(320, qrBody.width); height: width
+                    Image {
+                        objectName: "qrImage"
+                        anchors.fill: parent
+                        visible: dialogs.vm.qrImage.length > 0
+                        source: dialogs.vm.qrImage
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    QrCodeItem {
+                        objectName: "qrCode"
+                        anchors.fill: parent
+                        visible: dialogs.vm.qrImage.length === 0 && valid
+                        text: dialogs.vm.qrLink
+                    }
+                }
+                Gap { height: qrBody.gap / 2 }
+                DialogText { text: dialogs.vm.texts.scanToPay }
+                Gap { height: 16 }
+                LiveStatusNote {}
+                Gap { height: qrBody.gap / 2 }
+                CheckButton { width: parent.width }
+                Gap { height: dialogs.small ? 16 : 24 }
+                Row {
+                    width: parent.width
+                    spacing: dialogs.small ? 16 : 24
+                    ButtonContainer {
+                        objectName: "qrPrint"
+                        width: (parent.width - parent.spacing) / 2
+                        implicitHeight: AppConstants.kIconButtonSize
+                        backgroundColor: "#E9EAEC"; textColor: Theme.text
+                        text: dialogs.vm.texts.printQr
+                        onPressed: dialogs.vm.printQr()
+                    }
+                    ButtonContainer {
+                        objectName: "qrCancel"
+                        width: (parent.width - parent.spacing) / 2
+                        implicitHeight: AppConstants.kIconButtonSize
+                        backgroundColor: "#FDECEC"; textColor: Theme.error
+                        text: dialogs.vm.texts.cancel
+                        onPressed: dialogs.vm.cancelQr()
+                    }
+                }
+            }
+        }
+    }
+
+    BasePopup {
+        id: leave
+        objectName: "leaveDialog"
+        isDismissible: false
+        content: Component {
+            Column {
+                DialogTitle { text: dialogs.vm.texts.notification }
+                Gap { height: 40 }
+                DialogText { text: dialogs.vm.texts.leaveQuestion }
+                Gap { height: 56 }
+                ConfirmationButtonGroupWidget {
+                    objectName: "leaveButtons"
+                    width: parent.width
+                    padding: 0
+                    cancelText: dialogs.vm.texts.close
+                    confirmText: dialogs.vm.texts.confirm
+                    onCancel: dialogs.vm.closeLeaveQuestion()
+                    onConfirm: dialogs.vm.confirmLeaveQuestion()
+                }
+            }
+        }
+    }
+
+    BaseBottomSheet {
+        id: signature
+        objectName: "signatureSheet"
+        isDismissible: false
+        title: dialogs.vm.texts.signHere
+        height: Math.min(screenHeight * 0.92, implicitHeight)
+        content: Component {
+            SignatureSheetContent { vm: dialogs.vm }
+        }
+    }
+}

@@ -1,0 +1,209 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Features.Payment
+import Pos.Shell
+import Pos.Widgets
+// The page of "/payment": the order's payment on tablets and desktops (methods and the summary
+// card side by side), or the small-device pages ("/customerInfo", "/payment", "/summary") of its
+// own page stack. Every decision is the view model's; the dialogs are PaymentDialogs.
+Rectangle {
+    id: screen
+    objectName: "paymentScreen"
+    property string orderId
+    property bool isGiftCard: false
+    readonly property bool small: AppHandler.isSmallDevice
+    readonly property PaymentScreenViewModel vm: model
+    color: "#E9EDF0"
+    focus: true
+    Keys.onBackPressed: screen.vm.systemBack()
+    Keys.onEscapePressed: screen.vm.systemBack()
+
+    PaymentScreenViewModel {
+        id: model
+        orderId: screen.orderId
+        isGiftCard: screen.isGiftCard
+        smallDevice: screen.small
+        toasts: Toasts
+    }
+    Component.onCompleted: model.start()
+
+    // ---- tablet and desktop
+    Item {
+        id: desktop
+        anchors.fill: parent
+        visible: !screen.small
+        Rectangle {
+            id: appBar
+            objectName: "paymentAppBar"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 72
+            color: "white"
+            Row {
+                objectName: "paymentBack"
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                height: 48
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_back"; color: Theme.text }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: screen.vm.texts.backToHome
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.titleLarge
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                }
+                TapHandler { onTapped: screen.vm.goBack() }
+            }
+            PaymentInfoPanel {
+                anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
+                vm: screen.vm.info
+            }
+        }
+        Item {
+            anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom
+                      leftMargin: 32; rightMargin: 32; topMargin: 20; bottomMargin: 32 }
+            visible: !screen.vm.loadFailed
+            PaymentMethodList {
+                objectName: "desktopMethods"
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: summaryCard.left; rightMargin: 16 }
+                vm: screen.vm.methods
+            }
+            PaymentSummaryCard {
+                id: summaryCard
+                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+                width: AppConstants.withRightSide
+                vm: screen.vm.summary
+            }
+        }
+    }
+
+    // ---- small devices: the page stack of the payment
+    Rectangle {
+        id: phone
+        anchors.fill: parent
+        visible: screen.small
+        color: "white"
+        MainAppBar {
+            id: phoneBar
+            objectName: "paymentPhoneBar"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            title: screen.vm.texts.payment
+            closeMark: screen.vm.nestedPage === "/summary"
+            onBack: screen.vm.headerBack()
+        }
+        Rectangle {
+            id: strip
+            objectName: "paymentOrderStrip"
+            anchors { left: parent.left; right: parent.right; top: phoneBar.bottom }
+            height: screen.vm.nestedPage === "/customerInfo" ? 20 : 52
+            color: "#F3F6F8"
+            Row {
+                visible: screen.vm.nestedPage !== "/customerInfo"
+                anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "storefront"; color: Theme.icon; size: 20 }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: phone.width - 200
+                    elide: Text.ElideRight
+                    text: screen.vm.info.place
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyLarge
+                    color: Theme.text
+                }
+            }
+            Text {
+                visible: screen.vm.nestedPage !== "/customerInfo"
+                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                text: screen.vm.info.grandTotal
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleLarge
+                font.bold: true
+                color: Theme.primary
+            }
+        }
+        Item {
+            id: pages
+            anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom }
+            visible: !screen.vm.loadFailed
+            // "/customerInfo": the buyer of a gift-card sale.
+            Column {
+                objectName: "customerInfoPage"
+                visible: screen.vm.nestedPage === "/customerInfo"
+                anchors { fill: parent; margins: 16 }
+                spacing: 12
+                Text {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: screen.vm.summary.texts.customerInformation
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.titleLarge
+                    font.bold: true
+                    color: Theme.text
+                }
+                Text { text: screen.vm.summary.customerName; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; color: Theme.text }
+                Text { text: screen.vm.summary.customerEmail; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; color: Theme.text }
+                ButtonContainer {
+                    objectName: "customerContinue"
+                    width: parent.width
+                    implicitHeight: AppConstants.kIconButtonSize
+                    text: screen.vm.texts.confirm
+                    onPressed: screen.vm.openPaymentPage()
+                }
+            }
+            // "/payment": the method and the way on.
+            Item {
+                objectName: "phonePaymentPage"
+                visible: screen.vm.nestedPage === "/payment"
+                anchors.fill: parent
+                Flickable {
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: phoneConfirm.top }
+                    contentHeight: phoneMethods.implicitHeight
+                    clip: true
+                    PaymentMethodList {
+                        id: phoneMethods
+                        objectName: "phoneMethods"
+                        width: parent.width
+                        shrinkWrap: true
+                        vm: screen.vm.methods
+                    }
+                }
+                ButtonContainer {
+                    id: phoneConfirm
+                    objectName: "phoneConfirm"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+                    implicitHeight: AppConstants.kIconButtonSize
+                    text: screen.vm.texts.confirm
+                    disabled: !screen.vm.summary.confirmEnabled
+                    onPressed: screen.vm.openSummary()
+                }
+            }
+            // "/summary": the amounts and the pay button.
+            PaymentSummaryCard {
+                objectName: "phoneSummary"
+                visible: screen.vm.nestedPage === "/summary"
+                anchors.fill: parent
+                vm: screen.vm.summary
+            }
+        }
+    }
+
+    EmptyWidget {
+        objectName: "paymentLoadFailed"
+        visible: screen.vm.loadFailed
+        anchors.centerIn: parent
+        onBack: screen.vm.leaveFromLoadFailure()
+    }
+
+    Rectangle {
+        objectName: "paymentLoading"
+        anchors.fill: parent
+        visible: screen.vm.loading
+        color: "#66000000"
+        KitSpinner { anchors.centerIn: parent; width: 40; height: 40 }
+        TapHandler {}
+    }
+
+    PaymentDialogs { vm: screen.vm }
+}

@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Payment
+import Pos.Shell
+import Pos.Widgets
+// The signature sheet's body: the tip editor, the pad with its undo, the cardholder agreement,
+// and "Close" (the receipt is still printed) or "Confirm" once something is drawn.
+Column {
+    id: sheet
+    required property PaymentScreenViewModel vm
+    x: 16
+    width: (parent ? parent.width : 600) - 32
+    spacing: 16
+    bottomPadding: 16
+    AdjustTipEditor { width: parent.width; vm: sheet.vm.signatureTip }
+    Rectangle {
+        width: parent.width
+        height: 220
+        radius: 12
+        color: "white"
+        border.color: "#CBD2D9"
+        border.width: 1
+        SignaturePad {
+            id: pad
+            objectName: "signaturePad"
+            anchors { fill: parent; margins: 2 }
+        }
+        Text {
+            anchors.centerIn: parent
+            visible: pad.empty
+            text: sheet.vm.texts.signHere
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleLarge
+            color: Theme.hint
+        }
+        Rectangle {
+            objectName: "signatureUndo"
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            width: 44; height: 44; radius: 10
+            color: "#F3F6F8"
+            visible: !pad.empty
+            MaterialIcon { anchors.centerIn: parent; name: "refresh"; color: Theme.text }
+            TapHandler { onTapped: pad.undo() }
+        }
+    }
+    Text {
+        objectName: "signatureAgreement"
+        width: parent.width
+        wrapMode: Text.WordWrap
+        text: sheet.vm.signatureAgreement
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodyMedium
+        color: Theme.hint
+    }
+    ConfirmationButtonGroupWidget {
+        objectName: "signatureButtons"
+        width: parent.width
+        padding: 0
+        cancelText: sheet.vm.texts.close
+        confirmText: sheet.vm.texts.confirm
+        isDisableConfirm: pad.empty
+        onCancel: sheet.vm.closeSignature()
+        onConfirm: sheet.vm.sign(pad.toBase64Png())
+    }
+}

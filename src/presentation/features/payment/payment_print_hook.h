@@ -1,0 +1,48 @@
+#pragma once
+// What the payment screen asks of the printers: the customer receipt, the declined-card receipt
+// and the QR code of a phone payment. Printing itself is built apart; until then the screen is
+// given the hook that prints nothing and answers at once without an error, so every flow that
+// waits for a print goes on as after a successful one.
+#include "presentation/common/payment/payment_events.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace pos {
+
+struct CustomerReceiptPrint {
+    QString orderId;
+    std::optional<QString> transactionId;        // the order transaction of a reprint
+    std::optional<QString> creditTransactionId;  // the card transaction (Finix)
+    bool reprint = false;
+    bool autoPrint = false;
+};
+
+class PaymentPrintHook {
+public:
+    virtual ~PaymentPrintHook() = default;
+    // `connecting` runs when a printer is being connected; `done` runs once, with nothing or a
+    // printer error code ("no_equipment_setting" when no printer takes customer receipts).
+    virtual void printCustomerReceipt(const CustomerReceiptPrint& print, std::function<void()> connecting,
+                                      PaymentCallback done) = 0;
+    virtual void printDeclinedCard(const QString& creditTransactionId, PaymentCallback done) = 0;
+    virtual void printQrCode(const std::optional<QString>& paymentLink, const std::optional<QString>& imageAddress,
+                             PaymentCallback done) = 0;
+};
+
+// Prints nothing yet (see above).
+class NoPaymentPrinting final : public PaymentPrintHook {
+public:
+    void printCustomerReceipt(const CustomerReceiptPrint&, std::function<void()>, PaymentCallback done) override {
+        if (done) done(std::nullopt);
+    }
+    void printDeclinedCard(const QString&, PaymentCallback done) override {
+        if (done) done(std::nullopt);
+    }
+    void printQrCode(const std::optional<QString>&, const std::optional<QString>&, PaymentCallback done) override {
+        if (done) done(std::nullopt);
+    }
+};
+
+}  // namespace pos

@@ -1,0 +1,833 @@
+#include "presentation/features/payment/payment_screen_view_model.h"
+
+#include "common/core/bound_task.h"
+#include "common/core/json.h"
+#include "common/core/project.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "common/mqtt/mqtt_client_manager.h"
+#include "data/models/order/order_ext.h"
+#include "data/models/order/order_transaction.h"
+#include "data/remote/mqtt/payment_events.h"
+#include "generated/message_runtime.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/split_payment_bloc.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/payment_panels_view_model.h"
+#include "presentation/features/payment/payment_summary_view_model.h"
+#include "presentation/features/payment/payment_view_support.h"
+#include "shell/config/config.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/services/shell_services.h"
+
+namespace pos {
+
+namespace {
+
+using payment_view::fromRegistry;
+const S& s() { return payment_view::texts(); }
+
+const QString kPaymentKind = QStringLiteral("payment_shop");
+const QString kPaymentRoute = QStringLiteral("/payment");
+const QString kSummaryPage = QStringLiteral("/summary");
+const QString kCustomerPage = QStringLiteral("/customerInfo");
+const QString kNoEquipment = QStringLiteral("no_equipment_setting");
+
+QCoro::Task<> closeReader(std::unique_ptr<MQTTClientManager> reader) { co_await reader->disconnect(); }
+
+// A refused subscription (the connection dropped meanwhile) is tried again on the next
+// connection instead of leaving the wait deaf.
+QCoro::Task<bool> trySubscribe(MQTTClientManager* reader, QString shopId) {
+    try {
+        co_await reader->subscribe(shopId, kPaymentKind);
+        co_return true;
+    } catch (...) {
+        logger(lcMqtt()).w(QStringLiteral("payment status: subscribing failed, retried on the next connection"));
+        co_return false;
+    }
+}
+
+std::optional<QString> authorizationOf(const OrderTransaction& t) {
+    try {
+        return t.data ? t.data->authorizeId() : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> lastFourOf(const OrderTransaction& t) {
+    try {
+        return OrderTransactionExt::lastFour(t);
+    } catch (...) {
+        return t.cardLastFourNumber;
+    }
+}
+
+bool backEndCancels(const std::optional<PaymentMethodModel>& m) {
+    return m && (PaymentMethodSettingEx::isSmartPay(*m) || PaymentMethodSettingEx::isFinix(*m));
+}
+
+PaymentScreenViewModel::Deps registryDeps() {
+    PaymentScreenViewModel::Deps d;
+    d.payment = fromRegistry<PaymentBloc>("payment screen");
+    d.split = fromRegistry<SplitPaymentBloc>("payment screen");
+    d.setting = fromRegistry<SettingCubit>("payment screen");
+    d.user = fromRegistry<UserCubit>("payment screen");
+    const QString uri = MqttSettings::brokerUri(Config::env().mqttHost);
+    d.makeReader = [uri] {
+        MqttSettings settings;
+        settings.serverUri = uri;
+        return std::make_unique<MQTTClientManager>(settings);
+    };
+    // The printing of payments registers its hook; until then nothing is printed.
+    d.printer = fromRegistry<PaymentPrintHook>("payment screen");
+    d.announcePaid = [](double cents) {
+        if (auto sound = fromRegistry<NotificationSoundCubit>("payment screen")) sound->notiOrderPaid(cents);
+    };
+    return d;
+}
+
+}  // namespace
+
+QString PaymentScreenTexts::backToHome() const { return s().backToHome(); }
+QString PaymentScreenTexts::payment() const { return s().payment(); }
+QString PaymentScreenTexts::loadFail() const { return s().loadFail(); }
+QString PaymentScreenTexts::back() const { return s().back(); }
+QString PaymentScreenTexts::cancel() const { return s().cancel(); }
+QString PaymentScreenTexts::close() const { return s().close(); }
+QString PaymentScreenTexts::confirm() const { return s().confirm(); }
+QString PaymentScreenTexts::notification() const { return s().notification(); }
+QString PaymentScreenTexts::amountHasChanged() const { return s().amountHasChanged(); }
+QString PaymentScreenTexts::completeBillable() const { return s().completeBillableDesc(); }
+QString PaymentScreenTexts::leaveQuestion() const { return s().goBackPaymentConfirm(); }
+QString PaymentScreenTexts::waitForPayment() const { return s().waitForPayment(); }
+QString PaymentScreenTexts::scanToPay() const { return s().paymentQRDescription(); }
+QString PaymentScreenTexts::printQr() const { return s().paymentPrintQR(); }
+QString PaymentScreenTexts::selectMethod() const { return s().selectPaymentMethod(); }
+QString PaymentScreenTexts::liveStatusUnavailable() const { return s().paymentLiveStatusUnavailable(); }
+QString PaymentScreenTexts::signHere() const { return s().signHere(); }
+
+PaymentScreenViewModel::PaymentScreenViewModel(QObject* parent) : PaymentScreenViewModel(registryDeps(), parent) {}
+
+PaymentScreenViewModel::PaymentScreenViewModel(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+    if (!deps_.isOmbrix) deps_.isOmbrix = [] { return Project::isOmbrix(); };
+    if (!deps_.printer) deps_.printer = std::make_shared<NoPaymentPrinting>();
+    if (!deps_.shopId) {
+        std::weak_ptr<UserCubit> user = deps_.user;
+        deps_.shopId = [user]() -> QString {
+            const auto u = user.lock();
+            const auto& shop = u ? u->state().currentShop : std::nullopt;
+            return shop ? shop->shopId.value_or(QString()) : QString();
+        };
+    }
+    if (!deps_.closeScreen) {
+        deps_.closeScreen = [](QVariant result) {
+            Navigator* nav = Navigator::root();
+            if (!nav || !nav->names().contains(kPaymentRoute)) return;
+            nav->popUntilNamed(kPaymentRoute);
+            nav->pop(result);
+        };
+    }
+    countdown_ = std::make_unique<PaymentCheckCountdown>(deps_.countdownTick);
+    wirePieces();
+    messages::addLanguageListener(this, [this] {
+        chooser_->setTitle(s().selectPaymentMethod());
+        Q_EMIT texts_->changed();
+        Q_EMIT countdown_->changed();
+        Q_EMIT changed();
+    });
+}
+
+PaymentScreenViewModel::~PaymentScreenViewModel() {
+    messages::removeLanguageListener(this);
+    stateSub_.cancel();
+    disconnectReader();
+}
+
+void PaymentScreenViewModel::wirePieces() {
+    PaymentSummaryViewModel::Options options;
+    options.isOmbrix = deps_.isOmbrix;
+    options.beforePay = [this](std::function<void()> pay) { gatePay(std::move(pay)); };
+    summary_ = std::make_unique<PaymentSummaryViewModel>(deps_.payment, deps_.split, deps_.setting, options);
+    info_ = std::make_unique<PaymentInfoViewModel>(deps_.payment, deps_.user);
+    methods_ = std::make_unique<PaymentMethodListViewModel>(deps_.payment, deps_.setting);
+    chooser_ = std::make_unique<PaymentMethodListViewModel>(deps_.payment, deps_.setting);
+    chooser_->setTitle(s().selectPaymentMethod());
+    connect(chooser_.get(), &PaymentMethodListViewModel::selected, this, [this] {
+        if (dialog_ == QLatin1String("method")) closeDialog();
+    });
+    tip_ = std::make_unique<AdjustTipViewModel>(deps_.setting ? deps_.setting->tipOptions() : std::vector<qint64>{});
+    if (deps_.payment) {
+        connect(deps_.payment.get(), &StateHolderBase::stateChanged, this, &PaymentScreenViewModel::changed);
+        stateSub_ = deps_.payment->listen([this](const PaymentState& st) { onPaymentState(st); });
+    }
+}
+
+void PaymentScreenViewModel::setOrderId(const QString& id) {
+    if (id == orderId_) return;
+    orderId_ = id;
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::setIsGiftCard(bool on) {
+    if (on == isGiftCard_) return;
+    isGiftCard_ = on;
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::setSmallDevice(bool on) {
+    if (on == small_) return;
+    small_ = on;
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    Q_EMIT changed();
+}
+
+bool PaymentScreenViewModel::loadFailed() const {
+    return deps_.payment && deps_.payment->state().status == PaymentStatus::loadFail;
+}
+
+QString PaymentScreenViewModel::qrLink() const {
+    return deps_.payment ? deps_.payment->qrPaymentLink().value_or(QString()) : QString();
+}
+
+QString PaymentScreenViewModel::qrImage() const {
+    if (!deps_.payment) return {};
+    const QString image = deps_.payment->qrPaymentImageUrl().value_or(QString());
+    // A bare Base64 picture is shown as a data address.
+    if (image.isEmpty() || image.contains(QLatin1String("://")) || image.startsWith(QLatin1String("data:"))) return image;
+    return QStringLiteral("data:image/png;base64,") + image;
+}
+
+QString PaymentScreenViewModel::signatureAgreement() const {
+    const QString card = signLastFour_.value_or(QString());
+    const QString reference = signAuthorization_.value_or(QString());
+    return s().paymentPrivacyFirst(card.isEmpty() ? QStringLiteral("(----)") : card,
+                                   reference.isEmpty() ? QStringLiteral("(----)") : reference);
+}
+
+// ---- opening and the reaction to the payment holder
+
+void PaymentScreenViewModel::start() {
+    if (started_ || !deps_.payment) return;
+    started_ = true;
+    nested_ = {isGiftCard_ ? kCustomerPage : kPaymentRoute};
+    deps_.payment->add(InitialValue{orderId_});
+    if (deps_.split) deps_.split->add(GetPaymentOrderEvent{orderId_});
+    if (deps_.setting) {
+        const auto list = deps_.setting->paymentMethods();
+        if (list.size() == 1) deps_.payment->add(SetPaymentMethodEvent{list.front()});
+    }
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::onPaymentState(const PaymentState& st) {
+    if (closedWith_) return;
+    const int status = int(st.status);
+    const int discount = int(st.discountStatus);
+    if (status == lastStatus_ && discount == lastDiscountStatus_) return;
+    lastStatus_ = status;
+    lastDiscountStatus_ = discount;
+
+    const bool busy = st.status == PaymentStatus::loading || st.discountStatus == PaymentDiscountStatus::loading;
+    setLoading(busy);
+    if (st.order) {
+        if (st.order->isNeedCompleteItem && !billableDialogShown_) return handleCompleteBillable();
+        if (!deps_.isOmbrix() && !busy && !st.method) return showMethodChooser();
+    }
+    if (small_ && st.status != PaymentStatus::waitOnlineResponse) hideWaitDialog();
+    switch (st.status) {
+    case PaymentStatus::success: onPaymentSuccess(std::nullopt); break;
+    case PaymentStatus::failure: onPaymentFail(std::nullopt); break;
+    case PaymentStatus::waitOnlineResponse: onWaitingOnlinePayResponse(); break;
+    default: break;
+    }
+}
+
+// ---- outcomes
+
+void PaymentScreenViewModel::onPaymentSuccess(std::optional<double> total) {
+    if (successHandled_ || !deps_.payment) return;
+    successHandled_ = true;
+    disconnectReader();
+    printReceipt(true, false, std::nullopt, std::nullopt);
+    if (deps_.payment->isPrintSplitPayment()) {
+        const auto credit = deps_.payment->creditTransactionId();
+        printReceipt(true, true, credit, credit ? std::nullopt : deps_.payment->transactionId());
+    }
+    closeAbovePayment();
+    // The brand whose receipt choice follows the payment has its sheet built apart; until then
+    // every brand completes the same way.
+    (void)total;
+    showSuccess(s().paymentSuccess());
+    leave(true);
+}
+
+void PaymentScreenViewModel::onPaymentFail(std::optional<QString> failureMessage) {
+    if (!deps_.payment) return;
+    closeAbovePayment();
+    const QString text = failureMessage ? *failureMessage : deps_.payment->state().error;
+    const auto type = paymentErrorTypeFromString(text);
+    if (type == PaymentErrorType::amount_has_changed) return openDialog(QStringLiteral("amountChanged"));
+    QString shown = type ? message(*type) : (failureMessage ? *failureMessage : deps_.payment->error());
+    if (shown.isEmpty()) shown = s().paymentFail();
+    failureMessage_ = shown;
+    const bool done = type == PaymentErrorType::order_is_done;
+    afterFailure_ = [this, done] {
+        if (done) return leave(true);
+        if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+    };
+    openDialog(QStringLiteral("failure"));
+}
+
+void PaymentScreenViewModel::closeFailure() {
+    if (dialog_ != QLatin1String("failure")) return;
+    closeDialog();
+    auto then = std::exchange(afterFailure_, {});
+    if (then) then();
+}
+
+void PaymentScreenViewModel::confirmAmountChanged() {
+    if (dialog_ != QLatin1String("amountChanged")) return;
+    closeAbovePayment();
+    if (small_) {
+        const qsizetype at = nested_.indexOf(kPaymentRoute);
+        if (at >= 0) nested_ = nested_.mid(0, at + 1);
+    }
+    if (deps_.payment) deps_.payment->add(InitialValue{orderId_});
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::handleCompleteBillable() {
+    billableDialogShown_ = true;
+    openDialog(QStringLiteral("billable"));
+}
+
+void PaymentScreenViewModel::billableBack() {
+    if (dialog_ == QLatin1String("billable")) leave(false);
+}
+
+void PaymentScreenViewModel::billableConfirm() {
+    if (dialog_ != QLatin1String("billable") || !deps_.payment) return;
+    setLoading(true);
+    deps_.payment->add(CompleteBillableItemEvent{boundCallback(this, [this](std::optional<QString> error) {
+        if (!error) return closeAbovePayment();
+        setLoading(false);
+        showError(s().completeBillableTimeFailed());
+    })});
+}
+
+void PaymentScreenViewModel::showMethodChooser() {
+    if (!deps_.setting || deps_.setting->paymentMethods().size() < 2) return;
+    if (dialog_ == QLatin1String("method")) return;
+    openDialog(QStringLiteral("method"));
+}
+
+// ---- the online wait
+
+void PaymentScreenViewModel::onWaitingOnlinePayResponse() {
+    if (closedWith_ || !deps_.payment) return;
+    if (small_) waitDialogOpen_ = true;
+    outcomeHandled_ = false;
+    connectReader();
+    openDialog(deps_.payment->includedQR() ? QStringLiteral("qr") : QStringLiteral("waiting"));
+}
+
+void PaymentScreenViewModel::connectReader() {
+    // One connection per wait: an earlier one still open is closed first.
+    disconnectReader();
+    if (!deps_.makeReader) {
+        liveUnavailable_ = true;
+        countdown_->setSkipWait(true);
+        return;
+    }
+    reader_ = deps_.makeReader();
+    MQTTClientManager* r = reader_.get();
+    const QString topic = mqttTopic(kPaymentKind, deps_.shopId());
+    // Every message of a delivery, in order.
+    readerSub_ = r->messagesStream().listen([this, topic](const MQTTClientManager::Messages& batch) {
+        for (const MqttMessage& m : batch)
+            if (m.topic == topic) handlePaymentEvent(m.text());
+    });
+    connect(r, &MQTTClientManager::connectedChanged, this, [this, r](bool connected) {
+        if (reader_.get() == r) onReaderConnected(connected);
+    });
+    connect(r, &MQTTClientManager::subscriptionsRestored, this, [this, r] {
+        if (reader_.get() != r || !readerHadOutage_) return;
+        readerHadOutage_ = false;
+        runCheck(true);
+    });
+    const auto attempted = [this, r] {
+        if (reader_.get() != r || r->isConnected()) return;
+        // The manager keeps trying in the background; meanwhile the check is the only way.
+        logger(lcMqtt()).w(QStringLiteral("payment status: the broker cannot be reached, the check stays available"));
+        readerHadOutage_ = true;
+        liveUnavailable_ = true;
+        countdown_->setSkipWait(true);
+        Q_EMIT changed();
+    };
+    startBound(this, r->connect(), attempted, QStringLiteral("payment status connection"));
+}
+
+void PaymentScreenViewModel::onReaderConnected(bool connected) {
+    if (!connected) {
+        readerHadOutage_ = true;
+        liveUnavailable_ = true;
+        countdown_->setSkipWait(true);
+        Q_EMIT changed();
+        return;
+    }
+    liveUnavailable_ = false;
+    Q_EMIT changed();
+    if (!readerSubscribed_) subscribeReader();
+}
+
+void PaymentScreenViewModel::subscribeReader() {
+    MQTTClientManager* r = reader_.get();
+    const QString shopId = deps_.shopId();
+    if (!r || shopId.isEmpty()) {
+        logger(lcMqtt()).w(QStringLiteral("payment status: no shop, nothing to listen to"));
+        liveUnavailable_ = true;
+        countdown_->setSkipWait(true);
+        Q_EMIT changed();
+        return;
+    }
+    readerSubscribed_ = true;
+    const auto subscribed = [this, r](bool ok) {
+        if (reader_.get() != r) return;
+        if (!ok) {
+            readerSubscribed_ = false;
+            return;
+        }
+        // What was decided before anybody listened (or while the connection was down) is asked
+        // for instead of waited for.
+        readerHadOutage_ = false;
+        runCheck(true);
+    };
+    startBound(this, trySubscribe(r, shopId), subscribed, QStringLiteral("payment status subscription"));
+}
+
+void PaymentScreenViewModel::disconnectReader() {
+    readerSub_.cancel();
+    readerSubscribed_ = false;
+    readerHadOutage_ = false;
+    if (!reader_) return;
+    std::unique_ptr<MQTTClientManager> r = std::move(reader_);
+    QObject::disconnect(r.get(), nullptr, this, nullptr);
+    spawn(closeReader(std::move(r)), QStringLiteral("payment status disconnect"));
+    if (liveUnavailable_) {
+        liveUnavailable_ = false;
+        Q_EMIT changed();
+    }
+}
+
+void PaymentScreenViewModel::handlePaymentEvent(const QString& text) {
+    if (closedWith_ || !deps_.payment) return;
+    try {
+        const json::Json j = json::parse(text.toUtf8());
+        if (!j.is_object()) throw json::ReadError("a payment status is not an object");
+        const PaymentGateway g = PaymentGateway::fromJson(j);
+        const QString transaction = g.orderTransactionId.value_or(QString());
+        const QString current = deps_.payment->transactionId().value_or(QString());
+        const bool ours = g.orderId == orderId_ && !transaction.isEmpty() &&
+                          (transaction == current || transaction == abandonedTransaction_);
+        if (!ours || !g.status) return;
+        switch (*g.status) {
+        case OrderTransactionStatus::succeeded:
+            confirmPushedSuccess(transaction, g.amount, g.authorizationId, g.cardLastFourNumber);
+            break;
+        case OrderTransactionStatus::failed:
+        case OrderTransactionStatus::canceled:
+            if (transaction == abandonedTransaction_) {
+                // The payment given up earlier has ended: nothing waits for it any more.
+                abandonedTransaction_.clear();
+                disconnectReader();
+                break;
+            }
+            handleTransactionStatus(*g.status, g.authorizationId, g.cardLastFourNumber, g.failureMessage, g.amount);
+            break;
+        default: break;
+        }
+    } catch (...) {
+        logger(lcMqtt()).e(QStringLiteral("payment status: message dropped"), std::current_exception());
+    }
+}
+
+void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, std::optional<double> amount,
+                                                  std::optional<QString> authorization, std::optional<QString> lastFour) {
+    if (confirming_) return;
+    confirming_ = true;
+    const auto answered = [this, transactionId, amount, authorization, lastFour](std::optional<QString> error,
+                                                                             std::optional<OrderTransaction> t) {
+        confirming_ = false;
+        if (error || !t || t->status != OrderTransactionStatus::succeeded) {
+            logger(lcUi()).w(QStringLiteral("payment status: a pushed success of %1 is not confirmed by the back end (%2)")
+                                 .arg(transactionId, error.value_or(t && t->status ? toString(*t->status) : QStringLiteral("none"))));
+            if (!error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status) && transactionId != abandonedTransaction_)
+                handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+            return;
+        }
+        if (amount.value_or(0) > 0 && deps_.announcePaid) deps_.announcePaid(*amount);
+        if (transactionId == abandonedTransaction_) abandonedTransaction_.clear();
+        // The card details as the back office holds them, else as the terminal pushed them.
+        const auto confirmedAuthorization = authorizationOf(*t);
+        const auto confirmedLastFour = lastFourOf(*t);
+        handleTransactionStatus(OrderTransactionStatus::succeeded, confirmedAuthorization ? confirmedAuthorization : authorization,
+                                confirmedLastFour ? confirmedLastFour : lastFour, std::nullopt, amount);
+    };
+    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transactionId});
+}
+
+void PaymentScreenViewModel::handleTransactionStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
+                                                     std::optional<QString> lastFour,
+                                                     std::optional<QString> failureMessage, std::optional<double> amount) {
+    if (small_) hideWaitDialog();
+    const bool ends = status == OrderTransactionStatus::succeeded || status == OrderTransactionStatus::failed ||
+                      status == OrderTransactionStatus::canceled;
+    // A push and a check may both report the end of one wait: it is handled once.
+    if (ends && outcomeHandled_) return;
+    if (ends) outcomeHandled_ = true;
+    switch (status) {
+    case OrderTransactionStatus::succeeded:
+        disconnectReader();
+        if (deps_.payment->includedSignature()) return onSignTransaction(authorizationId, lastFour);
+        return onPaymentSuccess(small_ ? std::nullopt : amount);
+    case OrderTransactionStatus::failed:
+    case OrderTransactionStatus::canceled:
+        printDeclinedCard();
+        disconnectReader();
+        return onPaymentFail(failureMessage);
+    default: return;
+    }
+}
+
+void PaymentScreenViewModel::check() { runCheck(false); }
+
+void PaymentScreenViewModel::runCheck(bool quiet) {
+    if (!deps_.payment || deps_.payment->state().status != PaymentStatus::waitOnlineResponse) return;
+    if (!quiet) {
+        if (!countdown_->enabled()) return;
+        countdown_->setChecking(true);
+    }
+    const auto answered = [this, quiet](std::optional<QString> error, std::optional<OrderTransaction> t) {
+        onCheckAnswer(std::move(error), std::move(t), quiet);
+    };
+    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), std::nullopt});
+}
+
+void PaymentScreenViewModel::onCheckAnswer(std::optional<QString> error, std::optional<OrderTransaction> t, bool quiet) {
+    if (!quiet) countdown_->setChecking(false);
+    if (error) {
+        if (quiet) return;
+        const auto type = paymentErrorTypeFromString(*error);
+        return showError(type && type != PaymentErrorType::error ? message(*type) : s().networkFailed());
+    }
+    if (!t || !t->status || !OrderTransactionStatusExt::isFinalStatusForPayment(*t->status)) {
+        if (!quiet) showInfo(s().transactionNotCompleted());
+        return;
+    }
+    handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+}
+
+// ---- cancelling the wait
+
+void PaymentScreenViewModel::cancelWait() {
+    if (dialog_ != QLatin1String("waiting")) return;
+    askLeave([this] { runCancel(); });
+}
+
+void PaymentScreenViewModel::cancelQr() {
+    if (dialog_ != QLatin1String("qr")) return;
+    closeDialog();
+    runCancel();
+}
+
+void PaymentScreenViewModel::runCancel() {
+    if (!deps_.payment || deps_.payment->state().status != PaymentStatus::waitOnlineResponse) return;
+    setLoading(true);
+    if (backEndCancels(deps_.payment->state().method)) {
+        // The back end cancels it; until it says so, the payment may still be taken, so the
+        // wait and its connection stay.
+        const auto answered = [this](std::optional<QString> error) {
+            if (!error) {
+                setLoading(false);
+                disconnectReader();
+                if (small_) hideWaitDialog();
+                else closeDialog();
+                return;
+            }
+            // A refusal, or an answer that got lost: the transaction's state tells which.
+            const auto checked = [this](std::optional<QString> checkError, std::optional<OrderTransaction> t) {
+                setLoading(false);
+                const auto status = !checkError && t ? t->status : std::nullopt;
+                if (status == OrderTransactionStatus::succeeded)
+                    return handleTransactionStatus(*status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+                if (status == OrderTransactionStatus::canceled || status == OrderTransactionStatus::failed) {
+                    disconnectReader();
+                    closeDialog();
+                    if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+                    return;
+                }
+                showError(s().paymentCancelNotConfirmed(), s().notification());
+            };
+            deps_.payment->add(CheckTransactionEvent{boundCallback(this, checked), std::nullopt});
+        };
+        deps_.payment->add(CancelPaymentEvent{boundCallback(this, answered)});
+        return;
+    }
+    // Nothing cancels it on the back end: its state decides, and one still open stays watched.
+    const QString transaction = deps_.payment->transactionId().value_or(QString());
+    const auto answered = [this, transaction](std::optional<QString> error, std::optional<OrderTransaction> t) {
+        setLoading(false);
+        if (!error && t && t->status == OrderTransactionStatus::succeeded)
+            return handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+        const bool ended = !error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status);
+        if (ended) disconnectReader();
+        else abandonedTransaction_ = transaction;
+        closeDialog();
+        if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
+        Q_EMIT changed();
+    };
+    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transaction});
+}
+
+void PaymentScreenViewModel::gatePay(std::function<void()> pay) {
+    if (abandonedTransaction_.isEmpty()) return pay();
+    const QString transaction = abandonedTransaction_;
+    setLoading(true);
+    const auto answered = [this, transaction, pay](std::optional<QString> error, std::optional<OrderTransaction> t) {
+        setLoading(false);
+        if (transaction != abandonedTransaction_) return;  // settled meanwhile
+        if (!error && t && t->status == OrderTransactionStatus::succeeded) {
+            abandonedTransaction_.clear();
+            return handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+        }
+        if (!error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status)) {
+            abandonedTransaction_.clear();
+            disconnectReader();
+            return pay();
+        }
+        // Still open (or unknown): a second payment could charge the customer twice.
+        showInfo(s().transactionNotCompleted());
+    };
+    deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transaction});
+}
+
+void PaymentScreenViewModel::printQr() {
+    if (!deps_.payment) return;
+    setLoading(true);
+    deps_.printer->printQrCode(deps_.payment->qrPaymentLink(), deps_.payment->qrPaymentImageUrl(),
+                               boundCallback(this, [this](std::optional<QString> error) {
+                                   setLoading(false);
+                                   if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+                               }));
+}
+
+void PaymentScreenViewModel::printDeclinedCard() {
+    const auto credit = deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt;
+    if (!credit) return;
+    deps_.printer->printDeclinedCard(*credit, boundCallback(this, [this](std::optional<QString> error) {
+                                         if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+                                     }));
+}
+
+// ---- signature
+
+void PaymentScreenViewModel::onSignTransaction(std::optional<QString> authorizationId, std::optional<QString> lastFour) {
+    if (small_) hideWaitDialog();
+    else closeAbovePayment();
+    signAuthorization_ = std::move(authorizationId);
+    signLastFour_ = std::move(lastFour);
+    const PaymentState& st = deps_.payment->state();
+    tip_->setAmount(qint64(st.order ? OrderExt::unpaidAmount(*st.order) : 0.0));
+    tip_->setInitialTip(st.tip.value_or(0));
+    tip_->chooseNoTip();
+    openDialog(QStringLiteral("signature"));
+}
+
+void PaymentScreenViewModel::sign(const QString& pngBase64) {
+    if (dialog_ != QLatin1String("signature") || !deps_.payment) return;
+    if (pngBase64.isEmpty()) return showError(s().signatureNotBeEmpty(), s().notification());
+    const qint64 tip = tip_->tip();
+    setLoading(true);
+    const auto answered = [this, tip](std::optional<QString> error) {
+        setLoading(false);
+        if (error) return showError(s().signingUnsuccessful(), s().notification());
+        closeDialog();
+        const double total = PaymentStateExt::total(deps_.payment->state());
+        onPaymentSuccess(tip > 0 ? std::optional<double>(total + double(tip)) : std::nullopt);
+    };
+    deps_.payment->add(SignTransactionEvent{boundCallback(this, answered), pngBase64, tip});
+}
+
+void PaymentScreenViewModel::closeSignature() {
+    if (dialog_ != QLatin1String("signature")) return;
+    closeDialog();
+    // The payment is taken: its receipt is printed, and the transaction stays unsigned.
+    if (!successHandled_) {
+        successHandled_ = true;
+        logger(lcUi()).i(QStringLiteral("payment of order %1 closed without a signature").arg(orderId_));
+        printReceipt(true, false, std::nullopt, std::nullopt);
+        if (deps_.payment->isPrintSplitPayment()) {
+            const auto credit = deps_.payment->creditTransactionId();
+            printReceipt(true, true, credit, credit ? std::nullopt : deps_.payment->transactionId());
+        }
+    }
+    leave(true);
+}
+
+// ---- printing
+
+void PaymentScreenViewModel::printReceipt(bool autoPrint, bool reprint, std::optional<QString> creditTransactionId,
+                                          std::optional<QString> orderTransactionId, std::function<void()> then) {
+    setLoading(true);
+    CustomerReceiptPrint p;
+    p.orderId = orderId_;
+    p.transactionId = std::move(orderTransactionId);
+    p.reprint = reprint;
+    p.autoPrint = autoPrint;
+    p.creditTransactionId = creditTransactionId ? creditTransactionId
+                                                : (!reprint && deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt);
+    deps_.printer->printCustomerReceipt(
+        p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
+        boundCallback(this, [this, then](std::optional<QString> error) {
+            setLoading(false);
+            if (!error && then) then();
+            if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+        }));
+}
+
+// ---- dialogs, pages and leaving
+
+void PaymentScreenViewModel::openDialog(const QString& kind) {
+    if (dialog_ == QLatin1String("waiting") || dialog_ == QLatin1String("qr")) countdown_->stop();
+    dialog_ = kind;
+    if (kind == QLatin1String("waiting") || kind == QLatin1String("qr")) countdown_->start();
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::closeDialog() {
+    if (dialog_.isEmpty()) return;
+    if (dialog_ == QLatin1String("waiting") || dialog_ == QLatin1String("qr")) {
+        countdown_->stop();
+        waitDialogOpen_ = false;
+    }
+    dialog_.clear();
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::hideWaitDialog() {
+    if (!waitDialogOpen_) return;
+    if (dialog_ == QLatin1String("waiting") || dialog_ == QLatin1String("qr")) closeDialog();
+    waitDialogOpen_ = false;
+    leaveAction_ = {};
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::closeAbovePayment() {
+    closeDialog();
+    leaveAction_ = {};
+    if (Navigator* nav = Navigator::root(); nav && nav->names().contains(kPaymentRoute) && nav->currentName() != kPaymentRoute)
+        nav->popUntilNamed(kPaymentRoute);
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::askLeave(std::function<void()> onConfirm) {
+    leaveAction_ = std::move(onConfirm);
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::confirmLeaveQuestion() {
+    auto action = std::exchange(leaveAction_, {});
+    Q_EMIT changed();
+    if (action) action();
+}
+
+void PaymentScreenViewModel::closeLeaveQuestion() {
+    leaveAction_ = {};
+    Q_EMIT changed();
+}
+
+bool PaymentScreenViewModel::reloadValue() const {
+    if (deps_.split && deps_.split->state().hasSplitPaid) return true;
+    if (small_ && orderEdited_) return true;
+    return billableDialogShown_;
+}
+
+void PaymentScreenViewModel::goBack() {
+    if (deps_.isOmbrix()) return askLeave([this] { leave(reloadValue()); });
+    leave(reloadValue());
+}
+
+void PaymentScreenViewModel::systemBack() {
+    if (!small_) return askLeave([this] { leave(reloadValue()); });
+    // The first page of the payment's own stack ignores the system back.
+    if (nested_.size() <= 1) return;
+    headerBack();
+}
+
+void PaymentScreenViewModel::headerBack() {
+    if (!small_) return goBack();
+    const QString top = nestedPage();
+    if (top == kSummaryPage) {
+        nested_.removeLast();
+        Q_EMIT changed();
+        return;
+    }
+    if (top == kPaymentRoute) return askLeave([this] { leave(reloadValue()); });
+    if (top == kCustomerPage) return askLeave([this] { leaveFromLoadFailure(); });
+}
+
+void PaymentScreenViewModel::openPaymentPage() {
+    if (nestedPage() != kCustomerPage) return;
+    nested_.append(kPaymentRoute);
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::openSummary() {
+    if (nestedPage() != kPaymentRoute || !deps_.payment || !PaymentStateExt::validate(deps_.payment->state())) return;
+    nested_.append(kSummaryPage);
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::leaveFromLoadFailure() {
+    if (closedWith_) return;
+    closedWith_ = false;
+    closeAbovePayment();
+    disconnectReader();
+    deps_.closeScreen(QVariant());
+}
+
+void PaymentScreenViewModel::leave(bool reload) {
+    if (closedWith_) return;
+    closedWith_ = reload;
+    closeAbovePayment();
+    disconnectReader();
+    Q_EMIT changed();
+    deps_.closeScreen(QVariant(reload));
+}
+
+void PaymentScreenViewModel::setLoading(bool on) {
+    if (loading_ == on) return;
+    loading_ = on;
+    Q_EMIT changed();
+}
+
+void PaymentScreenViewModel::showError(const QString& message, const QString& title) {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, title);
+}
+void PaymentScreenViewModel::showInfo(const QString& message, const QString& title) {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showInfo(message, title);
+}
+void PaymentScreenViewModel::showSuccess(const QString& message, const QString& title) {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(message, title);
+}
+
+}  // namespace pos

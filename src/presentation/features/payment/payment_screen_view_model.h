@@ -1,0 +1,278 @@
+#pragma once
+// The payment screen of one order ("/payment"): it owns the screen's payment and split holders
+// and gives its pieces (summary card, method list, info panel, tip editor) their view models
+// over them. It reacts to the payment holder (success, refusal, billable completion, method
+// choice), runs the online wait over its own MQTT connection (check, cancel, QR, signature),
+// holds which payment dialog is open with its countdown, the small-device page stack, and
+// closes the screen with the reload flag for its opener.
+//
+// Safety of the online wait:
+// - a pushed "succeeded" is believed only once the back end confirms it (the authorisation
+//   check); only then is "Order paid" announced, the receipt printed and the screen closed;
+// - a cancelled payment that the back end cannot cancel stays watched, and its state is asked
+//   again before another payment of the order is sent;
+// - a broker that cannot be reached is shown, the check is offered at once, and the connection
+//   comes back on its own (with a check on its return for what was missed meanwhile).
+#include "common/core/state_holder.h"
+#include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/payment_check_countdown.h"
+#include "presentation/features/payment/payment_panels_view_model.h"
+#include "presentation/features/payment/payment_print_hook.h"
+#include "presentation/features/payment/payment_summary_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class PaymentBloc;
+class SplitPaymentBloc;
+class SettingCubit;
+class UserCubit;
+class MQTTClientManager;
+struct PaymentState;
+struct OrderTransaction;
+enum class OrderTransactionStatus;
+
+// The screen's texts in the language in force.
+class PaymentScreenTexts : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString backToHome READ backToHome NOTIFY changed)
+    Q_PROPERTY(QString payment READ payment NOTIFY changed)
+    Q_PROPERTY(QString loadFail READ loadFail NOTIFY changed)
+    Q_PROPERTY(QString back READ back NOTIFY changed)
+    Q_PROPERTY(QString cancel READ cancel NOTIFY changed)
+    Q_PROPERTY(QString close READ close NOTIFY changed)
+    Q_PROPERTY(QString confirm READ confirm NOTIFY changed)
+    Q_PROPERTY(QString notification READ notification NOTIFY changed)
+    Q_PROPERTY(QString amountHasChanged READ amountHasChanged NOTIFY changed)
+    Q_PROPERTY(QString completeBillable READ completeBillable NOTIFY changed)
+    Q_PROPERTY(QString leaveQuestion READ leaveQuestion NOTIFY changed)
+    Q_PROPERTY(QString waitForPayment READ waitForPayment NOTIFY changed)
+    Q_PROPERTY(QString scanToPay READ scanToPay NOTIFY changed)
+    Q_PROPERTY(QString printQr READ printQr NOTIFY changed)
+    Q_PROPERTY(QString selectMethod READ selectMethod NOTIFY changed)
+    Q_PROPERTY(QString liveStatusUnavailable READ liveStatusUnavailable NOTIFY changed)
+    Q_PROPERTY(QString signHere READ signHere NOTIFY changed)
+public:
+    using QObject::QObject;
+    QString backToHome() const;
+    QString payment() const;
+    QString loadFail() const;
+    QString back() const;
+    QString cancel() const;
+    QString close() const;
+    QString confirm() const;
+    QString notification() const;
+    QString amountHasChanged() const;
+    QString completeBillable() const;
+    QString leaveQuestion() const;
+    QString waitForPayment() const;
+    QString scanToPay() const;
+    QString printQr() const;
+    QString selectMethod() const;
+    QString liveStatusUnavailable() const;
+    QString signHere() const;
+
+Q_SIGNALS:
+    void changed();
+};
+
+class PaymentScreenViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed)
+    Q_PROPERTY(bool isGiftCard READ isGiftCard WRITE setIsGiftCard NOTIFY changed)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    // "", "failure", "amountChanged", "billable", "method", "waiting", "qr" or "signature".
+    Q_PROPERTY(QString dialog READ dialog NOTIFY changed)
+    Q_PROPERTY(bool leaveQuestionOpen READ leaveQuestionOpen NOTIFY changed)
+    Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
+    Q_PROPERTY(bool liveStatusUnavailable READ liveStatusUnavailable NOTIFY changed)
+    Q_PROPERTY(QString qrLink READ qrLink NOTIFY changed)
+    Q_PROPERTY(QString qrImage READ qrImage NOTIFY changed)
+    Q_PROPERTY(QString signatureAgreement READ signatureAgreement NOTIFY changed)
+    Q_PROPERTY(QString nestedPage READ nestedPage NOTIFY changed)  // small devices: the top page
+    Q_PROPERTY(int nestedDepth READ nestedDepth NOTIFY changed)
+    Q_PROPERTY(pos::PaymentCheckCountdown* countdown READ countdown CONSTANT)
+    Q_PROPERTY(pos::PaymentScreenTexts* texts READ texts CONSTANT)
+    Q_PROPERTY(pos::PaymentSummaryViewModel* summary READ summary CONSTANT)
+    Q_PROPERTY(pos::PaymentInfoViewModel* info READ info CONSTANT)
+    Q_PROPERTY(pos::PaymentMethodListViewModel* methods READ methods CONSTANT)
+    Q_PROPERTY(pos::PaymentMethodListViewModel* methodChooser READ methodChooser CONSTANT)
+    Q_PROPERTY(pos::AdjustTipViewModel* signatureTip READ signatureTip CONSTANT)
+public:
+    using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
+    struct Deps {
+        std::shared_ptr<PaymentBloc> payment;
+        std::shared_ptr<SplitPaymentBloc> split;
+        std::shared_ptr<SettingCubit> setting;
+        std::shared_ptr<UserCubit> user;
+        ReaderFactory makeReader;                 // the connection of one online wait
+        std::shared_ptr<PaymentPrintHook> printer;
+        std::function<void(double cents)> announcePaid;
+        std::function<bool()> isOmbrix;
+        std::function<QString()> shopId;          // the signed-in user's current shop
+        // Closes the screen with its result (default: the root navigator's "/payment" page).
+        std::function<void(QVariant result)> closeScreen;
+        std::chrono::milliseconds countdownTick{1000};
+    };
+    explicit PaymentScreenViewModel(QObject* parent = nullptr);
+    PaymentScreenViewModel(Deps deps, QObject* parent = nullptr);
+    ~PaymentScreenViewModel() override;
+
+    // The reload value handed back, once the screen closed (tests and the opener).
+    std::optional<bool> closedWith() const { return closedWith_; }
+    const std::shared_ptr<PaymentBloc>& paymentBloc() const { return deps_.payment; }
+    const std::shared_ptr<SplitPaymentBloc>& splitBloc() const { return deps_.split; }
+    MQTTClientManager* reader() const { return reader_.get(); }
+    bool waitingForCancelledPayment() const { return !abandonedTransaction_.isEmpty(); }
+
+    QString orderId() const { return orderId_; }
+    void setOrderId(const QString& id);
+    bool isGiftCard() const { return isGiftCard_; }
+    void setIsGiftCard(bool on);
+    bool smallDevice() const { return small_; }
+    void setSmallDevice(bool on);
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    bool loadFailed() const;
+    bool loading() const { return loading_; }
+    QString dialog() const { return dialog_; }
+    bool leaveQuestionOpen() const { return static_cast<bool>(leaveAction_); }
+    QString failureMessage() const { return failureMessage_; }
+    bool liveStatusUnavailable() const { return liveUnavailable_; }
+    QString qrLink() const;
+    QString qrImage() const;
+    QString signatureAgreement() const;
+    QString nestedPage() const { return nested_.isEmpty() ? QString() : nested_.last(); }
+    int nestedDepth() const { return int(nested_.size()); }
+    PaymentCheckCountdown* countdown() const { return countdown_.get(); }
+    PaymentScreenTexts* texts() const { return texts_.get(); }
+    PaymentSummaryViewModel* summary() const { return summary_.get(); }
+    PaymentInfoViewModel* info() const { return info_.get(); }
+    PaymentMethodListViewModel* methods() const { return methods_.get(); }
+    PaymentMethodListViewModel* methodChooser() const { return chooser_.get(); }
+    AdjustTipViewModel* signatureTip() const { return tip_.get(); }
+
+    // After the first layout: reads the order and the split data, and chooses the one method.
+    Q_INVOKABLE void start();
+    // The tablet app bar's back control.
+    Q_INVOKABLE void goBack();
+    // Any other attempt to leave (the system back, a small device's header back).
+    Q_INVOKABLE void systemBack();
+    Q_INVOKABLE void leaveFromLoadFailure();
+    Q_INVOKABLE void confirmLeaveQuestion();
+    Q_INVOKABLE void closeLeaveQuestion();
+    Q_INVOKABLE void closeFailure();
+    Q_INVOKABLE void confirmAmountChanged();
+    Q_INVOKABLE void billableBack();
+    Q_INVOKABLE void billableConfirm();
+    Q_INVOKABLE void check();
+    Q_INVOKABLE void cancelWait();   // the waiting dialog's "Cancel" (asks first)
+    Q_INVOKABLE void cancelQr();     // the QR dialog's "Cancel"
+    Q_INVOKABLE void printQr();
+    Q_INVOKABLE void sign(const QString& pngBase64);
+    Q_INVOKABLE void closeSignature();
+    Q_INVOKABLE void openSummary();  // small devices: "/summary" over "/payment"
+    // Small devices: the page header's back or close control.
+    Q_INVOKABLE void headerBack();
+    // Small devices: from the buyer of a gift-card sale on to "/payment".
+    Q_INVOKABLE void openPaymentPage();
+
+    // One message text of the reader socket (the screen's topic only).
+    void handlePaymentEvent(const QString& text);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void wirePieces();
+    void onPaymentState(const PaymentState& s);
+    void onPaymentSuccess(std::optional<double> total);
+    void onPaymentFail(std::optional<QString> failureMessage);
+    void handleCompleteBillable();
+    void showMethodChooser();
+    void onWaitingOnlinePayResponse();
+    void connectReader();
+    void subscribeReader();
+    void disconnectReader();
+    void onReaderConnected(bool connected);
+    void handleTransactionStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
+                                 std::optional<QString> lastFour, std::optional<QString> failureMessage,
+                                 std::optional<double> amount);
+    void confirmPushedSuccess(const QString& transactionId, std::optional<double> amount, std::optional<QString> authorization,
+                              std::optional<QString> lastFour);
+    void runCheck(bool quiet);
+    void onCheckAnswer(std::optional<QString> error, std::optional<OrderTransaction> transaction, bool quiet);
+    void runCancel();
+    void onSignTransaction(std::optional<QString> authorizationId, std::optional<QString> lastFour);
+    void printReceipt(bool autoPrint, bool reprint, std::optional<QString> creditTransactionId,
+                      std::optional<QString> orderTransactionId, std::function<void()> then = {});
+    void printDeclinedCard();
+    void gatePay(std::function<void()> pay);
+    void hideWaitDialog();
+    void closeAbovePayment();
+    void openDialog(const QString& kind);
+    void closeDialog();
+    void askLeave(std::function<void()> onConfirm);
+    void leave(bool reload);
+    bool reloadValue() const;
+    void setLoading(bool on);
+    void showError(const QString& message, const QString& title = {});
+    void showInfo(const QString& message, const QString& title = {});
+    void showSuccess(const QString& message, const QString& title = {});
+
+    Deps deps_;
+    std::unique_ptr<PaymentScreenTexts> texts_ = std::make_unique<PaymentScreenTexts>();
+    std::unique_ptr<PaymentCheckCountdown> countdown_;
+    std::unique_ptr<PaymentSummaryViewModel> summary_;
+    std::unique_ptr<PaymentInfoViewModel> info_;
+    std::unique_ptr<PaymentMethodListViewModel> methods_;
+    std::unique_ptr<PaymentMethodListViewModel> chooser_;
+    std::unique_ptr<AdjustTipViewModel> tip_;
+    Subscription stateSub_;
+    Subscription readerSub_;
+    std::unique_ptr<MQTTClientManager> reader_;
+    QPointer<QObject> toasts_;
+
+    QString orderId_;
+    bool isGiftCard_ = false;
+    bool small_ = false;
+    bool started_ = false;
+    bool loading_ = false;
+    QString dialog_;
+    QString failureMessage_;
+    std::function<void()> leaveAction_;
+    std::function<void()> afterFailure_;
+    bool successHandled_ = false;
+    bool billableDialogShown_ = false;
+    bool orderEdited_ = false;
+    bool waitDialogOpen_ = false;
+    bool readerSubscribed_ = false;
+    bool readerHadOutage_ = false;
+    bool liveUnavailable_ = false;
+    bool confirming_ = false;
+    bool outcomeHandled_ = false;
+    QString abandonedTransaction_;
+    QStringList nested_;
+    std::optional<bool> closedWith_;
+    int lastStatus_ = -1;
+    int lastDiscountStatus_ = -1;
+    // The signature sheet's card details.
+    std::optional<QString> signAuthorization_;
+    std::optional<QString> signLastFour_;
+};
+
+}  // namespace pos

@@ -1,0 +1,33 @@
+#pragma once
+// A QR code of a text (the payment link of a phone payment), drawn dark on white to fill the
+// item's square; nothing for an empty text or one too long for a QR code.
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+namespace pos {
+
+class QrCodeItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool valid READ valid NOTIFY textChanged)
+public:
+    explicit QrCodeItem(QQuickItem* parent = nullptr);
+    QString text() const { return text_; }
+    void setText(const QString& t);
+    bool valid() const { return size_ > 0; }
+    int modules() const { return size_; }
+    bool dark(int x, int y) const { return size_ > 0 && cells_[size_t(y * size_ + x)]; }
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void textChanged();
+
+private:
+    QString text_;
+    int size_ = 0;
+    std::vector<bool> cells_;
+};
+
+}  // namespace pos

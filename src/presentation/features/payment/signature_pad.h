@@ -1,0 +1,51 @@
+#pragma once
+// The signature pad of the signature sheet: strokes drawn with a finger or the mouse, undo of
+// the last stroke, and the drawing as a PNG image in Base64 for the back end.
+#include <QImage>
+#include <QPointF>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+namespace pos {
+
+class SignaturePad : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(QColor penColor READ penColor WRITE setPenColor NOTIFY changed)
+public:
+    explicit SignaturePad(QQuickItem* parent = nullptr);
+
+    bool empty() const { return strokes_.empty(); }
+    QColor penColor() const { return penColor_; }
+    void setPenColor(const QColor& c);
+    void paint(QPainter* painter) override;
+
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void clear();
+    // The drawing on white, as PNG bytes in Base64; empty without a stroke.
+    Q_INVOKABLE QString toBase64Png() const;
+
+    // For tests and the keyboard-less desktop: a stroke through the given points (item units).
+    void addStroke(std::vector<QPointF> points);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void touchEvent(QTouchEvent* e) override;
+
+private:
+    void begin(QPointF p);
+    void extend(QPointF p);
+    QImage render(QSize size) const;
+    std::vector<std::vector<QPointF>> strokes_;
+    QColor penColor_{0x22, 0x31, 0x3F};
+    bool drawing_ = false;
+};
+
+}  // namespace pos

@@ -1,0 +1,782 @@
+// The payment screen against the demo back office and a private mosquitto: a cash payment on
+// the screen itself, online card payments that the back office decides and announces over MQTT
+// (succeeded, failed, a forged success, a broker stopped mid-wait, a cancel), a QR payment that
+// cannot be cancelled on the back end, the check button's countdown, and pictures of the screen
+// and of every payment dialog on the desktop and small-device canvases.
+#include "../../common/payment/fake_payment_interactor.h"
+#include "../../common/shared_state_test_support.h"
+#include "common/mqtt/mqtt_client_manager.h"
+#include "common/core/service_locator.h"
+#include "data/models/order/order_ext.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/customer_api.h"
+#include "data/remote/discount_api.h"
+#include "data/remote/gift_card_api.h"
+#include "data/remote/order_api.h"
+#include "data/remote/order_api_support.h"
+#include "data/remote/payment_api.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/customer_repository.h"
+#include "data/repositories/discount_repository.h"
+#include "data/repositories/gift_card_repository.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/payment_repository.h"
+#include "generated/s.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/payment/payment_bloc.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/split_payment_bloc.h"
+#include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/features/payment/payment_module.h"
+#include "presentation/features/payment/payment_screen_view_model.h"
+#include "presentation/features/payment/signature_pad.h"
+#include "shell/routes/route_registry.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/layout_switch.h"
+#include "support/mosquitto_broker.h"
+#include "support/quick_fixture.h"
+
+#include <QQmlContext>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+class RecordingPrinter final : public PaymentPrintHook {
+public:
+    std::vector<CustomerReceiptPrint> receipts;
+    std::vector<QString> declined;
+    int qrPrints = 0;
+    void printCustomerReceipt(const CustomerReceiptPrint& p, std::function<void()>, PaymentCallback done) override {
+        receipts.push_back(p);
+        done(std::nullopt);
+    }
+    void printDeclinedCard(const QString& id, PaymentCallback done) override {
+        declined.push_back(id);
+        done(std::nullopt);
+    }
+    void printQrCode(const std::optional<QString>&, const std::optional<QString>&, PaymentCallback done) override {
+        ++qrPrints;
+        done(QStringLiteral("no_equipment_setting"));
+    }
+};
+
+QStringList toastTexts(const ToastCenter& toasts) {
+    QStringList out;
+    for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
+    return out;
+}
+
+struct Canvas {
+    const char* name;
+    bool small;
+    QSize size;
+};
+const std::vector<Canvas> kCanvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+
+// One back office and one broker for the suite; each test signs in to the shop it pays at.
+class PaymentScreenRoad : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!MosquittoBroker::available()) return;
+        broker = new MosquittoBroker();
+        if (!broker->start()) ADD_FAILURE() << broker->log().toStdString();
+        demo = new DemoBackoffice(broker->tcpUri());
+    }
+    static void TearDownTestSuite() {
+        delete demo;
+        delete broker;
+        demo = nullptr;
+        broker = nullptr;
+    }
+    void SetUp() override {
+        if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
+        ASSERT_TRUE(demo && demo->running());
+        if (!broker->isRunning()) ASSERT_TRUE(broker->start());
+        demo->reset();
+        S::load(QStringLiteral("en_US"));
+        await(data.dm->init());
+    }
+    void TearDown() override {
+        ui.reset();
+        root.reset();
+        vm.reset();
+        layout.reset();
+        getIt().reset();
+        S::load(QStringLiteral("en_US"));
+    }
+
+    // Signs in at the shop: the client, the payment interactor and the shop's own settings.
+    void signInAt(const QString& shop) {
+        shopId = shop;
+        client = std::make_shared<net::HttpClient>(
+            net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(5000), std::chrono::milliseconds(5000)});
+        client->addInterceptor(std::make_shared<TestBearer>(demo->token(QStringLiteral("user-manager"), shop)));
+        orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
+        PaymentInteractorImpl::Repositories r;
+        r.payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
+        r.auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        r.orders = orders;
+        r.discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
+        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
+        interactor = std::make_shared<PaymentInteractorImpl>(r);
+        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
+        await(settings->getSetting());
+        ASSERT_EQ(settings->paymentMethods().size(), 3u) << "the demo shops offer cash, a card terminal and an online method";
+    }
+
+    // A sale of 6900 cents on table T1 at the signed-in shop.
+    QString place() {
+        PlaceOrderRequest r;
+        r.shopId = shopId;
+        r.toGo = false;
+        r.tableId = QStringLiteral("t-1");
+        r.tableName = QStringLiteral("T1");
+        r.orderItems = {OrderItemRequest{.productId = "p01", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
+                        OrderItemRequest{.productId = "p11", .productName = "Trà đào", .qty = 1, .price = 4500}};
+        r.subTotal = 6900;
+        r.grandTotal = 6900;
+        r.itemCount = 2;
+        r.itemQuantity = 3;
+        return run(orders->placeOrder(r)).data->orderId.value_or(QString());
+    }
+    Order read(const QString& id) { return *run(orders->getOrderById(id)).data; }
+
+    void online(const char* outcome, int delayMs, const std::string& failure = "Card declined") {
+        const nlohmann::json body{{"outcome", outcome}, {"delayMs", delayMs}, {"failureMessage", failure}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment"), QByteArray::fromStdString(body.dump())).first, 200);
+    }
+    void publish(const nlohmann::json& payload) {
+        const nlohmann::json body{{"topic", ("payment_shop_" + shopId).toStdString()}, {"payload", payload}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/publish"), QByteArray::fromStdString(body.dump())).first, 200);
+    }
+    int requestsTo(const std::string& method, const std::string& prefix) {
+        int n = 0;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == method && r.value("path", "").rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    int authorizationChecks() { return requestsTo("GET", "/api/v1/kiosk/orders-transaction/"); }
+
+    // The screen's view model over the demo, with its own connection to the broker.
+    PaymentScreenViewModel& openScreen(const QString& orderId, bool small = false, int tickMs = 1000) {
+        PaymentScreenViewModel::Deps d;
+        d.payment = std::make_shared<PaymentBloc>(interactor);
+        d.split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
+        d.setting = settings;
+        const QString uri = broker->tcpUri();
+        d.makeReader = [uri] {
+            MqttSettings s;
+            s.serverUri = uri;
+            s.backoffBase = std::chrono::milliseconds(100);
+            s.backoffCap = std::chrono::milliseconds(400);
+            s.connectTimeout = std::chrono::milliseconds(1000);
+            return std::make_unique<MQTTClientManager>(s);
+        };
+        d.printer = printer;
+        d.announcePaid = [this](double cents) { announced.push_back(cents); };
+        d.isOmbrix = [] { return false; };
+        const QString shop = shopId;
+        d.shopId = [shop] { return shop; };
+        d.closeScreen = [this](QVariant result) { closeResults.push_back(result); };
+        d.countdownTick = std::chrono::milliseconds(tickMs);
+        vm = std::make_unique<PaymentScreenViewModel>(std::move(d));
+        vm->setOrderId(orderId);
+        vm->setSmallDevice(small);
+        vm->setToasts(&toasts);
+        vm->start();
+        EXPECT_TRUE(waitUntil([this] { return vm->paymentBloc()->state().status == PaymentStatus::loadSuccess; }, 8000));
+        return *vm;
+    }
+    // Chooses the shop's method of that type (and provider) in the chooser the screen opened.
+    void choose(PaymentMethodTypeEnum type, const char* provider = nullptr) {
+        ASSERT_TRUE(waitUntil([this] { return vm->dialog() == "method"; })) << "three methods and none chosen";
+        const auto list = settings->paymentMethods();
+        for (size_t i = 0; i < list.size(); ++i) {
+            const bool providerMatches = !provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider));
+            if (list[i].type == type && providerMatches) {
+                vm->methodChooser()->select(int(i));
+                ASSERT_TRUE(waitUntil([this] { return vm->dialog().isEmpty(); }));
+                return;
+            }
+        }
+        FAIL() << "no such method";
+    }
+    bool readerListening() {
+        auto* r = vm->reader();
+        return r && r->isConnected() && r->topics().contains("payment_shop_" + shopId);
+    }
+    // Pays and waits until the screen waits for the terminal with its connection subscribed.
+    // Once subscribed, the screen asks once for what was decided before it listened.
+    void payAndWait(const char* dialog = "waiting") {
+        const int before = authorizationChecks();
+        vm->summary()->confirm();
+        ASSERT_TRUE(waitUntil([&] { return vm->dialog() == dialog; }, 8000)) << vm->dialog().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return readerListening(); }, 8000));
+        ASSERT_TRUE(waitUntil([&] { return authorizationChecks() > before; }, 8000));
+        spin(100);
+    }
+    bool closedWith(bool reload) { return closeResults.size() == 1 && closeResults[0] == QVariant(reload); }
+
+    // The dialogs as the screen shows them, over the view model of the test.
+    void openDialogsUi(const Canvas& c) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        ui->setContextObject("screenVm", vm.get());
+        vm->setSmallDevice(c.small);
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                  "Rectangle { color: '#E9EDF0'\n PaymentDialogs { vm: screenVm } }"),
+                                   c.size))
+            << ui->errors().toStdString();
+    }
+    QString shot(const QString& what, const Canvas& c) {
+        return ui->screenshot(QStringLiteral("payment_dialog_%1_%2_%3").arg(what, c.name, lang));
+    }
+
+    static inline MosquittoBroker* broker = nullptr;
+    static inline DemoBackoffice* demo = nullptr;
+    TempDataManager data;
+    QString shopId;
+    QString lang = QStringLiteral("en");
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<OrderRepositoryImpl> orders;
+    std::shared_ptr<PaymentInteractor> interactor;
+    std::shared_ptr<SettingCubit> settings;
+    std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+    std::vector<double> announced;
+    std::vector<QVariant> closeResults;
+    ToastCenter toasts{nullptr};
+    std::unique_ptr<PaymentScreenViewModel> vm;
+    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<QuickFixture> ui;
+};
+
+TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfirmsItThenIsSigned) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("succeeded", 800);
+    payAndWait();
+    EXPECT_FALSE(vm->countdown()->enabled()) << "the check waits out its countdown";
+    EXPECT_FALSE(vm->liveStatusUnavailable());
+    // Signing is asked: the Finix method of the shop wants it from 25.00 on.
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_GE(authorizationChecks(), 1) << "the pushed success was confirmed over REST";
+    EXPECT_EQ(announced, (std::vector<double>{6900})) << "order paid is announced once it is confirmed";
+    EXPECT_EQ(vm->reader(), nullptr) << "the connection closes on the outcome";
+    EXPECT_TRUE(printer->receipts.empty()) << "nothing is printed before the signature";
+    EXPECT_TRUE(vm->signatureAgreement().contains("4242"));
+    EXPECT_TRUE(vm->signatureAgreement().contains("AUTH-")) << "the reference of the authorisation";
+    vm->signatureTip()->chooseSuggestion(0);  // 15 % of 69.00
+    vm->sign(QStringLiteral("iVBORw0KGgo="));
+    ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+    EXPECT_TRUE(closedWith(true));
+    ASSERT_EQ(printer->receipts.size(), 1u);
+    EXPECT_TRUE(printer->receipts[0].autoPrint);
+    EXPECT_FALSE(printer->receipts[0].reprint);
+    EXPECT_TRUE(printer->receipts[0].creditTransactionId.has_value()) << "a Finix receipt names its card transaction";
+    EXPECT_TRUE(toastTexts(toasts).contains(S().paymentSuccess()));
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 1);
+    const Order paid = read(id);
+    EXPECT_EQ(paid.status, OrderStatusEnum::completed);
+    EXPECT_DOUBLE_EQ(OrderExt::tipAmount(paid), 1035) << "the tip chosen on the signature";
+}
+
+TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePaymentBeTriedAgain) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("failed", 300, "Thẻ bị từ chối – số dư không đủ");
+    payAndWait();
+    const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000));
+    EXPECT_EQ(vm->failureMessage(), QStringLiteral("Thẻ bị từ chối – số dư không đủ")) << "the payload is read as UTF-8";
+    EXPECT_EQ(printer->declined, (std::vector<QString>{txn}));
+    EXPECT_TRUE(announced.empty()) << "nothing is announced for a failed payment";
+    EXPECT_EQ(vm->reader(), nullptr);
+    vm->closeFailure();
+    ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }));
+    EXPECT_TRUE(closeResults.empty()) << "the screen stays for another try";
+    EXPECT_NE(read(id).status, OrderStatusEnum::completed);
+}
+
+TEST_F(PaymentScreenRoad, AForgedSuccessThatTheBackOfficeRefusesChangesNothing) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("pending", 0);
+    payAndWait();
+    const std::string txn = vm->paymentBloc()->transactionId().value_or(QString()).toStdString();
+    const int base = authorizationChecks();
+    publish({{"orderId", id.toStdString()}, {"orderTransactionId", txn}, {"status", "succeeded"}, {"amount", 6900},
+             {"cardLastFourNumber", "0000"}, {"authorizationId", "FORGED"}});
+    ASSERT_TRUE(waitUntil([&] { return authorizationChecks() == base + 1; }, 8000)) << "the success is asked of the back office";
+    spin(300);
+    EXPECT_EQ(vm->dialog(), "waiting");
+    EXPECT_EQ(vm->paymentBloc()->state().status, PaymentStatus::waitOnlineResponse);
+    EXPECT_TRUE(announced.empty());
+    EXPECT_TRUE(printer->receipts.empty());
+    EXPECT_TRUE(closeResults.empty());
+    EXPECT_TRUE(readerListening()) << "the wait goes on";
+}
+
+// Messages that are not this screen's success are dropped without asking anything; the
+// payment's own success is asked of the back office.
+TEST_F(PaymentScreenRoad, OnlyThisPaymentsSuccessIsAskedOfTheBackOffice) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("pending", 0);
+    payAndWait();
+    const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
+    const QString ours = QStringLiteral(R"({"orderId":"%1","orderTransactionId":"%2","status":"%3","amount":6900})");
+    struct Case {
+        const char* what;
+        QString text;
+        int checks;
+    };
+    const std::vector<Case> cases{
+        {"another order", ours.arg("o-other", txn, "succeeded"), 0},
+        {"another transaction", ours.arg(id, "txn-other", "succeeded"), 0},
+        {"an unknown status", ours.arg(id, txn, "settled"), 0},
+        {"a draft", ours.arg(id, txn, "draft"), 0},
+        {"not JSON", QStringLiteral("{\"orderId\":"), 0},
+        {"not an object", QStringLiteral("[1,2]"), 0},
+        {"no transaction at all", QStringLiteral(R"({"orderId":"%1","status":"succeeded"})").arg(id), 0},
+        {"its own success", ours.arg(id, txn, "succeeded"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = authorizationChecks();
+        vm->handlePaymentEvent(c.text);
+        spin(250);
+        EXPECT_EQ(authorizationChecks() - before, c.checks);
+        EXPECT_EQ(vm->dialog(), "waiting");
+    }
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(PaymentScreenRoad, ABrokerStoppedMidWaitIsShownTheCheckIsOfferedAndTheReturnCatchesUp) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("succeeded", 1500);
+    payAndWait();
+    EXPECT_FALSE(vm->countdown()->enabled());
+    broker->stop();
+    ASSERT_TRUE(waitUntil([&] { return vm->liveStatusUnavailable(); }, 8000)) << "the lost connection is shown";
+    EXPECT_TRUE(vm->countdown()->enabled()) << "the check is offered at once, the countdown not waited for";
+    EXPECT_GT(vm->countdown()->secondsLeft(), 0);
+    // The terminal decides while nobody can hear it.
+    spin(1800);
+    EXPECT_EQ(vm->dialog(), "waiting");
+    ASSERT_TRUE(broker->start());
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 10000)) << "the returning connection asks what it missed";
+    EXPECT_FALSE(vm->liveStatusUnavailable());
+    // The customer walks off without signing: the receipt still prints and the transaction stays unsigned.
+    vm->closeSignature();
+    EXPECT_TRUE(closedWith(true));
+    ASSERT_EQ(printer->receipts.size(), 1u);
+    EXPECT_TRUE(printer->receipts[0].autoPrint);
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 0);
+    EXPECT_EQ(read(id).status, OrderStatusEnum::completed);
+}
+
+TEST_F(PaymentScreenRoad, AConnectionThatNeverComesShowsItAndTheCheckAnswers) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id, false, 1000);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("pending", 0);
+    broker->stop();
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting"; }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return vm->liveStatusUnavailable(); }, 8000));
+    ASSERT_TRUE(vm->countdown()->enabled());
+    vm->check();
+    EXPECT_TRUE(vm->countdown()->checking());
+    ASSERT_TRUE(waitUntil([&] { return !vm->countdown()->checking(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().transactionNotCompleted()));
+    EXPECT_EQ(vm->dialog(), "waiting");
+    ASSERT_TRUE(broker->start());
+    ASSERT_TRUE(waitUntil([&] { return readerListening(); }, 10000)) << "the client reconnects and subscribes";
+    EXPECT_FALSE(vm->liveStatusUnavailable());
+}
+
+TEST_F(PaymentScreenRoad, ACancelWhoseAnswerIsLostIsSettledByTheTransactionsState) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("pending", 0);
+    payAndWait();
+    vm->cancelWait();
+    ASSERT_TRUE(vm->leaveQuestionOpen());
+    vm->closeLeaveQuestion();
+    EXPECT_FALSE(vm->leaveQuestionOpen()) << "Close only closes the question";
+    EXPECT_EQ(vm->dialog(), "waiting");
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), 0);
+    // The back office cancels, but its answer is lost on the way.
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/orders/cancel-processing-payment"}, {"status", 500}, {"times", 1}});
+    vm->cancelWait();
+    vm->confirmLeaveQuestion();
+    ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }, 8000));
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), 1);
+    EXPECT_EQ(vm->dialog(), "");
+    EXPECT_EQ(vm->reader(), nullptr);
+    EXPECT_FALSE(toastTexts(toasts).contains(S().paymentCancelNotConfirmed())) << "the transaction says it is cancelled";
+    EXPECT_TRUE(closeResults.empty());
+    EXPECT_FALSE(vm->loading());
+}
+
+TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
+    S::load(QStringLiteral("en_US"));
+    auto backEnd = std::make_shared<FakePaymentInteractor>();
+    backEnd->order = orderOf(5000);
+    ToastCenter toasts(nullptr);
+    PaymentScreenViewModel::Deps d;
+    d.payment = std::make_shared<PaymentBloc>(backEnd);
+    d.split = std::make_shared<SplitPaymentBloc>(backEnd, nullptr);
+    d.isOmbrix = [] { return false; };
+    d.closeScreen = [](QVariant) {};
+    PaymentScreenViewModel screen(std::move(d));
+    screen.setToasts(&toasts);
+    screen.setOrderId(QStringLiteral("order-1"));
+    screen.start();
+    screen.paymentBloc()->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::credit, PaymentProviderMethod::finix)});
+    ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->state().status == PaymentStatus::loadSuccess; }));
+    screen.summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return screen.dialog() == "waiting"; }));
+    EXPECT_TRUE(screen.liveStatusUnavailable()) << "without a connection the wait says so";
+    backEnd->cancelScript.push_back({[] { return ok(false); }});
+    screen.cancelWait();
+    screen.confirmLeaveQuestion();
+    ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().paymentCancelNotConfirmed()));
+    EXPECT_EQ(screen.dialog(), "waiting");
+    EXPECT_EQ(screen.paymentBloc()->state().status, PaymentStatus::waitOnlineResponse);
+    screen.cancelWait();
+    screen.confirmLeaveQuestion();
+    ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->state().status == PaymentStatus::initial; }));
+    EXPECT_EQ(screen.dialog(), "");
+    EXPECT_EQ(backEnd->cancelCalls.size(), 2u);
+}
+
+TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASecondPaymentWhileOpen) {
+    signInAt(QStringLiteral("shop-hcm"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "gpay");
+    online("pending", 0);
+    payAndWait("qr");
+    const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
+    EXPECT_EQ(vm->qrLink(), "demo-pay://" + txn);
+    vm->printQr();
+    EXPECT_EQ(printer->qrPrints, 1);
+    EXPECT_TRUE(toastTexts(toasts).contains(S().noEquipmentSetting()));
+    const int checksBefore = authorizationChecks();
+    vm->cancelQr();
+    ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }, 8000));
+    EXPECT_EQ(authorizationChecks(), checksBefore + 1) << "its state is asked: nothing cancels it on the back office";
+    EXPECT_TRUE(vm->waitingForCancelledPayment());
+    EXPECT_TRUE(readerListening()) << "a late payment of the QR is still heard";
+    // Cash now: the open QR payment is asked first, and while it is open nothing is sent.
+    vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods().front()});
+    ASSERT_TRUE(waitUntil([&] { return PaymentStateExt::isCash(vm->paymentBloc()->state()); }));
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return authorizationChecks() == checksBefore + 2 && !vm->loading(); }, 8000));
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/payment"), 1) << "no second payment while the first may still be paid";
+    EXPECT_TRUE(toastTexts(toasts).contains(S().transactionNotCompleted()));
+}
+
+TEST(PaymentCheckCountdown, CountsFifteenSecondsOncePerOpeningAndAChecksSpinnerDoesNotRestartIt) {
+    S::load(QStringLiteral("en_US"));
+    PaymentCheckCountdown c(std::chrono::milliseconds(5));
+    QStringList labels;
+    QObject::connect(&c, &PaymentCheckCountdown::changed, [&] {
+        if (labels.isEmpty() || labels.last() != c.label()) labels << c.label();
+    });
+    c.start();
+    EXPECT_FALSE(c.enabled());
+    ASSERT_TRUE(waitUntil([&] { return c.secondsLeft() == 0; }));
+    QStringList expected;
+    for (int s = 15; s >= 1; --s) expected << QStringLiteral("Check payment (%1s)").arg(s);
+    expected << QStringLiteral("Check payment");
+    EXPECT_EQ(labels, expected);
+    EXPECT_TRUE(c.enabled());
+    c.setChecking(true);
+    EXPECT_FALSE(c.enabled()) << "not twice at once";
+    c.setChecking(false);
+    spin(30);
+    EXPECT_EQ(c.secondsLeft(), 0) << "a check does not restart the countdown";
+    EXPECT_TRUE(c.enabled());
+    c.start();
+    EXPECT_EQ(c.secondsLeft(), 15) << "a new opening counts again";
+    c.stop();
+    spin(30);
+    EXPECT_EQ(c.secondsLeft(), 15) << "a closed dialog stops counting";
+}
+
+TEST_F(PaymentScreenRoad, TheWaitingDialogsCheckCountsDownThenAsksTheBackOffice) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id, false, 20);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    online("pending", 0);
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting"; }, 8000));
+    EXPECT_FALSE(vm->countdown()->enabled());
+    EXPECT_TRUE(vm->countdown()->label().endsWith("s)"));
+    ASSERT_TRUE(waitUntil([&] { return readerListening() && authorizationChecks() == 1; }, 8000));
+    vm->check();
+    spin(100);
+    EXPECT_EQ(authorizationChecks(), 1) << "a disabled check asks nothing";
+    ASSERT_TRUE(waitUntil([&] { return vm->countdown()->enabled(); }, 3000));
+    EXPECT_EQ(vm->countdown()->label(), "Check payment");
+    vm->check();
+    ASSERT_TRUE(waitUntil([&] { return authorizationChecks() == 2 && !vm->countdown()->checking(); }, 8000));
+    EXPECT_TRUE(vm->countdown()->enabled()) << "enabled for good after a check";
+    EXPECT_EQ(vm->dialog(), "waiting");
+}
+
+TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
+    signInAt(QStringLiteral("shop-hcm"));
+    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            const QString id = place();
+            getIt().reset();
+            getIt().registerSingleton<PaymentInteractor>(interactor);
+            getIt().registerSingleton<SettingCubit>(settings);
+            payment_feature::registerModule(RouteRegistry::instance());
+            ui.reset();
+            root.reset();
+            layout = std::make_unique<LayoutSwitch>(c.small);
+            AppRootOptions o;
+            o.prepareWindow = false;
+            root = std::make_unique<AppRoot>(o);
+            ui = std::make_unique<QuickFixture>();
+            root->installInto(ui->engine().rootContext());
+            ui->setContextObject("AppHandler", layout.get());
+            ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                      "PaymentScreen { orderId: '%1' }").arg(id), c.size))
+                << ui->errors().toStdString();
+            auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+            ASSERT_NE(screen, nullptr);
+            ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
+            ui->screenshot(QStringLiteral("payment_screen_chooser_%1_%2").arg(c.name, lang.left(2)));
+            screen->methodChooser()->select(0);  // cash
+            ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
+            if (c.small) {
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("phoneConfirm") != nullptr; }));
+                ui->screenshot(QStringLiteral("payment_screen_%1_%2").arg(c.name, lang.left(2)));
+                ASSERT_TRUE(ui->click("phoneConfirm"));
+                ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == "/summary"; }));
+                ui->screenshot(QStringLiteral("payment_screen_summary_%1_%2").arg(c.name, lang.left(2)));
+            } else {
+                ui->screenshot(QStringLiteral("payment_screen_%1_%2").arg(c.name, lang.left(2)));
+            }
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("payment-button-container") != nullptr; }));
+            ASSERT_TRUE(ui->click("payment-button-container"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->closedWith().has_value(); }, 8000));
+            EXPECT_EQ(screen->closedWith(), std::optional<bool>(true));
+            const Order paid = read(id);
+            EXPECT_EQ(paid.status, OrderStatusEnum::completed);
+            EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(paid), 0);
+            EXPECT_TRUE(toastTexts(*qobject_cast<ToastCenter*>(screen->toasts())).contains(S().paymentSuccess()));
+            ui.reset();
+            root.reset();
+        }
+    }
+}
+
+// Every payment dialog as the cashier sees it, driven by real outcomes of the demo.
+TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInEnglishAndVietnamese) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+        for (const Canvas& c : {kCanvases[1], kCanvases[0]}) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
+            S::load(language);
+            lang = language.left(2);
+            demo->reset();
+            closeResults.clear();
+            signInAt(QStringLiteral("shop-nyc"));
+            openScreen(place(), c.small);
+            openDialogsUi(c);
+            ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "method"; }));
+            shot("method", c);
+            choose(PaymentMethodTypeEnum::credit, "finix");
+            online("pending", 0);
+            payAndWait();
+            shot("waiting", c);
+            vm->cancelWait();
+            shot("leave", c);
+            vm->closeLeaveQuestion();
+            const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
+            vm->handlePaymentEvent(QStringLiteral(R"({"orderId":"%1","orderTransactionId":"%2","status":"failed","failureMessage":"amount_has_changed"})")
+                                       .arg(vm->orderId(), txn));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "amountChanged"; }));
+            shot("amount_changed", c);
+            vm->confirmAmountChanged();
+            ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::loadSuccess; }, 8000));
+            online("failed", 200, "Card declined by the issuer");
+            payAndWait();
+            ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "failure"; }, 8000))
+                << vm->dialog().toStdString() << " status " << int(vm->paymentBloc()->state().status) << " checks "
+                << authorizationChecks() << " " << toastTexts(toasts).join('|').toStdString() << " listening " << readerListening();
+            shot("failure", c);
+            vm->closeFailure();
+            ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }));
+            online("succeeded", 200);
+            payAndWait();
+            ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "signature"; }, 8000));
+            auto* pad = qobject_cast<SignaturePad*>(ui->find("signaturePad"));
+            ASSERT_NE(pad, nullptr);
+            pad->addStroke({{20, 120}, {60, 60}, {100, 140}, {140, 70}, {180, 130}, {230, 80}});
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("signatureUndo") != nullptr; }));
+            shot("signature", c);
+            EXPECT_FALSE(pad->toBase64Png().isEmpty());
+            vm->sign(pad->toBase64Png());
+            ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+            EXPECT_TRUE(closedWith(true));
+
+            // A QR payment of the Quận 1 shop.
+            ui.reset();
+            root.reset();
+            vm.reset();
+            demo->reset();
+            closeResults.clear();
+            signInAt(QStringLiteral("shop-hcm"));
+            openScreen(place(), c.small);
+            openDialogsUi(c);
+            choose(PaymentMethodTypeEnum::credit, "gpay");
+            online("pending", 0);
+            payAndWait("qr");
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("qrCode") != nullptr; }));
+            shot("qr", c);
+            // The lost broker last: the back office's own client takes a while to find it again.
+            if (language != QStringLiteral("vi_VN") || c.small) {
+                vm.reset();
+                ui.reset();
+                continue;
+            }
+            broker->stop();
+            ASSERT_TRUE(waitUntil([&] { return vm->liveStatusUnavailable(); }, 8000));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("liveStatusUnavailable") != nullptr; }));
+            shot("qr_offline", c);
+            ASSERT_TRUE(broker->start());
+            spin(1500);  // the back office's own client finds the broker again
+            vm.reset();
+            ui.reset();
+        }
+    }
+}
+
+TEST(PaymentBillableDialog, ShownOnceBeforeAnythingElseAndLeavingAfterItAsksForAReload) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        S::load(QStringLiteral("en_US"));
+        auto backEnd = std::make_shared<FakePaymentInteractor>();
+        Order o = orderOf(5000);
+        o.isNeedCompleteItem = true;
+        backEnd->order = o;
+        std::vector<QVariant> closed;
+        PaymentScreenViewModel::Deps d;
+        d.payment = std::make_shared<PaymentBloc>(backEnd);
+        d.split = std::make_shared<SplitPaymentBloc>(backEnd, nullptr);
+        d.isOmbrix = [] { return false; };
+        d.closeScreen = [&](QVariant r) { closed.push_back(r); };
+        auto screen = std::make_unique<PaymentScreenViewModel>(std::move(d));
+        screen->setOrderId(QStringLiteral("order-1"));
+        screen->start();
+        ASSERT_TRUE(waitUntil([&] { return screen->dialog() == "billable"; }));
+        LayoutSwitch layout(c.small);
+        AppRootOptions opts;
+        opts.prepareWindow = false;
+        AppRoot root(opts);
+        QuickFixture ui;
+        root.installInto(ui.engine().rootContext());
+        ui.setContextObject("AppHandler", &layout);
+        ui.setContextObject("screenVm", screen.get());
+        ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                 "Rectangle { color: '#E9EDF0'\n PaymentDialogs { vm: screenVm } }"),
+                                  c.size));
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("groupConfirm") != nullptr; }));
+        ui.screenshot(QStringLiteral("payment_dialog_billable_%1_en").arg(c.name));
+        const size_t reads = backEnd->orderCalls.size();
+        screen->billableConfirm();
+        ASSERT_TRUE(waitUntil([&] { return screen->dialog().isEmpty(); })) << "a confirmed completion closes the dialog";
+        EXPECT_EQ(backEnd->orderCalls.size(), reads + 1) << "the order is read again";
+        EXPECT_NE(screen->dialog(), "billable") << "shown once per screen, also when the order still needs it";
+        screen->goBack();
+        ASSERT_TRUE(ui.waitFor([&] { return !closed.empty(); }));
+        EXPECT_EQ(closed, (std::vector<QVariant>{QVariant(true)})) << "leaving after the billable dialog asks for a reload";
+    }
+}
+
+TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
+    S::load(QStringLiteral("en_US"));
+    struct Case {
+        const char* what;
+        bool needsBillable;
+        std::function<void(PaymentScreenViewModel&)> act;
+        std::vector<QVariant> closed;
+    };
+    const std::vector<Case> cases{
+        {"back from the billable dialog", true, [](PaymentScreenViewModel& s) { s.billableBack(); }, {QVariant(false)}},
+        {"the app bar back of an untouched payment", false, [](PaymentScreenViewModel& s) { s.goBack(); }, {QVariant(false)}},
+        {"the system back asks first", false, [](PaymentScreenViewModel& s) { s.systemBack(); }, {}},
+        {"the system back, confirmed", false,
+         [](PaymentScreenViewModel& s) {
+             s.systemBack();
+             s.confirmLeaveQuestion();
+         },
+         {QVariant(false)}},
+        {"leaving twice closes once", false,
+         [](PaymentScreenViewModel& s) {
+             s.goBack();
+             s.goBack();
+         },
+         {QVariant(false)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto backEnd = std::make_shared<FakePaymentInteractor>();
+        Order o = orderOf(5000);
+        o.isNeedCompleteItem = c.needsBillable;
+        backEnd->order = o;
+        std::vector<QVariant> closed;
+        PaymentScreenViewModel::Deps d;
+        d.payment = std::make_shared<PaymentBloc>(backEnd);
+        d.split = std::make_shared<SplitPaymentBloc>(backEnd, nullptr);
+        d.isOmbrix = [] { return false; };
+        d.closeScreen = [&](QVariant r) { closed.push_back(r); };
+        PaymentScreenViewModel screen(std::move(d));
+        screen.setOrderId(QStringLiteral("order-1"));
+        screen.start();
+        ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->runningHandlers() == 0 && screen.paymentBloc()->state().order; }));
+        c.act(screen);
+        EXPECT_EQ(closed, c.closed);
+    }
+}
+
+}  // namespace
