@@ -513,6 +513,8 @@ inline const PlainCase kPlainCases[] = {
     {"cartsClearedOnLeaving", -1, u"The items in the carts will be cleared. Do you want to continue?", [](const S& s) { return s.cartsClearedOnLeaving(); }},
     {"shiftCloseFailed", -1, u"The shift could not be closed. You are still signed in, please try again.", [](const S& s) { return s.shiftCloseFailed(); }},
     {"quickSalePriceRequired", -1, u"The price must be greater than 0", [](const S& s) { return s.quickSalePriceRequired(); }},
+    {"orderPlacedAlready", -1, u"The order of this cart is placed already", [](const S& s) { return s.orderPlacedAlready(); }},
+    {"removeCartConfirm", -1, u"This cart has items. Do you want to remove it?", [](const S& s) { return s.removeCartConfirm(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},
