@@ -9,6 +9,7 @@
 // the tables (TableRepository) and a customer list holder made for this view.
 #include "common/core/state_holder.h"
 #include "data/models/history/table/tables.h"
+#include "presentation/features/cart/customer_list_view_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,7 +23,6 @@ namespace pos {
 class CartBloc;
 class UserCubit;
 class TableRepository;
-class CustomerListViewModel;
 struct CartState;
 struct ShopSetting;
 

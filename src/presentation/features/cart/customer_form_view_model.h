@@ -4,6 +4,7 @@
 // holder. A refused save keeps every typed value and shows why; a saved update refreshes the
 // customer held by the active cart and by the gift-card cart.
 #include "data/models/order/customer.h"
+#include "presentation/features/cart/customer_list_view_model.h"
 
 #include <QDate>
 #include <QObject>
@@ -14,8 +15,6 @@
 #include <optional>
 
 namespace pos {
-
-class CustomerListViewModel;
 
 // The error codes of customer calls, matched by name against an error text.
 enum class CustomerErrorType { duplicate_phone_number, duplicate_email, not_allowed_change_phone_number };
