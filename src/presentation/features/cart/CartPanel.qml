@@ -34,7 +34,7 @@ Rectangle {
                 id: tab
                 required property var modelData
                 objectName: "cartTab_" + tab.modelData.label
-                width: tabRow.implicitWidth + 16 + separator.width
+                width: tabRow.implicitWidth + 16 + separator.width + (tab.modelData.removable ? 28 : 0)
                 height: tabList.height
                 Row {
                     id: tabRow
@@ -64,8 +64,6 @@ Rectangle {
                     MouseArea { anchors.fill: parent; onClicked: vm.removeCart(tab.modelData.id) }
                 }
                 Rectangle { id: separator; width: 1; height: 24; color: "#E9EAEC"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
-                // Room for the close mark.
-                Component.onCompleted: if (tab.modelData.removable) tab.width += 28
             }
         }
         Rectangle {

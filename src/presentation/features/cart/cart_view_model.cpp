@@ -21,7 +21,7 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/registry_lookup.h"
-#include "shell/services/shell_services.h"
+#include "presentation/features/cart/cart_toast.h"
 
 namespace pos {
 
@@ -539,12 +539,8 @@ void CartViewModel::saveNote(const QString& note) {
     if (carts_) carts_->add(UpdateNoteEvent{note});
 }
 
-void CartViewModel::showError(const QString& message) const {
-    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, S::current().notification());
-}
+void CartViewModel::showError(const QString& message) const { cart_toast::error(toasts_.data(), message); }
 
-void CartViewModel::showSuccess(const QString& message) const {
-    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(message, S::current().notification());
-}
+void CartViewModel::showSuccess(const QString& message) const { cart_toast::success(toasts_.data(), message); }
 
 }  // namespace pos

@@ -16,7 +16,7 @@
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
-#include "shell/services/shell_services.h"
+#include "presentation/features/cart/cart_toast.h"
 
 namespace pos {
 
@@ -257,12 +257,8 @@ void CustomerFormViewModel::finish(const std::optional<QString>& error, const st
     Q_EMIT saved();
 }
 
-void CustomerFormViewModel::showError(const QString& message) const {
-    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, S::current().notification());
-}
+void CustomerFormViewModel::showError(const QString& message) const { cart_toast::error(toasts_.data(), message); }
 
-void CustomerFormViewModel::showSuccess(const QString& message) const {
-    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(message, S::current().notification());
-}
+void CustomerFormViewModel::showSuccess(const QString& message) const { cart_toast::success(toasts_.data(), message); }
 
 }  // namespace pos

@@ -3,7 +3,7 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "shell/services/registry_lookup.h"
-#include "shell/services/shell_services.h"
+#include "presentation/features/cart/cart_toast.h"
 
 namespace pos {
 
@@ -63,8 +63,7 @@ void GuestCountViewModel::suggest(int count) {
 bool GuestCountViewModel::confirm() {
     const auto count = GuestCountRules::countOf(text_);
     if (!count) {
-        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
-            t->showError(S::current().paxSheetInvalid(), S::current().notification());
+        cart_toast::error(toasts_.data(), S::current().paxSheetInvalid());
         return false;
     }
     if (carts_) carts_->add(EditNumOfPeopleEvent{*count});

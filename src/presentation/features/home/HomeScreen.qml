@@ -179,6 +179,7 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             radius: 16
             color: Theme.primary
+            MouseArea { anchors.fill: parent; onClicked: RootNavigator.pushNamed("/cart") }
             Row {
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 spacing: 8

@@ -6,11 +6,13 @@
 #include "presentation/features/cart/customer_form_view_model.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/features/cart/guest_count_view_model.h"
+#include "presentation/features/cart/home_menu_rules.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/catalog/product_state.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +280,44 @@ TEST_F(CartRules, LoadMoreMarks) {
     EXPECT_EQ(CustomerListRules::loadMoreMark(QStringLiteral("timeout"), true), QStringLiteral("failed"));
     EXPECT_EQ(CustomerListRules::loadMoreMark(std::nullopt, false), QStringLiteral("complete"));
     EXPECT_EQ(CustomerListRules::loadMoreMark(std::nullopt, true), QStringLiteral("noMore"));
+}
+
+TEST_F(CartRules, TheCatalogPanelShowsTheFirstListThatApplies) {
+    using P = HomeMenuRules::Panel;
+    Category drinks;
+    drinks.id = QStringLiteral("cat-1");
+    drinks.name = QStringLiteral("Drinks");
+    HomeMenu morning;
+    morning.id = QStringLiteral("m-1");
+    morning.categoryIds = {QStringLiteral("cat-1")};
+    struct Case {
+        const char* name;
+        const char* filter;
+        bool categories;
+        bool menus;
+        bool menuChosen;
+        bool categoryChosen;
+        P expected;
+    };
+    const Case cases[] = {
+        {"search text wins over a chosen category", "tea", true, true, true, true, P::searchResults},
+        {"blank search text counts as none", "   ", true, false, false, false, P::categories},
+        {"no menus, nothing chosen", "", true, false, false, false, P::categories},
+        {"menus, none chosen", "", true, true, false, false, P::menus},
+        {"a menu chosen", "", true, true, true, false, P::menuCategories},
+        {"a category chosen", "", true, false, false, true, P::products},
+        {"a category chosen within a menu", "", true, true, true, true, P::products},
+        {"nothing at all", "", false, false, false, false, P::nothing},
+    };
+    for (const Case& c : cases) {
+        ProductState s;
+        s.filter = QString::fromLatin1(c.filter);
+        if (c.categories) s.categories = {drinks};
+        if (c.menus) s.menus = {morning};
+        if (c.menuChosen) s.menu = morning;
+        if (c.categoryChosen) s.category = drinks;
+        EXPECT_EQ(HomeMenuRules::panel(s), c.expected) << c.name << " -> " << HomeMenuRules::panelName(HomeMenuRules::panel(s)).toStdString();
+    }
 }
 
 }  // namespace

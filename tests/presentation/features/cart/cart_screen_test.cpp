@@ -120,7 +120,7 @@ struct CartStack {
         l.registerSingleton<DiscountRepository>(discounts);
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), corvask);
         l.registerSingleton<AppRepository>(app);
-        l.registerSingleton<TableRepository>(std::make_shared<TableRepositoryImpl>(std::make_shared<TableApi>(client)));
+        l.registerSingleton<TableRepository>(std::make_shared<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client)));
         user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
                                            std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
         l.registerSingleton<UserCubit>(user);
@@ -206,7 +206,7 @@ protected:
         if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
         AppConfig config;
-        config.feature.crm = true;  // the "Create" button of the customer list
+        config.featureConfig.crm = true;  // the "Create" button of the customer list
         Config::setForTests(config);
         stack = std::make_unique<CartStack>(demo->baseUrl());
         ASSERT_TRUE(stack->signIn());
@@ -291,8 +291,10 @@ protected:
             if (r.value("method", "") == method && r.value("path", "") == path) ++n;
         return n;
     }
+    // Types at the end of the field's text.
     void typeInto(const QString& field, const QString& text) {
         ASSERT_TRUE(tap(field));
+        QTest::keyClick(ui->window(), Qt::Key_End);
         ui->type(text);
     }
     QString shot(const QString& what, const Canvas& c) {
@@ -388,7 +390,7 @@ TEST_F(CartScreens, SeveralCartsInTabsWithSeatsAndTheGuestCount) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestField")->property("text").toString() == "200"; }));
     ASSERT_TRUE(tap("guestSuggest_4"));
     ASSERT_TRUE(tap("guestKey_2"));
-    shot(QStringLiteral("guests"), kDesktop);
+    shot(QStringLiteral("guests"), kDesktop);  // also outlasts the confirm button's throttle
     ASSERT_TRUE(tap("guestConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().numOfPeople == 42; }));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestConfirm") == nullptr; }));
@@ -470,9 +472,10 @@ TEST_F(CartScreens, AToGoOrderAsksForAFreeTicketThenOpensThePayment) {
     ASSERT_TRUE(tap("ticketConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
     const auto body = [&] {
+        nlohmann::json last;
         for (const auto& r : demo->requests())
-            if (r.value("path", "") == "/api/v1/kiosk/orders/place-order") return r.value("body", nlohmann::json());
-        return nlohmann::json();
+            if (r.value("path", "") == "/api/v1/kiosk/orders/place-order") last = nlohmann::json::parse(r.value("body", "{}"));
+        return last;
     }();
     EXPECT_EQ(body.value("ticketNumber", nlohmann::json()), 8);
     EXPECT_EQ(body.value("customerName", nlohmann::json()), "Hoa");
@@ -600,8 +603,8 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     ASSERT_NE(form(), nullptr) << "the sheet stays open";
 
     // Another number: created, the sheet closes and the list holds the new customer.
-    const QString field = QStringLiteral("formPhone");
-    ASSERT_TRUE(tap(field));
+    ASSERT_TRUE(tap("formPhone"));
+    QTest::keyClick(ui->window(), Qt::Key_End);
     QTest::keyClick(ui->window(), Qt::Key_Backspace);
     ui->type(QStringLiteral("9"));
     EXPECT_EQ(f->phone(), QStringLiteral("(090)-123-4569"));
@@ -611,7 +614,8 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     const auto sent = demo->requests();
     nlohmann::json created;
     for (const auto& r : sent)
-        if (r.value("method", "") == "POST" && r.value("path", "") == "/api/v1/kiosk/customers") created = r.value("body", nlohmann::json());
+        if (r.value("method", "") == "POST" && r.value("path", "") == "/api/v1/kiosk/customers")
+            created = nlohmann::json::parse(r.value("body", "{}"));
     EXPECT_EQ(created.value("phoneNumber", nlohmann::json()), "0901234569");
     EXPECT_EQ(created.value("lastName", nlohmann::json()), "Lê");
     CustomerListViewModel* list = vm()->customers();
