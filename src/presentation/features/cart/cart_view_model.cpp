@@ -51,7 +51,9 @@ QCoro::Task<std::optional<std::vector<TableInfo>>> fetchTables(std::shared_ptr<T
 }
 
 CustomerListViewModel* ownList(QObject* parent) {
-    return new CustomerListViewModel(fromRegistry<CustomerBloc>(kScreen), Config::crmEnabled(), parent);
+    // Without a loaded configuration the customer-relations switch counts as off.
+    const bool crm = Config::isInitialized() && Config::crmEnabled();
+    return new CustomerListViewModel(fromRegistry<CustomerBloc>(kScreen), crm, parent);
 }
 
 }  // namespace

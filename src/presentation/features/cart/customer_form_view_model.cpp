@@ -89,6 +89,12 @@ CustomerFormViewModel::CustomerFormViewModel(QObject* parent) : QObject(parent) 
     messages::addLanguageListener(this, [this] { Q_EMIT formChanged(); });
 }
 
+CustomerFormViewModel::~CustomerFormViewModel() {
+    messages::removeLanguageListener(this);
+    // A save still running when the sheet goes leaves no overlay behind.
+    if (busy_) LoadingOverlay::instance().hide();
+}
+
 void CustomerFormViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;

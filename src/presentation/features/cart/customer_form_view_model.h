@@ -72,6 +72,7 @@ class CustomerFormViewModel : public QObject {
     Q_PROPERTY(QString contact READ contact NOTIFY formChanged)
 public:
     explicit CustomerFormViewModel(QObject* parent = nullptr);
+    ~CustomerFormViewModel() override;
 
     QObject* toasts() const { return toasts_; }
     void setToasts(QObject* t);

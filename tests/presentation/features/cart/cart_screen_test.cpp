@@ -194,7 +194,7 @@ import QtQuick
 import Pos.Features.Cart
 Rectangle {
     color: "#F4F5F5"
-    CartPanel { objectName: "hostedPanel"; anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 16 }
+    CartPanel { anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 16 }
                 width: Math.min(parent.width - 32, 440) }
 }
 )";
@@ -247,11 +247,12 @@ protected:
     }
     // A sheet (a popup, not an item of the view) by its objectName.
     QObject* sheetNamed(const QString& name) {
-        for (QObject* o : ui->window()->contentItem()->findChildren<QObject*>(name))
-            if (o->property("opened").toBool()) return o;
-        for (QObject* r : ui->engine().rootObjects())
-            for (QObject* o : r->findChildren<QObject*>(name))
+        for (const char* view : {"cartPanel", "cartScreen"}) {
+            QQuickItem* root = ui->find(QString::fromLatin1(view));
+            if (!root) continue;
+            for (QObject* o : root->findChildren<QObject*>(name))
                 if (o->property("opened").toBool()) return o;
+        }
         return nullptr;
     }
     void closeSheet(const QString& name) {
