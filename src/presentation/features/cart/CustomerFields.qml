@@ -35,7 +35,7 @@ Column {
         default property alias input: holder.data
         height: field.compactLook ? 44 : 48
         radius: 8
-        color: "white"
+        color: field.compactLook ? "white" : "#F4F5F5"
         border.width: field.compactLook ? 1 : 0
         border.color: "#E9EAEC"
         MaterialIcon { id: fieldIcon; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }

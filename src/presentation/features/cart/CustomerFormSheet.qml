@@ -22,7 +22,7 @@ BaseBottomSheet {
     content: Component {
         Item {
             width: sheet.width
-            height: sheet.small ? sheet.screenHeight * 0.85 - 80 : sheet.height - 96
+            implicitHeight: sheet.screenHeight * 0.85 - 80
             Flickable {
                 id: scroller
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; leftMargin: 24; rightMargin: 24 }

@@ -20,7 +20,8 @@ BaseBottomSheet {
     content: Component {
         Item {
             width: sheet.width
-            height: sheet.small ? sheet.screenHeight * 0.8 - 80 : sheet.height - 96
+            // Small devices: at most 80 % of the screen; elsewhere the sheet fills the height.
+            implicitHeight: sheet.screenHeight * 0.8 - 80
             Row {
                 id: searchRow
                 anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24 }

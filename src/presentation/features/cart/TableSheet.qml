@@ -13,7 +13,7 @@ BaseBottomSheet {
     content: Component {
         Item {
             width: sheet.width
-            height: Math.max(200, sheet.height - 100)
+            implicitHeight: sheet.screenHeight * 0.6
             GridView {
                 id: grid
                 objectName: "tableGrid"

@@ -305,7 +305,9 @@ QString CartViewModel::itemCountText() const { return S::current().countItem(car
 QString CartViewModel::subTotalText() const { return formatCurrency(carts_ ? carts_->subTotal() : 0); }
 QString CartViewModel::extraFeeText() const { return formatCurrency(carts_ ? carts_->extraFee() : 0); }
 QString CartViewModel::discountText() const {
-    return QStringLiteral("-") + formatCurrency(carts_ ? carts_->discountAmount() : 0);
+    const double amount = carts_ ? carts_->discountAmount() : 0;
+    // No discount reads as a plain zero, not as "-0".
+    return amount > 0 ? QStringLiteral("-") + formatCurrency(amount) : formatCurrency(0);
 }
 QString CartViewModel::taxText() const { return formatCurrency(carts_ ? carts_->totalTaxAmount() : 0); }
 QString CartViewModel::totalText() const { return formatCurrency(carts_ ? carts_->totalAmount() : 0); }

@@ -160,7 +160,9 @@ struct CartStack {
             if (!p.productSizes.empty() || p.type == ProductType::billable) continue;
             if (seen++ != n) continue;
             const size_t before = CartExt::itemQuantity(carts->activeCart());
-            carts->add(AddItemEvent{p.copyWithoutQuantity(), false, {}});
+            // Priced as the product sheet prices a product without choices.
+            const Product priced = p.copyWith({.note = QString(), .priceWithoutDiscount = p.price, .totalPrice = ProductExt::basePrice(p)});
+            carts->add(AddItemEvent{priced, false, {}});
             return waitUntil([&] { return size_t(CartExt::itemQuantity(carts->activeCart())) > before; }, 4000);
         }
         return false;
