@@ -161,7 +161,11 @@ struct CartStack {
             if (seen++ != n) continue;
             const size_t before = CartExt::itemQuantity(carts->activeCart());
             // Priced as the product sheet prices a product without choices.
-            const Product priced = p.copyWith({.note = QString(), .priceWithoutDiscount = p.price, .totalPrice = ProductExt::basePrice(p)});
+            const bool includesTax = data.dm->getPriceIncludedTax();
+            const Product priced = p.copyWith({.note = QString(),
+                                               .priceWithoutDiscount = p.price,
+                                               .taxAmount = ProductExt::taxAmountValue(p, includesTax),
+                                               .totalPrice = ProductExt::basePrice(p)});
             carts->add(AddItemEvent{priced, false, {}});
             return waitUntil([&] { return size_t(CartExt::itemQuantity(carts->activeCart())) > before; }, 4000);
         }
