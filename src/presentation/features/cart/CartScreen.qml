@@ -12,7 +12,7 @@ Item {
     id: screen
     objectName: "cartScreen"
     property string routeName: "/cart"
-    property bool giftCardCart: false
+    property bool isGiftCardCart: false
     property bool tableOrder: false
     readonly property CartViewModel model: vm
 

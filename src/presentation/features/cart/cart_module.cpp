@@ -12,7 +12,7 @@ void registerModule(RouteRegistry& routes) {
         if (const auto* a = routeArg<CartArgs>(s.arguments)) args = *a;
         return RoutePage{s.name, QStringLiteral("cart"),
                          Routes::qmlUrl(QStringLiteral("CartScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("giftCardCart"), args.isGiftCardCart},
+                         {{QStringLiteral("isGiftCardCart"), args.isGiftCardCart},
                           {QStringLiteral("tableOrder"), args.showBottomBar}},
                          RouteTransition::standard};
     });
