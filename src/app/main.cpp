@@ -56,6 +56,7 @@ Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftStartPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_ReportPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_PaymentPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Pos_Features_CartPlugin)
 
 namespace {
 

@@ -59,7 +59,7 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
 #ifndef NDEBUG
         {"/gallery", {}, "gallery"},
 #endif
-        {"/cart", {}, "placeholder"},        {"/editOrder", {}, "placeholder"},
+        {"/cart", {}, "cart"},        {"/editOrder", {}, "placeholder"},
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();
 

@@ -515,6 +515,8 @@ inline const PlainCase kPlainCases[] = {
     {"quickSalePriceRequired", -1, u"The price must be greater than 0", [](const S& s) { return s.quickSalePriceRequired(); }},
     {"paymentLiveStatusUnavailable", -1, u"Live payment status is unavailable. Use Check payment to see the result.", [](const S& s) { return s.paymentLiveStatusUnavailable(); }},
     {"paymentCancelNotConfirmed", -1, u"The payment could not be cancelled yet. It is still waiting.", [](const S& s) { return s.paymentCancelNotConfirmed(); }},
+    {"orderPlacedAlready", -1, u"The order of this cart is placed already", [](const S& s) { return s.orderPlacedAlready(); }},
+    {"removeCartConfirm", -1, u"This cart has items. Do you want to remove it?", [](const S& s) { return s.removeCartConfirm(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -1,5 +1,6 @@
-// Customers, kept in memory (seeded from fixtures/orders.json): paged list with search, create,
-// update, and lookup by code (customer-relations form "/code/<code>" and back-office form).
+// Customers, kept in memory (seeded from fixtures/orders.json): paged list
+// with search, create, update, and lookup by code or id (customer-relations form "/code/<code>"
+// and back-office form), also under the customer-relations address "/crm".
 #include "demo_server.h"
 
 namespace {
@@ -36,44 +37,61 @@ demo::Reply demoPage(const Request& req, const Json& all, const std::function<bo
 }
 
 DEMO_ROUTES(customer) {
-    server.route("GET", "/api/v1/kiosk/customers", [&server](const Request& req) {
-        if (!server.currentUser(req)) return demo::unauthorized();
-        return demoPage(req, customers(server), [](const Json& c, const QString& f) {
-            return demo::qs(text(c, "fullName")).contains(f, Qt::CaseInsensitive) || demo::qs(text(c, "phoneNumber")).contains(f);
+    // The customer-relations back end answers the same routes under its own address ("/crm").
+    for (const QString prefix : {QString(), QStringLiteral("/crm")}) {
+        const QString base = prefix + QStringLiteral("/api/v1/kiosk/customers");
+        server.route("GET", base, [&server](const Request& req) {
+            if (!server.currentUser(req)) return demo::unauthorized();
+            return demoPage(req, customers(server), [](const Json& c, const QString& f) {
+                for (const char* k : {"fullName", "firstName", "lastName", "email"})
+                    if (demo::qs(text(c, k)).contains(f, Qt::CaseInsensitive)) return true;
+                return demo::qs(text(c, "phoneNumber")).contains(f);
+            });
         });
-    });
-    server.route("POST", "/api/v1/kiosk/customers", [&server](const Request& req) {
-        if (!server.currentUser(req)) return demo::unauthorized();
-        Json c = req.json();
-        if (text(c, "phoneNumber").empty())
-            return demo::error(400, QStringLiteral("phone_required"), QStringLiteral("A customer needs a phone number"), req.path);
-        for (const auto& e : customers(server))
-            if (text(e, "phoneNumber") == text(c, "phoneNumber")) return demo::error(409, QStringLiteral("phone_exists"), {}, req.path);
-        const size_t n = customers(server).size() + 1;
-        c["id"] = "cus-" + std::to_string(n);
-        char code[16];
-        std::snprintf(code, sizeof code, "C%04zu", n);
-        c["code"] = code;
-        customers(server).push_back(c);
-        return demo::ok(c);
-    });
-    server.route("PUT", "/api/v1/kiosk/customers", [&server](const Request& req) {
-        if (!server.currentUser(req)) return demo::unauthorized();
-        const Json body = req.json();
-        for (auto& c : customers(server))
-            if (!text(body, "id").empty() && text(c, "id") == text(body, "id")) {
-                for (const char* k : {"firstName", "lastName", "phoneNumber", "dob", "gender", "note", "email"}) c[k] = body.value(k, Json());
-                c["fullName"] = (text(c, "lastName") + " " + text(c, "firstName"));
-                return demo::ok(c);
+        server.route("POST", base, [&server](const Request& req) {
+            if (!server.currentUser(req)) return demo::unauthorized();
+            Json c = req.json();
+            if (!c.is_object() || text(c, "phoneNumber").empty())
+                return demo::error(400, QStringLiteral("phone_required"), QStringLiteral("A customer needs a phone number"), req.path);
+            for (const auto& e : customers(server)) {
+                if (text(e, "phoneNumber") == text(c, "phoneNumber"))
+                    return demo::error(409, QStringLiteral("phone_exists"), {}, req.path);
+                if (!text(c, "email").empty() && text(e, "email") == text(c, "email"))
+                    return demo::error(409, QStringLiteral("duplicate_email"), {}, req.path);
             }
-        return demo::error(404, QStringLiteral("customer_not_found"), {}, req.path);
-    });
-    auto byCode = [&server](const Request& req) {
-        if (!server.currentUser(req)) return demo::unauthorized();
-        for (const auto& c : customers(server))
-            if (text(c, "code") == demo::ss(req.param("code"))) return demo::ok(c);
-        return demo::error(404, QStringLiteral("customer_not_found"), {}, req.path);
-    };
-    server.route("GET", "/api/v1/kiosk/customers/code/:code", byCode);
-    server.route("GET", "/api/v1/kiosk/customers/:code", byCode);
+            const size_t n = customers(server).size() + 1;
+            c["id"] = "cus-" + std::to_string(n);
+            char code[16];
+            std::snprintf(code, sizeof code, "C%04zu", n);
+            c["code"] = code;
+            if (text(c, "fullName").empty()) c["fullName"] = text(c, "lastName") + " " + text(c, "firstName");
+            customers(server).push_back(c);
+            return demo::ok(c);
+        });
+        server.route("PUT", base, [&server](const Request& req) {
+            if (!server.currentUser(req)) return demo::unauthorized();
+            const Json body = req.json();
+            for (auto& c : customers(server))
+                if (!text(body, "id").empty() && text(c, "id") == text(body, "id")) {
+                    // The phone number belongs to the customer: the terminal may not change it.
+                    if (!text(body, "phoneNumber").empty() && text(body, "phoneNumber") != text(c, "phoneNumber"))
+                        return demo::error(400, QStringLiteral("not_allowed_change_phone_number"), {}, req.path);
+                    for (const char* k : {"firstName", "lastName", "dob", "gender", "note", "email"}) c[k] = body.value(k, Json());
+                    c["fullName"] = (text(c, "lastName") + " " + text(c, "firstName"));
+                    return demo::ok(c);
+                }
+            return demo::error(404, QStringLiteral("customer_not_found"), {}, req.path);
+        });
+        // One customer by code (customer-relations form "/code/<code>", back-office form "/<code>"),
+        // or by id.
+        auto byCode = [&server](const Request& req) {
+            if (!server.currentUser(req)) return demo::unauthorized();
+            const std::string wanted = demo::ss(req.param("code"));
+            for (const auto& c : customers(server))
+                if (text(c, "code") == wanted || text(c, "id") == wanted) return demo::ok(c);
+            return demo::error(404, QStringLiteral("customer_not_found"), {}, req.path);
+        };
+        server.route("GET", base + QStringLiteral("/code/:code"), byCode);
+        server.route("GET", base + QStringLiteral("/:code"), byCode);
+    }
 }

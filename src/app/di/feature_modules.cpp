@@ -1,6 +1,7 @@
 #include "app/di/feature_modules.h"
 
 #include "presentation/app/root_module.h"
+#include "presentation/features/cart/cart_module.h"
 #include "presentation/features/home/home_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
 #include "presentation/features/payment/payment_module.h"
@@ -22,6 +23,7 @@ void registerFeatureModules() {
     payment_feature::registerModule(routes);
     home_feature::registerModule(routes);
     pos_order_feature::registerModule(routes);
+    cart_feature::registerModule(routes);
 }
 
 }  // namespace pos

@@ -159,12 +159,15 @@ Item {
             }
         }
 
-        CartPanel {
+        // The cart panel of the cart screens' module, made only while it is shown.
+        Loader {
             id: cartPanel
-            visible: !home.compact && vm.canCreateOrder && vm.mode === "cart"
-            width: Math.min(400, Math.max(320, body.width * 0.3))
+            objectName: "cartPanelSlot"
+            active: !home.compact && vm.canCreateOrder && vm.mode === "cart"
+            visible: active
+            width: Math.min(440, Math.max(340, body.width * 0.33))
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            screen: vm
+            source: "qrc:/qt/qml/Pos/Features/Cart/CartPanel.qml"
         }
 
         // Narrow windows: the cart's count and total under the catalogue.
@@ -176,6 +179,7 @@ Item {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             radius: 16
             color: Theme.primary
+            MouseArea { anchors.fill: parent; onClicked: RootNavigator.pushNamed("/cart") }
             Row {
                 anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                 spacing: 8

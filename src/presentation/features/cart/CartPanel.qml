@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Cart
+import Pos.Shell
+import Pos.Widgets
+
+// The desktop cart beside the selling home: tabs of the open carts, the service kind with its
+// table or ticket, the to-go customer fields, the seat row, the lines (newest first) and the
+// bottom bar.
+Rectangle {
+    id: panel
+    objectName: "cartPanel"
+    radius: 16
+    color: "white"
+    readonly property CartViewModel model: vm
+
+    CartViewModel { id: vm; toasts: Toasts }
+    CartSheets { id: sheets; vm: vm }
+
+    Rectangle {
+        id: tabs
+        objectName: "cartTabs"
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
+        height: 44
+        radius: 10
+        color: "#F8F9F9"
+        ListView {
+            id: tabList
+            anchors { left: parent.left; right: addTab.left; top: parent.top; bottom: parent.bottom; leftMargin: 4 }
+            orientation: ListView.Horizontal
+            clip: true
+            model: vm.tabs
+            delegate: Item {
+                id: tab
+                required property var modelData
+                objectName: "cartTab_" + tab.modelData.label
+                width: tabRow.implicitWidth + 16 + separator.width + (tab.modelData.removable ? 28 : 0)
+                height: tabList.height
+                Row {
+                    id: tabRow
+                    anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                    spacing: 4
+                    MaterialIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "person"; size: 20
+                        color: tab.modelData.active ? Theme.primary : "#A7ADB2"
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: tab.modelData.label
+                        color: tab.modelData.active ? Theme.text : "#A7ADB2"
+                        font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+                        font.weight: tab.modelData.active ? Font.DemiBold : Font.Normal
+                    }
+                    Item { width: 4; height: 1 }
+                }
+                MouseArea { anchors.fill: parent; onClicked: vm.switchCart(tab.modelData.id) }
+                Item {
+                    objectName: "cartTabClose"
+                    visible: tab.modelData.removable
+                    width: 32; height: 40
+                    anchors { right: separator.left; verticalCenter: parent.verticalCenter }
+                    MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#A7ADB2" }
+                    MouseArea { anchors.fill: parent; onClicked: vm.removeCart(tab.modelData.id) }
+                }
+                Rectangle { id: separator; width: 1; height: 24; color: "#E9EAEC"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
+            }
+        }
+        Rectangle {
+            id: addTab
+            objectName: "cartTabAdd"
+            width: 40; height: 36; radius: 8
+            anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+            color: addArea.pressed ? "#E4E6E8" : "white"
+            MaterialIcon { anchors.centerIn: parent; name: "add"; size: 22 }
+            MouseArea { id: addArea; anchors.fill: parent; onClicked: vm.addCart() }
+        }
+    }
+
+    Column {
+        id: top
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; margins: 12 }
+        spacing: 12
+        CartHeader { width: parent.width; vm: vm }
+        CustomerFields { width: parent.width; vm: vm }
+        Rectangle {
+            objectName: "cartSeatRow"
+            visible: vm.hasSeat
+            width: parent.width
+            height: 52
+            radius: 10
+            color: "#F8F9F9"
+            Row {
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "event_seat"; size: 20 }
+                Text { anchors.verticalCenter: parent.verticalCenter; text: S.seat; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+            }
+            Row {
+                anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                spacing: 8
+                StepButton { objectName: "seatMinus"; minus: true; onTapped: vm.setSeat(vm.seat - 1) }
+                Text { objectName: "seatNumber"; width: 28; height: 40; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: vm.seat; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+                StepButton { objectName: "seatPlus"; onTapped: vm.setSeat(vm.seat + 1) }
+            }
+        }
+    }
+
+    ListView {
+        id: lines
+        objectName: "cartLines"
+        anchors { left: parent.left; right: parent.right; top: top.bottom; bottom: bar.top; margins: 12 }
+        clip: true
+        spacing: 8
+        model: vm.linesNewestFirst
+        delegate: CartLineItem {
+            id: lineItem
+            required property var modelData
+            required property int index
+            objectName: "cartLine_" + lineItem.index
+            width: lines.width
+            line: lineItem.modelData
+            onIncrease: vm.increase(lineItem.modelData.uuid)
+            onDecrease: vm.decrease(lineItem.modelData.uuid)
+            onRemove: vm.removeLine(lineItem.modelData.uuid)
+        }
+    }
+
+    CartBottomBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        vm: vm
+        onNoteTapped: sheets.openNote()
+    }
+}

@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Cart
+import Pos.Shell
+
+// The sheets a cart view opens when its view model asks: ticket, table, guests, customers (with
+// their create and detail forms) and the note.
+Item {
+    id: sheets
+    required property CartViewModel vm
+    property QtObject ticketSheet: null
+    property QtObject tableSheet: null
+    property QtObject customerSheet: null
+
+    function openSheet(component, props) {
+        const s = component.createObject(sheets, props)
+        s.finished.connect(function () { s.destroy() })
+        s.show()
+        return s
+    }
+    function openNote() {
+        const s = sheets.openSheet(noteSheet, { note: sheets.vm.note })
+        s.finished.connect(function (result) { if (result !== undefined) sheets.vm.saveNote(result) })
+    }
+    function openCustomerForm(customerId) {
+        sheets.openSheet(formSheet, { list: sheets.vm.customers, customerId: customerId })
+    }
+
+    Component { id: ticketComponent; TicketSheet {} }
+    Component { id: tableComponent; TableSheet {} }
+    Component { id: guestComponent; GuestCountSheet {} }
+    Component { id: customerComponent; CustomerListSheet {} }
+    Component { id: formSheet; CustomerFormSheet {} }
+    Component { id: noteSheet; CartNoteSheet {} }
+
+    Connections {
+        target: sheets.vm
+        function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { vm: sheets.vm }) }
+        function onCloseTicketSheet() { if (sheets.ticketSheet) sheets.ticketSheet.close() }
+        function onOpenTableSheet() { sheets.tableSheet = sheets.openSheet(tableComponent, { vm: sheets.vm }) }
+        function onCloseTableSheet() { if (sheets.tableSheet) sheets.tableSheet.close() }
+        function onOpenGuestSheet(start) { sheets.openSheet(guestComponent, { start: start }) }
+        function onOpenCustomerSheet() {
+            const s = sheets.openSheet(customerComponent, { list: sheets.vm.customers })
+            s.editCustomer.connect(function (id) { sheets.openCustomerForm(id) })
+            s.createCustomer.connect(function () { sheets.openCustomerForm("") })
+            sheets.customerSheet = s
+        }
+    }
+}

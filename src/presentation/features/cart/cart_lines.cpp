@@ -1,0 +1,58 @@
+#include "presentation/features/cart/cart_lines.h"
+
+#include "common/utils/money_format.h"
+#include "generated/s.h"
+#include "ui_core/utils/masked_text.h"
+
+#include <QStringList>
+
+namespace pos::CartLines {
+
+QString details(const Product& line) {
+    QStringList parts;
+    if (line.type != ProductType::configurable) {
+        const QString size = ProductExt::crrSize(line);
+        if (!size.isEmpty()) parts << size;
+    }
+    for (const ProductOptionType& g : line.productOptionTypes)
+        for (const ProductOption& o : ProductOptionExt::options(g))
+            if (o.isSelected) parts << o.name.value_or(QString());
+    if (const auto groups = ProductExt::crrLinkedProductGroups(line))
+        for (const LinkedProductGroup& g : *groups)
+            for (const LinkedProduct& lp : g.linkedProducts)
+                if (lp.qty > 0) parts << QStringLiteral("%1 x%2").arg(lp.name.value_or(QString())).arg(lp.qty);
+    return parts.join(QStringLiteral(", "));
+}
+
+QVariantMap row(const Product& line, bool hasSeat) {
+    const double quantity = double(line.quantity);
+    const bool discounted = ProductExt::cartDiscount(line);
+    const QString seat = hasSeat && line.seat
+                             ? S::current().seat() + QStringLiteral(" #") + QString::number(*line.seat) + QStringLiteral(" ")
+                             : QString();
+    const QString note = line.note.value_or(QString()).trimmed();
+    return QVariantMap{
+        {QStringLiteral("uuid"), line.uuid.value_or(QString())},
+        {QStringLiteral("name"), line.name.value_or(QString())},
+        {QStringLiteral("details"), details(line)},
+        {QStringLiteral("note"), note},
+        {QStringLiteral("quantity"), line.quantity},
+        {QStringLiteral("quantityText"), QString::number(line.quantity) + QStringLiteral("x")},
+        {QStringLiteral("amountText"), formatCurrency(ProductExt::totalPriceAndBillable(line) * quantity)},
+        {QStringLiteral("beforeDiscountText"), discounted ? formatCurrency(line.priceWithoutDiscount * quantity) : QString()},
+        {QStringLiteral("seatText"), seat},
+        {QStringLiteral("billable"), line.type == ProductType::billable},
+    };
+}
+
+std::optional<Product> stepped(const Product& line, bool subtract) {
+    if (line.type == ProductType::billable) return std::nullopt;
+    if (subtract && line.quantity < 2) return std::nullopt;
+    return line.copyWith({.quantity = line.quantity + (subtract ? -1 : 1)});
+}
+
+QString maskedPhone(const QString& digits) {
+    return MaskedTextController::applyMask(QString::fromLatin1(MaskedTextController::kPhoneMask), digits);
+}
+
+}  // namespace pos::CartLines

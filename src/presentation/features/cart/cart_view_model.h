@@ -1,0 +1,210 @@
+#pragma once
+// The active cart as the two cart views show it: the desktop panel beside the selling home and
+// the small-device cart screen ("/cart"). Tabs of the open carts, the service kind with its
+// table or ticket, the typed customer fields, the seat row, the lines, the totals and the
+// bottom bar with the place-order checks; and what follows a placing (message, payment, closing
+// the placed cart). QML lays these out; every decision is here.
+//
+// Holders come from the registry: the carts (CartBloc), the signed-in user and shop (UserCubit),
+// the tables (TableRepository) and a customer list holder made for this view.
+#include "common/core/state_holder.h"
+#include "data/models/history/table/tables.h"
+#include "presentation/features/cart/customer_list_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class CartBloc;
+class UserCubit;
+class TableRepository;
+struct CartState;
+struct ShopSetting;
+
+namespace CartViewRules {
+// Why placing the active cart is refused before anything is asked of the back end: an empty
+// text when it may go ahead. An empty cart is refused without a message (its button is off).
+enum class PlaceRefusal { none, empty, discountPending, placedAlready, placing };
+PlaceRefusal placeRefusal(const CartState& s, bool discountPending, bool placing);
+// What placing needs first: nothing, a ticket number, or a table.
+enum class PlaceNeed { nothing, ticket, table };
+PlaceNeed placeNeed(const CartState& s, bool shopNeedsTicket);
+// The message shown for a failed placing: the cart error's message for a known code, else the
+// code itself, else the generic network message.
+QString failureMessage(const QString& code);
+// Whether a placed order opens the payment at once.
+bool opensPayment(const CartState& s, bool payNow, const QString& orderId);
+// The guest count a chosen table gives when the shop does not ask for it.
+qint64 guestsOf(const TableInfo& table);
+// The ticket number a typed text gives (0 when it is not a whole number).
+qint64 ticketOf(const QString& text);
+}  // namespace CartViewRules
+
+class CartViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    // The small-device cart screen opened to add items to a table: dine-in only, table fixed.
+    Q_PROPERTY(bool tableOrder READ tableOrder WRITE setTableOrder NOTIFY cartChanged)
+    // True for the small-device screen "/cart" (not the panel beside the home).
+    Q_PROPERTY(bool screen READ screen WRITE setScreen NOTIFY cartChanged)
+    // Desktop tabs of the open carts {id, label, active, removable}.
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY cartChanged)
+    // The service kinds the shop allows {key: "dineIn"/"toGo", title, selected, disabled}.
+    Q_PROPERTY(QVariantList types READ types NOTIFY cartChanged)
+    Q_PROPERTY(bool isToGo READ isToGo NOTIFY cartChanged)
+    Q_PROPERTY(QString tableText READ tableText NOTIFY cartChanged)
+    Q_PROPERTY(QString ticketText READ ticketText NOTIFY cartChanged)
+    Q_PROPERTY(QString guestsText READ guestsText NOTIFY cartChanged)
+    // The typed customer fields: what the fields show after the cart's customer changed.
+    Q_PROPERTY(QString fieldName READ fieldName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString fieldPhone READ fieldPhone NOTIFY fieldsChanged)
+    Q_PROPERTY(bool hasSeat READ hasSeat NOTIFY cartChanged)
+    Q_PROPERTY(int seat READ seat NOTIFY cartChanged)
+    // Lines {uuid, name, details, note, quantity, quantityText, amountText, beforeDiscountText,
+    // seatText, billable}: in the cart's order, newest first (desktop), and as the small-device
+    // list shows them (the first line only until "More").
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY cartChanged)
+    Q_PROPERTY(QVariantList linesNewestFirst READ linesNewestFirst NOTIFY cartChanged)
+    Q_PROPERTY(QVariantList shownLines READ shownLines NOTIFY cartChanged)
+    Q_PROPERTY(bool showAll READ showAll NOTIFY cartChanged)
+    Q_PROPERTY(bool hasToggle READ hasToggle NOTIFY cartChanged)
+    Q_PROPERTY(QString itemCountText READ itemCountText NOTIFY cartChanged)
+    Q_PROPERTY(QString subTotalText READ subTotalText NOTIFY cartChanged)
+    Q_PROPERTY(QString extraFeeText READ extraFeeText NOTIFY cartChanged)
+    Q_PROPERTY(QString discountText READ discountText NOTIFY cartChanged)
+    Q_PROPERTY(QString taxText READ taxText NOTIFY cartChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY cartChanged)
+    Q_PROPERTY(QString placeLabel READ placeLabel NOTIFY cartChanged)
+    Q_PROPERTY(bool canPlace READ canPlace NOTIFY cartChanged)
+    Q_PROPERTY(bool placing READ placing NOTIFY cartChanged)
+    Q_PROPERTY(QString customerText READ customerText NOTIFY cartChanged)
+    Q_PROPERTY(bool hasCustomer READ hasCustomer NOTIFY cartChanged)
+    Q_PROPERTY(QString customerId READ customerId NOTIFY cartChanged)
+    Q_PROPERTY(QString note READ note NOTIFY cartChanged)
+    // The table sheet: the shop's tables {id, name, pax, selected} and its load state.
+    Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
+    Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged)
+    Q_PROPERTY(CustomerListViewModel* customers READ customers CONSTANT)
+public:
+    explicit CartViewModel(QObject* parent = nullptr);
+    CartViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,
+                  std::shared_ptr<TableRepository> tables, CustomerListViewModel* customers, QObject* parent = nullptr);
+    ~CartViewModel() override;
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    bool tableOrder() const { return tableOrder_; }
+    void setTableOrder(bool on);
+    bool screen() const { return screen_; }
+    void setScreen(bool on);
+    QVariantList tabs() const;
+    QVariantList types() const;
+    bool isToGo() const;
+    QString tableText() const;
+    QString ticketText() const;
+    QString guestsText() const;
+    QString fieldName() const { return fieldName_; }
+    QString fieldPhone() const { return fieldPhone_; }
+    bool hasSeat() const;
+    int seat() const;
+    QVariantList lines() const;
+    QVariantList linesNewestFirst() const;
+    QVariantList shownLines() const;
+    bool showAll() const { return showAll_; }
+    bool hasToggle() const;
+    QString itemCountText() const;
+    QString subTotalText() const;
+    QString extraFeeText() const;
+    QString discountText() const;
+    QString taxText() const;
+    QString totalText() const;
+    QString placeLabel() const;
+    bool canPlace() const;
+    bool placing() const { return placing_; }
+    QString customerText() const;
+    bool hasCustomer() const;
+    QString customerId() const;
+    QString note() const;
+    QVariantList tables() const { return tables_; }
+    bool tablesLoading() const { return tablesLoading_; }
+    CustomerListViewModel* customers() const { return customers_; }
+
+    // Tabs.
+    Q_INVOKABLE void addCart();
+    Q_INVOKABLE void switchCart(const QString& id);
+    // Asks first when the cart holds lines; the last ordinary cart has no close mark.
+    Q_INVOKABLE void removeCart(const QString& id);
+    // Header.
+    Q_INVOKABLE void setType(const QString& key);
+    Q_INVOKABLE void chooseTable();
+    Q_INVOKABLE void pickTable(const QString& id);
+    Q_INVOKABLE void chooseTicket();
+    // The ticket sheet's Confirm: a free number closes it (and places the order when the sheet
+    // was opened for placing); a taken one shows why and keeps it open.
+    Q_INVOKABLE void confirmTicket(const QString& text);
+    // Typed customer fields: a field left or submitted.
+    Q_INVOKABLE void commitCustomerFields(const QString& name, const QString& phoneText);
+    // Lines and seats.
+    Q_INVOKABLE void increase(const QString& uuid);
+    Q_INVOKABLE void decrease(const QString& uuid);
+    Q_INVOKABLE void removeLine(const QString& uuid);
+    Q_INVOKABLE void setSeat(int seat);
+    Q_INVOKABLE void toggleShowAll();
+    // Bottom bar.
+    Q_INVOKABLE void clearOrder();
+    Q_INVOKABLE void placeOrder();
+    Q_INVOKABLE void openCustomers();
+    Q_INVOKABLE void removeCustomer();
+    Q_INVOKABLE void saveNote(const QString& note);
+
+Q_SIGNALS:
+    void toastsChanged();
+    void cartChanged();
+    void fieldsChanged();
+    void tablesChanged();
+    // QML opens or closes a sheet.
+    void openTicketSheet();
+    void closeTicketSheet();
+    void openTableSheet();
+    void closeTableSheet();
+    void openGuestSheet(int start);
+    void openCustomerSheet();
+    // The small-device screen goes back to the selling home.
+    void closeScreen();
+
+private:
+    void onCart(const CartState& s);
+    void syncFieldsFromCart(const CartState& s);
+    void afterPlaced(const CartState& s);
+    void loadTables();
+    void showError(const QString& message) const;
+    void showSuccess(const QString& message) const;
+    std::optional<ShopSetting> shopSetting() const;
+    QVariantList lineRows(bool newestFirst, bool onlyFirst) const;
+
+    std::shared_ptr<CartBloc> carts_;
+    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<TableRepository> tableRepo_;
+    CustomerListViewModel* customers_ = nullptr;
+    QPointer<QObject> toasts_;
+    Subscription cartSub_;
+    bool tableOrder_ = false;
+    bool screen_ = false;
+    bool showAll_ = false;
+    bool placing_ = false;
+    bool ticketForPlacing_ = false;
+    int lastStatus_ = 0;
+    QString fieldName_, fieldPhone_;
+    std::optional<QString> lastName_, lastPhone_;
+    QVariantList tables_;
+    std::vector<TableInfo> tableRecords_;
+    bool tablesLoading_ = false;
+};
+
+}  // namespace pos

@@ -1,0 +1,84 @@
+#pragma once
+// The customer picker of a cart view: the shop's customers under their index letters, searched
+// and paged through the view's own customer list holder (which debounces page loads 500 ms), so
+// the list, the search text and the page reached survive between openings of the sheet. Picking
+// a customer hands it to the cart view; the edit mark opens the customer's detail form.
+#include "common/core/state_holder.h"
+#include "data/models/order/customer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class CustomerBloc;
+struct CustomerState;
+
+namespace CustomerListRules {
+// The pull-up mark after a page load: "failed" on an error, else "noMore" once the list has
+// everything, else "complete".
+QString loadMoreMark(const std::optional<QString>& error, bool reachedMax);
+}  // namespace CustomerListRules
+
+class CustomerListViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A cart view makes its customer list")
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY listChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
+    Q_PROPERTY(QString filter READ filter NOTIFY listChanged)
+    // "idle", "complete", "noMore" or "failed" (pull up); "idle", "completed" or "failed" (pull down).
+    Q_PROPERTY(QString loadMoreState READ loadMoreState NOTIFY marksChanged)
+    Q_PROPERTY(QString refreshState READ refreshState NOTIFY marksChanged)
+    // The "Create" button: only with the customer-relations back end.
+    Q_PROPERTY(bool canCreate READ canCreate CONSTANT)
+public:
+    CustomerListViewModel(std::shared_ptr<CustomerBloc> bloc, bool canCreate, QObject* parent = nullptr);
+    ~CustomerListViewModel() override;
+
+    QVariantList groups() const;
+    bool loading() const;
+    bool showsEmpty() const;
+    QString filter() const;
+    QString loadMoreState() const { return loadMore_; }
+    QString refreshState() const { return refresh_; }
+    bool canCreate() const { return canCreate_; }
+
+    std::shared_ptr<CustomerBloc> bloc() const { return bloc_; }
+    // What a pick does (the cart view attaches the customer to its cart).
+    void setOnChosen(std::function<void(const Customer&)> f) { onChosen_ = std::move(f); }
+    std::optional<Customer> customer(const QString& id) const;
+
+    // Opening the sheet: marks the current customer and loads page 1 when nothing is loaded.
+    Q_INVOKABLE void open(const QString& currentId);
+    Q_INVOKABLE void setFilter(const QString& text);
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void choose(const QString& id);
+
+Q_SIGNALS:
+    void listChanged();
+    void marksChanged();
+    // A customer was picked: QML closes the sheet.
+    void chosen();
+
+private:
+    void onState(const CustomerState& s);
+
+    std::shared_ptr<CustomerBloc> bloc_;
+    bool canCreate_ = false;
+    QString currentId_;
+    QString loadMore_ = QStringLiteral("idle");
+    QString refresh_ = QStringLiteral("idle");
+    qint64 lastPage_ = 0;
+    std::function<void(const Customer&)> onChosen_;
+    Subscription sub_;
+};
+
+}  // namespace pos

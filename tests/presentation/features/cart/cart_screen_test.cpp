@@ -1,0 +1,633 @@
+// The cart views against the demo back office: several carts in tabs, seats and the guest
+// count of a dine-in cart, a to-go order that asks for a free ticket and opens the payment, the
+// customer search with its pages and the customer form; and the cart panel, the cart screen, the
+// customer list and the form saved as pictures on both canvases in English and Vietnamese.
+#include "presentation/features/cart/cart_view_model.h"
+#include "presentation/features/cart/customer_form_view_model.h"
+#include "presentation/features/cart/customer_list_view_model.h"
+
+#include "common/core/service_locator.h"
+#include "common/network/dio_client.h"
+#include "data/remote/app_api.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/catalog_api.h"
+#include "data/remote/corvask_api.h"
+#include "data/remote/customer_api.h"
+#include "data/remote/discount_api.h"
+#include "data/remote/gift_card_api.h"
+#include "data/remote/order_api.h"
+#include "data/remote/shift_api.h"
+#include "data/remote/table_api.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/customer_repository.h"
+#include "data/repositories/discount_repository.h"
+#include "data/repositories/gift_card_repository.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/product_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "data/repositories/table_repository.h"
+#include "generated/s.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/cart/cart_interactor.h"
+#include "presentation/common/catalog/catalog_module.h"
+#include "presentation/common/catalog/customer_bloc.h"
+#include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/discount/discount_bloc.h"
+#include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/config/config.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "support/layout_switch.h"
+#include "support/quick_fixture.h"
+
+#include <QQmlContext>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+class StoredToken final : public net::RequestCredentials {
+public:
+    explicit StoredToken(DataManager* dm) : dm_(dm) {}
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
+    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
+
+private:
+    DataManager* dm_;
+};
+
+// The real cart calls over a shop whose seating numbers are switched on.
+class SeatedShop final : public CartInteractor {
+public:
+    explicit SeatedShop(std::shared_ptr<CartInteractor> real) : real_(std::move(real)) {}
+    std::optional<Shop> getShop() override {
+        auto shop = real_->getShop();
+        if (shop) shop->setting.isSeatingNumber = true;
+        return shop;
+    }
+    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override { return real_->placeOrder(std::move(r)); }
+    QCoro::Task<BaseResponse<bool>> checkUniqueTicket(CheckUniqueTicketRequest r) override {
+        return real_->checkUniqueTicket(std::move(r));
+    }
+    QCoro::Task<BaseResponse<ApplyDiscountRes>> applyDiscount(ApplyDiscountRequest r) override {
+        return real_->applyDiscount(std::move(r));
+    }
+    QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) override { return real_->getCoupon(std::move(code)); }
+    QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest r) override {
+        return real_->createDiscountItem(std::move(r));
+    }
+    QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override { return real_->getExtraFees(); }
+
+private:
+    std::shared_ptr<CartInteractor> real_;
+};
+
+// The selling holders over the demo back office, with the cashier of the Quận 1 shop signed in
+// and the customer-relations interface for customers.
+struct CartStack {
+    explicit CartStack(const QString& baseUrl) {
+        await(data.dm->init());
+        data.dm->saveDeviceInfo({QStringLiteral("Counter 2"), QStringLiteral("dev-cart")});
+        net::ClientSetup s;
+        s.url = baseUrl;
+        s.handleUnauthorized = false;
+        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        client = net::DioClient::make(s);
+        auto corvask = std::shared_ptr<CorvaskApi>();
+        auto& l = getIt();
+        l.reset();
+        l.registerSingleton<DataManager>(data.dm);
+        l.registerSingleton<ProductRepository>(std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
+        l.registerSingleton<CategoryRepository>(std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
+        customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
+        l.registerSingleton<CustomerRepository>(customers);
+        l.registerSingleton<GiftCardRepository>(std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client)));
+        auto orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), corvask);
+        l.registerSingleton<OrderRepository>(orders);
+        auto discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+        l.registerSingleton<DiscountRepository>(discounts);
+        auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), corvask);
+        l.registerSingleton<AppRepository>(app);
+        l.registerSingleton<TableRepository>(std::make_shared<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client)));
+        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
+                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        l.registerSingleton<UserCubit>(user);
+        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
+        l.registerSingleton<SettingCubit>(settings);
+        registerCatalogHolders(l);
+        auto interactor = std::make_shared<SeatedShop>(std::make_shared<CartInteractorImpl>(orders, discounts, app, data.dm));
+        auto discountBloc = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discounts));
+        l.registerSingleton<DiscountBloc>(discountBloc);
+        CartBlocOptions options;
+        options.isOmbrix = [] { return true; };
+        carts = std::make_shared<CartBloc>(interactor, discountBloc, options);
+        l.registerSingleton<CartBloc>(carts);
+    }
+    ~CartStack() {
+        DialogCenter::instance().dismissAll();
+        getIt().reset();
+    }
+
+    bool signIn() {
+        std::optional<QString> error = QStringLiteral("not called");
+        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
+                          [&](std::optional<QString> e) { error = e; }));
+        if (error || user->state().shops.empty()) return false;
+        await(user->selectShop(user->state().shops.front()));
+        await(settings->getSetting());
+        products()->add(InitProductEvent{QStringLiteral("shop-hcm")});
+        carts->add(InitCartEvent{});
+        return waitUntil([this] { return products()->state().status == ProductStatus::success; }, 8000);
+    }
+    std::shared_ptr<ProductBloc> products() { return getIt().get<ProductBloc>(); }
+
+    // Adds the n-th catalogue product sold without sizes to the active cart.
+    bool addLine(int n) {
+        int seen = 0;
+        for (const Product& p : products()->state().products) {
+            if (!p.productSizes.empty() || p.type == ProductType::billable) continue;
+            if (seen++ != n) continue;
+            const size_t before = CartExt::itemQuantity(carts->activeCart());
+            // Priced as the product sheet prices a product without choices.
+            const bool includesTax = data.dm->getPriceIncludedTax();
+            const Product priced = p.copyWith({.note = QString(),
+                                               .priceWithoutDiscount = p.price,
+                                               .taxAmount = ProductExt::taxAmountValue(p, includesTax),
+                                               .totalPrice = ProductExt::basePrice(p)});
+            carts->add(AddItemEvent{priced, false, {}});
+            return waitUntil([&] { return size_t(CartExt::itemQuantity(carts->activeCart())) > before; }, 4000);
+        }
+        return false;
+    }
+    // The shop with changed settings, as if the back office had sent them.
+    void setShop(const std::function<void(ShopSetting&)>& change) {
+        Shop shop = *user->state().currentShop;
+        change(shop.setting);
+        user->replaceCurrentShop(shop);
+    }
+
+    TempDataManager data;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<SettingCubit> settings;
+    std::shared_ptr<CustomerRepository> customers;
+    std::shared_ptr<CartBloc> carts;
+};
+
+struct Canvas {
+    const char* name;
+    bool small;
+    QSize size;
+};
+const Canvas kDesktop{"desktop", false, {1280, 900}};
+const Canvas kSmall{"small", true, {375, 900}};
+
+// The panel as it stands beside the catalogue: at the right edge, at most 440 wide.
+const char* const kPanelHost = R"(
+import QtQuick
+import Pos.Features.Cart
+Rectangle {
+    color: "#F4F5F5"
+    CartPanel { anchors { right: parent.right; top: parent.top; bottom: parent.bottom; margins: 16 }
+                width: Math.min(parent.width - 32, 440) }
+}
+)";
+
+class CartScreens : public DemoBackofficeTest {
+protected:
+    void SetUp() override {
+        DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
+        S::load(QStringLiteral("en_US"));
+        AppConfig config;
+        config.featureConfig.crm = true;  // the "Create" button of the customer list
+        Config::setForTests(config);
+        stack = std::make_unique<CartStack>(demo->baseUrl());
+        ASSERT_TRUE(stack->signIn());
+    }
+    void TearDown() override {
+        ui.reset();
+        root.reset();
+        layout.reset();
+        stack.reset();
+        Config::resetForTests();
+        S::load(QStringLiteral("en_US"));
+    }
+    void openPanel(const Canvas& c) {
+        prepare(c);
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPanelHost), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartPanel") != nullptr; })) << ui->errors().toStdString();
+    }
+    void openScreen(const Canvas& c) {
+        prepare(c);
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Cart/CartScreen.qml"), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreen") != nullptr; })) << ui->errors().toStdString();
+    }
+    void prepare(const Canvas& c) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+    }
+    CartViewModel* vm() {
+        QQuickItem* view = ui->findVisible("cartPanel");
+        if (!view) view = ui->findVisible("cartScreen");
+        return view ? qvariant_cast<CartViewModel*>(view->property("model")) : nullptr;
+    }
+    // A sheet (a popup, not an item of the view) by its objectName.
+    QObject* sheetNamed(const QString& name) {
+        for (const char* view : {"cartPanel", "cartScreen"}) {
+            QQuickItem* root = ui->find(QString::fromLatin1(view));
+            if (!root) continue;
+            for (QObject* o : root->findChildren<QObject*>(name))
+                if (o->property("opened").toBool()) return o;
+        }
+        return nullptr;
+    }
+    void closeSheet(const QString& name) {
+        if (QObject* s = sheetNamed(name)) QMetaObject::invokeMethod(s, "close");
+        ASSERT_TRUE(ui->waitFor([&] { return sheetNamed(name) == nullptr; }));
+    }
+    CustomerFormViewModel* form() {
+        QObject* sheet = sheetNamed(QStringLiteral("customerFormSheet"));
+        return sheet ? qvariant_cast<CustomerFormViewModel*>(sheet->property("model")) : nullptr;
+    }
+    void language(const char* locale) {
+        S::load(QString::fromLatin1(locale));
+        lang_ = QString::fromLatin1(locale).left(2);
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        return ui->click(name);
+    }
+    bool tapIn(const QString& container, const QString& name) {
+        QQuickItem* outer = ui->findVisible(container);
+        if (!outer) return false;
+        for (QQuickItem* i : outer->findChildren<QQuickItem*>()) {
+            if (i->objectName() != name || !i->isVisible()) continue;
+            ui->clickAt(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
+            return true;
+        }
+        return false;
+    }
+    bool toastSays(const QString& message) {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == message) return true;
+        return false;
+    }
+    int requestsTo(const std::string& method, const std::string& path) {
+        int n = 0;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == method && r.value("path", "") == path) ++n;
+        return n;
+    }
+    // Types at the end of the field's text.
+    void typeInto(const QString& field, const QString& text) {
+        ASSERT_TRUE(tap(field));
+        QTest::keyClick(ui->window(), Qt::Key_End);
+        ui->type(text);
+    }
+    QString shot(const QString& what, const Canvas& c) {
+        EXPECT_TRUE(ui->settle());
+        QTest::qWait(450);  // the sheets' and cards' animations
+        return ui->screenshot(QStringLiteral("cart_%1_%2_%3").arg(what, QString::fromLatin1(c.name), lang_));
+    }
+
+    std::unique_ptr<CartStack> stack;
+    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<QuickFixture> ui;
+    QString lang_ = QStringLiteral("en");
+};
+
+TEST_F(CartScreens, SeveralCartsInTabsWithSeatsAndTheGuestCount) {
+    openPanel(kDesktop);
+    auto* view = vm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("cartTab_0") != nullptr, true);
+    EXPECT_EQ(ui->findVisible("cartTabClose"), nullptr) << "the only cart has no close mark";
+
+    // A second cart: it becomes the active one and both tabs can be closed.
+    ASSERT_TRUE(tap("cartTabAdd"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->state().carts.size() == 2; }));
+    const QString first = stack->carts->state().carts.front().first;
+    const QString second = stack->carts->state().carts.back().first;
+    EXPECT_EQ(stack->carts->activeCartId(), second);
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartTab_1") != nullptr; }));
+    EXPECT_TRUE(stack->carts->activeCart().items.empty());
+    ASSERT_TRUE(stack->addLine(1));
+    ASSERT_TRUE(stack->addLine(2));
+    EXPECT_EQ(view->linesNewestFirst().size(), 2);
+
+    // The newest line stands first.
+    const QString newest = stack->carts->activeCart().items.back().name.value_or(QString());
+    EXPECT_EQ(view->linesNewestFirst().front().toMap().value("name").toString(), newest);
+
+    // Back to the first cart, then close the second: it holds lines, so the cashier is asked.
+    ASSERT_TRUE(tap("cartTab_0"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCartId() == first; }));
+    view->removeCart(second);
+    ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
+    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().removeCartConfirm());
+    DialogCenter::instance().top()->back();
+    ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() == nullptr; }));
+    EXPECT_EQ(stack->carts->state().carts.size(), 2u) << "kept after Back";
+    view->removeCart(second);
+    ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
+    DialogCenter::instance().top()->confirm();
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->state().carts.size() == 1; }));
+    EXPECT_EQ(stack->carts->activeCartId(), first);
+    view->removeCart(first);  // the last ordinary cart stays
+    QTest::qWait(100);
+    EXPECT_EQ(DialogCenter::instance().top(), nullptr);
+    EXPECT_EQ(stack->carts->activeCartId(), first);
+
+    // Dine in: the seat row, whose "−" stops at 0; a new line takes the current seat.
+    ASSERT_TRUE(tap("cartType_dineIn"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartSeatRow") != nullptr; }));
+    ASSERT_TRUE(tap("seatPlus"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().seat == 2; }));
+    ASSERT_TRUE(stack->addLine(3));
+    EXPECT_EQ(stack->carts->activeCart().items.back().seat, 2);
+    EXPECT_EQ(view->linesNewestFirst().front().toMap().value("seatText").toString(), QStringLiteral("Seat #2 "));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(tap("seatMinus"));
+        QTest::qWait(30);
+    }
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().seat == 0; }));
+
+    // The table, then the number of guests (the shop asks for it).
+    stack->setShop([](ShopSetting& s) { s.isCountGuest = true; });
+    ASSERT_TRUE(tap("cartTableButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
+    const QVariantMap table = view->tables().front().toMap();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("table_" + table.value("name").toString()) != nullptr; }));
+    shot(QStringLiteral("tables"), kDesktop);
+    ASSERT_TRUE(tap("table_" + table.value("name").toString()));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestConfirm") != nullptr; }));
+    EXPECT_EQ(stack->carts->crrTable()->id, table.value("id").toString());
+    const QString startText = table.value("pax").toString().isEmpty() ? QStringLiteral("1") : table.value("pax").toString();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestField") && ui->findVisible("guestField")->property("text").toString() == startText; }));
+    // Everything deleted: refused with its message, nothing stored.
+    for (int i = 0; i < startText.size(); ++i) ASSERT_TRUE(tap("guestKey_remove"));
+    ASSERT_TRUE(tap("guestConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().paxSheetInvalid()); }));
+    EXPECT_EQ(stack->carts->activeCart().numOfPeople, 1);
+    ASSERT_TRUE(tap("guestSuggest_2"));
+    ASSERT_TRUE(tap("guestKey_00"));  // appends: 200
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestField")->property("text").toString() == "200"; }));
+    ASSERT_TRUE(tap("guestSuggest_4"));
+    ASSERT_TRUE(tap("guestKey_2"));
+    shot(QStringLiteral("guests"), kDesktop);  // also outlasts the confirm button's throttle
+    ASSERT_TRUE(tap("guestConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().numOfPeople == 42; }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestConfirm") == nullptr; }));
+
+    // Placing the dine-in cart: this shop pays at once, so the payment opens with the new order.
+    ASSERT_TRUE(ui->waitFor([&] { return view->canPlace(); }));
+    const int before = requestsTo("POST", "/api/v1/kiosk/orders/place-order");
+    view->placeOrder();
+    view->placeOrder();  // a second tap while placing is dropped
+    ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/orders/place-order"), before + 1);
+    EXPECT_TRUE(toastSays(S::current().orderSuccess()));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty(); })) << "the placed cart closes";
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+}
+
+TEST_F(CartScreens, AToGoOrderAsksForAFreeTicketThenOpensThePayment) {
+    // An earlier order holds ticket 7.
+    stack->carts->add(UpdateCartTypeEvent{CartType::toGo});
+    ASSERT_TRUE(stack->addLine(0));
+    std::optional<QString> ticketError = QStringLiteral("pending");
+    stack->carts->add(CheckUniqueTicketEvent{7, [&](std::optional<QString> e) { ticketError = e; }});
+    ASSERT_TRUE(waitUntil([&] { return ticketError != QStringLiteral("pending"); }, 4000));
+    ASSERT_FALSE(ticketError);
+    stack->carts->add(PlaceOrderEvent{});
+    ASSERT_TRUE(waitUntil([&] { return stack->carts->state().status == CartStatus::success; }, 6000));
+    stack->carts->add(ClearCartEvent{});
+    ASSERT_TRUE(waitUntil([&] { return stack->carts->activeCart().items.empty(); }));
+
+    for (const char* lang : {"en_US", "vi_VN"}) {
+        language(lang);
+        for (const Canvas& c : {kSmall, kDesktop}) {
+            openScreen(c);
+            auto* view = vm();
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(view->isToGo());
+            ASSERT_TRUE(stack->addLine(1));
+            ASSERT_TRUE(stack->addLine(2));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreenLine_0") != nullptr; }));
+            EXPECT_EQ(ui->findVisible("cartScreenLine_1"), nullptr) << "one line until More";
+            ASSERT_TRUE(tap("cartShowMore"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreenLine_1") != nullptr; }));
+            shot(QStringLiteral("screen"), c);
+            stack->carts->add(ClearCartEvent{});
+            ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty(); }));
+        }
+    }
+    language("en_US");
+    openScreen(kSmall);
+    auto* view = vm();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(stack->addLine(1));
+
+    // The customer typed into the cart: a name and Enter, then the phone.
+    typeInto("cartCustomerName", QStringLiteral("Hoa"));
+    QTest::keyClick(ui->window(), Qt::Key_Return);
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->customer() && stack->carts->customer()->fullName == "Hoa"; }));
+    ui->type(QStringLiteral("0987654321"));
+    QTest::keyClick(ui->window(), Qt::Key_Return);
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->customer()->phoneNumber == "0987654321"; }));
+    EXPECT_EQ(ui->findVisible("cartCustomerPhone")->property("text").toString(), QStringLiteral("(098)-765-4321"));
+    EXPECT_FALSE(stack->carts->customer()->id.has_value());
+
+    // Placing without a ticket opens the ticket sheet; the taken number is refused.
+    ASSERT_TRUE(tap("cartPlace"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("ticketConfirm") != nullptr; }));
+    ASSERT_TRUE(tap("key_7"));
+    shot(QStringLiteral("ticket"), kSmall);
+    ASSERT_TRUE(tap("ticketConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().ticketNumberExist()); }, 6000));
+    EXPECT_NE(ui->findVisible("ticketConfirm"), nullptr) << "the sheet stays open";
+    EXPECT_FALSE(stack->carts->activeCart().ticketNumber.has_value());
+    EXPECT_EQ(root->navigator()->currentName() == QStringLiteral("/payment"), false);
+
+    // A free number closes the sheet and places the order without another tap.
+    ASSERT_TRUE(tap("key_remove"));
+    ASSERT_TRUE(tap("key_8"));
+    QTest::qWait(350);  // the confirm button's throttle
+    ASSERT_TRUE(tap("ticketConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
+    const auto body = [&] {
+        nlohmann::json last;
+        for (const auto& r : demo->requests())
+            if (r.value("path", "") == "/api/v1/kiosk/orders/place-order") last = nlohmann::json::parse(r.value("body", "{}"));
+        return last;
+    }();
+    EXPECT_EQ(body.value("ticketNumber", nlohmann::json()), 8);
+    EXPECT_EQ(body.value("customerName", nlohmann::json()), "Hoa");
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty(); }));
+    EXPECT_EQ(ui->findVisible("ticketConfirm"), nullptr);
+}
+
+TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
+    // Enough customers for two pages.
+    for (int i = 0; i < 24; ++i) {
+        Customer c;
+        c.firstName = QStringLiteral("Khách %1").arg(i, 2, 10, QLatin1Char('0'));
+        c.lastName = QStringLiteral("Demo");
+        c.phoneNumber = QStringLiteral("09880000%1").arg(i, 2, 10, QLatin1Char('0'));
+        ASSERT_TRUE(await(stack->customers->createCustomer(c)).data);
+    }
+    openPanel(kDesktop);
+    auto* view = vm();
+    ASSERT_NE(view, nullptr);
+    CustomerListViewModel* list = view->customers();
+    ASSERT_TRUE(tap("cartCustomerButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return !list->groups().isEmpty() && !list->loading(); }, 6000));
+    const auto held = [&] {
+        int n = 0;
+        for (const QVariant& g : list->groups()) n += g.toMap().value("customers").toList().size();
+        return n;
+    };
+    EXPECT_EQ(held(), 20);
+    list->loadMore();
+    ASSERT_TRUE(ui->waitFor([&] { return held() == 26; }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return list->loadMoreState() != QStringLiteral("idle"); }, 4000));
+    list->loadMore();
+    ASSERT_TRUE(ui->waitFor([&] { return list->loadMoreState() == QStringLiteral("noMore"); }, 4000));
+    const int pages = requestsTo("GET", "/api/v1/kiosk/customers");
+    list->loadMore();  // nothing more is asked
+    QTest::qWait(700);
+    EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/customers"), pages);
+    EXPECT_NE(ui->findVisible("customerCreate"), nullptr);
+
+    // Typing searches once, 500 ms after the last key; page 1 makes loading more possible again.
+    typeInto("customerSearch", QStringLiteral("Lan"));
+    ASSERT_TRUE(ui->waitFor([&] { return held() == 1; }, 4000));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/customers"), pages + 1);
+    EXPECT_EQ(list->loadMoreState(), QStringLiteral("idle"));
+    shot(QStringLiteral("customers"), kDesktop);
+
+    // Picking a customer attaches it and closes the list.
+    ASSERT_TRUE(tap("customerRow_cus-1"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->customer() && stack->carts->customer()->id == "cus-1"; }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerSearch") == nullptr; }));
+    EXPECT_EQ(view->customerText(), QStringLiteral("Nguyễn Lan"));
+
+    // Reopening keeps the search and loads nothing; the attached customer is marked.
+    const int asked = requestsTo("GET", "/api/v1/kiosk/customers");
+    ASSERT_TRUE(tap("cartCustomerButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerRow_cus-1") != nullptr; }));
+    EXPECT_TRUE(list->groups().front().toMap().value("customers").toList().front().toMap().value("selected").toBool());
+    EXPECT_EQ(ui->findVisible("customerSearch")->property("text").toString(), QStringLiteral("Lan"));
+    QTest::qWait(600);
+    EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/customers"), asked);
+
+    // The detail of a customer: read-only for a cashier, Confirm off.
+    ASSERT_TRUE(tapIn("customerRow_cus-1", "customerEdit"));
+    ASSERT_TRUE(ui->waitFor([&] { return form() != nullptr; }));
+    EXPECT_TRUE(form()->editMode());
+    EXPECT_FALSE(form()->enableForm());
+    EXPECT_FALSE(form()->phoneEnabled());
+    EXPECT_EQ(form()->phone(), QStringLiteral("(090)-123-4567"));
+    EXPECT_FALSE(form()->confirm());
+    shot(QStringLiteral("customer_detail"), kDesktop);
+    closeSheet(QStringLiteral("customerFormSheet"));
+}
+
+TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
+    for (const char* lang : {"en_US", "vi_VN"}) {
+        language(lang);
+        for (const Canvas& c : {kDesktop, kSmall}) {
+            openPanel(c);
+            auto* view = vm();
+            ASSERT_NE(view, nullptr);
+            ASSERT_TRUE(stack->addLine(0));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
+            shot(QStringLiteral("panel"), c);
+            ASSERT_TRUE(tap("cartCustomerButton"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerRow_cus-2") != nullptr; }, 6000));
+            shot(QStringLiteral("customers"), c);
+            ASSERT_TRUE(tap("customerCreate"));
+            ASSERT_TRUE(ui->waitFor([&] { return form() != nullptr; }));
+            // Confirm on an empty form: every required field says why, nothing is sent.
+            const int posts = requestsTo("POST", "/api/v1/kiosk/customers");
+            EXPECT_FALSE(form()->confirm());
+            EXPECT_EQ(form()->errors().value("email").toString(), S::current().fieldNotEmpty());
+            EXPECT_EQ(form()->errors().value("firstName").toString(), S::current().fieldNotEmpty());
+            shot(QStringLiteral("customer_form"), c);
+            EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/customers"), posts);
+            closeSheet(QStringLiteral("customerFormSheet"));
+            closeSheet(QStringLiteral("customerSheet"));
+            stack->carts->add(ClearCartEvent{});
+            DialogCenter::instance().dismissAll();
+        }
+    }
+    language("en_US");
+    openPanel(kDesktop);
+    ASSERT_TRUE(tap("cartCustomerButton"));
+    ASSERT_TRUE(tap("customerCreate"));
+    ASSERT_TRUE(ui->waitFor([&] { return form() != nullptr; }));
+    CustomerFormViewModel* f = form();
+    typeInto("formEmail", QStringLiteral("hoa@example.com"));
+    typeInto("formPhone", QStringLiteral("090123456"));  // nine digits
+    typeInto("formFirstName", QStringLiteral("Hoa"));
+    typeInto("formLastName", QStringLiteral("Lê"));
+    EXPECT_EQ(f->errors().value("phoneNumber").toString(), S::current().validPhone());
+    EXPECT_FALSE(f->confirm());
+    // The tenth digit gives the number of a customer who exists already: refused by the back
+    // office, the typed values stay.
+    typeInto("formPhone", QStringLiteral("7"));
+    EXPECT_EQ(f->phone(), QStringLiteral("(090)-123-4567"));
+    EXPECT_EQ(f->errors().value("phoneNumber").toString(), QString());
+    ASSERT_TRUE(f->confirm());
+    ASSERT_TRUE(ui->waitFor([&] { return !f->busy(); }, 6000));
+    EXPECT_TRUE(toastSays(S::current().networkFailed()));
+    EXPECT_EQ(f->email(), QStringLiteral("hoa@example.com"));
+    EXPECT_EQ(f->firstName(), QStringLiteral("Hoa"));
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+    ASSERT_NE(form(), nullptr) << "the sheet stays open";
+
+    // Another number: created, the sheet closes and the list holds the new customer.
+    ASSERT_TRUE(tap("formPhone"));
+    QTest::keyClick(ui->window(), Qt::Key_End);
+    QTest::keyClick(ui->window(), Qt::Key_Backspace);
+    ui->type(QStringLiteral("9"));
+    EXPECT_EQ(f->phone(), QStringLiteral("(090)-123-4569"));
+    ASSERT_TRUE(f->confirm());
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().customerCreateSuccess()); }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return form() == nullptr; }));
+    const auto sent = demo->requests();
+    nlohmann::json created;
+    for (const auto& r : sent)
+        if (r.value("method", "") == "POST" && r.value("path", "") == "/api/v1/kiosk/customers")
+            created = nlohmann::json::parse(r.value("body", "{}"));
+    EXPECT_EQ(created.value("phoneNumber", nlohmann::json()), "0901234569");
+    EXPECT_EQ(created.value("lastName", nlohmann::json()), "Lê");
+    CustomerListViewModel* list = vm()->customers();
+    ASSERT_TRUE(ui->waitFor([&] { return list->customer(QStringLiteral("cus-3")).has_value(); }, 6000));
+    EXPECT_FALSE(stack->carts->customer().has_value()) << "a new customer is not attached";
+}
+
+}  // namespace
