@@ -50,11 +50,11 @@ struct PosStyles {
     PosColor color = PosColor::black;
 
     struct Patch {
-        std::optional<PosAlign> align;
-        std::optional<bool> bold;
-        std::optional<PosColor> color;
-        std::optional<PosTextSize> height;
-        std::optional<PosTextSize> width;
+        std::optional<PosAlign> align{};
+        std::optional<bool> bold{};
+        std::optional<PosColor> color{};
+        std::optional<PosTextSize> height{};
+        std::optional<PosTextSize> width{};
     };
     PosStyles copyWith(const Patch& p) const {
         PosStyles c = *this;
