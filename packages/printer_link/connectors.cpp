@@ -118,7 +118,11 @@ QCoro::Task<bool> TCPPrinterConnector::send(QByteArray bytes, std::optional<USBP
 QCoro::Task<bool> TCPPrinterConnector::disconnect(std::optional<USBPrinterDeviceConnector>) {
     if (!socket_) co_return false;
     socket_->flush();
-    co_await delay(params_.closePause);
+    // The whole pause: a coarse timer may fire a little early.
+    QElapsedTimer paused;
+    paused.start();
+    while (paused.elapsed() < params_.closePause.count())
+        co_await delay(std::chrono::milliseconds(params_.closePause.count() - paused.elapsed()));
     if (!socket_) co_return false;
     // A printer that reset the connection during the job did not take all of it.
     const bool ok = !failed_ && socket_->state() == QAbstractSocket::ConnectedState && socket_->bytesToWrite() == 0;
