@@ -150,14 +150,19 @@ QImage renderReceipt(const EscposTranscript& t, int widthDots) {
             y += 24;
             continue;
         }
-        font.setPixelSize(20 * l.height);
+        font.setPixelSize(20);
         font.setBold(l.bold);
-        font.setStretch(100 * l.width);
         p.setFont(font);
         p.setPen(l.red ? QColor(200, 0, 0) : QColor(0, 0, 0));
         const int textWidth = int(l.text.size()) * kCharW * l.width;
         const int left = l.align == 1 ? (widthDots - textWidth) / 2 : l.align == 2 ? widthDots - textWidth : 0;
-        p.drawText(QRect(left, y, widthDots, kLineH * l.height), Qt::AlignLeft | Qt::AlignVCenter, l.text);
+        // A character cell of 12 x 30 dots, multiplied by the line's size.
+        p.save();
+        p.translate(left, y);
+        p.scale(l.width, l.height);
+        for (int c = 0; c < int(l.text.size()); ++c)
+            p.drawText(QRect(c * kCharW, 0, kCharW, kLineH), Qt::AlignCenter, QString(l.text.at(c)));
+        p.restore();
         y += kLineH * l.height;
         if (l.cutAfter) {
             p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
