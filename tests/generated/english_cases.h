@@ -513,6 +513,7 @@ inline const PlainCase kPlainCases[] = {
     {"cartsClearedOnLeaving", -1, u"The items in the carts will be cleared. Do you want to continue?", [](const S& s) { return s.cartsClearedOnLeaving(); }},
     {"shiftCloseFailed", -1, u"The shift could not be closed. You are still signed in, please try again.", [](const S& s) { return s.shiftCloseFailed(); }},
     {"quickSalePriceRequired", -1, u"The price must be greater than 0", [](const S& s) { return s.quickSalePriceRequired(); }},
+    {"printReprint", -1, u"Reprint", [](const S& s) { return s.printReprint(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},
@@ -1186,6 +1187,7 @@ inline const ArgCase kArgCases[] = {
     {"orderApply", [](const S& s) { return s.orderApply(QStringLiteral("T1")); }, u"No. T1 orders will keep applied:"},
     {"mergeOrderTitle", [](const S& s) { return s.mergeOrderTitle(QVariant(40)); }, u"Merge order No. 40"},
     {"averageSpendValue", [](const S& s) { return s.averageSpendValue(QStringLiteral("T1")); }, u"T1 per customer"},
+    {"printerOfflineNotPrinted", [](const S& s) { return s.printerOfflineNotPrinted(QStringLiteral("T1")); }, u"Printer T1 offline — not printed"},
 };
 
 }  // namespace pos::test
