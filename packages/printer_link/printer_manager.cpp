@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <utility>
 
 namespace pos::printer {
 
@@ -34,7 +35,7 @@ QCoro::Task<bool> PrinterManager::connect(PrinterDeviceConnector params) {
     sendFailed_ = false;
     connected_ = co_await connector_->connect(std::move(params));
     if (connected_) co_await sendBuilt(generator_.reset());
-    co_return connected_;
+    co_return std::as_const(connected_);
 }
 
 QCoro::Task<bool> PrinterManager::disconnect() {

@@ -5,6 +5,10 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace pos::test {
@@ -49,9 +53,36 @@ FakeNetworkPrinter::FakeNetworkPrinter(QObject* parent) : QObject(parent) {
     });
 }
 
-FakeNetworkPrinter::~FakeNetworkPrinter() = default;
+FakeNetworkPrinter::~FakeNetworkPrinter() {
+    filler_.reset();
+    if (silentSocket_ >= 0) ::close(silentSocket_);
+}
+
+void FakeNetworkPrinter::unanswered() {
+    server_->close();
+    if (silentSocket_ >= 0) return;
+    // A listener with no room in its queue: once one connection waits there, the system drops
+    // every further attempt without an answer.
+    silentSocket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    ::setsockopt(silentSocket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(port_));
+    a.sin_addr.s_addr = htonl(address_.toIPv4Address());
+    if (::bind(silentSocket_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(silentSocket_, 0) != 0)
+        throw std::runtime_error("the fake printer cannot go silent");
+    filler_ = std::make_unique<QTcpSocket>();
+    filler_->connectToHost(address_, quint16(port_));
+    if (!filler_->waitForConnected(2000)) throw std::runtime_error("the fake printer's queue could not be filled");
+}
 
 void FakeNetworkPrinter::listen() {
+    if (silentSocket_ >= 0) {
+        filler_.reset();
+        ::close(silentSocket_);
+        silentSocket_ = -1;
+    }
     if (server_->isListening()) return;
     if (!server_->listen(address_, quint16(port_))) throw std::runtime_error("the fake printer cannot listen again");
 }

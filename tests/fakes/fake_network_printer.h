@@ -27,6 +27,8 @@ public:
 
     explicit FakeNetworkPrinter(QObject* parent = nullptr);
     ~FakeNetworkPrinter() override;
+    FakeNetworkPrinter(const FakeNetworkPrinter&) = delete;
+    FakeNetworkPrinter& operator=(const FakeNetworkPrinter&) = delete;
 
     QString address() const { return address_.toString(); }
     int port() const { return port_; }
@@ -41,6 +43,9 @@ public:
     void stall();
     // Each connection is read only this long after it was taken.
     void delayReads(int ms);
+    // Connection attempts are never answered (the printer is off the network): they wait for
+    // the sender's own time-out.
+    void unanswered();
 
     const std::vector<Connection>& connections() const { return connections_; }
     int closedConnections() const;
@@ -65,6 +70,8 @@ private:
     qint64 dropAfter_ = 0;
     int delayMs_ = 0;
     std::vector<Connection> connections_;
+    int silentSocket_ = -1;                  // a listener whose queue is kept full
+    std::unique_ptr<QTcpSocket> filler_;     // the connection that fills it
 };
 
 }  // namespace pos::test

@@ -123,6 +123,26 @@ TEST(PrinterManager, ARefusedPrinterFailsAtOnceAndGetsNothing) {
     EXPECT_TRUE(printer.connections().empty());
 }
 
+TEST(PrinterManager, AnUnansweredPrinterFailsAfterTheConnectTimeOut) {
+    FakeNetworkPrinter printer;
+    printer.unanswered();
+    PrinterManager m = makeManager();
+    TCPPrinterDeviceConnector params = at(printer);
+    params.timeout = 700ms;
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(test::await(m.connect(params)));
+    EXPECT_GE(t.elapsed(), 700);
+    EXPECT_LT(t.elapsed(), 3000);
+    // Back on the network: the next connection is a normal one, and no reset went out before.
+    printer.record();
+    ASSERT_TRUE(test::await(m.connect(at(printer))));
+    EXPECT_TRUE(test::await(m.disconnect()));
+    ASSERT_TRUE(printer.waitForClosed(1));
+    ASSERT_EQ(printer.connections().size(), 1u);
+    EXPECT_EQ(printer.connections()[0].bytes, hex("1B 40"));
+}
+
 TEST(PrinterManager, ADroppedConnectionEndsTheJobAndNothingMoreIsSent) {
     FakeNetworkPrinter printer;
     printer.dropAfter(10);
