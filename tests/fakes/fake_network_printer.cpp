@@ -45,6 +45,10 @@ FakeNetworkPrinter::FakeNetworkPrinter(QObject* parent) : QObject(parent) {
     }
     if (!server_) throw std::runtime_error("no free loopback address for a fake printer");
     QObject::connect(server_.get(), &QTcpServer::newConnection, this, [this] {
+        // Closes that have arrived count before a new connection: the system delivered them
+        // first, even when the event loop reports the new connection first.
+        for (QTcpSocket* open : findChildren<QTcpSocket*>(QString(), Qt::FindDirectChildrenOnly))
+            if (open->state() == QAbstractSocket::ConnectedState && open->readBufferSize() == 0) open->waitForReadyRead(0);
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
             socket->setParent(this);
             connections_.push_back(Connection{.openedMs = now()});

@@ -4,6 +4,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
 #include "fakes/fake_network_printer.h"
+#include "generated/s.h"
 #include "support/async_test.h"
 #include "support/printer_transcript.h"
 
