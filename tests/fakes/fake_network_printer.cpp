@@ -27,7 +27,9 @@ qint64 now() {
 }
 
 int& nextHost() {
-    static int host = 2;
+    // Each process starts at its own place, so test processes running side by side rarely
+    // meet on an address (and move on when they do).
+    static int host = 2 + int(QCoreApplication::applicationPid() % 200);
     return host;
 }
 }  // namespace
@@ -60,10 +62,15 @@ FakeNetworkPrinter::FakeNetworkPrinter(QObject* parent) : QObject(parent) {
 FakeNetworkPrinter::~FakeNetworkPrinter() {
     filler_.reset();
     if (silentSocket_ >= 0) ::close(silentSocket_);
+    if (reservedSocket_ >= 0) ::close(reservedSocket_);
 }
 
 void FakeNetworkPrinter::unanswered() {
     server_->close();
+    if (reservedSocket_ >= 0) {
+        ::close(reservedSocket_);
+        reservedSocket_ = -1;
+    }
     if (silentSocket_ >= 0) return;
     // A listener with no room in its queue: once one connection waits there, the system drops
     // every further attempt without an answer.
@@ -82,6 +89,10 @@ void FakeNetworkPrinter::unanswered() {
 }
 
 void FakeNetworkPrinter::listen() {
+    if (reservedSocket_ >= 0) {
+        ::close(reservedSocket_);
+        reservedSocket_ = -1;
+    }
     if (silentSocket_ >= 0) {
         filler_.reset();
         ::close(silentSocket_);
@@ -96,7 +107,24 @@ void FakeNetworkPrinter::record() {
     listen();
 }
 
-void FakeNetworkPrinter::refuse() { server_->close(); }
+void FakeNetworkPrinter::refuse() {
+    server_->close();
+    // The address stays this printer's: bound without listening, it answers every attempt with
+    // a refusal, and no fake printer of another test process can take it meanwhile.
+    // Without address reuse: with it, another process could listen on the address beside it.
+    reservedSocket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(port_));
+    a.sin_addr.s_addr = htonl(address_.toIPv4Address());
+    if (::bind(reservedSocket_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        // Old connections of the address still wait out their close: share it after all.
+        const int on = 1;
+        ::setsockopt(reservedSocket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        if (::bind(reservedSocket_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+            throw std::runtime_error("the fake printer lost its address");
+    }
+}
 
 void FakeNetworkPrinter::dropAfter(qint64 bytes) {
     listen();
