@@ -55,7 +55,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1055);
+    EXPECT_EQ(checked, 1057);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
@@ -65,7 +65,7 @@ TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
         EXPECT_EQ(c.call(s), QString::fromUtf16(c.expected)) << c.key;
         keys.insert(c.key);
     }
-    EXPECT_EQ(keys.size(), 91u);
+    EXPECT_EQ(keys.size(), 92u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EnglishTexts, ::testing::Values("en", "en_US", "fr"));
@@ -88,7 +88,7 @@ TEST(CatalogueFile, ListsEveryMessageOnce) {
     }
     for (const auto& k : plainKeys) EXPECT_TRUE(en.contains(k)) << k;
     for (const auto& k : argKeys) EXPECT_TRUE(en.contains(k)) << k;
-    EXPECT_EQ(messages::kMessageCount, 1146);
+    EXPECT_EQ(messages::kMessageCount, 1148);
 }
 
 TEST(CatalogueFile, ArgumentOrderAndKinds) {

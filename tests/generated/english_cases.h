@@ -517,6 +517,7 @@ inline const PlainCase kPlainCases[] = {
     {"paymentCancelNotConfirmed", -1, u"The payment could not be cancelled yet. It is still waiting.", [](const S& s) { return s.paymentCancelNotConfirmed(); }},
     {"orderPlacedAlready", -1, u"The order of this cart is placed already", [](const S& s) { return s.orderPlacedAlready(); }},
     {"removeCartConfirm", -1, u"This cart has items. Do you want to remove it?", [](const S& s) { return s.removeCartConfirm(); }},
+    {"printReprint", -1, u"Reprint", [](const S& s) { return s.printReprint(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},
@@ -1190,6 +1191,7 @@ inline const ArgCase kArgCases[] = {
     {"orderApply", [](const S& s) { return s.orderApply(QStringLiteral("T1")); }, u"No. T1 orders will keep applied:"},
     {"mergeOrderTitle", [](const S& s) { return s.mergeOrderTitle(QVariant(40)); }, u"Merge order No. 40"},
     {"averageSpendValue", [](const S& s) { return s.averageSpendValue(QStringLiteral("T1")); }, u"T1 per customer"},
+    {"printerOfflineNotPrinted", [](const S& s) { return s.printerOfflineNotPrinted(QStringLiteral("T1")); }, u"Printer T1 offline — not printed"},
 };
 
 }  // namespace pos::test

@@ -87,6 +87,7 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "invIngredientSkuRequiredToPrintLabel", "actualQuantity", "invQrScannerSubtitle",
     "invQrScannerTitle", "invIngredientFailedToPrintLabel", "invIngredientLabelsPrintedSuccessfully",
     "invDashboardLowStockAlertsSub",
+    "printerOfflineNotPrinted", "printReprint",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

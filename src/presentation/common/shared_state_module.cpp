@@ -30,6 +30,7 @@
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_module.h"
+#include "presentation/common/printer/printer_module.h"
 
 namespace pos {
 
@@ -170,6 +171,7 @@ void registerSharedStateHolders(ServiceLocator& l) {
     // The selling holders (carts, discounts, the gift-card cart), made on first use.
     registerCartHolders(l);
     registerOrderEditHolders(l);
+    registerPrinterHolders(l);
 }
 
 void resetSharedStateSeams() {

@@ -1,0 +1,61 @@
+// ESC/POS bytes of a ticket: a 100-line receipt (title, items with Vietnamese names as rows,
+// separators, totals, cut) and a full-width raster picture of 576 x 2000 dots.
+#include "escpos_generator/generator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using namespace pos::escpos;
+
+void receipt100Lines(benchmark::State& state) {
+    const CapabilityProfile profile = CapabilityProfile::load();
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        Generator g(PaperSize::mm80, profile);
+        QByteArray out = g.reset();
+        out += g.text(QStringLiteral("Cà Phê Sương Sớm – Quận 1"), presets::title());
+        out += g.text(QStringLiteral("Bàn 12 · Order #1052"), presets::centered());
+        out += g.textAsRow(QStringLiteral("-"));
+        for (int i = 0; i < 90; ++i) {
+            if (i % 10 == 9) out += g.text(QStringLiteral("  + Ít đá, thêm trân châu"), presets::defaultStyle());
+            else out += g.textAsRow(QStringLiteral(" "), QStringLiteral("%1 x Trà sữa ô long").arg(i % 3 + 1), QStringLiteral("45.000đ"));
+        }
+        out += g.textAsRow(QStringLiteral("-"));
+        for (int i = 0; i < 4; ++i) out += g.textAsRow(QStringLiteral(" "), QStringLiteral("Subtotal"), QStringLiteral("4.050.000đ"));
+        out += g.text(QStringLiteral("TOTAL 4.050.000đ"), presets::largeCentered());
+        out += g.text(QStringLiteral("Cảm ơn quý khách!"), presets::centered());
+        out += g.feed(2);
+        out += g.cut();
+        bytes = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(receipt100Lines)->Unit(benchmark::kMicrosecond);
+
+void raster576x2000(benchmark::State& state) {
+    QImage picture(576, 2000, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    for (int y = 0; y < 2000; y += 7) p.drawLine(0, y, 575, 2000 - y);
+    p.end();
+    Generator g(PaperSize::mm80, CapabilityProfile::load());
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        g.reset();
+        const QByteArray out = g.image(picture);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(raster576x2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

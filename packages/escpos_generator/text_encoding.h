@@ -1,0 +1,17 @@
+#pragma once
+// How text becomes printer bytes. Printers get one byte per character of the Latin-1 range and
+// no code-page command; what lies outside is transliterated (accents dropped, đ to d) and what
+// is still outside becomes '?', so a ticket never fails on a guest's name or a product's.
+#include <QByteArray>
+#include <QString>
+
+namespace pos::escpos {
+
+// Accented Latin letters as plain ones ("Phở Bò" → "Pho Bo", "Đà" → "Da"); other text unchanged.
+QString removeDiacritics(const QString& text);
+
+// The typographic marks receipts carry (’ ´ » no-break space •) as their plain forms, then one
+// byte per character: Latin-1 as it stands, anything else transliterated or '?'.
+QByteArray encodeLatin1(const QString& text);
+
+}  // namespace pos::escpos

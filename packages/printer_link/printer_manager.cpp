@@ -1,0 +1,101 @@
+#include "printer_link/printer_manager.h"
+
+#include "escpos_generator/text_encoding.h"
+#include "printer_link/connectors.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <utility>
+
+namespace pos::printer {
+
+PrinterManager::PrinterManager(escpos::PaperSize paperSize, escpos::CapabilityProfile profile)
+    : generator_(paperSize, std::move(profile), 5) {
+    generator_.supportColor = false;
+    generator_.fontMode = false;
+    generator_.bigFont = true;
+}
+
+PrinterManager::~PrinterManager() = default;
+
+QCoro::Task<bool> PrinterManager::connect(PrinterDeviceConnector params) {
+    if (std::holds_alternative<USBPrinterDeviceConnector>(params)) {
+        usb_ = std::get<USBPrinterDeviceConnector>(params);
+        connector_ = std::make_unique<USBPrinterConnector>();
+        builtIn_ = false;
+    } else if (std::holds_alternative<SunmiPrinterDeviceConnector>(params)) {
+        usb_.reset();
+        connector_ = std::make_unique<SunmiPrinterConnector>();
+        builtIn_ = true;
+    } else {
+        usb_.reset();
+        connector_ = std::make_unique<TCPPrinterConnector>();
+        builtIn_ = false;
+    }
+    sendFailed_ = false;
+    connected_ = co_await connector_->connect(std::move(params));
+    if (connected_) co_await sendBuilt(generator_.reset());
+    co_return std::as_const(connected_);
+}
+
+QCoro::Task<bool> PrinterManager::disconnect() {
+    if (!connector_) co_return false;
+    const bool ok = co_await connector_->disconnect(usb_);
+    connected_ = false;
+    co_return ok && !sendFailed_;
+}
+
+QCoro::Task<bool> PrinterManager::sendBuilt(QByteArray bytes) {
+    if (!connector_ || !connected_ || sendFailed_) co_return false;
+    const bool ok = co_await connector_->send(std::move(bytes), usb_);
+    if (!ok) sendFailed_ = true;
+    co_return ok;
+}
+
+QCoro::Task<bool> PrinterManager::send(QByteArray bytes) { return sendBuilt(std::move(bytes)); }
+
+QCoro::Task<bool> PrinterManager::text(QString text, escpos::PosStyles styles) {
+    // Trailing white space goes; built before the send, so the remembered style follows call order.
+    while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
+    QByteArray bytes = generator_.text(escpos::removeDiacritics(text), styles);
+    return sendBuilt(std::move(bytes));
+}
+
+QCoro::Task<bool> PrinterManager::textAsRow(QString ch, QString start, QString end) {
+    QByteArray bytes = generator_.textAsRow(escpos::removeDiacritics(ch), escpos::removeDiacritics(start),
+                                            escpos::removeDiacritics(end));
+    return sendBuilt(std::move(bytes));
+}
+
+QCoro::Task<bool> PrinterManager::rawBytes(QByteArray bytes) { return sendBuilt(generator_.rawBytes(bytes)); }
+QCoro::Task<bool> PrinterManager::setStyles() { return sendBuilt(generator_.setStyles(escpos::presets::centered())); }
+QCoro::Task<bool> PrinterManager::reset() { return sendBuilt(generator_.reset()); }
+QCoro::Task<bool> PrinterManager::feed(int n) { return sendBuilt(generator_.feed(n)); }
+QCoro::Task<bool> PrinterManager::cut() { return sendBuilt(generator_.cut()); }
+QCoro::Task<bool> PrinterManager::drawer() { return sendBuilt(generator_.drawer()); }
+
+QCoro::Task<bool> PrinterManager::image(QImage picture) {
+    if (builtIn_) co_return false;
+    QByteArray bytes = generator_.image(picture);
+    co_return co_await sendBuilt(std::move(bytes));
+}
+
+void PrinterManager::setGlobalThermalPrinterSetting() {
+    generator_.supportColor = false;
+    generator_.maxCharsPerLine.reset();
+    generator_.fontMode = false;
+    generator_.bigFont = true;
+}
+
+QCoro::Task<std::vector<DeviceInfoModel>> PrinterManager::discovers() {
+    TCPPrinterConnector tcp;
+    USBPrinterConnector usb;
+    auto tcpTask = tcp.discoverPrinters();
+    auto usbTask = usb.discoverPrinters();
+    std::vector<DeviceInfoModel> found = co_await tcpTask;
+    const std::vector<DeviceInfoModel> usbFound = co_await usbTask;
+    found.insert(found.end(), usbFound.begin(), usbFound.end());
+    co_return found;
+}
+
+}  // namespace pos::printer

@@ -1,0 +1,92 @@
+#pragma once
+// The one holder through which every feature prints and the setup screens change the list of
+// printers. It keeps the stations of this terminal and its station name, answers which
+// stations take which document, and turns a print event into one job per station, queued under
+// the station's physical printer so that one printer never gets two connections at a time.
+//
+// A job that cannot reach its printer, or whose printer stops taking data, ends there: nothing
+// is retried on its own (a half printed ticket printed again would be worse than a missing
+// one). The failure goes out as a notice that carries the reprint of that job.
+#include "common/core/state_holder.h"
+#include "presentation/common/printer/printer_device_events.h"
+#include "presentation/common/printer/printer_device_state.h"
+
+#include <QCoroTask>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+namespace pos {
+
+class AppInteractor;
+class DataManager;
+class QueueManager;
+class ReceiptRepository;
+namespace printer {
+class PrinterManager;
+}
+
+// A job that did not print.
+struct PrintFailure {
+    QString stationId;
+    QString printerName;  // the station's name, else its printer key
+    QString message;      // "Printer … offline — not printed"
+    std::function<void()> reprint;  // queues the same job for the same station again
+};
+
+class PrinterDeviceBloc : public Bloc<PrinterDeviceState> {
+    Q_OBJECT
+public:
+    using StationJob = std::function<QCoro::Task<>(printer::PrinterManager&)>;
+    using PrinterGroups = std::vector<std::pair<QString, std::vector<POSPrinterDevice>>>;
+
+    struct Options {
+        int connectAttempts = 3;
+        // Waits after failed attempt n: base × 2^n × a random factor in [0.75, 1.25).
+        std::chrono::milliseconds retryBase{400};
+        // Between a network printer's last flush and its close.
+        std::chrono::milliseconds closePause{1000};
+        std::chrono::milliseconds connectTimeout{10000};
+        std::chrono::milliseconds writeTimeout{10000};
+    };
+
+    PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppInteractor> app,
+                      std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue, Options options);
+    PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppInteractor> app,
+                      std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue);
+
+    // Station lists, from the current state in list order.
+    std::vector<POSPrinterDevice> customerDevices() const;
+    std::vector<POSPrinterDevice> serviceReceiptDevices() const;
+    std::vector<POSPrinterDevice> afterServingDevices() const;
+    std::vector<POSPrinterDevice> shiftDevices() const;
+    std::vector<POSPrinterDevice> labelDevices() const;
+    std::vector<POSPrinterDevice> enableDevices() const;
+    bool hasAnyDeviceShiftAuto() const { return !shiftDevices().empty(); }
+
+    // Stations grouped by their physical printer, keys in order of first use; stations
+    // without a printer key are left out.
+    static PrinterGroups buildMapDevice(const std::vector<POSPrinterDevice>& stations);
+    // Queues the job once per station under its printer's key; answers false when no station
+    // has a printer.
+    bool queueForStations(const std::vector<POSPrinterDevice>& stations, const QString& jobName, StationJob job);
+
+    // Jobs that did not print, as they fail.
+    Subscription listenFailures(std::function<void(const PrintFailure&)> listener);
+
+private:
+    void queueStationJob(const QString& key, POSPrinterDevice station, QString jobName, StationJob job);
+    QCoro::Task<> runStationJob(std::shared_ptr<PrinterDeviceBloc> keepAlive, POSPrinterDevice station, QString jobName,
+                                StationJob job);
+    QCoro::Task<std::unique_ptr<printer::PrinterManager>> connectStation(POSPrinterDevice station);
+    void reportFailure(const POSPrinterDevice& station, const QString& key, const QString& jobName, StationJob job);
+
+    std::shared_ptr<DataManager> data_;
+    std::shared_ptr<AppInteractor> app_;
+    std::shared_ptr<ReceiptRepository> receipts_;
+    QueueManager& queue_;
+    Options options_;
+    StateStream<PrintFailure> failures_;
+};
+
+}  // namespace pos

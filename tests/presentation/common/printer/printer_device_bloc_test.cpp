@@ -1,0 +1,339 @@
+#include "presentation/common/printer/printer_device_bloc.h"
+
+#include "common/queue/queue_manager.h"
+#include "data/local/manager/data_manager.h"
+#include "data/local/prefs/preference_store.h"
+#include "fakes/fake_network_printer.h"
+#include "generated/s.h"
+#include "support/async_test.h"
+#include "support/printer_transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace pos {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeNetworkPrinter;
+
+QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
+
+// The printer box and the station-name preference in memory.
+class PrinterStore final : public DataManager {
+public:
+    PrinterStore() {
+        std::shared_ptr<PreferenceStore> store(safeSharedPreferences(dir_.filePath(QStringLiteral("prefs"))));
+        prefs_ = std::make_unique<AppPreferencesImpl>(store, [] { return QStringLiteral("en"); });
+    }
+    std::vector<POSPrinterDevice> printers;
+    bool failReads = false;
+    int saves = 0;
+
+    QCoro::Task<> init() override { co_return; }
+    AppPreferencesImpl& preferences() override { return *prefs_; }
+    BoxStore* boxStore() override { return nullptr; }
+    std::vector<Product> getProducts() override { return {}; }
+    std::optional<Product> getProduct(const QString&) override { return std::nullopt; }
+    void saveProducts(const std::vector<Product>&) override {}
+    void updateProduct(const Product&) override {}
+    void updateProducts(const std::vector<Product>&) override {}
+    void deleteProductByIds(const std::vector<QString>&) override {}
+    std::vector<POSPrinterDevice> getPrinters() override {
+        if (failReads) throw std::runtime_error("printer box unreadable");
+        return printers;
+    }
+    void savePrinters(const std::vector<POSPrinterDevice>& list) override {
+        ++saves;
+        printers = list;
+    }
+    void updatePrinter(const POSPrinterDevice& p) override {
+        for (auto& q : printers)
+            if (q.id == p.id) {
+                q = p;
+                return;
+            }
+        printers.push_back(p);
+    }
+    void deletePrinter(const QString& id) override {
+        auto it = std::find_if(printers.begin(), printers.end(), [&](const auto& p) { return p.id == id; });
+        if (it != printers.end()) printers.erase(it);
+    }
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return std::nullopt; }
+    QCoro::Task<> writeAccessToken(QString) override { co_return; }
+    QCoro::Task<> deleteAccessToken() override { co_return; }
+    QCoro::Task<> deleteRefreshToken() override { co_return; }
+    QCoro::Task<> clearAll() override { co_return; }
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<AppPreferencesImpl> prefs_;
+};
+
+POSPrinterDevice station(const QString& id, std::vector<BillType> bills, std::optional<QString> ip = QStringLiteral("10.0.0.1")) {
+    POSPrinterDevice d = POSPrinterDevice::create();
+    d.id = id;
+    d.name = id;
+    d.billTypes = std::move(bills);
+    d.ip = std::move(ip);
+    return d;
+}
+
+POSPrinterDevice at(POSPrinterDevice d, const FakeNetworkPrinter& printer) {
+    d.ip = printer.address();
+    d.port = printer.port();
+    return d;
+}
+
+std::vector<QString> ids(const std::vector<POSPrinterDevice>& list) {
+    std::vector<QString> out;
+    for (const auto& d : list) out.push_back(d.id);
+    return out;
+}
+
+struct Callback {
+    std::vector<std::optional<QString>> answers;
+    PrinterCallback fn() {
+        return [this](std::optional<QString> a) { answers.push_back(std::move(a)); };
+    }
+};
+
+class PrinterDeviceBlocTest : public ::testing::Test {
+protected:
+    void SetUp() override { make({}); }
+    void TearDown() override {
+        queue.disposeAll();
+        test::waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+    }
+    void make(PrinterDeviceBloc::Options options) {
+        options.closePause = 200ms;
+        options.writeTimeout = 1000ms;
+        bloc = std::make_shared<PrinterDeviceBloc>(store, nullptr, nullptr, queue, options);
+    }
+    // Stores the stations and reloads the holder.
+    void load(std::vector<POSPrinterDevice> list) {
+        store->printers = std::move(list);
+        Callback done;
+        bloc->add(GetAllPrinterDeviceEvent{done.fn()});
+        ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+    }
+    bool idle(int timeoutMs = 15000) {
+        return test::waitUntil([&] { return queue.queueIds().empty(); }, timeoutMs);
+    }
+
+    std::shared_ptr<PrinterStore> store = std::make_shared<PrinterStore>();
+    QueueManager queue;
+    std::shared_ptr<PrinterDeviceBloc> bloc;
+};
+
+TEST_F(PrinterDeviceBlocTest, StationListsByDocumentKind) {
+    auto label = station("label", {});
+    label.mode = DevicePrinterMode::label;
+    auto kitchenAtPay = station("kitchenPay", {BillType::food_service_counter_receipt});
+    kitchenAtPay.setting.printWhenPay = true;
+    load({station("counter", {BillType::customer_receipt, BillType::shift_receipt}), station("kitchen", {BillType::food_service_counter_receipt}),
+          station("serve", {BillType::after_serving_the_dish_receipt}), label, kitchenAtPay});
+    EXPECT_EQ(ids(bloc->customerDevices()), (std::vector<QString>{"counter"}));
+    EXPECT_EQ(ids(bloc->serviceReceiptDevices()), (std::vector<QString>{"kitchen", "kitchenPay"}));
+    EXPECT_EQ(ids(bloc->afterServingDevices()), (std::vector<QString>{"serve"}));
+    EXPECT_EQ(ids(bloc->shiftDevices()), (std::vector<QString>{"counter"}));
+    EXPECT_EQ(ids(bloc->labelDevices()), (std::vector<QString>{"label"}));
+    EXPECT_EQ(ids(bloc->enableDevices()), (std::vector<QString>{"counter", "kitchen", "serve", "kitchenPay"}));
+    EXPECT_EQ(ids(PrinterDeviceStateX::customerDevices(bloc->state())), (std::vector<QString>{"counter"}));
+    EXPECT_TRUE(bloc->hasAnyDeviceShiftAuto());
+    EXPECT_TRUE(POSPrinterExt::canPrintKitchenReceiptWhenPay(kitchenAtPay));
+    EXPECT_FALSE(POSPrinterExt::canPrintKitchenReceiptWhenPlaceOrder(kitchenAtPay));
+    EXPECT_TRUE(POSPrinterExt::canPrintKitchenReceiptWhenPlaceOrder(bloc->serviceReceiptDevices()[0]));
+}
+
+TEST_F(PrinterDeviceBlocTest, StationsGroupByTheirPhysicalPrinter) {
+    auto builtIn = station("handheld", {BillType::customer_receipt}, std::nullopt);
+    builtIn.type = ConnectionType::sunmi_internal;
+    auto usbByVendor = station("usb", {BillType::customer_receipt}, std::nullopt);
+    usbByVendor.vendorId = QStringLiteral("04b8");
+    const std::vector<POSPrinterDevice> stations = {
+        station("bill", {}, QStringLiteral("10.0.0.7")), station("kitchen", {}, QStringLiteral("10.0.0.8")),
+        station("bar", {}, QStringLiteral("10.0.0.7")),  station("nowhere", {}, std::nullopt),
+        station("blank", {}, QString()),                 builtIn, usbByVendor};
+    const auto groups = PrinterDeviceBloc::buildMapDevice(stations);
+    ASSERT_EQ(groups.size(), 4u);
+    EXPECT_EQ(groups[0].first, QStringLiteral("10.0.0.7"));
+    EXPECT_EQ(ids(groups[0].second), (std::vector<QString>{"bill", "bar"}));
+    EXPECT_EQ(groups[1].first, QStringLiteral("10.0.0.8"));
+    EXPECT_EQ(groups[2].first, QStringLiteral("sunmi_internal_printer"));
+    EXPECT_EQ(groups[3].first, QStringLiteral("04b8"));
+    EXPECT_TRUE(PrinterDeviceBloc::buildMapDevice({}).empty());
+}
+
+TEST_F(PrinterDeviceBlocTest, AReloadReadsTheStationsAndTheStationName) {
+    struct Case {
+        std::vector<QString> productIds;
+        std::vector<QString> categoryIds;
+        bool stored;
+        bool readBack;
+    };
+    const std::vector<Case> cases = {{{}, {}, false, true}, {{}, {"c1"}, true, false}, {{"p1"}, {}, true, false}, {{"p1"}, {"c1"}, true, false}};
+    std::vector<POSPrinterDevice> list;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto d = station(QString::number(i), {BillType::customer_receipt});
+        d.setting.productIds = cases[i].productIds;
+        d.setting.categoryIds = cases[i].categoryIds;
+        d.setting.applyAllCategories = cases[i].stored;
+        list.push_back(d);
+    }
+    load(list);
+    ASSERT_EQ(bloc->state().devices.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(bloc->state().devices[i].setting.applyAllCategories, cases[i].readBack) << i;
+    EXPECT_EQ(bloc->state().deviceName, QStringLiteral("Printer"));
+}
+
+TEST_F(PrinterDeviceBlocTest, AFailedReloadAnswersItsTextAndKeepsTheState) {
+    load({station("a", {BillType::customer_receipt})});
+    store->failReads = true;
+    Callback done;
+    bloc->add(GetAllPrinterDeviceEvent{done.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QStringLiteral("printer box unreadable")}));
+    EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"a"}));
+}
+
+TEST_F(PrinterDeviceBlocTest, AddingReplacesByIdAndDeletingRemoves) {
+    load({station("a", {BillType::customer_receipt}), station("b", {})});
+    Callback added;
+    auto renamed = station("a", {BillType::shift_receipt});
+    renamed.name = QStringLiteral("Counter");
+    bloc->add(AddNewPrinterDeviceEvent{renamed, added.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !added.answers.empty(); }));
+    test::spin(20);
+    EXPECT_EQ(added.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"a", "b"}));
+    EXPECT_EQ(bloc->state().devices[0].name, QStringLiteral("Counter"));
+    bloc->add(AddNewPrinterDeviceEvent{station("c", {}), {}});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().devices.size() == 3; }));
+    bloc->add(DeletePrinterDeviceEvent{QStringLiteral("a")});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().devices.size() == 2; }));
+    EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"b", "c"}));
+}
+
+TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
+    load({station("kept", {BillType::customer_receipt})});
+    auto unsupported = station("old", {BillType::customer_receipt});
+    unsupported.isSupportDevice = false;
+    struct Case {
+        const char* name;
+        std::vector<POSPrinterDevice> devices;
+    };
+    for (const Case& c : {Case{"empty", {}}, Case{"none supported", {unsupported, unsupported}}}) {
+        Callback done;
+        bloc->add(SyncPrinterDeviceEvent{c.devices, done.fn()});
+        ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+        test::spin(20);
+        EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QStringLiteral("error")})) << c.name;
+        EXPECT_EQ(ids(store->printers), (std::vector<QString>{"kept"})) << c.name;
+        EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"kept"})) << c.name;
+    }
+    EXPECT_EQ(store->saves, 0);
+
+    Callback done;
+    bloc->add(SyncPrinterDeviceEvent{{station("p1", {}), unsupported, station("p2", {})}, done.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    EXPECT_EQ(ids(store->printers), (std::vector<QString>{"p1", "p2"}));
+    EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"p1", "p2"}));
+}
+
+TEST_F(PrinterDeviceBlocTest, RenamingTheStationKeepsTheName) {
+    load({station("a", {})});
+    bloc->add(UpdateDeviceNameEvent{QStringLiteral("Quầy 2")});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().deviceName == QStringLiteral("Quầy 2"); }));
+    EXPECT_EQ(store->getPrinterName(), QStringLiteral("Quầy 2"));
+    EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"a"}));
+}
+
+TEST_F(PrinterDeviceBlocTest, WithoutACustomerStationTheQrIsNotPrinted) {
+    Callback beforeReload;
+    bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay/1"), std::nullopt, beforeReload.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !beforeReload.answers.empty(); }));
+    EXPECT_EQ(beforeReload.answers, (std::vector<std::optional<QString>>{QStringLiteral("no_equipment_setting")}));
+    EXPECT_EQ(PrinterErrorTypeExt::msg(*printerErrorTypeFromString(*beforeReload.answers[0]), S::current()),
+              QStringLiteral("No equipment settings!"));
+
+    load({station("kitchen", {BillType::food_service_counter_receipt})});
+    Callback onlyKitchen;
+    bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay/1"), std::nullopt, onlyKitchen.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !onlyKitchen.answers.empty(); }));
+    EXPECT_EQ(onlyKitchen.answers[0], QStringLiteral("no_equipment_setting"));
+    EXPECT_TRUE(queue.queueIds().empty());
+}
+
+TEST_F(PrinterDeviceBlocTest, TwoPrintersPrintTogetherWhileOnePrintersJobsNeverOverlap) {
+    FakeNetworkPrinter counter;
+    FakeNetworkPrinter bar;
+    // Two stations (two document profiles) on the counter printer, one on the bar printer.
+    load({at(station("counter bills", {BillType::customer_receipt}), counter), at(station("counter shift", {BillType::customer_receipt, BillType::shift_receipt}), counter),
+          at(station("bar", {BillType::customer_receipt}), bar)});
+    Callback qr;
+    bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/7"), std::nullopt, qr.fn()});
+    bloc->add(StartOpenDrawerEvent{});
+    ASSERT_TRUE(test::waitUntil([&] { return !qr.answers.empty(); }));
+    EXPECT_EQ(qr.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    ASSERT_TRUE(counter.waitForClosed(4, 20000));
+    ASSERT_TRUE(bar.waitForClosed(2, 20000));
+    ASSERT_TRUE(idle());
+
+    EXPECT_FALSE(counter.connectionsOverlapped());
+    EXPECT_FALSE(bar.connectionsOverlapped());
+    // The bar printer's first job ran while the counter printer's first job ran.
+    const auto& c0 = counter.connections()[0];
+    const auto& b0 = bar.connections()[0];
+    EXPECT_TRUE(c0.openedMs < b0.closedMs && b0.openedMs < c0.closedMs);
+
+    // In the order queued: both QR tickets, then both drawer pulses, on the counter printer.
+    ASSERT_EQ(counter.connections().size(), 4u);
+    for (int i : {0, 1}) EXPECT_EQ(test::decodeEscpos(counter.connections()[i].bytes).rasterStrips, 11) << i;
+    for (int i : {2, 3}) EXPECT_EQ(counter.connections()[i].bytes, hex("1B 40 1B 70 30 33 30")) << i;
+    EXPECT_EQ(bar.connections()[1].bytes, hex("1B 40 1B 70 30 33 30"));
+}
+
+TEST_F(PrinterDeviceBlocTest, AnOfflinePrinterIsReportedOnceAndReprintedOnlyWhenAsked) {
+    make(PrinterDeviceBloc::Options{.connectAttempts = 2, .retryBase = 10ms});
+    FakeNetworkPrinter counter;
+    counter.refuse();
+    load({at(station("Counter", {BillType::customer_receipt}), counter)});
+    std::vector<PrintFailure> failures;
+    auto sub = bloc->listenFailures([&](const PrintFailure& f) { failures.push_back(f); });
+    bloc->add(StartOpenDrawerEvent{});
+    ASSERT_TRUE(test::waitUntil([&] { return !failures.empty(); }));
+    ASSERT_TRUE(idle());
+    test::spin(300);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].message, QStringLiteral("Printer Counter offline — not printed"));
+    EXPECT_EQ(failures[0].stationId, QStringLiteral("Counter"));
+    EXPECT_TRUE(counter.connections().empty());
+
+    counter.record();
+    failures[0].reprint();
+    ASSERT_TRUE(counter.waitForClosed(1));
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(counter.connections()[0].bytes, hex("1B 40 1B 70 30 33 30"));
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(PrinterDeviceBlocTest, AJobCutOffHalfWayIsNotPrintedAgain) {
+    FakeNetworkPrinter counter;
+    counter.dropAfter(40);
+    load({at(station("Counter", {BillType::customer_receipt}), counter)});
+    std::vector<PrintFailure> failures;
+    auto sub = bloc->listenFailures([&](const PrintFailure& f) { failures.push_back(f); });
+    bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/8"), std::nullopt, {}});
+    ASSERT_TRUE(test::waitUntil([&] { return !failures.empty(); }, 15000));
+    ASSERT_TRUE(idle());
+    test::spin(500);
+    EXPECT_EQ(failures.size(), 1u);
+    ASSERT_EQ(counter.connections().size(), 1u);
+    EXPECT_EQ(counter.connections()[0].bytes.size(), 40);
+}
+
+}  // namespace
+}  // namespace pos
