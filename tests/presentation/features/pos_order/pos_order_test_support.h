@@ -1,6 +1,7 @@
 #pragma once
 // Orders, pages and scopes shared by the order-history tests.
 #include "common/core/project.h"
+#include "common/utils/scoped_env.h"
 #include "fake_pos_order_interactor.h"
 #include "support/async_test.h"
 
@@ -17,22 +18,7 @@ public:
 };
 
 // The terminal's local zone for one test.
-class LocalZone {
-public:
-    explicit LocalZone(const char* zone) : had_(qEnvironmentVariableIsSet("TZ")), old_(qgetenv("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone() {
-        if (had_) qputenv("TZ", old_);
-        else qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_;
-    QByteArray old_;
-};
+using LocalZone = ScopedLocalZone;
 
 inline PosOrder listed(const QString& id, qint64 number, std::optional<DateTime> createdAt,
                        OrderStatusEnum status = OrderStatusEnum::completed, std::optional<bool> toGo = std::nullopt) {
