@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+# Slow (about twice the plain build and a slower run), so CI does not call it; run it before
+# landing work that changes who owns what or how a coroutine ends.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+export POS_BUILD_DIR="${POS_BUILD_DIR:-$root/build-sanitized}"
+build="$POS_BUILD_DIR"
+bash "$root/scripts/setup.sh"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+flags="-O0 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+POS_BUILD_TYPE=Debug bash "$root/scripts/build.sh" "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS_DEBUG="$flags" -DCMAKE_C_FLAGS_DEBUG="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/runtime" "$scratch/home" && chmod 700 "$scratch/runtime"
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scratch/home" XDG_CACHE_HOME="$scratch/home/.cache"
+export QT_QUICK_CONTROLS_STYLE=Basic
+# Leaks that belong to Qt or a system library are listed, each with its reason, in the
+# suppression file; everything else fails the test that shows it.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/sanitizer/ubsan.supp"
+cd "$build"
+ctest --output-on-failure -j "${POS_TEST_JOBS:-$(nproc)}" --timeout 1200
