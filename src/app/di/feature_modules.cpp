@@ -9,6 +9,8 @@
 #include "presentation/features/report/report_module.h"
 #include "presentation/features/settings/settings_module.h"
 #include "presentation/features/shift_start/shift_start_module.h"
+#include "presentation/features/table/table_module.h"
+#include "presentation/features/table_order/table_order_module.h"
 #include "shell/routes/route_registry.h"
 
 namespace pos {
@@ -24,6 +26,8 @@ void registerFeatureModules() {
     home_feature::registerModule(routes);
     pos_order_feature::registerModule(routes);
     cart_feature::registerModule(routes);
+    table_feature::registerModule(routes);
+    table_order_feature::registerModule(routes);
 }
 
 }  // namespace pos

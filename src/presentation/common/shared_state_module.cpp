@@ -31,6 +31,8 @@
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_module.h"
 #include "presentation/common/printer/printer_module.h"
+#include "presentation/common/table/table_cubit.h"
+#include "presentation/common/table/table_holders.h"
 
 namespace pos {
 
@@ -126,7 +128,12 @@ void registerSharedStateHolders(ServiceLocator& l) {
     // The selling holders are looked up when a load runs, so none is made before it is needed
     // (the catalogue holder first: the cart holder follows it).
     SharedShellLoads loads;
-    loads.startShopLoads = [&l](const QString& shopId) {
+    registerTableHolders(l);
+    const auto tables = [&l]() -> std::shared_ptr<TableCubit> {
+        return l.isRegistered<TableCubit>() ? l.get<TableCubit>() : nullptr;
+    };
+    loads.startShopLoads = [&l, tables](const QString& shopId) {
+        if (auto t = tables()) spawn(t->getTableGroups(shopId), QStringLiteral("TableCubit.getTableGroups"));
         l.get<ProductBloc>()->add(InitProductEvent{shopId});
         l.get<CartBloc>()->add(InitCartEvent{});
     };
@@ -136,15 +143,17 @@ void registerSharedStateHolders(ServiceLocator& l) {
     };
     loads.clearOnLogout = [&l, dropEditedOrder] {
         dropEditedOrder();
+        if (l.isMade<TableCubit>()) l.get<TableCubit>()->clearTables();
         l.get<CartBloc>()->add(InitCartEvent{});
         l.get<GCCartBloc>()->add(ClearGCCartEvent{});
         l.get<ProductBloc>()->add(ClearProductEvent{});
     };
-    loads.reloadForAccount = [&l, dropEditedOrder](const QString& shopId) {
+    loads.reloadForAccount = [&l, dropEditedOrder, tables](const QString& shopId) {
         dropEditedOrder();
         l.get<CartBloc>()->add(InitCartEvent{});
         l.get<GCCartBloc>()->add(ClearGCCartEvent{});
         l.get<ProductBloc>()->add(ClearProductEvent{});
+        if (auto t = tables()) spawn(t->getTableGroups(shopId), QStringLiteral("TableCubit.getTableGroups"));
         l.get<ProductBloc>()->add(InitProductEvent{shopId});
         l.get<CartBloc>()->add(InitCartEvent{});
     };

@@ -1,0 +1,61 @@
+#pragma once
+// The holder of the table-order screens, one per opening of the route: the table, its open
+// orders, the selected order, and the table's actions against the back end (solve a help
+// request, clear the table, merge a table into it, merge an order into the selected one, move
+// or cancel the selected order).
+//
+// An action reports through its callback: nothing on success, else "error" (a check failed,
+// or the reply did not succeed or answered false), "table_duplicate" / "order_duplicate" from
+// the checks here, or the back end's error code, or the transport's text. Only a done action
+// marks the state updated. Only the newest list load and the newest selection are applied: a
+// reply overtaken by a newer call of the same kind is dropped.
+#include "common/core/state_holder.h"
+#include "presentation/features/table_order/table_order_state.h"
+
+#include <QCoroTask>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class TableOrderInteractor;
+template <class T>
+struct BaseResponse;
+
+class TableOrderCubit : public Cubit<TableOrderState> {
+public:
+    using Callback = std::function<void(std::optional<QString> error)>;
+
+    explicit TableOrderCubit(std::shared_ptr<TableOrderInteractor> interactor, TableOrderState initial = {});
+
+    void setTable(TableInfo table);
+    QCoro::Task<> getOrders(QString tableId);
+    QCoro::Task<> selectOrder(QString orderId);
+    // The ids of the listed orders, in list order, orders without an id left out.
+    std::vector<QString> orderIds() const;
+    // True when the back end answered that the help request was solved.
+    QCoro::Task<bool> solvedTable();
+    QCoro::Task<> clearTable(Callback callback);
+    // Brings the other table's orders to this one.
+    QCoro::Task<> mergeTable(QString otherTableId, Callback callback);
+    // Merges the other order into the selected one.
+    QCoro::Task<> mergeOrder(QString otherOrderId, Callback callback);
+    QCoro::Task<> moveOrder(QString targetTableId, Callback callback);
+    QCoro::Task<> cancelOrder(std::optional<QString> approvedById, Callback callback, QString reason);
+    void refreshTable();
+    void markUpdated();
+
+private:
+    QString tableId() const;
+    QString selectedOrderId() const;
+    void emitNew(TableOrderState next);
+    // Awaits the action's call: true when done; otherwise the callback has had its error.
+    QCoro::Task<bool> runAction(QCoro::Task<BaseResponse<bool>> call, const Callback& callback, QString what);
+
+    std::shared_ptr<TableOrderInteractor> interactor_;
+    quint64 ordersLoad_ = 0;  // of the newest list load
+    quint64 orderLoad_ = 0;   // of the newest selection
+};
+
+}  // namespace pos
