@@ -21,7 +21,7 @@ TableCubit::TableCubit(std::shared_ptr<TableInteractor> interactor, ShopIdReader
     : Cubit(TableState{}, QStringLiteral("TableCubit")),
       interactor_(std::move(interactor)),
       signedInShop_(std::move(signedInShop)),
-      schedule_(std::make_unique<CronScheduler>(QLatin1String(kRefreshPattern), [this] { refreshOnSchedule(); })) {
+      schedule_(std::make_unique<CronScheduler>(QStringView(kRefreshPattern), [this] { refreshOnSchedule(); })) {
     schedule_->start();
 }
 

@@ -24,7 +24,7 @@ class TableCubit : public Cubit<TableState> {
 public:
     // The id of the signed-in shop, nothing while none is signed in.
     using ShopIdReader = std::function<std::optional<QString>()>;
-    static constexpr const char* kRefreshPattern = "0 */2 * * *";
+    static constexpr const char16_t* kRefreshPattern = u"0 */2 * * *";
 
     TableCubit(std::shared_ptr<TableInteractor> interactor, ShopIdReader signedInShop);
     ~TableCubit() override;

@@ -127,7 +127,7 @@ QCoro::Task<> TableOrderCubit::clearTable(Callback callback) {
         if (callback) callback(QStringLiteral("error"));
         co_return;
     }
-    QCoro::Task<bool> action = runAction(interactor_->clearTable(id), callback, QStringLiteral("Clearing the table"))
+    QCoro::Task<bool> action = runAction(interactor_->clearTable(id), callback, QStringLiteral("Clearing the table"));
     const bool done = co_await std::move(action);
     if (done && callback) callback(std::nullopt);
 }
@@ -144,7 +144,7 @@ QCoro::Task<> TableOrderCubit::mergeTable(QString otherTableId, Callback callbac
         co_return;
     }
     MergeTableRequest request{otherTableId, current};
-    QCoro::Task<bool> action = runAction(interactor_->mergeTable(std::move(request)), callback, QStringLiteral("Merging the tables"))
+    QCoro::Task<bool> action = runAction(interactor_->mergeTable(std::move(request)), callback, QStringLiteral("Merging the tables"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     emitNew(state().copyWith({.isUpdated = true}));
@@ -164,7 +164,7 @@ QCoro::Task<> TableOrderCubit::mergeOrder(QString otherOrderId, Callback callbac
         co_return;
     }
     MergeOrderRequest request{otherOrderId, selected};
-    QCoro::Task<bool> action = runAction(interactor_->mergeOrder(std::move(request)), callback, QStringLiteral("Merging the orders"))
+    QCoro::Task<bool> action = runAction(interactor_->mergeOrder(std::move(request)), callback, QStringLiteral("Merging the orders"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     refreshTable();
@@ -184,7 +184,7 @@ QCoro::Task<> TableOrderCubit::moveOrder(QString targetTableId, Callback callbac
         co_return;
     }
     MoveOrderRequest request{selected, current, targetTableId};
-    QCoro::Task<bool> action = runAction(interactor_->moveOrder(std::move(request)), callback, QStringLiteral("Moving the order"))
+    QCoro::Task<bool> action = runAction(interactor_->moveOrder(std::move(request)), callback, QStringLiteral("Moving the order"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     emitNew(state().copyWith({.isUpdated = true}));
@@ -200,7 +200,7 @@ QCoro::Task<> TableOrderCubit::cancelOrder(std::optional<QString> approvedById, 
         co_return;
     }
     CancelOrderRequest request{selected, reason, approvedById};
-    QCoro::Task<bool> action = runAction(interactor_->cancelOrder(std::move(request)), callback, QStringLiteral("Cancelling the order"))
+    QCoro::Task<bool> action = runAction(interactor_->cancelOrder(std::move(request)), callback, QStringLiteral("Cancelling the order"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     emitNew(state().copyWith({.isUpdated = true}));
