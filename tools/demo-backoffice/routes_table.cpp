@@ -93,6 +93,59 @@ Json shownTables(demo::DemoServer& server, const QString& shopId, bool withOrder
     return out;
 }
 
+// Open orders for one table, to merge, move, cancel and split: a dine-in order whose lines were
+// partly served, partly refunded and one voided; a paid one; and a gift-card sale. Ids
+// "<table>-dine", "<table>-paid" and "<table>-gift"; numbers follow the store's own.
+Json seedTableOrders(Json& s, const std::string& shopId, const Json& table) {
+    const std::string tableId = table.value("id", "");
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    auto item = [&s](const std::string& orderId, const char* name, const char* type, double price, qint64 qty,
+                     qint64 delivered, qint64 refunded, bool voided) {
+        Json line{{"id", demo::orders::nextId(s, "item-")}, {"orderId", orderId}, {"productName", name},
+                  {"productType", type}, {"price", price}, {"qty", voided ? 0 : qty}, {"deliveryQty", delivered},
+                  {"qtyRefunded", refunded}};
+        if (voided) line["deletedAt"] = demo::ss(demo::orders::nowIso()), line["reason"] = "wrong item";
+        return line;
+    };
+    struct Seed {
+        const char* suffix;
+        int minutesAgo;
+        bool paid;
+        bool giftCard;
+    };
+    const Seed seeds[] = {{"-dine", 50, false, false}, {"-paid", 40, true, false}, {"-gift", 30, false, true}};
+    Json ids = Json::array();
+    for (const auto& seed : seeds) {
+        const std::string id = tableId + seed.suffix;
+        Json order{{"id", id}, {"shopId", shopId}, {"status", "processing"}, {"toGo", false}, {"tableId", tableId},
+                   {"tableName", table.value("name", Json())}, {"pax", 2}, {"incrementId", s.value("next", 1)},
+                   {"createdAt", demo::ss(now.addSecs(-60 * seed.minutesAgo).toString(Qt::ISODateWithMs))},
+                   {"createdBy", "user-manager"}, {"taxAmount", 0.0}, {"extraFee", 0.0}, {"discountAmount", 0.0},
+                   {"orderTransactions", Json::array()}, {"isPaid", seed.paid}};
+        s["next"] = s.value("next", 1) + 1;
+        Json items = Json::array();
+        if (seed.giftCard) {
+            order["orderItemType"] = "gift_card";
+            items.push_back(item(id, "Gift card 200k", "gift_card", 200000, 1, 0, 0, false));
+        } else if (seed.paid) {
+            items.push_back(item(id, "Cà phê sữa đá", "simple", 2900, 2, 2, 0, false));
+        } else {
+            items.push_back(item(id, "Phở bò", "simple", 6500, 3, 2, 1, false));   // 2 served, 1 refunded
+            items.push_back(item(id, "Trà đá", "simple", 500, 2, 0, 0, false));
+            items.push_back(item(id, "Bánh flan", "simple", 2500, 1, 0, 0, true));  // voided
+        }
+        order["orderItems"] = items;
+        demo::orders::recompute(order);
+        if (seed.paid)
+            order["orderTransactions"].push_back({{"id", demo::orders::nextId(s, "txn-")}, {"status", "succeeded"},
+                                                  {"amount", order.value("grandTotal", 0.0)}, {"tip", 0.0},
+                                                  {"paymentMethod", "cash"}, {"transactionType", "payment"}});
+        s["orders"][id] = order;
+        ids.push_back(id);
+    }
+    return ids;
+}
+
 using Body = std::function<Reply(const Request&, const Session&)>;
 void tableRoute(demo::DemoServer& server, const char* method, const QString& path, Body body) {
     server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
@@ -168,5 +221,16 @@ DEMO_ROUTES(tables) {
     tableRoute(server, "PUT", base + "/tables/clear", [&server, clear](const Request&, const Session& who) {
         for (auto& t : tablesOf(server, who.shopId)) clear(t);
         return demo::ok(true);
+    });
+
+    // Test and demo control: open orders on a table {"shopId": "shop-hcm", "tableId": "tbl-hcm-3"};
+    // answers the new orders' ids.
+    server.route("POST", "/__control/tables/orders", [&server](const Request& req) {
+        const Json body = req.json();
+        const QString shopId = demo::qs(body.value("shopId", std::string("shop-hcm")));
+        const Json* table = findTable(server, shopId, body.value("tableId", std::string("tbl-hcm-3")));
+        if (!table) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
+        const Json copy = *table;  // the store lives beside the tables in the server's state
+        return demo::ok(seedTableOrders(demo::orders::store(server, shopId), demo::ss(shopId), copy));
     });
 }
