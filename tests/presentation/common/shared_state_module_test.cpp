@@ -35,6 +35,8 @@
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/shell_session.h"
 #include "shared_state_test_support.h"
+#include "presentation/common/table/table_cubit.h"
+#include "presentation/common/table/table_interactor.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +202,67 @@ TEST_F(SharedStateLoadsTest, AccountSwitchClearsThenReloadsTheNewShop) {
     }));
     EXPECT_TRUE(carts()->note().isEmpty());
     EXPECT_FALSE(locator.get<OrderBloc>()->state().approvedById.has_value());
+}
+
+// The shop's tables as the root view drives them: loaded on sign-in and splash, emptied on
+// sign-out, loaded for the new shop on an account switch; the scheduled refresh asks for the
+// shop the user holder has signed in.
+class RecordingTableInteractor final : public TableInteractor {
+public:
+    std::vector<QString> groupCalls;
+    std::vector<QString> tableShops;
+    QCoro::Task<BaseResponse<std::vector<TableGroupJson>>> getTableGroups(QString shopId) override {
+        groupCalls.push_back(shopId);
+        BaseResponse<std::vector<TableGroupJson>> r;
+        r.isSuccess = true;
+        r.data = std::vector<TableGroupJson>{json::Json{{"id", "g1"}, {"name", "Hall"}}};
+        co_return r;
+    }
+    QCoro::Task<BaseResponse<KioskTableManagement>> getTables(QString shopId, std::optional<QString>, std::optional<QString>,
+                                                              std::optional<bool>) override {
+        tableShops.push_back(shopId);
+        co_return BaseResponse<KioskTableManagement>{};
+    }
+    QCoro::Task<BaseResponse<KioskCountTableByStatus>> getCountTableByStatus() override {
+        co_return BaseResponse<KioskCountTableByStatus>{};
+    }
+    QCoro::Task<BaseResponse<bool>> clearAllTable() override { co_return BaseResponse<bool>{}; }
+};
+
+class SharedStateTableLoadsTest : public SharedStateLoadsTest {
+protected:
+    void registerBeforeHolders() override {
+        SharedStateLoadsTest::registerBeforeHolders();
+        locator.registerSingleton<TableInteractor>(tableApi);
+    }
+    std::shared_ptr<TableCubit> tables() { return locator.get<TableCubit>(); }
+    std::shared_ptr<RecordingTableInteractor> tableApi = std::make_shared<RecordingTableInteractor>();
+};
+
+TEST_F(SharedStateTableLoadsTest, SignInSwitchAndSignOutDriveTheOneTableHolder) {
+    EXPECT_FALSE(locator.isMade<TableCubit>());
+    session().startShopLoads(QStringLiteral("shop-1"));
+    ASSERT_TRUE(waitUntil([&] { return tables()->state().tableGroupMap.size() == 1; }));
+    EXPECT_EQ(tableApi->groupCalls, std::vector<QString>{"shop-1"});
+    EXPECT_EQ(tables(), locator.get<TableCubit>());
+
+    session().clearOnLogout();
+    EXPECT_EQ(tables()->state(), TableState{});
+
+    session().reloadForAccount(QStringLiteral("shop-2"));
+    ASSERT_TRUE(waitUntil([&] { return tables()->state().status == TableGroupStatus::success; }));
+    EXPECT_EQ(tableApi->groupCalls.back(), "shop-2");
+
+    tableApi->tableShops.clear();
+    tables()->refreshOnSchedule();  // nobody signed in on the user holder
+    EXPECT_TRUE(tableApi->tableShops.empty());
+    Shop shop;
+    shop.shopId = QStringLiteral("shop-2");
+    auto user = locator.get<UserCubit>();
+    user->emitState(user->state().copyWith({.currentShop = shop}));
+    tables()->refreshOnSchedule();
+    ASSERT_TRUE(waitUntil([&] { return !tableApi->tableShops.empty(); }));
+    EXPECT_EQ(tableApi->tableShops, std::vector<QString>{"shop-2"});
 }
 
 }  // namespace
