@@ -31,21 +31,19 @@ QCoro::Task<BaseResponse<bool>> TableInteractorImpl::clearAllTable() { return re
 
 namespace TableRecords {
 
-std::vector<TableInfo> tables(const std::optional<std::vector<TableInfoJson>>& json) {
-    std::vector<TableInfo> out;
+namespace {
+template <class X>
+std::vector<X> readAll(const std::optional<std::vector<json::Json>>& json) {
+    std::vector<X> out;
     if (!json) return out;
     out.reserve(json->size());
-    for (const auto& j : *json) out.push_back(TableInfo::fromJson(j));
+    for (const auto& j : *json) out.push_back(X::fromJson(j));
     return out;
 }
+}  // namespace
 
-std::vector<TableGroup> groups(const std::optional<std::vector<TableGroupJson>>& json) {
-    std::vector<TableGroup> out;
-    if (!json) return out;
-    out.reserve(json->size());
-    for (const auto& j : *json) out.push_back(TableGroup::fromJson(j));
-    return out;
-}
+std::vector<TableInfo> tables(const std::optional<std::vector<TableInfoJson>>& json) { return readAll<TableInfo>(json); }
+std::vector<TableGroup> groups(const std::optional<std::vector<TableGroupJson>>& json) { return readAll<TableGroup>(json); }
 
 }  // namespace TableRecords
 

@@ -147,8 +147,7 @@ QCoro::Task<> TableOrderCubit::mergeTable(QString otherTableId, Callback callbac
     QCoro::Task<bool> action = runAction(interactor_->mergeTable(std::move(request)), callback, QStringLiteral("Merging the tables"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
-    emitNew(state().copyWith({.isUpdated = true}));
-    if (!isClosed()) spawn(getOrders(current), QStringLiteral("TableOrderCubit.getOrders"));
+    reloadAfter(current);
     if (callback) callback(std::nullopt);
 }
 
@@ -187,8 +186,7 @@ QCoro::Task<> TableOrderCubit::moveOrder(QString targetTableId, Callback callbac
     QCoro::Task<bool> action = runAction(interactor_->moveOrder(std::move(request)), callback, QStringLiteral("Moving the order"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
-    emitNew(state().copyWith({.isUpdated = true}));
-    if (!isClosed()) spawn(getOrders(current), QStringLiteral("TableOrderCubit.getOrders"));
+    reloadAfter(current);
     if (callback) callback(std::nullopt);
 }
 
@@ -207,9 +205,11 @@ QCoro::Task<> TableOrderCubit::cancelOrder(std::optional<QString> approvedById, 
     if (callback) callback(std::nullopt);
 }
 
-void TableOrderCubit::refreshTable() {
+void TableOrderCubit::reloadAfter(const QString& tableId) {
     emitNew(state().copyWith({.isUpdated = true}));
-    if (!isClosed()) spawn(getOrders(tableId()), QStringLiteral("TableOrderCubit.getOrders"));
+    if (!isClosed()) spawn(getOrders(tableId), QStringLiteral("TableOrderCubit.getOrders"));
 }
+
+void TableOrderCubit::refreshTable() { reloadAfter(tableId()); }
 
 }  // namespace pos

@@ -50,6 +50,8 @@ private:
     QString tableId() const;
     QString selectedOrderId() const;
     void emitNew(TableOrderState next);
+    // Marks the state updated and reloads the table's orders (not awaited).
+    void reloadAfter(const QString& tableId);
     // Awaits the action's call: true when done; otherwise the callback has had its error.
     QCoro::Task<bool> runAction(QCoro::Task<BaseResponse<bool>> call, const Callback& callback, QString what);
 

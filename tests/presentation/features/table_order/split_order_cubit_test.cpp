@@ -45,6 +45,17 @@ struct Fixture {
         for (const auto& id : ids) cubit->onSelectOrderItem(id, split(from).id);
         cubit->onMovedOrderItems(split(to).id);
     }
+    // Sends the split; what the callback got ("<ok>" for nothing), checking it answered once.
+    QString send() {
+        int answered = 0;
+        QString got;
+        await(cubit->splitOrder([&](std::optional<QString> e) {
+            ++answered;
+            got = e.value_or("<ok>");
+        }));
+        EXPECT_EQ(answered, 1);
+        return got;
+    }
     std::vector<QString> lineIds(size_t i) const {
         std::vector<QString> out;
         for (const auto& u : split(i).orderItems) out.push_back(u.id.value_or("<none>"));
@@ -152,13 +163,7 @@ TEST(SplitOrderCubitTest, MovesAddsAndDeletes) {
     // Everything back into the first: nothing to split any more.
     f.move(1, {0}, 0);
     EXPECT_FALSE(f.cubit->isUpdate());
-    int answered = 0;
-    QString got;
-    await(f.cubit->splitOrder([&](std::optional<QString> e) {
-        ++answered;
-        got = e.value_or("<ok>");
-    }));
-    EXPECT_EQ(answered, 1);
+    const QString got = f.send();
     EXPECT_EQ(got, "error");
     EXPECT_TRUE(f.api->splits.empty());
 }
@@ -251,13 +256,7 @@ TEST(SplitOrderCubitTest, SendingAnswersExactlyOnce) {
         f.cubit->initSplitOrder(orderOf({line("tea", "Tea", 2)}, c.orderId));
         f.move(0, {0}, 1);
         f.api->orderSplits.then(c.reply);
-        int answered = 0;
-        QString got;
-        await(f.cubit->splitOrder([&](std::optional<QString> e) {
-            ++answered;
-            got = e.value_or("<ok>");
-        }));
-        EXPECT_EQ(answered, 1);
+        const QString got = f.send();
         if (c.reported == "<text>") EXPECT_FALSE(got.isEmpty() || got == "<ok>" || got == "error") << got.toStdString();
         else EXPECT_EQ(got, c.reported);
         EXPECT_EQ(f.api->splits.size(), c.sent);
