@@ -22,10 +22,12 @@ DemoBackoffice::DemoBackoffice(const QString& mqttUrl) : process_(std::make_uniq
         ADD_FAILURE() << "demo back office did not start: " << binaryPath().toStdString();
         return;
     }
+    // A generous wait: under the sanitizers on a busy machine the first line can take many
+    // seconds, and the wait only ends early when the line is there.
     QElapsedTimer t;
     t.start();
     QByteArray out;
-    while (t.elapsed() < 10000 && !out.contains('\n')) {
+    while (t.elapsed() < 60000 && !out.contains('\n')) {
         if (!process_->waitForReadyRead(200) && process_->state() != QProcess::Running) break;
         out += process_->readAllStandardOutput();
     }

@@ -73,7 +73,11 @@ QCoro::Task<> NotificationVoiceServiceImpl::init() {
 QCoro::Task<> NotificationVoiceServiceImpl::setLanguage(QString languageCode) {
     language_ = languageCode;
     try {
-        if (co_await verifySupportedLocales()) engine_->setLanguage(languageCode);
+        // The check is named and awaited on its own line: GCC 12 never frees this frame when
+        // the await sits in the if condition.
+        auto check = verifySupportedLocales();
+        const bool supported = co_await std::move(check);
+        if (supported) engine_->setLanguage(languageCode);
     } catch (...) {
         supportedLocale_ = false;
         logger(lcApp()).e(QStringLiteral("NotificationVoiceService.setLanguage failed"), std::current_exception());

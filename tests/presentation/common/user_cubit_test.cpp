@@ -448,6 +448,9 @@ TEST_F(UserCubitTest, HttpClientRenewalRequestReachesTheRootViewOncePerEpoch) {
     ASSERT_TRUE(await(cubit->checkInNewShift(std::nullopt, 0)));
     net::requestShiftRenewal(net::sessionGate().renewEpoch());
     ASSERT_TRUE(waitUntil([&] { return delegate->calls.count("onRenewShift") == 2; }));
+    // The shift reload that follows a check-in runs a little later: let it finish, so the test
+    // leaves no timer in flight.
+    await(delay(std::chrono::milliseconds(50)));
     net::setSessionHooks({});
 }
 
