@@ -47,7 +47,7 @@ Column {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             width: 44; height: 44
             visible: field.text.length > 0
-            MaterialIcon { anchors.centerIn: parent; name: "cancel"; size: 20; color: Theme.hint }
+            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: Theme.hint }
             TapHandler { onTapped: { field.activated(); field.cleared() } }
         }
     }

@@ -81,8 +81,12 @@ Rectangle {
                     isMoney: true
                     functionKey: panel.vm.functionKey
                     text: panel.vm.activeText
-                    onTextChanged: panel.vm.keypadTyped(text)
+                    id: panelKeys
                 }
+            }
+            Connections {
+                target: panelKeys
+                function onTextChanged() { panel.vm.keypadTyped(panelKeys.text) }
             }
         }
     }

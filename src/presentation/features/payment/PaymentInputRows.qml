@@ -42,7 +42,7 @@ Column {
     }
     AmountRow {
         objectName: "receivedRow"
-        icon: "payments"
+        icon: "account_balance_wallet"
         label: rows.vm.texts.received
         amount: rows.vm.receivedAmount
         invalid: rows.vm.receivedInvalid

@@ -58,8 +58,12 @@ BaseBottomSheet {
                     isMoney: true
                     functionKey: sheet.vm.functionKey
                     text: sheet.vm.sheetText
-                    onTextChanged: sheet.vm.sheetTyped(text)
+                    id: sheetKeys
                 }
+            }
+            Connections {
+                target: sheetKeys
+                function onTextChanged() { sheet.vm.sheetTyped(sheetKeys.text) }
             }
             ButtonContainer {
                 objectName: "sheetDone"

@@ -10,15 +10,15 @@ Grid {
     signal picked(int index)
     columns: 3
     spacing: 10
+    // Counted, not listed: a new list of labels (after each payment state) keeps the buttons.
     Repeater {
-        model: rows.notes
+        model: rows.notes.length
         PaymentSuggestionButton {
             id: note
-            required property var modelData
             required property int index
             objectName: rows.namePrefix + "_" + note.index
             width: (rows.width - 2 * rows.spacing) / 3
-            label: note.modelData.label
+            label: note.index < rows.notes.length ? rows.notes[note.index].label : ""
             onTapped: rows.picked(note.index)
             opacity: 0
             Component.onCompleted: appear.start()

@@ -65,8 +65,12 @@ Item {
                         isMoney: true
                         functionKey: sheets.vm.functionKey
                         text: sheets.vm.amountText
-                        onTextChanged: sheets.vm.amountTyped(text)
+                        id: amountKeys
                     }
+                }
+                Connections {
+                    target: amountKeys
+                    function onTextChanged() { sheets.vm.amountTyped(amountKeys.text) }
                 }
                 ButtonContainer {
                     objectName: "splitAmountConfirm"
@@ -110,8 +114,12 @@ Item {
                         isMoney: true
                         functionKey: sheets.vm.functionKey
                         text: sheets.vm.cashText
-                        onTextChanged: sheets.vm.cashTyped(text)
+                        id: cashKeys
                     }
+                }
+                Connections {
+                    target: cashKeys
+                    function onTextChanged() { sheets.vm.cashTyped(cashKeys.text) }
                 }
                 ButtonContainer {
                     objectName: "splitCashConfirm"

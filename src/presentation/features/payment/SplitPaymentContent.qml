@@ -166,7 +166,7 @@ Column {
                     width: 48; height: 48; radius: 10
                     color: "#FDECEC"
                     opacity: share.modelData.removeEnabled ? 1 : 0.4
-                    MaterialIcon { anchors.centerIn: parent; name: "delete_outline"; color: Theme.error }
+                    MaterialIcon { anchors.centerIn: parent; name: "delete"; color: Theme.error }
                     TapHandler { enabled: share.modelData.removeEnabled; onTapped: content.vm.remove(share.modelData.id) }
                 }
             }

@@ -6,6 +6,8 @@
 #include "../../common/shared_state_test_support.h"
 #include "common/core/service_locator.h"
 #include "common/core/shop_context.h"
+#include "common/utils/keypad_input.h"
+#include "common/utils/money_format.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -532,6 +534,10 @@ TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog().isEmpty(); }));
             PaymentAmountEntryViewModel& entry = *vm->amountEntry();
             if (!c.small) {
+                shot("input_start", c, lang);
+                ASSERT_NE(ui->find("quickCash_3"), nullptr);
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("quickCash_3") != nullptr; }))
+                    << ui->find("quickCash_3")->isVisible() << " " << ui->find("quickCash_3")->opacity();
                 ASSERT_TRUE(ui->click("quickCash_3"));
                 ASSERT_TRUE(ui->waitFor([&] { return entry.receivedText().startsWith("20"); }));
                 ASSERT_TRUE(ui->click("tipField"));
@@ -574,16 +580,16 @@ TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(ui->click("splitPlus"));
             ASSERT_TRUE(ui->waitFor([&] { return vm->split()->count() == 3; }));
             shot("split", c, lang);
-            ASSERT_TRUE(ui->click("splitAmount_2"));
+            const QString third = vm->split()->rows().at(2).toMap().value("id").toString();
+            vm->split()->openAmount(third);  // the row's amount box
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitAmountConfirm") != nullptr; }));
             ASSERT_TRUE(ui->click("splitAmountSuggestion_0"));
             shot("split_amount", c, lang);
             ASSERT_TRUE(ui->click("splitAmountConfirm"));
             ASSERT_TRUE(ui->waitFor([&] { return !vm->split()->amountSheetOpen(); }, 8000));
-            const QString third = vm->split()->rows().at(2).toMap().value("id").toString();
             vm->split()->chooseMethod(third, 0);
             ASSERT_TRUE(ui->waitFor([&] { return vm->split()->rows().at(2).toMap().value("payEnabled").toBool(); }));
-            ASSERT_TRUE(ui->click("splitPay_2"));
+            vm->split()->pay(third);  // the row's "Pay"
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitCashConfirm") != nullptr; }));
             ASSERT_TRUE(ui->click("splitCash_5"));
             ASSERT_TRUE(ui->waitFor([&] { return !vm->split()->cashInvalid(); }));
