@@ -314,6 +314,7 @@ Item {
                 }
                 ButtonContainer {
                     objectName: "splitClose"
+                    throttleTag: "splitClose"
                     x: 16
                     width: parent.width - 32
                     implicitHeight: AppConstants.kIconButtonSize

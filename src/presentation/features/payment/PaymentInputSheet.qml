@@ -67,6 +67,7 @@ BaseBottomSheet {
             }
             ButtonContainer {
                 objectName: "sheetDone"
+                throttleTag: "sheetDone"
                 width: parent.width
                 implicitHeight: AppConstants.kIconButtonSize
                 text: sheet.vm.texts.done

@@ -27,7 +27,7 @@ Item {
         id: amountSheet
         objectName: "splitAmountSheet"
         title: sheets.vm.texts.adjustAmount
-        height: sheets.small ? Math.min(screenHeight * 0.8, implicitHeight) : implicitHeight
+        height: sheets.small ? Math.min(screenHeight * 0.8, implicitHeight) : screenHeight
         onClosed: sheets.vm.closeAmount()
         content: Component {
             Column {
@@ -61,6 +61,7 @@ Item {
                 CustomNumericKeyboard {
                     objectName: "splitAmountKeypad"
                     width: parent.width
+                    keyHeight: sheets.small ? 48 : 56
                     controller: NumericKeyboardController {
                         isMoney: true
                         functionKey: sheets.vm.functionKey
@@ -74,6 +75,7 @@ Item {
                 }
                 ButtonContainer {
                     objectName: "splitAmountConfirm"
+                    throttleTag: "splitAmountConfirm"
                     width: parent.width
                     implicitHeight: AppConstants.kIconButtonSize
                     text: sheets.vm.texts.confirm
@@ -87,7 +89,7 @@ Item {
         id: cashSheet
         objectName: "splitCashSheet"
         title: sheets.vm.texts.cashReceived
-        height: sheets.small ? Math.min(screenHeight * 0.9, implicitHeight) : implicitHeight
+        height: sheets.small ? Math.min(screenHeight * 0.9, implicitHeight) : screenHeight
         onClosed: sheets.vm.closeCash()
         content: Component {
             Column {
@@ -110,6 +112,7 @@ Item {
                 CustomNumericKeyboard {
                     objectName: "splitCashKeypad"
                     width: parent.width
+                    keyHeight: sheets.small ? 48 : 56
                     controller: NumericKeyboardController {
                         isMoney: true
                         functionKey: sheets.vm.functionKey
@@ -123,6 +126,7 @@ Item {
                 }
                 ButtonContainer {
                     objectName: "splitCashConfirm"
+                    throttleTag: "splitCashConfirm"
                     width: parent.width
                     implicitHeight: AppConstants.kIconButtonSize
                     text: sheets.vm.texts.confirm

@@ -154,6 +154,7 @@ Column {
                 }
                 ButtonContainer {
                     objectName: "splitPay_" + share.index
+                    throttleTag: "splitPay"
                     width: 100
                     implicitHeight: 48
                     text: content.vm.texts.pay

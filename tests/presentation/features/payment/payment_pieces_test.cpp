@@ -393,6 +393,14 @@ protected:
         if (screen) ui->setContextObject("screenVm", screen.get());
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
     }
+    // The item is shown and lies within the window (a sheet that slides in is not there yet).
+    bool onScreen(const QString& name) {
+        QQuickItem* i = ui->findVisible(name);
+        if (!i) return false;
+        const QPointF top = i->mapToScene(QPointF(0, 0));
+        return top.y() >= 0 && top.y() + i->height() <= ui->window()->height();
+    }
+    bool clickShown(const QString& name) { return ui->waitFor([&] { return onScreen(name); }) && ui->click(name); }
     QString shot(const QString& what, const Canvas& c, const QString& lang) {
         return ui->screenshot(QStringLiteral("payment_piece_%1_%2_%3").arg(what, c.name, lang));
     }
@@ -531,7 +539,7 @@ TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_NE(vm, nullptr);
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "method"; }, 8000));
             vm->methodChooser()->select(0);  // cash
-            ASSERT_TRUE(ui->waitFor([&] { return vm->dialog().isEmpty(); }));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->dialog().isEmpty() && !vm->loading(); }));
             PaymentAmountEntryViewModel& entry = *vm->amountEntry();
             if (!c.small) {
                 shot("input_start", c, lang);
@@ -539,11 +547,14 @@ TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInEnglishAndVietnamese) {
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("quickCash_3") != nullptr; }))
                     << ui->find("quickCash_3")->isVisible() << " " << ui->find("quickCash_3")->opacity();
                 ASSERT_TRUE(ui->click("quickCash_3"));
-                ASSERT_TRUE(ui->waitFor([&] { return entry.receivedText().startsWith("20"); }));
+                const qint64 note = lang == QStringLiteral("vi") ? 10000000 : 2000;  // 100.000 đ or $20
+                ASSERT_TRUE(ui->waitFor([&] { return vm->paymentBloc()->state().cashAdvance == note; }));
                 ASSERT_TRUE(ui->click("tipField"));
                 ASSERT_TRUE(ui->waitFor([&] { return entry.tipActive(); }));
+                ASSERT_TRUE(ui->waitFor([&] { return !vm->loading(); }));
                 ASSERT_TRUE(ui->click("key_2"));
-                ASSERT_TRUE(ui->waitFor([&] { return vm->paymentBloc()->state().tip.value_or(0) > 0; }));
+                ASSERT_TRUE(ui->waitFor([&] { return vm->paymentBloc()->state().tip.value_or(0) > 0; }))
+                    << shot("input_tip_failed", c, lang).toStdString() << " " << entry.tipText().toStdString();
                 shot("input_tip", c, lang);
                 ASSERT_TRUE(ui->click("receivedField"));
                 ASSERT_TRUE(ui->waitFor([&] { return !entry.tipActive(); }));
@@ -551,20 +562,21 @@ TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInEnglishAndVietnamese) {
             } else {
                 ASSERT_TRUE(ui->click("receivedRow"));
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetDone") != nullptr; }));
-                ASSERT_TRUE(ui->click("sheetFieldClear"));
-                ASSERT_TRUE(ui->click("key_5"));
+                ASSERT_TRUE(clickShown("sheetFieldClear"));
+                ASSERT_TRUE(clickShown("key_5"));
                 ASSERT_TRUE(ui->waitFor([&] { return entry.sheetInvalid(); })) << "a lone 5 is short";
                 shot("input_sheet_short", c, lang);
-                ASSERT_TRUE(ui->click("sheetSuggestion_0"));
+                ASSERT_TRUE(clickShown("sheetSuggestion_0"));
                 ASSERT_TRUE(ui->waitFor([&] { return !entry.sheetInvalid(); }));
                 shot("input_sheet", c, lang);
-                ASSERT_TRUE(ui->click("sheetDone"));
+                ASSERT_TRUE(clickShown("sheetDone"));
                 ASSERT_TRUE(ui->waitFor([&] { return !entry.sheetOpen(); }));
                 ASSERT_TRUE(ui->click("tipRow"));
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetSuggestion_0") != nullptr; }));
                 shot("input_tip_sheet", c, lang);
-                ASSERT_TRUE(ui->click("sheetSuggestion_0"));
-                ASSERT_TRUE(ui->click("sheetDone"));
+                ASSERT_TRUE(clickShown("sheetSuggestion_0"));
+                spin(1200);  // "Done" takes one tap a second
+                ASSERT_TRUE(clickShown("sheetDone"));
                 ASSERT_TRUE(ui->waitFor([&] { return vm->paymentBloc()->state().tip.value_or(0) > 0; }));
                 shot("input", c, lang);
             }
@@ -577,27 +589,29 @@ TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInEnglishAndVietnamese) {
             vm->summary()->quickSplit();
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitRow_1") != nullptr; }, 8000));
             ASSERT_TRUE(ui->waitFor([&] { return vm->split()->rows().at(0).toMap().value("paid").toBool(); }, 8000));
-            ASSERT_TRUE(ui->click("splitPlus"));
+            ASSERT_TRUE(clickShown("splitPlus"));
             ASSERT_TRUE(ui->waitFor([&] { return vm->split()->count() == 3; }));
             shot("split", c, lang);
             const QString third = vm->split()->rows().at(2).toMap().value("id").toString();
             vm->split()->openAmount(third);  // the row's amount box
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitAmountConfirm") != nullptr; }));
-            ASSERT_TRUE(ui->click("splitAmountSuggestion_0"));
+            ASSERT_TRUE(clickShown("splitAmountSuggestion_0"));
             shot("split_amount", c, lang);
-            ASSERT_TRUE(ui->click("splitAmountConfirm"));
+            ASSERT_TRUE(clickShown("splitAmountConfirm"));
             ASSERT_TRUE(ui->waitFor([&] { return !vm->split()->amountSheetOpen(); }, 8000));
             vm->split()->chooseMethod(third, 0);
             ASSERT_TRUE(ui->waitFor([&] { return vm->split()->rows().at(2).toMap().value("payEnabled").toBool(); }));
             vm->split()->pay(third);  // the row's "Pay"
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitCashConfirm") != nullptr; }));
-            ASSERT_TRUE(ui->click("splitCash_5"));
+            ASSERT_TRUE(clickShown("splitCash_5"));
             ASSERT_TRUE(ui->waitFor([&] { return !vm->split()->cashInvalid(); }));
             shot("split_cash", c, lang);
-            ASSERT_TRUE(ui->click("splitCashConfirm"));
-            ASSERT_TRUE(ui->waitFor([&] { return vm->split()->rows().at(2).toMap().value("paid").toBool(); }, 8000));
+            ASSERT_TRUE(clickShown("splitCashConfirm"));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->split()->rows().at(2).toMap().value("paid").toBool(); }, 8000))
+                << toastTexts(*qobject_cast<ToastCenter*>(vm->toasts())).join('|').toStdString() << " step "
+                << int(vm->splitBloc()->state().paymentStep) << " cash " << vm->split()->cashSheetOpen();
             shot("split_paid", c, lang);
-            ASSERT_TRUE(ui->click("splitClose"));
+            ASSERT_TRUE(clickShown("splitClose"));
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog().isEmpty(); }));
             ui.reset();
             root.reset();
