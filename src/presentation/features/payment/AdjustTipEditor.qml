@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Payment
 import Pos.Shell
-import Pos.Widgets
 // The tip editor of the signature sheet: suggested tips, a custom tip and "No tip". The chosen
 // tip reaches the sheet through the view model's tipChosen signal.
 Column {
@@ -87,17 +86,8 @@ Column {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleMedium
             color: Theme.text
-            // Every edit goes through the money mask of the shop currency: digits enter from the
-            // right, the separators are the shop's, and an amount of 13 integer digits or more is
-            // refused (the field keeps the previous amount).
-            onTextEdited: {
-                tipMask.text = text
-                if (text !== tipMask.text) text = tipMask.text
-                cursorPosition = length
-                editor.vm.customTyped(text)
-            }
+            onTextEdited: editor.vm.customTyped(text)
             onActiveFocusChanged: if (activeFocus) editor.vm.customTyped(text)
-            MoneyMaskedTextController { id: tipMask; Component.onCompleted: tipMask.configureForShopCurrency() }
             background: Rectangle {
                 radius: 10
                 color: "white"
