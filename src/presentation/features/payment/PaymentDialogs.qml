@@ -21,6 +21,7 @@ Item {
         dialogs.place(waiting, dialogs.vm.dialog === "waiting")
         dialogs.place(qr, dialogs.vm.dialog === "qr")
         dialogs.place(signature, dialogs.vm.dialog === "signature")
+        dialogs.place(split, dialogs.vm.dialog === "split")
         dialogs.place(leave, dialogs.vm.leaveQuestionOpen)
     }
     function place(popup, wanted) {
@@ -290,4 +291,70 @@ Item {
             SignatureSheetContent { vm: dialogs.vm }
         }
     }
+
+    BaseBottomSheet {
+        id: split
+        objectName: "splitSheet"
+        isDismissible: false
+        title: dialogs.small ? dialogs.vm.split.texts.title : ""
+        titleComponent: dialogs.small ? null : splitHeader
+        height: dialogs.small ? Math.min(screenHeight * 0.9, implicitHeight) : screenHeight
+        content: Component {
+            Column {
+                width: split.width
+                spacing: 12
+                Flickable {
+                    x: 16
+                    width: parent.width - 32
+                    height: Math.min(splitBody.implicitHeight, split.screenHeight * (dialogs.small ? 0.9 : 1) - 200)
+                    contentHeight: splitBody.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    SplitPaymentContent { id: splitBody; width: parent.width; vm: dialogs.vm.split }
+                }
+                ButtonContainer {
+                    objectName: "splitClose"
+                    throttleTag: "splitClose"
+                    x: 16
+                    width: parent.width - 32
+                    implicitHeight: AppConstants.kIconButtonSize
+                    backgroundColor: "#E9EAEC"; textColor: Theme.text
+                    text: dialogs.vm.texts.close
+                    onPressed: dialogs.vm.closeSplit()
+                }
+            }
+        }
+    }
+    Component {
+        id: splitHeader
+        Row {
+            spacing: 16
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialogs.vm.split.texts.title
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleLarge
+                font.bold: true
+                color: Theme.text
+            }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "table_restaurant"; size: 20; color: Theme.icon }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialogs.vm.split.place
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleMedium
+                color: Theme.text
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialogs.vm.split.grandTotal
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleLarge
+                font.bold: true
+                color: Theme.primary
+            }
+        }
+    }
+    SplitAmountSheets { vm: dialogs.vm.split }
+    PaymentInputSheet { vm: dialogs.vm.amountEntry }
 }

@@ -36,7 +36,7 @@ Rectangle {
             text: list.vm.emptyText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyLarge
-            color: Theme.hint
+            color: Theme.error
         }
         Repeater {
             model: list.vm.methods
@@ -45,15 +45,25 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "paymentMethod_" + item.index
+                readonly property real iconBox: AppHandler.isSmallDevice ? 56 : 64
                 width: content.width
-                height: 56
+                height: item.iconBox + 16
                 radius: 10
                 color: list.itemColor
-                border.width: item.modelData.selected ? 2 : 0
+                border.width: item.modelData.selected ? 1.5 : 0
                 border.color: Theme.primary
+                Rectangle {
+                    id: iconTile
+                    anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                    width: item.iconBox; height: item.iconBox; radius: 8
+                    color: "#E4E8EC"
+                    SvgIcon { anchors.centerIn: parent; width: 32; height: 32; source: item.modelData.icon }
+                }
                 Text {
-                    anchors { left: parent.left; leftMargin: 16; right: mark.left; verticalCenter: parent.verticalCenter }
+                    anchors { left: iconTile.right; leftMargin: 12; right: mark.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     text: item.modelData.name
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
@@ -61,7 +71,7 @@ Rectangle {
                 }
                 MaterialIcon {
                     id: mark
-                    anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                    anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                     name: item.modelData.selected ? "check_circle" : ""
                     color: Theme.primary
                 }

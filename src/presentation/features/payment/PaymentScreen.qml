@@ -65,9 +65,15 @@ Rectangle {
                       leftMargin: 32; rightMargin: 32; topMargin: 20; bottomMargin: 32 }
             visible: !screen.vm.loadFailed
             PaymentMethodList {
+                id: desktopMethods
                 objectName: "desktopMethods"
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: summaryCard.left; rightMargin: 16 }
+                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                width: Math.max(220, screen.width * 0.22)
                 vm: screen.vm.methods
+            }
+            PaymentInputPanel {
+                anchors { left: desktopMethods.right; leftMargin: 16; top: parent.top; bottom: parent.bottom; right: summaryCard.left; rightMargin: 16 }
+                vm: screen.vm.amountEntry
             }
             PaymentSummaryCard {
                 id: summaryCard
@@ -159,14 +165,24 @@ Rectangle {
                 anchors.fill: parent
                 Flickable {
                     anchors { left: parent.left; right: parent.right; top: parent.top; bottom: phoneConfirm.top }
-                    contentHeight: phoneMethods.implicitHeight
+                    contentHeight: phoneColumn.implicitHeight + 16
                     clip: true
-                    PaymentMethodList {
-                        id: phoneMethods
-                        objectName: "phoneMethods"
+                    Column {
+                        id: phoneColumn
                         width: parent.width
-                        shrinkWrap: true
-                        vm: screen.vm.methods
+                        spacing: 12
+                        PaymentMethodList {
+                            id: phoneMethods
+                            objectName: "phoneMethods"
+                            width: parent.width
+                            shrinkWrap: true
+                            vm: screen.vm.methods
+                        }
+                        PaymentInputRows {
+                            x: 16
+                            width: parent.width - 32
+                            vm: screen.vm.amountEntry
+                        }
                     }
                 }
                 ButtonContainer {

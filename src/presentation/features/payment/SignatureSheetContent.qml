@@ -25,8 +25,15 @@ Column {
             objectName: "signaturePad"
             anchors { fill: parent; margins: 2 }
         }
+        // The line to sign on, with "Sign Here" just above it while nothing is drawn.
+        Rectangle {
+            id: signLine
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16; bottomMargin: 28 }
+            height: 2
+            color: Theme.text
+        }
         Text {
-            anchors.centerIn: parent
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: signLine.top; bottomMargin: 8 }
             visible: pad.empty
             text: sheet.vm.texts.signHere
             font.family: Theme.fontFamily
@@ -35,11 +42,13 @@ Column {
         }
         Rectangle {
             objectName: "signatureUndo"
-            anchors { right: parent.right; top: parent.top; margins: 8 }
-            width: 44; height: 44; radius: 10
-            color: "#F3F6F8"
+            anchors { left: parent.left; bottom: parent.bottom; margins: 8 }
+            width: 44; height: 44; radius: 8
+            color: "white"
+            border.width: 1
+            border.color: "#CBD2D9"
             visible: !pad.empty
-            MaterialIcon { anchors.centerIn: parent; name: "refresh"; color: Theme.text }
+            MaterialIcon { anchors.centerIn: parent; name: "undo"; color: Theme.text }
             TapHandler { onTapped: pad.undo() }
         }
     }

@@ -92,7 +92,9 @@ QVariantList PaymentMethodListViewModel::methods() const {
     if (!setting_) return out;
     const auto chosen = payment_ ? payment_->state().method : std::nullopt;
     for (const auto& m : setting_->paymentMethods())
-        out << QVariantMap{{QStringLiteral("name"), methodName(m)}, {QStringLiteral("selected"), chosen == m}};
+        out << QVariantMap{{QStringLiteral("name"), methodName(m)},
+                           {QStringLiteral("icon"), PaymentMethodSettingEx::iconPath(m)},
+                           {QStringLiteral("selected"), chosen == m}};
     return out;
 }
 
@@ -104,6 +106,8 @@ void PaymentMethodListViewModel::select(int index) {
     if (!setting_ || !payment_) return;
     const auto list = setting_->paymentMethods();
     if (index < 0 || index >= int(list.size())) return;
+    // Tapping the method already chosen changes nothing.
+    if (payment_->state().method == list[size_t(index)]) return;
     payment_->add(SetPaymentMethodEvent{list[size_t(index)]});
     Q_EMIT selected();
 }

@@ -160,6 +160,14 @@ void PaymentScreenViewModel::wirePieces() {
         if (dialog_ == QLatin1String("method")) closeDialog();
     });
     tip_ = std::make_unique<AdjustTipViewModel>(deps_.setting ? deps_.setting->tipOptions() : std::vector<qint64>{});
+    amountEntry_ = std::make_unique<PaymentAmountEntryViewModel>(deps_.payment, deps_.setting);
+    splitVm_ = std::make_unique<SplitPaymentViewModel>(deps_.split, deps_.setting);
+    connect(summary_.get(), &PaymentSummaryViewModel::quickSplitStarted, this, [this] { openDialog(QStringLiteral("split")); });
+    connect(summary_.get(), &PaymentSummaryViewModel::quickSplitFailed, this,
+            [this](const QString& message) { showError(message, s().notification()); });
+    overlayTimer_.setSingleShot(true);
+    overlayTimer_.setInterval(deps_.overlayLinger);
+    connect(&overlayTimer_, &QTimer::timeout, this, [this] { setLoading(false); });
     if (deps_.payment) {
         connect(deps_.payment.get(), &StateHolderBase::stateChanged, this, &PaymentScreenViewModel::changed);
         stateSub_ = deps_.payment->listen([this](const PaymentState& st) { onPaymentState(st); });
@@ -187,6 +195,7 @@ void PaymentScreenViewModel::setSmallDevice(bool on) {
 void PaymentScreenViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
+    splitVm_->setToasts(t);
     Q_EMIT changed();
 }
 
@@ -237,7 +246,17 @@ void PaymentScreenViewModel::onPaymentState(const PaymentState& st) {
     lastDiscountStatus_ = discount;
 
     const bool busy = st.status == PaymentStatus::loading || st.discountStatus == PaymentDiscountStatus::loading;
-    setLoading(busy);
+    // Tablets keep the overlay of a load a moment longer, so a quick answer does not flash it.
+    if (busy) {
+        overlayFromState_ = true;
+        setLoading(true);
+    } else if (overlayFromState_ && !small_ && loading_) {
+        overlayFromState_ = false;
+        overlayTimer_.start();
+    } else {
+        overlayFromState_ = false;
+        setLoading(false);
+    }
     if (st.order) {
         if (st.order->isNeedCompleteItem && !billableDialogShown_) return handleCompleteBillable();
         if (!deps_.isOmbrix() && !busy && !st.method) return showMethodChooser();
@@ -655,14 +674,17 @@ void PaymentScreenViewModel::onSignTransaction(std::optional<QString> authorizat
 void PaymentScreenViewModel::sign(const QString& pngBase64) {
     if (dialog_ != QLatin1String("signature") || !deps_.payment) return;
     if (pngBase64.isEmpty()) return showError(s().signatureNotBeEmpty(), s().notification());
-    const qint64 tip = tip_->tip();
+    // The back office replaces the transaction's tip: it gets the whole tip, the one typed before
+    // the signature included.
+    const qint64 added = tip_->tip();
+    const qint64 tip = tip_->initialTip() + added;
     setLoading(true);
-    const auto answered = [this, tip](std::optional<QString> error) {
+    const auto answered = [this, added](std::optional<QString> error) {
         setLoading(false);
         if (error) return showError(s().signingUnsuccessful(), s().notification());
         closeDialog();
         const double total = PaymentStateExt::total(deps_.payment->state());
-        onPaymentSuccess(tip > 0 ? std::optional<double>(total + double(tip)) : std::nullopt);
+        onPaymentSuccess(added > 0 ? std::optional<double>(total + double(added)) : std::nullopt);
     };
     deps_.payment->add(SignTransactionEvent{boundCallback(this, answered), pngBase64, tip});
 }
@@ -785,6 +807,16 @@ void PaymentScreenViewModel::headerBack() {
     if (top == kCustomerPage) return askLeave([this] { leaveFromLoadFailure(); });
 }
 
+void PaymentScreenViewModel::closeSplit() {
+    if (dialog_ != QLatin1String("split")) return;
+    closeDialog();
+    setLoading(false);
+    if (!deps_.split || !deps_.payment || !deps_.split->isUpdate()) return;
+    const QString id = deps_.payment->state().order ? deps_.payment->state().order->id.value_or(QString()) : QString();
+    deps_.payment->add(InitialValue{id});
+    deps_.split->add(GetPaymentOrderEvent{id});
+}
+
 void PaymentScreenViewModel::openPaymentPage() {
     if (nestedPage() != kCustomerPage) return;
     nested_.append(kPaymentRoute);
@@ -815,6 +847,7 @@ void PaymentScreenViewModel::leave(bool reload) {
 }
 
 void PaymentScreenViewModel::setLoading(bool on) {
+    overlayTimer_.stop();
     if (loading_ == on) return;
     loading_ = on;
     Q_EMIT changed();

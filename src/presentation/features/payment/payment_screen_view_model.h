@@ -15,14 +15,17 @@
 //   comes back on its own (with a check on its return for what was missed meanwhile).
 #include "common/core/state_holder.h"
 #include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/payment_amount_entry_view_model.h"
 #include "presentation/features/payment/payment_check_countdown.h"
 #include "presentation/features/payment/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_print_hook.h"
 #include "presentation/features/payment/payment_summary_view_model.h"
+#include "presentation/features/payment/split_payment_view_model.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
@@ -95,7 +98,7 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // "", "failure", "amountChanged", "billable", "method", "waiting", "qr" or "signature".
+    // "", "failure", "amountChanged", "billable", "method", "waiting", "qr", "signature" or "split".
     Q_PROPERTY(QString dialog READ dialog NOTIFY changed)
     Q_PROPERTY(bool leaveQuestionOpen READ leaveQuestionOpen NOTIFY changed)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
@@ -112,6 +115,8 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(pos::PaymentMethodListViewModel* methods READ methods CONSTANT)
     Q_PROPERTY(pos::PaymentMethodListViewModel* methodChooser READ methodChooser CONSTANT)
     Q_PROPERTY(pos::AdjustTipViewModel* signatureTip READ signatureTip CONSTANT)
+    Q_PROPERTY(pos::PaymentAmountEntryViewModel* amountEntry READ amountEntry CONSTANT)
+    Q_PROPERTY(pos::SplitPaymentViewModel* split READ split CONSTANT)
 public:
     using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
     struct Deps {
@@ -127,6 +132,8 @@ public:
         // Closes the screen with its result (default: the root navigator's "/payment" page).
         std::function<void(QVariant result)> closeScreen;
         std::chrono::milliseconds countdownTick{1000};
+        // Tablets keep the loading overlay this long after the payment stops loading.
+        std::chrono::milliseconds overlayLinger{300};
     };
     explicit PaymentScreenViewModel(QObject* parent = nullptr);
     PaymentScreenViewModel(Deps deps, QObject* parent = nullptr);
@@ -165,6 +172,8 @@ public:
     PaymentMethodListViewModel* methods() const { return methods_.get(); }
     PaymentMethodListViewModel* methodChooser() const { return chooser_.get(); }
     AdjustTipViewModel* signatureTip() const { return tip_.get(); }
+    PaymentAmountEntryViewModel* amountEntry() const { return amountEntry_.get(); }
+    SplitPaymentViewModel* split() const { return splitVm_.get(); }
 
     // After the first layout: reads the order and the split data, and chooses the one method.
     Q_INVOKABLE void start();
@@ -190,6 +199,8 @@ public:
     Q_INVOKABLE void headerBack();
     // Small devices: from the buyer of a gift-card sale on to "/payment".
     Q_INVOKABLE void openPaymentPage();
+    // The split sheet that quick split opens; closing it reloads what its payments changed.
+    Q_INVOKABLE void closeSplit();
 
     // One message text of the reader socket (the screen's topic only).
     void handlePaymentEvent(const QString& text);
@@ -242,6 +253,10 @@ private:
     std::unique_ptr<PaymentMethodListViewModel> methods_;
     std::unique_ptr<PaymentMethodListViewModel> chooser_;
     std::unique_ptr<AdjustTipViewModel> tip_;
+    std::unique_ptr<PaymentAmountEntryViewModel> amountEntry_;
+    std::unique_ptr<SplitPaymentViewModel> splitVm_;
+    QTimer overlayTimer_;
+    bool overlayFromState_ = false;
     Subscription stateSub_;
     Subscription readerSub_;
     std::unique_ptr<MQTTClientManager> reader_;

@@ -4,11 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace pos {
+#include <algorithm>
+#include <cmath>
 
-namespace {
-constexpr qreal kPenWidth = 3.0;
-}
+namespace pos {
 
 SignaturePad::SignaturePad(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -23,19 +22,21 @@ void SignaturePad::setPenColor(const QColor& c) {
     Q_EMIT changed();
 }
 
-void SignaturePad::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(penColor_, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void SignaturePad::drawStrokes(QPainter& p, const QColor& color) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const auto& stroke : strokes_) {
         if (stroke.size() == 1) {
-            painter->drawPoint(stroke.front());
+            p.drawPoint(stroke.front());
             continue;
         }
         QPainterPath path(stroke.front());
         for (size_t i = 1; i < stroke.size(); ++i) path.lineTo(stroke[i]);
-        painter->drawPath(path);
+        p.drawPath(path);
     }
 }
+
+void SignaturePad::paint(QPainter* painter) { drawStrokes(*painter, penColor_); }
 
 void SignaturePad::undo() {
     if (strokes_.empty()) return;
@@ -53,30 +54,34 @@ void SignaturePad::clear() {
     Q_EMIT changed();
 }
 
-QImage SignaturePad::render(QSize size) const {
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(penColor_, kPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const auto& stroke : strokes_) {
-        if (stroke.size() == 1) {
-            p.drawPoint(stroke.front());
-            continue;
+QImage SignaturePad::toImage() const {
+    if (strokes_.empty()) return {};
+    qreal left = strokes_.front().front().x(), right = left;
+    qreal top = strokes_.front().front().y(), bottom = top;
+    for (const auto& stroke : strokes_)
+        for (const QPointF& p : stroke) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
         }
-        QPainterPath path(stroke.front());
-        for (size_t i = 1; i < stroke.size(); ++i) path.lineTo(stroke[i]);
-        p.drawPath(path);
-    }
+    const QSize size(int(std::ceil(right - left + 2 * kPenWidth)), int(std::ceil(bottom - top + 2 * kPenWidth)));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.translate(kPenWidth - left, kPenWidth - top);
+    drawStrokes(p, Qt::black);
+    p.end();
     return image;
 }
 
 QString SignaturePad::toBase64Png() const {
-    if (strokes_.empty()) return {};
+    const QImage image = toImage();
+    if (image.isNull()) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    render(QSize(int(width()), int(height()))).save(&buffer, "PNG");
+    if (!image.save(&buffer, "PNG")) return {};
     return QString::fromLatin1(bytes.toBase64());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The signature pad of the signature sheet: strokes drawn with a finger or the mouse, undo of
-// the last stroke, and the drawing as a PNG image in Base64 for the back end.
+// the last stroke, and the drawing as a PNG image in Base64 for the back end: the strokes'
+// bounds with a margin of the pen width on every side, in the pad's own units, black on a
+// transparent background. The image lives only in memory: it is never logged nor written.
 #include <QImage>
 #include <QPointF>
 #include <QQuickPaintedItem>
@@ -24,8 +26,11 @@ public:
 
     Q_INVOKABLE void undo();
     Q_INVOKABLE void clear();
-    // The drawing on white, as PNG bytes in Base64; empty without a stroke.
+    // The drawing as PNG bytes in Base64 (standard alphabet, padded); empty without a stroke.
     Q_INVOKABLE QString toBase64Png() const;
+    // The exported drawing; a null image without a stroke.
+    QImage toImage() const;
+    static constexpr qreal kPenWidth = 4.0;
 
     // For tests and the keyboard-less desktop: a stroke through the given points (item units).
     void addStroke(std::vector<QPointF> points);
@@ -42,9 +47,9 @@ protected:
 private:
     void begin(QPointF p);
     void extend(QPointF p);
-    QImage render(QSize size) const;
+    void drawStrokes(QPainter& p, const QColor& color) const;
     std::vector<std::vector<QPointF>> strokes_;
-    QColor penColor_{0x22, 0x31, 0x3F};
+    QColor penColor_{Qt::black};
     bool drawing_ = false;
 };
 

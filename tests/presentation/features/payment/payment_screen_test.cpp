@@ -297,6 +297,25 @@ TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfi
     EXPECT_DOUBLE_EQ(OrderExt::tipAmount(paid), 1035) << "the tip chosen on the signature";
 }
 
+TEST_F(PaymentScreenRoad, ATipTypedBeforeTheCardStaysInTheTipSentWithTheSignature) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::credit, "finix");
+    vm->amountEntry()->focusTip();
+    vm->amountEntry()->keypadTyped(QStringLiteral("5.00"));
+    ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().tip == std::optional<qint64>(500); }));
+    online("succeeded", 300);
+    payAndWait();
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_EQ(vm->signatureTip()->initialTip(), 500) << "the tip starts at the one on the transaction";
+    vm->signatureTip()->chooseSuggestion(0);  // 15 % of 69.00
+    EXPECT_EQ(vm->signatureTip()->total(), "Total: $84.35 ($69.00 + $15.35 tip)");
+    vm->sign(QStringLiteral("iVBORw0KGgo="));
+    ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+    EXPECT_DOUBLE_EQ(OrderExt::tipAmount(read(id)), 1535) << "the back office is sent the whole tip";
+}
+
 TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePaymentBeTriedAgain) {
     signInAt(QStringLiteral("shop-nyc"));
     const QString id = place();
