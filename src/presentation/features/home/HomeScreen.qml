@@ -105,7 +105,7 @@ Item {
     focus: true
     Keys.onPressed: function (event) {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            vm.scanCode(home.scanBuffer, false, !home.visible || drawer.opened)
+            vm.scanCode(home.scanBuffer, false, !home.visible || drawer.opened || home.openSheet !== null)
             home.scanBuffer = ""
             event.accepted = true
             return

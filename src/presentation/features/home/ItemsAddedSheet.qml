@@ -39,12 +39,11 @@ BaseBottomSheet {
                     color: "white"
                     border.width: 1
                     border.color: "#E9EAEC"
-                    Rectangle {
+                    NetworkImageWidget {
                         id: photo
                         anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
-                        width: 40; height: 40; radius: 8
-                        color: "#F4F5F5"
-                        MaterialIcon { anchors.centerIn: parent; name: "local_cafe"; size: 22; color: "#A7ADB2" }
+                        width: 40; height: 40
+                        address: row.modelData.photo
                     }
                     Column {
                         id: rowText
@@ -52,16 +51,26 @@ BaseBottomSheet {
                         spacing: 4
                         Text {
                             width: parent.width
-                            text: row.modelData.name + " (" + row.modelData.quantity + ")"
+                            text: row.modelData.title
                             elide: Text.ElideRight
                             color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
                         }
                         Text {
-                            visible: row.modelData.details.length > 0
+                            visible: row.modelData.sizeText.length > 0
                             width: parent.width
-                            text: row.modelData.details
-                            wrapMode: Text.Wrap
-                            color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                            text: row.modelData.sizeText
+                            color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                        }
+                        Repeater {
+                            model: row.modelData.choiceLines
+                            Text {
+                                id: choice
+                                required property string modelData
+                                width: rowText.width
+                                text: choice.modelData
+                                wrapMode: Text.Wrap
+                                color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                            }
                         }
                     }
                     Column {

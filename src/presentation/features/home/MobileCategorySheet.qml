@@ -27,7 +27,8 @@ BaseBottomSheet {
                 width: rows.width
                 height: 56
                 opacity: row.modelData.unavailable ? 0.5 : 1
-                Rectangle { visible: row.index > 0; anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16 } height: 1; color: "#E9EAEC" }
+                Rectangle { visible: row.index > 0; anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16 }
+                height: 1; color: "#E9EAEC" }
                 Text {
                     anchors { left: parent.left; leftMargin: 24; right: mark.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
                     elide: Text.ElideRight
@@ -35,7 +36,8 @@ BaseBottomSheet {
                     color: row.modelData.selected ? Theme.primary : Theme.text
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: row.modelData.selected ? Font.Bold : Font.Normal
                 }
-                MaterialIcon { id: mark; visible: row.modelData.selected; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } name: "check"; color: Theme.primary }
+                MaterialIcon { id: mark; visible: row.modelData.selected; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                name: "check"; color: Theme.primary }
                 MouseArea {
                     anchors.fill: parent
                     enabled: !row.modelData.unavailable

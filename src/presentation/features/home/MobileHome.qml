@@ -72,7 +72,7 @@ Item {
             height: 48
             searchIcon: true
             hintText: S.searchProductHint
-            onChanged: function (text) { mobile.screen.setFilter(text) }
+            onChanged: function (text) { mobile.screen.searchTyped(text) }
         }
     }
 

@@ -34,7 +34,7 @@ Item {
         height: 48
         searchIcon: true
         hintText: S.searchProductHint
-        onChanged: function (text) { mobile.screen.setFilter(text) }
+        onChanged: function (text) { mobile.screen.searchTyped(text) }
     }
     HomeMenuPanel {
         id: content
@@ -58,7 +58,8 @@ Item {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 68
         color: "white"
-        Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#E9EAEC" }
+        Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 1; color: "#E9EAEC" }
         Row {
             anchors.fill: parent
             anchors.topMargin: 4

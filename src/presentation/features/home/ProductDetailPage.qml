@@ -144,7 +144,9 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: 40 + 54 + 48
         color: "white"
-        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top } height: 6; gradient: Gradient { GradientStop { position: 0; color: "#00000000" } GradientStop { position: 1; color: "#14000000" } } }
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top }
+                height: 6; gradient: Gradient { GradientStop { position: 0; color: "#00000000" }
+            GradientStop { position: 1; color: "#14000000" } } }
         opacity: actions.visible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
         Item {

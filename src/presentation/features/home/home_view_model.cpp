@@ -20,9 +20,10 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_env.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/cart/home_menu_rules.h"
+#include "presentation/features/home/home_menu_rules.h"
 #include "presentation/features/home/home_drawer.h"
 #include "presentation/features/home/product_grid_model.h"
+#include "presentation/features/home/search_debounce.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
@@ -103,7 +104,8 @@ HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_
       user_(std::move(user)),
       settings_(std::move(settings)),
       notifications_(std::move(notifications)),
-      grid_(new ProductGridModel(this)) {
+      grid_(new ProductGridModel(this)),
+      search_(new SearchDebounce([this](const QString& text) { setFilter(text); }, this)) {
     if (products_) {
         onCatalogue(products_->state());
         productSub_ = products_->listen([this](const ProductState& s) { onCatalogue(s); });
@@ -369,6 +371,8 @@ void HomeViewModel::start() {
 void HomeViewModel::setFilter(const QString& text) {
     if (products_) products_->add(SetFilterEvent{text});
 }
+
+void HomeViewModel::searchTyped(const QString& text) { search_->typed(text); }
 
 QString HomeViewModel::productName(const QString& id) const {
     if (products_)

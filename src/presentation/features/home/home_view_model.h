@@ -25,6 +25,7 @@ class CartBloc;
 class UserCubit;
 class SettingCubit;
 class NotificationCubit;
+class SearchDebounce;
 struct CartState;
 struct UserState;
 
@@ -150,6 +151,8 @@ public:
     // Once after the screen is shown: the spoken welcome with the shop's name.
     Q_INVOKABLE void start();
     Q_INVOKABLE void setFilter(const QString& text);
+    // The small-device search fields: the trimmed text goes on once the typing pauses.
+    Q_INVOKABLE void searchTyped(const QString& text);
     // A catalogue product's name (empty when it is not there).
     Q_INVOKABLE QString productName(const QString& id) const;
     // What the search field shows after a catalogue change: a filter set elsewhere replaces its
@@ -216,6 +219,7 @@ private:
     std::shared_ptr<SettingCubit> settings_;
     std::shared_ptr<NotificationCubit> notifications_;
     ProductGridModel* grid_ = nullptr;
+    SearchDebounce* search_ = nullptr;
     QPointer<QObject> toasts_;
     Subscription productSub_, cartSub_, configSub_, userSub_, notificationSub_;
     bool busy_ = false;

@@ -2,19 +2,48 @@
 
 #include "generated/message_runtime.h"
 #include "presentation/common/cart/cart_bloc.h"
-#include "presentation/features/cart/cart_lines.h"
+#include "common/utils/money_format.h"
 #include "shell/services/registry_lookup.h"
 
 namespace pos {
 
 namespace ItemsAddedRules {
+
+QVariantMap row(const Product& line) {
+    // One text per chosen option group ("Sugar: less") and per chosen linked product
+    // ("Pearl x2"), under the size.
+    QStringList options, linked;
+    for (const ProductOptionType& g : line.productOptionTypes) {
+        QStringList chosen;
+        for (const ProductOption& o : ProductOptionExt::options(g))
+            if (o.isSelected) chosen << o.name.value_or(QString());
+        if (!chosen.isEmpty()) options << g.name.value_or(QString()) + QStringLiteral(": ") + chosen.join(QStringLiteral(", "));
+    }
+    if (const auto groups = ProductExt::crrLinkedProductGroups(line))
+        for (const LinkedProductGroup& g : *groups)
+            for (const LinkedProduct& lp : g.linkedProducts)
+                if (lp.qty > 0) linked << QStringLiteral("%1 x%2").arg(lp.name.value_or(QString())).arg(lp.qty);
+    const double quantity = double(line.quantity);
+    return QVariantMap{
+        {QStringLiteral("uuid"), line.uuid.value_or(QString())},
+        {QStringLiteral("title"), QStringLiteral("%1 (%2)").arg(line.name.value_or(QString())).arg(line.quantity)},
+        {QStringLiteral("photo"), line.photo.value_or(QString())},
+        {QStringLiteral("sizeText"), line.productSizes.empty() ? QString() : ProductExt::crrSize(line)},
+        {QStringLiteral("choiceLines"), options + linked},
+        {QStringLiteral("amountText"), formatCurrency(ProductExt::totalPriceAndBillable(line) * quantity)},
+        {QStringLiteral("beforeDiscountText"),
+         ProductExt::cartDiscount(line) ? formatCurrency(line.priceWithoutDiscount * quantity) : QString()},
+    };
+}
+
 QVariantList rows(const Cart& cart, const QString& productId) {
     QVariantList out;
     if (productId.isEmpty()) return out;
     for (const Product& line : cart.items)
-        if (line.id == productId) out << CartLines::row(line, false);
+        if (line.id == productId) out << row(line);
     return out;
 }
+
 }  // namespace ItemsAddedRules
 
 ItemsAddedViewModel::ItemsAddedViewModel(QObject* parent)

@@ -13,9 +13,14 @@ namespace pos {
 
 class CartBloc;
 struct Cart;
+struct Product;
 
 namespace ItemsAddedRules {
-// The rows of the cart lines of the product, in cart order (the cart view's line rows).
+// One line: {uuid, title "name (quantity)", photo, sizeText, choiceLines (the
+// chosen options by group, then the linked products), amountText
+// (unit total times quantity), beforeDiscountText (struck through; empty without a discount)}.
+QVariantMap row(const Product& line);
+// The rows of the cart lines of the product, in cart order.
 QVariantList rows(const Cart& cart, const QString& productId);
 }  // namespace ItemsAddedRules
 
@@ -23,7 +28,7 @@ class ItemsAddedViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString productId READ productId WRITE setProductId NOTIFY changed)
-    // {uuid, name, details, quantity, amountText, beforeDiscountText, …} per line.
+    // One row per line (ItemsAddedRules::row).
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
 public:
     explicit ItemsAddedViewModel(QObject* parent = nullptr);

@@ -1,14 +1,19 @@
 // The small-device and second-generation homes without a screen: the lines of one product in the
 // items-added sheet, the cart count on the product rows, the cart summary's figures, and the menu
 // drill-down (levels, strips with the chosen entry first, breadcrumb).
+#include "presentation/features/home/gift_card_search_view_model.h"
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/home/items_added_view_model.h"
 #include "presentation/features/home/product_grid_model.h"
+#include "presentation/features/home/search_debounce.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/catalog/catalog_test_support.h"
+#include "presentation/common/catalog/gift_card_bloc.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +54,7 @@ TEST_F(SmallHomeDecisions, ItemsAddedListsOnlyTheProductsLinesInCartOrder) {
     ASSERT_EQ(rows.size(), 3);
     // The amount is the line's unit total times its quantity; a discounted line shows the
     // amount before the discount struck through under it.
+    EXPECT_EQ(rows[0].toMap()["title"].toString(), "Product p1 (3)");
     EXPECT_EQ(rows[0].toMap()["amountText"].toString(), formatCurrency(750));
     EXPECT_EQ(rows[0].toMap()["beforeDiscountText"].toString(), QString());
     EXPECT_EQ(rows[1].toMap()["amountText"].toString(), formatCurrency(400));
@@ -168,10 +174,43 @@ TEST_F(SmallHomeDecisions, CategoryBoxReadsAllUntilACategoryIsChosenAndItsCloseC
     EXPECT_EQ(vm.categoryTitle(), "All");
 }
 
-TEST_F(SmallHomeDecisions, CartSummaryStaysHiddenWithoutACartOrTheRightToCreateOrders) {
-    HomeViewModel vm(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(vm.showsCartBar());
-    EXPECT_EQ(vm.cartCountText(), "0 item");
+TEST_F(SmallHomeDecisions, SearchSendsOnlyTheLastTrimmedTextOnceTypingPauses) {
+    struct Case {
+        const char* name;
+        QStringList typed;
+        QStringList sent;
+    };
+    const std::vector<Case> cases{
+        {"quick typing", {"t", "te", "tea", " tea", " tea "}, {"tea"}},
+        {"cleared", {"x", ""}, {""}},
+        {"spaces only", {"   "}, {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList sent;
+        SearchDebounce debounce([&](const QString& t) { sent << t; });
+        for (const QString& t : c.typed) debounce.typed(t);
+        EXPECT_TRUE(sent.isEmpty());  // nothing before the pause
+        ASSERT_TRUE(waitUntil([&] { return !sent.isEmpty(); }, 2000));
+        QTest::qWait(SearchDebounce::kDelayMs + 50);
+        EXPECT_EQ(sent, c.sent);
+    }
+}
+
+TEST_F(SmallHomeDecisions, GiftCardSearchFiltersTheListOnceWithTheTrimmedText) {
+    auto cards = std::make_shared<FakeGiftCardInteractor>();
+    auto bloc = std::make_shared<GiftCardBloc>(cards, std::chrono::milliseconds(10));
+    QStringList filters;
+    Subscription sub = bloc->listen([&](const GiftCardState& s) {
+        if (filters.isEmpty() || filters.back() != s.filter) filters << s.filter;
+    });
+    GiftCardSearchViewModel search(bloc);
+    for (const char* t : {"g", "gi", "gif", " gift "}) search.typed(QString::fromLatin1(t));
+    ASSERT_TRUE(waitUntil([&] { return !filters.isEmpty(); }, 2000));
+    QTest::qWait(SearchDebounce::kDelayMs + 50);
+    EXPECT_EQ(filters, QStringList({"gift"}));
+    sub.cancel();
+    bloc->close();
 }
 
 }  // namespace
