@@ -259,7 +259,7 @@ Item {
         onMenuTapped: if (!drawer.opened) drawer.open()
         onQuickSaleTapped: home.openQuickSale()
         onCategoriesTapped: home.openCategories()
-        onBackTapped: RootNavigator.pop()
+        onBackTapped: RootNavigator.popPage()
     }
     MobileHomeV2 {
         visible: home.small && home.v2
@@ -268,7 +268,7 @@ Item {
         chooseProduct: home.chooseProduct
         onMenuTapped: if (!drawer.opened) drawer.open()
         onQuickSaleTapped: home.openQuickSale()
-        onBackTapped: RootNavigator.pop()
+        onBackTapped: RootNavigator.popPage()
     }
 
     Drawer {

@@ -34,7 +34,7 @@ Rectangle {
     function show() { page.visible = true }
     function close() {
         if (page.layer) page.finished()
-        else RootNavigator.pop()
+        else RootNavigator.popPage()
     }
     function openRecipe() {
         const recipe = recipeSheet.createObject(page, { source: detail })

@@ -61,6 +61,27 @@ TEST_F(SmallHomeDecisions, ItemsAddedListsOnlyTheProductsLinesInCartOrder) {
     EXPECT_EQ(rows[1].toMap()["beforeDiscountText"].toString(), formatCurrency(600));
 }
 
+TEST_F(SmallHomeDecisions, ItemsAddedRowNamesTheChosenOptionsByGroup) {
+    Product p = line("p1", "u1", 1, 100, 100);
+    ProductOptionType sugar;
+    sugar.name = QStringLiteral("Sugar");
+    sugar.isMultiChoice = true;
+    ProductOption less, none, extra;
+    less.name = QStringLiteral("Less");
+    less.isSelected = true;
+    none.name = QStringLiteral("None");
+    extra.name = QStringLiteral("Extra");
+    extra.isSelected = true;
+    sugar.productOptions = std::vector<ProductOption>{less, none, extra};
+    ProductOptionType ice;  // nothing chosen: no line
+    ice.name = QStringLiteral("Ice");
+    ice.productOptions = std::vector<ProductOption>{none};
+    p.productOptionTypes = {sugar, ice};
+    const QVariantMap r = ItemsAddedRules::row(p);
+    EXPECT_EQ(r["choiceLines"].toStringList(), QStringList({"Sugar: Less, Extra"}));
+    EXPECT_EQ(r["sizeText"].toString(), QString());  // no sizes, no size line
+}
+
 TEST_F(SmallHomeDecisions, ProductRowsCountEveryLineOfTheirProductInTheCart) {
     ProductState s;
     s.products = ProductList(std::vector<Product>{makeProduct("a", "Tea"), makeProduct("b", "Cake"), makeProduct("c", "Pie")});

@@ -27,6 +27,13 @@ using namespace pos::test;
 
 namespace {
 
+// One layout for the whole test, registered once, switched between the canvases.
+class SwitchableLayout : public LayoutSwitch {
+public:
+    SwitchableLayout() : LayoutSwitch(false) {}
+    using AppHandler::setSmallDevice;
+};
+
 class SmallHomeRoad : public DemoBackofficeTest {
 protected:
     void SetUp() override {
@@ -49,7 +56,7 @@ protected:
         Config::setForTests(config);
         stack = std::make_unique<SellingStack>(demo->baseUrl());
         // The holders read the layout from the registry, as at start-up.
-        layout = std::make_unique<LayoutSwitch>(false);
+        layout = std::make_unique<SwitchableLayout>();
         getIt().registerSingleton<AppHandler>(std::shared_ptr<AppHandler>(layout.get(), [](AppHandler*) {}));
         ASSERT_TRUE(stack->signIn());
     }
@@ -131,7 +138,7 @@ protected:
     }
 
     std::unique_ptr<SellingStack> stack;
-    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<SwitchableLayout> layout;
     std::unique_ptr<AppRoot> root;
     std::unique_ptr<QuickFixture> ui;
 };
