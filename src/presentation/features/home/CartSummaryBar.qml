@@ -28,7 +28,7 @@ Rectangle {
             anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
             width: 40; height: 40; radius: 8
             color: "white"
-            MaterialIcon { anchors.centerIn: parent; name: "shopping_bag"; size: 22; color: Theme.primary }
+            MaterialIcon { anchors.centerIn: parent; name: "shopping_cart"; size: 22; color: Theme.primary }
         }
         Column {
             anchors { left: bag.right; leftMargin: 16; verticalCenter: parent.verticalCenter }

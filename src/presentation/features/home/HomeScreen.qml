@@ -50,7 +50,7 @@ Item {
     }
     // The product page over the small-device home, for a new line or a cart line.
     function openPage(props) {
-        props.layer = true
+        props.overHome = true
         const page = productPage.createObject(home, props)
         home.openSheet = page
         page.finished.connect(function () {
@@ -164,7 +164,7 @@ Item {
                     anchors.bottomMargin: 8
                     visible: vm.status !== "failure" && !vm.showsEmpty
                     clip: true
-                    model: gridArea.visible && body.visible ? vm.products : null
+                    model: vm.products
                     readonly property int columns: Math.max(1, home.compact ? 2 : vm.gridColumns)
                     cellWidth: Math.floor(width / columns)
                     // Tiles are 0.76 as wide as high, with room kept for two name lines and the price.

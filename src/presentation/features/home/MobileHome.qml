@@ -56,7 +56,7 @@ Item {
                 objectName: "categoryClear"
                 width: 40; height: 40
                 anchors.right: parent.right
-                MaterialIcon { anchors.centerIn: parent; name: mobile.screen && mobile.screen.hasCategory ? "close" : "keyboard_arrow_down"; size: 20 }
+                MaterialIcon { anchors.centerIn: parent; name: mobile.screen && mobile.screen.hasCategory ? "close" : "expand_more"; size: 20 }
                 MouseArea {
                     anchors.fill: parent
                     enabled: mobile.screen && mobile.screen.hasCategory

@@ -16,7 +16,7 @@ Rectangle {
     property string productId
     property string lineUuid
     // Over the home the page is one of its own layers; as a route it pops itself.
-    property bool layer: false
+    property bool overHome: false
     readonly property ProductDetailViewModel model: detail
     signal finished()
     color: "white"
@@ -33,7 +33,7 @@ Rectangle {
 
     function show() { page.visible = true }
     function close() {
-        if (page.layer) page.finished()
+        if (page.overHome) page.finished()
         else RootNavigator.popPage()
     }
     function openRecipe() {

@@ -91,7 +91,7 @@ Item {
     transform: Translate { id: rise; y: 30 }
     SequentialAnimation {
         running: true
-        PauseAnimation { duration: Math.min(50 * tile.index, 600) }
+        PauseAnimation { duration: Math.max(0, Math.min(50 * tile.index, 600)) }
         ParallelAnimation {
             NumberAnimation { target: tile; property: "opacity"; to: 1; duration: 300; easing.type: Easing.OutCubic }
             NumberAnimation { target: rise; property: "y"; to: 0; duration: 400; easing.type: Easing.OutBack }

@@ -99,6 +99,20 @@ protected:
         }
         return false;
     }
+    // Scrolls the page so the named item is in view, then taps it.
+    bool tapOnPage(const QString& name, const QString& inner = QString()) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        QQuickItem* flick = ui->findVisible("productSheetContent");
+        QQuickItem* item = ui->findVisible(name);
+        if (flick && item) {
+            const qreal y = item->mapToItem(flick, QPointF(0, 0)).y();
+            if (y < 0 || y + item->height() > flick->height()) {
+                flick->setProperty("contentY", std::max(0.0, flick->property("contentY").toDouble() + y - 80));
+                if (!ui->waitForFrame()) return false;
+            }
+        }
+        return inner.isEmpty() ? ui->click(name) : tapIn(name, inner);
+    }
     QString textOf(const QString& name) {
         QQuickItem* i = ui->findVisible(name);
         return i ? i->property("text").toString() : QString();
@@ -120,20 +134,12 @@ protected:
         ASSERT_TRUE(detail);
         ASSERT_TRUE(ui->waitFor([&] { return detail->hasProduct(); }, 8000));
         const QString medium = detail->sizes().at(1).toMap()["id"].toString();
-        ASSERT_TRUE(tap("sizeChip_" + medium));
-        ASSERT_TRUE(tap("optionChip_o-s50"));
-        ASSERT_TRUE(tap("optionChip_o-i0"));
+        ASSERT_TRUE(tapOnPage("sizeChip_" + medium));
+        ASSERT_TRUE(tapOnPage("optionChip_o-s50"));
+        ASSERT_TRUE(tapOnPage("optionChip_o-i0"));
         ASSERT_TRUE(ui->waitFor([&] { return detail->canAdd(); }));
-        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("linkedItem_lp-p03-tp-tranchau") != nullptr; }));
-        QQuickItem* flick = ui->findVisible("productSheetContent");
-        ASSERT_TRUE(flick);
-        // Bring the add-on into view before tapping it.
-        QQuickItem* addOn = ui->findVisible("linkedItem_lp-p03-tp-tranchau");
-        const QPointF at = addOn->mapToItem(flick->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-        flick->setProperty("contentY", std::max(0.0, at.y() - 100));
-        ASSERT_TRUE(ui->waitForFrame());
         const QString before = detail->priceText();
-        ASSERT_TRUE(tapIn("linkedItem_lp-p03-tp-tranchau", "stepPlus"));
+        ASSERT_TRUE(tapOnPage("linkedItem_lp-p03-tp-tranchau", "stepPlus"));
         ASSERT_TRUE(ui->waitFor([&] { return detail->priceText() != before; }));
     }
 
@@ -280,8 +286,14 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         if (c.small) EXPECT_EQ(textOf("breadcrumb"), vm->breadcrumb());
         shoot("v2_home_products_" + suffix);
 
-        // A product with choices opens its sheet or page; the line reaches the cart.
+        // A product with choices opens its sheet or page; the line reaches the cart. On the phone
+        // the coffee is in the cart already (from the desktop), so its lines come first.
         ASSERT_TRUE(tap("productTile_p03"));
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addedLine_0") != nullptr; }));
+            shoot("v2_items_added_small");
+            ASSERT_TRUE(tap("chooseAgainButton"));
+        }
         ASSERT_TRUE(ui->waitFor([&] { return page() && page()->hasProduct(); }, 8000));
         const QString medium = page()->sizes().at(1).toMap()["id"].toString();
         page()->selectSize(medium);
