@@ -301,9 +301,10 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         page()->toggleOption("p03-ice", "o-i0");
         ASSERT_TRUE(ui->waitFor([&] { return page()->canAdd(); })) << page()->optionGroups().size();
         shoot("v2_product_" + suffix);
-        const std::size_t before = lines().size();
+        // An equal line merges with the one in the cart, so the count of items is what grows.
+        const qint64 before = stack->carts()->itemQuantity();
         ASSERT_TRUE(tap("addToCartButton"));
-        ASSERT_TRUE(ui->waitFor([&] { return lines().size() == before + 1 && page() == nullptr; }));
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->itemQuantity() == before + 1 && page() == nullptr; }));
         if (c.small) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("floatingCartBar") != nullptr; }));
         shoot("v2_home_cart_" + suffix);
 
