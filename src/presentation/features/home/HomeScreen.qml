@@ -16,11 +16,11 @@ Item {
     property string routeName: "/home"
     property bool checkPrinters: false
     // Picking products for a table: no side menu; the version text alone picks the generation.
-    property bool chooseProduct: false
-    property bool forceV2: false
+    property bool chooseProductMode: false
+    property bool homeV2: false
     readonly property bool compact: width < 760
     readonly property bool small: AppHandler.isSmallDevice
-    readonly property bool v2: home.chooseProduct ? home.forceV2 : vm.isV2
+    readonly property bool v2: home.chooseProductMode ? home.homeV2 : vm.isV2
 
     HomeViewModel {
         id: vm
@@ -255,7 +255,7 @@ Item {
         visible: home.small && !home.v2
         anchors.fill: parent
         screen: visible ? vm : null
-        chooseProduct: home.chooseProduct
+        chooseProduct: home.chooseProductMode
         onMenuTapped: if (!drawer.opened) drawer.open()
         onQuickSaleTapped: home.openQuickSale()
         onCategoriesTapped: home.openCategories()
@@ -265,7 +265,7 @@ Item {
         visible: home.small && home.v2
         anchors.fill: parent
         screen: visible ? vm : null
-        chooseProduct: home.chooseProduct
+        chooseProduct: home.chooseProductMode
         onMenuTapped: if (!drawer.opened) drawer.open()
         onQuickSaleTapped: home.openQuickSale()
         onBackTapped: RootNavigator.popPage()
@@ -273,7 +273,7 @@ Item {
 
     Drawer {
         id: drawer
-        interactive: !home.chooseProduct
+        interactive: !home.chooseProductMode
         objectName: "homeDrawer"
         edge: Qt.LeftEdge
         width: home.compact ? home.width * 0.85 : Math.max(340, home.width * 0.3)

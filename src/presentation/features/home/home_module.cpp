@@ -30,8 +30,8 @@ void registerModule(RouteRegistry& routes) {
         const QString version = env.homeVersion ? env.homeVersion() : QString();
         return RoutePage{s.name, QStringLiteral("chooseProduct"),
                          Routes::qmlUrl(QStringLiteral("HomeScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("chooseProduct"), true},
-                          {QStringLiteral("forceV2"), version == QLatin1String("2")}},
+                         {{QStringLiteral("chooseProductMode"), true},
+                          {QStringLiteral("homeV2"), version == QLatin1String("2")}},
                          RouteTransition::standard};
     });
     // The small-device product page: a new line of a catalogue product, or a cart line changed.
