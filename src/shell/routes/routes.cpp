@@ -51,7 +51,6 @@ RoutePage Routes::errorPage(const QString& name, RouteTransition t) {
 std::optional<RoutePage> Routes::getSlidePageWidget(const RouteSettings& s, const RouteEnvironment& env) {
     const bool small = env.isSmallDevice && env.isSmallDevice();
     if (s.name == QLatin1String("/product")) {
-        if (const RouteBuilder* build = RouteRegistry::instance().find(s.name)) return (*build)(s, env);
         RoutePage p = errorPage(s.name, RouteTransition::slide);
         if (const auto* a = routeArg<ProductDetailArgs>(s.arguments)) {
             p = placeholder(s.name, {{QStringLiteral("product"), a->product},
