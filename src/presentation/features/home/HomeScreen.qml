@@ -6,20 +6,27 @@ import Pos.Shell
 import Pos.Widgets
 import Pos.Shared
 
-// "/home": the catalogue (header, grid, category bar) beside the active cart, the side menu,
-// and the sheets opened from here (product, quick sale, categories, sign-out). A narrow window
-// puts the cart summary under the catalogue.
+// "/home" (and "/chooseProduct"): the catalogue beside the active cart, the side menu, and the
+// sheets opened from here (product, quick sale, categories, sign-out). A narrow window puts the
+// cart summary under the catalogue. Small devices get their own homes, with the product page
+// over the home and the floating cart summary; the home version picks the menu drill-down.
 Item {
     id: home
     objectName: "homeScreen"
     property string routeName: "/home"
     property bool checkPrinters: false
+    // Picking products for a table: no side menu; the version text alone picks the generation.
+    property bool chooseProductMode: false
+    property bool homeV2: false
     readonly property bool compact: width < 760
+    readonly property bool small: AppHandler.isSmallDevice
+    readonly property bool v2: home.chooseProductMode ? home.homeV2 : vm.isV2
 
     HomeViewModel {
         id: vm
         toasts: Toasts
         onOpenProductDetail: function (productId) { home.openProduct(productId) }
+        onOpenItemsAdded: function (productId) { home.openItemsAdded(productId) }
     }
 
     Component.onCompleted: vm.start()
@@ -29,6 +36,10 @@ Item {
     // The product sheet on show (null when none).
     property QtObject openSheet: null
     function openProduct(productId) {
+        if (home.small) {
+            home.openPage({ productId: productId })
+            return
+        }
         const sheet = productSheet.createObject(home, { productId: productId })
         home.openSheet = sheet
         sheet.finished.connect(function () {
@@ -37,12 +48,36 @@ Item {
         })
         sheet.show()
     }
+    // The product page over the small-device home, for a new line or a cart line.
+    function openPage(props) {
+        props.overHome = true
+        const page = productPage.createObject(home, props)
+        home.openSheet = page
+        page.finished.connect(function () {
+            if (home.openSheet === page) home.openSheet = null
+            page.destroy()
+        })
+    }
+    function openItemsAdded(productId) {
+        const sheet = itemsAddedSheet.createObject(home, { productId: productId, productName: vm.productName(productId) })
+        sheet.finished.connect(function () { sheet.destroy() })
+        sheet.editLine.connect(function (uuid) { home.openPage({ lineUuid: uuid }) })
+        sheet.chooseAgain.connect(function () { home.openPage({ productId: productId }) })
+        sheet.show()
+    }
     function openQuickSale() {
         const sheet = quickSaleSheet.createObject(home)
         sheet.finished.connect(function () { sheet.destroy() })
         sheet.show()
     }
     function openCategories() {
+        if (home.small) {
+            const list = mobileCategorySheet.createObject(home, { screen: vm })
+            list.finished.connect(function () { list.destroy() })
+            list.picked.connect(function () { mobileHome.clearSearch() })
+            list.show()
+            return
+        }
         const sheet = categorySheet.createObject(home, { screen: vm })
         sheet.finished.connect(function () { sheet.destroy() })
         sheet.show()
@@ -56,6 +91,9 @@ Item {
     Component { id: productSheet; ProductDetailSheet {} }
     Component { id: quickSaleSheet; QuickSaleSheet {} }
     Component { id: categorySheet; CategorySheet {} }
+    Component { id: mobileCategorySheet; MobileCategorySheet {} }
+    Component { id: itemsAddedSheet; ItemsAddedSheet {} }
+    Component { id: productPage; ProductDetailPage { anchors.fill: parent; z: 10 } }
     Component { id: logoutPopup; LogoutPopup {} }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
@@ -67,7 +105,7 @@ Item {
     focus: true
     Keys.onPressed: function (event) {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            vm.scanCode(home.scanBuffer, false, !home.visible || drawer.opened)
+            vm.scanCode(home.scanBuffer, false, !home.visible || drawer.opened || home.openSheet !== null)
             home.scanBuffer = ""
             event.accepted = true
             return
@@ -80,6 +118,7 @@ Item {
 
     Item {
         id: body
+        visible: !home.small
         anchors.fill: parent
         anchors.margins: home.compact ? 8 : 16
 
@@ -101,9 +140,19 @@ Item {
                 onQuickSaleTapped: home.openQuickSale()
             }
 
+            // Second generation: the menu drill-down in place of the grid and the category bar.
+            HomeMenuPanel {
+                visible: home.v2 && vm.mode === "cart"
+                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
+                          leftMargin: home.compact ? 8 : 32; rightMargin: home.compact ? 8 : 32; topMargin: 24; bottomMargin: 16 }
+                screen: visible ? vm : null
+                onProductTapped: function (row) { vm.tapProduct(row) }
+                onProductLongPressed: function (row) { vm.longPressProduct(row) }
+            }
+
             Item {
                 id: gridArea
-                visible: vm.mode === "cart"
+                visible: !home.v2 && vm.mode === "cart"
                 anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: categoryBar.top
                           leftMargin: home.compact ? 8 : 16; rightMargin: home.compact ? 8 : 16 }
 
@@ -143,8 +192,8 @@ Item {
 
             CategoryBar {
                 id: categoryBar
-                visible: vm.mode === "cart"
-                height: vm.mode === "cart" ? 60 : 0
+                visible: !home.v2 && vm.mode === "cart"
+                height: visible ? 60 : 0
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: home.compact ? 8 : 16 }
                 screen: vm
                 onViewAll: home.openCategories()
@@ -200,8 +249,31 @@ Item {
         }
     }
 
+    // Small devices: the home of the generation in use.
+    MobileHome {
+        id: mobileHome
+        visible: home.small && !home.v2
+        anchors.fill: parent
+        screen: visible ? vm : null
+        chooseProduct: home.chooseProductMode
+        onMenuTapped: if (!drawer.opened) drawer.open()
+        onQuickSaleTapped: home.openQuickSale()
+        onCategoriesTapped: home.openCategories()
+        onBackTapped: RootNavigator.popPage()
+    }
+    MobileHomeV2 {
+        visible: home.small && home.v2
+        anchors.fill: parent
+        screen: visible ? vm : null
+        chooseProduct: home.chooseProductMode
+        onMenuTapped: if (!drawer.opened) drawer.open()
+        onQuickSaleTapped: home.openQuickSale()
+        onBackTapped: RootNavigator.popPage()
+    }
+
     Drawer {
         id: drawer
+        interactive: !home.chooseProductMode
         objectName: "homeDrawer"
         edge: Qt.LeftEdge
         width: home.compact ? home.width * 0.85 : Math.max(340, home.width * 0.3)

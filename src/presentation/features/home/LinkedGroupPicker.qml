@@ -54,13 +54,16 @@ Column {
                         Text { text: card.modelData.priceText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                         Text { visible: card.modelData.oldPriceText.length > 0; text: card.modelData.oldPriceText; font.strikeout: true; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                     }
+                    // A chosen combo item's own options, as folding panels.
                     Repeater {
                         model: card.modelData.options
-                        OptionGroupPicker {
+                        OptionPanel {
                             id: itemOptions
                             required property var modelData
                             width: cardColumn.width
-                            columns: 3
+                            pill: false
+                            columns: 0
+                            expanded: picker.sheet ? picker.sheet.panelsExpanded : true
                             group: itemOptions.modelData
                             onToggled: function (optionId) { picker.sheet.toggleLinkedOption(picker.group.id, card.modelData.id, optionId) }
                         }

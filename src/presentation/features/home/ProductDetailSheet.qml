@@ -92,44 +92,10 @@ BaseBottomSheet {
                     contentHeight: pickers.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
                     ScrollBar.vertical: ScrollBar {}
-                    Column {
+                    ProductPickers {
                         id: pickers
                         width: scroller.width
-                        spacing: 24
-                        Column {
-                            visible: !detail.isCombo && detail.showsModifiers
-                            width: parent.width
-                            spacing: 16
-                            Text { text: S.modifiers; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold }
-                            SizePicker { width: parent.width; sheet: detail }
-                            Repeater {
-                                model: detail.optionGroups
-                                OptionGroupPicker {
-                                    id: optionGroup
-                                    required property var modelData
-                                    width: pickers.width
-                                    group: optionGroup.modelData
-                                    onToggled: function (optionId) { detail.toggleOption(optionGroup.modelData.id, optionId) }
-                                }
-                            }
-                        }
-                        Column {
-                            visible: detail.linkedGroups.length > 0
-                            width: parent.width
-                            spacing: detail.isCombo ? 48 : 24
-                            Text { visible: !detail.isCombo; text: S.toppings; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold }
-                            Repeater {
-                                model: detail.linkedGroups
-                                LinkedGroupPicker {
-                                    id: linkedGroup
-                                    required property var modelData
-                                    width: pickers.width
-                                    group: linkedGroup.modelData
-                                    combo: detail.isCombo
-                                    sheet: detail
-                                }
-                            }
-                        }
+                        detail: sheet.model
                     }
                 }
 

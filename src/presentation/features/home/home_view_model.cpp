@@ -6,6 +6,7 @@
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "common/utils/image_utils.h"
 #include "common/utils/money_format.h"
 #include "common/utils/phone_utils.h"
 #include "generated/message_runtime.h"
@@ -19,8 +20,10 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_env.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/features/home/home_menu_rules.h"
 #include "presentation/features/home/home_drawer.h"
 #include "presentation/features/home/product_grid_model.h"
+#include "presentation/features/home/search_debounce.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
@@ -57,21 +60,6 @@ QString gridMember(HomeGridCount c) {
     case HomeGridCount::larger: return QStringLiteral("larger");
     }
     return {};
-}
-
-// What a cart line was configured with: size, chosen options and linked products.
-QString lineDetails(const Product& line) {
-    QStringList parts;
-    const QString size = ProductExt::crrSize(line);
-    if (!size.isEmpty()) parts << size;
-    for (const ProductOptionType& g : line.productOptionTypes)
-        for (const ProductOption& o : ProductOptionExt::options(g))
-            if (o.isSelected) parts << o.name.value_or(QString());
-    if (const auto groups = ProductExt::crrLinkedProductGroups(line))
-        for (const LinkedProductGroup& g : *groups)
-            for (const LinkedProduct& lp : g.linkedProducts)
-                if (lp.qty > 0) parts << QStringLiteral("%1 x%2").arg(lp.name.value_or(QString())).arg(lp.qty);
-    return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -116,23 +104,31 @@ HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_
       user_(std::move(user)),
       settings_(std::move(settings)),
       notifications_(std::move(notifications)),
-      grid_(new ProductGridModel(this)) {
+      grid_(new ProductGridModel(this)),
+      search_(new SearchDebounce([this](const QString& text) { setFilter(text); }, this)) {
     if (products_) {
         onCatalogue(products_->state());
         productSub_ = products_->listen([this](const ProductState& s) { onCatalogue(s); });
     }
-    if (carts_) cartSub_ = carts_->listen([this](const CartState&) { Q_EMIT cartChanged(); });
+    if (carts_) {
+        onCart();
+        cartSub_ = carts_->listen([this](const CartState&) { onCart(); });
+    }
     if (config_) {
         configSub_ = config_->listen([this](const HomeConfigState&) {
             Q_EMIT configChanged();
             Q_EMIT userChanged();  // the selected menu entry follows the mode
         });
     }
-    if (user_) userSub_ = user_->listen([this](const UserState&) { Q_EMIT userChanged(); });
+    if (user_) userSub_ = user_->listen([this](const UserState&) {
+        Q_EMIT userChanged();
+        Q_EMIT cartChanged();  // the cart summary follows the right to create orders
+    });
     if (notifications_)
         notificationSub_ = notifications_->listen([this](const NotificationState&) { Q_EMIT notificationsChanged(); });
     messages::addLanguageListener(this, [this] {
         if (products_) grid_->setSelection(ProductStateExt::filterProducts(products_->state()));
+        onCart();
         Q_EMIT catalogueChanged();
         Q_EMIT userChanged();
         Q_EMIT notificationsChanged();
@@ -146,6 +142,14 @@ void HomeViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
     Q_EMIT toastsChanged();
+}
+
+void HomeViewModel::onCart() {
+    QHash<QString, qint64> counts;
+    if (carts_)
+        for (const Product& line : carts_->activeCart().items) counts[line.id.value_or(QString())] += line.quantity;
+    grid_->setCartCounts(std::move(counts));
+    Q_EMIT cartChanged();
 }
 
 void HomeViewModel::onCatalogue(const ProductState& s) {
@@ -259,19 +263,91 @@ QVariantList HomeViewModel::headerEntries() const {
             entry(QStringLiteral("tables"), s.tableManagement(), QStringLiteral("table_restaurant"), n.needHelp, 0)};
 }
 
-QVariantList HomeViewModel::cartLines() const {
-    QVariantList out;
-    if (!carts_) return out;
-    for (const Product& line : carts_->activeCart().items) {
-        const Pricing::LineUnit unit = Pricing::lineUnit(line);
-        out << QVariantMap{{QStringLiteral("uuid"), line.uuid.value_or(QString())},
-                           {QStringLiteral("name"), line.name.value_or(QString())},
-                           {QStringLiteral("details"), lineDetails(line)},
-                           {QStringLiteral("quantity"), line.quantity},
-                           {QStringLiteral("totalText"), formatCurrency(unit.price * double(line.quantity))}};
+bool HomeViewModel::smallDevice() const { return pos::smallDevice(); }
+bool HomeViewModel::isV2() const { return config_ && config_->state().isV2; }
+
+namespace {
+QString colorText(const std::optional<QString>& text) {
+    const auto c = StringColorExtension::toColor(text.value_or(QString()));
+    return c ? QStringLiteral("#%1").arg(*c, 8, 16, QLatin1Char('0')) : QString();
+}
+template <class T>
+QVariantMap entryTile(const T& e, bool selected) {
+    return QVariantMap{{QStringLiteral("id"), e.id.value_or(QString())},
+                       {QStringLiteral("name"), e.name.value_or(QString())},
+                       {QStringLiteral("imageUrl"), e.imageUrl.value_or(QString())},
+                       {QStringLiteral("color"), colorText(e.backgroundColor)},
+                       {QStringLiteral("unavailable"), e.visibility == ItemVisibilityEnum::unavailable},
+                       {QStringLiteral("selected"), selected}};
+}
+// A strip lists the chosen entry first, then the others in their order.
+template <class T>
+QVariantList strip(const std::vector<T>& list, const std::optional<QString>& chosenId) {
+    QVariantList first, rest;
+    for (const T& e : list) {
+        const bool chosen = chosenId && e.id == chosenId;
+        (chosen ? first : rest) << entryTile(e, chosen);
     }
+    return first + rest;
+}
+}  // namespace
+
+QString HomeViewModel::panel() const {
+    return products_ ? HomeMenuRules::panelName(HomeMenuRules::panel(products_->state())) : QStringLiteral("nothing");
+}
+
+QVariantList HomeViewModel::menuTiles() const {
+    QVariantList out;
+    if (products_)
+        for (const HomeMenu& m : products_->state().menus) out << entryTile(m, false);
     return out;
 }
+
+QVariantList HomeViewModel::menuStrip() const {
+    if (!products_) return {};
+    const ProductState& s = products_->state();
+    return strip(s.menus, s.menu ? s.menu->id : std::nullopt);
+}
+
+QVariantList HomeViewModel::categoryTiles() const {
+    QVariantList out;
+    if (products_)
+        for (const Category& c : ProductStateExt::categoriesByMenu(products_->state())) out << entryTile(c, false);
+    return out;
+}
+
+QVariantList HomeViewModel::categoryStrip() const {
+    if (!products_) return {};
+    const ProductState& s = products_->state();
+    return strip(ProductStateExt::categoriesByMenu(s), s.category ? s.category->id : std::nullopt);
+}
+
+QString HomeViewModel::breadcrumb() const {
+    if (!products_) return {};
+    const ProductState& s = products_->state();
+    QString out;
+    if (s.menu) out = s.menu->name.value_or(QString()) + QStringLiteral(" / ");
+    if (s.category) out += s.category->name.value_or(QString());
+    return out;
+}
+
+bool HomeViewModel::hasMenu() const { return products_ && products_->state().menu.has_value(); }
+
+bool HomeViewModel::showImages() const { return !user_ || !UserStateX::isProductColorEnabled(user_->state()); }
+
+QString HomeViewModel::categoryTitle() const {
+    if (products_ && products_->state().category) {
+        const ProductState& s = products_->state();
+        for (const Category& c : ProductStateExt::sortedCategories(s))
+            if (c.id == s.category->id) return c.name.value_or(QString());
+    }
+    return S::current().all();
+}
+
+bool HomeViewModel::hasCategory() const { return products_ && products_->state().category.has_value(); }
+
+bool HomeViewModel::showsCartBar() const { return cartQuantity() > 0 && canCreateOrder(); }
+QString HomeViewModel::cartCountText() const { return S::current().countItem(cartQuantity()); }
 
 int HomeViewModel::cartQuantity() const { return carts_ ? static_cast<int>(carts_->itemQuantity()) : 0; }
 QString HomeViewModel::cartSubTotalText() const { return formatCurrency(carts_ ? carts_->subTotal() : 0); }
@@ -296,6 +372,15 @@ void HomeViewModel::setFilter(const QString& text) {
     if (products_) products_->add(SetFilterEvent{text});
 }
 
+void HomeViewModel::searchTyped(const QString& text) { search_->typed(text); }
+
+QString HomeViewModel::productName(const QString& id) const {
+    if (products_)
+        for (const Product& p : products_->state().products)
+            if (p.id == id) return p.name.value_or(QString());
+    return {};
+}
+
 QString HomeViewModel::searchFieldText(const QString& shown) const {
     const QString wanted = filter();
     return PhoneNumberStringExt::clean(wanted) == PhoneNumberStringExt::clean(shown) ? shown : wanted;
@@ -309,6 +394,32 @@ void HomeViewModel::selectCategory(const QString& id) {
         products_->add(SetProductCategoryEvent{c});
         return;
     }
+}
+
+void HomeViewModel::clearCategory() {
+    // Choosing the chosen category again clears the choice.
+    if (products_ && products_->state().category) products_->add(SetProductCategoryEvent{*products_->state().category});
+}
+
+void HomeViewModel::selectMenu(const QString& id) {
+    if (!products_) return;
+    const ProductState& s = products_->state();
+    if (s.menu && s.menu->id == id) {
+        products_->add(SetMenuEvent{std::nullopt});
+        return;
+    }
+    for (const HomeMenu& m : s.menus) {
+        if (m.id.value_or(QString()) != id) continue;
+        if (m.visibility == ItemVisibilityEnum::unavailable) return;
+        products_->add(SetMenuEvent{m});
+        return;
+    }
+}
+
+void HomeViewModel::openCart(bool chooseProduct) {
+    CartArgs args;
+    args.showBottomBar = chooseProduct;
+    AppNavigate::pushNamed(QStringLiteral("/cart"), args);
 }
 
 void HomeViewModel::toggleSort() {
@@ -334,7 +445,18 @@ void HomeViewModel::tapProduct(int row) {
 void HomeViewModel::longPressProduct(int row) {
     const Product* p = grid_->productAt(row);
     if (!p || p->visibility == ItemVisibilityEnum::unavailable) return;
+    if (smallDevice()) {
+        const Product chosen = *p;
+        chooseProduct(chosen);
+        return;
+    }
     Q_EMIT openProductDetail(p->id.value_or(QString()));
+}
+
+void HomeViewModel::chooseProduct(const Product& product) {
+    const QString id = product.id.value_or(QString());
+    if (grid_->cartCount(id) > 0) Q_EMIT openItemsAdded(id);
+    else Q_EMIT openProductDetail(id);
 }
 
 bool HomeViewModel::scanCode(const QString& code, bool textFieldFocused, bool covered) {
@@ -348,7 +470,8 @@ bool HomeViewModel::scanCode(const QString& code, bool textFieldFocused, bool co
 
 void HomeViewModel::addToCart(const Product& product) {
     if (!ProductExt::isBaseProduct(product)) {
-        Q_EMIT openProductDetail(product.id.value_or(QString()));
+        if (smallDevice()) chooseProduct(product);
+        else Q_EMIT openProductDetail(product.id.value_or(QString()));
         return;
     }
     if (!products_ || !carts_) return;
@@ -358,15 +481,6 @@ void HomeViewModel::addToCart(const Product& product) {
         if (error) showError(HomeRules::cartErrorText(*error));
     });
     carts_->add(AddItemEvent{*line, false, answer});
-}
-
-void HomeViewModel::removeCartLine(const QString& uuid) {
-    if (!carts_) return;
-    for (const Product& line : carts_->activeCart().items) {
-        if (line.uuid != uuid) continue;
-        carts_->add(RemoveItemCartEvent{line});
-        return;
-    }
 }
 
 void HomeViewModel::openEntry(const QString& key) {

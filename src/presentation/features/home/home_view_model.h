@@ -1,7 +1,8 @@
 #pragma once
-// The selling home ("/home") on tablets and desktops: the catalogue column (header with search,
-// sort and grid size, category bar and product grid), the sale panel (the active cart's lines
-// and total), the side menu and the sign-out popup. QML lays these out; every decision is here.
+// The selling home ("/home", and "/chooseProduct" on small devices): the catalogue (header with
+// search, sort and grid size, category bar or the menu drill-down, product grid), the cart's
+// count and total, the side menu and the sign-out popup. The small-device flag and the home
+// version pick the layout in QML; every decision is here, shared by all of them.
 //
 // Holders come from the registry: the catalogue (ProductBloc), the carts (CartBloc), the signed-in
 // user (UserCubit), the settings (SettingCubit), the notifications (NotificationCubit) and a home
@@ -24,6 +25,7 @@ class CartBloc;
 class UserCubit;
 class SettingCubit;
 class NotificationCubit;
+class SearchDebounce;
 struct CartState;
 struct UserState;
 
@@ -68,8 +70,28 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(QVariantList drawerEntries READ drawerEntries NOTIFY userChanged)
     // Header shortcuts {key, title, icon, highlighted, count}.
     Q_PROPERTY(QVariantList headerEntries READ headerEntries NOTIFY notificationsChanged)
-    // The active cart: lines {uuid, name, details, quantity, totalText}, item count and totals.
-    Q_PROPERTY(QVariantList cartLines READ cartLines NOTIFY cartChanged)
+    // The layout: small device (fixed for the process) and second-generation home.
+    Q_PROPERTY(bool smallDevice READ smallDevice CONSTANT)
+    Q_PROPERTY(bool isV2 READ isV2 NOTIFY configChanged)
+    // The drill-down of the second-generation home: which panel shows ("searchResults",
+    // "categories", "menus", "menuCategories", "products", "nothing"), the menu tiles and the
+    // strip (chosen first) {id, name, imageUrl, color, unavailable, selected}, the category tiles
+    // and strip of the chosen menu, the breadcrumb, and whether tiles show images or colours.
+    Q_PROPERTY(QString panel READ panel NOTIFY catalogueChanged)
+    Q_PROPERTY(QVariantList menuTiles READ menuTiles NOTIFY catalogueChanged)
+    Q_PROPERTY(QVariantList menuStrip READ menuStrip NOTIFY catalogueChanged)
+    Q_PROPERTY(QVariantList categoryTiles READ categoryTiles NOTIFY catalogueChanged)
+    Q_PROPERTY(QVariantList categoryStrip READ categoryStrip NOTIFY catalogueChanged)
+    Q_PROPERTY(QString breadcrumb READ breadcrumb NOTIFY catalogueChanged)
+    Q_PROPERTY(bool hasMenu READ hasMenu NOTIFY catalogueChanged)
+    Q_PROPERTY(bool showImages READ showImages NOTIFY userChanged)
+    // The category box of the small-device header: the chosen category's name or "All".
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY catalogueChanged)
+    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY catalogueChanged)
+    // The active cart: item count and totals; the floating summary shows while the cart has
+    // lines and the employee may create orders.
+    Q_PROPERTY(bool showsCartBar READ showsCartBar NOTIFY cartChanged)
+    Q_PROPERTY(QString cartCountText READ cartCountText NOTIFY cartChanged)
     Q_PROPERTY(int cartQuantity READ cartQuantity NOTIFY cartChanged)
     Q_PROPERTY(QString cartSubTotalText READ cartSubTotalText NOTIFY cartChanged)
     Q_PROPERTY(QString cartTaxText READ cartTaxText NOTIFY cartChanged)
@@ -106,7 +128,20 @@ public:
     QString versionText() const;
     QVariantList drawerEntries() const;
     QVariantList headerEntries() const;
-    QVariantList cartLines() const;
+    bool smallDevice() const;
+    bool isV2() const;
+    QString panel() const;
+    QVariantList menuTiles() const;
+    QVariantList menuStrip() const;
+    QVariantList categoryTiles() const;
+    QVariantList categoryStrip() const;
+    QString breadcrumb() const;
+    bool hasMenu() const;
+    bool showImages() const;
+    QString categoryTitle() const;
+    bool hasCategory() const;
+    bool showsCartBar() const;
+    QString cartCountText() const;
     int cartQuantity() const;
     QString cartSubTotalText() const;
     QString cartTaxText() const;
@@ -116,19 +151,31 @@ public:
     // Once after the screen is shown: the spoken welcome with the shop's name.
     Q_INVOKABLE void start();
     Q_INVOKABLE void setFilter(const QString& text);
+    // The small-device search fields: the trimmed text goes on once the typing pauses.
+    Q_INVOKABLE void searchTyped(const QString& text);
+    // A catalogue product's name (empty when it is not there).
+    Q_INVOKABLE QString productName(const QString& id) const;
     // What the search field shows after a catalogue change: a filter set elsewhere replaces its
     // text, while one that differs only by spaces, case or accents (the echo of the cashier's
     // own typing) leaves it as typed.
     Q_INVOKABLE QString searchFieldText(const QString& shown) const;
     Q_INVOKABLE void selectCategory(const QString& id);
+    // The close icon of the small-device category box: the chosen category is cleared.
+    Q_INVOKABLE void clearCategory();
+    // A menu tile or chip: the chosen menu again goes back to the menus, another one is chosen.
+    Q_INVOKABLE void selectMenu(const QString& id);
     Q_INVOKABLE void setCategoryFilter(const QString& text);
     Q_INVOKABLE void toggleSort();
     Q_INVOKABLE void setGridCount(const QString& member);
     Q_INVOKABLE void refresh();
     // A tile tap: a product without choices goes into the active cart, any other one opens its
-    // sheet (openProductDetail). Unavailable products ignore taps.
+    // sheet (openProductDetail); on small devices one already in the cart opens the sheet of its
+    // lines instead (openItemsAdded). A long press opens the product (small devices: the same
+    // choice). Unavailable products ignore both.
     Q_INVOKABLE void tapProduct(int row);
     Q_INVOKABLE void longPressProduct(int row);
+    // The floating cart summary: the cart screen (in choose-product mode, its table bar).
+    Q_INVOKABLE void openCart(bool chooseProduct);
     // A code from the barcode scanner; dropped while a text field has focus or another screen
     // covers the home. Answers whether a product matched.
     Q_INVOKABLE bool scanCode(const QString& code, bool textFieldFocused, bool covered);
@@ -140,8 +187,6 @@ public:
     Q_INVOKABLE void lunchBreak();
     Q_INVOKABLE void endShift();
     Q_INVOKABLE void switchAccount();
-    // Removes a line of the active cart.
-    Q_INVOKABLE void removeCartLine(const QString& uuid);
 
 Q_SIGNALS:
     void toastsChanged();
@@ -153,10 +198,15 @@ Q_SIGNALS:
     void busyChanged();
     // QML opens the product sheet for this catalogue product.
     void openProductDetail(const QString& productId);
+    // Small devices: QML opens the sheet of this product's lines in the active cart.
+    void openItemsAdded(const QString& productId);
 
 private:
     void onCatalogue(const ProductState& s);
     void addToCart(const Product& product);
+    // Small devices: the sheet of the product's cart lines when it is in the cart, else its page.
+    void chooseProduct(const Product& product);
+    void onCart();
     void showError(const QString& message);
     void setBusy(bool busy);
     // Runs `action` now, or after the cashier confirms when carts hold lines.
@@ -169,6 +219,7 @@ private:
     std::shared_ptr<SettingCubit> settings_;
     std::shared_ptr<NotificationCubit> notifications_;
     ProductGridModel* grid_ = nullptr;
+    SearchDebounce* search_ = nullptr;
     QPointer<QObject> toasts_;
     Subscription productSub_, cartSub_, configSub_, userSub_, notificationSub_;
     bool busy_ = false;

@@ -1,6 +1,7 @@
 #include "presentation/features/home/product_detail_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -13,6 +14,7 @@
 #include "presentation/features/home/home_view_model.h"
 #include "shell/services/shell_services.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/window/app_handler.h"
 
 namespace pos {
 
@@ -30,6 +32,25 @@ QVariantList optionsOf(const ProductOptionType& g) {
     }
     return options;
 }
+
+// "(Multi-choices allowance) (Max: 2)" for a multi-choice group, empty for a single choice.
+QString multiChoiceHint(const ProductOptionType& g) {
+    if (!g.isMultiChoice) return {};
+    const S& texts = S::current();
+    QString hint = QStringLiteral("(") + texts.multiChoices() + QStringLiteral(")");
+    if (g.maximum) hint += texts.toppingMax(QVariant(*g.maximum));
+    return hint;
+}
+
+QVariantMap optionGroup(const ProductOptionType& g) {
+    return QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
+                       {QStringLiteral("title"), g.name.value_or(QString())},
+                       {QStringLiteral("hint"), multiChoiceHint(g)},
+                       {QStringLiteral("required"), !g.isMultiChoice},
+                       {QStringLiteral("options"), optionsOf(g)}};
+}
+
+bool smallDevice() { return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice(); }
 
 }  // namespace
 
@@ -102,26 +123,19 @@ QVariantList ProductDetailViewModel::sizes() const {
 
 QVariantList ProductDetailViewModel::optionGroups() const {
     QVariantList out;
-    const S& texts = S::current();
-    for (const ProductOptionType& g : st().productOptionTypes) {
-        if (ProductOptionExt::options(g).empty()) continue;
-        QString hint;
-        if (g.isMultiChoice) {
-            hint = QStringLiteral("(") + texts.multiChoices() + QStringLiteral(")");
-            if (g.maximum) hint += texts.toppingMax(QVariant(*g.maximum));
-        }
-        out << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
-                           {QStringLiteral("title"), g.name.value_or(QString())},
-                           {QStringLiteral("hint"), hint},
-                           {QStringLiteral("required"), !g.isMultiChoice},
-                           {QStringLiteral("options"), optionsOf(g)}};
-    }
+    for (const ProductOptionType& g : st().productOptionTypes)
+        if (!ProductOptionExt::options(g).empty()) out << optionGroup(g);
+    return out;
+}
+
+QVariantList ProductDetailViewModel::optionPanels() const {
+    QVariantList out;
+    for (const ProductOptionType& g : st().productOptionTypes) out << optionGroup(g);
     return out;
 }
 
 QVariantList ProductDetailViewModel::linkedGroups() const {
     QVariantList out;
-    const S& texts = S::current();
     const bool combo = isCombo();
     for (const LinkedProductGroup& g : st().linkedProductGroups) {
         const std::vector<LinkedProduct> available = LinkedGroupExt::availableLinkedProducts(g);
@@ -133,10 +147,7 @@ QVariantList ProductDetailViewModel::linkedGroups() const {
             QVariantList options;
             if (combo && lp.qty > 0)
                 for (const ProductOptionType& og : lp.productOptionTypes)
-                    if (!ProductOptionExt::options(og).empty())
-                        options << QVariantMap{{QStringLiteral("id"), og.id.value_or(QString())},
-                                               {QStringLiteral("title"), og.name.value_or(QString())},
-                                               {QStringLiteral("options"), optionsOf(og)}};
+                    if (!ProductOptionExt::options(og).empty()) options << optionGroup(og);
             items << QVariantMap{
                 {QStringLiteral("id"), lp.id.value_or(QString())},
                 {QStringLiteral("name"), lp.name.value_or(QString())},
@@ -147,13 +158,19 @@ QVariantList ProductDetailViewModel::linkedGroups() const {
                 {QStringLiteral("disabled"), disabled},
                 {QStringLiteral("options"), options}};
         }
+        const S& texts = S::current();
         QString hint;
         if (combo) hint = ProductDetailTexts::comboRange(g);
         else if (g.maxTopping) hint = texts.toppingMax(QVariant(*g.maxTopping));
+        // The expandable panels hide the mark and the maximum of a modifiers group.
+        const auto shownMax = LinkedGroupExt::displayMaxTopping(g);
         out << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
                            {QStringLiteral("title"), g.name.value_or(QString())},
                            {QStringLiteral("hint"), hint},
                            {QStringLiteral("required"), g.required},
+                           {QStringLiteral("modifiers"), g.type == LinkedProductType::modifiers},
+                           {QStringLiteral("panelRequired"), LinkedGroupExt::shouldShowRequired(g)},
+                           {QStringLiteral("panelHint"), shownMax ? texts.toppingMax(QVariant(*shownMax)) : QString()},
                            {QStringLiteral("items"), items}};
     }
     return out;
@@ -168,6 +185,14 @@ int ProductDetailViewModel::quantity() const { return st().product ? static_cast
 QString ProductDetailViewModel::priceText() const { return formatCurrency(detail_ ? detail_->finalPrice() : 0); }
 bool ProductDetailViewModel::canAdd() const { return detail_ && st().product && detail_->validate() && !adding_; }
 QString ProductDetailViewModel::note() const { return st().note; }
+QString ProductDetailViewModel::photo() const { return st().product ? st().product->photo.value_or(QString()) : QString(); }
+
+bool ProductDetailViewModel::panelsExpanded() const {
+    if (!user_ || !user_->state().currentShop) return true;
+    return user_->state().currentShop->setting.layout.expandAddOnModifier;
+}
+
+bool ProductDetailViewModel::expandablePickers() const { return Project::isOmbrix(); }
 
 void ProductDetailViewModel::open(const QString& productId) {
     if (!detail_ || productId.isEmpty()) return;
@@ -183,6 +208,7 @@ void ProductDetailViewModel::openLine(const QString& uuid) {
     for (const Product& line : carts_->activeCart().items) {
         if (line.uuid != uuid) continue;
         isEdit_ = true;
+        lineUuid_ = uuid;
         detail_->add(EditProductCartEvent{line, {}});
         Q_EMIT changed();
         return;
@@ -249,7 +275,9 @@ void ProductDetailViewModel::plus() {
 }
 
 void ProductDetailViewModel::minus() {
-    if (st().product && st().product->quantity > 1) detail_->add(ReduceProductEvent{st().product->quantity - 1});
+    if (!st().product) return;
+    const qint64 q = st().product->quantity;
+    if (q > 1 || (q == 1 && isEdit_ && smallDevice())) detail_->add(ReduceProductEvent{q - 1});
 }
 
 void ProductDetailViewModel::setNote(const QString& note) {
@@ -260,6 +288,19 @@ void ProductDetailViewModel::add() {
     if (!canAdd() || !carts_) return;
     const auto line = detail_->reduceProductToCart();
     if (!line) return;
+    const Product* inCart = nullptr;
+    if (isEdit_)
+        for (const Product& l : carts_->activeCart().items)
+            if (l.uuid == lineUuid_) inCart = &l;
+    if (isEdit_ && line->quantity <= 0) {
+        // The line leaves the cart and the page has nothing left to change.
+        if (inCart) carts_->add(RemoveItemCartEvent{*inCart});
+        Q_EMIT added();
+        return;
+    }
+    // A line removed elsewhere meanwhile would be "updated" into nothing: it goes back in as
+    // a new one instead.
+    const bool replaces = isEdit_ && inCart;
     adding_ = true;
     Q_EMIT changed();
     const auto answer = boundCallback(this, [this](std::optional<QString> error) {
@@ -272,7 +313,7 @@ void ProductDetailViewModel::add() {
         if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
             t->showError(HomeRules::cartErrorText(*error), S::current().notification());
     });
-    carts_->add(AddItemEvent{*line, isEdit_, answer});
+    carts_->add(AddItemEvent{*line, replaces, answer});
 }
 
 }  // namespace pos

@@ -47,6 +47,13 @@ class ProductDetailViewModel : public QObject {
     Q_PROPERTY(QString priceText READ priceText NOTIFY changed)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY changed)
     Q_PROPERTY(QString note READ note NOTIFY changed)
+    Q_PROPERTY(QString photo READ photo NOTIFY changed)
+    // The expandable pickers: whether their panels start open (the shop's setting, open without a
+    // shop), and whether the brand uses them for the option groups and add-ons too (combo items
+    // always use them). `optionPanels` lists every option group, those without options included.
+    Q_PROPERTY(bool panelsExpanded READ panelsExpanded NOTIFY changed)
+    Q_PROPERTY(bool expandablePickers READ expandablePickers CONSTANT)
+    Q_PROPERTY(QVariantList optionPanels READ optionPanels NOTIFY changed)
 public:
     explicit ProductDetailViewModel(QObject* parent = nullptr);
     ProductDetailViewModel(std::shared_ptr<ProductDetailBloc> detail, std::shared_ptr<CartBloc> carts,
@@ -69,6 +76,10 @@ public:
     QString priceText() const;
     bool canAdd() const;
     QString note() const;
+    QString photo() const;
+    bool panelsExpanded() const;
+    bool expandablePickers() const;
+    QVariantList optionPanels() const;
     ProductDetailBloc* holder() const { return detail_.get(); }
 
     // Loads a catalogue product for the current shop (nothing for an empty id).
@@ -82,9 +93,11 @@ public:
     // An option of a chosen combo item.
     Q_INVOKABLE void toggleLinkedOption(const QString& groupId, const QString& linkedId, const QString& optionId);
     Q_INVOKABLE void plus();
+    // Below 1 only for a cart line on the small-device page: 0 then removes the line.
     Q_INVOKABLE void minus();
     Q_INVOKABLE void setNote(const QString& note);
-    // Hands the line to the cart; `added` follows when the cart took it.
+    // Hands the line to the cart; `added` follows when the cart took it. A changed line that
+    // is at 0 leaves the cart; one that left the cart meanwhile goes back in as a new line.
     Q_INVOKABLE void add();
 
 Q_SIGNALS:
@@ -101,6 +114,7 @@ private:
     QPointer<QObject> toasts_;
     Subscription sub_;
     bool isEdit_ = false;
+    QString lineUuid_;  // the cart line being changed
     bool adding_ = false;
 };
 

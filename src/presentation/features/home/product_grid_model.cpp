@@ -1,5 +1,6 @@
 #include "presentation/features/home/product_grid_model.h"
 
+#include "common/utils/image_utils.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 
@@ -23,6 +24,12 @@ void ProductGridModel::setSelection(ProductSelection selection) {
     loaded_ = std::min(kBatch, total());
     endResetModel();
     if (before != total()) Q_EMIT totalChanged();
+}
+
+void ProductGridModel::setCartCounts(QHash<QString, qint64> counts) {
+    if (counts == cartCounts_) return;
+    cartCounts_ = std::move(counts);
+    if (loaded_ > 0) Q_EMIT dataChanged(index(0), index(loaded_ - 1), {InCartTextRole});
 }
 
 const Product* ProductGridModel::productAt(int row) const {
@@ -61,6 +68,15 @@ QVariant ProductGridModel::data(const QModelIndex& index, int role) const {
         if (p->type == ProductType::billable) return QStringLiteral("service");
         return QString();
     case UnavailableRole: return p->visibility == ItemVisibilityEnum::unavailable;
+    case DescriptionRole: return p->description.value_or(QString());
+    case ColorRole: {
+        const auto c = StringColorExtension::toColor(p->backgroundColor.value_or(QString()));
+        return c ? QStringLiteral("#%1").arg(*c, 8, 16, QLatin1Char('0')) : QString();
+    }
+    case InCartTextRole: {
+        const qint64 n = cartCounts_.value(p->id.value_or(QString()));
+        return n > 0 ? S::current().countItem(static_cast<int>(n)) : QString();
+    }
     default: return {};
     }
 }
@@ -69,7 +85,8 @@ QHash<int, QByteArray> ProductGridModel::roleNames() const {
     return {{ProductIdRole, "productId"},     {NameRole, "name"},   {PhotoRole, "photo"},
             {PriceTextRole, "priceText"},     {OldPriceTextRole, "oldPriceText"},
             {BadgeRole, "badge"},             {BadgeKindRole, "badgeKind"},
-            {UnavailableRole, "unavailable"}};
+            {UnavailableRole, "unavailable"}, {DescriptionRole, "description"},
+            {ColorRole, "tileColor"},         {InCartTextRole, "inCartText"}};
 }
 
 }  // namespace pos

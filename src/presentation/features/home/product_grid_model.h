@@ -26,6 +26,9 @@ public:
         BadgeRole,         // "Combo" / "Service"; empty for other types
         BadgeKindRole,     // "combo", "service" or empty
         UnavailableRole,
+        DescriptionRole,
+        ColorRole,       // the product's own colour ("#AARRGGBB"); empty when it has none
+        InCartTextRole,  // "2 items" while the active cart holds the product; empty otherwise
     };
     static constexpr int kBatch = 48;
 
@@ -35,6 +38,9 @@ public:
     // in the same order, in which case the shown rows are only redrawn (prices by the clock).
     void setSelection(ProductSelection selection);
     int total() const { return static_cast<int>(selection_.size()); }
+    // How many of each product (by id) the active cart holds; shown rows are redrawn.
+    void setCartCounts(QHash<QString, qint64> counts);
+    qint64 cartCount(const QString& productId) const { return cartCounts_.value(productId); }
     int loaded() const { return loaded_; }
     // The product of a row, or nothing for a row that is not there.
     const Product* productAt(int row) const;
@@ -53,6 +59,7 @@ Q_SIGNALS:
 private:
     ProductSelection selection_{ProductList(), {}};
     int loaded_ = 0;
+    QHash<QString, qint64> cartCounts_;
 };
 
 }  // namespace pos

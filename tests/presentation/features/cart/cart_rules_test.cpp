@@ -6,7 +6,7 @@
 #include "presentation/features/cart/customer_form_view_model.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/features/cart/guest_count_view_model.h"
-#include "presentation/features/cart/home_menu_rules.h"
+#include "presentation/features/home/home_menu_rules.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"

@@ -40,6 +40,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "home_test_stack.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
@@ -53,72 +54,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
-
-// The selling holders as start-up composes them, over the demo back office, with a cashier of
-// the Quận 1 shop signed in.
-struct SellingStack {
-    explicit SellingStack(const QString& baseUrl) {
-        await(data.dm->init());
-        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-home")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
-        auto corvask = std::shared_ptr<CorvaskApi>();
-        auto& l = getIt();
-        l.reset();
-        l.registerSingleton<DataManager>(data.dm);
-        l.registerSingleton<ProductRepository>(std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
-        l.registerSingleton<CategoryRepository>(std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
-        l.registerSingleton<CustomerRepository>(std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client)));
-        l.registerSingleton<GiftCardRepository>(std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client)));
-        l.registerSingleton<OrderRepository>(std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), corvask));
-        l.registerSingleton<DiscountRepository>(std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client)));
-        l.registerSingleton<AppRepository>(std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), corvask));
-        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
-                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
-        l.registerSingleton<UserCubit>(user);
-        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
-        l.registerSingleton<SettingCubit>(settings);
-        registerCatalogHolders(l);
-        registerCartHolders(l);
-    }
-    ~SellingStack() {
-        DialogCenter::instance().dismissAll();
-        getIt().reset();
-    }
-
-    // Signs the cashier in at the Quận 1 shop and loads its catalogue and carts as the shell does.
-    bool signIn() {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
-                          [&](std::optional<QString> e) { error = e; }));
-        if (error || user->state().shops.empty()) return false;
-        await(user->selectShop(user->state().shops.front()));
-        await(settings->getSetting());
-        products()->add(InitProductEvent{QStringLiteral("shop-hcm")});
-        carts()->add(InitCartEvent{});
-        return waitUntil([this] { return products()->state().status == ProductStatus::success; }, 8000);
-    }
-    std::shared_ptr<ProductBloc> products() { return getIt().get<ProductBloc>(); }
-    std::shared_ptr<CartBloc> carts() { return getIt().get<CartBloc>(); }
-
-    TempDataManager data;
-    std::shared_ptr<net::HttpClient> client;
-    std::shared_ptr<UserCubit> user;
-    std::shared_ptr<SettingCubit> settings;
-};
 
 struct Canvas {
     const char* name;

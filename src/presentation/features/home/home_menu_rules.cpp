@@ -1,4 +1,4 @@
-#include "presentation/features/cart/home_menu_rules.h"
+#include "presentation/features/home/home_menu_rules.h"
 
 #include "presentation/common/catalog/product_state.h"
 

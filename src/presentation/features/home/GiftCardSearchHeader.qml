@@ -1,0 +1,21 @@
+import QtQuick
+import Pos.Features.Home
+import Pos.Shell
+import Pos.Widgets
+
+// The pinned search of the small-device gift-card list: a white strip with one search field;
+// the typed text filters the list once the typing pauses.
+Rectangle {
+    id: header
+    objectName: "giftCardSearchHeader"
+    property GiftCardSearchViewModel search: GiftCardSearchViewModel {}
+    height: 48
+    color: "white"
+    CustomTextFormField {
+        objectName: "giftCardSearch"
+        anchors { fill: parent; topMargin: 2; bottomMargin: 2 }
+        searchIcon: true
+        hintText: S.searchProductHint
+        onChanged: function (text) { header.search.typed(text) }
+    }
+}

@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Home
+import Pos.Shell
+import Pos.Widgets
+
+// The categories of the small-device home, one row each with a thin line between them; a tap
+// closes the sheet and chooses the category (the chosen one again clears the choice).
+BaseBottomSheet {
+    id: sheet
+    objectName: "categorySheet"
+    property HomeViewModel screen
+    signal picked()
+    title: S.categories
+    allowBottomInset: false
+    content: Component {
+        ListView {
+            id: rows
+            implicitHeight: sheet.screenHeight * 0.7 - 72
+            clip: true
+            model: sheet.screen ? sheet.screen.categories : []
+            delegate: Item {
+                id: row
+                required property var modelData
+                required property int index
+                objectName: "sheetCategory_" + row.modelData.id
+                width: rows.width
+                height: 56
+                opacity: row.modelData.unavailable ? 0.5 : 1
+                Rectangle { visible: row.index > 0; anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 16; rightMargin: 16 }
+                height: 1; color: "#E9EAEC" }
+                Text {
+                    anchors { left: parent.left; leftMargin: 24; right: mark.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    elide: Text.ElideRight
+                    text: row.modelData.name
+                    color: row.modelData.selected ? Theme.primary : Theme.text
+                    font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: row.modelData.selected ? Font.Bold : Font.Normal
+                }
+                MaterialIcon { id: mark; visible: row.modelData.selected; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
+                name: "check"; color: Theme.primary }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !row.modelData.unavailable
+                    onClicked: {
+                        const id = row.modelData.id
+                        sheet.close()
+                        sheet.picked()
+                        sheet.screen.selectCategory(id)
+                    }
+                }
+            }
+        }
+    }
+}

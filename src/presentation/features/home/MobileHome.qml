@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Home
+import Pos.Shell
+import Pos.Widgets
+
+// The first-generation small-device home: the bar, a header with the chosen category and the
+// search, the product rows, and the floating cart summary while the cart has lines. Focus in the
+// search folds the category box away so the search takes the whole row.
+Item {
+    id: mobile
+    property HomeViewModel screen
+    property bool chooseProduct: false
+    signal menuTapped()
+    signal quickSaleTapped()
+    signal categoriesTapped()
+    signal backTapped()
+    function clearSearch() { search.text = "" }
+
+    MobileAppBar {
+        id: appBar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        screen: mobile.screen
+        chooseProduct: mobile.chooseProduct
+        onMenuTapped: mobile.menuTapped()
+        onQuickSaleTapped: mobile.quickSaleTapped()
+        onBackTapped: mobile.backTapped()
+    }
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
+        height: 48
+        readonly property bool searching: search.textInput.activeFocus
+        // The category box's share of the row: two thirds at rest, none while searching.
+        property real share: header.searching ? 0 : 100
+        Behavior on share { NumberAnimation { duration: 300 } }
+        Rectangle {
+            id: categoryBox
+            objectName: "categoryViewAll"
+            visible: header.share > 20
+            width: (header.width - 8) * header.share / (header.share + 50)
+            height: 40
+            anchors.verticalCenter: parent.verticalCenter
+            radius: 8
+            color: "#F4F5F5"
+            Text {
+                objectName: "categoryBoxTitle"
+                anchors { left: parent.left; leftMargin: 12; right: boxIcon.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                text: mobile.screen ? mobile.screen.categoryTitle : ""
+                elide: Text.ElideRight
+                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium
+            }
+            MouseArea { anchors.fill: parent; onClicked: mobile.categoriesTapped() }
+            Item {
+                id: boxIcon
+                objectName: "categoryClear"
+                width: 40; height: 40
+                anchors.right: parent.right
+                MaterialIcon { anchors.centerIn: parent; name: mobile.screen && mobile.screen.hasCategory ? "close" : "expand_more"; size: 20 }
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: mobile.screen && mobile.screen.hasCategory
+                    onClicked: { mobile.clearSearch(); mobile.screen.clearCategory() }
+                }
+            }
+        }
+        CustomTextFormField {
+            id: search
+            objectName: "productSearch"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: categoryBox.visible ? header.width - categoryBox.width - 8 : header.width
+            height: 48
+            searchIcon: true
+            hintText: S.searchProductHint
+            onChanged: function (text) { mobile.screen.searchTyped(text) }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "productGrid"
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
+        clip: true
+        spacing: 8
+        model: mobile.screen ? mobile.screen.products : null
+        cacheBuffer: 960
+        reuseItems: true
+        boundsBehavior: Flickable.DragOverBounds
+        // The summary must not hide the last row.
+        footer: Item { width: 1; height: mobile.screen && mobile.screen.showsCartBar ? 200 : 48 }
+        delegate: MobileProductTile {
+            width: list.width
+            onTapped: function (row) { mobile.screen.tapProduct(row) }
+            onLongPressed: function (row) { mobile.screen.longPressProduct(row) }
+        }
+        onAtYEndChanged: if (list.atYEnd && mobile.screen) mobile.screen.products.fetchMoreRows()
+        // Pulled down past its top: the catalogue is fetched anew.
+        onDragEnded: if (list.contentY < -72 && mobile.screen) mobile.screen.refresh()
+    }
+
+    CartSummaryBar {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        visible: mobile.screen !== null && mobile.screen.showsCartBar
+        countText: mobile.screen ? mobile.screen.cartCountText : ""
+        totalText: mobile.screen ? mobile.screen.cartTotalText : ""
+        onTapped: mobile.screen.openCart(mobile.chooseProduct)
+    }
+}
