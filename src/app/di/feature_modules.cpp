@@ -1,4 +1,5 @@
 #include "app/di/feature_modules.h"
+#include "app/di/print_hooks.h"
 
 #include "presentation/app/root_module.h"
 #include "presentation/features/cart/cart_module.h"
@@ -24,6 +25,7 @@ void registerFeatureModules() {
     home_feature::registerModule(routes);
     pos_order_feature::registerModule(routes);
     cart_feature::registerModule(routes);
+    registerPrintHooks();
 }
 
 }  // namespace pos

@@ -71,7 +71,10 @@ using ReceiptCall = QCoro::Task<BaseResponse<Receipt>>;
 QCoro::Task<std::optional<Receipt>> receiptOf(ReceiptCall call, QString what) {
     try {
         const BaseResponse<Receipt> reply = co_await std::move(call);
-        if (reply.isSuccess && reply.data) co_return *reply.data;
+        if (reply.isSuccess && reply.data) {
+            Receipt document = *reply.data;
+            co_return document;
+        }
         logger(lcApp()).w(QStringLiteral("[PRINTER] the back office gave no %1").arg(what));
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the %1 could not be fetched").arg(what), std::current_exception());
@@ -273,7 +276,8 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         return printCreditBill(std::move(e.transactionId), std::move(e.callback), true);
     });
     on<StartPrintListTransactionEvent>([this](StartPrintListTransactionEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
-        for (const QString& id : e.transactionIds) co_await printCreditBill(id, {}, false);
+        const PrinterCallback none;
+        for (const QString& id : e.transactionIds) co_await printCreditBill(id, none, false);
     });
     on<StartPrintShiftEvent>([this](StartPrintShiftEvent e, Emitter<PrinterDeviceState>) { return printShift(std::move(e)); });
 }
@@ -418,7 +422,10 @@ QCoro::Task<std::optional<OrderPrint>> PrinterDeviceBloc::orderPrint(QString ord
     if (!app_) co_return std::nullopt;
     try {
         const BaseResponse<OrderPrint> reply = co_await app_->getOrderPrint(orderId);
-        if (reply.isSuccess && reply.data) co_return *reply.data;
+        if (reply.isSuccess && reply.data) {
+            OrderPrint order = *reply.data;
+            co_return order;
+        }
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the print data of order %1 could not be fetched").arg(orderId), std::current_exception());
     }
