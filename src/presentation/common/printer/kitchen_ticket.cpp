@@ -60,21 +60,29 @@ QCoro::Task<> dashes(PrinterManager& m) { must(co_await m.textAsRow(QStringLiter
 QCoro::Task<> raw(PrinterManager& m, const char* hex) { must(co_await m.rawBytes(QByteArray::fromHex(hex))); }
 
 QCoro::Task<> rowOption(PrinterManager& m, const OrderItemPrint& item, QString text) {
-    co_await line(m, OrderItemPrintExt::qtySpacePrint(item) + text, presets::largeRed());
+    const QString row = OrderItemPrintExt::qtySpacePrint(item) + text;
+    co_await line(m, row, presets::largeRed());
 }
 
 // Option types with options: the name line unless hidden, then each option.
 QCoro::Task<> optionLines(PrinterManager& m, const OrderItemPrint& item, const std::vector<OptionTypePrint>& types, QString indent) {
     for (const auto& type : types) {
         if (type.options.empty()) continue;
-        if (type.name && !type.isHideNameOnBill)
-            co_await line(m, OrderItemPrintExt::qtySpacePrint(item) + indent + type.name->trimmed() + QStringLiteral(":"), presets::largeRed());
-        for (const auto& option : type.options) co_await rowOption(m, item, indent + option.trimmed());
+        if (type.name && !type.isHideNameOnBill) {
+            const QString title = OrderItemPrintExt::qtySpacePrint(item) + indent + type.name->trimmed() + QStringLiteral(":");
+            co_await line(m, title, presets::largeRed());
+        }
+        for (const auto& option : type.options) {
+            const QString row = indent + option.trimmed();
+            co_await rowOption(m, item, row);
+        }
     }
 }
 
 QCoro::Task<> seatLine(PrinterManager& m, const OrderItemPrint& item, bool toGo) {
-    if (!toGo && !blank(item.seat)) co_await rowOption(m, item, S::current().seat() + QStringLiteral(" #") + *item.seat);
+    if (toGo || blank(item.seat)) co_return;
+    const QString seat = S::current().seat() + QStringLiteral(" #") + *item.seat;
+    co_await rowOption(m, item, seat);
 }
 
 QString linkedLine(const OrderItemPrint& item, const LinkedProductPrint& linked, bool priced, bool includesTax) {
@@ -93,7 +101,8 @@ QCoro::Task<> printItem(PrinterManager& m, const OrderItemPrint& item, const Kit
     for (const auto& group : item.linkedProductGroups)
         for (const auto& linked : group.linkedProducts) {
             if (!linked.name) continue;
-            co_await line(m, OrderItemPrintExt::qtySpacePrint(item) + linkedLine(item, linked, priced, t.priceIncludesTax), presets::large());
+            const QString row = OrderItemPrintExt::qtySpacePrint(item) + linkedLine(item, linked, priced, t.priceIncludesTax);
+            co_await line(m, row, presets::large());
             co_await optionLines(m, item, linked.optionTypes, QStringLiteral("   "));
         }
     co_await seatLine(m, item, toGo);
@@ -116,8 +125,8 @@ QCoro::Task<> printServedLine(PrinterManager& m, const OrderItemPrint& item, boo
     for (const auto& group : item.linkedProductGroups)
         for (const auto& linked : group.linkedProducts) {
             if (!linked.name) continue;
-            co_await line(m, OrderItemPrintExt::qtySpacePrint(item) + QString::number(linked.qty) + QStringLiteral("  + ") + *linked.name,
-                          presets::large());
+            const QString row = OrderItemPrintExt::qtySpacePrint(item) + QString::number(linked.qty) + QStringLiteral("  + ") + *linked.name;
+            co_await line(m, row, presets::large());
             co_await optionLines(m, item, linked.optionTypes, QStringLiteral("   "));
         }
     co_await seatLine(m, item, toGo);
@@ -125,14 +134,22 @@ QCoro::Task<> printServedLine(PrinterManager& m, const OrderItemPrint& item, boo
 
 QCoro::Task<> header(PrinterManager& m, const QString& printerName, bool toGo) {
     const S& s = S::current();
-    if (!printerName.trimmed().isEmpty()) co_await line(m, QStringLiteral(">> ") + printerName + QStringLiteral(" <<"), presets::centered());
-    co_await line(m, toGo ? s.toGo() : s.dineIn(), presets::title());
+    if (!printerName.trimmed().isEmpty()) {
+        const QString name = QStringLiteral(">> ") + printerName + QStringLiteral(" <<");
+        co_await line(m, name, presets::centered());
+    }
+    const QString kind = toGo ? s.toGo() : s.dineIn();
+    co_await line(m, kind, presets::title());
 }
 
 QCoro::Task<> footer(PrinterManager& m, const std::optional<qint64>& ticketNumber, const std::optional<qint64>& incrementId) {
     const S& s = S::current();
-    if (ticketNumber) co_await line(m, s.printerTicket(*ticketNumber), presets::largeCentered());
-    co_await line(m, s.printerOrderNo(incrementId ? QString::number(*incrementId) : QString()), presets::largeCentered());
+    if (ticketNumber) {
+        const QString ticket = s.printerTicket(QVariant(*ticketNumber));
+        co_await line(m, ticket, presets::largeCentered());
+    }
+    const QString number = s.printerOrderNo(QVariant(incrementId ? QString::number(*incrementId) : QString()));
+    co_await line(m, number, presets::largeCentered());
     co_await dashes(m);
     must(co_await m.feed(5));
     must(co_await m.cut());
@@ -217,11 +234,18 @@ QCoro::Task<> PrinterKitchenUtil::printKitchenReceipt(PrinterManager& m, Kitchen
     co_await dashes(m);
     co_await raw(m, "1b6100");
     co_await line(m, s.printerServer(t.serverName), presets::defaultStyle());
-    must(co_await m.textAsRow(QStringLiteral(" "), s.printerStation(t.stationName), ticketTime(t.order.createdAt, t.brandTimePattern)));
-    if (t.order.deliveryTime) co_await line(m, s.pickUpTime(ticketTime(t.order.deliveryTime, t.brandTimePattern)), presets::largeRed());
+    const QString station = s.printerStation(QVariant(t.stationName));
+    must(co_await m.textAsRow(QStringLiteral(" "), station, ticketTime(t.order.createdAt, t.brandTimePattern)));
+    if (t.order.deliveryTime) {
+        const QString pickUp = s.pickUpTime(ticketTime(t.order.deliveryTime, t.brandTimePattern));
+        co_await line(m, pickUp, presets::largeRed());
+    }
     if (!toGo && !blank(t.order.tableName)) co_await line(m, s.printerTable(*t.order.tableName), presets::large());
     const QString customer = OrderPrintExt::customerInfo(t.order);
-    if (toGo && !customer.isEmpty()) co_await line(m, s.customer() + QStringLiteral(": ") + customer, presets::large());
+    if (toGo && !customer.isEmpty()) {
+        const QString row = s.customer() + QStringLiteral(": ") + customer;
+        co_await line(m, row, presets::large());
+    }
     co_await dashes(m);
     if (t.isVoid) co_await line(m, QStringLiteral("FIRE!!!"), presets::largeCenteredRed());
 
@@ -258,7 +282,8 @@ QCoro::Task<> PrinterServedOrderUtil::printServedItem(PrinterManager& m, ServedT
     co_await header(m, t.printerName, toGo);
     co_await dashes(m);
     co_await line(m, s.printerServer(t.serverName), presets::defaultStyle());
-    must(co_await m.textAsRow(QStringLiteral(" "), s.printerStation(t.stationName), ticketTime(t.order.createdAt, false)));
+    const QString station = s.printerStation(QVariant(t.stationName));
+    must(co_await m.textAsRow(QStringLiteral(" "), station, ticketTime(t.order.createdAt, false)));
     co_await dashes(m);
     if (!blank(t.order.tableName)) co_await line(m, s.printerTable(*t.order.tableName), presets::large());
     for (const auto& item : t.order.orderItems) co_await printServedLine(m, item, toGo);

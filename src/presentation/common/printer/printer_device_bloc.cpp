@@ -653,7 +653,8 @@ QCoro::Task<> PrinterDeviceBloc::printCreditBill(QString transactionId, PrinterC
         std::optional<Receipt> bill;
         if (receipts_) {
             ReceiptCall call = declined ? receipts_->getTransactionDeclineReceipt(transactionId) : receipts_->getTransactionReceipt(transactionId);
-            bill = co_await receiptOf(std::move(call), declined ? QStringLiteral("declined-card bill") : QStringLiteral("card bill"));
+            const QString what = declined ? QStringLiteral("declined-card bill") : QStringLiteral("card bill");
+            bill = co_await receiptOf(std::move(call), what);
         }
         if (!bill) {
             answer(callback, std::nullopt);

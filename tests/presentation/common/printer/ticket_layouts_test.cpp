@@ -113,7 +113,10 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     EXPECT_TRUE(texts.contains(QStringLiteral("1  Tra da  $10.00")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Rush")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Ticket #: 17")));
-    EXPECT_EQ(texts.back(), QString(48, QLatin1Char('-')));
+    QStringList inked = texts;  // the feed before the cut prints empty lines
+    while (!inked.isEmpty() && inked.back().isEmpty()) inked.removeLast();
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_EQ(inked.back(), QString(48, QLatin1Char('-')));
     EXPECT_TRUE(texts.contains(QStringLiteral("Order #: 1052")));
     EXPECT_FALSE(texts.contains(QStringLiteral("FIRE!!!")));
     EXPECT_EQ(t.cuts, 1);
