@@ -43,7 +43,7 @@ QString testPrintTitle(const TestPrintTarget& printer) {
 
 // QR -------------------------------------------------------------------------------------------------
 
-QImage PrinterUtils::makeQrImage(const QString& text, int size) {
+QImage PrinterUtils::makeQrImage(const QString& text, int size, bool gaps) {
     if (text.isEmpty()) return {};
     const QByteArray utf8 = text.toUtf8();
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1),
@@ -52,8 +52,8 @@ QImage PrinterUtils::makeQrImage(const QString& text, int size) {
     const int modules = code->width;
     const int cell = size / modules;
     if (cell < 1) return {};
-    // Square modules with a small gap, centred on a white square.
-    const int gap = cell >= 4 ? 1 : 0;
+    // Square modules (with a small gap unless told not to), centred on a white square.
+    const int gap = gaps && cell >= 4 ? 1 : 0;
     const int offset = (size - cell * modules) / 2;
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -36,7 +36,7 @@ QCoro::Task<> printQRCodeBill(PrinterManager& manager, std::optional<QString> im
 namespace PrinterUtils {
 // A QR code of the text as a 240 x 240 picture, made in memory; a null image for an empty text
 // or one too long for a code.
-QImage makeQrImage(const QString& text, int size = 240);
+QImage makeQrImage(const QString& text, int size = 240, bool gaps = true);
 QCoro::Task<> printQRCode(PrinterManager& manager, QString text);
 // A data address ("data:image/png;base64,…") or a network address, 320 dots wide.
 QCoro::Task<> printImage(PrinterManager& manager, QString address);

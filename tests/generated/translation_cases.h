@@ -88,6 +88,7 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "invQrScannerTitle", "invIngredientFailedToPrintLabel", "invIngredientLabelsPrintedSuccessfully",
     "invDashboardLowStockAlertsSub",
     "printerOfflineNotPrinted", "printReprint",
+    "printDataNotLoaded",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

@@ -1,4 +1,5 @@
 #include "app/di/feature_modules.h"
+#include "app/di/print_hooks.h"
 
 #include "presentation/app/root_module.h"
 #include "presentation/features/cart/cart_module.h"
@@ -28,6 +29,7 @@ void registerFeatureModules() {
     cart_feature::registerModule(routes);
     table_feature::registerModule(routes);
     table_order_feature::registerModule(routes);
+    registerPrintHooks();
 }
 
 }  // namespace pos

@@ -12,6 +12,7 @@
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "presentation/common/printer/print_failure_notices.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -47,6 +48,7 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent) : QObject(parent), opt
     overlay_ = &LoadingOverlay::instance();
     banner_ = new ConnectionBanner(this);
     texts_ = new ShellTexts(this);
+    printFailures_ = std::make_unique<Subscription>(showRegisteredPrintFailures(*toasts_));
 
     hooks_ = std::make_shared<AppRootHooks>(AppRootHookDeps{options_.session, options_.makeConnection,
                                                             options_.isIPInWhiteList, overlay_, toasts_});

@@ -27,6 +27,8 @@ class QQmlContext;
 
 namespace pos {
 
+class Subscription;
+
 struct AppRootOptions {
     // The sign-in and shared holders; absent until they exist (nobody is then signed in).
     std::shared_ptr<ShellSession> session;
@@ -87,6 +89,7 @@ private:
     ShellTexts* texts_;
     SplashController* splash_;
     std::shared_ptr<AppRootHooks> hooks_;
+    std::unique_ptr<Subscription> printFailures_;  // failed prints shown on the toasts
     QPointer<QQuickWindow> window_;
     std::optional<int> lastCount_ = 0;  // the holder starts with no online order
 };

@@ -8,15 +8,18 @@
 #include "generated/s.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <QVariantMap>
 
 namespace pos {
 
-int ToastCenter::add(const QString& kind, const QString& message, const QString& title) {
+int ToastCenter::add(const QString& kind, const QString& message, const QString& title, QString actionText,
+                     std::function<void()> action) {
     const int id = next_++;
-    items_.push_back(Item{id, kind, title, message});
+    const int showMs = action ? kActionShowMs : kShowMs;
+    items_.push_back(Item{id, kind, title, message, std::move(actionText), std::move(action)});
     while (static_cast<int>(items_.size()) > kMaxToasts) items_.erase(items_.begin());  // oldest goes
-    QTimer::singleShot(kShowMs + kSlideMs, this, [this, id]() { dismiss(id); });
+    QTimer::singleShot(showMs + kSlideMs, this, [this, id]() { dismiss(id); });
     Q_EMIT toastsChanged();
     return id;
 }
@@ -24,6 +27,19 @@ int ToastCenter::add(const QString& kind, const QString& message, const QString&
 int ToastCenter::showError(const QString& message, const QString& title) { return add(QStringLiteral("error"), message, title); }
 int ToastCenter::showSuccess(const QString& message, const QString& title) { return add(QStringLiteral("success"), message, title); }
 int ToastCenter::showInfo(const QString& message, const QString& title) { return add(QStringLiteral("info"), message, title); }
+
+int ToastCenter::showErrorWithAction(const QString& message, const QString& actionText, std::function<void()> action) {
+    return add(QStringLiteral("error"), message, {}, actionText, std::move(action));
+}
+
+void ToastCenter::runAction(int id) {
+    auto it = std::find_if(items_.begin(), items_.end(), [id](const Item& i) { return i.id == id; });
+    if (it == items_.end() || !it->action) return;
+    // Taken out first: the action may show new toasts, and a second tap must not run it again.
+    std::function<void()> action = std::move(it->action);
+    dismiss(id);
+    action();
+}
 
 void ToastCenter::dismiss(int id) {
     const auto before = items_.size();
@@ -35,7 +51,8 @@ QVariantList ToastCenter::toasts() const {
     QVariantList list;
     for (const auto& i : items_)
         list << QVariantMap{{QStringLiteral("id"), i.id}, {QStringLiteral("kind"), i.kind},
-                            {QStringLiteral("title"), i.title}, {QStringLiteral("message"), i.message}};
+                            {QStringLiteral("title"), i.title}, {QStringLiteral("message"), i.message},
+                            {QStringLiteral("actionText"), i.actionText}};
     return list;
 }
 

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class QJSEngine;
 class QQmlEngine;
@@ -23,12 +24,18 @@ public:
     static constexpr int kWidth = 400;
     static constexpr int kSlideMs = 400;
     static constexpr int kShowMs = 3000;
+    // A toast with an action stays long enough to be tapped.
+    static constexpr int kActionShowMs = 8000;
 
     // Not default-constructible: QML must take the one instance through create().
     explicit ToastCenter(QObject* parent) : QObject(parent) {}
     Q_INVOKABLE int showError(const QString& message, const QString& title = {});
     Q_INVOKABLE int showSuccess(const QString& message, const QString& title = {});
     Q_INVOKABLE int showInfo(const QString& message, const QString& title = {});
+    // An error toast with one action button ("Reprint"); tapping it runs the action once and
+    // closes the toast.
+    int showErrorWithAction(const QString& message, const QString& actionText, std::function<void()> action);
+    Q_INVOKABLE void runAction(int id);
     Q_INVOKABLE void dismiss(int id);
     QVariantList toasts() const;
     int count() const { return static_cast<int>(items_.size()); }
@@ -37,10 +44,12 @@ Q_SIGNALS:
     void toastsChanged();
 
 private:
-    int add(const QString& kind, const QString& message, const QString& title);
+    int add(const QString& kind, const QString& message, const QString& title, QString actionText = {},
+            std::function<void()> action = {});
     struct Item {
         int id;
-        QString kind, title, message;
+        QString kind, title, message, actionText;
+        std::function<void()> action;
     };
     std::vector<Item> items_;
     int next_ = 1;

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.App
 import Pos.Shell
+import Pos.Widgets
 
 // Toasts at the top end of the window, 400 wide, sliding in; at most four (a fifth pushes the
 // oldest out).
@@ -18,7 +19,7 @@ Column {
             required property var modelData
             objectName: "toast_" + toast.modelData.id
             width: overlay.width
-            height: content.implicitHeight + 24
+            height: content.implicitHeight + 24 + ((toast.modelData.actionText ?? "").length > 0 ? 40 : 0)
             radius: 12
             color: "white"
             border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? "#FF2FA84F" : Theme.primary)
@@ -55,6 +56,14 @@ Column {
             MouseArea {
                 anchors.fill: parent
                 onClicked: Toasts.dismiss(toast.modelData.id)
+            }
+            // The toast's one action (a reprint), above the tap that closes it.
+            KitTextButton {
+                objectName: "toastAction_" + toast.modelData.id
+                visible: (toast.modelData.actionText ?? "").length > 0
+                text: toast.modelData.actionText ?? ""
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 }
+                onTapped: Toasts.runAction(toast.modelData.id)
             }
             x: 0
             NumberAnimation on x { from: overlay.width + 24; to: 0; duration: 400; easing.type: Easing.OutCubic }

@@ -4,8 +4,16 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/queue/queue_manager.h"
+#include "common/core/clock.h"
+#include "common/core/project.h"
 #include "data/local/manager/data_manager.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/receipt_repository.h"
 #include "generated/s.h"
+#include "presentation/common/printer/ingredient_label.h"
+#include "presentation/common/printer/item_label.h"
+#include "presentation/common/printer/kitchen_ticket.h"
+#include "presentation/common/printer/print_rules.h"
 #include "printer_link/print_renderings.h"
 #include "printer_link/printer_manager.h"
 
@@ -55,13 +63,98 @@ void must(bool sent) {
 QCoro::Task<> nothing() { co_return; }
 
 QCoro::Task<> pulseDrawer(printer::PrinterManager& manager) { must(co_await manager.drawer()); }
+
+using Receipt = CustomerReceiptImageRes;
+using ReceiptCall = QCoro::Task<BaseResponse<Receipt>>;
+
+// The reply's document, or nothing on any failure of the call (logged).
+QCoro::Task<std::optional<Receipt>> receiptOf(ReceiptCall call, QString what) {
+    try {
+        const BaseResponse<Receipt> reply = co_await std::move(call);
+        if (reply.isSuccess && reply.data) {
+            Receipt document = *reply.data;
+            co_return document;
+        }
+        logger(lcApp()).w(QStringLiteral("[PRINTER] the back office gave no %1").arg(what));
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the %1 could not be fetched").arg(what), std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+// The receipt bytes for the paper of this printer: 58 mm, else 80 mm (which 76 mm printers
+// take too). A value that is not a byte means a broken document: nothing of it is sent.
+QByteArray receiptBytes(const printer::PrinterManager& m, const Receipt& r) {
+    const std::vector<qint64>& values = m.paperSize().isMm58() ? r.size58 : r.size80;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(values.size()));
+    for (qint64 v : values) {
+        if (v < 0 || v > 255) throw std::invalid_argument("The receipt holds a value that is not a byte");
+        bytes.append(char(v));
+    }
+    return bytes;
+}
+
+QCoro::Task<> printByImg(printer::PrinterManager& m, const Receipt& r, bool cut = true) {
+    m.setGlobalThermalPrinterSetting();
+    const QByteArray bytes = receiptBytes(m, r);
+    must(co_await m.setStyles());
+    must(co_await m.rawBytes(bytes));
+    if (cut) must(co_await m.cut());
+}
+
+QCoro::Task<> printTransactionByImg(printer::PrinterManager& m, const Receipt& r, bool merchant) {
+    co_await printByImg(m, r, false);
+    must(co_await m.reset());
+    must(co_await m.setStyles());
+    const S& s = S::current();
+    must(co_await m.text(merchant ? s.printerMerchantCopy() : s.printerCustomerCopy(), escpos::presets::centered()));
+    must(co_await m.cut());
+}
+
+QCoro::Task<> orderReceiptJob(printer::PrinterManager& m, std::optional<Receipt> receipt, qint64 copies, std::optional<Receipt> bill,
+                              bool drawer, std::shared_ptr<bool> connected) {
+    *connected = true;
+    if (receipt)
+        for (qint64 i = 0, n = PrintRules::copies(copies); i < n; ++i) co_await printByImg(m, *receipt);
+    if (bill) {
+        co_await printTransactionByImg(m, *bill, true);
+        co_await printTransactionByImg(m, *bill, false);
+    }
+    if (drawer) must(co_await m.drawer());
+}
+
+QCoro::Task<> kitchenJob(printer::PrinterManager& m, KitchenTicket ticket, qint64 copies) {
+    for (qint64 i = 0, n = PrintRules::copies(copies); i < n; ++i) co_await PrinterKitchenUtil::printKitchenReceipt(m, ticket);
+}
+
+QCoro::Task<> servedJob(printer::PrinterManager& m, ServedTicket ticket, qint64 copies) {
+    for (qint64 i = 0, n = PrintRules::copies(copies); i < n; ++i) co_await PrinterServedOrderUtil::printServedItem(m, ticket);
+}
+
+QCoro::Task<> labelJob(printer::PrinterManager& m, std::vector<OrderItemToPrint> labels, LabelPrintOptions options, qint64 copies) {
+    for (qint64 c = 0, n = PrintRules::copies(copies); c < n; ++c)
+        for (size_t i = 0; i < labels.size(); ++i) co_await PrinterLabelUtil::printLabel(m, labels[i], options, i + 1 == labels.size());
+}
+
+QCoro::Task<> creditJob(printer::PrinterManager& m, Receipt bill, bool declined) {
+    co_await printTransactionByImg(m, bill, true);
+    if (!declined) co_await printTransactionByImg(m, bill, false);
+}
+
+QCoro::Task<> shiftJob(printer::PrinterManager& m, std::vector<Receipt> receipts, qint64 copies) {
+    for (qint64 c = 0, n = PrintRules::copies(copies); c < n; ++c)
+        for (const auto& r : receipts) co_await printByImg(m, r);
+}
+
+int dpiOf(DPI dpi) { return dpi == DPI::dpi600 ? 600 : dpi == DPI::dpi300 ? 300 : 200; }
 }  // namespace
 
-PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppInteractor> app,
+PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppRepository> app,
                                      std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue)
     : PrinterDeviceBloc(std::move(data), std::move(app), std::move(receipts), queue, Options{}) {}
 
-PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppInteractor> app,
+PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppRepository> app,
                                      std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue, Options options)
     : Bloc<PrinterDeviceState>(PrinterDeviceState{}, QStringLiteral("PrinterDeviceBloc")),
       data_(std::move(data)), app_(std::move(app)), receipts_(std::move(receipts)), queue_(queue), options_(options) {
@@ -150,6 +243,43 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         }
         answer(e.callback, std::nullopt);
     });
+    on<StartPrintCustomerReceiptEvent>([this](StartPrintCustomerReceiptEvent e, Emitter<PrinterDeviceState>) {
+        return printCustomerReceipt(std::move(e));
+    });
+    on<StartPrintListOrderEvent>([this](StartPrintListOrderEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
+        for (const QString& id : e.orderIds) {
+            StartPrintCustomerReceiptEvent one;
+            one.orderId = id;
+            one.reprint = true;
+            co_await printCustomerReceipt(std::move(one));
+        }
+    });
+    on<SendPrintCustomerTypeEvent>([this](SendPrintCustomerTypeEvent e, Emitter<PrinterDeviceState>) {
+        return sendCustomerByType(std::move(e));
+    });
+    on<PrintKitchenReceiptEvent>([this](PrintKitchenReceiptEvent e, Emitter<PrinterDeviceState>) { return printKitchen(std::move(e)); });
+    on<StartPrintLabelEvent>([this](StartPrintLabelEvent e, Emitter<PrinterDeviceState>) { return printLabels(std::move(e)); });
+    on<StartPrintVoidOrderEvent>([this](StartPrintVoidOrderEvent e, Emitter<PrinterDeviceState>) { return printVoidOrder(std::move(e)); });
+    on<StartPrintServedItemEvent>([this](StartPrintServedItemEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
+        co_await printServedItem(std::move(e.order));
+    });
+    on<StartPrintServedItemListEvent>([this](StartPrintServedItemListEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
+        // Each order's job starts at once; none waits for another.
+        std::vector<QCoro::Task<bool>> jobs;
+        for (auto& order : e.orders) jobs.push_back(printServedItem(std::move(order)));
+        for (auto& job : jobs) co_await job;
+    });
+    on<StartPrintCreditBillEvent>([this](StartPrintCreditBillEvent e, Emitter<PrinterDeviceState>) {
+        return printCreditBill(std::move(e.transactionId), std::move(e.callback), false);
+    });
+    on<StartPrintCreditBillDeclineEvent>([this](StartPrintCreditBillDeclineEvent e, Emitter<PrinterDeviceState>) {
+        return printCreditBill(std::move(e.transactionId), std::move(e.callback), true);
+    });
+    on<StartPrintListTransactionEvent>([this](StartPrintListTransactionEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
+        const PrinterCallback none;
+        for (const QString& id : e.transactionIds) co_await printCreditBill(id, none, false);
+    });
+    on<StartPrintShiftEvent>([this](StartPrintShiftEvent e, Emitter<PrinterDeviceState>) { return printShift(std::move(e)); });
 }
 
 Stations PrinterDeviceBloc::customerDevices() const { return filtered(state().devices, POSPrinterExt::hasCustomerReceipt); }
@@ -178,9 +308,15 @@ PrinterDeviceBloc::PrinterGroups PrinterDeviceBloc::buildMapDevice(const Station
 }
 
 bool PrinterDeviceBloc::queueForStations(const Stations& stations, const QString& jobName, StationJob job) {
+    const Planner every = [&job](const POSPrinterDevice&) { return std::optional<StationJob>(job); };
+    return queuePlanned(stations, jobName, every);
+}
+
+bool PrinterDeviceBloc::queuePlanned(const Stations& stations, const QString& jobName, const Planner& plan) {
     const PrinterGroups groups = buildMapDevice(stations);
     for (const auto& [key, members] : groups)
-        for (const auto& station : members) queueStationJob(key, station, jobName, job);
+        for (const auto& station : members)
+            if (std::optional<StationJob> job = plan(station)) queueStationJob(key, station, jobName, std::move(*job));
     return !groups.empty();
 }
 
@@ -267,6 +403,357 @@ void PrinterDeviceBloc::reportFailure(const POSPrinterDevice& station, const QSt
 
 Subscription PrinterDeviceBloc::listenFailures(std::function<void(const PrintFailure&)> listener) {
     return failures_.listen(std::move(listener));
+}
+
+void PrinterDeviceBloc::reportMissing(const QString& what, std::function<void()> retry) {
+    logger(lcApp()).w(QStringLiteral("[PRINTER] %1 not printed: the back office gave nothing").arg(what));
+    PrintFailure failure;
+    failure.message = S::current().printDataNotLoaded();
+    std::weak_ptr<StateHolderBase> weak = weak_from_this();
+    failure.reprint = [weak, retry] {
+        if (weak.lock()) retry();
+    };
+    failures_.add(failure);
+}
+
+QString PrinterDeviceBloc::userName() const { return options_.userName ? options_.userName() : QString(); }
+
+QCoro::Task<std::optional<OrderPrint>> PrinterDeviceBloc::orderPrint(QString orderId) {
+    if (!app_) co_return std::nullopt;
+    try {
+        const BaseResponse<OrderPrint> reply = co_await app_->getOrderPrint(orderId);
+        if (reply.isSuccess && reply.data) {
+            OrderPrint order = *reply.data;
+            co_return order;
+        }
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the print data of order %1 could not be fetched").arg(orderId), std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> PrinterDeviceBloc::printCustomerReceipt(StartPrintCustomerReceiptEvent e) {
+    try {
+        // Paying or confirming an order also sends its kitchen tickets.
+        if (!e.reprint) add(PrintKitchenReceiptEvent{e.orderId, e.actionType});
+        const Stations stations = customerDevices();
+        if (buildMapDevice(stations).empty()) {
+            answer(e.callback, toString(PrinterErrorType::no_equipment_setting));
+            co_return;
+        }
+        std::optional<Receipt> bill;
+        if (receipts_ && Project::isVantorel() && e.creditTransactionId && !e.creditTransactionId->isEmpty()) {
+            ReceiptCall call = receipts_->getTransactionReceipt(*e.creditTransactionId);
+            bill = co_await receiptOf(std::move(call), QStringLiteral("card bill"));
+        }
+        std::optional<Receipt> receipt;
+        if (receipts_) {
+            CustomerReceiptQuery query;
+            query.employee = userName();
+            query.device = state().deviceName;
+            query.orderTransactionId = e.transactionId;
+            query.showLogo = false;
+            ReceiptCall call = receipts_->getCustomerReceipt(e.orderId, query);
+            receipt = co_await receiptOf(std::move(call), QStringLiteral("customer receipt"));
+        }
+        if (!receipt) {
+            answer(e.callback, std::nullopt);
+            StartPrintCustomerReceiptEvent again = e;
+            again.reprint = true;  // its kitchen tickets went out already
+            again.callback = {};
+            again.connecting = {};
+            reportMissing(QStringLiteral("customer receipt of %1").arg(e.orderId), [this, again] { add(again); });
+            co_return;
+        }
+        // The drawer opens for a payment only when cash was taken in it.
+        bool drawer = false;
+        if (e.actionType == PrintActionTypeEnum::pay) {
+            const std::optional<OrderPrint> paid = co_await orderPrint(e.orderId);
+            drawer = paid && PrintRules::cashTaken(*paid, e.transactionId);
+        }
+        const bool receiptDue = PrintRules::customerReceiptDue(e.actionType, e.orderStatus);
+        auto connected = std::make_shared<bool>(false);
+        const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
+            const bool limited = e.autoPrint && !st.setting.autoPrintCustomer;
+            const std::optional<Receipt> due = receiptDue && !limited ? receipt : std::nullopt;
+            const std::optional<Receipt> dueBill = limited ? std::nullopt : bill;
+            if (!due && !dueBill && !drawer) return std::nullopt;
+            const qint64 copies = st.setting.numberConsecutive.customerReceipt;
+            return StationJob([due, copies, dueBill, drawer, connected](printer::PrinterManager& m) {
+                return orderReceiptJob(m, due, copies, dueBill, drawer, connected);
+            });
+        };
+        queuePlanned(stations, QStringLiteral("customer receipt"), plan);
+        answer(e.callback, std::nullopt);
+        if (*connected && e.connecting) e.connecting();
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the customer receipt was not queued"), std::current_exception());
+        answer(e.callback, failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> PrinterDeviceBloc::sendCustomerByType(SendPrintCustomerTypeEvent e) {
+    try {
+        if (!receipts_) throw std::runtime_error("No receipt service");
+        CustomerReceiptQuery query;
+        query.employee = userName();
+        query.device = state().deviceName;
+        query.showLogo = true;
+        query.displayType = e.displayType;
+        query.email = e.email;
+        query.phoneNumber = e.phoneNumber;
+        ReceiptCall call = receipts_->getCustomerReceipt(e.orderId, query);
+        const BaseResponse<Receipt> reply = co_await std::move(call);
+        // The cashier must know when the customer gets no receipt.
+        answer(e.callback, reply.isSuccess ? std::nullopt : std::optional<QString>(QStringLiteral("error")));
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the receipt was not sent by %1").arg(e.displayType), std::current_exception());
+        answer(e.callback, failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> PrinterDeviceBloc::printKitchen(PrintKitchenReceiptEvent e) {
+    try {
+        const Stations kitchen = serviceReceiptDevices();
+        if (kitchen.empty() && labelDevices().empty()) co_return;
+        const std::optional<OrderPrint> fetched = co_await orderPrint(e.orderId);
+        if (!fetched) {
+            reportMissing(QStringLiteral("kitchen ticket of %1").arg(e.orderId), [this, e] { add(e); });
+            co_return;
+        }
+        if (fetched->orderItemType == OrderItemTypeEnum::gift_card) co_return;
+        const OrderPrint order = OrderPrintExt::kitchenData(*fetched);
+        if (order.orderItems.empty()) co_return;
+        if (!labelDevices().empty()) add(StartPrintLabelEvent{order, e.actionType, false});
+        const QString station = state().deviceName;
+        const QString server = userName();
+        const bool includesTax = data_->getPriceIncludedTax();
+        const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
+            if (!PrintRules::kitchenTicketDue(st, e.actionType, order.status) || !PrintRules::stationTakesOrder(st, order))
+                return std::nullopt;
+            KitchenTicket ticket = KitchenTicket::forStation(st, order);
+            ticket.stationName = station;
+            ticket.serverName = server;
+            ticket.priceIncludesTax = includesTax;
+            ticket.brandTimePattern = Project::isOmbrix();
+            const qint64 copies = st.setting.numberConsecutive.foodServiceCounterReceipt;
+            return StationJob([ticket, copies](printer::PrinterManager& m) { return kitchenJob(m, ticket, copies); });
+        };
+        queuePlanned(kitchen, QStringLiteral("kitchen ticket"), plan);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the kitchen tickets were not queued"), std::current_exception());
+    }
+}
+
+QCoro::Task<> PrinterDeviceBloc::printLabels(StartPrintLabelEvent e) {
+    try {
+        if (e.order.orderItemType == OrderItemTypeEnum::gift_card) co_return;
+        const OrderPrint order = OrderPrintExt::kitchenData(e.order);
+        if (order.orderItems.empty()) co_return;
+        const DateTime now = appClock().now();
+        const bool includesTax = data_->getPriceIncludedTax();
+        const Currency currency = data_->getCurrency();
+        const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
+            if (!PrintRules::labelsDue(st, e.actionType, order.status, e.force) || !PrintRules::stationTakesOrder(st, order))
+                return std::nullopt;
+            std::vector<OrderItemToPrint> labels = labelsForStation(st.setting, order, now);
+            if (labels.empty()) return std::nullopt;
+            const LabelPrintOptions options{dpiOf(st.setting.dpi), double(st.setting.paperHeight), double(st.setting.paperWidth),
+                                            includesTax, currency};
+            const qint64 copies = st.setting.numberConsecutive.foodServiceCounterReceipt;
+            return StationJob([labels, options, copies](printer::PrinterManager& m) { return labelJob(m, labels, options, copies); });
+        };
+        queuePlanned(labelDevices(), QStringLiteral("item labels"), plan);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the item labels were not queued"), std::current_exception());
+    }
+}
+
+QCoro::Task<> PrinterDeviceBloc::printVoidOrder(StartPrintVoidOrderEvent e) {
+    try {
+        if (!app_) throw std::runtime_error("No print data service");
+        const BaseResponse<OrderPrint> reply = co_await app_->getOrderPrint(e.orderId);
+        if (!reply.isSuccess || !reply.data || !OrderPrintExt::canPrint(*reply.data)) {
+            answer(e.callback, QStringLiteral("error"));
+            co_return;
+        }
+        const OrderPrint& printed = *reply.data;
+        std::vector<OrderItemPrint> removed;
+        for (const auto& line : printed.orderItems) {
+            const auto now = std::find_if(e.orderItems.begin(), e.orderItems.end(),
+                                          [&](const OrderItem& item) { return line.id && item.id == line.id; });
+            OrderItemPrint out = line;
+            if (now != e.orderItems.end()) {
+                // What was taken off the line, at its whole-cent unit price.
+                const qint64 qty = line.qty - now->qty.value_or(0);
+                out = line.copyWith(qty, std::nullopt, double(unitCents(line.total, line.qty) * qty));
+            }
+            if (out.qty > 0) removed.push_back(std::move(out));
+        }
+        const OrderPrint voided = OrderPrintExt::kitchenData(printed.copyWith(std::move(removed)));
+        if (voided.orderItems.empty()) co_return;
+        // Label stations print the voided items whatever their print-at-pay choice.
+        add(StartPrintLabelEvent{voided, PrintActionTypeEnum::other, true});
+        const Stations kitchen = serviceReceiptDevices();
+        if (buildMapDevice(kitchen).empty()) {
+            answer(e.callback, toString(PrinterErrorType::no_equipment_setting));
+            co_return;
+        }
+        const QString station = state().deviceName;
+        const QString server = userName();
+        const bool includesTax = data_->getPriceIncludedTax();
+        const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
+            if (!POSPrinterExt::canPrintKitchenReceiptWhenPlaceOrder(st) || !PrintRules::stationTakesOrder(st, voided)) return std::nullopt;
+            KitchenTicket ticket = KitchenTicket::forStation(st, voided);
+            ticket.stationName = station;
+            ticket.serverName = server;
+            ticket.priceIncludesTax = includesTax;
+            ticket.brandTimePattern = Project::isOmbrix();
+            ticket.isVoid = true;
+            const qint64 copies = st.setting.numberConsecutive.foodServiceCounterReceipt;
+            return StationJob([ticket, copies](printer::PrinterManager& m) { return kitchenJob(m, ticket, copies); });
+        };
+        queuePlanned(kitchen, QStringLiteral("void ticket"), plan);
+        answer(e.callback, std::nullopt);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the void ticket was not queued"), std::current_exception());
+        answer(e.callback, failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<bool> PrinterDeviceBloc::printServedItem(ServedOrderPrint served) {
+    try {
+        const Stations stations = afterServingDevices();
+        if (buildMapDevice(stations).empty()) co_return false;
+        const ServedOrderPrint order = ServedOrderPrintExt::kitchenData(served);
+        if (order.orderItems.empty()) co_return false;
+        const QString station = state().deviceName;
+        const QString server = userName();
+        const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
+            ServedTicket ticket{order, st.name.value_or(QString()), st.setting.fontWeight == DeviceFontWeight::medium, station,
+                                st.deviceType, server};
+            const qint64 copies = st.setting.numberConsecutive.afterServingTheDishReceipt;
+            return StationJob([ticket, copies](printer::PrinterManager& m) { return servedJob(m, ticket, copies); });
+        };
+        queuePlanned(stations, QStringLiteral("served items"), plan);
+        co_return true;
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the served-item ticket was not queued"), std::current_exception());
+    }
+    co_return false;
+}
+
+QCoro::Task<> PrinterDeviceBloc::printCreditBill(QString transactionId, PrinterCallback callback, bool declined) {
+    try {
+        const Stations stations = customerDevices();
+        if (buildMapDevice(stations).empty()) {
+            answer(callback, toString(PrinterErrorType::no_equipment_setting));
+            co_return;
+        }
+        std::optional<Receipt> bill;
+        if (receipts_) {
+            ReceiptCall call = declined ? receipts_->getTransactionDeclineReceipt(transactionId) : receipts_->getTransactionReceipt(transactionId);
+            const QString what = declined ? QStringLiteral("declined-card bill") : QStringLiteral("card bill");
+            bill = co_await receiptOf(std::move(call), what);
+        }
+        if (!bill) {
+            answer(callback, std::nullopt);
+            reportMissing(QStringLiteral("card bill of %1").arg(transactionId), [this, transactionId, declined] {
+                if (declined) add(StartPrintCreditBillDeclineEvent{transactionId, {}});
+                else add(StartPrintCreditBillEvent{transactionId, {}});
+            });
+            co_return;
+        }
+        const Receipt document = *bill;
+        queueForStations(stations, declined ? QStringLiteral("declined-card bill") : QStringLiteral("card bill"),
+                         [document, declined](printer::PrinterManager& m) { return creditJob(m, document, declined); });
+        answer(callback, std::nullopt);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the card bill was not queued"), std::current_exception());
+        answer(callback, failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> PrinterDeviceBloc::printShift(StartPrintShiftEvent e) {
+    try {
+        const Stations stations = shiftDevices();
+        if (buildMapDevice(stations).empty()) {
+            answer(e.callback, toString(PrinterErrorType::no_equipment_setting));
+            co_return;
+        }
+        if (e.modes.empty() || !receipts_) {
+            answer(e.callback, std::nullopt);
+            co_return;
+        }
+        const QString shiftId = e.shiftId.value_or(QString());
+        // All printouts are fetched at once, then kept in the order asked.
+        std::vector<QCoro::Task<std::optional<Receipt>>> fetches;
+        for (ShiftReceiptModeType mode : e.modes) {
+            ReceiptCall call = [&] {
+                switch (mode) {
+                case ShiftReceiptModeType::total: return receipts_->getShiftTotalReceipt(shiftId);
+                case ShiftReceiptModeType::product: return receipts_->getShiftProductReceipt(shiftId);
+                case ShiftReceiptModeType::ingredient: return receipts_->getShiftIngredientReceipt(shiftId);
+                case ShiftReceiptModeType::managerWithdrawal: return receipts_->getShiftManagerWithdrawalReceipt();
+                case ShiftReceiptModeType::staffBank: break;
+                }
+                return receipts_->getShiftStaffBankReceipt(shiftId);
+            }();
+            fetches.push_back(receiptOf(std::move(call), QStringLiteral("shift report")));
+        }
+        std::vector<Receipt> kept;
+        std::vector<ShiftReceiptModeType> missing;
+        for (size_t i = 0; i < fetches.size(); ++i) {
+            std::optional<Receipt> r = co_await fetches[i];
+            if (r) kept.push_back(std::move(*r));
+            else missing.push_back(e.modes[i]);
+        }
+        if (!missing.empty()) {
+            StartPrintShiftEvent again{{}, missing, e.shiftId};
+            reportMissing(QStringLiteral("shift report"), [this, again] { add(again); });
+        }
+        if (kept.empty()) {
+            answer(e.callback, std::nullopt);
+            co_return;
+        }
+        const Planner plan = [&kept](const POSPrinterDevice& st) -> std::optional<StationJob> {
+            const qint64 copies = st.setting.numberConsecutive.shiftReceipt;
+            return StationJob([kept, copies](printer::PrinterManager& m) { return shiftJob(m, kept, copies); });
+        };
+        queuePlanned(stations, QStringLiteral("shift report"), plan);
+        answer(e.callback, std::nullopt);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the shift reports were not queued"), std::current_exception());
+        answer(e.callback, failureText(std::current_exception()));
+    }
+}
+
+QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice station, std::vector<IngredientLabelData> labels,
+                                                          IngredientLabelPrintMode mode) {
+    if (labels.empty()) co_return false;
+    std::unique_ptr<printer::PrinterManager> manager;
+    bool failed = false;
+    try {
+        manager = co_await connectStation(station);
+        if (!manager) {
+            logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (ingredient labels)").arg(station.primaryId().value_or(QString())));
+            co_return false;
+        }
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const IngredientLabelData& l = labels[i];
+            const bool last = i + 1 == labels.size();
+            if (mode == IngredientLabelPrintMode::qr) co_await PrinterIngredientUtil::printQRLabel(*manager, last, l.measure, l.name, l.sku, l.sku);
+            else co_await PrinterIngredientUtil::printBarcodeLabel(*manager, last, l.name, l.sku);
+        }
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the ingredient labels failed"), std::current_exception());
+        failed = true;
+    }
+    if (!manager) co_return false;
+    // A label the printer did not take leaves the connection spoiled: the run is then not
+    // reported as printed.
+    const bool closed = co_await manager->disconnect();
+    co_return closed && !failed;
 }
 
 }  // namespace pos

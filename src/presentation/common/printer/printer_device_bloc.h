@@ -18,20 +18,23 @@
 
 namespace pos {
 
-class AppInteractor;
+class AppRepository;
 class DataManager;
+struct IngredientLabelData;
+enum class IngredientLabelPrintMode;
 class QueueManager;
 class ReceiptRepository;
 namespace printer {
 class PrinterManager;
 }
 
-// A job that did not print.
+// A job that did not print: a printer that was offline or stopped taking data, or a document
+// the back office did not give (then the station fields are empty).
 struct PrintFailure {
     QString stationId;
     QString printerName;  // the station's name, else its printer key
     QString message;      // "Printer … offline — not printed"
-    std::function<void()> reprint;  // queues the same job for the same station again
+    std::function<void()> reprint;  // runs the same job again (for the same station)
 };
 
 class PrinterDeviceBloc : public Bloc<PrinterDeviceState> {
@@ -48,11 +51,14 @@ public:
         std::chrono::milliseconds closePause{1000};
         std::chrono::milliseconds connectTimeout{10000};
         std::chrono::milliseconds writeTimeout{10000};
+        // The signed-in user's name for the tickets' "Server: " line; none prints it empty.
+        std::function<QString()> userName{};
     };
 
-    PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppInteractor> app,
+    // `app` gives the orders' print data, `receipts` the documents the back office renders.
+    PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppRepository> app,
                       std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue, Options options);
-    PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppInteractor> app,
+    PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppRepository> app,
                       std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue);
 
     // Station lists, from the current state in list order.
@@ -74,15 +80,35 @@ public:
     // Jobs that did not print, as they fail.
     Subscription listenFailures(std::function<void(const PrintFailure&)> listener);
 
+    // Stock labels of ingredients on one station, right away (the calling screen waits and
+    // shows its own answer): false for an empty list or a printer that cannot be reached.
+    QCoro::Task<bool> printIngredientLabel(POSPrinterDevice station, std::vector<IngredientLabelData> labels,
+                                           IngredientLabelPrintMode mode);
+
 private:
     void queueStationJob(const QString& key, POSPrinterDevice station, QString jobName, StationJob job);
     QCoro::Task<> runStationJob(std::shared_ptr<PrinterDeviceBloc> keepAlive, POSPrinterDevice station, QString jobName,
                                 StationJob job);
     QCoro::Task<std::unique_ptr<printer::PrinterManager>> connectStation(POSPrinterDevice station);
     void reportFailure(const POSPrinterDevice& station, const QString& key, const QString& jobName, StationJob job);
+    void reportMissing(const QString& what, std::function<void()> retry);
+    using Planner = std::function<std::optional<StationJob>(const POSPrinterDevice&)>;
+    // Queues the planned job of each station that has one; false when no station has a printer.
+    bool queuePlanned(const std::vector<POSPrinterDevice>& stations, const QString& jobName, const Planner& plan);
+
+    QCoro::Task<> printCustomerReceipt(StartPrintCustomerReceiptEvent e);
+    QCoro::Task<> printKitchen(PrintKitchenReceiptEvent e);
+    QCoro::Task<> printLabels(StartPrintLabelEvent e);
+    QCoro::Task<> printVoidOrder(StartPrintVoidOrderEvent e);
+    QCoro::Task<bool> printServedItem(ServedOrderPrint order);
+    QCoro::Task<> printCreditBill(QString transactionId, PrinterCallback callback, bool declined);
+    QCoro::Task<> printShift(StartPrintShiftEvent e);
+    QCoro::Task<> sendCustomerByType(SendPrintCustomerTypeEvent e);
+    QCoro::Task<std::optional<OrderPrint>> orderPrint(QString orderId);
+    QString userName() const;
 
     std::shared_ptr<DataManager> data_;
-    std::shared_ptr<AppInteractor> app_;
+    std::shared_ptr<AppRepository> app_;
     std::shared_ptr<ReceiptRepository> receipts_;
     QueueManager& queue_;
     Options options_;

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the printer state holder (one for the process, made on first use).
-// Needs registered before it: DataManager and AppInteractor; ReceiptRepository when there is one.
+// Needs registered before it: DataManager; AppRepository, ReceiptRepository and UserCubit when there
+// are (the user is read at each print).
 #include "common/core/service_locator.h"
 
 namespace pos {

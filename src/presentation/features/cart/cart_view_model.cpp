@@ -1,5 +1,6 @@
 #include "presentation/features/cart/cart_view_model.h"
 
+#include "presentation/common/printer/print_hooks.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/log/log_categories.h"
@@ -172,6 +173,7 @@ void CartViewModel::afterPlaced(const CartState& s) {
     const QString orderId = s.order && s.order->orderId ? *s.order->orderId : QString();
     const auto setting = shopSetting();
     const bool payNow = setting && setting->payNow;
+    PrintHooks::kitchenAfterPlacing(orderId);
     if (tableOrder_) {
         // Back to the table's orders, which opened this cart.
         QCoro::Task<> notice = DialogCenter::instance().showConfirmResponseDialog([] { AppNavigate::pop(); },

@@ -1,0 +1,368 @@
+// Every job of the trigger table against the demo back office and fake network printers: what
+// each printer received, and the notices of a printer that is offline or a document the back
+// office did not give.
+#include "presentation/common/printer/printer_device_bloc.h"
+
+#include "common/core/project.h"
+#include "common/queue/queue_manager.h"
+#include "data/remote/app_api.h"
+#include "data/remote/receipt_api.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/receipt_repository.h"
+#include "data/remote/order_api_support.h"
+#include "fakes/fake_network_printer.h"
+#include "printer_store.h"
+#include "support/async_test.h"
+#include "support/printer_transcript.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace pos {
+namespace {
+
+using namespace std::chrono_literals;
+using nlohmann::json;
+using test::FakeNetworkPrinter;
+
+POSPrinterDevice station(const QString& name, std::vector<BillType> bills, const FakeNetworkPrinter& printer) {
+    POSPrinterDevice d = POSPrinterDevice::create();
+    d.id = name;
+    d.name = name;
+    d.billTypes = std::move(bills);
+    d.ip = printer.address();
+    d.port = printer.port();
+    d.paperSize = DevicePaperSize::mm80;
+    return d;
+}
+
+POSPrinterDevice kitchenFor(const QString& name, const char* category, const FakeNetworkPrinter& printer) {
+    POSPrinterDevice d = station(name, {BillType::food_service_counter_receipt}, printer);
+    d.setting.applyAllCategories = false;
+    d.setting.categoryIds = {QString::fromLatin1(category)};
+    d.setting.allowPrintOrderStation = false;
+    return d;
+}
+
+POSPrinterDevice labelStation(const FakeNetworkPrinter& printer) {
+    POSPrinterDevice d = station(QStringLiteral("Labels"), {}, printer);
+    d.mode = DevicePrinterMode::label;
+    d.setting.paperWidth = 40;
+    d.setting.paperHeight = 30;
+    return d;
+}
+
+QStringList printedTexts(const QByteArray& bytes) {
+    QStringList out;
+    for (const auto& p : test::decodeEscpos(bytes).printed) out << p.text;
+    return out;
+}
+
+struct Callback {
+    std::vector<std::optional<QString>> answers;
+    PrinterCallback fn() {
+        return [this](std::optional<QString> a) { answers.push_back(std::move(a)); };
+    }
+};
+
+class PrintJobsTest : public test::DemoApiTest {
+protected:
+    void SetUp() override {
+        test::DemoApiTest::SetUp();
+        auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
+        auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client),
+                                                                [this] { return store->printers; });
+        PrinterDeviceBloc::Options options;
+        options.connectAttempts = 2;
+        options.retryBase = 10ms;
+        options.closePause = 100ms;
+        options.writeTimeout = 1000ms;
+        options.userName = [] { return QStringLiteral("An"); };
+        bloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
+        sub = bloc->listenFailures([this](const PrintFailure& f) { failures.push_back(f); });
+    }
+    void TearDown() override {
+        queue.disposeAll();
+        test::waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+    }
+    void load(std::vector<POSPrinterDevice> list) {
+        store->printers = std::move(list);
+        Callback done;
+        bloc->add(GetAllPrinterDeviceEvent{done.fn()});
+        ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+    }
+    // Waits for the queue to run dry (jobs are queued after their fetches).
+    bool settle(int ms = 600) {
+        test::spin(ms);
+        return test::waitUntil([&] { return queue.queueIds().empty() && bloc->runningHandlers() == 0; }, 20000);
+    }
+    QString placeOrder() {
+        net::HttpRequest r;
+        r.method = "POST";
+        r.path = "/api/v1/kiosk/orders/place-order";
+        r.body = json::parse(R"({"orderItems":[
+            {"productId":"p-pho","productName":"Phở","categoryId":"food","qty":2,"price":6500},
+            {"productId":"p-tea","productName":"Trà đá","categoryId":"drink","qty":1,"price":1000}]})");
+        return QString::fromStdString(test::run(client->sendForObject(r))["data"]["orderId"].get<std::string>());
+    }
+    // The order's print data as the back office would give it, for the next `times` requests.
+    void scriptOrderPrint(const QString& id, const OrderPrint& order, int times = -1) {
+        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/order/print/" + id.toStdString()}, {"status", 200},
+                    {"body", {{"data", json::parse(order.toJson().dump())}, {"isSuccess", true}}}, {"times", times}});
+    }
+
+    std::shared_ptr<test::PrinterStore> store = std::make_shared<test::PrinterStore>();
+    QueueManager queue;
+    std::shared_ptr<PrinterDeviceBloc> bloc;
+    std::vector<PrintFailure> failures;
+    Subscription sub;
+};
+
+TEST_F(PrintJobsTest, PlacingAnOrderSplitsTheKitchenTicketsByStation) {
+    FakeNetworkPrinter counter, kitchen, bar;
+    load({station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter), kitchenFor(QStringLiteral("Food"), "food", kitchen),
+          kitchenFor(QStringLiteral("Drinks"), "drink", bar)});
+    const QString id = placeOrder();
+    bloc->add(PrintKitchenReceiptEvent{id, PrintActionTypeEnum::place_order});
+    ASSERT_TRUE(kitchen.waitForClosed(1, 20000));
+    ASSERT_TRUE(bar.waitForClosed(1, 20000));
+    ASSERT_TRUE(settle());
+    const QStringList food = printedTexts(kitchen.allBytes());
+    const QStringList drinks = printedTexts(bar.allBytes());
+    EXPECT_TRUE(food.contains(QStringLiteral(">> Food <<")));
+    EXPECT_TRUE(food.contains(QStringLiteral("2  Pho")));
+    EXPECT_FALSE(food.contains(QStringLiteral("1  Tra da")));
+    EXPECT_TRUE(food.contains(QStringLiteral("Server: An")));
+    EXPECT_TRUE(drinks.contains(QStringLiteral("1  Tra da")));
+    EXPECT_FALSE(drinks.contains(QStringLiteral("2  Pho")));
+    EXPECT_EQ(test::decodeEscpos(kitchen.allBytes()).cuts, 1);
+    EXPECT_TRUE(counter.connections().empty()) << "no customer receipt when placing";
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOnlyForCash) {
+    struct Case {
+        const char* name;
+        PrintActionTypeEnum trigger;
+        std::optional<PaymentMethodTypeEnum> method;
+        int receipts;
+        int pulses;
+    };
+    const std::vector<Case> cases = {
+        {"cash payment", PrintActionTypeEnum::pay, PaymentMethodTypeEnum::cash, 2, 1},
+        {"card payment", PrintActionTypeEnum::pay, PaymentMethodTypeEnum::credit, 2, 0},
+        {"reprint", PrintActionTypeEnum::other, PaymentMethodTypeEnum::cash, 2, 0},
+    };
+    for (const Case& c : cases) {
+        FakeNetworkPrinter counter;
+        auto st = station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter);
+        st.setting.numberConsecutive.customerReceipt = 2;
+        load({st});
+        const QString id = placeOrder();
+        OrderPrint paid;
+        paid.id = id;
+        OrderTransaction t;
+        t.id = QStringLiteral("txn-1");
+        t.paymentMethod = c.method;
+        t.status = OrderTransactionStatus::succeeded;
+        paid.orderTransactions = {t};
+        scriptOrderPrint(id, paid);
+        Callback done;
+        StartPrintCustomerReceiptEvent e;
+        e.orderId = id;
+        e.actionType = c.trigger;
+        e.reprint = true;
+        e.callback = done.fn();
+        bloc->add(e);
+        ASSERT_TRUE(counter.waitForClosed(1, 20000)) << c.name;
+        ASSERT_TRUE(settle()) << c.name;
+        EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt})) << c.name;
+        const QByteArray bytes = counter.allBytes();
+        const QByteArray receipt = "CUSTOMER " + id.toUtf8() + "\n";
+        EXPECT_EQ(bytes.count(receipt), c.receipts) << c.name;
+        const test::EscposTranscript tr = test::decodeEscpos(bytes);
+        EXPECT_EQ(tr.cuts, c.receipts) << c.name;
+        EXPECT_EQ(tr.drawerPulses, c.pulses) << c.name;
+        if (c.pulses) EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("1b70303330"))) << "the drawer after the receipts";
+        demo.clearFaults();
+    }
+}
+
+TEST_F(PrintJobsTest, AReceiptTheBackOfficeCannotGiveIsReportedWithAReprint) {
+    FakeNetworkPrinter counter;
+    load({station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter)});
+    const QString id = placeOrder();
+    faultOnce("GET", ("/api/v2/receipts/customer/" + id.toStdString()).c_str(), {{"status", 500}});
+    Callback done;
+    StartPrintCustomerReceiptEvent e;
+    e.orderId = id;
+    e.reprint = true;
+    e.callback = done.fn();
+    bloc->add(e);
+    ASSERT_TRUE(test::waitUntil([&] { return !failures.empty(); }, 15000));
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    EXPECT_EQ(failures[0].message, QStringLiteral("The print could not be loaded — not printed"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(counter.connections().empty());
+    failures[0].reprint();
+    ASSERT_TRUE(counter.waitForClosed(1, 20000));
+    EXPECT_EQ(counter.allBytes().count("CUSTOMER " + id.toUtf8() + "\n"), 1);
+    EXPECT_EQ(failures.size(), 1u);
+}
+
+TEST_F(PrintJobsTest, AnOfflineKitchenPrinterIsReported) {
+    FakeNetworkPrinter kitchen;
+    kitchen.refuse();
+    load({kitchenFor(QStringLiteral("Food"), "food", kitchen)});
+    const QString id = placeOrder();
+    bloc->add(PrintKitchenReceiptEvent{id, PrintActionTypeEnum::place_order});
+    ASSERT_TRUE(test::waitUntil([&] { return !failures.empty(); }, 15000));
+    EXPECT_EQ(failures[0].message, QStringLiteral("Printer Food offline — not printed"));
+    EXPECT_TRUE(kitchen.connections().empty());
+}
+
+TEST_F(PrintJobsTest, AVoidTicketListsWhatWasTakenOffAtWholeCents) {
+    FakeNetworkPrinter kitchen, labels;
+    auto st = kitchenFor(QStringLiteral("Food"), "food", kitchen);
+    st.setting.showPrice = true;
+    load({st, labelStation(labels)});
+    OrderPrint printed;
+    printed.id = QStringLiteral("ord-v");
+    printed.incrementId = 7;
+    OrderItemPrint pho;
+    pho.id = QStringLiteral("l1");
+    pho.productName = QStringLiteral("Pho");
+    pho.categoryId = QStringLiteral("food");
+    pho.qty = 3;
+    pho.price = 3333;
+    pho.total = 10000;
+    OrderItemPrint rice = pho;
+    rice.id = QStringLiteral("l2");
+    rice.productName = QStringLiteral("Com");
+    rice.qty = 1;
+    rice.total = 4000;
+    rice.price = 4000;
+    OrderItemPrint soup = rice;
+    soup.id = QStringLiteral("l3");
+    soup.productName = QStringLiteral("Canh");
+    printed.orderItems = {pho, rice, soup};
+    scriptOrderPrint(QStringLiteral("ord-v"), printed);
+    OrderItem phoNow;
+    phoNow.id = QStringLiteral("l1");
+    phoNow.qty = 2;  // one of three portions taken off
+    OrderItem riceNow;
+    riceNow.id = QStringLiteral("l2");
+    riceNow.qty = 3;  // increased: nothing voided
+    Callback done;
+    bloc->add(StartPrintVoidOrderEvent{QStringLiteral("ord-v"), {phoNow, riceNow}, done.fn()});
+    ASSERT_TRUE(kitchen.waitForClosed(1, 20000));
+    ASSERT_TRUE(labels.waitForClosed(1, 20000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    const QStringList texts = printedTexts(kitchen.allBytes());
+    EXPECT_TRUE(texts.contains(QStringLiteral("FIRE!!!")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1  Pho $33.33")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1  Canh $40.00")));
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Com")));
+    // The label station prints the voided units whatever its print-at-pay choice.
+    const QStringList tsc = test::decodeTsc(labels.allBytes());
+    EXPECT_EQ(tsc.count(QStringLiteral("PRINT 1 ")), 2);
+    EXPECT_EQ(tsc.count(QStringLiteral("CUT ")), 1);
+    EXPECT_TRUE(tsc.contains(QStringLiteral("TEXT 8,216,\"2\",0,1,1,\"$33.33\" ")));
+
+    // An edit that only added portions prints nothing and answers nothing.
+    Callback increased;
+    auto unchanged = [](const char* id, qint64 qty) {
+        OrderItem i;
+        i.id = QString::fromLatin1(id);
+        i.qty = qty;
+        return i;
+    };
+    bloc->add(StartPrintVoidOrderEvent{QStringLiteral("ord-v"), {unchanged("l1", 3), unchanged("l2", 3), unchanged("l3", 1)}, increased.fn()});
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(increased.answers.empty());
+    EXPECT_EQ(kitchen.connections().size(), 1u);
+    EXPECT_EQ(labels.connections().size(), 1u);
+}
+
+TEST_F(PrintJobsTest, ServedItemsAndShiftReportsPrintOnTheirStations) {
+    FakeNetworkPrinter pass, office;
+    auto shift = station(QStringLiteral("Office"), {BillType::shift_receipt}, office);
+    load({station(QStringLiteral("Pass"), {BillType::after_serving_the_dish_receipt}, pass), shift});
+    ServedOrderPrint served;
+    served.incrementId = 31;
+    served.tableName = QStringLiteral("T3");
+    OrderItemPrint item;
+    item.productName = QStringLiteral("Bún chả");
+    item.qty = 2;
+    OrderItemPrint billable = item;
+    billable.productName = QStringLiteral("Karaoke");
+    billable.productType = ProductType::billable;
+    served.orderItems = {item, billable};
+    bloc->add(StartPrintServedItemListEvent{{served}});
+    faultOnce("GET", "/api/v1/receipts/staff-bank", {{"status", 500}});
+    Callback done;
+    bloc->add(StartPrintShiftEvent{done.fn(), {ShiftReceiptModeType::total, ShiftReceiptModeType::staffBank}, QStringLiteral("sh-1")});
+    ASSERT_TRUE(pass.waitForClosed(1, 20000));
+    ASSERT_TRUE(office.waitForClosed(1, 20000));
+    ASSERT_TRUE(settle());
+    const QStringList texts = printedTexts(pass.allBytes());
+    EXPECT_TRUE(texts.contains(QStringLiteral("2  Bun cha")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Table: T3")));
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Karaoke")));
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    EXPECT_EQ(office.allBytes().count("SHIFT-TOTAL sh-1\n"), 1);
+    EXPECT_EQ(office.allBytes().count("STAFF-BANK"), 0);
+    ASSERT_EQ(failures.size(), 1u) << "the missing staff-bank report is reported";
+    failures[0].reprint();
+    ASSERT_TRUE(office.waitForClosed(2, 20000));
+    EXPECT_EQ(office.connections()[1].bytes.count("STAFF-BANK sh-1\n"), 1);
+}
+
+TEST_F(PrintJobsTest, LabelsFollowTheTriggerTableAndCardBillsPrintTwoCaptionedCopies) {
+    FakeNetworkPrinter labels, counter;
+    auto label = labelStation(labels);
+    label.setting.printWhenPay = true;
+    load({label, station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter)});
+    OrderPrint order;
+    order.incrementId = 5;
+    OrderItemPrint tea;
+    tea.productName = QStringLiteral("Tea");
+    tea.qty = 2;
+    tea.total = 2000;
+    order.orderItems = {tea};
+    bloc->add(StartPrintLabelEvent{order, PrintActionTypeEnum::place_order, false});  // not due: prints at pay
+    bloc->add(StartPrintLabelEvent{order, PrintActionTypeEnum::pay, false});
+    bloc->add(StartPrintCreditBillEvent{QStringLiteral("txn-7"), {}});
+    bloc->add(StartPrintCreditBillDeclineEvent{QStringLiteral("txn-8"), {}});
+    ASSERT_TRUE(labels.waitForClosed(1, 20000));
+    ASSERT_TRUE(counter.waitForClosed(2, 20000));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(labels.connections().size(), 1u);
+    const QStringList tsc = test::decodeTsc(labels.allBytes());
+    EXPECT_EQ(tsc.filter(QStringLiteral("\"5#2/2")).size(), 1);
+    EXPECT_EQ(tsc.filter(QStringLiteral("#1/2")).size(), 1);
+    const QStringList bill = printedTexts(counter.connections()[0].bytes);
+    EXPECT_EQ(counter.connections()[0].bytes.count("TRANSACTION txn-7\n"), 2);
+    EXPECT_EQ(bill.filter(QStringLiteral("MERCHANT COPY")).size(), 1);
+    EXPECT_EQ(bill.filter(QStringLiteral("CUSTOMER COPY")).size(), 1);
+    EXPECT_EQ(counter.connections()[1].bytes.count("DECLINED txn-8\n"), 1);
+    EXPECT_EQ(printedTexts(counter.connections()[1].bytes).filter(QStringLiteral("CUSTOMER COPY")).size(), 0);
+}
+
+TEST_F(PrintJobsTest, ReceiptsByEmailReportAFailedSend) {
+    const QString id = placeOrder();
+    Callback sent, failed;
+    bloc->add(SendPrintCustomerTypeEvent{id, QStringLiteral("email"), QStringLiteral("a@b.c"), std::nullopt, sent.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !sent.answers.empty(); }, 10000));
+    EXPECT_EQ(sent.answers[0], std::nullopt);
+    EXPECT_NE(last()["target"].get<std::string>().find("displayType=email"), std::string::npos);
+    faultOnce("GET", ("/api/v2/receipts/customer/" + id.toStdString()).c_str(), {{"status", 500}});
+    bloc->add(SendPrintCustomerTypeEvent{id, QStringLiteral("sms"), std::nullopt, QStringLiteral("5551234567"), failed.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !failed.answers.empty(); }, 10000));
+    ASSERT_TRUE(failed.answers[0].has_value());
+    EXPECT_FALSE(failed.answers[0]->isEmpty());
+}
+
+}  // namespace
+}  // namespace pos

@@ -1,0 +1,309 @@
+#include "presentation/common/printer/ingredient_label.h"
+#include "presentation/common/printer/item_label.h"
+#include "presentation/common/printer/kitchen_ticket.h"
+
+#include "common/utils/date_time_utils.h"
+#include "fakes/fake_network_printer.h"
+#include "support/async_test.h"
+#include "support/printer_transcript.h"
+#include "support/qt_printers.h"
+#include "printer_link/printer_manager.h"
+
+#include <gtest/gtest.h>
+
+namespace pos {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeNetworkPrinter;
+
+template <class Render>
+QByteArray printed(FakeNetworkPrinter& printer, Render render, escpos::PaperSize paper = escpos::PaperSize::mm80) {
+    printer::PrinterManager m(paper, escpos::CapabilityProfile::load());
+    printer::TCPPrinterDeviceConnector c;
+    c.ip = printer.address();
+    c.port = printer.port();
+    c.closePause = 50ms;
+    EXPECT_TRUE(test::await(m.connect(c)));
+    test::await(render(m));
+    EXPECT_TRUE(test::await(m.disconnect()));
+    EXPECT_TRUE(printer.waitForClosed(int(printer.connections().size())));
+    return printer.connections().back().bytes;
+}
+
+OrderItemPrint line(const char* name, qint64 qty, double price, const char* category) {
+    OrderItemPrint i;
+    i.id = QString::fromLatin1(name).toLower();
+    i.productName = QString::fromUtf8(name);
+    i.qty = qty;
+    i.price = price;
+    i.total = price * double(qty);
+    i.categoryId = QString::fromLatin1(category);
+    i.productId = QStringLiteral("p-") + i.id.value();
+    return i;
+}
+
+OrderPrint kitchenOrder() {
+    OrderPrint o;
+    o.id = QStringLiteral("ord-1");
+    o.incrementId = 1052;
+    o.ticketNumber = 17;
+    o.tableName = QStringLiteral("T4");
+    o.toGo = false;
+    o.createdAt = DateTime::local(2024, 3, 1, 12, 30);
+    auto pho = line("Phở bò", 2, 6500, "food");
+    pho.productSizeName = QStringLiteral("L");
+    pho.optionTypes = {OptionTypePrint{QStringLiteral("Spice"), {QStringLiteral(" Hot ")}, false},
+                       OptionTypePrint{QStringLiteral("Hidden"), {QStringLiteral("No onion")}, true},
+                       OptionTypePrint{QStringLiteral("Empty"), {}, false}};
+    pho.note = QStringLiteral("extra lime");
+    pho.seat = QStringLiteral("2");
+    LinkedProductPrint egg{QStringLiteral("Egg"), 1, 500, 0, {}};
+    pho.linkedProductGroups = {LinkedProductGroupPrint{QStringLiteral("Add"), {egg}}};
+    auto tea = line("Trà đá", 1, 1000, "drink");
+    o.orderItems = {pho, tea};
+    o.note = QStringLiteral("Rush");
+    return o;
+}
+
+KitchenTicket foodStation(OrderPrint order) {
+    KitchenTicket t;
+    t.order = std::move(order);
+    t.applyAllCategories = false;
+    t.categoryIds = {QStringLiteral("food")};
+    t.printerName = QStringLiteral("Kitchen");
+    t.bigFont = true;
+    t.stationName = QStringLiteral("Counter 1");
+    t.showPrice = true;
+    t.serverName = QStringLiteral("An");
+    return t;
+}
+
+TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
+    FakeNetworkPrinter printer;
+    const KitchenTicket ticket = foodStation(kitchenOrder());
+    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+    const test::EscposTranscript t = test::decodeEscpos(bytes);
+    test::saveReceiptPng(bytes, QStringLiteral("kitchen_ticket"));
+    QStringList texts;
+    for (const auto& p : t.printed) texts << p.text;
+    const QString when = DateTimeUtils::getDate(*ticket.order.createdAt, std::nullopt, true);
+    const QStringList expected = {
+        QStringLiteral(">> Kitchen <<"),
+        QStringLiteral("Dine in"),
+        QString(48, QLatin1Char('-')),
+        QStringLiteral("Server: An"),
+    };
+    ASSERT_GE(texts.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[i], expected[i]) << i;
+    const QString station = QStringLiteral("Station: Counter 1");
+    EXPECT_EQ(texts[4], station + QString(48 - station.size() - when.size(), QLatin1Char(' ')) + when);
+    // Diacritics go, the size follows the name, the subtotal follows with "$".
+    EXPECT_TRUE(texts.contains(QStringLiteral("Table: T4")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2  Pho bo L $130.00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("   Spice:")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("   Hot")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("   No onion")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("   Hidden:")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("   Empty:")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("   extra lime")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("   1  + Egg  $10.00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("   Seat #2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("BEING MADE ON OTHER STATIONS")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1  Tra da  $10.00")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Rush")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ticket #: 17")));
+    QStringList inked = texts;  // the feed before the cut prints empty lines
+    while (!inked.isEmpty() && inked.back().isEmpty()) inked.removeLast();
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_EQ(inked.back(), QString(48, QLatin1Char('-')));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Order #: 1052")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("FIRE!!!")));
+    EXPECT_EQ(t.cuts, 1);
+    // The large red preset on a thermal printer with big font: double size, no red command.
+    const auto option = std::find_if(t.printed.begin(), t.printed.end(), [](const auto& p) { return p.text == QStringLiteral("   Hot"); });
+    EXPECT_EQ(option->width, 2);
+    EXPECT_FALSE(option->red);
+}
+
+TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {
+    struct Case {
+        const char* name;
+        bool separate;
+        bool isVoid;
+        bool toGo;
+        int itemBlocks;
+        QString itemHead;
+    };
+    const std::vector<Case> cases = {
+        {"one block", false, false, false, 1, QStringLiteral("3  Com")},
+        {"three blocks", true, false, false, 3, QStringLiteral("1  Com")},
+        {"void to go", false, true, true, 1, QStringLiteral("3  Com")},
+    };
+    for (const Case& c : cases) {
+        FakeNetworkPrinter printer;
+        OrderPrint order;
+        order.incrementId = std::nullopt;
+        order.toGo = c.toGo;
+        order.tableName = QStringLiteral("T9");
+        order.customerName = QStringLiteral("Mai");
+        order.customerPhone = QStringLiteral("5551234567");
+        auto item = line("Cơm", 3, 4000, "food");
+        item.seat = QStringLiteral("1");
+        order.orderItems = {item};
+        KitchenTicket ticket = foodStation(order);
+        ticket.separateItems = c.separate;
+        ticket.isVoid = c.isVoid;
+        ticket.showPrice = false;
+        ticket.bigFont = false;
+        const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+        QStringList texts;
+        for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
+        EXPECT_EQ(texts.count(c.itemHead), c.itemBlocks) << c.name;
+        EXPECT_EQ(texts.contains(QStringLiteral("FIRE!!!")), c.isVoid) << c.name;
+        EXPECT_EQ(texts.contains(QStringLiteral("Table: T9")), !c.toGo) << c.name;
+        EXPECT_EQ(texts.contains(QStringLiteral("Customer: Mai - (555)-123-4567")), c.toGo) << c.name;
+        EXPECT_EQ(texts.count(QStringLiteral("   Seat #1")), c.toGo ? 0 : c.itemBlocks) << c.name;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Order #:"))) << c.name;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Ticket #: 17"))) << c.name;
+    }
+}
+
+TEST(ServedTicket, TableShownForToGoButNoSeatsAndNoPrices) {
+    FakeNetworkPrinter printer;
+    ServedTicket ticket;
+    ticket.order.incrementId = 88;
+    ticket.order.toGo = true;
+    ticket.order.tableName = QStringLiteral("T2");
+    auto item = line("Bún", 1, 5000, "food");
+    item.seat = QStringLiteral("3");
+    ticket.order.orderItems = {item};
+    ticket.stationName = QStringLiteral("Pass");
+    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterServedOrderUtil::printServedItem(m, ticket); });
+    QStringList texts;
+    for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("To go")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Table: T2")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1  Bun")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("   Seat #3")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Order #: 88")));
+    EXPECT_FALSE(bytes.contains(QByteArray::fromHex("1b6100"))) << "no raw alignment";
+}
+
+TEST(ItemLabels, OneLabelPerUnitNumberedOverTheOrder) {
+    OrderPrint order;
+    order.incrementId = 1052;
+    order.orderItems = {line("A", 2, 100, "food"), line("B", 1, 100, "food"), line("C", 4, 100, "drink")};
+    PosPrinterSetting food;
+    food.applyAllCategories = false;
+    food.categoryIds = {QStringLiteral("food")};
+    const auto labels = labelsForStation(food, order, DateTime::local(2024, 3, 1, 9, 0));
+    ASSERT_EQ(labels.size(), 3u);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].index, qint64(i + 1));
+        EXPECT_EQ(labels[i].itemQuantity, 3);
+    }
+    EXPECT_EQ(labels[2].orderItem.productName, QStringLiteral("B"));
+    PosPrinterSetting byProduct = food;
+    byProduct.productIds = {QStringLiteral("p-c")};
+    EXPECT_EQ(labelsForStation(byProduct, order, DateTime()).size(), 4u) << "products decide alone";
+}
+
+TEST(ItemLabels, GeometryOfA40By30LabelAt200Dpi) {
+    OrderItemToPrint label;
+    label.incrementId = 1052;
+    label.index = 2;
+    label.itemQuantity = 3;
+    label.createdAt = DateTime::local(2024, 3, 1, 9, 5);
+    label.orderItem = line("Sinh tố bơ", 3, 0, "drink");
+    label.orderItem.total = 10000;  // 3 units: 33.333… each
+    label.orderItem.note = QStringLiteral("say \"hi\"");
+    label.orderItem.optionTypes = {OptionTypePrint{QStringLiteral("Sugar"), {QStringLiteral("50%"), QStringLiteral("less ice")}, false}};
+    for (int i = 0; i < 6; ++i)
+        label.orderItem.linkedProductGroups.push_back(LinkedProductGroupPrint{{}, {LinkedProductPrint{QStringLiteral("Topping %1").arg(i), 1, 0, 0, {}}}});
+    label.tableName = QStringLiteral("T1");
+    const LabelPrintOptions options{200, 30, 40, true, Currency::usd};
+    const QStringList lines = test::decodeTsc(PrinterLabelUtil::labelCommands(label, options, false));
+    const QString date = DateTimeUtils::getDate(label.createdAt, CurrencyExt::formatDateTimeShort(Currency::usd));
+    const QString head = QStringLiteral("1052#2/3");
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("INITIALPRINTER "));
+    EXPECT_EQ(lines[1], QStringLiteral("SIZE 40.0 mm,30.0 mm "));
+    EXPECT_EQ(lines[5], QStringLiteral("TEXT 8,8,\"2\",0,1,1,\"%1\" ").arg(head + QString(22 - head.size() - date.size(), QLatin1Char(' ')) + date));
+    EXPECT_EQ(lines[6], QStringLiteral("TEXT 8,32,\"2\",0,1,1,\"Sinh to bo\" "));
+    // Details 3 mm apart from 7 mm while below 27 mm: seven rows, the rest dropped.
+    QStringList details;
+    for (const auto& l : lines)
+        if (l.startsWith(QStringLiteral("TEXT 8,")) && !l.startsWith(QStringLiteral("TEXT 8,8,")) && !l.startsWith(QStringLiteral("TEXT 8,32,")) &&
+            !l.startsWith(QStringLiteral("TEXT 8,216,")))
+            details << l;
+    ASSERT_EQ(details.size(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(details[i].startsWith(QStringLiteral("TEXT 8,%1,").arg((7 + 3 * i) * 8))) << details[i];
+    EXPECT_EQ(details[0], QStringLiteral("TEXT 8,56,\"2\",0,1,1,\"+ Topping 0 (1)\" "));
+    // The price per unit in whole cents ($33.33), the table at the left.
+    const QString price = QStringLiteral("$33.33");
+    EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,216,\"2\",0,1,1,\"T1%1%2\" ").arg(QString(22 - 2 - price.size(), QLatin1Char(' ')), price)));
+    EXPECT_EQ(lines.last(), QStringLiteral("PRINT 1 "));
+    EXPECT_EQ(test::decodeTsc(PrinterLabelUtil::labelCommands(label, options, true)).last(), QStringLiteral("CUT "));
+}
+
+TEST(ItemLabels, ALongNameMovesTheSizeToItsOwnLine) {
+    OrderItemToPrint label;
+    label.orderItem = line("Caramel macchiato special", 1, 100, "drink");
+    label.orderItem.productSizeName = QStringLiteral("Large");
+    const QStringList lines = test::decodeTsc(PrinterLabelUtil::labelCommands(label, LabelPrintOptions{200, 30, 40, false, Currency::usd}, false));
+    EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,32,\"2\",0,1,1,\"Caramel macchiato special\" ")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,56,\"2\",0,1,1,\"Size: Large\" ")));
+}
+
+TEST(Rounding, WholeCentsPerUnit) {
+    struct Case {
+        double total;
+        qint64 qty;
+        qint64 cents;
+    };
+    for (const Case& c : {Case{1000, 3, 333}, Case{2000, 3, 667}, Case{250, 2, 125}, Case{5, 2, 3}, Case{-5, 2, -3}, Case{700, 0, 0}})
+        EXPECT_EQ(unitCents(c.total, c.qty), c.cents) << c.total << "/" << c.qty;
+}
+
+TEST(IngredientLabels, PictureSizes) {
+    struct Case {
+        bool paper58;
+        int width;
+        int barcodeHeight;
+    };
+    for (const Case& c : {Case{true, 384, 196}, Case{false, 576, 244}}) {
+        const int w = PrinterIngredientUtil::pictureWidth(c.paper58);
+        EXPECT_EQ(w, c.width);
+        const QImage barcode = PrinterIngredientUtil::drawBarcodeLabel(w, QStringLiteral("Sữa tươi"), QStringLiteral("ING-0042"));
+        EXPECT_EQ(barcode.size(), QSize(c.width, c.barcodeHeight));
+    }
+    // Without a unit: two text lines, and the QR code (0.32 W) sets the height.
+    const QImage qr = PrinterIngredientUtil::drawQRLabel(384, std::nullopt, QStringLiteral("Milk"), QStringLiteral("ING-1"), QStringLiteral("ING-1"));
+    EXPECT_EQ(qr.size(), QSize(384, 155));
+    const QImage tall = PrinterIngredientUtil::drawQRLabel(576, QStringLiteral("kg"), QStringLiteral("Milk"), QStringLiteral("ING-1"), QStringLiteral("ING-1"));
+    EXPECT_EQ(tall.height(), int(std::ceil(0.32 * 576 + 32)));
+}
+
+TEST(IngredientLabels, BarsFollowTheModulesAndOnlyTheLastLabelCuts) {
+    const QImage label = PrinterIngredientUtil::drawBarcodeLabel(384, QStringLiteral("Sữa tươi không đường loại lớn đóng hộp"), QStringLiteral("A"));
+    label.save(QStringLiteral(POS_BINARY_DIR "/printing/ingredient_label.png"));
+    // "A": 46 modules over 352 dots; the first bar (Start B: 2 modules) is black at the left.
+    const double module = 352.0 / 46.0;
+    const int y = 58 + 40;
+    EXPECT_EQ(QColor(label.pixel(16 + int(module * 0.5), y)), QColor(Qt::black));
+    EXPECT_EQ(QColor(label.pixel(16 + int(module * 2.5), y)), QColor(Qt::white));
+    EXPECT_EQ(QColor(label.pixel(10, y)), QColor(Qt::white));
+
+    FakeNetworkPrinter printer;
+    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) -> QCoro::Task<> {
+        for (int i = 0; i < 3; ++i) co_await PrinterIngredientUtil::printBarcodeLabel(m, i == 2, QStringLiteral("Milk"), QStringLiteral("ING-%1").arg(i));
+    }, escpos::PaperSize::mm58);
+    const test::EscposTranscript t = test::decodeEscpos(bytes);
+    EXPECT_EQ(t.cuts, 1);
+    EXPECT_EQ(t.rasterStrips, 3 * ((196 + 23) / 24));
+    EXPECT_TRUE(t.lines.last().contains(QStringLiteral("<cut>")));
+}
+
+}  // namespace
+}  // namespace pos
