@@ -518,6 +518,7 @@ inline const PlainCase kPlainCases[] = {
     {"orderPlacedAlready", -1, u"The order of this cart is placed already", [](const S& s) { return s.orderPlacedAlready(); }},
     {"removeCartConfirm", -1, u"This cart has items. Do you want to remove it?", [](const S& s) { return s.removeCartConfirm(); }},
     {"printReprint", -1, u"Reprint", [](const S& s) { return s.printReprint(); }},
+    {"orderEditLeaveConfirm", -1, u"This order has changes that are not saved. Leave without saving?", [](const S& s) { return s.orderEditLeaveConfirm(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},
