@@ -72,7 +72,10 @@ Rectangle {
             }
         }
     }
-    Rectangle { anchors { left: parent.left; right: parent.right; bottom: bar.top; bottomMargin: 12 } height: 1; color: "#E9EAEC" }
+    Rectangle { anchors { left: parent.left; right: parent.right; bottom: bar.top; bottomMargin: 12 }
+        height: 1
+        color: "#E9EAEC"
+    }
     OrderEditBottomBar {
         id: bar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }

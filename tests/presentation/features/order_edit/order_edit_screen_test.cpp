@@ -233,10 +233,10 @@ Rectangle {
 
 // A discount of the shop that is running now, and a percentage fee, as the back office lists them.
 nlohmann::json runningDiscount() {
-    return {{"id", "disc-10"},           {"shopId", "shop-hcm"},
-            {"name", "Giảm 10%"},        {"description", "Every day"},
-            {"discountType", "cart"},    {"discountAction", "fixed_percent"},
-            {"discountValue", 10},       {"startAt", "2020-01-01T00:00:00.000Z"},
+    return {{"id", "disc-5k"},           {"shopId", "shop-hcm"},
+            {"name", "Giảm 5.000đ"},     {"description", "Every day"},
+            {"discountType", "cart"},    {"discountAction", "fixed_amount"},
+            {"discountValue", 500},      {"startAt", "2020-01-01T00:00:00.000Z"},
             {"endAt", "2099-01-01T00:00:00.000Z"}};
 }
 nlohmann::json shopFees() {
@@ -432,7 +432,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     EXPECT_TRUE(sheet->orderEdit());
     ASSERT_TRUE(ui->waitFor([&] { return !sheet->loading() && sheet->discounts().size() == 1; }, 6000));
     EXPECT_FALSE(sheet->discounts().front().toMap().value("disabled").toBool());
-    ASSERT_TRUE(tap("discount_disc-10"));
+    ASSERT_TRUE(tap("discount_disc-5k"));
     ASSERT_TRUE(ui->waitFor([&] { return state().discountsSelected.size() == 1 && state().discountAmount > 0; }, 6000));
     shot(QStringLiteral("discount_sheet"), kDesktop);
 
@@ -486,7 +486,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     EXPECT_EQ(body.value("approvedById", ""), "mgr-7");
     EXPECT_EQ(body.value("orderItems", nlohmann::json::array()).size(), 2u);
     EXPECT_EQ(body.value("extraFeeIds", nlohmann::json::array()), nlohmann::json::array({"fee-service"}));
-    EXPECT_EQ(body.value("discountIds", nlohmann::json::array()), nlohmann::json::array({"disc-10"}));
+    EXPECT_EQ(body.value("discountIds", nlohmann::json::array()), nlohmann::json::array({"disc-5k"}));
     EXPECT_EQ(body["coupon"].value("couponCode", ""), "WELCOME");
 
     const Order saved = *await(stack->orders->getOrderById(id)).data;
