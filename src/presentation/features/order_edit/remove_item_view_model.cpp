@@ -76,7 +76,7 @@ QVariantList RemoveItemViewModel::reasons() const {
     QVariantList out;
     for (const auto& e : EnumInfo<VoidItemReasonEnum>::strings)
         out << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(e.text.data(), qsizetype(e.text.size()))},
-                           {QStringLiteral("title"), toName(e.value)},
+                           {QStringLiteral("title"), VoidItemReasonEnumExt::toName(e.value)},
                            {QStringLiteral("selected"), e.value == reason_}};
     return out;
 }
@@ -119,7 +119,7 @@ void RemoveItemViewModel::confirm() {
     const auto l = line();
     if (!l || !order_ || sending_) return;
     // "Other" sends the text as typed; a listed reason its text in the language in use.
-    const QString reason = reason_ == VoidItemReasonEnum::other ? otherText_ : toName(reason_);
+    const QString reason = reason_ == VoidItemReasonEnum::other ? otherText_ : VoidItemReasonEnumExt::toName(reason_);
     if (const auto why = RemoveItemRules::refusal(*l, reason, quantity_)) {
         if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(*why, S::current().notification());
         return;

@@ -193,14 +193,14 @@ TEST(OrderEditErrors, LineActionsShowTheMemberMessageElseTheGenericOne) {
 TEST(DiscountSheet, CardsNeedItemsASubtotalAboveTheMinimumAndValidDates) {
     const DateTime now = appClock().now();
     Discount dated;
-    dated.startAt = now.addDays(-1);
-    dated.endAt = now.addDays(1);
+    dated.startAt = now.addSecs(-86400);
+    dated.endAt = now.addSecs(86400);
     DiscountActionSetting minimum;
     minimum.minimumSpendRequired = 5000;
     Discount withMinimum = dated;
     withMinimum.discountActionSetting = minimum;
     Discount expired = dated;
-    expired.endAt = now.addDays(-1);
+    expired.endAt = now.addSecs(-86400);
     const Discount undated;
     struct Case {
         const char* what;

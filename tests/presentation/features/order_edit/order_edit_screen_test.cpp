@@ -237,7 +237,7 @@ nlohmann::json runningDiscount() {
             {"name", "Giảm 5.000đ"},     {"description", "Every day"},
             {"discountType", "cart"},    {"discountAction", "fixed_amount"},
             {"discountValue", 500},      {"startAt", "2020-01-01T00:00:00.000Z"},
-            {"endAt", "2099-01-01T00:00:00.000Z"}};
+            {"endAt", "2099-01-01T00:00:00.000Z"}, {"discountActionSetting", {{"discountValue", 500}}}};
 }
 nlohmann::json shopFees() {
     return nlohmann::json::array({{{"id", "fee-service"}, {"name", "Phí phục vụ"}, {"isPercent", true}, {"percent", 5}},
