@@ -56,7 +56,7 @@ Rectangle {
             Row {
                 visible: root.line.note.length > 0
                 spacing: 4
-                MaterialIcon { name: "sticky_note_2"; size: 16; color: Theme.hint }
+                MaterialIcon { name: "edit_note"; size: 16; color: Theme.hint }
                 Text { width: texts.width - 20; text: root.line.note; elide: Text.ElideRight; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             }
             Text {
