@@ -55,7 +55,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1056);
+    EXPECT_EQ(checked, 1057);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
