@@ -59,7 +59,7 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
 #ifndef NDEBUG
         {"/gallery", {}, "gallery"},
 #endif
-        {"/cart", {}, "cart"},        {"/editOrder", {}, "placeholder"},
+        {"/cart", {}, "cart"},        {"/editOrder", {}, "editOrder"},
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();
 
@@ -76,7 +76,8 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
     EXPECT_FALSE(route("/setting").properties.value("firstIndex").isValid());
     EXPECT_EQ(route("/setting", SettingScreenArgs{1, std::nullopt}).properties.value("firstIndex"), 1);
     EXPECT_EQ(route("/cart", CartArgs{true, true}).properties.value("isGiftCardCart"), true);
-    EXPECT_EQ(route("/editOrder", OrderEditArgs{}).properties.value("editFlag"), true);
+    EXPECT_EQ(route("/editOrder", OrderEditArgs{true}).properties.value("fromPayment"), true);
+    EXPECT_EQ(route("/editOrder").properties.value("fromPayment"), false);
     EXPECT_EQ(route("/payment", PaymentArgs{"o1", true}).properties.value("orderId"), "o1");
 }
 

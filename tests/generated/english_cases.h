@@ -519,6 +519,7 @@ inline const PlainCase kPlainCases[] = {
     {"removeCartConfirm", -1, u"This cart has items. Do you want to remove it?", [](const S& s) { return s.removeCartConfirm(); }},
     {"printReprint", -1, u"Reprint", [](const S& s) { return s.printReprint(); }},
     {"printDataNotLoaded", -1, u"The print could not be loaded — not printed", [](const S& s) { return s.printDataNotLoaded(); }},
+    {"orderEditLeaveConfirm", -1, u"This order has changes that are not saved. Leave without saving?", [](const S& s) { return s.orderEditLeaveConfirm(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -88,7 +88,7 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "invQrScannerTitle", "invIngredientFailedToPrintLabel", "invIngredientLabelsPrintedSuccessfully",
     "invDashboardLowStockAlertsSub",
     "printerOfflineNotPrinted", "printReprint",
-    "printDataNotLoaded",
+    "printDataNotLoaded", "orderEditLeaveConfirm",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

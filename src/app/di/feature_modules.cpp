@@ -5,6 +5,7 @@
 #include "presentation/features/cart/cart_module.h"
 #include "presentation/features/home/home_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
+#include "presentation/features/order_edit/order_edit_module.h"
 #include "presentation/features/payment/payment_module.h"
 #include "presentation/features/pos_order/pos_order_module.h"
 #include "presentation/features/report/report_module.h"
@@ -27,6 +28,7 @@ void registerFeatureModules() {
     home_feature::registerModule(routes);
     pos_order_feature::registerModule(routes);
     cart_feature::registerModule(routes);
+    order_edit_feature::registerModule(routes);
     table_feature::registerModule(routes);
     table_order_feature::registerModule(routes);
     registerPrintHooks();

@@ -20,7 +20,7 @@ Item {
         "visibility_off": 0xe8f5, "warning": 0xe002, "wifi_off": 0xe648,
         "account_balance_wallet": 0xe850, "add": 0xe145, "apps": 0xe5c3, "arrow_downward": 0xe5db,
         "arrow_upward": 0xe5d8, "assignment": 0xe85d, "bar_chart": 0xe26b, "card_giftcard": 0xe8f6,
-        "chevron_left": 0xe5cb, "computer": 0xe30a, "delete": 0xe872, "edit_note": 0xe745,
+        "chevron_left": 0xe5cb, "computer": 0xe30a, "delete": 0xe872, "edit_note": 0xe745, "content_copy": 0xe14d, "undo": 0xe166,
         "flash_on": 0xe3e7, "grid_view": 0xe9b0, "home": 0xe88a, "inventory": 0xe179, "logout": 0xe9ba,
         "menu": 0xe5d2, "menu_book": 0xea19, "public": 0xe80b, "remove": 0xe15b, "restaurant": 0xe56c,
         "search": 0xe8b6, "shopping_cart": 0xe8cc, "switch_account": 0xe9ed, "table_restaurant": 0xeac6,

@@ -43,7 +43,9 @@ struct CartArgs {
     bool isGiftCardCart = false;
     bool showBottomBar = false;
 };
-struct OrderEditArgs {};
+struct OrderEditArgs {
+    bool fromPayment = false;
+};
 struct ProductDetailArgs {
     QVariant product;
     QVariant cartItem;

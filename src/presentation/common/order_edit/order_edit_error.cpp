@@ -19,6 +19,9 @@ constexpr EnumEntry<OrderEditTypeError> kNames[] = {
     {OrderEditTypeError::no_matching_product_found, "no_matching_product_found"},
     {OrderEditTypeError::time_invalid, "time_invalid"},
     {OrderEditTypeError::order_state_unknown, "order_state_unknown"},
+    {OrderEditTypeError::order_has_paid, "order_has_paid"},
+    {OrderEditTypeError::user_not_manager, "user_not_manager"},
+    {OrderEditTypeError::product_is_not_yet_open_for_sale, "product_is_not_yet_open_for_sale"},
     {OrderEditTypeError::error, "error"},
 };
 }  // namespace
@@ -41,6 +44,9 @@ QString message(OrderEditTypeError value) {
     case E::no_matching_product_found: return S().noMatchingProductFound();
     case E::time_invalid: return S().timeInvalid();
     case E::order_state_unknown: return S().orderStateUnknown();
+    case E::order_has_paid: return S().orderHasBeenPaid();
+    case E::user_not_manager: return S().userNotManager();
+    case E::product_is_not_yet_open_for_sale: return S().productErrorExpired(S().product());
     case E::error: break;
     }
     return S().networkFailed();
@@ -49,6 +55,11 @@ QString message(OrderEditTypeError value) {
 QString orderEditErrorMessage(const QString& text) {
     const auto type = orderEditTypeErrorFromString(text);
     return type ? message(*type) : text;
+}
+
+QString orderEditLineErrorMessage(const QString& code) {
+    const auto type = orderEditTypeErrorFromString(code);
+    return type ? message(*type) : S().networkFailed();
 }
 
 }  // namespace pos

@@ -20,6 +20,9 @@ enum class OrderEditTypeError {
     time_invalid,
     // A save that timed out or lost its connection: it may have been applied.
     order_state_unknown,
+    order_has_paid,
+    user_not_manager,
+    product_is_not_yet_open_for_sale,
     error,
 };
 
@@ -28,5 +31,8 @@ QString toString(OrderEditTypeError value);
 QString message(OrderEditTypeError value);
 // The message for an error text: the member's message when the text names one, else the text.
 QString orderEditErrorMessage(const QString& text);
+// The message for the error code of a line action (duplicate, undo, removal): the member's
+// message when the code names one, else the generic network message.
+QString orderEditLineErrorMessage(const QString& code);
 
 }  // namespace pos

@@ -16,6 +16,7 @@
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_env.h"
@@ -362,6 +363,8 @@ QCoro::Task<> speak(std::shared_ptr<NotificationSoundCubit> sound, QString text)
 void HomeViewModel::start() {
     if (started_) return;
     started_ = true;
+    // An edit left open elsewhere does not follow the cashier onto a freshly opened home.
+    if (auto order = fromRegistry<OrderBloc>("Home screen"); order && order->isEditOrder()) order->add(ResetOrderEvent{});
     const QString shop = shopName();
     if (shop.isEmpty()) return;
     if (auto sound = fromRegistry<NotificationSoundCubit>("Home screen"))

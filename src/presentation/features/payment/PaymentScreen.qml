@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 // The page of "/payment": the order's payment on tablets and desktops (methods and the summary
@@ -27,6 +28,13 @@ Rectangle {
         toasts: Toasts
     }
     Component.onCompleted: model.start()
+    // "Edit order": the order goes to the order-edit screen; a saved edit is read again here.
+    OrderEditOpener {
+        id: editOpener
+        toasts: Toasts
+        smallDevice: screen.small
+        onSaved: screen.vm.reloadOrder()
+    }
 
     // ---- tablet and desktop
     Item {
@@ -58,6 +66,7 @@ Rectangle {
             PaymentInfoPanel {
                 anchors { right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
                 vm: screen.vm.info
+                onEditOrder: (orderId) => editOpener.open(orderId)
             }
         }
         Item {
@@ -97,6 +106,20 @@ Rectangle {
             title: screen.vm.texts.payment
             closeMark: screen.vm.nestedPage === "/summary"
             onBack: screen.vm.headerBack()
+            trailing: Component {
+                Rectangle {
+                    id: phoneEdit
+                    objectName: "phoneEditOrder"
+                    readonly property bool usable: screen.vm.info.editEnabled
+                    visible: screen.vm.info.editVisible && screen.vm.nestedPage !== "/summary"
+                    width: phoneEditText.implicitWidth + 24
+                    height: 40
+                    radius: 10
+                    color: phoneEdit.usable ? Theme.primary : "#E9EAEC"
+                    Text { id: phoneEditText; anchors.centerIn: parent; text: S.voidOrder; color: phoneEdit.usable ? "white" : Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                    MouseArea { anchors.fill: parent; enabled: phoneEdit.usable; onClicked: editOpener.open(screen.vm.info.orderId) }
+                }
+            }
         }
         Rectangle {
             id: strip

@@ -313,6 +313,10 @@ void PaymentScreenViewModel::closeFailure() {
     if (then) then();
 }
 
+void PaymentScreenViewModel::reloadOrder() {
+    if (deps_.payment && !orderId_.isEmpty()) deps_.payment->add(InitialValue{orderId_});
+}
+
 void PaymentScreenViewModel::confirmAmountChanged() {
     if (dialog_ != QLatin1String("amountChanged")) return;
     closeAbovePayment();

@@ -177,6 +177,8 @@ public:
 
     // After the first layout: reads the order and the split data, and chooses the one method.
     Q_INVOKABLE void start();
+    // The order was changed elsewhere (a saved edit): read it again.
+    Q_INVOKABLE void reloadOrder();
     // The tablet app bar's back control.
     Q_INVOKABLE void goBack();
     // Any other attempt to leave (the system back, a small device's header back).

@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.OrderEdit
+import Pos.Shell
+import Pos.Widgets
+
+// One loaded line of the edited order: active (what is left, with remove and duplicate) or
+// removed (what was removed and why, with undo).
+Rectangle {
+    id: root
+    required property var line
+    property bool compact: false
+    signal voidTapped()
+    signal undoTapped()
+    signal duplicateTapped()
+    readonly property bool removed: root.line.removed
+    implicitHeight: body.implicitHeight + 24
+    radius: 12
+    color: root.removed ? "#F1F2F3" : (root.compact ? "#F8F9F9" : "white")
+    border.width: root.compact ? 0 : 1
+    border.color: "#E9EAEC"
+
+    Row {
+        id: body
+        x: 12
+        y: 12
+        width: root.width - 24
+        spacing: 10
+        Rectangle {
+            width: 40; height: 32; radius: 8
+            color: "#F4F5F5"
+            Text { anchors.centerIn: parent; text: root.line.quantityText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold }
+        }
+        Column {
+            id: texts
+            width: body.width - 40 - actions.width - 20
+            spacing: 4
+            Text {
+                objectName: "lineName"
+                width: parent.width
+                text: root.line.name
+                elide: Text.ElideRight
+                font.strikeout: root.removed
+                color: root.removed ? Theme.hint : Theme.text
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
+            }
+            Text {
+                visible: text.length > 0
+                width: parent.width
+                text: root.line.details
+                wrapMode: Text.Wrap
+                font.strikeout: root.removed
+                color: Theme.hint
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            }
+            Row {
+                visible: root.line.note.length > 0
+                spacing: 4
+                MaterialIcon { name: "edit_note"; size: 16; color: Theme.hint }
+                Text { width: texts.width - 20; text: root.line.note; elide: Text.ElideRight; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            }
+            Text {
+                visible: !root.compact && root.line.seatText.length > 0
+                text: root.line.seatText
+                color: Theme.text
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.bold: true; font.italic: true
+            }
+            Text {
+                objectName: "lineReason"
+                visible: root.removed
+                width: parent.width
+                text: S.reason + "  " + root.line.reason
+                wrapMode: Text.Wrap
+                color: Theme.hint
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            }
+            Row {
+                visible: root.line.billable && (root.compact || !root.removed)
+                spacing: 6
+                MaterialIcon { name: "schedule"; size: 16; color: Theme.hint }
+                Text { text: root.line.timeText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            }
+        }
+        Column {
+            id: actions
+            width: 96
+            spacing: 6
+            Text {
+                objectName: "lineAmount"
+                visible: !root.removed
+                width: parent.width
+                horizontalAlignment: Text.AlignRight
+                text: root.line.amountText
+                color: Theme.text
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 4
+                Rectangle {
+                    objectName: "lineDuplicate"
+                    visible: root.line.canDuplicate
+                    width: 44; height: 44; radius: 10
+                    color: "#F4F5F5"
+                    MaterialIcon { anchors.centerIn: parent; name: "content_copy"; size: 20; color: Theme.text }
+                    MouseArea { anchors.fill: parent; onClicked: root.duplicateTapped() }
+                }
+                Rectangle {
+                    objectName: root.removed ? "lineUndo" : "lineVoid"
+                    visible: root.removed || !root.compact
+                    width: 44; height: 44; radius: 10
+                    color: root.removed ? "#F4F5F5" : "#FDECE7"
+                    MaterialIcon { anchors.centerIn: parent; name: root.removed ? "undo" : "delete"; size: 20; color: root.removed ? Theme.hint : "#F25A2C" }
+                    MouseArea { anchors.fill: parent; onClicked: root.removed ? root.undoTapped() : root.voidTapped() }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.OrderEdit
+import Pos.Shell
+
+// The sheets an order-edit view opens when its view model asks (ticket, table, customer, remove
+// item), and the discount and extra-fee sheets its bottom bar opens.
+Item {
+    id: sheets
+    required property OrderEditViewModel vm
+    property QtObject ticketSheet: null
+    property QtObject tableSheet: null
+
+    function openSheet(component, props) {
+        const s = component.createObject(sheets, props)
+        s.finished.connect(function () { s.destroy() })
+        s.show()
+        return s
+    }
+    function openDiscount() { sheets.openSheet(discountComponent, {}) }
+    function openExtraFee() { sheets.openSheet(extraFeeComponent, { toGo: sheets.vm.isToGo ? 1 : 0 }) }
+
+    Component { id: ticketComponent; OrderTicketSheet {} }
+    Component { id: tableComponent; OrderTableSheet {} }
+    Component { id: customerComponent; OrderCustomerSheet {} }
+    Component { id: removeComponent; RemoveItemSheet {} }
+    Component { id: discountComponent; DiscountSheet {} }
+    Component { id: extraFeeComponent; ExtraFeeSheet {} }
+
+    Connections {
+        target: sheets.vm
+        function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { vm: sheets.vm }) }
+        function onCloseTicketSheet() { if (sheets.ticketSheet) sheets.ticketSheet.close() }
+        function onOpenTableSheet() { sheets.tableSheet = sheets.openSheet(tableComponent, { vm: sheets.vm }) }
+        function onCloseTableSheet() { if (sheets.tableSheet) sheets.tableSheet.close() }
+        function onOpenCustomerSheet() { sheets.openSheet(customerComponent, { vm: sheets.vm }) }
+        function onOpenRemoveSheet(lineId) { sheets.openSheet(removeComponent, { lineId: lineId }) }
+    }
+}
