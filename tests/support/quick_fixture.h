@@ -8,9 +8,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace pos::test {
 
@@ -54,5 +56,15 @@ private:
     QQuickWindow* window_ = nullptr;
     QString errors_;
 };
+
+// The two canvases every screen is drawn and photographed on: the design size and a small device.
+struct Canvas {
+    const char* name;
+    bool small;
+    QSize size;
+};
+inline const Canvas kDesktopCanvas{"desktop", false, {1280, 900}};
+inline const Canvas kSmallCanvas{"small", true, {375, 900}};
+inline const std::vector<Canvas> kCanvases{kDesktopCanvas, kSmallCanvas};
 
 }  // namespace pos::test

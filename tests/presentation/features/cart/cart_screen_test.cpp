@@ -186,13 +186,6 @@ struct CartStack {
     std::shared_ptr<CartBloc> carts;
 };
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
-const Canvas kDesktop{"desktop", false, {1280, 900}};
-const Canvas kSmall{"small", true, {375, 900}};
 
 // The panel as it stands beside the catalogue: at the right edge, at most 440 wide.
 const char* const kPanelHost = R"(
@@ -318,7 +311,7 @@ protected:
 };
 
 TEST_F(CartScreens, SeveralCartsInTabsWithSeatsAndTheGuestCount) {
-    openPanel(kDesktop);
+    openPanel(kDesktopCanvas);
     auto* view = vm();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(stack->addLine(0));
@@ -381,7 +374,7 @@ TEST_F(CartScreens, SeveralCartsInTabsWithSeatsAndTheGuestCount) {
     ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
     const QVariantMap table = view->tables().front().toMap();
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("table_" + table.value("name").toString()) != nullptr; }));
-    shot(QStringLiteral("tables"), kDesktop);
+    shot(QStringLiteral("tables"), kDesktopCanvas);
     ASSERT_TRUE(tap("table_" + table.value("name").toString()));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestConfirm") != nullptr; }));
     EXPECT_EQ(stack->carts->crrTable()->id, table.value("id").toString());
@@ -397,7 +390,7 @@ TEST_F(CartScreens, SeveralCartsInTabsWithSeatsAndTheGuestCount) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestField")->property("text").toString() == "200"; }));
     ASSERT_TRUE(tap("guestSuggest_4"));
     ASSERT_TRUE(tap("guestKey_2"));
-    shot(QStringLiteral("guests"), kDesktop);  // also outlasts the confirm button's throttle
+    shot(QStringLiteral("guests"), kDesktopCanvas);  // also outlasts the confirm button's throttle
     ASSERT_TRUE(tap("guestConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().numOfPeople == 42; }));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestConfirm") == nullptr; }));
@@ -429,7 +422,7 @@ TEST_F(CartScreens, AToGoOrderAsksForAFreeTicketThenOpensThePayment) {
 
     for (const char* lang : {"en_US", "vi_VN"}) {
         language(lang);
-        for (const Canvas& c : {kSmall, kDesktop}) {
+        for (const Canvas& c : {kSmallCanvas, kDesktopCanvas}) {
             openScreen(c);
             auto* view = vm();
             ASSERT_NE(view, nullptr);
@@ -446,7 +439,7 @@ TEST_F(CartScreens, AToGoOrderAsksForAFreeTicketThenOpensThePayment) {
         }
     }
     language("en_US");
-    openScreen(kSmall);
+    openScreen(kSmallCanvas);
     auto* view = vm();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(stack->addLine(1));
@@ -465,7 +458,7 @@ TEST_F(CartScreens, AToGoOrderAsksForAFreeTicketThenOpensThePayment) {
     ASSERT_TRUE(tap("cartPlace"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("ticketConfirm") != nullptr; }));
     ASSERT_TRUE(tap("key_7"));
-    shot(QStringLiteral("ticket"), kSmall);
+    shot(QStringLiteral("ticket"), kSmallCanvas);
     ASSERT_TRUE(tap("ticketConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().ticketNumberExist()); }, 6000));
     EXPECT_NE(ui->findVisible("ticketConfirm"), nullptr) << "the sheet stays open";
@@ -499,7 +492,7 @@ TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
         c.phoneNumber = QStringLiteral("09880000%1").arg(i, 2, 10, QLatin1Char('0'));
         ASSERT_TRUE(await(stack->customers->createCustomer(c)).data);
     }
-    openPanel(kDesktop);
+    openPanel(kDesktopCanvas);
     auto* view = vm();
     ASSERT_NE(view, nullptr);
     CustomerListViewModel* list = view->customers();
@@ -527,7 +520,7 @@ TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
     ASSERT_TRUE(ui->waitFor([&] { return held() == 1; }, 4000));
     EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/customers"), pages + 1);
     EXPECT_EQ(list->loadMoreState(), QStringLiteral("idle"));
-    shot(QStringLiteral("customers"), kDesktop);
+    shot(QStringLiteral("customers"), kDesktopCanvas);
 
     // Picking a customer attaches it and closes the list.
     ASSERT_TRUE(tap("customerRow_cus-1"));
@@ -552,14 +545,14 @@ TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
     EXPECT_FALSE(form()->phoneEnabled());
     EXPECT_EQ(form()->phone(), QStringLiteral("(090)-123-4567"));
     EXPECT_FALSE(form()->confirm());
-    shot(QStringLiteral("customer_detail"), kDesktop);
+    shot(QStringLiteral("customer_detail"), kDesktopCanvas);
     closeSheet(QStringLiteral("customerFormSheet"));
 }
 
 TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     for (const char* lang : {"en_US", "vi_VN"}) {
         language(lang);
-        for (const Canvas& c : {kDesktop, kSmall}) {
+        for (const Canvas& c : {kDesktopCanvas, kSmallCanvas}) {
             openPanel(c);
             auto* view = vm();
             ASSERT_NE(view, nullptr);
@@ -585,7 +578,7 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
         }
     }
     language("en_US");
-    openPanel(kDesktop);
+    openPanel(kDesktopCanvas);
     ASSERT_TRUE(tap("cartCustomerButton"));
     ASSERT_TRUE(tap("customerCreate"));
     ASSERT_TRUE(ui->waitFor([&] { return form() != nullptr; }));

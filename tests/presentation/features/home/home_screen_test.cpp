@@ -55,12 +55,6 @@ using namespace pos::test;
 
 namespace {
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
-const std::vector<Canvas> kCanvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
 
 class HomeScreenRoad : public DemoBackofficeTest {
 protected:

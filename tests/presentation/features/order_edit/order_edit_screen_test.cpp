@@ -227,13 +227,6 @@ struct EditStack {
     std::shared_ptr<PaymentRepositoryImpl> payments;
 };
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
-const Canvas kDesktop{"desktop", false, {1280, 900}};
-const Canvas kSmall{"small", true, {375, 900}};
 
 // The panel as it stands beside the catalogue: at the right edge, 440 wide.
 const char* const kPanelHost = R"(
@@ -388,7 +381,7 @@ protected:
 TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
-    open(kDesktop);
+    open(kDesktopCanvas);
     ASSERT_TRUE(stack->load(id));
     OrderEditViewModel* view = vm();
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_1") != nullptr; }));
@@ -413,7 +406,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     EXPECT_EQ(state().approvedById, QStringLiteral("mgr-7"));
     RemoveItemViewModel* removal = sheetModel<RemoveItemViewModel>("removeItemSheet");
     ASSERT_NE(removal, nullptr);
-    shot(QStringLiteral("remove_sheet"), kDesktop);
+    shot(QStringLiteral("remove_sheet"), kDesktopCanvas);
     removal->changeQuantity(3);
     EXPECT_EQ(removal->quantity(), 1) << "the line holds 2";
     ASSERT_TRUE(tap("removeQtyPlus"));
@@ -450,7 +443,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     EXPECT_FALSE(sheet->discounts().front().toMap().value("disabled").toBool());
     ASSERT_TRUE(tap("discount_disc-5k"));
     ASSERT_TRUE(ui->waitFor([&] { return state().discountsSelected.size() == 1 && state().discountAmount > 0; }, 6000));
-    shot(QStringLiteral("discount_sheet"), kDesktop);
+    shot(QStringLiteral("discount_sheet"), kDesktopCanvas);
 
     // A coupon by its code: an unknown code says so; the coupon's code goes as one path segment.
     ASSERT_TRUE(tap("discountTab_1"));
@@ -462,7 +455,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     EXPECT_TRUE(encoded) << demo->requests().dump();
     sheet->applyCoupon(QStringLiteral("WELCOME"));
     ASSERT_TRUE(ui->waitFor([&] { return state().coupon && sheet->hasCoupon(); }, 6000));
-    shot(QStringLiteral("coupon_sheet"), kDesktop);
+    shot(QStringLiteral("coupon_sheet"), kDesktopCanvas);
     closeSheet(QStringLiteral("discountSheet"));
 
     // An extra fee: the take-away fee is not fixed for this dine-in edit.
@@ -474,10 +467,10 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     EXPECT_FALSE(fees->fees().at(1).toMap().value("fixed").toBool());
     ASSERT_TRUE(tap("fee_fee-service"));
     ASSERT_TRUE(ui->waitFor([&] { return state().extraFeesSelected.size() == 1; }));
-    shot(QStringLiteral("extra_fee_sheet"), kDesktop);
+    shot(QStringLiteral("extra_fee_sheet"), kDesktopCanvas);
     closeSheet(QStringLiteral("extraFeeSheet"));
     ASSERT_TRUE(ui->waitFor([&] { return stack->order()->extraFee() > 0; }));
-    shot(QStringLiteral("panel_edited"), kDesktop);
+    shot(QStringLiteral("panel_edited"), kDesktopCanvas);
 
     // A failed save keeps every edit on screen and says why.
     demo->fault({{"path", "/api/v2/kiosk/orders/void-order"}, {"status", 500}, {"times", 1}});
@@ -521,7 +514,7 @@ TEST_F(OrderEditScreens, APaidOrderIsRecalledAndLeavingWithChangesAsksFirst) {
     const std::optional<Order> paid = stack->payByCard(id);
     ASSERT_TRUE(paid);
     ASSERT_EQ(paid->status, OrderStatusEnum::completed);
-    open(kSmall);
+    open(kSmallCanvas);
     ASSERT_TRUE(stack->loadOrder(*paid));
     OrderEditViewModel* view = vm();
     ASSERT_TRUE(ui->waitFor([&] { return view->completed(); }));
@@ -569,7 +562,7 @@ TEST_F(OrderEditScreens, AToGoEditAsksForItsTicketAndCustomerBeforeSaving) {
         shop.setting.hasTicketNumber = true;
         return shop;
     }());
-    open(kSmall);
+    open(kSmallCanvas);
     ASSERT_TRUE(stack->load(id));
     OrderEditViewModel* view = vm();
     ASSERT_TRUE(ui->waitFor([&] { return view->hasOrder(); }));
@@ -584,14 +577,14 @@ TEST_F(OrderEditScreens, AToGoEditAsksForItsTicketAndCustomerBeforeSaving) {
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().ticketNumberRequired()); }));
     ASSERT_TRUE(tap("key_9"));
     ASSERT_TRUE(tap("key_1"));
-    shot(QStringLiteral("ticket_sheet"), kSmall);
+    shot(QStringLiteral("ticket_sheet"), kSmallCanvas);
     ASSERT_TRUE(tap("editTicketConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("editCustomerConfirm") != nullptr; }, 6000));
     EXPECT_EQ(stack->order()->metadata().ticketNumber, 91);
     EXPECT_EQ(requestsTo("/api/v2/kiosk/orders/void-order"), 0);
     ASSERT_TRUE(tap("editCustomerName"));
     ui->type(QStringLiteral("Hoa"));
-    shot(QStringLiteral("customer_sheet"), kSmall);
+    shot(QStringLiteral("customer_sheet"), kSmallCanvas);
     ASSERT_TRUE(tap("editCustomerConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
     const nlohmann::json body = lastBody("/api/v2/kiosk/orders/void-order");
@@ -603,7 +596,7 @@ TEST_F(OrderEditScreens, AToGoEditAsksForItsTicketAndCustomerBeforeSaving) {
 TEST_F(OrderEditScreens, ThePaymentScreenHandsItsOrderToTheEdit) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
-    open(kSmall);
+    open(kSmallCanvas);
     Navigator* nav = root->navigator();
     nav->push(QStringLiteral("/home"));
     nav->push(QStringLiteral("/payment"), PaymentArgs{id, false});
@@ -646,7 +639,7 @@ TEST_F(OrderEditScreens, TheViewsAndSheetsOnBothCanvases) {
     ASSERT_FALSE(id.isEmpty());
     for (const char* lang : {"en_US", "vi_VN"}) {
         language(lang);
-        for (const Canvas& c : {kSmall, kDesktop}) {
+        for (const Canvas& c : {kSmallCanvas, kDesktopCanvas}) {
             open(c);
             ASSERT_TRUE(stack->load(id));
             OrderEditViewModel* view = vm();

@@ -279,12 +279,6 @@ TEST(PaymentLoadingOverlay, TabletsKeepItAMomentAfterTheLoadSmallDevicesDropItAt
     }
 }
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
-const std::vector<Canvas> kCanvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
 
 // The demo back office, signed in at a shop, with the payment screen's holders over it.
 class PaymentPiecesRoad : public ::testing::Test {

@@ -72,12 +72,6 @@ QStringList toastTexts(const ToastCenter& toasts) {
     return out;
 }
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
-const std::vector<Canvas> kCanvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
 
 // One back office and one broker for the suite; each test signs in to the shop it pays at.
 class PaymentScreenRoad : public ::testing::Test {
@@ -616,6 +610,8 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
                 ui->screenshot(QStringLiteral("payment_screen_%1_%2").arg(c.name, lang.left(2)));
             }
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("payment-button-container") != nullptr; }));
+            // On a tablet the loading overlay lingers a moment and takes the taps until it goes.
+            ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
             ASSERT_TRUE(ui->click("payment-button-container"));
             ASSERT_TRUE(ui->waitFor([&] { return screen->closedWith().has_value(); }, 8000));
             EXPECT_EQ(screen->closedWith(), std::optional<bool>(true));

@@ -158,11 +158,6 @@ TEST(PaymentPanels, InfoPanelAndMethodList) {
     EXPECT_EQ(none.emptyText(), "Your store is not configured payment setting!");
 }
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
 
 // A view on the desktop or small-device canvas, with the root view's singletons.
 struct CanvasUi {
@@ -181,7 +176,7 @@ struct CanvasUi {
 };
 
 TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
-    const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+    const std::vector<Canvas>& canvases = kCanvases;
     for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : canvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
@@ -221,7 +216,7 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
 
 
 TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
-    const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+    const std::vector<Canvas>& canvases = kCanvases;
     for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : canvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());

@@ -43,11 +43,7 @@ TEST(StartShiftCurrency, SuffixAndAmountFollowTheShopCurrencyWhenItArrivesLater)
     EXPECT_EQ(vm.amountCents(), 50000000);
 }
 
-struct Canvas {
-    const char* name;
-    bool small;
-    QSize size;
-};
+using test::Canvas;
 
 class StartShiftScreen : public ::testing::Test {
 protected:
@@ -58,7 +54,7 @@ protected:
 };
 
 TEST_F(StartShiftScreen, TypingOverTheSelectedAmountReplacesItOnBothCanvasesInThreeLanguages) {
-    const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
+    const std::vector<Canvas>& canvases = test::kCanvases;
     struct Shop {
         const char* name;
         Currency currency;
