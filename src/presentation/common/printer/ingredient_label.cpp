@@ -61,9 +61,18 @@ QImage canvas(int width, double height) {
 
 QCoro::Task<> sendLabel(printer::PrinterManager& manager, bool last, QImage picture) {
     manager.setGlobalThermalPrinterSetting();
-    if (!co_await manager.setStyles()) throw printer::PrinterSendError("The printer did not take the data");
-    if (!picture.isNull() && !co_await manager.image(picture)) throw printer::PrinterSendError("The printer did not take the label");
-    if (last && !co_await manager.cut()) throw printer::PrinterSendError("The printer did not take the cut");
+    // Each send is awaited on its own line and tested after: GCC 12 keeps the awaited frame
+    // when the await sits in an if condition.
+    const bool styled = co_await manager.setStyles();
+    if (!styled) throw printer::PrinterSendError("The printer did not take the data");
+    if (!picture.isNull()) {
+        const bool drawn = co_await manager.image(picture);
+        if (!drawn) throw printer::PrinterSendError("The printer did not take the label");
+    }
+    if (last) {
+        const bool cut = co_await manager.cut();
+        if (!cut) throw printer::PrinterSendError("The printer did not take the cut");
+    }
 }
 }  // namespace
 
