@@ -4,7 +4,9 @@
 #include "common/mqtt/mqtt_client_manager.h"
 #include "fakes/fake_clock.h"
 #include "presentation/features/kds/fake_kds_repository.h"
+#include "common/core/cron_schedule.h"
 #include "presentation/features/kds/kds_config_cubit.h"
+#include "presentation/features/kds/kds_display_session.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_event_mixin.h"
 #include "presentation/features/kds/time_service.h"
@@ -166,6 +168,30 @@ TEST(OrderTopicListenerTest, AHandlerThatIsGoneHearsNothing) {
     handler.reset();
     listener.manager()->messagesStream().add({on("order_shop_shop-1", R"({"n":1})")});
     EXPECT_TRUE(weak.expired());
+}
+
+TEST(KdsDisplaySessionTest, OpeningStartsTheClockAndLoadsClosingStopsEverythingOfTheDisplay) {
+    auto repo = std::make_shared<FakeKdsRepository>();
+    auto bloc = std::make_shared<KdsOrderBloc>(repo);
+    auto config = std::make_shared<KdsConfigCubit>(repo);
+    TimeService clock;
+    KdsDisplaySession session({bloc, config, &clock, nullptr, [] { return QStringLiteral("emp-1"); },
+                               QStringLiteral("shop-1"), unreachableBroker()});
+    session.start();
+    ASSERT_TRUE(waitUntil([&] { return bloc->runningHandlers() == 0 && repo->calls.size() == 3; }));
+    EXPECT_EQ(repo->calls, (QStringList{"getShopSetting", "getOrders", "getSummaryItems"}));
+    EXPECT_TRUE(clock.isRunning());
+    EXPECT_TRUE(bloc->schedule().isActive());
+    ASSERT_TRUE(session.events().listener().manager());
+
+    session.close();
+    EXPECT_FALSE(clock.isRunning());
+    EXPECT_TRUE(bloc->isClosed());
+    EXPECT_FALSE(bloc->schedule().isActive());
+    EXPECT_FALSE(session.events().listener().manager());
+    session.start();
+    QTest::qWait(20);
+    EXPECT_EQ(repo->calls.size(), 3) << "a closed display does not open again";
 }
 
 // ---- the shared clock ----
