@@ -8,6 +8,8 @@
 #include "data/repositories/kds_repository.h"
 #include "presentation/features/kds/kds_order_merge.h"
 
+#include <algorithm>
+
 namespace pos {
 
 namespace M = KdsOrderMerge;
@@ -113,14 +115,14 @@ void KdsOrderBloc::close() {
 }
 
 void KdsOrderBloc::markUncertain(const QString& orderId) {
-    uncertain_.insert(orderId, ++clock_);
+    uncertain_.insert(orderId, Uncertain{++clock_});
     addIfOpen(KdsSyncServingOrderEvent{{orderId}});
 }
 
 void KdsOrderBloc::settleUncertain(quint64 sentAt, const std::vector<QString>* ids) {
     for (auto it = uncertain_.begin(); it != uncertain_.end();) {
         const bool covered = !ids || std::find(ids->begin(), ids->end(), it.key()) != ids->end();
-        if (covered && it.value() < sentAt) it = uncertain_.erase(it);
+        if (covered && it.value().since < sentAt) it = uncertain_.erase(it);
         else ++it;
     }
 }
@@ -135,6 +137,15 @@ QCoro::Task<> KdsOrderBloc::onGetOrders(Emit emit) {
         co_return;
     }
     settleUncertain(sentAt, nullptr);
+    // An order whose refetch failed while this load was already out (its own reload was dropped)
+    // is asked for once more.
+    std::vector<QString> again;
+    for (auto it = uncertain_.begin(); it != uncertain_.end(); ++it)
+        if (it.value().refetchFailed && !it.value().retried) {
+            it.value().retried = true;
+            again.push_back(it.key());
+        }
+    if (!again.empty()) addIfOpen(KdsSyncServingOrderEvent{again});
     M::Lists lists = M::splitByHold(reply->data.value_or(std::vector<KdsOrder>{}), appClock().now());
     emit(emit.state().copyWith(
         {.orders = std::move(lists.active), .status = KdsOrderStatus::success, .holdOrders = std::move(lists.held)}));
@@ -337,6 +348,8 @@ QCoro::Task<> KdsOrderBloc::onSyncServingOrder(KdsSyncServingOrderEvent e, Emit 
     auto [reply, failure] = co_await attempt(repository_->getOrdersByIds(request));
     if (failure) {
         logger().e(QStringLiteral("KDS: refetching %1 order(s) failed; reloading").arg(e.orderIds.size()), failure);
+        for (const auto& id : e.orderIds)
+            if (auto it = uncertain_.find(id); it != uncertain_.end()) it.value().refetchFailed = true;
         addIfOpen(KdsLoadAllOrderEvent{});
         co_return;
     }

@@ -53,13 +53,19 @@ private:
     }
     // A serve or complete of `orderId` ended without a reply: refetch it before the next one.
     void markUncertain(const QString& orderId);
-    // A fetch that left at `sentAt` answered for these orders (all of them when `ids` is empty).
+    // A fetch that left at `sentAt` answered for these orders (every order when `ids` is null).
     void settleUncertain(quint64 sentAt, const std::vector<QString>* ids);
+
+    struct Uncertain {
+        quint64 since = 0;           // when it became uncertain (of clock_)
+        bool refetchFailed = false;  // its refetch failed, and the reload it asked for may have been dropped
+        bool retried = false;        // refetched once more after a load
+    };
 
     std::shared_ptr<KdsRepository> repository_;
     std::unique_ptr<CronScheduler> schedule_;
-    QHash<QString, quint64> uncertain_;  // order id -> when it became uncertain
-    quint64 clock_ = 0;                  // counts marks and fetches, to order them
+    QHash<QString, Uncertain> uncertain_;  // by order id
+    quint64 clock_ = 0;                    // counts marks and fetches, to order them
 };
 
 }  // namespace pos

@@ -30,9 +30,10 @@ public:
     Operation<BaseResponse<std::vector<KdsShopSetting>>> settings{.script = {}, .fallback = okReply(std::vector<KdsShopSetting>{})};
     Operation<BaseResponse<KdsShopSetting>> saveSetting;
 
-    int count(const QString& prefix) const {
+    // Calls of that operation ("servedItem"), or that exact call ("servedItem a1").
+    int count(const QString& call) const {
         int n = 0;
-        for (const auto& c : calls) n += c.startsWith(prefix);
+        for (const auto& c : calls) n += c == call || c.startsWith(call + QLatin1Char(' '));
         return n;
     }
 

@@ -334,23 +334,27 @@ TEST(KdsOrderBlocTest, AServeOrCompleteWithoutReplyRefetchesTheOrderBeforeAnothe
 TEST(KdsOrderBlocTest, AnOrderStaysUncertainUntilAFetchSentAfterTheFailureAnswers) {
     Fixture f;
     f.show({order("a", {item("a1", 2)})});
-    // A full load already on its way when the serve fails does not settle the order.
+    // A full load already on its way when the serve fails does not settle the order, and the
+    // reload asked for by the failed refetch is dropped while it runs.
     const auto loadGate = f.repo->orders.hold([] { return okReply(std::vector<KdsOrder>{order("a", {item("a1", 2)})}); });
     f.bloc->add(KdsOrderGetOrders{});
     f.repo->served.then([]() -> BaseResponse<ServedOrderPrintJson> {
         throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("closed"));
     });
     f.repo->byIds.then([]() -> BaseResponse<std::vector<KdsOrder>> { timeOut(); });
-    const auto reloadGate = f.repo->orders.hold([] { return okReply(std::vector<KdsOrder>{order("a", {item("a1", 2, 1)})}); });
+    const auto refetchGate = f.repo->byIds.hold([] { return okReply(std::vector<KdsOrder>{order("a", {item("a1", 2, 1)})}); });
     f.serve(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
+    ASSERT_TRUE(waitUntil([&] { return f.repo->count("getOrdersByIds a") == 1; }));
     *loadGate = true;
-    ASSERT_TRUE(waitUntil([&] { return f.repo->count("getOrders") == 1 && f.state().status == KdsOrderStatus::success; }));
+    // That load asks for the order once more.
+    ASSERT_TRUE(waitUntil([&] { return f.repo->count("getOrdersByIds a") == 2; }));
+    EXPECT_EQ(f.repo->count("getOrders"), 1);
     EXPECT_TRUE(f.bloc->isUncertain(QStringLiteral("a")));
-    // The refetch failed, so everything reloads; that load settles it.
-    ASSERT_TRUE(waitUntil([&] { return f.repo->count("getOrders") == 2; }));
-    *reloadGate = true;
+    EXPECT_EQ(f.serve(KdsServedItemOrderEvent{QStringLiteral("a1"), {}}).error, "error");
+    *refetchGate = true;
     ASSERT_TRUE(waitUntil([&] { return !f.bloc->isUncertain(QStringLiteral("a")); }));
     EXPECT_EQ(delivered(f.state().orders, "a1"), 1);
+    EXPECT_EQ(f.repo->count("servedItem"), 1);
 }
 
 TEST(KdsOrderBlocTest, ServesRunOneAfterAnotherInTapOrder) {
