@@ -24,6 +24,11 @@ public:
         QString shopId;
         OrderTopicListener::ManagerFactory makeManager;
     };
+    // The display's holders from the registry: a new order holder, the process's configuration,
+    // the shared clock, the signed-in user and shop, the new-order sound and the environment's
+    // broker. Anything missing is left empty (no shop: no connection).
+    static Deps fromRegistry();
+
     explicit KdsDisplaySession(Deps deps);
     ~KdsDisplaySession();
     KdsDisplaySession(const KdsDisplaySession&) = delete;

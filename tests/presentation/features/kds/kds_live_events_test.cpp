@@ -5,6 +5,9 @@
 #include "fakes/fake_clock.h"
 #include "presentation/features/kds/fake_kds_repository.h"
 #include "common/core/cron_schedule.h"
+#include "common/core/service_locator.h"
+#include "presentation/features/kds/kds_module.h"
+#include "shell/routes/route_registry.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_display_session.h"
 #include "presentation/features/kds/kds_order_bloc.h"
@@ -192,6 +195,23 @@ TEST(KdsDisplaySessionTest, OpeningStartsTheClockAndLoadsClosingStopsEverythingO
     session.start();
     QTest::qWait(20);
     EXPECT_EQ(repo->calls.size(), 3) << "a closed display does not open again";
+}
+
+TEST(KdsDisplaySessionTest, TheRegistryGivesEachDisplayItsOwnOrderHolderAndTheOneConfiguration) {
+    getIt().registerSingleton<KdsRepository>(std::make_shared<FakeKdsRepository>());
+    kds_feature::registerModule(RouteRegistry::instance());
+    const KdsDisplaySession::Deps first = KdsDisplaySession::fromRegistry();
+    const KdsDisplaySession::Deps second = KdsDisplaySession::fromRegistry();
+    ASSERT_TRUE(first.orders && second.orders);
+    EXPECT_NE(first.orders, second.orders);
+    ASSERT_TRUE(first.config);
+    EXPECT_EQ(first.config, second.config);
+    EXPECT_EQ(first.clock, &TimeService::instance());
+    EXPECT_TRUE(first.shopId.isEmpty()) << "nobody signed in: no connection";
+    EXPECT_EQ(first.userId(), QString());
+    first.orders->close();
+    second.orders->close();
+    getIt().reset();
 }
 
 // ---- the shared clock ----
