@@ -103,7 +103,8 @@ void OrderTopicListener::deliver(const QString& text) {
     try {
         payload = json::parse(text.toUtf8());
     } catch (...) {
-        logger(lcMqtt()).e(QStringLiteral("order topic: a message that is not JSON was dropped"), std::current_exception());
+        // The parser's text quotes the payload, which is never logged.
+        logger(lcMqtt()).e(QStringLiteral("order topic: a message that is not JSON was dropped (%1 bytes)").arg(text.toUtf8().size()));
         return;
     }
     try {
