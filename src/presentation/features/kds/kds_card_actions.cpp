@@ -25,16 +25,18 @@ KdsServeCallback KdsCardActions::outcome(QObject* card, Done done) const {
     };
 }
 
-void KdsCardActions::serveItem(const QString& itemId, QObject* card, Done done) const {
+bool KdsCardActions::serveItem(const QString& itemId, QObject* card, Done done) const {
     auto bloc = orders_.lock();
-    if (!bloc || bloc->isClosed()) return;
+    if (!bloc || bloc->isClosed() || itemId.isEmpty()) return false;
     bloc->add(KdsServedItemOrderEvent{itemId, outcome(card, std::move(done))});
+    return true;
 }
 
-void KdsCardActions::completeOrder(const KdsOrder& order, QObject* card, Done done) const {
+bool KdsCardActions::completeOrder(const KdsOrder& order, QObject* card, Done done) const {
     auto bloc = orders_.lock();
-    if (!bloc || bloc->isClosed()) return;
+    if (!bloc || bloc->isClosed() || !order.id || !KdsOrderX::isServing(order)) return false;
     bloc->add(KdsCompleteOrderEvent{order, outcome(card, std::move(done))});
+    return true;
 }
 
 }  // namespace pos

@@ -24,8 +24,10 @@ public:
     // Prints on every printer set up for after-serving tickets.
     static Print printerOf(std::shared_ptr<PrinterDeviceBloc> printer);
 
-    void serveItem(const QString& itemId, QObject* card, Done done) const;
-    void completeOrder(const KdsOrder& order, QObject* card, Done done) const;
+    // Each answers whether a request went out: nothing is sent for an item without id, nor for
+    // an order without id or with nothing left to serve.
+    bool serveItem(const QString& itemId, QObject* card, Done done) const;
+    bool completeOrder(const KdsOrder& order, QObject* card, Done done) const;
 
 private:
     KdsServeCallback outcome(QObject* card, Done done) const;

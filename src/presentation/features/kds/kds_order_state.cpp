@@ -3,6 +3,8 @@
 #include "common/core/codec.h"
 #include "generated/s.h"
 
+#include <algorithm>
+
 namespace pos {
 
 namespace {
@@ -40,6 +42,25 @@ KdsOrderState KdsOrderState::copyWith(const Patch& p) const {
     if (p.selectedOrder) c.selectedOrder = *p.selectedOrder;
     if (p.holdOrders) c.holdOrders = *p.holdOrders;
     return c;
+}
+
+bool KdsOrderStateX::canForwardOrder(const KdsOrderState& state) {
+    const auto& selected = state.selectedOrder;
+    if (state.orders.empty() || !selected || selected->priorityTime) return false;
+    size_t position = 0;
+    for (const auto& o : state.orders) {
+        if (o.priorityTime) continue;
+        if (o == *selected) return position > 0;
+        ++position;
+    }
+    return false;
+}
+
+bool KdsOrderStateX::canBackwardOrder(const KdsOrderState& state) {
+    const auto& selected = state.selectedOrder;
+    if (state.orders.empty() || !selected || selected->priorityTime) return false;
+    const auto it = std::find(state.orders.begin(), state.orders.end(), *selected);
+    return it != state.orders.end() && it + 1 != state.orders.end();
 }
 
 KdsOrderState KdsOrderState::clearSelectedOrder() const {

@@ -49,4 +49,12 @@ struct KdsOrderState {
     bool operator==(const KdsOrderState&) const = default;
 };
 
+namespace KdsOrderStateX {
+// The selected order may move forward: it is listed (found by value), not prioritised, and not
+// the first of the orders that are not prioritised.
+bool canForwardOrder(const KdsOrderState& state);
+// The selected order may move backward: it is listed, not prioritised, and not the last order.
+bool canBackwardOrder(const KdsOrderState& state);
+}  // namespace KdsOrderStateX
+
 }  // namespace pos

@@ -2,6 +2,7 @@
 // every event kind pushed through the broker ends in the requests it should make; the display's
 // own actions come back as events; a broker restart costs one full reload; a broker that is down
 // when the display opens delivers once it is up.
+#include "common/core/cron_schedule.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/mqtt/test_publisher.h"
 #include "data/remote/kds_order_api.h"
@@ -55,6 +56,8 @@ protected:
         client->addInterceptor(std::make_shared<BearerToken>(demo->token()));
         auto repo = std::make_shared<KdsRepositoryImpl>(std::make_shared<KdsOrderApiImpl>(client));
         bloc = std::make_shared<KdsOrderBloc>(repo);
+        // The five-minute reload has its own test; here it would add loads at wall-clock minutes.
+        bloc->schedule().stop();
         config = std::make_shared<KdsConfigCubit>(repo);
     }
     void TearDown() override {
@@ -78,8 +81,12 @@ protected:
         live = std::make_unique<KdsOrderEventMixin>(deps, managers);
         live->initOrderSocket();
     }
+    // Subscribed, and whatever the connection's start asked for (a reload after a late first
+    // connection) has been answered.
     bool subscribed(int timeoutMs = 10000) {
-        return waitUntil([this] { return live->listener().isSubscribed(); }, timeoutMs);
+        if (!waitUntil([this] { return live->listener().isSubscribed(); }, timeoutMs)) return false;
+        QTest::qWait(300);
+        return idle();
     }
 
     // The kitchen requests the back office received since the last clear, as "GET /orders".

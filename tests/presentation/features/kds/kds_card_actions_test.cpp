@@ -75,4 +75,20 @@ TEST(KdsCardActionsTest, ACardThatStillExistsHearsTheMessageAndRefusalsPrintNoth
     }
 }
 
+TEST(KdsCardActionsTest, NothingIsSentWithoutIdsOrForAnOrderWithNothingLeftToServe) {
+    Fixture f;
+    KdsOrder served = orderA();
+    (*served.orderItems)[0].deliveryQty = 2;
+    KdsOrder noId = orderA();
+    noId.id.reset();
+    const auto ignored = [](std::optional<QString>) {};
+    EXPECT_FALSE(f.actions.completeOrder(served, nullptr, ignored));
+    EXPECT_FALSE(f.actions.completeOrder(noId, nullptr, ignored));
+    EXPECT_FALSE(f.actions.serveItem(QString(), nullptr, ignored));
+    // A served line's tap is sent all the same: the back end answers whether it is served.
+    EXPECT_TRUE(f.actions.serveItem(QStringLiteral("a1"), nullptr, ignored));
+    ASSERT_TRUE(waitUntil([&] { return f.bloc->runningHandlers() == 0; }));
+    EXPECT_EQ(f.repo->calls, QStringList{"servedItem a1"});
+}
+
 }  // namespace

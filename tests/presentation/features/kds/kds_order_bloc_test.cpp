@@ -669,6 +669,37 @@ TEST(KdsOrderBlocTest, TheScheduleReloadsAtEveryFifthMinuteUntilTheHolderCloses)
     EXPECT_EQ(f.repo->count("getOrders"), loads);
 }
 
+TEST(KdsOrderStateTest, WhetherTheSelectedOrderMayMove) {
+    KdsOrder p1 = order("p1");
+    p1.priorityTime = kStart;
+    const std::vector<KdsOrder> listed{p1, order("a"), order("b"), order("c")};
+    KdsOrder stale = order("b");
+    stale.note = QStringLiteral("changed since");
+    struct Case {
+        const char* name;
+        std::optional<KdsOrder> selected;
+        bool forward, backward;
+    } cases[] = {
+        {"nothing selected", std::nullopt, false, false},
+        {"a prioritised order", p1, false, false},
+        {"the first order that is not prioritised", order("a"), false, true},
+        {"the middle", order("b"), true, true},
+        {"the last", order("c"), true, false},
+        {"a copy that no longer matches", stale, false, false},
+    };
+    for (const auto& c : cases) {
+        KdsOrderState s;
+        s.orders = listed;
+        s.selectedOrder = c.selected;
+        EXPECT_EQ(KdsOrderStateX::canForwardOrder(s), c.forward) << c.name;
+        EXPECT_EQ(KdsOrderStateX::canBackwardOrder(s), c.backward) << c.name;
+    }
+    KdsOrderState empty;
+    empty.selectedOrder = order("a");
+    EXPECT_FALSE(KdsOrderStateX::canForwardOrder(empty));
+    EXPECT_FALSE(KdsOrderStateX::canBackwardOrder(empty));
+}
+
 TEST(KdsOrderBlocTest, ErrorMessages) {
     const S s;
     EXPECT_EQ(kdsOrderErrorMessage(QStringLiteral("order_item_is_served")), s.kdsOrderItemIsServed());
