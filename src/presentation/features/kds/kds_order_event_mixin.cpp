@@ -3,7 +3,7 @@
 #include "common/core/json.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
-#include "data/remote/kds/kds_order_change.h"
+#include "data/remote/mqtt/order_events.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 
@@ -45,7 +45,8 @@ void KdsOrderEventHandler::onOrderTopicMessage(const json::Json& payload) {
         case E::position: addTo(deps_.orders, KdsLoadAllOrderEvent{}); break;
         case E::setting: {
             const QString me = deps_.userId ? deps_.userId() : QString();
-            if (!data.employeeId || me.isEmpty() || *data.employeeId != me || !data.settingKey || !data.settingValue) break;
+            if (!data.employeeId || me.isEmpty() || *data.employeeId != me || !data.settingValue) break;
+            if (!data.settingKey || *data.settingKey == KdsShopSettingKeyEnum::unknown) break;
             if (auto config = deps_.config.lock()) {
                 KdsShopSetting setting;
                 setting.shopId = deps_.shopId;

@@ -93,6 +93,8 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
          KdsShopAppearanceSettingEnum::medium, {}},
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"sound","settingValue":{"fontSize":"large"}}})",
          KdsShopAppearanceSettingEnum::medium, {}},
+        {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"unknown","settingValue":{"fontSize":"large"}}})",
+         KdsShopAppearanceSettingEnum::medium, {}},
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance"}})", KdsShopAppearanceSettingEnum::medium, {}},
         // Readable key, unreadable value: the setting stays, the orders still reload.
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":"large"}})",
