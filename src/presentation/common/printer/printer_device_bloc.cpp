@@ -756,4 +756,31 @@ QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice stati
     co_return closed && !failed;
 }
 
+QCoro::Task<bool> PrinterDeviceBloc::printTest(POSPrinterDevice station) {
+    std::unique_ptr<printer::PrinterManager> manager;
+    bool failed = false;
+    try {
+        manager = co_await connectStation(station);
+        if (!manager) {
+            logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (test print)").arg(station.primaryId().value_or(QString())));
+            co_return false;
+        }
+        const printer::TestPrintTarget target{station.modelName, station.name,
+                                              station.type == ConnectionType::tcp, station.ip};
+        if (station.mode == DevicePrinterMode::label)
+            co_await printer::PrinterTestLabelUtil::printTest(*manager, target, dpiOf(station.setting.dpi),
+                                                              double(station.setting.paperHeight),
+                                                              double(station.setting.paperWidth));
+        else
+            co_await printer::PrinterTestUtil::printTest(*manager, target);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the test print failed"), std::current_exception());
+        failed = true;
+    }
+    if (!manager) co_return false;
+    // A page the printer did not take is a failed test, not a success.
+    const bool closed = co_await manager->disconnect();
+    co_return closed && !failed && !manager->sendFailed();
+}
+
 }  // namespace pos

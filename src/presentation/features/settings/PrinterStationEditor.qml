@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Features.Settings
+import Pos.Widgets
+import Pos.Shell
+
+// The printer editor: one printer and a page stack of its own (form, discovery, address entry,
+// model, options), so its pages never reach the outer navigation. `closed` when the form has
+// saved, deleted, or was left.
+Rectangle {
+    id: root
+    objectName: "printerStationEditor"
+    property string deviceId
+    property bool small: AppHandler.isSmallDevice
+    property int discoveryDelayMs: 1500
+    readonly property alias vm: model
+    signal closed()
+    color: "white"
+
+    PrinterStationViewModel {
+        id: model
+        deviceId: root.deviceId
+        small: root.small
+        toasts: Toasts
+        discoveryDelayMs: root.discoveryDelayMs
+        onCloseRequested: root.closed()
+    }
+
+    // The page stack takes route names of its variant's table; other names give an empty page.
+    function push(page, arg) { stack.push(root.pageFor(model.routeName(page), arg)) }
+    function pop() { if (stack.depth > 1) stack.pop() }
+    function popToForm() { stack.pop(null) }
+    function pageFor(route, arg) {
+        switch (model.pageName(route)) {
+        case "form": return formPage.createObject(null)
+        case "discovers": return discoverPage.createObject(null)
+        case "advanced": return advancedPage.createObject(null)
+        case "model": return modelPage.createObject(null)
+        case "option": return optionPage.createObject(null, { billType: arg !== undefined ? arg : 0 })
+        }
+        return emptyPage.createObject(null)
+    }
+    Component { id: formPage; StationFormPage { vm: model; editor: root } }
+    Component { id: discoverPage; DiscoverPrinterPage { vm: model; editor: root } }
+    Component { id: advancedPage; AdvancedSetupPage { vm: model; editor: root } }
+    Component { id: modelPage; ModelEditorPage { vm: model; editor: root } }
+    Component { id: optionPage; OptionEditorPage { vm: model; editor: root } }
+    Component { id: emptyPage; Rectangle { color: "white" } }
+
+    StackView {
+        id: stack
+        objectName: "printerEditorStack"
+        anchors.fill: parent
+        clip: true
+        pushEnter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 100; easing.type: Easing.OutQuad } }
+        pushExit: Transition { }
+        popEnter: Transition { }
+        popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100; easing.type: Easing.OutQuad } }
+        Component.onCompleted: stack.push(root.pageFor(model.routeName("form")), {}, StackView.Immediate)
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The smaller pages of the hardware settings: this terminal's station name, the list of its
+// printers, and the category or product chooser of a printer's options.
+#include "common/core/state_holder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace pos {
+
+class PrinterDeviceBloc;
+
+// Keeps the typed name; "Save change" only while it differs from the saved one and is not blank.
+class DeviceNameViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY textChanged)
+    Q_PROPERTY(QString savedName READ savedName NOTIFY textChanged)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY textChanged)
+public:
+    explicit DeviceNameViewModel(QObject* parent = nullptr);
+    DeviceNameViewModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t) { toasts_ = t; }
+    QString savedName() const { return saved_; }
+    bool showSave() const;
+
+    Q_INVOKABLE void setText(const QString& text);
+    // Desktop: stores the trimmed name, which becomes the saved one.
+    Q_INVOKABLE void save();
+    // Small device: stores it, says so and asks to close the page.
+    Q_INVOKABLE void saveAndClose();
+
+Q_SIGNALS:
+    void textChanged();
+    void closeRequested();
+
+private:
+    std::shared_ptr<PrinterDeviceBloc> printers_;
+    QPointer<QObject> toasts_;
+    QString saved_, text_;
+};
+
+// The configured printers as rows {id, name, connection, detail}, in the holder's order.
+class PrinterListViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+public:
+    explicit PrinterListViewModel(QObject* parent = nullptr);
+    PrinterListViewModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);
+
+    QVariantList rows() const;
+
+Q_SIGNALS:
+    void rowsChanged();
+
+private:
+    std::shared_ptr<PrinterDeviceBloc> printers_;
+    Subscription sub_;
+};
+
+// A chooser over catalogue items {id, name}: search by name, toggle ids, confirm the list.
+// Products are listed by name; categories in the catalogue's order.
+class CatalogPickerViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList items READ items WRITE setItems NOTIFY itemsChanged)
+    Q_PROPERTY(bool sortByName READ sortByName WRITE setSortByName NOTIFY itemsChanged)
+    Q_PROPERTY(QStringList chosen READ chosen WRITE setChosen NOTIFY chosenChanged)
+    Q_PROPERTY(QVariantList shown READ shown NOTIFY shownChanged)
+public:
+    explicit CatalogPickerViewModel(QObject* parent = nullptr) : QObject(parent) {}
+
+    QVariantList items() const { return items_; }
+    void setItems(const QVariantList& items);
+    bool sortByName() const { return sort_; }
+    void setSortByName(bool s);
+    QStringList chosen() const { return chosen_; }
+    void setChosen(const QStringList& ids);
+    QVariantList shown() const;
+
+    Q_INVOKABLE void search(const QString& query);
+    Q_INVOKABLE void toggle(const QString& id);
+
+Q_SIGNALS:
+    void itemsChanged();
+    void chosenChanged();
+    void shownChanged();
+
+private:
+    QVariantList items_;
+    bool sort_ = false;
+    QStringList chosen_;
+    QString query_;
+};
+
+}  // namespace pos
