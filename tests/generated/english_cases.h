@@ -523,6 +523,7 @@ inline const PlainCase kPlainCases[] = {
     {"printerDeleteConfirm", -1, u"Delete this printer station? It will no longer print.", [](const S& s) { return s.printerDeleteConfirm(); }},
     {"printerLeaveConfirm", -1, u"This printer has changes that are not saved. Leave without saving?", [](const S& s) { return s.printerLeaveConfirm(); }},
     {"printerInvalidIp", -1, u"Enter four numbers from 0 to 255 separated by dots, e.g. 192.168.1.20", [](const S& s) { return s.printerInvalidIp(); }},
+    {"paymentTerminalChoose", -1, u"Choose the payment terminal this POS works with", [](const S& s) { return s.paymentTerminalChoose(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -14,6 +14,8 @@
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/language/language_cubit.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -24,6 +26,7 @@
 #include "support/quick_fixture.h"
 #include "../../common/printer/printer_store.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pos;
