@@ -117,7 +117,7 @@ Rectangle {
                             onOpenStation: (id) => screen.openStationSheet(id)
                             onOpenSync: screen.openSyncSheet()
                         }
-                        PlainPage { objectName: "hardwarePage"; anchors.fill: parent; visible: vm.hardwareSubPage === 2; title: vm.hardwareTitle(2) }
+                        PaymentTerminalPage { anchors.fill: parent; visible: vm.hardwareSubPage === 2 }
                     }
                 }
             }
@@ -131,7 +131,20 @@ Rectangle {
         sheet.finished.connect(function() { sheet.destroy() })
         sheet.show()
     }
-    function openSyncSheet() {}
+    function openSyncSheet() {
+        const sheet = syncSheet.createObject(screen)
+        sheet.finished.connect(function() { sheet.destroy() })
+        sheet.show()
+    }
+    Component {
+        id: syncSheet
+        BaseBottomSheet {
+            id: sync
+            objectName: "syncProfileSheet"
+            isDismissible: false
+            content: Component { SyncProfilePage { small: false; onClosed: sync.close() } }
+        }
+    }
     Component {
         id: stationSheet
         BaseBottomSheet {
@@ -186,7 +199,12 @@ Rectangle {
                 anchors.fill: parent
                 fillWidth: true
                 fillHeight: true
-                sourceComponent: mp.pageName === "/createPrinterStation" ? mobileStationEditor : null
+                sourceComponent: mp.pageName === "/createPrinterStation" ? mobileStationEditor
+                               : mp.pageName === "/syncPrinterProfile" ? mobileSyncPage : null
+            }
+            Component {
+                id: mobileSyncPage
+                SyncProfilePage { small: true; onClosed: nested.pop() }
             }
             Component {
                 id: mobileStationEditor
@@ -251,7 +269,12 @@ Rectangle {
                     fillWidth: true
                     fillHeight: true
                     sourceComponent: mp.pageName === "/hardwareDeviceName" ? mobileDeviceNamePage
-                                   : mp.pageName === "/hardwarePrinterSetting" ? mobilePrintersPage : null
+                                   : mp.pageName === "/hardwarePrinterSetting" ? mobilePrintersPage
+                                   : mp.pageName === "/hardwareTerminalOnlineSetting" ? mobileTerminalPage : null
+                }
+                Component {
+                    id: mobileTerminalPage
+                    PaymentTerminalPage { mobile: true }
                 }
                 Component {
                     id: mobileDeviceNamePage
@@ -262,7 +285,7 @@ Rectangle {
                     PrintersPage {
                         small: true
                         onOpenStation: (id) => nested.push(screen.pageFor("/createPrinterStation", id))
-                        onOpenSync: {}
+                        onOpenSync: nested.push(screen.pageFor("/syncPrinterProfile"))
                     }
                 }
                 ComponentSlot {

@@ -12,7 +12,9 @@
 
 namespace pos {
 
+class PaymentTerminalCubit;
 class PrinterDeviceBloc;
+class SyncPrinterProfileCubit;
 
 // Keeps the typed name; "Save change" only while it differs from the saved one and is not blank.
 class DeviceNameViewModel : public QObject {
@@ -98,6 +100,78 @@ private:
     bool sort_ = false;
     QStringList chosen_;
     QString query_;
+};
+
+// The payment terminal page: the shop's terminals {serial, name, sn, picked}; the pick stays
+// on the page until "Save change".
+class PaymentTerminalViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(bool showSave READ showSave NOTIFY changed)
+    Q_PROPERTY(bool needsChoice READ needsChoice NOTIFY changed)
+public:
+    explicit PaymentTerminalViewModel(QObject* parent = nullptr);
+    PaymentTerminalViewModel(std::shared_ptr<PaymentTerminalCubit> terminals, QObject* parent = nullptr);
+
+    QVariantList rows() const;
+    bool showSave() const;
+    bool needsChoice() const;
+    QString pick() const { return pick_; }
+
+    // Reloads the terminals (after the page's first layout).
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void choose(const QString& serial);
+    Q_INVOKABLE void save();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::shared_ptr<PaymentTerminalCubit> terminals_;
+    Subscription sub_;
+    QString pick_;
+};
+
+// Taking a back-office printer profile: the profiles as cards, one picked, then "Confirm"
+// (which asks first) replaces this terminal's printers by the profile's.
+class SyncPrinterProfileViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // {id, name, picked, printers: [{name, connection, detail, supported}]}
+    Q_PROPERTY(QVariantList profiles READ profiles NOTIFY changed)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+public:
+    explicit SyncPrinterProfileViewModel(QObject* parent = nullptr);
+    SyncPrinterProfileViewModel(std::shared_ptr<SyncPrinterProfileCubit> profiles, std::shared_ptr<PrinterDeviceBloc> printers,
+                                QObject* parent = nullptr);
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    bool loading() const;
+    bool busy() const { return busy_; }
+    QVariantList profiles() const;
+    bool canConfirm() const { return !pick_.isEmpty(); }
+
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void choose(const QString& id);
+    Q_INVOKABLE void confirm();
+
+Q_SIGNALS:
+    void changed();
+    void closeRequested();
+
+private:
+    void apply();
+    std::shared_ptr<SyncPrinterProfileCubit> profiles_;
+    std::shared_ptr<PrinterDeviceBloc> printers_;
+    Subscription sub_;
+    QPointer<QObject> toasts_;
+    QString pick_;
+    bool busy_ = false;
 };
 
 }  // namespace pos
