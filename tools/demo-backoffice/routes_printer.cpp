@@ -1,7 +1,7 @@
-// Hardware set-up data of a shop: printer profiles, card-payment terminals and the employee's
-// payout account, with the portal's payout onboarding page. Starts from
+// Hardware set-up data of a shop: printer profiles and the employee's payout account, with the
+// portal's payout onboarding page (the card-payment terminals are the payment routes'). Starts from
 // fixtures/printer_setup.json and lives in memory; the control routes change it so that a
-// profile edited on the back office, or a terminal removed there, can be played.
+// profile edited on the back office can be played.
 #include "demo_server.h"
 
 namespace {
@@ -58,11 +58,6 @@ DEMO_ROUTES(printer) {
         if (!session) return demo::unauthorized();
         return demo::ok(shopSetup(server, session->shopId).value("printerProfiles", Json::array()));
     });
-    server.route("GET", "/api/v1/kiosk/management/payment/terminals", [&server](const demo::Request& req) {
-        const auto session = server.currentUser(req);
-        if (!session) return demo::unauthorized();
-        return demo::ok(shopSetup(server, session->shopId).value("paymentTerminals", Json::array()));
-    });
     server.route("GET", "/api/v1/kiosk/management/employee/payouts", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
@@ -91,14 +86,13 @@ DEMO_ROUTES(printer) {
                              "<button type=\"submit\" id=\"submit\">Create</button></form></body></html>"));
     });
 
-    // Test control: {"shopId": "shop-hcm", "printerProfiles": [...]} and / or "paymentTerminals";
+    // Test control: {"shopId": "shop-hcm", "printerProfiles": [...]};
     // {"userId": "...", "payout": {...} or null}.
     server.route("POST", "/__control/printer-setup", [&server](const demo::Request& req) {
         const Json j = req.json();
         const QString shop = demo::qs(j.value("shopId", std::string("shop-hcm")));
         Json& setup = shopSetup(server, shop);
-        for (const char* key : {"printerProfiles", "paymentTerminals"})
-            if (j.contains(key)) setup[key] = j[key];
+        if (j.contains("printerProfiles")) setup["printerProfiles"] = j["printerProfiles"];
         if (j.contains("userId")) {
             const std::string user = j.value("userId", std::string());
             if (j.value("payout", Json()).is_null()) payouts(server).erase(user);
