@@ -115,7 +115,7 @@ Column {
         property string kind: "category"
         isDismissible: false
         hasIconClose: false
-        boxWidth: root.small ? screenWidth - 2 * sideInset - 2 * padding : screenWidth * 0.4
+        boxWidth: root.small ? popup.screenWidth - 2 * popup.sideInset - 2 * popup.padding : popup.screenWidth * 0.4
         isExtendHorizontal: root.small
         onFinished: (result) => { if (result !== undefined) root.idsPicked(popup.kind, result) }
         content: Component {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Settings
 import Pos.Widgets
@@ -65,9 +66,10 @@ Rectangle {
         Repeater {
             model: [root.card.kind, root.card.paper, root.card.size]
             Text {
+                id: line
                 required property var modelData
                 width: body.width
-                text: modelData !== undefined ? modelData : ""
+                text: line.modelData !== undefined ? line.modelData : ""
                 elide: Text.ElideRight
                 color: Theme.text
                 font.family: Theme.fontFamily

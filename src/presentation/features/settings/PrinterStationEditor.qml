@@ -14,12 +14,12 @@ Rectangle {
     property string deviceId
     property bool small: AppHandler.isSmallDevice
     property int discoveryDelayMs: 1500
-    readonly property alias vm: model
+    readonly property alias vm: station
     signal closed()
     color: "white"
 
     PrinterStationViewModel {
-        id: model
+        id: station
         deviceId: root.deviceId
         small: root.small
         toasts: Toasts
@@ -28,11 +28,11 @@ Rectangle {
     }
 
     // The page stack takes route names of its variant's table; other names give an empty page.
-    function push(page, arg) { stack.push(root.pageFor(model.routeName(page), arg)) }
+    function push(page, arg) { stack.push(root.pageFor(station.routeName(page), arg)) }
     function pop() { if (stack.depth > 1) stack.pop() }
     function popToForm() { stack.pop(null) }
     function pageFor(route, arg) {
-        switch (model.pageName(route)) {
+        switch (station.pageName(route)) {
         case "form": return formPage.createObject(null)
         case "discovers": return discoverPage.createObject(null)
         case "advanced": return advancedPage.createObject(null)
@@ -41,11 +41,11 @@ Rectangle {
         }
         return emptyPage.createObject(null)
     }
-    Component { id: formPage; StationFormPage { vm: model; editor: root } }
-    Component { id: discoverPage; DiscoverPrinterPage { vm: model; editor: root } }
-    Component { id: advancedPage; AdvancedSetupPage { vm: model; editor: root } }
-    Component { id: modelPage; ModelEditorPage { vm: model; editor: root } }
-    Component { id: optionPage; OptionEditorPage { vm: model; editor: root } }
+    Component { id: formPage; StationFormPage { vm: station; editor: root } }
+    Component { id: discoverPage; DiscoverPrinterPage { vm: station; editor: root } }
+    Component { id: advancedPage; AdvancedSetupPage { vm: station; editor: root } }
+    Component { id: modelPage; ModelEditorPage { vm: station; editor: root } }
+    Component { id: optionPage; OptionEditorPage { vm: station; editor: root } }
     Component { id: emptyPage; Rectangle { color: "white" } }
 
     StackView {
@@ -57,6 +57,6 @@ Rectangle {
         pushExit: Transition { }
         popEnter: Transition { }
         popExit: Transition { NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100; easing.type: Easing.OutQuad } }
-        Component.onCompleted: stack.push(root.pageFor(model.routeName("form")), {}, StackView.Immediate)
+        Component.onCompleted: stack.push(root.pageFor(station.routeName("form")), {}, StackView.Immediate)
     }
 }
