@@ -6,6 +6,7 @@
 #include "common/queue/queue_manager.h"
 #include "fakes/fake_network_printer.h"
 #include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "printer_store.h"
 #include "support/async_test.h"
 
@@ -251,6 +252,26 @@ TEST_F(PrinterTestPageTest, ReportsWhatThePrinterDid) {
     EXPECT_FALSE(test::await(bloc->printTest(d)));
     printer.refuse();
     EXPECT_FALSE(test::await(bloc->printTest(d)));
+}
+
+TEST_F(PrinterTestPageTest, DeviceNameSavedOnlyWhenChangedAndNotBlank) {
+    bloc->add(UpdateDeviceNameEvent{QStringLiteral("POS 1")});
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().deviceName == "POS 1"; }));
+    DeviceNameViewModel vm(bloc);
+    EXPECT_EQ(vm.savedName(), "POS 1");
+    EXPECT_FALSE(vm.showSave());
+    vm.setText(QStringLiteral("   "));
+    EXPECT_FALSE(vm.showSave());
+    vm.setText(QStringLiteral("POS 1"));
+    EXPECT_FALSE(vm.showSave());
+    vm.setText(QStringLiteral("POS 1 "));  // changed, spaces included
+    EXPECT_TRUE(vm.showSave());
+    vm.setText(QStringLiteral("  Bar 2 "));
+    vm.save();
+    ASSERT_TRUE(test::waitUntil([&] { return bloc->state().deviceName == "Bar 2"; }));
+    EXPECT_EQ(store->getPrinterName(), "Bar 2");
+    EXPECT_EQ(vm.savedName(), "Bar 2");
+    EXPECT_FALSE(vm.showSave());
 }
 
 }  // namespace

@@ -4,10 +4,22 @@
 // is checked; the model editor and the label options. Both canvases, English and Vietnamese,
 // with a picture of every page.
 #include "presentation/features/settings/hardware/hardware_view_models.h"
+#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
 #include "presentation/features/settings/hardware/printer_station_view_model.h"
+#include "presentation/features/settings/payout/payout_view_model.h"
 
 #include "common/core/service_locator.h"
 #include "common/queue/queue_manager.h"
+#include "data/remote/app_api.h"
+#include "data/remote/payment_api.h"
+#include "data/remote/remote_area_fixture.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/payment_repository.h"
+#include "fakes/fake_session_repositories.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
+#include "presentation/common/printer/printer_profile_sync.h"
+#include "support/demo_backoffice.h"
 #include "fakes/fake_catalog.h"
 #include "fakes/fake_network_printer.h"
 #include "fakes/fake_platform_services.h"
@@ -367,6 +379,118 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
     EXPECT_TRUE(h.printers->printers.empty());
     printer::TCPPrinterConnector::setDiscoverySources({}, {});
+}
+
+// The other hardware pages over the demo back office: the device name, a printer profile taken
+// over, the payment terminals and the payout page.
+TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDemo) {
+    const bool small = canvas().small;
+    DemoBackoffice demo;
+    ASSERT_TRUE(demo.running());
+    HardwareStack h(lang());
+    auto client = std::make_shared<net::HttpClient>(
+        net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+    client->addInterceptor(std::make_shared<BearerToken>(demo.token()));
+    std::shared_ptr<AppRepository> app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
+    PaymentInteractorImpl::Repositories r;
+    r.payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), h.data.dm);
+    auto auth = std::make_shared<FakeAuthRepository>();
+    auth->token = demo.token();
+    auth->cache = UserCache{QStringLiteral("demo"), {}};
+    PortalAddressOptions po;
+    const QString base = demo.baseUrl();
+    po.portalWebUrl = [base] { return base; };
+    auto& l = getIt();
+    l.registerSingleton<AppRepository>(app);
+    l.registerSingleton<SyncPrinterProfileCubit>(std::make_shared<SyncPrinterProfileCubit>(h.data.dm, app));
+    l.registerSingleton<PaymentTerminalCubit>(std::make_shared<PaymentTerminalCubit>(std::make_shared<PaymentInteractorImpl>(r)));
+    l.registerSingleton<AuthRepository>(auth);
+    l.registerSingleton<PortalAddressHolder>(std::make_shared<PortalAddressHolder>(h.user, auth, po));
+    h.bloc->add(UpdateDeviceNameEvent{QStringLiteral("Counter 1")});
+    spin(50);
+
+    AppRootOptions o;
+    o.prepareWindow = false;
+    AppRoot root(o);
+    LayoutSwitch layout(small);
+    const auto open = [&](QuickFixture& ui, const QString& url, const QString& props) {
+        ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+        root.installInto(ui.engine().rootContext());
+        ui.setContextObject("AppHandler", &layout);
+        const QString qml = QStringLiteral("import QtQuick\nimport Pos.App\nItem { Loader { id: l; anchors.fill: parent }\n"
+                                           "  Component.onCompleted: l.setSource('%1', %2) }").arg(url, props);
+        return ui.loadString(qml, canvas().size);
+    };
+    const QString settings = QStringLiteral("qrc:/qt/qml/Pos/Features/Settings/SettingScreen.qml");
+
+    {  // The device name: "Save change" only for a changed, non-blank name; stored trimmed.
+        QuickFixture ui;
+        ASSERT_TRUE(open(ui, settings, QStringLiteral("{firstIndex: 1, secondIndex: 0}"))) << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deviceNameField") != nullptr; })) << ui.errors().toStdString();
+        EXPECT_EQ(ui.findVisible("deviceNameSave"), nullptr);
+        ASSERT_TRUE(ui.click("deviceNameField"));
+        ui.type(QStringLiteral(" B "));
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deviceNameSave") != nullptr; }));
+        ui.settle();
+        ui.screenshot(shot("device_name"));
+        ASSERT_TRUE(tap(ui, "deviceNameSave"));
+        ASSERT_TRUE(ui.waitFor([&] { return h.bloc->state().deviceName == QStringLiteral("Counter 1 B"); }));
+        EXPECT_EQ(h.printers->getPrinterName(), QStringLiteral("Counter 1 B"));
+        EXPECT_EQ(ui.findVisible("deviceNameSave"), nullptr);
+    }
+    {  // A printer profile from the back office replaces the printers, after the question.
+        QuickFixture ui;
+        ASSERT_TRUE(open(ui, settings, QStringLiteral("{firstIndex: 1, secondIndex: 1}"))) << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("syncPrinterProfile") != nullptr; }));
+        ASSERT_TRUE(tap(ui, "syncPrinterProfile"));
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("profile_profile-bar") != nullptr; }, 8000));
+        ASSERT_TRUE(ui.click("profile_profile-bar"));
+        ui.settle();
+        ui.screenshot(shot("sync_profile"));
+        ASSERT_TRUE(tap(ui, "profileConfirm"));
+        ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        DialogCenter::instance().top()->confirm();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("syncProfilePage") == nullptr; }));
+        ASSERT_TRUE(ui.waitFor([&] { return h.printers->printers.size() == 2; }));
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible(QString::fromUtf8("printerRow_Bếp")) != nullptr; }));
+        ui.settle();
+        ui.screenshot(shot("list_profile"));
+    }
+    {  // Several terminals and none kept: the cashier is asked to choose.
+        QuickFixture ui;
+        ASSERT_TRUE(open(ui, settings, QStringLiteral("{firstIndex: 1, secondIndex: 2}"))) << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("terminal_FX-1002") != nullptr; }, 8000));
+        EXPECT_NE(ui.findVisible("terminalChooseHint"), nullptr);
+        ASSERT_TRUE(ui.click("terminalRadio_FX-1002"));
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("terminalSave") != nullptr; }));
+        ui.settle();
+        ui.screenshot(shot("terminals"));
+        ASSERT_TRUE(tap(ui, "terminalSave"));
+        ASSERT_TRUE(ui.waitFor([&] { return h.data.dm->getTerminal() == QStringLiteral("FX-1002"); }));
+        EXPECT_TRUE(ui.waitFor([&] { return ui.findVisible("terminalChooseHint") == nullptr; }));
+    }
+    {  // The payout page: the portal's form until the account exists, then the account.
+        QuickFixture ui;
+        ASSERT_TRUE(open(ui, QStringLiteral("qrc:/qt/qml/Pos/Features/Settings/PayoutScreen.qml"), QStringLiteral("{}")))
+            << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("payoutForm") != nullptr; }, 8000)) << ui.errors().toStdString();
+        auto* vm = ui.find("payoutScreen")->findChild<PayoutViewModel*>();
+        ASSERT_TRUE(vm);
+        ASSERT_TRUE(ui.waitFor([&] { return !vm->formUrl().isEmpty(); }));
+        ui.settle();
+        ui.screenshot(shot("payout_form"));
+        const nlohmann::json body = {
+            {"userId", "user-manager"},
+            {"payout",
+             {{"id", "po-1"}, {"merchantId", "MER-1"}, {"status", "VERIFIED"},
+              {"paymentInstruments", nlohmann::json::array({{{"name", "Visa"}, {"enabled", true}, {"lastFour", "4242"}, {"instrumentType", "PAYMENT_CARD"}},
+                                                            {{"name", "Vietcombank"}, {"enabled", true}, {"bankCode", "970436"}, {"maskedAccountNumber", "******3344"}}})}}}};
+        ASSERT_EQ(demo.call("POST", QStringLiteral("/__control/printer-setup"), QByteArray::fromStdString(body.dump())).first, 200);
+        vm->onNavigated(vm->formUrl() + QStringLiteral("?status=success"));
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("payoutCard_1") != nullptr; }, 8000));
+        ui.settle();
+        ui.screenshot(shot("payout_account"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasesAndLanguages, PrinterSetupScreenTest,

@@ -36,7 +36,8 @@ void DeviceNameViewModel::save() {
     if (!printers_ || !showSave()) return;
     saved_ = text_.trimmed();
     printers_->add(UpdateDeviceNameEvent{saved_});
-    // The field keeps the text as typed; only the saved name is trimmed.
+    // The field keeps the text as typed; the form counts as unchanged until it is edited again.
+    text_ = saved_;
     Q_EMIT textChanged();
 }
 
