@@ -28,18 +28,22 @@ Rectangle {
     }
 
     // The page stack takes route names of its variant's table; other names give an empty page.
-    function push(page, arg) { stack.push(root.pageFor(station.routeName(page), arg)) }
+    // Pages are pushed as components, so the stack destroys them when they are popped.
+    function push(page, arg) {
+        const route = station.routeName(page)
+        stack.push(root.pageFor(route), page === "option" ? { billType: arg !== undefined ? arg : 0 } : {})
+    }
     function pop() { if (stack.depth > 1) stack.pop() }
     function popToForm() { stack.pop(null) }
-    function pageFor(route, arg) {
+    function pageFor(route) {
         switch (station.pageName(route)) {
-        case "form": return formPage.createObject(null)
-        case "discovers": return discoverPage.createObject(null)
-        case "advanced": return advancedPage.createObject(null)
-        case "model": return modelPage.createObject(null)
-        case "option": return optionPage.createObject(null, { billType: arg !== undefined ? arg : 0 })
+        case "form": return formPage
+        case "discovers": return discoverPage
+        case "advanced": return advancedPage
+        case "model": return modelPage
+        case "option": return optionPage
         }
-        return emptyPage.createObject(null)
+        return emptyPage
     }
     Component { id: formPage; StationFormPage { vm: station; editor: root } }
     Component { id: discoverPage; DiscoverPrinterPage { vm: station; editor: root } }
