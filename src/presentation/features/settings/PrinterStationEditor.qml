@@ -34,7 +34,7 @@ Rectangle {
         stack.push(root.pageFor(route), page === "option" ? { billType: arg !== undefined ? arg : 0 } : {})
     }
     function pop() { if (stack.depth > 1) stack.pop() }
-    function popToForm() { stack.pop(null) }
+    function popToForm() { if (stack.depth > 1) stack.pop(stack.get(0)) }
     function pageFor(route) {
         switch (station.pageName(route)) {
         case "form": return formPage
