@@ -4,6 +4,8 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/app_repository.h"
+#include "common/core/async.h"
+#include "presentation/common/printer/printer_device_bloc.h"
 
 #include <stdexcept>
 
@@ -112,6 +114,24 @@ QCoro::Task<std::pair<ProfileChangeStatus, std::optional<PrinterProfile>>> SyncP
         logger(lcApp()).e(QStringLiteral("[PRINTER] the printer profile check failed"), std::current_exception());
     }
     co_return Answer{ProfileChangeStatus::noChange, std::nullopt};
+}
+
+QCoro::Task<> offerChangedProfile(std::shared_ptr<SyncPrinterProfileCubit> profiles, std::shared_ptr<PrinterDeviceBloc> printers,
+                                  std::function<QCoro::Task<bool>(QString oldName)> ask, std::function<void()> onSynced) {
+    if (!profiles || !printers || !ask) co_return;
+    const auto change = co_await profiles->checkForProfileChanges();
+    if (change.first != ProfileChangeStatus::changeDetected || !change.second) co_return;
+    const PrinterProfile profile = *change.second;
+    const auto& old = profiles->state().selectedProfile;
+    const QString oldName = old ? old->name.value_or(QString()) : QString();
+    const bool sync = co_await ask(oldName);
+    if (!sync || profile.printers.empty()) co_return;
+    const auto stored = [profiles, profile, onSynced](std::optional<QString> failure) {
+        if (failure) return;
+        spawn(profiles->syncApiProfile(profile), QStringLiteral("PrinterProfile.sync"));
+        if (onSynced) onSynced();
+    };
+    printers->add(SyncPrinterDeviceEvent{profile.printers, stored});
 }
 
 }  // namespace pos

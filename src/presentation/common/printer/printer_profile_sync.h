@@ -6,6 +6,7 @@
 #include "data/models/history/printing/printer_device.h"
 
 #include <QCoroTask>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@ namespace pos {
 
 class AppRepository;
 class DataManager;
+class PrinterDeviceBloc;
 
 enum class PrinterProfileStatus { initial, loading, success, failure };
 enum class ProfileChangeStatus { noChange, changeDetected };
@@ -50,6 +52,14 @@ private:
     std::shared_ptr<AppRepository> app_;
     bool builtIn_;
 };
+
+// What the selling home does once each time it opens, for a user who may set up hardware: when
+// the taken profile changed on the back office, `ask` is asked (with the old profile's name)
+// whether to take the new one; yes stores its printers, then the profile, then `onSynced` runs.
+// A removed profile, a "later", a profile without printers or a failed store change nothing, so
+// the question comes again next time.
+QCoro::Task<> offerChangedProfile(std::shared_ptr<SyncPrinterProfileCubit> profiles, std::shared_ptr<PrinterDeviceBloc> printers,
+                                  std::function<QCoro::Task<bool>(QString oldName)> ask, std::function<void()> onSynced);
 
 namespace PrinterProfileRules {
 // A printer of a profile is usable unless it is the built-in printer of a terminal without one.

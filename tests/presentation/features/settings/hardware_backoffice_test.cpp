@@ -107,14 +107,25 @@ TEST_F(HardwareBackOfficeTest, ProfileTakenOverThenItsChangeAndRemovalNoticed) {
     EXPECT_EQ(status, ProfileChangeStatus::changeDetected);
     ASSERT_TRUE(newProfile.has_value());
     EXPECT_EQ(newProfile->printers.front().name, QStringLiteral("Bếp"));
-    // Synced: the printers follow, and the profile is no longer reported.
-    std::optional<std::optional<QString>> synced;
-    printers->add(SyncPrinterDeviceEvent{newProfile->printers, [&](std::optional<QString> e) { synced = e; }});
-    ASSERT_TRUE(waitUntil([&] { return synced.has_value(); }));
-    EXPECT_FALSE(synced->has_value());
-    await(profiles->syncApiProfile(*newProfile));
+    // The home's offer: "later" keeps the old printers and asks again; "sync" takes the new ones.
+    QStringList asked;
+    int synced = 0;
+    bool answer = false;
+    const auto ask = [&](QString oldName) -> QCoro::Task<bool> {
+        asked << oldName;
+        co_return answer;
+    };
+    await(offerChangedProfile(profiles, printers, ask, [&] { ++synced; }));
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Quầy bar")});
+    EXPECT_EQ(store->printers.front().name, QStringLiteral("Thu ngân"));
+    answer = true;
+    await(offerChangedProfile(profiles, printers, ask, [&] { ++synced; }));
+    ASSERT_TRUE(waitUntil([&] { return synced == 1; }));
+    EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(store->printers.front().name, QStringLiteral("Bếp"));
     EXPECT_EQ(await(profiles->checkForProfileChanges()).first, ProfileChangeStatus::noChange);
+    await(offerChangedProfile(profiles, printers, ask, [&] { ++synced; }));
+    EXPECT_EQ(asked.size(), 2);  // nothing changed: nothing asked
 
     // Removed on the back office: a change without a profile to take.
     control({{"shopId", "shop-hcm"}, {"printerProfiles", nlohmann::json::array()}});
