@@ -26,6 +26,7 @@
 #include "../../common/printer/printer_store.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace pos {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(HardwareBackOfficeTest, ProfileTakenOverThenItsChangeAndRemovalNoticed) {
     bool answer = false;
     const auto ask = [&](QString oldName) -> QCoro::Task<bool> {
         asked << oldName;
-        co_return answer;
+        co_return std::as_const(answer);
     };
     await(offerChangedProfile(profiles, printers, ask, [&] { ++synced; }));
     EXPECT_EQ(asked, QStringList{QStringLiteral("Quầy bar")});
