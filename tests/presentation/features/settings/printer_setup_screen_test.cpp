@@ -405,7 +405,9 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
     l.registerSingleton<SyncPrinterProfileCubit>(std::make_shared<SyncPrinterProfileCubit>(h.data.dm, app));
     l.registerSingleton<PaymentTerminalCubit>(std::make_shared<PaymentTerminalCubit>(std::make_shared<PaymentInteractorImpl>(r)));
     l.registerSingleton<AuthRepository>(auth);
-    l.registerSingleton<PortalAddressHolder>(std::make_shared<PortalAddressHolder>(h.user, auth, po));
+    // The portal page is opened for the signed-in employee of the demo brand.
+    auto employee = std::make_shared<UserCubit>(auth, std::make_shared<FakeShiftRepository>());
+    l.registerSingleton<PortalAddressHolder>(std::make_shared<PortalAddressHolder>(employee, auth, po));
     h.bloc->add(UpdateDeviceNameEvent{QStringLiteral("Counter 1")});
     spin(50);
 
