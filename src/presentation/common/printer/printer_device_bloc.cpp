@@ -172,7 +172,15 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         co_return;
     });
     on<AddNewPrinterDeviceEvent>([this](AddNewPrinterDeviceEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
-        data_->updatePrinter(e.device);
+        try {
+            data_->updatePrinter(e.device);
+        } catch (...) {
+            // The station form waits for this answer: a printer that was not stored must say so,
+            // not leave the form waiting.
+            logger(lcApp()).e(QStringLiteral("[PRINTER] the printer could not be stored"), std::current_exception());
+            answer(e.callback, failureText(std::current_exception()));
+            co_return;
+        }
         add(GetAllPrinterDeviceEvent{e.callback});
         co_return;
     });

@@ -254,6 +254,21 @@ TEST_F(PrinterTestPageTest, ReportsWhatThePrinterDid) {
     EXPECT_FALSE(test::await(bloc->printTest(d)));
 }
 
+TEST_F(PrinterTestPageTest, AStationThatCannotBeStoredIsAnsweredWithTheFailure) {
+    test::FakeNetworkPrinter printer;
+    store->failWrites = true;
+    std::vector<std::optional<QString>> answers;
+    bloc->add(AddNewPrinterDeviceEvent{stationAt(printer), [&](std::optional<QString> a) { answers.push_back(a); }});
+    ASSERT_TRUE(test::waitUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(answers.front().has_value());
+    EXPECT_TRUE(store->printers.empty());
+    store->failWrites = false;
+    bloc->add(AddNewPrinterDeviceEvent{stationAt(printer), [&](std::optional<QString> a) { answers.push_back(a); }});
+    ASSERT_TRUE(test::waitUntil([&] { return answers.size() == 2; }));
+    EXPECT_FALSE(answers[1].has_value());
+    EXPECT_EQ(bloc->state().devices.size(), 1u);
+}
+
 TEST_F(PrinterTestPageTest, DeviceNameSavedOnlyWhenChangedAndNotBlank) {
     bloc->add(UpdateDeviceNameEvent{QStringLiteral("POS 1")});
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().deviceName == "POS 1"; }));
