@@ -7,6 +7,7 @@
 #include "fakes/fake_network_printer.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/features/settings/hardware/hardware_view_models.h"
+#include "presentation/features/settings/hardware/printer_station_view_model.h"
 #include "printer_store.h"
 #include "support/async_test.h"
 
@@ -201,6 +202,28 @@ TEST(PrinterSetupRules, ApplyForSwitchesAndTakesOverTheBinding) {
     EXPECT_EQ(n, (PrinterNumberConsecutive{1, 3, 1, 1}));
     EXPECT_EQ(withCopies(n, BillType::unknown, 9), n);
     EXPECT_EQ(copiesOf(n, BillType::food_service_counter_receipt), 3);
+}
+
+TEST(PrinterSetupRules, EditorRouteTablesOfBothLayouts) {
+    struct Case {
+        const char* route;
+        bool small;
+        const char* page;
+    };
+    const std::vector<Case> cases{
+        {"/printers", false, "form"},       {"/create", true, "form"},
+        {"/discovers", false, "discovers"}, {"/discovers", true, "discovers"},
+        {"/advanced-setup", false, "advanced"}, {"/advancedSetup", true, "advanced"},
+        {"/edit-model", false, "model"},    {"/editModel", true, "model"},
+        {"/edit-option", false, "option"},  {"/editOption", true, "option"},
+        // The other layout's names are outside the table: an empty page.
+        {"/editOption", false, ""},         {"/edit-option", true, ""},
+        {"/create", false, ""},             {"/nowhere", true, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PrinterEditorRoutes::pageOf(QString::fromLatin1(c.route), c.small), QString::fromLatin1(c.page)) << c.route;
+        if (*c.page) EXPECT_EQ(PrinterEditorRoutes::routeOf(QString::fromLatin1(c.page), c.small), QString::fromLatin1(c.route));
+    }
 }
 
 TEST(PrinterSetupRules, SearchIgnoresSpacesCaseAndAccents) {
