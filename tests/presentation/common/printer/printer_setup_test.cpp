@@ -233,6 +233,33 @@ TEST(PrinterSetupRules, SearchIgnoresSpacesCaseAndAccents) {
     EXPECT_FALSE(matchesSearch(QStringLiteral("Trà"), QStringLiteral("phe")));
 }
 
+TEST(CatalogPicker, ProductsByNameSearchAndToggleKeepHiddenChoices) {
+    CatalogPickerViewModel picker;
+    QVariantList items;
+    const std::vector<std::pair<const char*, const char*>> products{
+        {"p1", "banana"}, {"p2", "Zucchini"}, {"p3", "Éclair"}, {"p4", "Apple Pie"}, {"p5", "apple"}, {"p6", "Cà Phê Sữa"}};
+    for (const auto& [id, n] : products) items.append(QVariantMap{{"id", QString::fromLatin1(id)}, {"name", QString::fromUtf8(n)}});
+    picker.setItems(items);
+    picker.setSortByName(true);
+    const auto names = [&] {
+        QStringList out;
+        for (const QVariant& v : picker.shown()) out << v.toMap().value("name").toString();
+        return out;
+    };
+    // Lower-cased character codes: no accent folding, so "Éclair" comes after "Zucchini".
+    EXPECT_EQ(names(), (QStringList{"apple", "Apple Pie", "banana", QString::fromUtf8("Cà Phê Sữa"), "Zucchini", QString::fromUtf8("Éclair")}));
+    picker.setChosen({"p1"});
+    picker.toggle(QStringLiteral("p5"));
+    picker.search(QStringLiteral("ca phe"));
+    EXPECT_EQ(names(), QStringList{QString::fromUtf8("Cà Phê Sữa")});
+    EXPECT_EQ(picker.chosen(), (QStringList{"p1", "p5"}));  // hidden choices stay chosen
+    picker.toggle(QStringLiteral("p1"));
+    picker.toggle(QStringLiteral("p1"));  // taken again: at the end
+    EXPECT_EQ(picker.chosen(), (QStringList{"p5", "p1"}));
+    picker.search(QStringLiteral("   "));
+    EXPECT_EQ(picker.shown().size(), 6);
+}
+
 // The test page goes to the printer as it is being set up, and says when the printer did not
 // take it.
 class PrinterTestPageTest : public ::testing::Test {
