@@ -89,7 +89,7 @@ Item {
                 Text { width: parent.width; text: row.modelData.connection; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
                 Text { visible: row.modelData.detail.length > 0; width: parent.width; text: row.modelData.detail; wrapMode: Text.Wrap; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
             }
-            MaterialIcon { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }; name: "chevron_right" }
+            MaterialIcon { name: "chevron_right"; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
         }
     }
 }

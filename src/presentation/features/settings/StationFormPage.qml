@@ -97,7 +97,7 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.titleMedium
                 }
-                MaterialIcon { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }; name: "chevron_right" }
+                MaterialIcon { name: "chevron_right"; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } }
                 MouseArea { anchors.fill: parent; onClicked: root.editor.push("discovers") }
             }
             PrinterModelCard {
