@@ -267,7 +267,7 @@ TEST_F(HardwareBackOfficeTest, PayoutFormUntilTheAccountExistsThenTheAccount) {
     vm.startForm();
     ASSERT_TRUE(waitUntil([&] { return !vm.formUrl().isEmpty(); }));
     EXPECT_EQ(vm.formUrl(), base + QStringLiteral("/pos/employee/payouts"));
-    EXPECT_EQ(vm.headers().value("Authorization").toString(), QStringLiteral("Bearer ") + demo->token());
+    EXPECT_EQ(vm.headers().value("Authorization").toString(), QStringLiteral("Bearer ") + *auth->token);
     // The portal's form itself answers for the signed-in employee.
     const auto [status, page] = demo->call("GET", QStringLiteral("/pos/employee/payouts"));
     EXPECT_EQ(status, 401);
