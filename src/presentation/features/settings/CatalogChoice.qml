@@ -156,12 +156,13 @@ Column {
                         MaterialIcon { id: tick; visible: rowItem.modelData.chosen; name: "check"; color: Theme.primary; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
                         MouseArea { anchors.fill: parent; onClicked: picker.toggle(rowItem.modelData.id) }
                     }
-                    Image {
+                    // The empty state.
+                    MaterialIcon {
                         visible: list.count === 0
                         anchors.centerIn: parent
-                        width: 120; height: 120
-                        fillMode: Image.PreserveAspectFit
-                        source: "qrc:/assets/images/normal_empty.png"
+                        name: "inbox"
+                        size: 96
+                        color: "#C4C9CE"
                     }
                 }
                 ButtonContainer {

@@ -31,12 +31,13 @@ Rectangle {
             font.pixelSize: Theme.titleMedium
             SequentialAnimation on opacity { running: root.vm.detecting; loops: Animation.Infinite; NumberAnimation { from: 0.3; to: 1; duration: 1200; easing.type: Easing.OutQuad } }
         }
-        Image {
+        // The empty state.
+        MaterialIcon {
             visible: !root.vm.detecting && root.vm.foundPrinters.length === 0
             anchors.centerIn: parent
-            width: 160; height: 160
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/images/normal_empty.png"
+            name: "inbox"
+            size: 96
+            color: "#C4C9CE"
         }
         ListView {
             anchors.fill: parent

@@ -36,12 +36,13 @@ Item {
             font.pixelSize: Theme.titleMedium
         }
     }
-    Image {
+    // The empty state.
+    MaterialIcon {
         visible: vm.rows.length === 0
         anchors.centerIn: parent
-        width: 160; height: 160
-        fillMode: Image.PreserveAspectFit
-        source: "qrc:/assets/images/normal_empty.png"
+        name: "inbox"
+        size: 96
+        color: "#C4C9CE"
     }
     ListView {
         anchors { left: parent.left; right: parent.right; top: top.bottom; topMargin: 12; bottom: save.top; bottomMargin: 12 }

@@ -27,12 +27,13 @@ Rectangle {
                 Rectangle { required property int modelData; width: parent.width; height: 80 + 56 * modelData; radius: 12; color: Theme.background; opacity: 0.7 }
             }
         }
-        Image {
+        // The empty state.
+        MaterialIcon {
             visible: !vm.loading && vm.profiles.length === 0
             anchors.centerIn: parent
-            width: 160; height: 160
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/images/normal_empty.png"
+            name: "inbox"
+            size: 96
+            color: "#C4C9CE"
         }
         ListView {
             anchors.fill: parent

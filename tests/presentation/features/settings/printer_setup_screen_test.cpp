@@ -39,6 +39,7 @@
 #include "../../common/printer/printer_store.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -51,6 +52,7 @@ Category category(const char* id, const char* name) {
     Category c;
     c.id = QString::fromLatin1(id);
     c.name = QString::fromUtf8(name);
+    c.visibility = ItemVisibilityEnum::visible;  // the catalogue keeps only shown categories
     return c;
 }
 
@@ -77,7 +79,7 @@ struct HardwareStack {
         catalogueApi->categories = {category("c1", "Cà phê"), category("c2", "Trà"), category("c3", "Bánh")};
         catalogue = std::make_shared<ProductBloc>(catalogueData, catalogueApi);
         catalogue->add(InitProductEvent{QStringLiteral("s1")});
-        waitUntil([this] { return catalogue->state().categories.size() == 3; });
+        EXPECT_TRUE(waitUntil([this] { return catalogue->state().categories.size() == 3; }));
         UserState st;
         st.user = makeUser("m", {UserPermissionEnum::kiosk_hardware_setting});
         user->emitState(st);
@@ -124,9 +126,26 @@ protected:
     }
 };
 
-// Clicks a button after the buttons' shared tap throttle has passed.
+// Scrolls the page that holds the item until the item is in view (the form pages scroll).
+void reveal(QuickFixture& ui, const QString& name) {
+    QQuickItem* item = ui.findVisible(name);
+    if (!item) return;
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        QQuickItem* content = p->property("contentItem").value<QQuickItem*>();
+        if (!content) return;
+        const QPointF at = item->mapToItem(content, QPointF(0, 0));
+        const qreal maxY = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
+        p->setProperty("contentY", std::clamp<qreal>(at.y() - 40, 0, maxY));
+        ui.waitForFrame();
+        return;
+    }
+}
+
+// Clicks an item brought into view, after the buttons' shared tap throttle has passed.
 bool tap(QuickFixture& ui, const QString& name) {
     spin(350);
+    reveal(ui, name);
     return ui.click(name);
 }
 
@@ -169,14 +188,14 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ASSERT_TRUE(vm);
     vm->setDiscoveryDelayMs(100);
     EXPECT_FALSE(vm->editing());
-    ASSERT_TRUE(ui.click("printerNameField"));
+    ASSERT_TRUE(tap(ui, "printerNameField"));
     ui.type(QStringLiteral("Kitchen"));
     EXPECT_EQ(vm->name(), "Kitchen");
     EXPECT_FALSE(vm->valid());  // no printer yet
     ui.settle();
     ui.screenshot(shot("form_new"));
 
-    ASSERT_TRUE(ui.click("selectPrinter"));
+    ASSERT_TRUE(tap(ui, "selectPrinter"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("foundPrinter_0") != nullptr; }, 8000));
     ui.settle();
     ui.screenshot(shot("discovery"));
@@ -187,22 +206,22 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     EXPECT_EQ(vm->device().modelSeries, "TM_T82");
 
     const QString kitchen = QStringLiteral("food_service_counter_receipt");
-    ASSERT_TRUE(ui.click("billStatus_" + kitchen));
+    ASSERT_TRUE(tap(ui, "billStatus_" + kitchen));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("billOn_" + kitchen) != nullptr; }));
     ASSERT_TRUE(ui.click("billOn_" + kitchen));
     ASSERT_TRUE(ui.waitFor([&] { return vm->device().billTypes == std::vector<BillType>{BillType::food_service_counter_receipt}; }));
     ui.settle();
     ui.screenshot(shot("form_kitchen"));
 
-    ASSERT_TRUE(ui.click("billType_" + kitchen));
+    ASSERT_TRUE(tap(ui, "billType_" + kitchen));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("optionEditorPage") != nullptr; }));
-    ASSERT_TRUE(ui.click("allCategories"));
+    ASSERT_TRUE(tap(ui, "allCategories"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("categoryChips") != nullptr; }));
     // Without a chosen category the choice is refused.
     ASSERT_TRUE(tap(ui, "optionsComplete"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("optionEditorPage") != nullptr; }));
     EXPECT_TRUE(vm->device().setting.applyAllCategories);
-    ASSERT_TRUE(ui.click("categoryChips"));
+    ASSERT_TRUE(tap(ui, "categoryChips"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_c2") != nullptr; }));
     ASSERT_TRUE(ui.click("catalogRow_c2"));
     ASSERT_TRUE(ui.click("catalogRow_c1"));
@@ -243,7 +262,7 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deleteStation") != nullptr; }));
     vm = editorModel(ui);
     ASSERT_TRUE(vm && vm->editing());
-    ASSERT_TRUE(ui.click("printerNameField"));
+    ASSERT_TRUE(tap(ui, "printerNameField"));
     ui.type(QStringLiteral(" 2"));
     ui.settle();
     ui.screenshot(shot("form_edit"));
@@ -303,7 +322,7 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     vm->setDiscoveryDelayMs(50);
 
     // Nothing found: the empty picture; the address is typed instead.
-    ASSERT_TRUE(ui.click("selectPrinter"));
+    ASSERT_TRUE(tap(ui, "selectPrinter"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("discoverPage") != nullptr && !vm->detecting(); }, 5000));
     ui.settle();
     ui.screenshot(shot("discovery_none"));
@@ -329,7 +348,7 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ASSERT_NE(ui.findVisible("modelCardEdit"), nullptr);
 
     // The unknown model takes its type and paper on the model page; back drops the choice.
-    ASSERT_TRUE(ui.click("printerModelCard"));
+    ASSERT_TRUE(tap(ui, "printerModelCard"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("modelEditorPage") != nullptr; }));
     ASSERT_TRUE(ui.click("typeDotMatrix"));
     ASSERT_TRUE(ui.click("paper_mm58"));
@@ -338,7 +357,7 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ASSERT_TRUE(ui.click("editorBack"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("modelEditorPage") == nullptr; }));
     EXPECT_EQ(vm->device().deviceType, POSDeviceType::thermal);
-    ASSERT_TRUE(ui.click("printerModelCard"));
+    ASSERT_TRUE(tap(ui, "printerModelCard"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("modelEditorPage") != nullptr; }));
     ASSERT_TRUE(ui.click("typeDotMatrix"));
     ASSERT_TRUE(tap(ui, "modelComplete"));
@@ -349,9 +368,9 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
 
     // Label mode: the label options in place of the bill types; the paper limits keep
     // "Complete" off.
-    ASSERT_TRUE(ui.click("printerNameField"));
+    ASSERT_TRUE(tap(ui, "printerNameField"));
     ui.type(QStringLiteral("Labels"));
-    ASSERT_TRUE(ui.click("modeLabel"));
+    ASSERT_TRUE(tap(ui, "modeLabel"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("labelPaper_width") != nullptr; }));
     EXPECT_EQ(ui.findVisible("billType_customer_receipt"), nullptr);
     EXPECT_TRUE(vm->valid());
