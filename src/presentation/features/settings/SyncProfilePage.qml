@@ -56,6 +56,7 @@ Rectangle {
                     width: parent.width - 24
                     spacing: 8
                     Item {
+                        objectName: "profilePick_" + profile.modelData.id
                         width: parent.width
                         height: 44
                         Text {

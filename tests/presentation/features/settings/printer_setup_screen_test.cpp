@@ -465,7 +465,7 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("syncPrinterProfile") != nullptr; }));
         ASSERT_TRUE(tap(ui, "syncPrinterProfile"));
         ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("profile_profile-bar") != nullptr; }, 8000));
-        ASSERT_TRUE(ui.click("profile_profile-bar"));
+        ASSERT_TRUE(ui.click("profilePick_profile-bar"));
         ui.settle();
         ui.screenshot(shot("sync_profile"));
         ASSERT_TRUE(tap(ui, "profileConfirm"));
