@@ -31,6 +31,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/web_view/portal_web_profile.h"
 #include "printer_link/connectors.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
@@ -38,7 +39,9 @@
 #include "support/quick_fixture.h"
 #include "../../common/printer/printer_store.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -140,6 +143,18 @@ void reveal(QuickFixture& ui, const QString& name) {
         ui.waitForFrame();
         return;
     }
+}
+
+// The browser engine of the payout page wants a private runtime folder and (as root) no sandbox.
+void prepareWebEngine() {
+    static QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
+    initWebEngine();
 }
 
 // Clicks an item brought into view, after the buttons' shared tap throttle has passed.
@@ -491,6 +506,7 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         EXPECT_TRUE(ui.waitFor([&] { return ui.findVisible("terminalChooseHint") == nullptr; }));
     }
     {  // The payout page: the portal's form until the account exists, then the account.
+        prepareWebEngine();
         QuickFixture ui;
         ASSERT_TRUE(open(ui, QStringLiteral("qrc:/qt/qml/Pos/Features/Settings/PayoutScreen.qml"), QStringLiteral("{}")))
             << ui.errors().toStdString();
