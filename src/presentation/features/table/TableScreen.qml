@@ -13,6 +13,7 @@ Item {
     objectName: "tableScreen"
     property string routeName: "/table"
     readonly property bool small: AppHandler.isSmallDevice
+    readonly property TableScreenViewModel model: vm
 
     TableScreenViewModel {
         id: vm

@@ -13,6 +13,7 @@ BaseBottomSheet {
     property string disableId
     property string selectedId
     signal tableChosen(string tableId)
+    readonly property ChooseTableViewModel model: vm
     title: S.chooseTable
 
     ChooseTableViewModel {

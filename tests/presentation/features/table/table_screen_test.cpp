@@ -119,9 +119,7 @@ protected:
     }
     TableScreenViewModel* vm() {
         QQuickItem* page = ui->find(QStringLiteral("tableScreen"));
-        for (QObject* o : page ? page->children() : QObjectList{})
-            if (auto* m = qobject_cast<TableScreenViewModel*>(o)) return m;
-        return nullptr;
+        return page ? qvariant_cast<TableScreenViewModel*>(page->property("model")) : nullptr;
     }
     QQuickItem* tileOf(const char* name) { return ui->findVisible(QStringLiteral("tile_") + QString::fromLatin1(name)); }
     QString statusOf(const char* name) {
