@@ -87,20 +87,20 @@ Item {
         CustomTextFormField {
             id: field
             objectName: "tableSearch"
-            anchors { left: parent.left; top: parent.top; verticalCenter: page.small ? undefined : parent.verticalCenter }
+            anchors { left: parent.left; top: parent.top }
             width: page.small ? parent.width : Math.max(200, parent.width - tabs.width - 16)
             hintText: S.searchProductHint
             searchIcon: true
             onChanged: function (text) { vm.search(text) }
-            Connections {
-                target: vm
-                function onSearchCleared() { if (field.text.length > 0) field.text = "" }
-            }
+        }
+        Connections {
+            target: vm
+            function onSearchCleared() { if (field.text.length > 0) field.text = "" }
         }
         TableGroupTabs {
             id: tabs
             anchors { right: page.small ? undefined : parent.right; left: page.small ? parent.left : undefined
-                      top: page.small ? field.bottom : undefined; topMargin: 12; verticalCenter: page.small ? undefined : parent.verticalCenter }
+                      top: page.small ? field.bottom : parent.top; topMargin: page.small ? 12 : 0 }
             width: Math.min(implicitWidth, page.small ? parent.width : parent.width * 0.6)
             tabHeight: page.small ? 36 : 44
             groups: vm.groups
@@ -151,8 +151,8 @@ Item {
         FlowChart {
             id: map
             objectName: "tableMap"
-            anchors.fill: parent
-            anchors.bottomMargin: 72
+            width: content.width
+            height: content.height - 72
             visible: vm.showMap
             dashboard: vm.floorMap.dashboard
             delegate: mapCell

@@ -1,6 +1,8 @@
 #include "presentation/features/table/table_screen_view_model.h"
 
 #include "common/core/async.h"
+
+#include <algorithm>
 #include "common/core/bound_task.h"
 #include "common/utils/keyed_debounce.h"
 #include "generated/s.h"

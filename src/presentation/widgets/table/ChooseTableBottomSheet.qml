@@ -60,10 +60,10 @@ BaseBottomSheet {
                 hintText: S.searchProductHint
                 searchIcon: true
                 onChanged: function (text) { vm.search(text) }
-                Connections {
-                    target: vm
-                    function onSearchCleared() { if (field.text.length > 0) field.text = "" }
-                }
+            }
+            Connections {
+                target: vm
+                function onSearchCleared() { if (field.text.length > 0) field.text = "" }
             }
             TableGroupTabs {
                 id: tabs
@@ -80,7 +80,8 @@ BaseBottomSheet {
 
                 FlowChart {
                     objectName: "chooseTableMap"
-                    anchors.fill: parent
+                    width: area.width
+                    height: area.height
                     visible: vm.showMap
                     dashboard: vm.showMap ? vm.floorMap.dashboard : null
                     delegate: mapCell

@@ -293,6 +293,8 @@ TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {
 TEST_F(TableScreens, PhotosOfTheGridAndTheFloorMap) {
     const auto [status, body] = demo->call("POST", "/__control/tables/orders", R"({"tableId": "tbl-hcm-2"})");
     ASSERT_EQ(status, 200) << body.toStdString();
+    EXPECT_EQ(demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-3", "isPrinted": true})").first, 200);
+    EXPECT_EQ(demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-7", "isHelp": true})").first, 200);
     for (const char* lang : {"en", "vi", "es"}) {
         S::load(QString::fromLatin1(lang));
         for (const Canvas& c : kCanvases) {
