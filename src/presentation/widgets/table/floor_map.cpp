@@ -3,6 +3,7 @@
 #include "floor_canvas/dashboard.h"
 #include "presentation/widgets/table/table_tiles.h"
 
+#include <QTimer>
 #include <unordered_map>
 
 namespace pos {
@@ -13,8 +14,14 @@ QString idOf(const TableInfo& t) { return t.id.value_or(QString()); }
 
 FloorMap::FloorMap(ChildMaker child, QObject* parent)
     : QObject(parent), child_(std::move(child)), dashboard_(new Dashboard(this)) {
+    // The first fill waits for the turn of the event loop after the chart first measured itself,
+    // so the layout around it has settled and the elements take the canvas' final size.
     connect(dashboard_, &Dashboard::canvasSizeChanged, this, [this] {
-        if (!filled_) firstFill();
+        if (filled_ || fillQueued_) return;
+        fillQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!filled_) firstFill();
+        });
     });
 }
 
@@ -35,8 +42,6 @@ std::vector<FloorMap::Entry> FloorMap::entriesOf(std::vector<TableInfo> tables) 
 void FloorMap::setTables(std::vector<TableInfo> tables) {
     if (!filled_) {
         pending_ = std::move(tables);
-        const QSizeF canvas = dashboard_->canvasSize();
-        if (canvas.width() > 0 && canvas.height() > 0) firstFill();
         return;
     }
     apply(entriesOf(std::move(tables)));

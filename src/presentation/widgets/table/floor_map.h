@@ -44,6 +44,7 @@ private:
     std::vector<Entry> shown_;
     std::vector<TableInfo> pending_;
     bool filled_ = false;
+    bool fillQueued_ = false;
 };
 
 }  // namespace pos

@@ -187,8 +187,7 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
         EXPECT_EQ(tableLoads("T6"), searchedBefore) << c.name << ": no request before the pause is over";
         ASSERT_TRUE(ui->waitFor([&] { return tableLoads("T6") == searchedBefore + 1; }, 3000)) << c.name;
         EXPECT_EQ(tableLoads("T"), anyBefore + 1) << c.name << ": only the last text is searched";
-        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T6") && !tileOf("T1"); }));
-        EXPECT_FALSE(model->showMap());
+        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T6") && !tileOf("T1") && !model->showMap(); })) << "a search shows the grid";
         for (const QVariant& g : model->groups()) EXPECT_FALSE(g.toMap().value("selected").toBool());
 
         // A tab afterwards: the field is emptied and that group shows.

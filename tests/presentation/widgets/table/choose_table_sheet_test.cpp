@@ -35,6 +35,7 @@ import QtQuick
 import Pos.Shared
 Item {
     id: host
+    objectName: "chooserHost"
     property alias sheet: chooser
     property var picks: []
     ChooseTableBottomSheet {
@@ -84,7 +85,7 @@ protected:
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kHost), c.size)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("table_T1") != nullptr; }, 4000)) << ui->errors().toStdString();
     }
-    QObject* host() { return ui->window()->contentItem()->childItems().value(0); }
+    QObject* host() { return ui->find(QStringLiteral("chooserHost")); }
     ChooseTableViewModel* vm() {
         auto* sheet = qvariant_cast<QObject*>(host()->property("sheet"));
         return sheet ? qvariant_cast<ChooseTableViewModel*>(sheet->property("model")) : nullptr;
@@ -223,7 +224,8 @@ TEST(FloorMap, TouchesOnlyTheTablesThatChanged) {
     map.setTables({table("a"), table("b"), table("hidden", false), table("c")});
     EXPECT_EQ(d->count(), 0) << "nothing before the canvas is measured";
     d->setCanvasSize({1000, 500});
-    ASSERT_EQ(d->count(), 3);
+    EXPECT_EQ(d->count(), 0) << "filled on the next turn of the event loop";
+    ASSERT_TRUE(waitUntil([&] { return d->count() == 3; }));
     EXPECT_EQ(d->elements()[0].position, QPointF(100, 0));
 
     QSignalSpy inserted(d, &QAbstractItemModel::rowsInserted);
