@@ -169,6 +169,7 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
         // The first group (the hall, marked for the map) on the floor map on large screens only.
         EXPECT_EQ(model->showMap(), !c.small) << c.name;
         EXPECT_EQ(model->groups().front().toMap().value("selected").toBool(), true);
+        ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << "the counters arrive";
         const QVariantList counters = model->counters();
         ASSERT_EQ(counters.size(), 3);
         EXPECT_EQ(counters[0].toMap().value("label").toString(), S::current().tableTabFree());
@@ -192,7 +193,8 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
 
         // A tab afterwards: the field is emptied and that group shows.
         ASSERT_TRUE(tap("group_grp-hcm-terrace"));
-        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") && tileOf("T7"); }));
+        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") && tileOf("T7") && model->groups()[1].toMap().value("selected").toBool(); }));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableSearch")->property("text").toString().isEmpty(); }));
         EXPECT_EQ(ui->findVisible("tableSearch")->property("text").toString(), QString());
         EXPECT_TRUE(model->groups()[1].toMap().value("selected").toBool());
         EXPECT_FALSE(model->showMap()) << "the terrace is not drawn on the map";

@@ -44,7 +44,6 @@ Item {
         selectedId: "tbl-hcm-1"
         onTableChosen: function (tableId) { host.picks = host.picks.concat([tableId]) }
     }
-    Component.onCompleted: chooser.show()
 }
 )";
 
@@ -83,6 +82,7 @@ protected:
         root->installInto(ui->engine().rootContext());
         ui->setContextObject("AppHandler", layout.get());
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kHost), c.size)) << ui->errors().toStdString();
+        QMetaObject::invokeMethod(qvariant_cast<QObject*>(host()->property("sheet")), "show");
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("table_T1") != nullptr; }, 4000)) << ui->errors().toStdString();
     }
     QObject* host() { return ui->find(QStringLiteral("chooserHost")); }
