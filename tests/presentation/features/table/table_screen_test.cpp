@@ -205,7 +205,7 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
 TEST_F(TableScreens, ClearAllReportsFailureAndSuccessAndHidesTheButton) {
     open(kDesktopCanvas);
     auto* model = vm();
-    ASSERT_TRUE(model->canClearAll());
+    ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << "the counters arrive";
     demo->fault({{"path", "/api/v1/kiosk/management/tables/clear"}, {"status", 500}, {"times", 1}});
     ASSERT_TRUE(tap("clearAllTables"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableFailed()); }));
