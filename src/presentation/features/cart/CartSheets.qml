@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Cart
 import Pos.Shell
+import Pos.Shared
 
 // The sheets a cart view opens when its view model asks: ticket, table, guests, customers (with
 // their create and detail forms) and the note.
@@ -27,7 +28,15 @@ Item {
     }
 
     Component { id: ticketComponent; TicketSheet {} }
-    Component { id: tableComponent; TableSheet {} }
+    Component {
+        id: tableComponent
+        ChooseTableBottomSheet {
+            id: chooser
+            required property CartViewModel vm
+            selectedId: chooser.vm.tables.filter(t => t.selected).map(t => t.id)[0] || ""
+            onTableChosen: function (tableId) { chooser.vm.pickTable(tableId) }
+        }
+    }
     Component { id: guestComponent; GuestCountSheet {} }
     Component { id: customerComponent; CustomerListSheet {} }
     Component { id: formSheet; CustomerFormSheet {} }

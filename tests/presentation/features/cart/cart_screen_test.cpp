@@ -32,6 +32,7 @@
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/catalog/catalog_module.h"
+#include "presentation/common/table/table_holders.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/discount/discount_bloc.h"
@@ -127,6 +128,7 @@ struct CartStack {
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         l.registerSingleton<SettingCubit>(settings);
         registerCatalogHolders(l);
+        registerTableHolders(l);
         auto interactor = std::make_shared<SeatedShop>(std::make_shared<CartInteractorImpl>(orders, discounts, app, data.dm));
         auto discountBloc = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discounts));
         l.registerSingleton<DiscountBloc>(discountBloc);
