@@ -118,7 +118,7 @@ text: vm.customerText; elide: Text.ElideRight; color: vm.hasCustomer ? Theme.pri
                             width: linesColumn.width
                             height: item.implicitHeight
                             onRemove: vm.removeLine(slide.modelData.uuid)
-                            CartLineItem { id: item; width: slide.width; compact: true; line: slide.modelData; color: "#F8F9F9" }
+                            CartLineItem { id: item; width: slide.width; compact: true; line: slide.modelData; color: "#F8F9F9"; onPriceTapped: vm.discountLine(slide.modelData.uuid) }
                         }
                     }
                     Column {
@@ -162,6 +162,6 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: barContent.height + 24
         color: "white"
-        CartBottomBar { id: barContent; x: 12; y: 12; width: parent.width - 24; compact: true; vm: vm }
+        CartBottomBar { id: barContent; x: 12; y: 12; width: parent.width - 24; compact: true; vm: vm; onDiscountTapped: sheets.openDiscount() }
     }
 }

@@ -3,7 +3,7 @@
 // extra fee are chosen, and the edit is saved as a void; a failed save keeps the edits; a paid
 // order is recalled; leaving with changes asks first. The panel, the small-device screen and
 // each sheet are saved as pictures on both canvases in English and Vietnamese.
-#include "presentation/features/order_edit/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 #include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
