@@ -1,5 +1,6 @@
 // Discounts: coupons by code, the shop's list (by search text or ids), manual discounts on one
-// item (priced from the demo's product prices) and on whole orders (kept in memory).
+// item (priced from the catalogue) and on whole orders (kept in memory, with the approving
+// manager's id as the terminal sent it).
 #include "demo_server.h"
 
 #include <QDateTime>
@@ -16,6 +17,21 @@ Json& manual(demo::DemoServer& server) {
     Json& m = server.state()["manualDiscounts"];
     if (!m.is_array()) m = Json::array();
     return m;
+}
+
+// The catalogue price of a product, or of its size when one is named; the fixture's price list
+// for products outside the catalogue; null when neither knows it.
+Json unitPrice(demo::DemoServer& server, const std::string& productId, const Json& sizeId) {
+    for (const auto& p : server.fixture(QStringLiteral("catalog")).value("products", Json::array())) {
+        if (p.value("id", "") != productId) continue;
+        if (sizeId.is_string())
+            for (const auto& s : p.value("productSizes", Json::array()))
+                if (s.value("id", "") == sizeId.get<std::string>()) return s.value("price", Json());
+        return p.value("price", Json());
+    }
+    const Json prices = data(server).value("productPrices", Json::object());
+    const auto it = prices.find(productId);
+    return it != prices.end() ? *it : Json(nullptr);
 }
 
 }  // namespace
@@ -47,16 +63,16 @@ DEMO_ROUTES(discount) {
     server.route("POST", "/api/v1/kiosk/management/discount-item", [&server](const Request& req) {
         if (!server.currentUser(req)) return demo::unauthorized();
         const Json body = req.json();
-        const Json prices = data(server).value("productPrices", Json::object());
         const Json discount = body.value("discount", Json::object());
         const double off = discount.value("value", 0.0);
         if (off <= 0) return demo::error(400, QStringLiteral("discount_value_invalid"), {}, req.path);
         const std::string id = "disc-item-" + std::to_string(manual(server).size() + 1);
         manual(server).push_back({{"id", id}, {"shopId", body.value("shopId", "")}, {"name", id}, {"discountType", "product"},
-                                  {"discountAction", "fixed_amount"}, {"discountValue", off}});
-        const auto p = prices.find(body.value("productId", ""));
+                                  {"discountAction", "fixed_amount"}, {"discountValue", off},
+                                  {"approvedById", body.value("approvedById", Json())}});
+        const Json base = unitPrice(server, body.value("productId", ""), body.value("productSizeId", Json()));
         // An unknown product gets no price: the terminal must not take that as a free item.
-        const Json price = p != prices.end() ? Json(std::max(0.0, p->get<double>() - off)) : Json(nullptr);
+        const Json price = base.is_number() ? Json(std::max(0.0, base.get<double>() - off)) : Json(nullptr);
         return demo::ok(Json{{"price", price}, {"discountId", id}});
     });
     server.route("POST", "/api/v1/kiosk/management/discounts", [&server](const Request& req) {
@@ -70,7 +86,7 @@ DEMO_ROUTES(discount) {
         const std::string id = "disc-manual-" + std::to_string(manual(server).size() + 1);
         Json d = {{"id", id}, {"shopId", body.value("shopId", "")}, {"name", body.value("name", "")},
                   {"reason", body.value("reason", Json())}, {"discountType", "kiosk"}, {"discountAction", action},
-                  {"discountValue", value}};
+                  {"discountValue", value}, {"approvedById", body.value("approvedById", Json())}};
         manual(server).push_back(d);
         return demo::ok(d);
     });

@@ -13,6 +13,7 @@ Column {
     property bool compact: false
     signal noteTapped()
     signal discountTapped()
+    signal infoTapped()
     spacing: 12
 
     component Tile: Rectangle {
@@ -39,7 +40,7 @@ Column {
         Rectangle {
             id: customerButton
             objectName: "cartCustomerButton"
-            width: root.width - 8 - noteButton.width
+            width: root.width - 16 - noteButton.width - infoButton.width
             height: 44
             radius: 10
             border.width: 1
@@ -74,6 +75,15 @@ name: root.vm.hasCustomer ? "person" : "person_add"; size: 20; color: root.vm.ha
             border.color: root.vm.note.length > 0 ? Theme.primary : "#E9EAEC"
             MaterialIcon { anchors.centerIn: parent; name: "description"; size: 20; color: root.vm.note.length > 0 ? Theme.primary : Theme.text }
             MouseArea { anchors.fill: parent; onClicked: root.noteTapped() }
+        }
+        Rectangle {
+            id: infoButton
+            objectName: "cartInfoButton"
+            width: 44; height: 44; radius: 10
+            border.width: 1
+            border.color: "#E9EAEC"
+            MaterialIcon { anchors.centerIn: parent; name: "info"; size: 20; color: Theme.text }
+            MouseArea { anchors.fill: parent; onClicked: root.infoTapped() }
         }
     }
     Row {

@@ -133,5 +133,6 @@ Rectangle {
         vm: vm
         onNoteTapped: sheets.openNote()
         onDiscountTapped: sheets.openDiscount()
+        onInfoTapped: sheets.openInfo()
     }
 }

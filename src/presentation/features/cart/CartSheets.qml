@@ -24,6 +24,13 @@ Item {
         s.finished.connect(function (result) { if (result !== undefined) sheets.vm.saveNote(result) })
     }
     function openDiscount() { sheets.openSheet(discountComponent, {}) }
+    // The sale's figures as they stand now; the sheet does not follow later changes.
+    function openInfo() {
+        sheets.openSheet(infoComponent, { customerName: sheets.vm.hasCustomer ? sheets.vm.customerText : "",
+                                          extraFeeText: sheets.vm.extraFeeText, discountText: sheets.vm.discountText,
+                                          subTotalText: sheets.vm.subTotalText, taxText: sheets.vm.taxText,
+                                          totalText: sheets.vm.totalText, note: sheets.vm.note })
+    }
     function openCustomerForm(customerId) {
         sheets.openSheet(formSheet, { list: sheets.vm.customers, customerId: customerId })
     }
@@ -39,6 +46,7 @@ Item {
     Component { id: noteSheet; NoteSheet { objectName: "cartNoteSheet"; prefix: "cartNote" } }
     Component { id: discountComponent; DiscountSheet {} }
     Component { id: discountItemComponent; DiscountItemSheet {} }
+    Component { id: infoComponent; OrderInfoSheet {} }
 
     Connections {
         target: sheets.vm
