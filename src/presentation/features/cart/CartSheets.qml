@@ -44,7 +44,8 @@ Item {
     Component { id: customerComponent; CustomerListSheet {} }
     Component { id: formSheet; CustomerFormSheet {} }
     Component { id: noteSheet; NoteSheet { objectName: "cartNoteSheet"; prefix: "cartNote" } }
-    Component { id: discountComponent; DiscountSheet {} }
+    Component { id: discountComponent; DiscountSheet { onCreateRequested: (managerId) => sheets.openSheet(createComponent, { managerId: managerId }) } }
+    Component { id: createComponent; CreateDiscountSheet {} }
     Component { id: discountItemComponent; DiscountItemSheet {} }
     Component { id: infoComponent; OrderInfoSheet {} }
 

@@ -40,7 +40,8 @@ Item {
         }
     }
     Component { id: removeComponent; RemoveItemSheet {} }
-    Component { id: discountComponent; DiscountSheet {} }
+    Component { id: discountComponent; DiscountSheet { onCreateRequested: (managerId) => sheets.openSheet(createComponent, { managerId: managerId }) } }
+    Component { id: createComponent; CreateDiscountSheet {} }
     Component { id: extraFeeComponent; ExtraFeeSheet {} }
 
     Connections {

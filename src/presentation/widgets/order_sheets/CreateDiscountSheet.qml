@@ -18,8 +18,10 @@ BaseBottomSheet {
         text: vm.valueText
         functionKey: vm.functionKey
         isMoney: vm.money
-        onTextChanged: vm.valueText = keys.text
     }
+    // What the keypad typed goes to the view model, which may empty it (a type change).
+    property string typed: keys.text
+    onTypedChanged: vm.valueText = sheet.typed
     content: Component {
         Column {
             id: body

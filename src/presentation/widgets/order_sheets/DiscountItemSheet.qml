@@ -19,10 +19,12 @@ BaseBottomSheet {
         text: vm.discountTarget ? vm.discountText : vm.newPriceText
         functionKey: vm.functionKey
         isMoney: vm.money
-        onTextChanged: {
-            if (vm.discountTarget) vm.discountText = keys.text
-            else vm.newPriceText = keys.text
-        }
+    }
+    // What the keypad typed goes to the field it targets; the other one follows in the view model.
+    property string typed: keys.text
+    onTypedChanged: {
+        if (vm.discountTarget) vm.discountText = sheet.typed
+        else vm.newPriceText = sheet.typed
     }
     component Target: Rectangle {
         id: frame

@@ -12,16 +12,9 @@ BaseBottomSheet {
     readonly property DiscountSheetViewModel model: vm
     property int tab: 0
     title: S.discount
-    DiscountSheetViewModel {
-        id: vm
-        toasts: Toasts
-        onOpenCreate: (managerId) => {
-            const s = createComponent.createObject(sheet, { managerId: managerId })
-            s.finished.connect(function () { s.destroy() })
-            s.show()
-        }
-    }
-    Component { id: createComponent; CreateDiscountSheet {} }
+    // A manual discount was approved: the host opens CreateDiscountSheet with this id.
+    signal createRequested(string managerId)
+    DiscountSheetViewModel { id: vm; toasts: Toasts; onOpenCreate: (managerId) => sheet.createRequested(managerId) }
     onOpened: { sheet.tab = 0; vm.start() }
     content: Component {
         Column {

@@ -828,7 +828,7 @@ TEST_F(CartScreens, AThirdOffATenDollarLineComesToSixSixtySeven) {
     item = sheetModel<DiscountItemViewModel>("discountItemSheet");
     item->setType(false);
     ASSERT_TRUE(tap("itemDiscount"));
-    keys(QStringLiteral("5"));
+    keys(QStringLiteral("500"));  // money keys fill from the right: 5.00
     EXPECT_EQ(item->newPriceText(), QStringLiteral("5.00"));
     ASSERT_TRUE(press("discountItemConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 6000));

@@ -714,7 +714,10 @@ TEST_F(OrderEditScreens, TheEditedOrderTakesAManualDiscountApprovedForThatAction
     keys(QStringLiteral("5000"));
     ASSERT_TRUE(tap("createDiscountConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("createDiscountSheet") == nullptr; }, 6000));
-    const nlohmann::json made = lastBody("/api/v1/kiosk/management/discounts");
+    nlohmann::json made;
+    for (const auto& r : demo->requests())
+        if (r.value("method", "") == "POST" && r.value("path", "") == "/api/v1/kiosk/management/discounts")
+            made = nlohmann::json::parse(r.value("body", "{}"));
     EXPECT_EQ(made.value("value", 0.0), 500000.0) << made.dump();
     EXPECT_EQ(made.value("discountAction", ""), "fixed_amount");
     EXPECT_EQ(made.value("approvedById", ""), "user-manager");
