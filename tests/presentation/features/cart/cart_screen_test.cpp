@@ -842,7 +842,7 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
     stack = std::make_unique<CartStack>(demo->baseUrl());
     ASSERT_TRUE(stack->signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm")));
     ASSERT_TRUE(stack->addLine(0));
-    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
         language(lang);
         for (const Canvas& c : kCanvases) {
             if (c.small) openScreen(c);

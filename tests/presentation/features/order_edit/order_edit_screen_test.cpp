@@ -757,7 +757,7 @@ TEST_F(OrderEditScreens, TheCustomerSheetReportsNoCustomerForEmptyFieldsAndRefus
 TEST_F(OrderEditScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
-    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
         language(lang);
         for (const Canvas& c : kCanvases) {
             open(c);

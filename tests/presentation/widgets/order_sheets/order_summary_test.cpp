@@ -88,7 +88,7 @@ Rectangle {
 
 TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
     const Dollars usd;
-    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
         S::load(QString::fromLatin1(lang));
         for (const Canvas& c : kCanvases) {
             Theme theme{nullptr};
