@@ -720,6 +720,7 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
     EXPECT_EQ(made.value("name", "").rfind("Manual_Discount_", 0), 0u);
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().discountsSelected.size() == 1 && stack->carts->discountAmount() > 0; }, 6000));
     EXPECT_EQ(stack->carts->activeCart().discountsSelected.front().discountType, DiscountType::kiosk);
+    const double manualOnly = stack->carts->discountAmount();
 
     // A coupon by its code: an empty field asks nothing; the card follows the cart's coupon.
     ASSERT_TRUE(tap("discountTab_1"));
@@ -735,7 +736,7 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
     ASSERT_TRUE(tap("couponRemove"));
     ASSERT_TRUE(ui->waitFor([&] { return !stack->carts->activeCart().coupon && ui->findVisible("couponCard") == nullptr; }));
     ASSERT_TRUE(press("couponApply"));
-    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().coupon.has_value(); }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().coupon && stack->carts->discountAmount() > manualOnly; }, 6000));
     closeSheet(QStringLiteral("discountSheet"));
 
     // The information sheet shows the figures of the moment it opened.
