@@ -19,9 +19,12 @@ Json& manual(demo::DemoServer& server) {
     return m;
 }
 
-// The catalogue price of a product, or of its size when one is named; the fixture's price list
-// for products outside the catalogue; null when neither knows it.
+// The fixture's price list first (what earlier cases rely on), then the catalogue price of the
+// product, or of its size when one is named; null when neither knows it.
 Json unitPrice(demo::DemoServer& server, const std::string& productId, const Json& sizeId) {
+    const Json prices = data(server).value("productPrices", Json::object());
+    const auto it = prices.find(productId);
+    if (it != prices.end()) return *it;
     for (const auto& p : server.fixture(QStringLiteral("catalog")).value("products", Json::array())) {
         if (p.value("id", "") != productId) continue;
         if (sizeId.is_string())
@@ -29,9 +32,7 @@ Json unitPrice(demo::DemoServer& server, const std::string& productId, const Jso
                 if (s.value("id", "") == sizeId.get<std::string>()) return s.value("price", Json());
         return p.value("price", Json());
     }
-    const Json prices = data(server).value("productPrices", Json::object());
-    const auto it = prices.find(productId);
-    return it != prices.end() ? *it : Json(nullptr);
+    return Json(nullptr);
 }
 
 }  // namespace
