@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -12,7 +12,9 @@ BaseBottomSheet {
     readonly property DiscountSheetViewModel model: vm
     property int tab: 0
     title: S.discount
-    DiscountSheetViewModel { id: vm; toasts: Toasts }
+    // A manual discount was approved: the host opens CreateDiscountSheet with this id.
+    signal createRequested(string managerId)
+    DiscountSheetViewModel { id: vm; toasts: Toasts; onOpenCreate: (managerId) => sheet.createRequested(managerId) }
     onOpened: { sheet.tab = 0; vm.start() }
     content: Component {
         Column {
@@ -44,15 +46,31 @@ BaseBottomSheet {
                 visible: sheet.tab === 0
                 width: body.inner
                 spacing: 12
-                CustomTextFormField {
-                    objectName: "discountSearch"
-                    width: parent.width
-                    searchIcon: true
-                    onChanged: (text) => vm.setSearch(text)
+                Row {
+                    spacing: 8
+                    CustomTextFormField {
+                        objectName: "discountSearch"
+                        width: body.inner - 8 - createButton.width
+                        height: 48
+                        searchIcon: true
+                        onChanged: (text) => vm.setSearch(text)
+                    }
+                    ButtonContainer {
+                        id: createButton
+                        objectName: "discountCreate"
+                        width: sheet.smallDevice ? 120 : 200
+                        height: 48
+                        radius: 8
+                        padding: 8
+                        fontSize: Theme.bodyLarge
+                        text: S.createDiscount
+                        throttleTag: "discountCreate"
+                        onPressed: vm.createManual()
+                    }
                 }
                 Rectangle {
                     width: parent.width
-                    height: sheet.smallDevice ? sheet.screenHeight * 0.8 - 250 : sheet.screenHeight - 260
+                    height: sheet.smallDevice ? sheet.screenHeight * 0.8 - 250 : sheet.screenHeight - 264
                     radius: 12
                     color: "#F4F5F5"
                     Text { id: count; objectName: "discountCount"; x: 16; y: 12; text: vm.countText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
@@ -99,52 +117,16 @@ BaseBottomSheet {
                 }
             }
             // Coupon.
-            Column {
+            CouponPage {
                 visible: sheet.tab === 1
                 width: body.inner
-                spacing: 12
-                Row {
-                    spacing: 8
-                    CustomTextFormField {
-                        id: codeField
-                        objectName: "couponField"
-                        width: body.inner - 8 - applyButton.width
-                        hintText: S.coupon
-                    }
-                    ButtonContainer {
-                        id: applyButton
-                        objectName: "couponApply"
-                        width: 120
-                        height: 48
-                        text: S.apply
-                        throttleTag: "couponApply"
-                        onPressed: vm.applyCoupon(codeField.text)
-                    }
-                }
-                Rectangle {
-                    objectName: "couponCard"
-                    visible: vm.hasCoupon
-                    width: parent.width
-                    height: 80
-                    radius: 12
-                    color: "#F1FAF4"
-                    border.width: 1
-                    border.color: "#30A46C"
-                    Column {
-                        anchors { left: parent.left; leftMargin: 16; right: removeCoupon.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        Text { objectName: "couponCode"; width: parent.width; elide: Text.ElideRight; text: vm.couponCode; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
-                        Text { width: parent.width; elide: Text.ElideRight; text: vm.couponName + "  " + vm.couponValue; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                    }
-                    Rectangle {
-                        id: removeCoupon
-                        objectName: "couponRemove"
-                        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        width: 44; height: 44; radius: 10; color: "white"
-                        MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#F25A2C" }
-                        MouseArea { anchors.fill: parent; onClicked: vm.removeCoupon() }
-                    }
-                }
-                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; visible: !vm.hasCoupon; name: "confirmation_number"; size: 64; color: "#D3D6D9" }
+                freeHeight: sheet.smallDevice ? 240 : sheet.screenHeight - 420
+                hasCoupon: vm.hasCoupon
+                couponName: vm.couponName
+                couponValue: vm.couponValue
+                couponExpiry: vm.couponExpiry
+                onApply: (code) => vm.applyCoupon(code)
+                onRemove: vm.removeCoupon()
             }
         }
     }

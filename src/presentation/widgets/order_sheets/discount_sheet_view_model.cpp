@@ -1,12 +1,14 @@
-#include "presentation/features/order_edit/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "common/utils/date_time_utils.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/discount/discount_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/order_sheets/manager_approval.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -118,6 +120,17 @@ QString DiscountSheetViewModel::couponName() const {
 QString DiscountSheetViewModel::couponValue() const {
     const auto c = coupon();
     return c ? CouponExtension::stringValue(*c) : QString();
+}
+
+QString DiscountSheetViewModel::couponExpiry() const {
+    const auto c = coupon();
+    if (!c || !c->endAt) return {};
+    return S::current().expirationDate() + DateTimeUtils::getDate(*c->endAt, std::nullopt, true);
+}
+
+void DiscountSheetViewModel::createManual() {
+    const auto open = [this](std::optional<QString> managerId) { Q_EMIT openCreate(managerId.value_or(QString())); };
+    withManagerApproval(this, user_, open, QStringLiteral("DiscountSheetViewModel.createManual"));
 }
 
 void DiscountSheetViewModel::start() {

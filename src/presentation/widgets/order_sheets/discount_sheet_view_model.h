@@ -40,6 +40,8 @@ class DiscountSheetViewModel : public QObject {
     Q_PROPERTY(QString couponCode READ couponCode NOTIFY changed)
     Q_PROPERTY(QString couponName READ couponName NOTIFY changed)
     Q_PROPERTY(QString couponValue READ couponValue NOTIFY changed)
+    // "Expiration date: " and the coupon's end with its time; empty when it has none.
+    Q_PROPERTY(QString couponExpiry READ couponExpiry NOTIFY changed)
 public:
     explicit DiscountSheetViewModel(QObject* parent = nullptr);
     DiscountSheetViewModel(std::shared_ptr<DiscountBloc> discounts, std::shared_ptr<OrderBloc> order,
@@ -55,6 +57,7 @@ public:
     QString couponCode() const;
     QString couponName() const;
     QString couponValue() const;
+    QString couponExpiry() const;
 
     // The list is read again at every opening.
     Q_INVOKABLE void start();
@@ -64,9 +67,13 @@ public:
     // The code goes as typed; an empty one does nothing.
     Q_INVOKABLE void applyCoupon(const QString& code);
     Q_INVOKABLE void removeCoupon();
+    // A manual discount: after a manager's approval (unless the user may skip the PIN) the
+    // create sheet opens with the id that approval gave.
+    Q_INVOKABLE void createManual();
 
 Q_SIGNALS:
     void changed();
+    void openCreate(const QString& managerId);
 
 private:
     QString shopId() const;
