@@ -55,7 +55,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1058);
+    EXPECT_EQ(checked, 1062);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {

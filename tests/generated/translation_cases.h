@@ -89,6 +89,7 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "invDashboardLowStockAlertsSub",
     "printerOfflineNotPrinted", "printReprint",
     "printDataNotLoaded", "orderEditLeaveConfirm",
+    "selectCountry", "receiptNotSent", "receiptNotPrinted", "giftCardAlreadyApplied",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

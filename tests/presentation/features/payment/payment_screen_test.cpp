@@ -15,6 +15,7 @@
 #include "data/remote/order_api.h"
 #include "data/remote/order_api_support.h"
 #include "data/remote/payment_api.h"
+#include "data/remote/receipt_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/customer_repository.h"
 #include "data/repositories/discount_repository.h"
@@ -47,14 +48,41 @@ using namespace pos::test;
 
 namespace {
 
+// Asks the demo back office to send a customer receipt, as the printer holder does.
+QCoro::Task<> sendReceipt(std::shared_ptr<ReceiptApi> api, QString orderId, CustomerReceiptQuery query, PaymentCallback done) {
+    try {
+        const ReceiptTypes types;
+        const auto reply = co_await api->getCustomerReceipt(orderId, query, types);
+        done(reply.isSuccess ? std::nullopt : std::optional<QString>(QStringLiteral("error")));
+    } catch (...) {
+        done(QStringLiteral("error"));
+    }
+}
+
 class RecordingPrinter final : public PaymentPrintHook {
 public:
     std::vector<CustomerReceiptPrint> receipts;
     std::vector<QString> declined;
     int qrPrints = 0;
+    int drawers = 0;
+    int failPrints = 0;  // how many of the next receipt prints find no printer
+    std::shared_ptr<ReceiptApi> receiptApi;
     void printCustomerReceipt(const CustomerReceiptPrint& p, std::function<void()>, PaymentCallback done) override {
         receipts.push_back(p);
+        if (failPrints > 0) {
+            --failPrints;
+            return done(QStringLiteral("no_equipment_setting"));
+        }
         done(std::nullopt);
+    }
+    void openDrawer() override { ++drawers; }
+    void sendCustomerReceipt(const QString& orderId, const QString& type, const std::optional<QString>& email,
+                             const std::optional<QString>& phone, PaymentCallback done) override {
+        CustomerReceiptQuery q;
+        q.displayType = type;
+        q.email = email;
+        q.phoneNumber = phone;
+        spawn(sendReceipt(receiptApi, orderId, q, std::move(done)));
     }
     void printDeclinedCard(const QString& id, PaymentCallback done) override {
         declined.push_back(id);
@@ -120,6 +148,7 @@ protected:
         r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
         r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
         interactor = std::make_shared<PaymentInteractorImpl>(r);
+        printer->receiptApi = std::make_shared<ReceiptApi>(client);
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         await(settings->getSetting());
         ASSERT_EQ(settings->paymentMethods().size(), 3u) << "the demo shops offer cash, a card terminal and an online method";
@@ -175,7 +204,7 @@ protected:
         };
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
-        d.isOmbrix = [] { return false; };
+        d.isOmbrix = [this] { return ombrix; };
         const QString shop = shopId;
         d.shopId = [shop] { return shop; };
         d.closeScreen = [this](QVariant result) { closeResults.push_back(result); };
@@ -245,6 +274,7 @@ protected:
     TempDataManager data;
     QString shopId;
     QString lang = QStringLiteral("en");
+    bool ombrix = false;
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<OrderRepositoryImpl> orders;
     std::shared_ptr<PaymentInteractor> interactor;
@@ -791,6 +821,230 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
         ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->runningHandlers() == 0 && screen.paymentBloc()->state().order; }));
         c.act(screen);
         EXPECT_EQ(closed, c.closed);
+    }
+}
+
+// ---- split payment and the receipt choice
+
+int methodOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
+    const auto list = settings.paymentMethods();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].type == type && (!provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider))))
+            return int(i);
+    ADD_FAILURE() << "no such method";
+    return -1;
+}
+
+// One order paid in three shares: cash (the cash sheet), the Finix card that the back office
+// decides over MQTT and that asks for a signature, and the card terminal, which finishes it.
+TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    SplitPaymentViewModel& split = *vm->split();
+    ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+    vm->openSplit();
+    EXPECT_EQ(vm->dialog(), "split");
+    split.add();
+    ASSERT_TRUE(waitUntil([&] { return split.count() == 3; }));
+    const auto share = [&](int i) { return split.rows().at(i).toMap(); };
+    const auto setAmount = [&](int i, const char* amount) {
+        split.openAmount(share(i).value("id").toString());
+        split.amountTyped(QString::fromLatin1(amount));
+        split.confirmAmount();
+        ASSERT_TRUE(waitUntil([&] { return !split.amountSheetOpen(); }, 8000));
+    };
+    setAmount(0, "20.00");
+    setAmount(1, "30.00");
+    setAmount(2, "19.00");
+    split.chooseMethod(share(0).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::cash));
+    split.chooseMethod(share(1).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    split.chooseMethod(share(2).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::traditional_terminal));
+    ASSERT_TRUE(waitUntil([&] { return share(2).value("payEnabled").toBool(); }));
+
+    // Cash: the cash received first; the share's receipt names its transaction; the drawer opens.
+    split.pay(share(0).value("id").toString());
+    ASSERT_TRUE(split.cashSheetOpen());
+    split.confirmCash();
+    ASSERT_TRUE(waitUntil([&] { return share(0).value("paid").toBool(); }, 8000));
+    ASSERT_EQ(printer->receipts.size(), 1u);
+    EXPECT_TRUE(printer->receipts[0].transactionId.has_value());
+    EXPECT_TRUE(printer->receipts[0].reprint) << "a share's receipt sends no kitchen ticket";
+    EXPECT_EQ(printer->drawers, 1);
+    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 4900);
+
+    // The card: waits over MQTT, is confirmed over REST, then signed with a tip.
+    online("succeeded", 600);
+    const int checksBefore = authorizationChecks();
+    split.pay(share(1).value("id").toString());
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_TRUE(vm->splitOpen()) << "the split sheet stays under the wait";
+    ASSERT_TRUE(waitUntil([&] { return readerListening(); }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_GT(authorizationChecks(), checksBefore) << "the pushed success was confirmed first";
+    EXPECT_EQ(vm->reader(), nullptr);
+    EXPECT_FALSE(share(1).value("paid").toBool()) << "not paid before the signature";
+    vm->signatureTip()->chooseSuggestion(0);  // 15 % of 30.00
+    vm->sign(QStringLiteral("iVBORw0KGgo="));
+    ASSERT_TRUE(waitUntil([&] { return share(1).value("paid").toBool(); }, 8000));
+    EXPECT_EQ(vm->dialog(), "split");
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 1);
+    ASSERT_EQ(printer->receipts.size(), 2u);
+    EXPECT_EQ(printer->receipts[1].creditTransactionId, printer->receipts[1].transactionId) << "a card share's receipt";
+    EXPECT_EQ(printer->drawers, 2);
+
+    // The terminal share finishes the order: its receipt, the order's receipt, the sheet closes.
+    split.pay(share(2).value("id").toString());
+    ASSERT_TRUE(waitUntil([&] { return !vm->splitOpen(); }, 8000));
+    const Order paid = read(id);
+    EXPECT_EQ(paid.status, OrderStatusEnum::completed);
+    EXPECT_DOUBLE_EQ(OrderExt::tipAmount(paid), 450);
+    ASSERT_EQ(printer->receipts.size(), 4u);
+    EXPECT_TRUE(printer->receipts[3].splitDone);
+    EXPECT_FALSE(printer->receipts[3].reprint) << "the whole order's receipt sends the kitchen tickets";
+    EXPECT_FALSE(printer->receipts[3].transactionId.has_value());
+    EXPECT_TRUE(closeResults.empty()) << "the payment screen stays until the cashier leaves it";
+    EXPECT_FALSE(vm->receipt()->isOpen()) << "no receipt choice outside Ombrix";
+}
+
+TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMessageIsIgnored) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    SplitPaymentViewModel& split = *vm->split();
+    ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+    vm->openSplit();
+    const QString first = split.rows().at(0).toMap().value("id").toString();
+    split.chooseMethod(first, methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    online("pending", 0);
+    split.pay(first);
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting" && readerListening(); }, 8000));
+    spin(200);
+    // A failure of another transaction of this order changes nothing.
+    publish({{"orderId", id.toStdString()}, {"orderTransactionId", "txn-other"}, {"status", "failed"}, {"failureMessage", "Nope"}});
+    spin(400);
+    EXPECT_EQ(vm->dialog(), "waiting");
+    const QString txn = vm->splitBloc()->state().splitPaying->transactionId.value_or(QString());
+    publish({{"orderId", id.toStdString()}, {"orderTransactionId", txn.toStdString()}, {"status", "failed"}, {"failureMessage", "Card declined"}});
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "split"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_TRUE(toastTexts(toasts).contains("Card declined"));
+    EXPECT_EQ(vm->splitBloc()->state().paymentStep, SplitPaymentStep::initial);
+    EXPECT_FALSE(split.rows().at(0).toMap().value("paid").toBool());
+    EXPECT_EQ(printer->declined, (std::vector<QString>{txn})) << "the declined card's slip";
+    EXPECT_EQ(printer->drawers, 0);
+}
+
+// Ombrix: the receipt choice after a cash payment. A delivery that fails is shown with a retry
+// and the screen stays; once it goes out the screen closes with reload.
+TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTakenAsSent) {
+    ombrix = true;
+    signInAt(QStringLiteral("shop-nyc"));
+    struct Case {
+        const char* type;
+        const char* typed;
+        int country;
+        std::string sentTo;  // the value the back office received, "" for print
+    };
+    const std::vector<Case> cases{{"email", "Lan@Example.com", 0, "Lan@Example.com"},
+                                  {"sms", "(555)-123-4567", 2, "+845551234567"},
+                                  {"print", "", 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        demo->reset();
+        closeResults.clear();
+        printer->receipts.clear();
+        const QString id = place();
+        openScreen(id);
+        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodOf(*settings, PaymentMethodTypeEnum::cash))]});
+        vm->amountEntry()->keypadTyped(QStringLiteral("100.00"));
+        ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
+        vm->summary()->confirm();
+        ReceiptChoiceViewModel& receipt = *vm->receipt();
+        ASSERT_TRUE(waitUntil([&] { return receipt.isOpen(); }, 8000));
+        EXPECT_EQ(receipt.total(), "$69.00");
+        EXPECT_EQ(receipt.received(), "$100.00");
+        EXPECT_EQ(receipt.change(), "$31.00");
+        EXPECT_TRUE(closeResults.empty());
+
+        receipt.choose(QString::fromLatin1(c.type));
+        if (std::string(c.type) != "print") {
+            EXPECT_EQ(receipt.valueType(), QString::fromLatin1(c.type));
+            receipt.typed(QStringLiteral("(555)-123"));
+            EXPECT_FALSE(receipt.valid());
+            EXPECT_FALSE(receipt.validation().isEmpty());
+            receipt.submit();
+            receipt.typed(QString::fromLatin1(c.typed));
+            EXPECT_TRUE(receipt.valid());
+            receipt.chooseCountry(c.country);
+            ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/receipt-delivery"), R"({"fail": true})").first, 200);
+            receipt.submit();
+        } else {
+            printer->failPrints = 1;
+            receipt.choose(QStringLiteral("print"));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !receipt.failure().isEmpty(); }, 8000));
+        EXPECT_FALSE(receipt.busy());
+        EXPECT_TRUE(receipt.isOpen());
+        EXPECT_TRUE(closeResults.empty()) << "a failed delivery is not taken as sent";
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/receipt-delivery"), R"({"fail": false})").first, 200);
+        receipt.retry();
+        ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+        EXPECT_TRUE(closedWith(true));
+        EXPECT_FALSE(receipt.isOpen());
+        const auto sent = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        if (c.sentTo.empty()) {
+            EXPECT_TRUE(sent.value("data", nlohmann::json::array()).empty());
+            ASSERT_FALSE(printer->receipts.empty());
+            EXPECT_TRUE(printer->receipts.back().reprint);
+        } else {
+            ASSERT_EQ(sent.value("data", nlohmann::json::array()).size(), 1u) << sent.dump();
+            const auto& one = sent["data"][0];
+            EXPECT_EQ(one.value("displayType", ""), c.type);
+            EXPECT_EQ(one.value(std::string(c.type) == "email" ? "email" : "phoneNumber", ""), c.sentTo);
+        }
+    }
+}
+
+// The receipt choice and the split sheet as the cashier sees them.
+TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInEnglishAndVietnamese) {
+    ombrix = true;
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
+            S::load(language);
+            lang = language.left(2);
+            demo->reset();
+            signInAt(QStringLiteral("shop-nyc"));
+            closeResults.clear();
+            const QString id = place();
+            openScreen(id, c.small);
+            ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+            openDialogsUi(c);
+            vm->openSplit();
+            vm->split()->add();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitRow_2") != nullptr; }, 8000));
+            spin(400);
+            shot("split_three", c);
+            QQuickItem* row = ui->findVisible("splitRow_2");
+            const QPointF right = row->mapToScene(QPointF(row->width(), 0));
+            EXPECT_LE(right.x(), c.size.width()) << "the row lies within the canvas";
+            vm->closeSplit();
+            vm->receipt()->show(6900, 10000, 3100, [](DisplayReceiptType, QString) {}, [] {});
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptTile_print") != nullptr; }, 8000));
+            spin(400);
+            shot("receipt", c);
+            ASSERT_TRUE(ui->click("receiptTile_sms"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptSubmit") != nullptr; }, 8000));
+            vm->receipt()->typed(QStringLiteral("(555)-12"));
+            spin(400);
+            shot("receipt_sms", c);
+            vm->receipt()->closeValue();
+            vm->receipt()->failed(S().receiptNotSent());
+            spin(300);
+            shot("receipt_failed", c);
+            ui.reset();
+            root.reset();
+        }
     }
 }
 
