@@ -356,6 +356,7 @@ Item {
         }
     }
     SplitAmountSheets { vm: dialogs.vm.split }
+    PaymentActionSheets { vm: dialogs.vm }
     ReceiptChoiceSheet { vm: dialogs.vm.receipt }
     PaymentInputSheet { vm: dialogs.vm.amountEntry }
 }

@@ -73,10 +73,20 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom
                       leftMargin: 32; rightMargin: 32; topMargin: 20; bottomMargin: 32 }
             visible: !screen.vm.loadFailed
+            // A gift-card sale shows no actions: its buyer stands there.
+            PaymentActionList {
+                id: desktopActions
+                objectName: "desktopActions"
+                visible: !screen.isGiftCard
+                anchors { left: parent.left; top: parent.top }
+                width: desktopMethods.width
+                height: visible ? implicitHeight : 0
+                vm: screen.vm
+            }
             PaymentMethodList {
                 id: desktopMethods
                 objectName: "desktopMethods"
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                anchors { left: parent.left; top: desktopActions.bottom; topMargin: desktopActions.visible ? 12 : 0; bottom: parent.bottom }
                 width: Math.max(220, screen.width * 0.22)
                 vm: screen.vm.methods
             }
@@ -194,6 +204,15 @@ Rectangle {
                         id: phoneColumn
                         width: parent.width
                         spacing: 12
+                        PaymentActionList {
+                            objectName: "phoneActions"
+                            visible: !screen.isGiftCard
+                            x: 16
+                            width: parent.width - 32
+                            height: visible ? implicitHeight : 0
+                            strip: true
+                            vm: screen.vm
+                        }
                         PaymentMethodList {
                             id: phoneMethods
                             objectName: "phoneMethods"

@@ -55,7 +55,7 @@ Item {
         wrapMode: Text.WordWrap
         textFormat: Text.StyledText
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySmall
+        font.pixelSize: Theme.labelMedium
         color: Theme.hint
         text: root.vm.texts.warningInfo + "<font color=\"" + Theme.warning + "\">" + root.vm.texts.termsOfService + "</font>"
               + root.vm.texts.andSpace + "<font color=\"" + Theme.warning + "\">" + root.vm.texts.privacyPolicy + "</font>"

@@ -10,6 +10,8 @@
 #include "data/models/order/order_transaction.h"
 #include "data/remote/mqtt/payment_events.h"
 #include "generated/message_runtime.h"
+#include "data/repositories/app_repository.h"
+#include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/split_payment_bloc.h"
@@ -21,6 +23,7 @@
 #include "presentation/features/payment/payment_view_support.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 
 namespace pos {
@@ -84,6 +87,12 @@ PaymentScreenViewModel::Deps registryDeps() {
     };
     // The printing of payments registers its hook; until then nothing is printed.
     d.printer = fromRegistry<PaymentPrintHook>("payment screen");
+    d.approval = [] { return VerificationCenter::instance().verifyManager(); };
+    d.extraFees = [](std::vector<QString> selected, bool toGo) -> std::shared_ptr<ExtraFeeBloc> {
+        auto app = fromRegistry<AppRepository>("payment screen");
+        if (!app) return nullptr;
+        return std::make_shared<ExtraFeeBloc>(std::make_shared<ExtraFeeInteractorImpl>(app), std::move(selected), toGo);
+    };
     d.announcePaid = [](double cents) {
         if (auto sound = fromRegistry<NotificationSoundCubit>("payment screen")) sound->notiOrderPaid(cents);
     };
@@ -166,6 +175,8 @@ void PaymentScreenViewModel::wirePieces() {
     connect(splitVm_.get(), &SplitPaymentViewModel::onlineWaitStarted, this, &PaymentScreenViewModel::onShareWaitStarted);
     connect(splitVm_.get(), &SplitPaymentViewModel::paidInFull, this, &PaymentScreenViewModel::onSplitPaidInFull);
     receipt_ = std::make_unique<ReceiptChoiceViewModel>();
+    actions_ = std::make_unique<PaymentActionsViewModel>(deps_.payment, deps_.user, deps_.approval, deps_.extraFees);
+    giftCards_ = std::make_unique<GiftCardRedeemViewModel>(deps_.payment);
     connect(receipt_.get(), &ReceiptChoiceViewModel::changed, this, &PaymentScreenViewModel::changed);
     connect(summary_.get(), &PaymentSummaryViewModel::quickSplitStarted, this, [this] { openSplit(); });
     connect(summary_.get(), &PaymentSummaryViewModel::quickSplitFailed, this,
@@ -201,6 +212,8 @@ void PaymentScreenViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
     splitVm_->setToasts(t);
+    actions_->setToasts(t);
+    giftCards_->setToasts(t);
     Q_EMIT changed();
 }
 

@@ -15,6 +15,8 @@
 //   comes back on its own (with a check on its return for what was missed meanwhile).
 #include "common/core/state_holder.h"
 #include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/gift_card_redeem_view_model.h"
+#include "presentation/features/payment/payment_actions_view_model.h"
 #include "presentation/features/payment/payment_amount_entry_view_model.h"
 #include "presentation/features/payment/payment_check_countdown.h"
 #include "presentation/features/payment/payment_panels_view_model.h"
@@ -121,6 +123,8 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(pos::PaymentAmountEntryViewModel* amountEntry READ amountEntry CONSTANT)
     Q_PROPERTY(pos::SplitPaymentViewModel* split READ split CONSTANT)
     Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
+    Q_PROPERTY(pos::PaymentActionsViewModel* actions READ actions CONSTANT)
+    Q_PROPERTY(pos::GiftCardRedeemViewModel* giftCards READ giftCards CONSTANT)
 public:
     using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
     struct Deps {
@@ -135,6 +139,8 @@ public:
         std::function<QString()> shopId;          // the signed-in user's current shop
         // Closes the screen with its result (default: the root navigator's "/payment" page).
         std::function<void(QVariant result)> closeScreen;
+        PaymentActionsViewModel::Approval approval;     // a manager's approval of a discount
+        PaymentActionsViewModel::ExtraFeesOf extraFees;  // the fees of one extra-fee sheet
         std::chrono::milliseconds countdownTick{1000};
         // Tablets keep the loading overlay this long after the payment stops loading.
         std::chrono::milliseconds overlayLinger{300};
@@ -180,6 +186,8 @@ public:
     PaymentAmountEntryViewModel* amountEntry() const { return amountEntry_.get(); }
     SplitPaymentViewModel* split() const { return splitVm_.get(); }
     ReceiptChoiceViewModel* receipt() const { return receipt_.get(); }
+    PaymentActionsViewModel* actions() const { return actions_.get(); }
+    GiftCardRedeemViewModel* giftCards() const { return giftCards_.get(); }
 
     // After the first layout: reads the order and the split data, and chooses the one method.
     Q_INVOKABLE void start();
@@ -276,6 +284,8 @@ private:
     std::unique_ptr<PaymentAmountEntryViewModel> amountEntry_;
     std::unique_ptr<SplitPaymentViewModel> splitVm_;
     std::unique_ptr<ReceiptChoiceViewModel> receipt_;
+    std::unique_ptr<PaymentActionsViewModel> actions_;
+    std::unique_ptr<GiftCardRedeemViewModel> giftCards_;
     QTimer overlayTimer_;
     bool overlayFromState_ = false;
     Subscription stateSub_;
