@@ -24,6 +24,7 @@
 #include "data/repositories/payment_repository.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
+#include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"
@@ -91,6 +92,22 @@ public:
     void printQrCode(const std::optional<QString>&, const std::optional<QString>&, PaymentCallback done) override {
         ++qrPrints;
         done(QStringLiteral("no_equipment_setting"));
+    }
+};
+
+// The shop's extra fees as the management list gives them.
+class ListedExtraFees final : public ExtraFeeInteractor {
+public:
+    QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override {
+        ExtraFee service;
+        service.id = QStringLiteral("fee-service");
+        service.name = QStringLiteral("Service");
+        service.isPercent = true;
+        service.percent = 5;
+        BaseResponse<std::vector<ExtraFee>> r;
+        r.data = std::vector<ExtraFee>{service};
+        r.isSuccess = true;
+        co_return r;
     }
 };
 
@@ -205,6 +222,14 @@ protected:
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
         d.isOmbrix = [this] { return ombrix; };
+        d.user = user;
+        d.approval = [this]() -> QCoro::Task<QString> {
+            ++approvals;
+            co_return QStringLiteral("user-manager");
+        };
+        d.extraFees = [](std::vector<QString> selected, bool toGo) {
+            return std::make_shared<ExtraFeeBloc>(std::make_shared<ListedExtraFees>(), std::move(selected), toGo);
+        };
         const QString shop = shopId;
         d.shopId = [shop] { return shop; };
         d.closeScreen = [this](QVariant result) { closeResults.push_back(result); };
@@ -275,6 +300,8 @@ protected:
     QString shopId;
     QString lang = QStringLiteral("en");
     bool ombrix = false;
+    int approvals = 0;
+    std::shared_ptr<UserCubit> user = std::make_shared<UserCubit>(nullptr, nullptr);
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<OrderRepositoryImpl> orders;
     std::shared_ptr<PaymentInteractor> interactor;
@@ -1046,6 +1073,119 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInEnglis
             root.reset();
         }
     }
+}
+
+// A code redeemed at payment: too short, looked up, its amount held to what is left to pay,
+// refused a second time, then paying part of the order beside the cash.
+TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    GiftCardRedeemViewModel& cards = *vm->giftCards();
+    cards.openSheet();
+    cards.codeTyped(QStringLiteral("GIFT1"));
+    cards.addCode();
+    EXPECT_TRUE(toastTexts(toasts).contains(S().redeemCodeInvalid()));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/gift-card/gift-card-code/"), 0) << "a short code is not looked up";
+    cards.codeTyped(QStringLiteral("NO-SUCH-CODE"));
+    cards.addCode();
+    ASSERT_TRUE(waitUntil([&] { return !cards.busy(); }, 8000));
+    EXPECT_FALSE(cards.amountOpen());
+
+    cards.codeTyped(QStringLiteral("  GIFT-0001 "));
+    cards.addCode();
+    ASSERT_TRUE(waitUntil([&] { return cards.amountOpen(); }, 8000));
+    EXPECT_EQ(cards.amountText(), "69.00") << "the smaller of what is left to pay and the remaining 75.00";
+    cards.amountTyped(QStringLiteral("100.00"));
+    EXPECT_EQ(cards.amountText(), "69.00") << "more than the payment falls back to it";
+    cards.amountTyped(QStringLiteral("30.00"));
+    cards.applyAmount();
+    ASSERT_TRUE(waitUntil([&] { return !cards.amountOpen(); }, 8000));
+    EXPECT_TRUE(cards.code().isEmpty()) << "the field is cleared once the code is applied";
+    ASSERT_EQ(cards.codes().size(), 1);
+    EXPECT_EQ(cards.codes()[0].toMap().value("used").toString(), S().youUsedValue(QStringLiteral("$30.00")));
+
+    cards.codeTyped(QStringLiteral("GIFT-0001"));
+    cards.addCode();
+    ASSERT_TRUE(waitUntil([&] { return !cards.busy(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().giftCardAlreadyApplied()));
+    EXPECT_FALSE(cards.amountOpen()) << "the code is not applied twice";
+    ASSERT_EQ(cards.codes().size(), 1);
+    cards.editCode(cards.codes()[0].toMap().value("id").toString());
+    EXPECT_EQ(cards.amountText(), "30.00") << "its line edits the amount it pays";
+    cards.closeAmount();
+    cards.closeSheet();
+
+    // The rest in cash.
+    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->amountEntry()->keypadTyped(QStringLiteral("39.00"));
+    ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+    const Order paid = read(id);
+    EXPECT_EQ(paid.status, OrderStatusEnum::completed);
+    EXPECT_DOUBLE_EQ(paid.giftCardAmount.value_or(0), 3000);
+}
+
+// The discount at payment (after the manager's approval), a coupon that does not exist, and the
+// order's extra fees.
+TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
+    signInAt(QStringLiteral("shop-nyc"));
+    UserState st;
+    st.user = makeUser(QStringLiteral("user-cashier"), {UserPermissionEnum::kiosk_discount});
+    st.currentShop = makeShop(QStringLiteral("shop-nyc"));
+    user->emitState(st);
+    const QString id = place();
+    openScreen(id);
+    PaymentActionsViewModel& actions = *vm->actions();
+    ASSERT_TRUE(actions.orderActions());
+    ASSERT_TRUE(actions.discountEnabled());
+    actions.openDiscount();
+    ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
+    EXPECT_EQ(approvals, 1) << "without the right to skip it, a manager approves";
+    EXPECT_EQ(actions.approvedBy(), std::optional<QString>(QStringLiteral("user-manager")));
+    EXPECT_EQ(actions.tab(), 0);
+    actions.valueTyped(QStringLiteral("150"));
+    actions.confirmDiscount();
+    EXPECT_TRUE(toastTexts(toasts).contains(S().discountInvalid()));
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 0);
+    actions.suggest(10);
+    actions.reasonTyped(QStringLiteral("Regular"));
+    actions.confirmDiscount();
+    ASSERT_TRUE(waitUntil([&] { return !actions.discountOpen(); }, 8000));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& o = vm->paymentBloc()->state().order;
+        return o && o->grandTotal < 6900 && vm->paymentBloc()->state().discount;
+    }, 8000)) << "the order is priced again with the discount";
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 1);
+
+    // Opened again, it shows the discount given, and the coupon tab keeps the discount typed.
+    actions.openDiscount();
+    ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
+    EXPECT_TRUE(actions.percent());
+    EXPECT_EQ(actions.valueText(), "10");
+    EXPECT_EQ(actions.reasonText(), "Regular");
+    actions.chooseTab(1);
+    actions.couponTyped(QStringLiteral("NOPE"));
+    actions.applyCoupon();
+    ASSERT_TRUE(waitUntil([&] { return !actions.busy(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().couponCodeNotFound()));
+    actions.chooseTab(0);
+    EXPECT_EQ(actions.valueText(), "10");
+    actions.closeDiscount();
+
+    actions.openExtraFees();
+    ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
+    EXPECT_FALSE(actions.fees()[0].toMap().value("chosen").toBool());
+    actions.toggleFee(QStringLiteral("fee-service"));
+    ASSERT_TRUE(waitUntil([&] { return actions.fees()[0].toMap().value("chosen").toBool(); }));
+    actions.confirmExtraFees();
+    ASSERT_TRUE(waitUntil([&] { return !actions.extraFeeOpen(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().updateExtraFeeSuccessfully()));
+    EXPECT_EQ(read(id).extraFeeIds, (std::vector<QString>{QStringLiteral("fee-service")}));
+    actions.openExtraFees();
+    ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
+    EXPECT_TRUE(actions.fees()[0].toMap().value("chosen").toBool()) << "a new sheet starts from the order's fees";
 }
 
 }  // namespace
