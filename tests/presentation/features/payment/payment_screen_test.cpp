@@ -24,7 +24,10 @@
 #include "data/repositories/payment_repository.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
+#include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/features/payment/gift_card_sale_view_model.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"
@@ -109,6 +112,22 @@ public:
         r.isSuccess = true;
         co_return r;
     }
+};
+
+// The gift-card sale placed at the signed-in shop through the demo's orders.
+class ShopGCCart final : public GCCartInteractor {
+public:
+    ShopGCCart(QString shop, std::shared_ptr<OrderRepository> orders) : shop_(std::move(shop)), orders_(std::move(orders)) {}
+    std::optional<Shop> getShop() override {
+        Shop s;
+        s.shopId = shop_;
+        return s;
+    }
+    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override { return orders_->placeOrder(std::move(request)); }
+
+private:
+    QString shop_;
+    std::shared_ptr<OrderRepository> orders_;
 };
 
 QStringList toastTexts(const ToastCenter& toasts) {
@@ -1186,6 +1205,147 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     actions.openExtraFees();
     ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
     EXPECT_TRUE(actions.fees()[0].toMap().value("chosen").toBool()) << "a new sheet starts from the order's fees";
+}
+
+// Gift cards sold through the gift-card cart: lines merge by card, the detail sheet sets the
+// quantity, the sale is placed to be paid later and its payment takes it.
+TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
+    signInAt(QStringLiteral("shop-nyc"));
+    auto cards = std::make_shared<GiftCardBloc>(
+        std::make_shared<GiftCardInteractorImpl>(std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client))),
+        std::chrono::milliseconds(0));
+    auto cart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
+    std::vector<std::pair<QString, bool>> opened;
+    GiftCardSaleViewModel sale(cards, cart, user, [&](const QString& id, bool small) { opened.emplace_back(id, small); });
+    sale.setToasts(&toasts);
+    sale.start();
+    ASSERT_TRUE(waitUntil([&] { return sale.cards().size() == 2; }, 8000));
+    EXPECT_EQ(sale.cards()[0].toMap().value("badge").toString(), "12 months");
+    EXPECT_FALSE(sale.canPlace()) << "an empty cart places nothing";
+
+    sale.addCard(0);
+    sale.addCard(0);
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().size() == 1 && sale.lines()[0].toMap().value("quantity").toInt() == 2; }));
+    sale.openCard(1);
+    ASSERT_TRUE(sale.detailOpen());
+    EXPECT_EQ(sale.quantity(), 1);
+    sale.changeQuantity(0);
+    EXPECT_EQ(sale.quantity(), 1) << "a new card takes at least one";
+    sale.changeQuantity(2);
+    EXPECT_EQ(sale.detailAmount(), "$600.00");
+    sale.confirmDetail();
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().size() == 2; }));
+    sale.openLine(sale.lines()[0].toMap().value("uuid").toString());
+    EXPECT_EQ(sale.quantity(), 2) << "a line opens on its quantity";
+    EXPECT_EQ(sale.detailButton(), S().editItem());
+    sale.changeQuantity(3);
+    sale.confirmDetail();
+    ASSERT_TRUE(waitUntil([&] { return sale.lines()[0].toMap().value("quantity").toInt() == 3; }));
+    EXPECT_EQ(sale.total(), "$900.00");
+    const QString second = sale.lines()[1].toMap().value("uuid").toString();
+    sale.stepLine(second, false);
+    sale.stepLine(second, false);
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().size() == 1; })) << "a line of one goes with its last step down";
+    EXPECT_EQ(sale.total(), "$300.00");
+
+    sale.placeOrder();
+    ASSERT_TRUE(waitUntil([&] { return !opened.empty(); }, 8000));
+    EXPECT_FALSE(opened[0].second);
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().isEmpty(); })) << "the cart is emptied once placed";
+    EXPECT_TRUE(toastTexts(toasts).contains(S().orderSuccess()));
+    const Order placed = read(opened[0].first);
+    EXPECT_EQ(placed.orderItemType, OrderItemTypeEnum::gift_card);
+    EXPECT_DOUBLE_EQ(placed.grandTotal, 30000);
+
+    openScreen(opened[0].first);
+    choose(PaymentMethodTypeEnum::cash);
+    vm->amountEntry()->keypadTyped(QStringLiteral("300.00"));
+    ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+    EXPECT_EQ(read(opened[0].first).status, OrderStatusEnum::completed);
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/payment-gift-card"), 1);
+}
+
+// The gift-card screen, the payment's action sheets and the invoice page on both canvases.
+TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInEnglishAndVietnamese) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
+            S::load(language);
+            lang = language.left(2);
+            demo->reset();
+            signInAt(QStringLiteral("shop-nyc"));
+            UserState st;
+            st.user = makeUser(QStringLiteral("user-manager"), {UserPermissionEnum::kiosk_discount, UserPermissionEnum::kiosk_by_pass_verify_pin,
+                                                                UserPermissionEnum::kiosk_create_order});
+            user->emitState(st);
+            const QString id = place();
+            openScreen(id, c.small);
+            openDialogsUi(c);
+            vm->giftCards()->openSheet();
+            vm->giftCards()->codeTyped(QStringLiteral("GIFT-0001"));
+            vm->giftCards()->addCode();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardApply") != nullptr; }, 8000));
+            spin(400);
+            shot("gift_card_amount", c);
+            vm->giftCards()->applyAmount();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardCode_0") != nullptr && !vm->giftCards()->amountOpen(); }, 8000));
+            spin(400);
+            shot("gift_card", c);
+            vm->giftCards()->closeSheet();
+            vm->actions()->openDiscount();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("discountConfirm") != nullptr; }, 8000));
+            vm->actions()->suggest(20);
+            spin(400);
+            shot("discount", c);
+            vm->actions()->chooseTab(1);
+            spin(300);
+            shot("coupon", c);
+            vm->actions()->closeDiscount();
+            vm->actions()->openExtraFees();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("extraFee_0") != nullptr; }, 8000));
+            spin(400);
+            shot("extra_fee", c);
+            vm->actions()->closeExtraFees();
+            ui.reset();
+            root.reset();
+
+            // The screen with its action list.
+            getIt().reset();
+            getIt().registerSingleton<PaymentInteractor>(interactor);
+            getIt().registerSingleton<SettingCubit>(settings);
+            getIt().registerSingleton<UserCubit>(user);
+            payment_feature::registerModule(RouteRegistry::instance());
+            auto gcCart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
+            getIt().registerSingleton<GCCartBloc>(gcCart);
+            auto gcClient = client;
+            getIt().registerFactory<GiftCardBloc>([gcClient] {
+                return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
+                    std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
+            });
+            layout = std::make_unique<LayoutSwitch>(c.small);
+            AppRootOptions o;
+            o.prepareWindow = false;
+            root = std::make_unique<AppRoot>(o);
+            ui = std::make_unique<QuickFixture>();
+            root->installInto(ui->engine().rootContext());
+            ui->setContextObject("AppHandler", layout.get());
+            ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
+                << ui->errors().toStdString();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCard_1") != nullptr; }, 8000));
+            ASSERT_TRUE(ui->click("giftCardAdd_0"));
+            ASSERT_TRUE(ui->waitFor([&] { return !gcCart->state().items.empty(); }, 8000));
+            spin(500);
+            shot("gift_card_screen", c);
+            ASSERT_TRUE(ui->click("giftCard_1"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardDetailConfirm") != nullptr; }, 8000));
+            spin(400);
+            shot("gift_card_detail", c);
+            ui.reset();
+            root.reset();
+        }
+    }
 }
 
 }  // namespace
