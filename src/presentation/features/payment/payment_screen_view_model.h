@@ -15,6 +15,7 @@
 //   comes back on its own (with a check on its return for what was missed meanwhile).
 #include "common/core/state_holder.h"
 #include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/customer_info_view_model.h"
 #include "presentation/features/payment/gift_card_redeem_view_model.h"
 #include "presentation/features/payment/payment_actions_view_model.h"
 #include "presentation/features/payment/payment_amount_entry_view_model.h"
@@ -125,6 +126,7 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
     Q_PROPERTY(pos::PaymentActionsViewModel* actions READ actions CONSTANT)
     Q_PROPERTY(pos::GiftCardRedeemViewModel* giftCards READ giftCards CONSTANT)
+    Q_PROPERTY(pos::CustomerInfoViewModel* customerInfo READ customerInfo CONSTANT)
 public:
     using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
     struct Deps {
@@ -188,6 +190,7 @@ public:
     ReceiptChoiceViewModel* receipt() const { return receipt_.get(); }
     PaymentActionsViewModel* actions() const { return actions_.get(); }
     GiftCardRedeemViewModel* giftCards() const { return giftCards_.get(); }
+    CustomerInfoViewModel* customerInfo() const { return customerInfo_.get(); }
 
     // After the first layout: reads the order and the split data, and chooses the one method.
     Q_INVOKABLE void start();
@@ -286,6 +289,7 @@ private:
     std::unique_ptr<ReceiptChoiceViewModel> receipt_;
     std::unique_ptr<PaymentActionsViewModel> actions_;
     std::unique_ptr<GiftCardRedeemViewModel> giftCards_;
+    std::unique_ptr<CustomerInfoViewModel> customerInfo_;
     QTimer overlayTimer_;
     bool overlayFromState_ = false;
     Subscription stateSub_;
