@@ -51,7 +51,7 @@ QString PaymentActionsTexts::couponHint() const { return s().inputCouponCode(); 
 QString PaymentActionsTexts::apply() const { return s().apply(); }
 QString PaymentActionsTexts::confirm() const { return s().confirm(); }
 QString PaymentActionsTexts::currencySymbol() const {
-    return shopContext().currency == Currency::vnd ? QString(kDongSign) : QStringLiteral("$");
+    return shopContext().currency == Currency::vnd ? QString(QChar(0x0111)) : QStringLiteral("$");
 }
 
 PaymentActionsViewModel::PaymentActionsViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<UserCubit> user,
