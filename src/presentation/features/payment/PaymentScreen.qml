@@ -220,11 +220,11 @@ Rectangle {
                             strip: true
                             vm: screen.vm
                         }
-                        PaymentMethodList {
+                        PaymentMethodStrip {
                             id: phoneMethods
                             objectName: "phoneMethods"
-                            width: parent.width
-                            shrinkWrap: true
+                            x: 16
+                            width: parent.width - 32
                             vm: screen.vm.methods
                         }
                         PaymentInputRows {
