@@ -136,7 +136,7 @@ void CustomerInfoViewModel::nameTyped(const QString& text) {
     nameEdited_ = true;
     Q_EMIT changed();
     if (!nameError().isEmpty()) return;
-    pushCustomer();
+    pushField(Field::name);
 }
 
 void CustomerInfoViewModel::emailTyped(const QString& text) {
@@ -144,7 +144,7 @@ void CustomerInfoViewModel::emailTyped(const QString& text) {
     emailEdited_ = true;
     Q_EMIT changed();
     if (!emailError().isEmpty()) return;
-    pushCustomer();
+    pushField(Field::email);
 }
 
 void CustomerInfoViewModel::phoneTyped(const QString& text) {
@@ -152,27 +152,41 @@ void CustomerInfoViewModel::phoneTyped(const QString& text) {
     phoneEdited_ = true;
     Q_EMIT changed();
     if (!phoneError().isEmpty()) return;
-    pushCustomer();
+    pushField(Field::phone);
 }
 
-// A valid field goes to the selected customer (its id, code and names otherwise stay).
-void CustomerInfoViewModel::pushCustomer() {
+// A valid field goes alone to the selected customer (its id, code and other fields stay).
+void CustomerInfoViewModel::pushField(Field field) {
     if (!payment_) return;
     const Customer current = payment_->state().selectCustomer.value_or(Customer{});
     Customer next = current;
-    next.fullName = name_;
-    next.email = email_;
-    next.phoneNumber = digitsOf(phone_);
-    const bool same = CustomerExt::name(current) == name_ && current.email.value_or(QString()) == email_ &&
-                      current.phoneNumber.value_or(QString()) == digitsOf(phone_);
-    if (!same) payment_->add(UpdateCustomerEvent{next});
+    switch (field) {
+    case Field::name:
+        if (CustomerExt::name(current) == name_) return;
+        next.fullName = name_;
+        break;
+    case Field::email:
+        if (current.email.value_or(QString()) == email_) return;
+        next.email = email_;
+        break;
+    case Field::phone:
+        if (current.phoneNumber.value_or(QString()) == digitsOf(phone_)) return;
+        next.phoneNumber = digitsOf(phone_);
+        break;
+    }
+    payment_->add(UpdateCustomerEvent{next});
 }
 
 bool CustomerInfoViewModel::confirm() {
     nameEdited_ = emailEdited_ = phoneEdited_ = true;
     Q_EMIT changed();
     if (!valid()) return false;
-    pushCustomer();
+    const Customer current = payment_ ? payment_->state().selectCustomer.value_or(Customer{}) : Customer{};
+    Customer next = current;
+    next.fullName = name_;
+    next.email = email_;
+    next.phoneNumber = digitsOf(phone_);
+    if (payment_ && next != current) payment_->add(UpdateCustomerEvent{next});
     return true;
 }
 

@@ -89,7 +89,8 @@ Q_SIGNALS:
 private:
     void onState(const PaymentState& st);
     void fillFrom(const PaymentState& st);
-    void pushCustomer();
+    enum class Field { name, email, phone };
+    void pushField(Field field);
 
     std::shared_ptr<PaymentBloc> payment_;
     std::unique_ptr<CustomerInfoTexts> texts_ = std::make_unique<CustomerInfoTexts>();
