@@ -31,7 +31,7 @@ void receipt(demo::DemoServer& server, const char* path, const char* kind, const
         if (needsOrder && !o::find(o::store(server, who->shopId), id)) return o::orderNotFound(req);
         const QString displayType = req.queryValue(QStringLiteral("displayType")).value_or(QString());
         if (needsOrder && (displayType == QLatin1String("email") || displayType == QLatin1String("sms"))) {
-            if (server.state().value("receiptDeliveryFails", false))
+            if (server.state().is_object() && server.state().value("receiptDeliveryFails", false))
                 return demo::error(502, QStringLiteral("receipt_not_sent"), QStringLiteral("The receipt could not be sent"), req.path);
             const auto field = [&req](const char* key) {
                 const auto v = req.queryValue(QString::fromLatin1(key));
