@@ -1006,6 +1006,13 @@ void PaymentScreenViewModel::openSplit() {
     if (splitOpen_) return;
     splitOpen_ = true;
     Q_EMIT changed();
+    // The shares are rebuilt from the back end when the payment knows another unpaid amount.
+    if (!deps_.payment || !deps_.split) return;
+    const auto& paying = deps_.payment->state().order;
+    const auto& splitting = deps_.split->state().order;
+    const auto unpaid = [](const std::optional<Order>& o) { return o ? std::optional<double>(OrderExt::unpaidAmount(*o)) : std::nullopt; };
+    if (unpaid(paying) != unpaid(splitting))
+        deps_.split->add(GetPaymentOrderEvent{paying ? paying->id.value_or(QString()) : QString()});
 }
 
 void PaymentScreenViewModel::closeSplit() {
