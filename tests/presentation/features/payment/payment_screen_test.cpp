@@ -894,6 +894,11 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     split.add();
     ASSERT_TRUE(waitUntil([&] { return split.count() == 3; }));
     const auto share = [&](int i) { return split.rows().at(i).toMap(); };
+    // Paid as the holder counts it (a row is also locked while its payment runs).
+    const auto paid = [&](int i) {
+        const SplitPayment* p = SplitPaymentStateExt::find(vm->splitBloc()->state(), share(i).value("id").toString());
+        return p && p->isPaid;
+    };
     const auto setAmount = [&](int i, const char* amount) {
         split.openAmount(share(i).value("id").toString());
         split.amountTyped(QString::fromLatin1(amount));
@@ -912,7 +917,7 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     split.pay(share(0).value("id").toString());
     ASSERT_TRUE(split.cashSheetOpen());
     split.confirmCash();
-    ASSERT_TRUE(waitUntil([&] { return share(0).value("paid").toBool(); }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return paid(0); }, 8000));
     ASSERT_EQ(printer->receipts.size(), 1u);
     EXPECT_TRUE(printer->receipts[0].transactionId.has_value());
     EXPECT_TRUE(printer->receipts[0].reprint) << "a share's receipt sends no kitchen ticket";
@@ -929,10 +934,10 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_GT(authorizationChecks(), checksBefore) << "the pushed success was confirmed first";
     EXPECT_EQ(vm->reader(), nullptr);
-    EXPECT_FALSE(share(1).value("paid").toBool()) << "not paid before the signature";
+    EXPECT_FALSE(paid(1)) << "not paid before the signature";
     vm->signatureTip()->chooseSuggestion(0);  // 15 % of 30.00
     vm->sign(QStringLiteral("iVBORw0KGgo="));
-    ASSERT_TRUE(waitUntil([&] { return share(1).value("paid").toBool(); }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return paid(1); }, 8000));
     EXPECT_EQ(vm->dialog(), "split");
     EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 1);
     ASSERT_EQ(printer->receipts.size(), 2u);
@@ -975,7 +980,7 @@ TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMes
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "split"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_TRUE(toastTexts(toasts).contains("Card declined"));
     EXPECT_EQ(vm->splitBloc()->state().paymentStep, SplitPaymentStep::initial);
-    EXPECT_FALSE(split.rows().at(0).toMap().value("paid").toBool());
+    EXPECT_FALSE(split.rows().at(0).toMap().value("paid").toBool()) << "payable again";
     EXPECT_EQ(printer->declined, (std::vector<QString>{txn})) << "the declined card's slip";
     EXPECT_EQ(printer->drawers, 0);
 }
