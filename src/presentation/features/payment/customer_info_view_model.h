@@ -42,7 +42,8 @@ Q_SIGNALS:
 
 class CustomerInfoViewModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the payment screen")
     Q_PROPERTY(bool giftCardSale READ giftCardSale NOTIFY changed)
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     Q_PROPERTY(QVariantMap found READ found NOTIFY changed)  // {name, info} or empty

@@ -38,7 +38,8 @@ Q_SIGNALS:
 
 class GiftCardRedeemViewModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the payment screen")
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString code READ code NOTIFY changed)

@@ -53,7 +53,8 @@ Q_SIGNALS:
 
 class PaymentActionsViewModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the payment screen")
     Q_PROPERTY(bool giftCardWarning READ giftCardWarning NOTIFY changed)
     Q_PROPERTY(bool orderActions READ orderActions NOTIFY changed)  // nothing of the order paid yet
     Q_PROPERTY(bool discountEnabled READ discountEnabled NOTIFY changed)

@@ -60,7 +60,8 @@ Q_SIGNALS:
 
 class ReceiptChoiceViewModel : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the payment screen")
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
     Q_PROPERTY(bool hasTotal READ hasTotal NOTIFY changed)
     Q_PROPERTY(bool hasReceived READ hasReceived NOTIFY changed)
