@@ -38,7 +38,10 @@ TEST(InvoiceToken, OnlyPagesOfTheInvoiceAddressItselfReceiveIt) {
 
 struct InvoiceRig {
     explicit InvoiceRig(std::optional<QString> token)
-        : vm(kInvoice, [token]() -> QCoro::Task<std::optional<QString>> { co_return token; }),
+        : vm(kInvoice, [token]() -> QCoro::Task<std::optional<QString>> {
+              const std::optional<QString> stored = token;
+              co_return stored;
+          }),
           scripts(&handler, &WebviewHandler::runJavaScriptRequested),
           loads(&handler, &WebviewHandler::loadRequested) {}
     WebviewHandler handler;
