@@ -78,7 +78,7 @@ TEST(InvoicePage, WithoutATokenThePageNeverOpensAndAnEmptyOneNeverSignsIn) {
     spin(50);
     EXPECT_FALSE(none.vm.ready()) << "signed out: the progress indicator stays";
 
-    InvoiceRig empty(QString());
+    InvoiceRig empty{QString()};
     empty.vm.start();
     ASSERT_TRUE(waitUntil([&] { return empty.vm.ready(); }));
     empty.vm.onCreateHandler(&empty.handler);
