@@ -947,9 +947,9 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     // The terminal share finishes the order: its receipt, the order's receipt, the sheet closes.
     split.pay(share(2).value("id").toString());
     ASSERT_TRUE(waitUntil([&] { return !vm->splitOpen(); }, 8000));
-    const Order paid = read(id);
-    EXPECT_EQ(paid.status, OrderStatusEnum::completed);
-    EXPECT_DOUBLE_EQ(OrderExt::tipAmount(paid), 450);
+    const Order settled = read(id);
+    EXPECT_EQ(settled.status, OrderStatusEnum::completed);
+    EXPECT_DOUBLE_EQ(OrderExt::tipAmount(settled), 450);
     ASSERT_EQ(printer->receipts.size(), 4u);
     EXPECT_TRUE(printer->receipts[3].splitDone);
     EXPECT_FALSE(printer->receipts[3].reprint) << "the whole order's receipt sends the kitchen tickets";
