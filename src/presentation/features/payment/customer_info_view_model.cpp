@@ -65,6 +65,7 @@ void CustomerInfoViewModel::onState(const PaymentState& st) {
         }
     } else if (filled_ && id != selectedId_) {
         selectedId_ = id;
+        sent_.reset();
         fillFrom(st);
     }
     Q_EMIT changed();
@@ -158,7 +159,7 @@ void CustomerInfoViewModel::phoneTyped(const QString& text) {
 // A valid field goes alone to the selected customer (its id, code and other fields stay).
 void CustomerInfoViewModel::pushField(Field field) {
     if (!payment_) return;
-    const Customer current = payment_->state().selectCustomer.value_or(Customer{});
+    const Customer current = base();
     Customer next = current;
     switch (field) {
     case Field::name:
@@ -174,19 +175,30 @@ void CustomerInfoViewModel::pushField(Field field) {
         next.phoneNumber = digitsOf(phone_);
         break;
     }
-    payment_->add(UpdateCustomerEvent{next});
+    send(next);
+}
+
+// The holder takes the events in turn: the customer last sent is the one the next field changes.
+Customer CustomerInfoViewModel::base() const {
+    if (sent_) return *sent_;
+    return payment_ ? payment_->state().selectCustomer.value_or(Customer{}) : Customer{};
+}
+
+void CustomerInfoViewModel::send(const Customer& customer) {
+    sent_ = customer;
+    payment_->add(UpdateCustomerEvent{customer});
 }
 
 bool CustomerInfoViewModel::confirm() {
     nameEdited_ = emailEdited_ = phoneEdited_ = true;
     Q_EMIT changed();
     if (!valid()) return false;
-    const Customer current = payment_ ? payment_->state().selectCustomer.value_or(Customer{}) : Customer{};
+    const Customer current = base();
     Customer next = current;
     next.fullName = name_;
     next.email = email_;
     next.phoneNumber = digitsOf(phone_);
-    if (payment_ && next != current) payment_->add(UpdateCustomerEvent{next});
+    if (payment_ && next != current) send(next);
     return true;
 }
 

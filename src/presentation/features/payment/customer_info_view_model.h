@@ -4,6 +4,7 @@
 // and e-mail required, the phone optional in the mask "(000)-000-0000"). Valid changes go to the
 // payment's selected customer; attaching or removing a customer refills the form.
 #include "common/core/state_holder.h"
+#include "data/models/order/customer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -92,6 +93,8 @@ private:
     void fillFrom(const PaymentState& st);
     enum class Field { name, email, phone };
     void pushField(Field field);
+    Customer base() const;
+    void send(const Customer& customer);
 
     std::shared_ptr<PaymentBloc> payment_;
     std::unique_ptr<CustomerInfoTexts> texts_ = std::make_unique<CustomerInfoTexts>();
@@ -106,6 +109,7 @@ private:
     bool emailEdited_ = false;
     bool phoneEdited_ = false;
     int formVersion_ = 0;
+    std::optional<Customer> sent_;  // the customer last handed to the holder
 };
 
 }  // namespace pos

@@ -38,24 +38,28 @@ TEST(PaymentCustomerInfo, TheFormFollowsTheBuyerAndOnlyValidFieldsReachThePaymen
     EXPECT_EQ(form.phone(), "(555)-123-4567") << "ten digits take the mask's shape";
     EXPECT_TRUE(form.valid());
     EXPECT_TRUE(form.nameError().isEmpty()) << "nothing is shown before a change";
+    const std::optional<Customer> loaded = payment->state().selectCustomer;
 
     form.emailTyped(QStringLiteral("not-an-address"));
     EXPECT_EQ(form.emailError(), S().validEmail());
     EXPECT_FALSE(form.valid());
     spin(20);
-    EXPECT_FALSE(payment->state().selectCustomer) << "an invalid field changes nothing";
+    EXPECT_EQ(payment->state().selectCustomer, loaded) << "an invalid field changes nothing";
     form.phoneTyped(QStringLiteral("(555)-12"));
     EXPECT_EQ(form.phoneError(), S().validPhone());
     form.phoneTyped(QStringLiteral("(555)-765-4321"));
     form.emailTyped(QStringLiteral("Buyer@Example.com"));
-    ASSERT_TRUE(waitUntil([&] { return payment->state().selectCustomer.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return payment->state().selectCustomer->email == QStringLiteral("Buyer@Example.com"); }));
     EXPECT_EQ(payment->state().selectCustomer->email, std::optional<QString>(QStringLiteral("Buyer@Example.com")));
     EXPECT_EQ(payment->state().selectCustomer->phoneNumber, std::optional<QString>(QStringLiteral("5557654321")))
         << "the phone goes as its digits";
-    EXPECT_FALSE(payment->state().selectCustomer->fullName.has_value()) << "a field not changed stays as it was";
-    EXPECT_TRUE(form.confirm());
     EXPECT_EQ(payment->state().selectCustomer->fullName, std::optional<QString>(QStringLiteral("Guest Buyer")))
-        << "going on takes the whole form";
+        << "a field not changed stays as it was";
+    form.nameTyped(QStringLiteral("Buyer Name"));
+    EXPECT_TRUE(form.confirm());
+    ASSERT_TRUE(waitUntil([&] { return payment->state().selectCustomer->fullName == QStringLiteral("Buyer Name"); }));
+    EXPECT_EQ(payment->state().selectCustomer->phoneNumber, std::optional<QString>(QStringLiteral("5557654321")))
+        << "fields sent one after another all stay";
 
     // A customer found by code: attaching it refills the form.
     const int before = form.formVersion();
