@@ -52,7 +52,7 @@ Rectangle {
             radius: 10
             color: "#F3F6F8"
             KitSpinner { visible: panel.vm.searching; anchors.centerIn: parent; width: 24; height: 24 }
-            MaterialIcon { visible: !panel.vm.searching && panel.vm.found.name === undefined; anchors.centerIn: parent; name: "person_search"; color: "#CBD2D9" }
+            MaterialIcon { visible: !panel.vm.searching && panel.vm.found.name === undefined; anchors.centerIn: parent; name: "search"; color: "#CBD2D9" }
             Column {
                 visible: !panel.vm.searching && panel.vm.found.name !== undefined
                 anchors { left: parent.left; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }

@@ -247,7 +247,7 @@ Rectangle {
             id: bag
             anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
             width: 44; height: 44; radius: 10; color: "white"
-            MaterialIcon { anchors.centerIn: parent; name: "shopping_bag"; color: Theme.primary }
+            MaterialIcon { anchors.centerIn: parent; name: "shopping_cart"; color: Theme.primary }
         }
         Column {
             anchors { left: bag.right; leftMargin: 12; verticalCenter: parent.verticalCenter }

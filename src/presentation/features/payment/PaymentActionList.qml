@@ -13,11 +13,11 @@ Rectangle {
     readonly property var entries: [
         {key: "giftCard", icon: "card_giftcard", label: list.vm.actions.texts.giftCard, shown: true,
          enabled: true, warning: list.vm.actions.giftCardWarning},
-        {key: "discount", icon: "sell", label: list.vm.actions.texts.discount, shown: list.vm.actions.orderActions,
+        {key: "discount", icon: "confirmation_number", label: list.vm.actions.texts.discount, shown: list.vm.actions.orderActions,
          enabled: list.vm.actions.discountEnabled, warning: false},
-        {key: "extraFee", icon: "request_quote", label: list.vm.actions.texts.extraFee, shown: list.vm.actions.orderActions,
+        {key: "extraFee", icon: "receipt_long", label: list.vm.actions.texts.extraFee, shown: list.vm.actions.orderActions,
          enabled: true, warning: false},
-        {key: "split", icon: "call_split", label: list.vm.actions.texts.splitPayment, shown: true, enabled: true, warning: false}
+        {key: "split", icon: "account_balance_wallet", label: list.vm.actions.texts.splitPayment, shown: true, enabled: true, warning: false}
     ]
     radius: 16
     color: list.strip ? "transparent" : "white"

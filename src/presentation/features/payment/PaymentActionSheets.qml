@@ -141,7 +141,7 @@ Item {
                     visible: sheets.cards.codes.length === 0
                     width: parent.width
                     topPadding: 24
-                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "redeem"; size: 72; color: "#CBD2D9" }
+                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "card_giftcard"; size: 72; color: "#CBD2D9" }
                 }
             }
         }
@@ -346,7 +346,7 @@ Item {
                         Row {
                             anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
                             spacing: 8
-                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "local_offer"; color: Theme.primary }
+                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "confirmation_number"; color: Theme.primary }
                             Caption { anchors.verticalCenter: parent.verticalCenter; text: sheets.actions.appliedCoupon; font.weight: Font.DemiBold }
                         }
                         Rectangle {
@@ -383,7 +383,7 @@ Item {
                         height: 56
                         radius: 10
                         color: fee.modelData.chosen ? "#E8F1FE" : "#F3F6F8"
-                        MaterialIcon { id: tick; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } name: fee.modelData.chosen ? "check_box" : "check_box_outline_blank"; color: fee.modelData.chosen ? Theme.primary : Theme.icon }
+                        MaterialIcon { id: tick; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } name: fee.modelData.chosen ? "check_circle" : "add"; color: fee.modelData.chosen ? Theme.primary : Theme.icon }
                         Caption { anchors { left: tick.right; leftMargin: 12; right: feeValue.left; rightMargin: 8; verticalCenter: parent.verticalCenter } text: fee.modelData.name }
                         Caption { id: feeValue; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: fee.modelData.value; font.weight: Font.DemiBold }
                         TapHandler { onTapped: sheets.actions.toggleFee(fee.modelData.id) }

@@ -142,8 +142,8 @@ Item {
                         width: parent.width
                         spacing: root.small ? 8 : 16
                         Repeater {
-                            model: [{type: "sms", icon: "sms", label: root.vm.texts.sms},
-                                    {type: "email", icon: "mail", label: root.vm.texts.email},
+                            model: [{type: "sms", icon: "phone", label: root.vm.texts.sms},
+                                    {type: "email", icon: "inbox", label: root.vm.texts.email},
                                     {type: "print", icon: "print", label: root.vm.texts.print}]
                             Rectangle {
                                 id: tile
