@@ -115,6 +115,7 @@ Item {
             Flickable {
                 id: flick
                 width: choice.width
+                implicitHeight: choice.height - 96
                 height: choice.height - 96
                 contentHeight: body.implicitHeight + 24
                 clip: true
