@@ -88,7 +88,7 @@ TEST(CatalogueFile, ListsEveryMessageOnce) {
     }
     for (const auto& k : plainKeys) EXPECT_TRUE(en.contains(k)) << k;
     for (const auto& k : argKeys) EXPECT_TRUE(en.contains(k)) << k;
-    EXPECT_EQ(messages::kMessageCount, 1150);
+    EXPECT_EQ(messages::kMessageCount, 1154);
 }
 
 TEST(CatalogueFile, ArgumentOrderAndKinds) {
