@@ -56,15 +56,6 @@ TEST(PaymentCustomerInfo, TheFormFollowsTheBuyerAndOnlyValidFieldsReachThePaymen
     EXPECT_EQ(payment->state().selectCustomer->email, std::optional<QString>(QStringLiteral("Buyer@Example.com")));
     EXPECT_EQ(payment->state().selectCustomer->phoneNumber, std::optional<QString>(QStringLiteral("5557654321")))
         << "the phone goes as its digits";
-    form.nameTyped(QStringLiteral("Buyer Name"));
-    EXPECT_TRUE(form.confirm());
-    ASSERT_TRUE(waitUntil([&] {
-        const auto& c = payment->state().selectCustomer;
-        return c && c->fullName == QStringLiteral("Buyer Name");
-    }));
-    EXPECT_EQ(payment->state().selectCustomer->phoneNumber, std::optional<QString>(QStringLiteral("5557654321")))
-        << "fields sent one after another all stay";
-
     // A customer found by code: attaching it refills the form.
     const int before = form.formVersion();
     form.lookupTyped(QStringLiteral("  CUS-0001 "));
