@@ -90,6 +90,7 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "printerOfflineNotPrinted", "printReprint",
     "printDataNotLoaded", "orderEditLeaveConfirm",
     "printerDeleteConfirm", "printerLeaveConfirm", "printerInvalidIp", "paymentTerminalChoose",
+    "selectCountry", "receiptNotSent", "receiptNotPrinted", "giftCardAlreadyApplied",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.
