@@ -7,7 +7,7 @@ import Pos.Widgets
 // match under the field, the attached customer's code, and the name, e-mail and phone fields.
 Rectangle {
     id: panel
-    required property CustomerInfoViewModel vm
+    required property PaymentCustomerInfoViewModel vm
     radius: 16
     color: "white"
     implicitHeight: column.implicitHeight + 32

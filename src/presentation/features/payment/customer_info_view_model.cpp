@@ -30,7 +30,7 @@ QString CustomerInfoTexts::email() const { return s().email(); }
 QString CustomerInfoTexts::phone() const { return s().phone(); }
 QString CustomerInfoTexts::phoneHint() const { return s().loginUserNameHint(); }
 
-CustomerInfoViewModel::CustomerInfoViewModel(std::shared_ptr<PaymentBloc> payment, QObject* parent)
+PaymentCustomerInfoViewModel::PaymentCustomerInfoViewModel(std::shared_ptr<PaymentBloc> payment, QObject* parent)
     : QObject(parent), payment_(std::move(payment)) {
     if (payment_) stateSub_ = payment_->listen([this](const PaymentState& st) { onState(st); });
     messages::addLanguageListener(this, [this] {
@@ -39,19 +39,19 @@ CustomerInfoViewModel::CustomerInfoViewModel(std::shared_ptr<PaymentBloc> paymen
     });
 }
 
-CustomerInfoViewModel::~CustomerInfoViewModel() {
+PaymentCustomerInfoViewModel::~PaymentCustomerInfoViewModel() {
     messages::removeLanguageListener(this);
     stateSub_.cancel();
 }
 
-bool CustomerInfoViewModel::giftCardSale() const {
+bool PaymentCustomerInfoViewModel::giftCardSale() const {
     const auto& order = payment_ ? payment_->state().order : std::nullopt;
     return order && order->orderItemType == OrderItemTypeEnum::gift_card;
 }
 
 // The form starts from the order's buyer, or the attached customer; a newly attached (or removed)
 // customer refills it.
-void CustomerInfoViewModel::onState(const PaymentState& st) {
+void PaymentCustomerInfoViewModel::onState(const PaymentState& st) {
     const auto id = st.selectCustomer ? st.selectCustomer->id : std::nullopt;
     if (!filled_ && st.order) {
         filled_ = true;
@@ -71,7 +71,7 @@ void CustomerInfoViewModel::onState(const PaymentState& st) {
     Q_EMIT changed();
 }
 
-void CustomerInfoViewModel::fillFrom(const PaymentState& st) {
+void PaymentCustomerInfoViewModel::fillFrom(const PaymentState& st) {
     const auto& c = st.selectCustomer;
     name_ = c ? CustomerExt::name(*c) : QString();
     email_ = c ? orEmpty(c->email) : QString();
@@ -79,39 +79,39 @@ void CustomerInfoViewModel::fillFrom(const PaymentState& st) {
     ++formVersion_;
 }
 
-QVariantMap CustomerInfoViewModel::found() const {
+QVariantMap PaymentCustomerInfoViewModel::found() const {
     const auto& c = payment_ ? payment_->state().customer : std::nullopt;
     if (!c) return {};
     return {{QStringLiteral("name"), CustomerExt::name(*c)}, {QStringLiteral("info"), CustomerExt::descriptionInfo(*c)}};
 }
 
-QString CustomerInfoViewModel::selectedCode() const {
+QString PaymentCustomerInfoViewModel::selectedCode() const {
     const auto& c = payment_ ? payment_->state().selectCustomer : std::nullopt;
     return c ? orEmpty(c->code) : QString();
 }
 
-QString CustomerInfoViewModel::nameError() const {
+QString PaymentCustomerInfoViewModel::nameError() const {
     if (!nameEdited_) return {};
     return Validator::required(std::optional<QString>(name_)).value_or(QString());
 }
 
-QString CustomerInfoViewModel::emailError() const {
+QString PaymentCustomerInfoViewModel::emailError() const {
     if (!emailEdited_) return {};
     if (const auto e = Validator::required(std::optional<QString>(email_))) return *e;
     return Validator::emailFormat(email_).value_or(QString());
 }
 
-QString CustomerInfoViewModel::phoneError() const {
+QString PaymentCustomerInfoViewModel::phoneError() const {
     if (!phoneEdited_) return {};
     return Validator::validateMobile(phone_).value_or(QString());
 }
 
-bool CustomerInfoViewModel::valid() const {
+bool PaymentCustomerInfoViewModel::valid() const {
     return !Validator::required(std::optional<QString>(name_)) && !Validator::required(std::optional<QString>(email_)) &&
            !Validator::emailFormat(email_) && !Validator::validateMobile(phone_);
 }
 
-void CustomerInfoViewModel::lookupTyped(const QString& text) {
+void PaymentCustomerInfoViewModel::lookupTyped(const QString& text) {
     const QString code = text.trimmed();
     if (!payment_ || code.isEmpty()) return;
     const auto& current = payment_->state().customer;
@@ -124,15 +124,15 @@ void CustomerInfoViewModel::lookupTyped(const QString& text) {
                                    })});
 }
 
-void CustomerInfoViewModel::selectFound() {
+void PaymentCustomerInfoViewModel::selectFound() {
     if (payment_ && payment_->state().customer) payment_->add(SelectCustomerEvent{});
 }
 
-void CustomerInfoViewModel::removeSelected() {
+void PaymentCustomerInfoViewModel::removeSelected() {
     if (payment_) payment_->add(RemoveCustomerEvent{});
 }
 
-void CustomerInfoViewModel::nameTyped(const QString& text) {
+void PaymentCustomerInfoViewModel::nameTyped(const QString& text) {
     name_ = text;
     nameEdited_ = true;
     Q_EMIT changed();
@@ -140,7 +140,7 @@ void CustomerInfoViewModel::nameTyped(const QString& text) {
     pushField(Field::name);
 }
 
-void CustomerInfoViewModel::emailTyped(const QString& text) {
+void PaymentCustomerInfoViewModel::emailTyped(const QString& text) {
     email_ = text;
     emailEdited_ = true;
     Q_EMIT changed();
@@ -148,7 +148,7 @@ void CustomerInfoViewModel::emailTyped(const QString& text) {
     pushField(Field::email);
 }
 
-void CustomerInfoViewModel::phoneTyped(const QString& text) {
+void PaymentCustomerInfoViewModel::phoneTyped(const QString& text) {
     phone_ = text;
     phoneEdited_ = true;
     Q_EMIT changed();
@@ -157,7 +157,7 @@ void CustomerInfoViewModel::phoneTyped(const QString& text) {
 }
 
 // A valid field goes alone to the selected customer (its id, code and other fields stay).
-void CustomerInfoViewModel::pushField(Field field) {
+void PaymentCustomerInfoViewModel::pushField(Field field) {
     if (!payment_) return;
     const Customer current = base();
     Customer next = current;
@@ -179,17 +179,17 @@ void CustomerInfoViewModel::pushField(Field field) {
 }
 
 // The holder takes the events in turn: the customer last sent is the one the next field changes.
-Customer CustomerInfoViewModel::base() const {
+Customer PaymentCustomerInfoViewModel::base() const {
     if (sent_) return *sent_;
     return payment_ ? payment_->state().selectCustomer.value_or(Customer{}) : Customer{};
 }
 
-void CustomerInfoViewModel::send(const Customer& customer) {
+void PaymentCustomerInfoViewModel::send(const Customer& customer) {
     sent_ = customer;
     payment_->add(UpdateCustomerEvent{customer});
 }
 
-bool CustomerInfoViewModel::confirm() {
+bool PaymentCustomerInfoViewModel::confirm() {
     nameEdited_ = emailEdited_ = phoneEdited_ = true;
     Q_EMIT changed();
     if (!valid()) return false;

@@ -41,7 +41,7 @@ Q_SIGNALS:
     void changed();
 };
 
-class CustomerInfoViewModel : public QObject {
+class PaymentCustomerInfoViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the payment screen")
@@ -59,8 +59,8 @@ class CustomerInfoViewModel : public QObject {
     Q_PROPERTY(int formVersion READ formVersion NOTIFY changed)  // bumps when the form is refilled
     Q_PROPERTY(pos::CustomerInfoTexts* texts READ texts CONSTANT)
 public:
-    explicit CustomerInfoViewModel(std::shared_ptr<PaymentBloc> payment, QObject* parent = nullptr);
-    ~CustomerInfoViewModel() override;
+    explicit PaymentCustomerInfoViewModel(std::shared_ptr<PaymentBloc> payment, QObject* parent = nullptr);
+    ~PaymentCustomerInfoViewModel() override;
 
     bool giftCardSale() const;
     bool searching() const { return searching_; }

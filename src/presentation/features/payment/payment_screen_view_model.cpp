@@ -177,7 +177,7 @@ void PaymentScreenViewModel::wirePieces() {
     receipt_ = std::make_unique<ReceiptChoiceViewModel>();
     actions_ = std::make_unique<PaymentActionsViewModel>(deps_.payment, deps_.user, deps_.approval, deps_.extraFees);
     giftCards_ = std::make_unique<GiftCardRedeemViewModel>(deps_.payment);
-    customerInfo_ = std::make_unique<CustomerInfoViewModel>(deps_.payment);
+    customerInfo_ = std::make_unique<PaymentCustomerInfoViewModel>(deps_.payment);
     connect(receipt_.get(), &ReceiptChoiceViewModel::changed, this, &PaymentScreenViewModel::changed);
     connect(summary_.get(), &PaymentSummaryViewModel::quickSplitStarted, this, [this] { openSplit(); });
     connect(summary_.get(), &PaymentSummaryViewModel::quickSplitFailed, this,

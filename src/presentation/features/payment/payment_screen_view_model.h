@@ -126,7 +126,7 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
     Q_PROPERTY(pos::PaymentActionsViewModel* actions READ actions CONSTANT)
     Q_PROPERTY(pos::GiftCardRedeemViewModel* giftCards READ giftCards CONSTANT)
-    Q_PROPERTY(pos::CustomerInfoViewModel* customerInfo READ customerInfo CONSTANT)
+    Q_PROPERTY(pos::PaymentCustomerInfoViewModel* customerInfo READ customerInfo CONSTANT)
 public:
     using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
     struct Deps {
@@ -190,7 +190,7 @@ public:
     ReceiptChoiceViewModel* receipt() const { return receipt_.get(); }
     PaymentActionsViewModel* actions() const { return actions_.get(); }
     GiftCardRedeemViewModel* giftCards() const { return giftCards_.get(); }
-    CustomerInfoViewModel* customerInfo() const { return customerInfo_.get(); }
+    PaymentCustomerInfoViewModel* customerInfo() const { return customerInfo_.get(); }
 
     // After the first layout: reads the order and the split data, and chooses the one method.
     Q_INVOKABLE void start();
@@ -289,7 +289,7 @@ private:
     std::unique_ptr<ReceiptChoiceViewModel> receipt_;
     std::unique_ptr<PaymentActionsViewModel> actions_;
     std::unique_ptr<GiftCardRedeemViewModel> giftCards_;
-    std::unique_ptr<CustomerInfoViewModel> customerInfo_;
+    std::unique_ptr<PaymentCustomerInfoViewModel> customerInfo_;
     QTimer overlayTimer_;
     bool overlayFromState_ = false;
     Subscription stateSub_;

@@ -29,7 +29,7 @@ TEST(PaymentCustomerInfo, TheFormFollowsTheBuyerAndOnlyValidFieldsReachThePaymen
     lan.phoneNumber = QStringLiteral("0901234567");
     backEnd->customers = {lan};
     auto payment = std::make_shared<PaymentBloc>(backEnd);
-    CustomerInfoViewModel form(payment);
+    PaymentCustomerInfoViewModel form(payment);
     payment->add(InitialValue{QStringLiteral("order-1")});
     ASSERT_TRUE(waitUntil([&] { return payment->runningHandlers() == 0 && payment->state().order; }));
 
