@@ -1,9 +1,9 @@
 #include "presentation/common/printer/printer_setup.h"
 
 #include "common/utils/string_utils.h"
+#include "common/utils/validator.h"
 #include "printer_link/printer_manager.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace pos {
@@ -97,14 +97,7 @@ bool CreatePrinterDeviceCubit::validated() const { return PrinterSetupRules::val
 
 namespace PrinterSetupRules {
 
-bool isValidIpv4(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})\\.(\\d{1,3})$"));
-    const auto match = re.match(text);
-    if (!match.hasMatch()) return false;
-    for (int i = 1; i <= 4; ++i)
-        if (match.captured(i).toInt() > 255) return false;
-    return true;
-}
+bool isValidIpv4(const QString& text) { return Validator::ip(text); }
 
 bool labelPaperValid(const PosPrinterSetting& s) {
     return s.paperHeight >= 20 && s.paperHeight <= 200 && s.paperWidth >= 20 && s.paperWidth <= 100;
