@@ -1,6 +1,7 @@
 // The report screen: the address and header from the signed-in user holder, the empty body of a
 // user without the report right, reload before and after the web view exists, an answer after
-// the screen closed; and the screen itself on the desktop and small-device canvases.
+// the screen closed; and the screen itself on the desktop and small-device canvases, over the
+// demo back office's portal page as the demo shows it.
 #include "shell/theme/theme.h"
 #include "common/core/async.h"
 #include "common/core/service_locator.h"
@@ -14,6 +15,7 @@
 #include "presentation/widgets/web_view/web_credential_gate.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 #include "support/async_test.h"
+#include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
@@ -268,3 +270,48 @@ TEST_F(ReportScreenTest, TitleFollowsTheLanguage) {
     S::load(QStringLiteral("en"));
 }
 
+
+// The demo's own portal page, as the README's run command shows it: the address of the signed-in
+// brand on loopback, the token in the request's header only, the page in the screen's language.
+TEST_F(ReportScreenTest, TheDemoPortalPageShowsInBothLanguages) {
+    if (!webEngineAvailable()) GTEST_SKIP() << "no browser engine on this machine";
+    DemoBackoffice demo;
+    ASSERT_TRUE(demo.running());
+    QString language = QStringLiteral("en");
+    PortalAddressOptions o;
+    const quint16 port = demo.port();
+    o.portalWebUrl = [port] { return QStringLiteral("http://{tenant}.localhost:%1").arg(port); };
+    o.languageCode = [&language] { return language; };
+    portal = std::make_shared<PortalAddressHolder>(user, auth, o);
+    signIn({UserPermissionEnum::pos_report_list});
+    fake->token = demo.token();
+
+    struct Case { const char* lang; const char* title; };
+    for (const Case c : {Case{"en", "Sales report"}, Case{"vi", "Báo cáo doanh thu"}}) {
+        language = QString::fromLatin1(c.lang);
+        S::load(language);
+        for (const bool small : {false, true}) {
+            demo.reset();
+            auto ui = open(small);
+            ASSERT_TRUE(ui->window());
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("webEngineView") != nullptr; }, 8000)) << c.lang;
+            QQuickItem* view = ui->findVisible("webEngineView");
+            // The page's own title: the demo's page arrived, not the engine's error page.
+            EXPECT_TRUE(ui->waitFor([&] { return view->property("title").toString() == QString::fromUtf8(c.title); }, 10000))
+                << c.lang << " " << view->property("title").toString().toStdString();
+            ui->waitFor([] { return false; }, 500);
+            ui->screenshot(QStringLiteral("report_demo_%1_%2").arg(small ? "small" : "desktop", language));
+
+            bool sawHeader = false;
+            for (const auto& r : demo.requests()) {
+                if (r.value("path", std::string()) != "/pos/embed/reports/sales") continue;
+                EXPECT_NE(r.value("target", std::string()).find("lang=" + std::string(c.lang)), std::string::npos);
+                const std::string headers = r.value("headers", nlohmann::json::object()).dump();
+                EXPECT_EQ(r.value("target", std::string()).find(fake->token.value_or(QString()).toStdString()), std::string::npos);
+                sawHeader = sawHeader || headers.find(fake->token.value_or(QString()).toStdString()) != std::string::npos;
+            }
+            EXPECT_TRUE(sawHeader) << "the report page was asked for without the token in a header";
+        }
+    }
+    S::load(QStringLiteral("en"));
+}
