@@ -161,3 +161,24 @@ TEST_F(SignInRestartTest, TheNextStartSkipsTheSignInUntilSignOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accounts the README gives for the demo sign in with the shops it lists.
+TEST_F(SignInRestartTest, TheReadmeAccountsSignInToTheirShops) {
+    struct Account { const char* phone; const char* pin; std::size_t shops; };
+    for (const Account a : {Account{"0900000001", "1234", 2}, Account{"0900000002", "5678", 1}, Account{"0900000003", "2468", 2}}) {
+        QTemporaryDir dir;
+        TerminalRun run(dir.path(), demo_->baseUrl());
+        std::optional<QString> error = QStringLiteral("not called");
+        test::await(run.user->login(QStringLiteral("demo"), QString::fromLatin1(a.phone), QString::fromLatin1(a.pin),
+                                    [&](std::optional<QString> e) { error = e; }));
+        ASSERT_FALSE(error) << a.phone << ": " << error->toStdString();
+        EXPECT_EQ(run.user->state().shops.size(), a.shops) << a.phone;
+        test::await(run.user->selectShop(run.user->state().shops.front()));
+        EXPECT_EQ(run.user->state().status, UserStatus::success) << a.phone;
+        test::await(run.user->logout());
+    }
+}
+
+}  // namespace
