@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// The history list of both layouts: one flat list of order cards under day headings, pull down
+// to refresh, pull up (or scroll to the end) for the next page; the placeholder while the first
+// page loads and the empty picture when nothing is listed.
+Item {
+    id: root
+    required property PosOrderViewModel vm
+    property bool small: false
+    signal changeOwner(string orderId)
+    signal transactions(string orderId)
+
+    readonly property real pullDistance: 72
+    readonly property PullRefreshController refresher: root.vm.refresher
+
+    PosOrderShimmer {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: root.vm.loading
+        small: root.small
+    }
+    Image {
+        objectName: "posOrderEmpty"
+        anchors.centerIn: parent
+        visible: root.vm.showEmpty
+        width: 220; height: 220
+        fillMode: Image.PreserveAspectFit
+        source: "qrc:/assets/images/empty_cart.png"
+    }
+
+    // The pull-down mark above the list.
+    Item {
+        id: pullMark
+        objectName: "pullMark"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: parent.width
+        height: 32
+        visible: list.visible && (list.pulledDown > 8 || root.refresher.headerStatus === "refreshing" || markTimer.running)
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: root.refresher.headerStatus !== "completed"
+            KitSpinner { width: 16; height: 16; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.refresher.headerStatus === "failed" ? S.loadFail : S.loadMore
+                color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            }
+        }
+        RefreshCompleteWidget { anchors.centerIn: parent; visible: root.refresher.headerStatus === "completed" }
+    }
+    Timer { id: markTimer; interval: 1000 }
+    Connections {
+        target: root.refresher
+        function onChanged() {
+            if (root.refresher.headerStatus === "completed" || root.refresher.headerStatus === "failed") markTimer.restart()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "posOrderList"
+        anchors.fill: parent
+        visible: !root.vm.loading && !root.vm.showEmpty
+        model: root.vm.orders
+        reuseItems: true
+        cacheBuffer: 1000
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        readonly property real pulledDown: Math.max(0, list.originY - list.contentY)
+        readonly property real pulledUp: Math.max(0, list.contentY + list.height - list.originY - list.contentHeight)
+        onDragEnded: {
+            if (list.pulledDown > root.pullDistance) root.vm.pullDown()
+            else if (list.pulledUp > root.pullDistance && list.contentHeight > 0) root.vm.pullUp()
+        }
+        onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) root.vm.pullUp()
+
+        section.property: "dayTitle"
+        section.criteria: ViewSection.FullString
+        section.delegate: Text {
+            required property string section
+            objectName: "dayHeading"
+            width: ListView.view.width
+            height: 40
+            verticalAlignment: Text.AlignVCenter
+            text: section
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: root.small ? Theme.titleMedium : Theme.titleSmall
+            font.weight: Font.DemiBold
+        }
+        delegate: root.small ? smallCard : wideCard
+        footer: LoadMoreFooter {
+            objectName: "loadMoreFooter"
+            width: ListView.view.width
+            visible: root.refresher.footerStatus !== "noMore" && list.count > 0
+            height: visible ? 48 : 8
+            status: root.refresher.footerStatus
+        }
+    }
+
+    Component {
+        id: wideCard
+        PosOrderCard {
+            width: ListView.view.width
+            height: implicitHeight
+            onOpen: function (orderId) { root.vm.openDetail(orderId) }
+            onChangeOwner: function (orderId) { root.changeOwner(orderId) }
+            onTransactions: function (orderId) { root.transactions(orderId) }
+        }
+    }
+    Component {
+        id: smallCard
+        PosOrderCardSmall {
+            width: ListView.view.width
+            height: implicitHeight
+            onOpen: function (orderId) { root.vm.openDetail(orderId) }
+            onChangeOwner: function (orderId) { root.changeOwner(orderId) }
+            onTransactions: function (orderId) { root.transactions(orderId) }
+        }
+    }
+}
