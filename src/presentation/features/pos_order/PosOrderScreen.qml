@@ -35,6 +35,15 @@ Item {
     }
 
     Component { id: changeOwnerComponent; ChangeOwnerSheet {} }
+    Component { id: detailComponent; PosOrderDetailSheet {} }
+    Connections {
+        target: vm
+        function onOpenDetailSheet(orderId, orderNo) {
+            const s = detailComponent.createObject(screen, { history: vm, orderId: orderId, orderNo: orderNo })
+            s.finished.connect(function (result) { vm.detailSheetClosed(orderId, result); s.destroy() })
+            s.show()
+        }
+    }
     CustomDatePicker {
         id: datePicker
         objectName: "posOrderDatePicker"

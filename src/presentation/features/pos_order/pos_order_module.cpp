@@ -57,6 +57,15 @@ void registerModule(RouteRegistry& routes) {
                          {{QStringLiteral("isOnlineOrder"), a->isOnlineOrder}},
                          RouteTransition::standard};
     });
+    // Small devices: the detail slides up with a detail holder of its own.
+    routes.add(QStringLiteral("/posOrderDetail"), [](const RouteSettings& s, const RouteEnvironment&) {
+        const auto* a = routeArg<PosOrderDetailNestedArgs>(s.arguments);
+        if (!a) return Routes::errorPage(s.name, RouteTransition::slide);
+        return RoutePage{s.name, QStringLiteral("posOrderDetail"),
+                         Routes::qmlUrl(QStringLiteral("PosOrderDetailScreen.qml"), QString::fromLatin1(kModule)),
+                         {{QStringLiteral("orderId"), a->orderId}, {QStringLiteral("title"), a->title}},
+                         RouteTransition::slide};
+    });
 }
 
 }  // namespace pos::pos_order_feature

@@ -9,7 +9,6 @@
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace pos;

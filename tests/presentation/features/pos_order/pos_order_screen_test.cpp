@@ -11,14 +11,14 @@
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
 #include "data/remote/discount_api.h"
-#include "data/remote/giftcard_api.h"
+#include "data/remote/gift_card_api.h"
 #include "data/remote/order_api.h"
 #include "data/remote/payment_api.h"
 #include "data/remote/shift_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/customer_repository.h"
 #include "data/repositories/discount_repository.h"
-#include "data/repositories/giftcard_repository.h"
+#include "data/repositories/gift_card_repository.h"
 #include "data/repositories/order_repository.h"
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/shift_repository.h"
@@ -192,8 +192,9 @@ protected:
     }
     // Opens a shift for the employee at the Quận 1 shop, as that employee's terminal does.
     void checkIn(const char* userId) {
-        auto client = std::make_shared<net::HttpClient>(
-            net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+        net::HttpClientOptions options;
+        options.baseUrl = demo->baseUrl();
+        auto client = std::make_shared<net::HttpClient>(options);
         client->addInterceptor(std::make_shared<Bearer>(demo->token(QString::fromLatin1(userId), QStringLiteral("shop-hcm"))));
         ShiftRepositoryImpl shifts(std::make_shared<ShiftApiImpl>(client));
         ShiftCheckInRequest r;
@@ -394,9 +395,13 @@ TEST_F(PosOrderScreens, EachTabTypeSearchAndDateReloadsFromPageOne) {
             EXPECT_EQ(toString(state().currentStatus).toStdString(), key);
             for (int r = 0; r < vm()->orders()->rowCount(); ++r) {
                 const OrderStatusEnum s = *vm()->orders()->orderAt(r)->status;
-                if (key == "serving") EXPECT_TRUE(s == OrderStatusEnum::processing || s == OrderStatusEnum::confirm);
-                if (key == "completed") EXPECT_EQ(s, OrderStatusEnum::completed);
-                if (key == "failed") EXPECT_TRUE(s == OrderStatusEnum::canceled || s == OrderStatusEnum::reject);
+                if (key == "serving") {
+                    EXPECT_TRUE(s == OrderStatusEnum::processing || s == OrderStatusEnum::confirm);
+                } else if (key == "completed") {
+                    EXPECT_EQ(s, OrderStatusEnum::completed);
+                } else if (key == "failed") {
+                    EXPECT_TRUE(s == OrderStatusEnum::canceled || s == OrderStatusEnum::reject);
+                }
             }
         }
         if (std::string(b.brand) == "ombrix") {

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/clock.h"
 #include "common/core/project.h"
 #include "common/core/shop_context.h"
 #include "common/log/logger.h"

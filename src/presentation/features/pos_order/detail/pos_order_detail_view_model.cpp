@@ -1,0 +1,467 @@
+#include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
+
+#include "common/core/async.h"
+#include "common/core/bound_task.h"
+#include "common/core/project.h"
+#include "common/log/logger.h"
+#include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
+#include "data/models/order/order_item_ext.h"
+#include "generated/s.h"
+#include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/order_edit/order_edit_opener.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/pos_order/detail/pos_order_actions.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
+#include "presentation/features/pos_order/history/pos_order_view_model.h"
+#include "presentation/features/pos_order/pos_order_error.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/routes/route_args.h"
+#include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
+
+#include <QVariantMap>
+
+namespace pos {
+
+namespace {
+constexpr const char* kScreen = "Order detail";
+namespace A = PosOrderActions;
+
+QString dateTimeText(const DateTime& at) { return DateTimeUtils::getDate(at, std::nullopt, true); }
+
+QString lookName(A::Look l) {
+    switch (l) {
+    case A::Look::danger: return QStringLiteral("danger");
+    case A::Look::primary: return QStringLiteral("primary");
+    case A::Look::soft: return QStringLiteral("soft");
+    case A::Look::neutral: return QStringLiteral("neutral");
+    case A::Look::cardRed: return QStringLiteral("cardRed");
+    case A::Look::cardOrange: return QStringLiteral("cardOrange");
+    case A::Look::cardBlue: return QStringLiteral("cardBlue");
+    case A::Look::cardGreen: return QStringLiteral("cardGreen");
+    case A::Look::cardGrey: return QStringLiteral("cardGrey");
+    }
+    return {};
+}
+
+QString panelName(A::Panel p) {
+    switch (p) {
+    case A::Panel::waiting: return QStringLiteral("waiting");
+    case A::Panel::serving: return QStringLiteral("serving");
+    case A::Panel::completed: return QStringLiteral("completed");
+    case A::Panel::refunded: return QStringLiteral("refunded");
+    case A::Panel::reason: return QStringLiteral("reason");
+    case A::Panel::none: break;
+    }
+    return {};
+}
+
+QVariantMap row(const QString& key, const QString& label, double cents, bool green = false) {
+    return {{QStringLiteral("key"), key},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("amountText"), formatCurrency(cents)},
+            {QStringLiteral("green"), green}};
+}
+}  // namespace
+
+namespace PosOrderDetailRules {
+
+QString ticketText(const PosOrder& o) {
+    if (!o.toGo.value_or(false) || !o.ticketNumber) return {};
+    return QStringLiteral("(") + S::current().ticketNumber(QVariant::fromValue(*o.ticketNumber)) + QStringLiteral(")");
+}
+
+QString infoText(const PosOrder& o, bool drevik) {
+    const QString customer = PosOrderExt::customerInfo(o).trimmed();
+    QString text;
+    if (drevik) {
+        const QString pc = o.externalData ? o.externalData->pcName.value_or(QString()).trimmed() : QString();
+        text = customer;
+        if (!customer.isEmpty() && !pc.isEmpty()) text += QStringLiteral(" - ");
+        if (!customer.isEmpty()) text += pc;
+        if (o.createdAt) text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + dateTimeText(*o.createdAt);
+        return text;
+    }
+    text = customer;
+    if (o.deliveryTime) text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + dateTimeText(*o.deliveryTime);
+    return text;
+}
+
+QVariantList lineRows(const PosOrder& o) {
+    const S& s = S::current();
+    QVariantList out;
+    for (const OrderItem& line : o.orderItems) {
+        QStringList options;
+        for (const OrderOptionType& t : line.optionTypes.value_or(std::vector<OrderOptionType>{})) {
+            QStringList names;
+            for (const OrderOption& opt : t.options) names << opt.name.value_or(QString());
+            options << t.name.value_or(QString()) + QStringLiteral(" (") + names.join(QStringLiteral("), (")) + QStringLiteral(")");
+        }
+        QStringList linked;
+        for (const OrderLinkedProductGroup& g : line.linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}))
+            for (const OrderLinkProduct& p : g.linkedProducts)
+                linked << QStringLiteral("+ ") + OrderLinkProductExt::getName(p) + QStringLiteral(" (x") +
+                              QString::number(p.qty.value_or(0)) + QStringLiteral(")");
+        QString billable;
+        if (line.productType == ProductType::billable && line.metaData) {
+            const auto at = [](const std::optional<DateTime>& t) { return t ? dateTimeText(*t) : QStringLiteral("--:--"); };
+            billable = QStringLiteral("(") + s.fromTo(at(line.metaData->startTime), at(line.metaData->endTime)) + QStringLiteral(")");
+        }
+        out.push_back(QVariantMap{
+            {QStringLiteral("id"), line.id.value_or(QString())},
+            {QStringLiteral("name"), line.productName.value_or(QString())},
+            {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0) - line.qtyRefunded)},
+            {QStringLiteral("sizeText"), line.productSizeName.value_or(QString()).isEmpty()
+                                             ? QString()
+                                             : s.size() + QStringLiteral(" (") + *line.productSizeName + QStringLiteral(")")},
+            {QStringLiteral("optionsText"), options.join(QStringLiteral(", "))},
+            {QStringLiteral("linkedText"), linked.join(QStringLiteral("\n"))},
+            {QStringLiteral("billableText"), billable},
+            {QStringLiteral("note"), line.note.value_or(QString()).trimmed()},
+            {QStringLiteral("amountText"), formatCurrency(line.total.value_or(line.price.value_or(0) * double(line.qty.value_or(0))))},
+            {QStringLiteral("seat"), line.seat.value_or(QString())},
+            {QStringLiteral("voided"), line.deletedAt.has_value()},
+        });
+    }
+    return out;
+}
+
+bool showsUnpaid(const PosOrder& o) {
+    const double unpaid = PosOrderExt::unpaidAmount(o);
+    return unpaid > 0 && unpaid < o.grandTotal.value_or(0) && o.status != OrderStatusEnum::refunded;
+}
+
+QVariantList summaryRows(const PosOrder& o) {
+    const S& s = S::current();
+    QVariantList out;
+    out << row(QStringLiteral("extraFee"), s.extraFee(), o.extraFee.value_or(0));
+    out << row(QStringLiteral("discount"), s.discount(), -o.discountAmount.value_or(0), true);
+    out << row(QStringLiteral("subTotal"), s.subTotal(), o.subTotal.value_or(0));
+    out << row(QStringLiteral("tax"), s.tax(), o.taxAmount.value_or(0));
+    if (o.tipAmount.value_or(0) > 0) out << row(QStringLiteral("tip"), s.tip(), *o.tipAmount);
+    if (showsUnpaid(o)) out << row(QStringLiteral("unpaid"), s.unpaidAmount(), PosOrderExt::unpaidAmount(o));
+    for (const auto& [method, amount] : PosOrderExt::refundTransactions(o))
+        out << row(QStringLiteral("refund"), s.refundAmountMethod(PaymentMethodSettingEx::displayName(method)), amount);
+    const auto [received, change] = PosOrderExt::cashPayment(o);
+    if (received > 0) {
+        out << row(QStringLiteral("cashReceived"), s.paymentCashReceived(), received);
+        out << row(QStringLiteral("change"), s.changeAmount(), change);
+    }
+    return out;
+}
+
+qint64 itemCount(const PosOrder& o) {
+    qint64 n = 0;
+    for (const OrderItem& line : o.orderItems)
+        if (!line.deletedAt) n += line.qty.value_or(0);
+    return n;
+}
+
+}  // namespace PosOrderDetailRules
+
+PosOrderDetailViewModel::PosOrderDetailViewModel(QObject* parent)
+    : QObject(parent),
+      user_(fromRegistry<UserCubit>(kScreen)),
+      settings_(fromRegistry<SettingCubit>(kScreen)),
+      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)),
+      orders_(fromRegistry<OrderBloc>(kScreen)),
+      editor_(new OrderEditOpener(this)) {
+    QObject::connect(editor_, &OrderEditOpener::saved, this, [this] {
+        if (bloc_ && !orderId_.isEmpty()) bloc_->add(PosGetOrderEvent{orderId_});
+    });
+}
+
+PosOrderDetailViewModel::~PosOrderDetailViewModel() {
+    sub_.cancel();
+    if (ownsBloc_ && bloc_) bloc_->close();
+}
+
+void PosOrderDetailViewModel::attach(std::shared_ptr<PosOrderDetailBloc> bloc, bool owned) {
+    sub_.cancel();
+    if (ownsBloc_ && bloc_) bloc_->close();
+    bloc_ = std::move(bloc);
+    ownsBloc_ = owned;
+    if (bloc_) sub_ = bloc_->listen([this](const PosOrderDetailState&) { Q_EMIT stateChanged(); });
+    Q_EMIT stateChanged();
+}
+
+void PosOrderDetailViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    editor_->setToasts(t);
+    Q_EMIT toastsChanged();
+}
+
+void PosOrderDetailViewModel::setHistory(PosOrderViewModel* h) {
+    if (history_ == h) return;
+    history_ = h;
+    if (h) attach(h->detail(), false);
+}
+
+void PosOrderDetailViewModel::setSmallDevice(bool on) {
+    if (small_ == on) return;
+    small_ = on;
+    editor_->setSmallDevice(on);
+    Q_EMIT stateChanged();
+}
+
+void PosOrderDetailViewModel::setOrderId(const QString& id) {
+    if (orderId_ == id) return;
+    orderId_ = id;
+    Q_EMIT stateChanged();
+}
+
+void PosOrderDetailViewModel::setOrderNo(const QString& no) {
+    if (orderNo_ == no) return;
+    orderNo_ = no;
+    Q_EMIT stateChanged();
+}
+
+const PosOrder* PosOrderDetailViewModel::order() const {
+    return bloc_ && bloc_->state().order ? &*bloc_->state().order : nullptr;
+}
+
+bool PosOrderDetailViewModel::loading() const { return bloc_ && bloc_->state().status == PosOrderDetailStatus::loading; }
+bool PosOrderDetailViewModel::hasOrder() const { return order() != nullptr; }
+QString PosOrderDetailViewModel::title() const { return S::current().orderNo(orderNo_); }
+
+bool PosOrderDetailViewModel::isThisOrder() const {
+    const PosOrder* o = order();
+    return o && o->incrementId && QString::number(*o->incrementId) == orderNo_;
+}
+
+QString PosOrderDetailViewModel::ticketText() const {
+    return isThisOrder() ? PosOrderDetailRules::ticketText(*order()) : QString();
+}
+QString PosOrderDetailViewModel::infoText() const {
+    return isThisOrder() ? PosOrderDetailRules::infoText(*order(), Project::isDrevik()) : QString();
+}
+bool PosOrderDetailViewModel::toGo() const { return order() && order()->toGo.value_or(false); }
+QVariantList PosOrderDetailViewModel::lines() const { return order() ? PosOrderDetailRules::lineRows(*order()) : QVariantList{}; }
+QVariantList PosOrderDetailViewModel::summaryRows() const {
+    return order() ? PosOrderDetailRules::summaryRows(*order()) : QVariantList{};
+}
+QString PosOrderDetailViewModel::grossLabel() const {
+    return S::current().grossTotalValue(order() ? int(PosOrderDetailRules::itemCount(*order())) : 0);
+}
+QString PosOrderDetailViewModel::grossText() const {
+    return formatCurrency(order() ? PosOrderExt::grandTotalMinusRefunds(*order()) : 0);
+}
+QString PosOrderDetailViewModel::note() const { return order() ? order()->note.value_or(QString()).trimmed() : QString(); }
+QString PosOrderDetailViewModel::panel() const { return order() ? panelName(A::panelOf(order()->status)) : QString(); }
+QString PosOrderDetailViewModel::reasonText() const { return order() ? A::reasonText(*order()) : QString(); }
+
+bool PosOrderDetailViewModel::isCorvask() const { return settings_ && settings_->state().isCorvask; }
+
+QVariantList PosOrderDetailViewModel::buttons() const {
+    QVariantList out;
+    const PosOrder* o = order();
+    if (!o) return out;
+    const A::Rights rights = A::rightsOf(user_ ? user_->state().user : std::nullopt);
+    for (const A::Button& b : A::buttons(*o, rights, A::deductLocked(*o, isCorvask()), true)) {
+        out.push_back(QVariantMap{{QStringLiteral("key"), A::toString(b.action)},
+                                  {QStringLiteral("label"), A::label(b.action, *o)},
+                                  {QStringLiteral("enabled"), b.enabled},
+                                  {QStringLiteral("look"), lookName(b.look)},
+                                  {QStringLiteral("row"), b.row}});
+    }
+    return out;
+}
+
+void PosOrderDetailViewModel::start() {
+    if (!bloc_) attach(fromRegistry<PosOrderDetailBloc>(kScreen), true);
+    if (!bloc_ || orderId_.isEmpty() || started_) return;
+    started_ = true;
+    bloc_->add(PosGetOrderEvent{orderId_});
+}
+
+void PosOrderDetailViewModel::close() {
+    if (small_) {
+        if (Navigator* nav = Navigator::root()) nav->pop(QVariant(false));
+        return;
+    }
+    Q_EMIT closeSheet(false);
+}
+
+void PosOrderDetailViewModel::finish(bool refresh) {
+    // The detail closes and tells its opener whether the list should reload.
+    if (small_) {
+        if (Navigator* nav = Navigator::root()) nav->pop(QVariant(refresh));
+        return;
+    }
+    Q_EMIT closeSheet(refresh);
+}
+
+void PosOrderDetailViewModel::act(const QString& key) {
+    const PosOrder* o = order();
+    if (!o) return;
+    for (const QVariant& b : buttons()) {
+        const QVariantMap m = b.toMap();
+        if (m.value(QStringLiteral("key")).toString() != key) continue;
+        if (!m.value(QStringLiteral("enabled")).toBool()) return;
+        if (key == QLatin1String("pay")) return pay();
+        if (key == QLatin1String("print")) return print();
+        if (key == QLatin1String("confirm")) return confirm();
+        if (key == QLatin1String("reject")) return reject();
+        if (key == QLatin1String("edit")) return edit();
+        if (key == QLatin1String("split")) return split();
+        // Refund, recall and cancel go through a manager's approval of their own, not built here.
+        logger().i(QStringLiteral("Order detail: %1 is not available on this panel").arg(key));
+        return;
+    }
+}
+
+void PosOrderDetailViewModel::pay() {
+    const PosOrder* o = order();
+    if (!o) return;
+    if (bloc_->isPaymentDeduct() && isCorvask()) return deduct();
+    PaymentArgs args;
+    args.orderId = o->id.value_or(QString());
+    args.isGiftCard = o->orderItemType == OrderItemTypeEnum::gift_card;
+    const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/payment"), args, small_);
+    if (!pending) return;
+    QObject::connect(pending.get(), &PendingRoute::completed, this, [this](const QVariant& result) {
+        const QVariant value = result.typeId() == QMetaType::QVariantMap ? result.toMap().value(QStringLiteral("value")) : result;
+        finish(value.toBool());
+    });
+}
+
+void PosOrderDetailViewModel::deduct() {
+    LoadingOverlay::instance().show();
+    auto answer = boundCallback(this, [this](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        if (error) return showError(*error);
+        finish(true);
+        showSuccess(S::current().deductOrderSuccess());
+    });
+    bloc_->add(DeductOrderEvent{isCorvask(), std::move(answer)});
+}
+
+void PosOrderDetailViewModel::print() {
+    const PosOrder* o = order();
+    if (!o || !PosOrderExt::canPrint(*o)) return showError(S::current().orderCantPrint());
+    if (!printer_) return;
+    const QString id = o->id.value_or(QString());
+    LoadingOverlay::instance().show();
+    StartPrintCustomerReceiptEvent e;
+    e.orderId = id;
+    e.reprint = true;
+    e.actionType = PrintActionTypeEnum::other;
+    e.autoPrint = false;
+    e.orderStatus = OrderStatusEnum::draft;
+    e.connecting = boundCallback(this, [this] { showInfo(S::current().printerConnecting()); });
+    e.callback = boundCallback(this, [this, id](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        if (!error) {
+            // The reloaded order shows the new print count.
+            if (bloc_) bloc_->add(PosGetOrderEvent{id});
+            return;
+        }
+        if (*error == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+    });
+    printer_->add(std::move(e));
+}
+
+void PosOrderDetailViewModel::confirm() {
+    const PosOrder* o = order();
+    if (!o) return;
+    const QString id = o->id.value_or(QString());
+    const OrderStatusEnum status = o->status.value_or(OrderStatusEnum::draft);
+    LoadingOverlay::instance().show();
+    auto answer = boundCallback(this, [this, id, status](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        if (error) return showError(*error);
+        if (printer_) {
+            StartPrintCustomerReceiptEvent e;
+            e.orderId = id;
+            e.actionType = PrintActionTypeEnum::confirm;
+            e.orderStatus = status;
+            printer_->add(std::move(e));
+        }
+        if (small_) {
+            auto done = boundCallback(this, [this] { finish(true); });
+            spawn(DialogCenter::instance().showConfirmResponseDialog(done, S::current().confirmOrderSuccess()),
+                  QStringLiteral("confirm notice"));
+            return;
+        }
+        finish(true);
+        showSuccess(S::current().confirmOrderSuccess());
+    });
+    // Confirming asks for no approval, so it sends no approver.
+    bloc_->add(ConfirmOrderEvent{std::move(answer), std::nullopt, isCorvask()});
+}
+
+void PosOrderDetailViewModel::reject() {
+    const PosOrder* o = order();
+    if (!o) return;
+    if (!PosOrderExt::paidTransactions(*o).empty()) {
+        // A paid online order is refunded before it can be rejected.
+        showError(posOrderErrorMessage(QStringLiteral("you_need_refund_before_reject"), S::current().networkFailed()));
+        return;
+    }
+    LoadingOverlay::instance().show();
+    auto answer = boundCallback(this, [this](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        if (error) {
+            showError(*error == QLatin1String("you_need_refund_before_reject")
+                          ? posOrderErrorMessage(*error, S::current().networkFailed())
+                          : S::current().networkFailed());
+            return;
+        }
+        if (small_) {
+            auto done = boundCallback(this, [this] { finish(true); });
+            spawn(DialogCenter::instance().showConfirmResponseDialog(done, S::current().rejectOrderSuccess()),
+                  QStringLiteral("reject notice"));
+            return;
+        }
+        finish(true);
+        showSuccess(S::current().rejectOrderSuccess());
+    });
+    bloc_->add(RejectOrderEvent{std::move(answer), std::nullopt, isCorvask()});
+}
+
+void PosOrderDetailViewModel::edit() {
+    const PosOrder* o = order();
+    if (!o || !o->id) return;
+    editor_->open(*o->id);
+}
+
+void PosOrderDetailViewModel::split() {
+    const PosOrder* o = order();
+    if (!o || !orders_) return;
+    const QString id = o->id.value_or(QString());
+    LoadingOverlay::instance().show();
+    QCoro::Task<std::optional<Order>> loading = orders_->getOrder(id);
+    auto apply = [this](std::optional<Order> loaded) {
+        LoadingOverlay::instance().hide();
+        if (!loaded) return showError(S::current().orderNotFound());
+        SplitOrderArgs args;
+        args.order = QVariant::fromValue(*loaded);
+        const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/splitOrder"), args);
+        if (!pending) return;
+        QObject::connect(pending.get(), &PendingRoute::completed, this, [this](const QVariant& result) {
+            const QVariant value = result.typeId() == QMetaType::QVariantMap ? result.toMap().value(QStringLiteral("value")) : result;
+            if (!value.toBool()) return;
+            finish(true);
+            showSuccess(S::current().splitOrderSuccess());
+        });
+    };
+    startBound(this, std::move(loading), std::move(apply));
+}
+
+void PosOrderDetailViewModel::showError(const QString& message) const {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, S::current().notification());
+}
+void PosOrderDetailViewModel::showSuccess(const QString& message) const {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(message, S::current().notification());
+}
+void PosOrderDetailViewModel::showInfo(const QString& message) const {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showInfo(message, S::current().notification());
+}
+
+}  // namespace pos

@@ -1,0 +1,153 @@
+#pragma once
+// One order of the history in detail, on both layouts: the tablet sheet over the list (sharing the
+// list screen's detail holder) and the small-device route "/posOrderDetail" (with a holder of its
+// own). The header, the lines, the money summary and the action panel with its handlers: pay
+// (the payment screen, or the LAN deduct charge), print and reprint, edit, confirm and reject an
+// online order, split. An action that changes the order closes the detail and hands back whether
+// the list should reload.
+//
+// Approvals belong to one action: confirm and reject send no approver, and nothing of an earlier
+// action's approval is kept here.
+#include "common/core/state_holder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class OrderBloc;
+class OrderEditOpener;
+class PosOrderDetailBloc;
+class PosOrderViewModel;
+class PrinterDeviceBloc;
+class SettingCubit;
+class UserCubit;
+struct PosOrder;
+struct PosOrderDetailState;
+
+namespace PosOrderDetailRules {
+// The header's text beside the order number: the customer and the delivery time (the customer,
+// the ordering PC and the creation time in the Drevik edition).
+QString infoText(const PosOrder& o, bool drevik);
+// "(Ticket: 12)" for a to-go order with a ticket.
+QString ticketText(const PosOrder& o);
+// The lines as the order-line widget draws them.
+QVariantList lineRows(const PosOrder& o);
+// The summary rows {key, label, amountText, green} in order.
+QVariantList summaryRows(const PosOrder& o);
+// The item count of the gross total: the quantities of the lines not voided.
+qint64 itemCount(const PosOrder& o);
+bool showsUnpaid(const PosOrder& o);
+}  // namespace PosOrderDetailRules
+
+class PosOrderDetailViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    // The tablet sheet borrows the list screen's holder; without it the detail makes its own.
+    Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY stateChanged)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY stateChanged)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY stateChanged)
+    Q_PROPERTY(QString orderNo READ orderNo WRITE setOrderNo NOTIFY stateChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(bool hasOrder READ hasOrder NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    // Whether the holder shows this very order (the sheet may still hold the previous one).
+    Q_PROPERTY(bool isThisOrder READ isThisOrder NOTIFY stateChanged)
+    Q_PROPERTY(QString ticketText READ ticketText NOTIFY stateChanged)
+    Q_PROPERTY(QString infoText READ infoText NOTIFY stateChanged)
+    Q_PROPERTY(bool toGo READ toGo NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY stateChanged)
+    Q_PROPERTY(QString grossLabel READ grossLabel NOTIFY stateChanged)
+    Q_PROPERTY(QString grossText READ grossText NOTIFY stateChanged)
+    Q_PROPERTY(QString note READ note NOTIFY stateChanged)
+    // "waiting", "serving", "completed", "refunded", "reason" or "" (no panel).
+    Q_PROPERTY(QString panel READ panel NOTIFY stateChanged)
+    // {key, label, enabled, look, row}
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged)
+    Q_PROPERTY(QString reasonText READ reasonText NOTIFY stateChanged)
+public:
+    explicit PosOrderDetailViewModel(QObject* parent = nullptr);
+    ~PosOrderDetailViewModel() override;
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    PosOrderViewModel* history() const { return history_; }
+    void setHistory(PosOrderViewModel* h);
+    bool smallDevice() const { return small_; }
+    void setSmallDevice(bool on);
+    QString orderId() const { return orderId_; }
+    void setOrderId(const QString& id);
+    QString orderNo() const { return orderNo_; }
+    void setOrderNo(const QString& no);
+
+    bool loading() const;
+    bool hasOrder() const;
+    QString title() const;
+    bool isThisOrder() const;
+    QString ticketText() const;
+    QString infoText() const;
+    bool toGo() const;
+    QVariantList lines() const;
+    QVariantList summaryRows() const;
+    QString grossLabel() const;
+    QString grossText() const;
+    QString note() const;
+    QString panel() const;
+    QVariantList buttons() const;
+    QString reasonText() const;
+
+    std::shared_ptr<PosOrderDetailBloc> bloc() const { return bloc_; }
+
+    // After the first layout: loads the order.
+    Q_INVOKABLE void start();
+    // A button of the panel by its key.
+    Q_INVOKABLE void act(const QString& key);
+    // The close mark: the detail goes without a reload.
+    Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    void toastsChanged();
+    void stateChanged();
+    // The tablet sheet closes with this result (the small-device route pops itself).
+    void closeSheet(bool refresh);
+
+private:
+    void attach(std::shared_ptr<PosOrderDetailBloc> bloc, bool owned);
+    const PosOrder* order() const;
+    void finish(bool refresh);
+    void pay();
+    void deduct();
+    void print();
+    void confirm();
+    void reject();
+    void edit();
+    void split();
+    void showError(const QString& message) const;
+    void showSuccess(const QString& message) const;
+    void showInfo(const QString& message) const;
+    bool isCorvask() const;
+
+    std::shared_ptr<PosOrderDetailBloc> bloc_;
+    bool ownsBloc_ = false;
+    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<SettingCubit> settings_;
+    std::shared_ptr<PrinterDeviceBloc> printer_;
+    std::shared_ptr<OrderBloc> orders_;
+    Subscription sub_;
+    QPointer<PosOrderViewModel> history_;
+    QPointer<QObject> toasts_;
+    OrderEditOpener* editor_ = nullptr;
+    QString orderId_;
+    QString orderNo_;
+    bool small_ = false;
+    bool started_ = false;
+};
+
+}  // namespace pos
