@@ -25,11 +25,13 @@ Rectangle {
     required property string totalText
     required property bool hasTransactions
     required property bool hasTip
+    required property var actions
     required property var lines
     required property string note
     signal open(string orderId)
     signal changeOwner(string orderId)
     signal transactions(string orderId)
+    signal action(string orderId, string key)
 
     objectName: "orderCard_" + card.orderId
     implicitHeight: body.implicitHeight + 24
@@ -103,6 +105,11 @@ Rectangle {
                 anchors.right: parent.right
                 height: parent.height
                 spacing: 12
+                PosOrderCardActions {
+                    anchors.verticalCenter: parent.verticalCenter
+                    actions: card.actions
+                    onPicked: function (key) { card.action(card.orderId, key) }
+                }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6

@@ -25,9 +25,11 @@ Rectangle {
     required property string totalText
     required property bool hasTransactions
     required property bool hasTip
+    required property var actions
     signal open(string orderId)
     signal changeOwner(string orderId)
     signal transactions(string orderId)
+    signal action(string orderId, string key)
 
     objectName: "orderCard_" + card.orderId
     implicitHeight: body.implicitHeight + 24
@@ -118,6 +120,13 @@ Rectangle {
                 hasTip: card.hasTip
                 onTapped: card.transactions(card.orderId)
             }
+        }
+        PosOrderCardActions {
+            visible: card.actions.length > 0
+            width: body.width
+            small: true
+            actions: card.actions
+            onPicked: function (key) { card.action(card.orderId, key) }
         }
     }
 }

@@ -14,6 +14,7 @@ Item {
     property bool small: false
     signal changeOwner(string orderId)
     signal transactions(string orderId)
+    signal cardAction(string orderId, string key)
 
     readonly property real pullDistance: 72
     readonly property PullRefreshController refresher: root.vm.refresher
@@ -86,7 +87,7 @@ Item {
         section.delegate: Text {
             required property string section
             objectName: "dayHeading"
-            width: ListView.view.width
+            width: list.width
             height: 40
             verticalAlignment: Text.AlignVCenter
             text: section
@@ -98,7 +99,7 @@ Item {
         delegate: root.small ? smallCard : wideCard
         footer: LoadMoreFooter {
             objectName: "loadMoreFooter"
-            width: ListView.view.width
+            width: list.width
             visible: root.refresher.footerStatus !== "noMore" && list.count > 0
             height: visible ? 48 : 8
             status: root.refresher.footerStatus
@@ -108,21 +109,23 @@ Item {
     Component {
         id: wideCard
         PosOrderCard {
-            width: ListView.view.width
+            width: list.width
             height: implicitHeight
             onOpen: function (orderId) { root.vm.openDetail(orderId) }
             onChangeOwner: function (orderId) { root.changeOwner(orderId) }
             onTransactions: function (orderId) { root.transactions(orderId) }
+            onAction: function (orderId, key) { root.cardAction(orderId, key) }
         }
     }
     Component {
         id: smallCard
         PosOrderCardSmall {
-            width: ListView.view.width
+            width: list.width
             height: implicitHeight
             onOpen: function (orderId) { root.vm.openDetail(orderId) }
             onChangeOwner: function (orderId) { root.changeOwner(orderId) }
             onTransactions: function (orderId) { root.transactions(orderId) }
+            onAction: function (orderId, key) { root.cardAction(orderId, key) }
         }
     }
 }

@@ -22,6 +22,14 @@ Item {
         smallDevice: screen.small
     }
     Component.onCompleted: Qt.callLater(vm.start)
+    // The cards' action buttons run on the list's detail holder.
+    PosOrderDetailViewModel {
+        id: cardActions
+        toasts: Toasts
+        history: vm
+        cardMode: true
+        smallDevice: screen.small
+    }
 
     function openChangeOwner(orderId) {
         const record = vm.orderRecord(orderId)
@@ -155,6 +163,7 @@ Item {
                 anchors { left: parent.left; right: parent.right; top: filters.bottom; bottom: parent.bottom; margins: 24; topMargin: 16; bottomMargin: 0 }
                 vm: vm
                 onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
+                onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
             }
         }
     }
@@ -264,6 +273,7 @@ Item {
                 small: true
                 vm: vm
                 onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
+                onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
             }
         }
     }

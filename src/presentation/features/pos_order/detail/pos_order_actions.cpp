@@ -100,6 +100,21 @@ QString reasonText(const PosOrder& o) {
     return S::current().reason() + QStringLiteral(": ") + shown;
 }
 
+QString lookName(Look l) {
+    switch (l) {
+    case Look::danger: return QStringLiteral("danger");
+    case Look::primary: return QStringLiteral("primary");
+    case Look::soft: return QStringLiteral("soft");
+    case Look::neutral: return QStringLiteral("neutral");
+    case Look::cardRed: return QStringLiteral("cardRed");
+    case Look::cardOrange: return QStringLiteral("cardOrange");
+    case Look::cardBlue: return QStringLiteral("cardBlue");
+    case Look::cardGreen: return QStringLiteral("cardGreen");
+    case Look::cardGrey: return QStringLiteral("cardGrey");
+    }
+    return {};
+}
+
 QString toString(Action a) {
     switch (a) {
     case Action::print: return QStringLiteral("print");

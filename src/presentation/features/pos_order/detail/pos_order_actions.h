@@ -48,5 +48,6 @@ QString label(Action action, const PosOrder& order);
 // The reason of a canceled or recalled order as shown ("void_all_items" in words).
 QString reasonText(const PosOrder& order);
 QString toString(Action action);
+QString lookName(Look look);
 
 }  // namespace pos::PosOrderActions

@@ -9,6 +9,7 @@
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
 #include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/payment/payment_state.h"
 #include "presentation/common/order_edit/order_edit_opener.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
@@ -33,21 +34,6 @@ constexpr const char* kScreen = "Order detail";
 namespace A = PosOrderActions;
 
 QString dateTimeText(const DateTime& at) { return DateTimeUtils::getDate(at, std::nullopt, true); }
-
-QString lookName(A::Look l) {
-    switch (l) {
-    case A::Look::danger: return QStringLiteral("danger");
-    case A::Look::primary: return QStringLiteral("primary");
-    case A::Look::soft: return QStringLiteral("soft");
-    case A::Look::neutral: return QStringLiteral("neutral");
-    case A::Look::cardRed: return QStringLiteral("cardRed");
-    case A::Look::cardOrange: return QStringLiteral("cardOrange");
-    case A::Look::cardBlue: return QStringLiteral("cardBlue");
-    case A::Look::cardGreen: return QStringLiteral("cardGreen");
-    case A::Look::cardGrey: return QStringLiteral("cardGrey");
-    }
-    return {};
-}
 
 QString panelName(A::Panel p) {
     switch (p) {
@@ -171,8 +157,11 @@ PosOrderDetailViewModel::PosOrderDetailViewModel(QObject* parent)
       printer_(fromRegistry<PrinterDeviceBloc>(kScreen)),
       orders_(fromRegistry<OrderBloc>(kScreen)),
       editor_(new OrderEditOpener(this)) {
+    // A saved edit: the detail reads its order again, a card reloads the list.
     QObject::connect(editor_, &OrderEditOpener::saved, this, [this] {
-        if (bloc_ && !orderId_.isEmpty()) bloc_->add(PosGetOrderEvent{orderId_});
+        if (cardMode_) return finish(true);
+        const PosOrder* o = order();
+        if (bloc_ && o && o->id) bloc_->add(PosGetOrderEvent{*o->id});
     });
 }
 
@@ -267,7 +256,7 @@ QVariantList PosOrderDetailViewModel::buttons() const {
         out.push_back(QVariantMap{{QStringLiteral("key"), A::toString(b.action)},
                                   {QStringLiteral("label"), A::label(b.action, *o)},
                                   {QStringLiteral("enabled"), b.enabled},
-                                  {QStringLiteral("look"), lookName(b.look)},
+                                  {QStringLiteral("look"), A::lookName(b.look)},
                                   {QStringLiteral("row"), b.row}});
     }
     return out;
@@ -289,7 +278,11 @@ void PosOrderDetailViewModel::close() {
 }
 
 void PosOrderDetailViewModel::finish(bool refresh) {
-    // The detail closes and tells its opener whether the list should reload.
+    // A card's action reloads the list; the detail closes and tells its opener whether to.
+    if (cardMode_) {
+        if (refresh && history_) history_->reloadList();
+        return;
+    }
     if (small_) {
         if (Navigator* nav = Navigator::root()) nav->pop(QVariant(refresh));
         return;
@@ -297,10 +290,26 @@ void PosOrderDetailViewModel::finish(bool refresh) {
     Q_EMIT closeSheet(refresh);
 }
 
+void PosOrderDetailViewModel::actOn(const QString& orderId, const QString& key) {
+    if (!cardMode_ || !history_ || !bloc_) return;
+    const QVariant record = history_->orderRecord(orderId);
+    if (!record.canConvert<PosOrder>()) return;
+    // The detail holder takes the card's order first; the action then reads it from there.
+    auto then = boundCallback(this, [this, key] { act(key); });
+    bloc_->add(AddOrderDetailEvent{record.value<PosOrder>(), std::move(then)});
+}
+
+QVariantList PosOrderDetailViewModel::shownButtons() const {
+    const PosOrder* o = order();
+    if (!o) return {};
+    if (!cardMode_) return buttons();
+    return history_ ? history_->cardActions(*o) : QVariantList{};
+}
+
 void PosOrderDetailViewModel::act(const QString& key) {
     const PosOrder* o = order();
     if (!o) return;
-    for (const QVariant& b : buttons()) {
+    for (const QVariant& b : shownButtons()) {
         const QVariantMap m = b.toMap();
         if (m.value(QStringLiteral("key")).toString() != key) continue;
         if (!m.value(QStringLiteral("enabled")).toBool()) return;
@@ -320,6 +329,15 @@ void PosOrderDetailViewModel::pay() {
     const PosOrder* o = order();
     if (!o) return;
     if (bloc_->isPaymentDeduct() && isCorvask()) return deduct();
+    const bool cashOnly = settings_ && SettingStateX::isCashOnly(settings_->state());
+    if (cardMode_ && !Project::isOmbrix() && !small_ && cashOnly && !PosOrderExt::hasBillableOrGiftCard(*o))
+        return quickPay(o->id.value_or(QString()));
+    openPayment();
+}
+
+void PosOrderDetailViewModel::openPayment() {
+    const PosOrder* o = order();
+    if (!o) return;
     PaymentArgs args;
     args.orderId = o->id.value_or(QString());
     args.isGiftCard = o->orderItemType == OrderItemTypeEnum::gift_card;
@@ -329,6 +347,36 @@ void PosOrderDetailViewModel::pay() {
         const QVariant value = result.typeId() == QMetaType::QVariantMap ? result.toMap().value(QStringLiteral("value")) : result;
         finish(value.toBool());
     });
+}
+
+void PosOrderDetailViewModel::quickPay(const QString& orderId) {
+    if (orderId.isEmpty()) return;
+    LoadingOverlay::instance().show();
+    auto answer = boundCallback(this, [this, orderId](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        finish(true);
+        if (error) return showError(paymentErrorMessage(*error));
+        if (printer_) {
+            StartPrintCustomerReceiptEvent e;
+            e.orderId = orderId;
+            e.reprint = false;
+            e.actionType = PrintActionTypeEnum::pay;
+            e.autoPrint = true;
+            e.orderStatus = OrderStatusEnum::draft;
+            e.connecting = boundCallback(this, [this] { showInfo(S::current().printerConnecting()); });
+            e.callback = boundCallback(this, [this](std::optional<QString> printError) {
+                if (printError && *printError == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+            });
+            printer_->add(std::move(e));
+        }
+        showSuccess(S::current().paymentSuccess());
+    });
+    // An order with a billed-by-time or gift-card line goes to the payment screen instead.
+    auto move = boundCallback(this, [this] {
+        LoadingOverlay::instance().hide();
+        openPayment();
+    });
+    bloc_->add(QuickPayEvent{std::move(answer), std::move(move)});
 }
 
 void PosOrderDetailViewModel::deduct() {

@@ -48,10 +48,14 @@ bool showsUnpaid(const PosOrder& o);
 class PosOrderDetailViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
     // The tablet sheet borrows the list screen's holder; without it the detail makes its own.
     Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY stateChanged)
     Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY stateChanged)
+    // The cards' row of the list (with `history`): an action loads the card's order into the
+    // shared holder first and reloads the list afterwards instead of closing anything.
+    Q_PROPERTY(bool cardMode READ cardMode WRITE setCardMode NOTIFY stateChanged)
     Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY stateChanged)
     Q_PROPERTY(QString orderNo READ orderNo WRITE setOrderNo NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
@@ -82,6 +86,12 @@ public:
     void setHistory(PosOrderViewModel* h);
     bool smallDevice() const { return small_; }
     void setSmallDevice(bool on);
+    bool cardMode() const { return cardMode_; }
+    void setCardMode(bool on) {
+        if (cardMode_ == on) return;
+        cardMode_ = on;
+        Q_EMIT stateChanged();
+    }
     QString orderId() const { return orderId_; }
     void setOrderId(const QString& id);
     QString orderNo() const { return orderNo_; }
@@ -109,6 +119,8 @@ public:
     Q_INVOKABLE void start();
     // A button of the panel by its key.
     Q_INVOKABLE void act(const QString& key);
+    // Card mode: a button of the card of that order.
+    Q_INVOKABLE void actOn(const QString& orderId, const QString& key);
     // The close mark: the detail goes without a reload.
     Q_INVOKABLE void close();
 
@@ -122,7 +134,10 @@ private:
     void attach(std::shared_ptr<PosOrderDetailBloc> bloc, bool owned);
     const PosOrder* order() const;
     void finish(bool refresh);
+    QVariantList shownButtons() const;
     void pay();
+    void openPayment();
+    void quickPay(const QString& orderId);
     void deduct();
     void print();
     void confirm();
@@ -147,6 +162,7 @@ private:
     QString orderId_;
     QString orderNo_;
     bool small_ = false;
+    bool cardMode_ = false;
     bool started_ = false;
 };
 

@@ -63,7 +63,8 @@ QHash<int, QByteArray> PosOrderListModel::roleNames() const {
             {HasTransactionsRole, "hasTransactions"},
             {HasTipRole, "hasTip"},
             {LinesRole, "lines"},
-            {NoteRole, "note"}};
+            {NoteRole, "note"},
+            {ActionsRole, "actions"}};
 }
 
 QVariant PosOrderListModel::data(const QModelIndex& index, int role) const {
@@ -96,6 +97,7 @@ QVariant PosOrderListModel::data(const QModelIndex& index, int role) const {
     case HasTipRole: return PosOrderExt::hasTip(o);
     case LinesRole: return showsLines_ ? C::lineRows(o) : QVariantList{};
     case NoteRole: return showsLines_ ? C::noteText(o) : QString();
+    case ActionsRole: return actions_ ? actions_(o) : QVariantList{};
     default: return {};
     }
 }

@@ -7,6 +7,8 @@
 #include "presentation/features/pos_order/order_groups.h"
 
 #include <QAbstractListModel>
+#include <QVariantList>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
@@ -44,7 +46,10 @@ public:
         HasTipRole,
         LinesRole,
         NoteRole,
+        ActionsRole,
     };
+    // The compact buttons of a card {key, label, enabled, look}.
+    using ActionsProvider = std::function<QVariantList(const PosOrder&)>;
 
     explicit PosOrderListModel(QObject* parent = nullptr);
     ~PosOrderListModel() override;
@@ -58,6 +63,7 @@ public:
     void apply(const OrderGroups& groups);
     // Whether the cards list their lines and note (the Drevik edition's list asks for them).
     void setShowsLines(bool on) { showsLines_ = on; }
+    void setActionsProvider(ActionsProvider provider) { actions_ = std::move(provider); }
     const PosOrder* orderAt(int row) const;
     // The row of the first order with that id, or -1.
     Q_INVOKABLE int rowOf(const QString& orderId) const;
@@ -86,6 +92,7 @@ private:
     std::vector<Row> rows_;
     std::vector<Segment> segments_;
     bool showsLines_ = false;
+    ActionsProvider actions_;
 };
 
 }  // namespace pos

@@ -12,6 +12,7 @@
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
@@ -92,6 +93,7 @@ PosOrderViewModel::PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::
       orders_(new PosOrderListModel(this)),
       refresher_(new PullRefreshController(this)),
       debounce_(new KeyedDebounce(this)) {
+    orders_->setActionsProvider([this](const PosOrder& o) { return cardActions(o); });
     if (cubit_) {
         orders_->setShowsLines(cubit_->state().isGetOrderItem);
         cubitSub_ = cubit_->listen([this](const PosOrderState& s) { onState(s); });
@@ -330,6 +332,22 @@ void PosOrderViewModel::setMyOrder(int index) {
     args.isMyOrder = index == 0;
     spawn(cubit_->onGetPosOrders(shopId(), std::move(args)), QStringLiteral("order history my orders"));
 }
+
+QVariantList PosOrderViewModel::cardActions(const PosOrder& o) const {
+    namespace A = PosOrderActions;
+    const A::Rights rights = A::rightsOf(user_ ? user_->state().user : std::nullopt);
+    const bool corvask = settings_ && settings_->state().isCorvask;
+    QVariantList out;
+    for (const A::Button& b : A::buttons(o, rights, A::deductLocked(o, corvask), false)) {
+        out.push_back(QVariantMap{{QStringLiteral("key"), A::toString(b.action)},
+                                  {QStringLiteral("label"), b.action == A::Action::print ? QString() : A::label(b.action, o)},
+                                  {QStringLiteral("enabled"), b.enabled},
+                                  {QStringLiteral("look"), A::lookName(b.look)}});
+    }
+    return out;
+}
+
+void PosOrderViewModel::reloadList() { reload(); }
 
 QVariant PosOrderViewModel::orderRecord(const QString& orderId) const {
     const PosOrder* o = orders_->orderAt(orders_->rowOf(orderId));

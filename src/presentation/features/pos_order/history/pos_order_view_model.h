@@ -29,6 +29,7 @@ class PosOrderListModel;
 class PullRefreshController;
 class SettingCubit;
 class UserCubit;
+struct PosOrder;
 struct PosOrderState;
 enum class PosOrderStatusEnum;
 
@@ -47,6 +48,8 @@ PosOrderStatusEnum tappedStatus(PosOrderStatusEnum tapped, PosOrderStatusEnum cu
 class PosOrderViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_list_model.h")
+    Q_MOC_INCLUDE("presentation/features/pos_order/history/pull_refresh_controller.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
     Q_PROPERTY(bool isOnlineOrder READ isOnlineOrder WRITE setIsOnlineOrder NOTIFY filtersChanged)
     // Set by the screen from the layout switch: small devices push the detail route.
@@ -120,6 +123,10 @@ public:
     Q_INVOKABLE void detailSheetClosed(const QString& orderId, const QVariant& result);
 
     QString shopId() const;
+    // The first page again (a card's action changed an order).
+    void reloadList();
+    // The compact buttons of an order's card {key, label, enabled, look}.
+    QVariantList cardActions(const PosOrder& o) const;
 
 Q_SIGNALS:
     void toastsChanged();
