@@ -36,6 +36,13 @@ PosOrder withStatus(OrderStatusEnum status, std::optional<PaymentMethodTypeEnum>
     return o;
 }
 
+// Paid by the card provider, not yet batch-closed: the payment may be recalled.
+PosOrder paidByCard() {
+    PosOrder o = withStatus(OrderStatusEnum::completed, PaymentMethodTypeEnum::credit);
+    o.orderTransactions[0].paymentType = QStringLiteral("finix");
+    return o;
+}
+
 A::Rights all() { return {true, true, true, true, true, true, true}; }
 
 struct Shown {
@@ -77,7 +84,8 @@ TEST(PosOrderActionsTest, TheButtonsFollowStatusRightsAndTheDeductService) {
         {"serving under the deduct lock has no pay", withStatus(S::processing, PaymentMethodTypeEnum::deduct), all(), true, false,
          {{Act::print, true}, {Act::edit, true}}},
         {"serving without rights prints only", withStatus(S::processing), none, false, true, {{Act::print, true}}},
-        {"completed", withStatus(S::completed), all(), false, true,
+        {"completed in cash", withStatus(S::completed), all(), false, true, {{Act::print, true}, {Act::recall, true}, {Act::refund, true}}},
+        {"completed by a recallable card payment", paidByCard(), all(), false, true,
          {{Act::print, true}, {Act::edit, true}, {Act::recall, true}, {Act::refund, true}}},
         {"completed without rights", withStatus(S::completed), none, false, false, {{Act::print, true}}},
         {"refunded", withStatus(S::refunded), all(), false, false, {{Act::print, true}}},

@@ -6,7 +6,7 @@
 #include "pos_order_test_support.h"
 #include "presentation/features/pos_order/history/pos_order_card.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
-#include "presentation/features/pos_order/history/pos_order_view_model.h"
+#include "presentation/features/pos_order/history/pos_order_history_rules.h"
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 
 #include <gtest/gtest.h>
@@ -119,11 +119,17 @@ TEST(PosOrderHistoryRulesTest, DatesTabsAndTaps) {
     }
     using P = PosOrderStatusEnum;
     const std::vector<P> all = {P::all, P::waiting, P::serving, P::completed, P::refunded, P::failed};
-    EXPECT_EQ(R::offeredStatuses(false), all);
-    EXPECT_EQ(R::offeredStatuses(true), std::vector<P>(all.begin() + 1, all.end()));
-    EXPECT_EQ(R::tappedStatus(P::completed, P::completed, false), P::completed) << "a tap on the selected tab reloads it";
-    EXPECT_EQ(R::tappedStatus(P::completed, P::completed, true), P::all) << "the Ombrix brand switches the filter off";
-    EXPECT_EQ(R::tappedStatus(P::waiting, P::completed, true), P::waiting);
+    {
+        BrandScope brand("ombrix");
+        EXPECT_EQ(R::offeredStatuses(), all);
+    }
+    {
+        BrandScope brand("vantorel");
+        EXPECT_EQ(R::offeredStatuses(), std::vector<P>(all.begin() + 1, all.end()));
+    }
+    EXPECT_EQ(R::tappedStatus(P::completed, P::completed, true), P::completed) << "a tap on the selected tab reloads it";
+    EXPECT_EQ(R::tappedStatus(P::completed, P::completed, false), P::all) << "without an All tab it switches the filter off";
+    EXPECT_EQ(R::tappedStatus(P::waiting, P::completed, false), P::waiting);
 }
 
 TEST(PullRefreshControllerTest, NoMoreDataHoldsUntilReset) {

@@ -376,17 +376,18 @@ struct TabCase {
 TEST_F(PosOrderScreens, EachTabTypeSearchAndDateReloadsFromPageOne) {
     seed();
     seed(true);
-    const std::vector<TabCase> brands = {{"vantorel", {"all", "waiting", "serving", "completed", "refunded", "failed"}},
-                                         {"ombrix", {"waiting", "serving", "completed", "refunded", "failed"}}};
+    const std::vector<TabCase> brands = {{"vantorel", {"waiting", "serving", "completed", "refunded", "failed"}},
+                                         {"ombrix", {"all", "waiting", "serving", "completed", "refunded", "failed"}}};
     for (const auto& b : brands) {
         SCOPED_TRACE(b.brand);
         BrandScope brand(b.brand);
+        const bool ombrix = std::string(b.brand) == "ombrix";
         openFromHome(kDesktopCanvas);
         ASSERT_TRUE(loaded());
         std::vector<std::string> keys;
         for (const QVariant& t : vm()->statusTabs()) keys.push_back(t.toMap().value("key").toString().toStdString());
         EXPECT_EQ(keys, b.tabs);
-        EXPECT_EQ(ui->findVisible("myOrderToggle") != nullptr, std::string(b.brand) == "ombrix");
+        EXPECT_EQ(ui->findVisible("myOrderToggle") != nullptr, ombrix);
         for (const std::string& key : b.tabs) {
             ASSERT_TRUE(tap(QStringLiteral("statusTab_") + QString::fromStdString(key)));
             ASSERT_TRUE(loaded());
@@ -404,17 +405,22 @@ TEST_F(PosOrderScreens, EachTabTypeSearchAndDateReloadsFromPageOne) {
                 }
             }
         }
-        if (std::string(b.brand) == "ombrix") {
-            // The selected tab again switches the filter off; My Orders then All.
+        if (!ombrix) {
+            // Without an All tab the selected tab again switches the filter off.
             ASSERT_TRUE(tap(QStringLiteral("statusTab_failed")));
             ASSERT_TRUE(loaded());
             EXPECT_NE(lastQuery().find("orderStatus=all"), std::string::npos) << lastQuery();
-            EXPECT_NE(lastQuery().find("isMyOrder=true"), std::string::npos);
+            EXPECT_EQ(lastQuery().find("isMyOrder"), std::string::npos);
+        } else {
+            // My Orders, then All: the cashier's orders join the list.
+            ASSERT_TRUE(tap(QStringLiteral("statusTab_all")));
+            ASSERT_TRUE(loaded());
+            EXPECT_NE(lastQuery().find("isMyOrder=true"), std::string::npos) << lastQuery();
             const size_t mine = size_t(vm()->orders()->count());
             ASSERT_TRUE(tap(QStringLiteral("myOrder_1")));
             ASSERT_TRUE(loaded());
             EXPECT_NE(lastQuery().find("isMyOrder=false"), std::string::npos) << lastQuery();
-            EXPECT_GT(size_t(vm()->orders()->count()), mine) << "the cashier's orders join the list";
+            EXPECT_GT(size_t(vm()->orders()->count()), mine);
             EXPECT_EQ(vm()->myOrderIndex(), 1);
             shot(QStringLiteral("filters_ombrix"), "en");
         }

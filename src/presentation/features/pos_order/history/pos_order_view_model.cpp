@@ -22,6 +22,7 @@
 #include "shell/services/registry_lookup.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <QVariantMap>
 #include <chrono>
 
@@ -46,35 +47,6 @@ constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, "#F4F5F5", "#4E5A65"},
                                {PosOrderTypeEnum::to_go, "#FDEFE9", "#EE6227"}};
 }  // namespace
 
-namespace PosOrderHistoryRules {
-
-QString dateArgument(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000");
-}
-
-QString dateText(const std::optional<QString>& currentDate, bool dong) {
-    const QString current = currentDate.value_or(QString());
-    if (DateTimeUtils::isDate(current)) {
-        try {
-            return DateTimeUtils::date(current);
-        } catch (const FormatError&) {
-        }
-    }
-    return (dong ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy")).toLower();
-}
-
-std::vector<PosOrderStatusEnum> offeredStatuses(bool ombrix) {
-    std::vector<PosOrderStatusEnum> out;
-    for (PosOrderStatusEnum s : PosOrderStatusEnumExt::availableStatus())
-        if (!(ombrix && s == PosOrderStatusEnum::all)) out.push_back(s);
-    return out;
-}
-
-PosOrderStatusEnum tappedStatus(PosOrderStatusEnum tapped, PosOrderStatusEnum current, bool ombrix) {
-    return ombrix && tapped == current ? PosOrderStatusEnum::all : tapped;
-}
-
-}  // namespace PosOrderHistoryRules
 
 PosOrderViewModel::PosOrderViewModel(QObject* parent)
     : PosOrderViewModel(fromRegistry<PosOrderCubit>(kScreen), fromRegistry<PosOrderDetailBloc>(kScreen),
@@ -156,7 +128,7 @@ QVariantList PosOrderViewModel::statusTabs() const {
     if (!cubit_) return out;
     const PosOrderState& s = cubit_->state();
     const S& texts = S::current();
-    for (PosOrderStatusEnum status : PosOrderHistoryRules::offeredStatuses(Project::isOmbrix())) {
+    for (PosOrderStatusEnum status : PosOrderHistoryRules::offeredStatuses()) {
         out.push_back(QVariantMap{{QStringLiteral("key"), statusKey(status)},
                                   {QStringLiteral("title"), PosOrderStatusEnumExt::toName(status, texts)},
                                   {QStringLiteral("selected"), status == s.currentStatus},
@@ -268,7 +240,9 @@ void PosOrderViewModel::selectStatus(const QString& key) {
     const PosOrderStatusEnum tapped = enumFromString(kPosOrderStatusStrings, key).value_or(PosOrderStatusEnum::all);
     PosOrderCubit::LoadArgs args;
     args.pageIndex = 1;
-    args.orderStatus = PosOrderHistoryRules::tappedStatus(tapped, cubit_->state().currentStatus, Project::isOmbrix());
+    const auto offered = PosOrderHistoryRules::offeredStatuses();
+    const bool hasAllTab = std::find(offered.begin(), offered.end(), PosOrderStatusEnum::all) != offered.end();
+    args.orderStatus = PosOrderHistoryRules::tappedStatus(tapped, cubit_->state().currentStatus, hasAllTab);
     spawn(cubit_->onGetPosOrders(shopId(), std::move(args)), QStringLiteral("order history status"));
 }
 

@@ -8,6 +8,7 @@
 // from the registry and closes them with itself. The shop comes from UserCubit, the pending
 // new order from NotificationCubit, the currency of the date placeholder from SettingCubit.
 #include "common/core/state_holder.h"
+#include "presentation/features/pos_order/history/pos_order_history_rules.h"
 #include "presentation/features/pos_order/order_groups.h"
 
 #include <QDate>
@@ -31,19 +32,7 @@ class SettingCubit;
 class UserCubit;
 struct PosOrder;
 struct PosOrderState;
-enum class PosOrderStatusEnum;
 
-namespace PosOrderHistoryRules {
-// The picked day as the list holder takes it: "2024-03-05 00:00:00.000".
-QString dateArgument(const QDate& day);
-// The date filter's text: the day in the shop's pattern, or the pattern itself in lower case.
-QString dateText(const std::optional<QString>& currentDate, bool dong);
-// The statuses offered, in order (the Ombrix brand has no "All").
-std::vector<PosOrderStatusEnum> offeredStatuses(bool ombrix);
-// The status a tap on a tab asks for: in the Ombrix brand a tap on the selected tab switches
-// the filter off.
-PosOrderStatusEnum tappedStatus(PosOrderStatusEnum tapped, PosOrderStatusEnum current, bool ombrix);
-}  // namespace PosOrderHistoryRules
 
 class PosOrderViewModel : public QObject {
     Q_OBJECT
