@@ -9,6 +9,7 @@
 // Approvals belong to one action: confirm and reject send no approver, and nothing of an earlier
 // action's approval is kept here.
 #include "common/core/state_holder.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,20 +31,6 @@ class UserCubit;
 struct PosOrder;
 struct PosOrderDetailState;
 
-namespace PosOrderDetailRules {
-// The header's text beside the order number: the customer and the delivery time (the customer,
-// the ordering PC and the creation time in the Drevik edition).
-QString infoText(const PosOrder& o, bool drevik);
-// "(Ticket: 12)" for a to-go order with a ticket.
-QString ticketText(const PosOrder& o);
-// The lines as the order-line widget draws them.
-QVariantList lineRows(const PosOrder& o);
-// The summary rows {key, label, amountText, green} in order.
-QVariantList summaryRows(const PosOrder& o);
-// The item count of the gross total: the quantities of the lines not voided.
-qint64 itemCount(const PosOrder& o);
-bool showsUnpaid(const PosOrder& o);
-}  // namespace PosOrderDetailRules
 
 class PosOrderDetailViewModel : public QObject {
     Q_OBJECT
