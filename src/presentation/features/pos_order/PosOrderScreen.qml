@@ -44,6 +44,12 @@ Item {
 
     Component { id: changeOwnerComponent; ChangeOwnerSheet {} }
     Component { id: detailComponent; PosOrderDetailSheet {} }
+    Component { id: transactionsComponent; TransactionListSheet {} }
+    function openTransactions(orderId) {
+        const s = transactionsComponent.createObject(screen, { history: vm, orderId: orderId })
+        s.finished.connect(function () { s.destroy() })
+        s.show()
+    }
     Connections {
         target: vm
         function onOpenDetailSheet(orderId, orderNo) {
@@ -164,6 +170,7 @@ Item {
                 vm: vm
                 onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
                 onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
+                onTransactions: function (orderId) { screen.openTransactions(orderId) }
             }
         }
     }
@@ -274,6 +281,7 @@ Item {
                 vm: vm
                 onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
                 onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
+                onTransactions: function (orderId) { screen.openTransactions(orderId) }
             }
         }
     }
