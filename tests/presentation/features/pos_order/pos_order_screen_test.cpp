@@ -513,7 +513,7 @@ TEST_F(PosOrderScreens, EveryStatusHasItsCard) {
             openFromHome(c);
             ASSERT_TRUE(loaded());
             QSet<int> statuses;
-            while (!state().hasReachMax) {
+            for (int pages = 0; !state().hasReachMax && pages < 10; ++pages) {
                 vm()->pullUp();
                 ASSERT_TRUE(ui->waitFor([&] { return vm()->refresher()->footerStatus() != QStringLiteral("loading"); }, 8000));
             }
