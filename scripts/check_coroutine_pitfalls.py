@@ -17,7 +17,15 @@
 
    Locals and by-value parameters are fine: they die with the coroutine anyway.
 
+3. A co_await in the condition of an if, while or switch, or inside a conditional expression
+   (`a ? co_await x() : y`). GCC 12 never frees the awaited task's frame there (a leak per
+   call, seen in the voice service). Await on a line of its own and test the named result:
+
+       const bool supported = co_await verifySupportedLocales();
+       if (supported) ...
+
 Usage: check_coroutine_pitfalls.py <folder>...  (prints each offending statement, exit 1)
+       check_coroutine_pitfalls.py --self-test     (the checker against known good and bad code)
 """
 import os
 import re
@@ -131,6 +139,28 @@ def returns_outliving_lvalue(s, at, stmt):
     return not declared_by_value(base, enclosing_function(s, at))
 
 
+CONDITION_KEYWORD = re.compile(r"\b(if|while|switch)\s*$")
+
+
+def in_condition(s, at):
+    """True when the co_await at `at` sits inside the parenthesised condition of if/while/switch."""
+    depth, i = 0, at
+    while i > 0:
+        i -= 1
+        c = s[i]
+        if c in ";{}":
+            return False
+        if c == ")":
+            depth += 1
+        elif c == "(":
+            if depth == 0:
+                if CONDITION_KEYWORD.search(s[max(0, i - 12):i]):
+                    return True
+            else:
+                depth -= 1
+    return False
+
+
 def scan(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         s = strip_comments_and_strings(f.read())
@@ -142,6 +172,10 @@ def scan(path):
         tail = flat[flat.find("co_await"):]
         if BRACED.search(tail) or LAMBDA.search(tail):
             found.append((s.count("\n", 0, m.start()) + 1, "temporary inside co_await: " + flat[:160]))
+        if in_condition(s, m.start()):
+            found.append((s.count("\n", 0, m.start()) + 1, "co_await in a condition: " + flat[:160]))
+        elif "?" in flat[:flat.find("co_await")]:
+            found.append((s.count("\n", 0, m.start()) + 1, "co_await in a conditional expression: " + flat[:160]))
     for m in re.finditer(r"\bco_return\b", s):
         end = s.find(";", m.start())
         stmt = s[m.start():end]
@@ -151,7 +185,42 @@ def scan(path):
     return found
 
 
+SELF_TEST_BAD = [
+    "Task<> f() { co_await g(Options{a, b}); }",
+    "Task<> f() { co_await g([this] { h(); }); }",
+    "Task<int> f() { co_return cache_; }",
+    "Task<> f() { if (co_await ready()) go(); }",
+    "Task<> f() { while (!co_await next(job.get())) {} }",
+    "Task<> f() { const int x = flag ? co_await a() : 0; }",
+]
+SELF_TEST_GOOD = [
+    "Task<> f() { const Options options{a, b}; co_await g(options); }",
+    "Task<int> f() { int n = 1; co_return n; }",
+    "Task<int> f() { co_return std::as_const(cache_); }",
+    "Task<> f() { const bool ok = co_await ready(); if (ok) go(); }",
+    "Task<> f() { if (cut) co_await m.cut(); }",
+    "Task<> f() { co_await m.text(merchant ? a() : b(), style); }",
+]
+
+
+def self_test():
+    import tempfile
+    failed = 0
+    for code, bad in [(c, True) for c in SELF_TEST_BAD] + [(c, False) for c in SELF_TEST_GOOD]:
+        with tempfile.NamedTemporaryFile("w", suffix=".cpp", delete=False) as f:
+            f.write(code + "\n")
+        try:
+            if bool(scan(f.name)) != bad:
+                print(("missed: " if bad else "flagged wrongly: ") + code)
+                failed += 1
+        finally:
+            os.unlink(f.name)
+    return 1 if failed else 0
+
+
 def main(folders):
+    if folders == ["--self-test"]:
+        return self_test()
     bad = 0
     for folder in folders:
         for dirpath, _, files in os.walk(folder):

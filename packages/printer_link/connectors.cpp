@@ -159,10 +159,16 @@ QCoro::Task<std::vector<DeviceInfoModel>> USBPrinterConnector::discoverPrinters(
             const QVariantMap m = entry.toMap();
             if (!m.value(QStringLiteral("available")).toBool()) continue;
             const QString name = m.value(QStringLiteral("name")).toString();
+            const auto text = [&m](const char* key) -> std::optional<QString> {
+                const QString v = m.value(QString::fromLatin1(key)).toString();
+                return v.isEmpty() ? std::nullopt : std::optional<QString>(v);
+            };
             found.push_back(DeviceInfoModel{.name = name, .port = 9100, .series = PrinterSeries::UNKNOWN,
                                             .type = DeviceConnectionType::usb,
                                             .portName = m.value(QStringLiteral("portName")).toString().left(16),
-                                            .connectionName = name});
+                                            .connectionName = name,
+                                            .vendorId = text("vendorId"),
+                                            .productId = text("productId")});
         }
     } catch (...) {
         co_return std::vector<DeviceInfoModel>{};

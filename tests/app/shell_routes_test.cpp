@@ -84,7 +84,9 @@ TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
 TEST(ShellRoutes, SlidePages) {
     EXPECT_EQ(route("/product").pageKind, "error");
     EXPECT_EQ(route("/product").transition, RouteTransition::slide);
-    EXPECT_EQ(route("/product", ProductDetailArgs{}).pageKind, "placeholder");
+    // The home feature builds the product page; it still slides up.
+    EXPECT_EQ(route("/product", ProductDetailArgs{}).pageKind, "product");
+    EXPECT_TRUE(route("/product", ProductDetailArgs{}).url.endsWith("ProductDetailPage.qml"));
     EXPECT_EQ(route("/product", ProductDetailArgs{}).transition, RouteTransition::slide);
     EXPECT_EQ(route("/posOrderDetail").transition, RouteTransition::slide);
     EXPECT_EQ(route("/posOrderDetail", PosOrderDetailNestedArgs{"o", "t"}).pageKind, "posOrderDetail");

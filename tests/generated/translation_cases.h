@@ -89,6 +89,8 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "invDashboardLowStockAlertsSub",
     "printerOfflineNotPrinted", "printReprint",
     "printDataNotLoaded", "orderEditLeaveConfirm",
+    "printerDeleteConfirm", "printerLeaveConfirm", "printerInvalidIp", "paymentTerminalChoose",
+    "selectCountry", "receiptNotSent", "receiptNotPrinted", "giftCardAlreadyApplied",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

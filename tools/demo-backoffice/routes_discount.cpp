@@ -1,5 +1,6 @@
 // Discounts: coupons by code, the shop's list (by search text or ids), manual discounts on one
-// item (priced from the demo's product prices) and on whole orders (kept in memory).
+// item (priced from the catalogue) and on whole orders (kept in memory, with the approving
+// manager's id as the terminal sent it).
 #include "demo_server.h"
 
 #include <QDateTime>
@@ -16,6 +17,22 @@ Json& manual(demo::DemoServer& server) {
     Json& m = server.state()["manualDiscounts"];
     if (!m.is_array()) m = Json::array();
     return m;
+}
+
+// The fixture's price list first (what earlier cases rely on), then the catalogue price of the
+// product, or of its size when one is named; null when neither knows it.
+Json unitPrice(demo::DemoServer& server, const std::string& productId, const Json& sizeId) {
+    const Json prices = data(server).value("productPrices", Json::object());
+    const auto it = prices.find(productId);
+    if (it != prices.end()) return *it;
+    for (const auto& p : server.fixture(QStringLiteral("catalog")).value("products", Json::array())) {
+        if (p.value("id", "") != productId) continue;
+        if (sizeId.is_string())
+            for (const auto& s : p.value("productSizes", Json::array()))
+                if (s.value("id", "") == sizeId.get<std::string>()) return s.value("price", Json());
+        return p.value("price", Json());
+    }
+    return Json(nullptr);
 }
 
 }  // namespace
@@ -47,16 +64,16 @@ DEMO_ROUTES(discount) {
     server.route("POST", "/api/v1/kiosk/management/discount-item", [&server](const Request& req) {
         if (!server.currentUser(req)) return demo::unauthorized();
         const Json body = req.json();
-        const Json prices = data(server).value("productPrices", Json::object());
         const Json discount = body.value("discount", Json::object());
         const double off = discount.value("value", 0.0);
         if (off <= 0) return demo::error(400, QStringLiteral("discount_value_invalid"), {}, req.path);
         const std::string id = "disc-item-" + std::to_string(manual(server).size() + 1);
         manual(server).push_back({{"id", id}, {"shopId", body.value("shopId", "")}, {"name", id}, {"discountType", "product"},
-                                  {"discountAction", "fixed_amount"}, {"discountValue", off}});
-        const auto p = prices.find(body.value("productId", ""));
+                                  {"discountAction", "fixed_amount"}, {"discountValue", off},
+                                  {"approvedById", body.value("approvedById", Json())}});
+        const Json base = unitPrice(server, body.value("productId", ""), body.value("productSizeId", Json()));
         // An unknown product gets no price: the terminal must not take that as a free item.
-        const Json price = p != prices.end() ? Json(std::max(0.0, p->get<double>() - off)) : Json(nullptr);
+        const Json price = base.is_number() ? Json(std::max(0.0, base.get<double>() - off)) : Json(nullptr);
         return demo::ok(Json{{"price", price}, {"discountId", id}});
     });
     server.route("POST", "/api/v1/kiosk/management/discounts", [&server](const Request& req) {
@@ -70,7 +87,7 @@ DEMO_ROUTES(discount) {
         const std::string id = "disc-manual-" + std::to_string(manual(server).size() + 1);
         Json d = {{"id", id}, {"shopId", body.value("shopId", "")}, {"name", body.value("name", "")},
                   {"reason", body.value("reason", Json())}, {"discountType", "kiosk"}, {"discountAction", action},
-                  {"discountValue", value}};
+                  {"discountValue", value}, {"approvedById", body.value("approvedById", Json())}};
         manual(server).push_back(d);
         return demo::ok(d);
     });

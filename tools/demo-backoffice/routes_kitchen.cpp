@@ -1,5 +1,5 @@
-// The kitchen display's endpoints over an in-memory kitchen per shop (seeded with two orders), with
-// an "order_shop" event pushed to the broker after every change.
+// The kitchen display's endpoints over an in-memory kitchen per shop (seeded with fresh, aged,
+// prioritised and held orders), with an "order_shop" event pushed to the broker after every change.
 #include "demo_server.h"
 
 #include <QDateTime>
@@ -8,8 +8,13 @@ namespace {
 
 using demo::Json;
 
-QString nowIso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
+QString isoAt(qint64 offsetSecs) {
+    return QDateTime::currentDateTimeUtc().addSecs(offsetSecs).toString(Qt::ISODateWithMs);
+}
+QString nowIso() { return isoAt(0); }
 
+// Two fresh orders, one that has waited twenty minutes, a prioritised one and one held for
+// thirty minutes more; times are taken when the kitchen is first used (or reset).
 Json seedOrders(const QString& shopId) {
     const std::string shop = demo::ss(shopId);
     auto item = [&](const char* id, const char* order, const char* name, int qty) {
@@ -17,13 +22,23 @@ Json seedOrders(const QString& shopId) {
                     {"productSizeName", "M"}, {"qty", qty}, {"deliveryQty", 0}, {"orderId", order},
                     {"isShow", true},    {"optionTypes", Json::array()}, {"linkedProducts", Json::array()}};
     };
+    auto order = [&](const char* id, const char* table, bool toGo, int number, qint64 ageSecs, Json items) {
+        return Json{{"id", id}, {"tableName", table ? Json(table) : Json()}, {"shopId", shop}, {"toGo", toGo},
+                    {"incrementId", number}, {"createdAt", demo::ss(isoAt(-ageSecs))}, {"orderType", "product"},
+                    {"position", number - 100}, {"orderItems", std::move(items)}};
+    };
+    Json aged = order("kds-o3", "T4", false, 103, 20 * 60, Json::array({item("kds-i4", "kds-o3", "Cơm tấm", 1)}));
+    Json prioritised = order("kds-o4", nullptr, true, 104, 3 * 60, Json::array({item("kds-i5", "kds-o4", "Cà phê sữa", 2)}));
+    prioritised["priorityTime"] = demo::ss(isoAt(-60));
+    Json held = order("kds-o5", "T2", false, 105, 5 * 60, Json::array({item("kds-i6", "kds-o5", "Bún chả", 1)}));
+    held["holdOrderTime"] = demo::ss(isoAt(30 * 60));
     return Json::array({
-        Json{{"id", "kds-o1"}, {"tableName", "T1"}, {"shopId", shop}, {"toGo", false}, {"incrementId", 101},
-             {"createdAt", demo::ss(nowIso())}, {"orderType", "product"}, {"position", 1},
-             {"orderItems", Json::array({item("kds-i1", "kds-o1", "Phở bò", 2), item("kds-i2", "kds-o1", "Trà đá", 1)})}},
-        Json{{"id", "kds-o2"}, {"tableName", nullptr}, {"shopId", shop}, {"toGo", true}, {"incrementId", 102},
-             {"createdAt", demo::ss(nowIso())}, {"orderType", "product"}, {"position", 2},
-             {"orderItems", Json::array({item("kds-i3", "kds-o2", "Bánh mì", 1)})}},
+        order("kds-o1", "T1", false, 101, 0,
+              Json::array({item("kds-i1", "kds-o1", "Phở bò", 2), item("kds-i2", "kds-o1", "Trà đá", 1)})),
+        order("kds-o2", nullptr, true, 102, 0, Json::array({item("kds-i3", "kds-o2", "Bánh mì", 1)})),
+        aged,
+        prioritised,
+        held,
     });
 }
 
@@ -53,9 +68,18 @@ void notify(demo::DemoServer& server, const QString& shopId, const char* event, 
     server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", event}, {"data", data}});
 }
 
+// The after-serving ticket: the order's heading and the lines just served.
 Json servedPrint(const Json& order, const Json& items) {
-    return Json{{"orderId", order.value("id", "")}, {"incrementId", order.value("incrementId", 0)},
-                {"tableName", order.value("tableName", Json())}, {"items", items}};
+    Json lines = Json::array();
+    for (const auto& i : items)
+        lines.push_back({{"id", i.value("id", "")}, {"productId", i.value("productId", "")},
+                         {"productName", i.value("productName", "")}, {"productSizeName", i.value("productSizeName", Json())},
+                         {"note", i.value("note", Json())}, {"qty", i.value("qty", 0)}});
+    return Json{{"id", order.value("id", "")},          {"orderId", order.value("id", "")},
+                {"incrementId", order.value("incrementId", 0)},
+                {"toGo", order.value("toGo", false)},    {"tableName", order.value("tableName", Json())},
+                {"orderItems", lines},                   {"createdAt", order.value("createdAt", Json())},
+                {"ticketNumber", order.value("incrementId", 0)}};
 }
 
 using Body = std::function<demo::Reply(const demo::Request&, Json& kitchen, const QString& shopId)>;
@@ -76,9 +100,11 @@ DEMO_ROUTES(kitchen) {
     kds(server, "GET", "/orders-by-ids", [](const demo::Request& req, Json& k, const QString&) {
         Json out = Json::array();
         const Json ids = req.json().value("orderIds", Json::array());
-        for (const auto& o : k["orders"])
-            for (const auto& id : ids)
-                if (o.value("id", "") == id) out.push_back(o);
+        // Finished orders are found too, as the kitchen's history keeps them.
+        for (const char* list : {"orders", "completed"})
+            for (const auto& o : k[list])
+                for (const auto& id : ids)
+                    if (o.value("id", "") == id) out.push_back(o);
         return demo::ok(out);
     });
     kds(server, "GET", "/summary-items", [](const demo::Request&, Json& k, const QString&) {
@@ -203,6 +229,7 @@ DEMO_ROUTES(kitchen) {
     });
     kds(server, "GET", "/shop-setting", [](const demo::Request&, Json& k, const QString&) { return demo::ok(k["settings"]); });
     kds(server, "POST", "/shop-setting", [&server](const demo::Request& req, Json& k, const QString& shop) {
+        const auto session = server.currentUser(req);
         const Json body = req.json();
         const std::string key = body.value("settingKey", "");
         static const std::map<std::string, std::string> field = {{"appearance", "appearance"},
@@ -219,7 +246,10 @@ DEMO_ROUTES(kitchen) {
             if (s.value("settingKey", "") == key) s = stored, replaced = true;
         if (!replaced) settings.push_back(stored);
         notify(server, shop, "setting",
-               Json{{"settingKey", key}, {"settingValue", stored["settingValue"]}, {"orderIds", Json::array()}});
+               Json{{"settingKey", key},
+                    {"settingValue", stored["settingValue"]},
+                    {"employeeId", session ? demo::ss(session->userId) : std::string()},
+                    {"orderIds", Json::array()}});
         return demo::ok(stored);
     });
 }

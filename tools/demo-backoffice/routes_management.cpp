@@ -27,8 +27,7 @@ DEMO_ROUTES(management) {
     serve(server, "/api/v1/kiosk/management/payment-settings", "paymentSetting", nullptr);
     serve(server, "/api/v1/kiosk/management/refund-setting", "refundSetting", demo::Json::array());
     serve(server, "/api/v1/kiosk/management/general-setting", "generalSetting", nullptr);
-    serve(server, "/api/v1/kiosk/management/employee/payouts", "userPayouts", nullptr);
-    serve(server, "/api/v1/kiosk/management/printer-profiles", "printerProfiles", demo::Json::array());
+    // Printer profiles, payment terminals and payouts: routes_printer.cpp.
     server.route("GET", "/api/v1/kiosk/management/ip", [&server](const demo::Request& req) {
         if (!server.currentUser(req)) return demo::unauthorized();
         return demo::ok("127.0.0.1");

@@ -27,9 +27,14 @@ Json newLine(Json& store, const Json& line, const std::string& orderId) {
     return item;
 }
 
+// The shop's discounts and the manual ones made since the last reset (routes_discount.cpp).
 Json discountsOf(demo::DemoServer& server) {
     const Json& f = server.fixture(QStringLiteral("orders"));
-    return f.is_object() ? f.value("discounts", Json::array()) : Json::array();
+    Json all = f.is_object() ? f.value("discounts", Json::array()) : Json::array();
+    const Json manual = server.state().is_object() ? server.state().value("manualDiscounts", Json::array()) : Json::array();
+    if (manual.is_array())
+        for (const auto& d : manual) all.push_back(d);
+    return all;
 }
 
 // Prices the discounts by id: a percentage of the subtotal or a fixed amount.

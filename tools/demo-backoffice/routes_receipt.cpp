@@ -1,5 +1,8 @@
 // Receipts rendered for the paper widths asked ("types[]"): a short text per receipt as the
-// printer bytes, so that tests can tell which receipt came back.
+// printer bytes, so that tests can tell which receipt came back. A customer receipt asked for by
+// e-mail or text message ("displayType" "email"/"sms") is recorded in "sentReceipts" as
+// {orderId, displayType, email, phoneNumber}; the control makes such deliveries fail:
+//     POST /__control/receipt-delivery {"fail": true}
 #include "order_store.h"
 
 namespace {
@@ -26,6 +29,17 @@ void receipt(demo::DemoServer& server, const char* path, const char* kind, const
         else if (idParam[0]) id = demo::ss(req.queryValue(QString::fromLatin1(idParam)).value_or(QString()));
         if (idParam[0] && id.empty()) return demo::error(400, QStringLiteral("missing_id"), {}, req.path);
         if (needsOrder && !o::find(o::store(server, who->shopId), id)) return o::orderNotFound(req);
+        const QString displayType = req.queryValue(QStringLiteral("displayType")).value_or(QString());
+        if (needsOrder && (displayType == QLatin1String("email") || displayType == QLatin1String("sms"))) {
+            if (server.state().is_object() && server.state().value("receiptDeliveryFails", false))
+                return demo::error(502, QStringLiteral("receipt_not_sent"), QStringLiteral("The receipt could not be sent"), req.path);
+            const auto field = [&req](const char* key) {
+                const auto v = req.queryValue(QString::fromLatin1(key));
+                return v ? Json(demo::ss(*v)) : Json();
+            };
+            server.state()["sentReceipts"].push_back(
+                Json{{"orderId", id}, {"displayType", demo::ss(displayType)}, {"email", field("email")}, {"phoneNumber", field("phoneNumber")}});
+        }
         return demo::ok(rendered(req, std::string(kind) + " " + id + "\n"));
     });
 }
@@ -41,4 +55,12 @@ DEMO_ROUTES(receipt) {
     receipt(server, "/api/v2/receipts/shift-ingredient", "SHIFT-INGREDIENT", "shiftId", false);
     receipt(server, "/api/v2/receipts/shift-product", "SHIFT-PRODUCT", "shiftId", false);
     receipt(server, "/api/v2/receipts/shift-total", "SHIFT-TOTAL", "shiftId", false);
+    server.route("POST", "/__control/receipt-delivery", [&server](const Request& req) {
+        server.state()["receiptDeliveryFails"] = req.json().value("fail", false);
+        return demo::ok(true);
+    });
+    server.route("GET", "/__control/sent-receipts", [&server](const Request&) {
+        const Json& sent = server.state()["sentReceipts"];
+        return demo::ok(sent.is_array() ? sent : Json::array());
+    });
 }

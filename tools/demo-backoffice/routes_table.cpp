@@ -223,6 +223,19 @@ DEMO_ROUTES(tables) {
         return demo::ok(true);
     });
 
+    // Test and demo control: a table's own marks {"shopId": "shop-hcm", "tableId": "tbl-hcm-1",
+    // "isHelp": true, "isPrinted": false, "status": "done"}; a mark not given stays.
+    server.route("POST", "/__control/tables/mark", [&server](const Request& req) {
+        const Json body = req.json();
+        const QString shopId = demo::qs(body.value("shopId", std::string("shop-hcm")));
+        Json* table = findTable(server, shopId, body.value("tableId", std::string()));
+        if (!table) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
+        for (const char* key : {"isHelp", "isPrinted"})
+            if (body.contains(key) && body[key].is_boolean()) (*table)[key] = body[key];
+        if (body.contains("status") && body["status"].is_string()) (*table)["status"] = body["status"];
+        return demo::ok(*table);
+    });
+
     // Test and demo control: open orders on a table {"shopId": "shop-hcm", "tableId": "tbl-hcm-3"};
     // answers the new orders' ids.
     server.route("POST", "/__control/tables/orders", [&server](const Request& req) {

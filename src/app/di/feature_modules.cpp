@@ -4,6 +4,7 @@
 #include "presentation/app/root_module.h"
 #include "presentation/features/cart/cart_module.h"
 #include "presentation/features/home/home_module.h"
+#include "presentation/features/kds/kds_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
 #include "presentation/features/order_edit/order_edit_module.h"
 #include "presentation/features/payment/payment_module.h"
@@ -31,6 +32,7 @@ void registerFeatureModules() {
     order_edit_feature::registerModule(routes);
     table_feature::registerModule(routes);
     table_order_feature::registerModule(routes);
+    kds_feature::registerModule(routes);
     registerPrintHooks();
 }
 

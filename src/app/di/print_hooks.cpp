@@ -29,7 +29,8 @@ public:
         e.creditTransactionId = print.creditTransactionId;
         e.reprint = print.reprint;
         e.autoPrint = print.autoPrint;
-        e.actionType = print.reprint ? PrintActionTypeEnum::other : PrintActionTypeEnum::pay;
+        e.actionType = print.splitDone ? PrintActionTypeEnum::split_payment
+                                       : (print.reprint ? PrintActionTypeEnum::other : PrintActionTypeEnum::pay);
         e.connecting = std::move(connecting);
         e.callback = std::move(done);
         holder->add(std::move(e));
@@ -41,6 +42,15 @@ public:
     void printQrCode(const std::optional<QString>& paymentLink, const std::optional<QString>& imageAddress, PaymentCallback done) override {
         if (auto holder = printers()) holder->add(StartPrintQRCodePaymentEvent{paymentLink, imageAddress, std::move(done)});
         else if (done) done(std::nullopt);
+    }
+    void openDrawer() override {
+        if (auto holder = printers()) holder->add(StartOpenDrawerEvent{});
+    }
+    void sendCustomerReceipt(const QString& orderId, const QString& receiptType, const std::optional<QString>& email,
+                             const std::optional<QString>& phone, PaymentCallback done) override {
+        auto holder = printers();
+        if (!holder) return PaymentPrintHook::sendCustomerReceipt(orderId, receiptType, email, phone, std::move(done));
+        holder->add(SendPrintCustomerTypeEvent{orderId, receiptType, email, phone, std::move(done)});
     }
 };
 

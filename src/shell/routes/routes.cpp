@@ -50,6 +50,16 @@ RoutePage Routes::errorPage(const QString& name, RouteTransition t) {
 
 std::optional<RoutePage> Routes::getSlidePageWidget(const RouteSettings& s, const RouteEnvironment& env) {
     const bool small = env.isSmallDevice && env.isSmallDevice();
+    const bool slides = s.name == QLatin1String("/product") || s.name == QLatin1String("/posOrderDetail") ||
+                        (s.name == QLatin1String("/tableOrder") && small && routeArg<TableOrderArgs>(s.arguments));
+    // A feature that builds one of these pages answers for it; it still slides up.
+    if (slides) {
+        if (const RouteBuilder* build = RouteRegistry::instance().find(s.name)) {
+            RoutePage page = (*build)(s, env);
+            page.transition = RouteTransition::slide;
+            return page;
+        }
+    }
     if (s.name == QLatin1String("/product")) {
         RoutePage p = errorPage(s.name, RouteTransition::slide);
         if (const auto* a = routeArg<ProductDetailArgs>(s.arguments)) {

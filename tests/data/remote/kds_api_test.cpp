@@ -174,7 +174,7 @@ protected:
 TEST_F(KdsApiTest, ReadsOrdersAndFetchesByIdsWithABodyOnGet) {
     const auto orders = run(repo->getOrders());
     ASSERT_TRUE(orders.data);
-    ASSERT_EQ(orders.data->size(), 2u);
+    ASSERT_EQ(orders.data->size(), 5u);  // two fresh, one aged, one prioritised, one held
     EXPECT_TRUE(KdsOrderX::isServing(orders.data->front()));
     const auto some = run(repo->getOrdersByIds({{"kds-o2"}}));
     ASSERT_EQ(some.data->size(), 1u);

@@ -56,7 +56,8 @@ QCoro::Task<std::optional<QString>> KeychainCredentialBackend::read(QString key)
     if (fallback_) co_return co_await fallback_->read(key);
     auto job = std::make_unique<QKeychain::ReadPasswordJob>(service_);
     job->setKey(key);
-    if (!co_await run(job.get())) {
+    const bool answered = co_await run(job.get());
+    if (!answered) {
         switchToFallback(QStringLiteral("no answer"));
         co_return std::nullopt;
     }
@@ -72,7 +73,8 @@ QCoro::Task<bool> KeychainCredentialBackend::write(QString key, QString value) {
         auto job = std::make_unique<QKeychain::WritePasswordJob>(service_);
         job->setKey(key);
         job->setTextData(value);
-        if (!co_await run(job.get())) {
+        const bool answered = co_await run(job.get());
+    if (!answered) {
             switchToFallback(QStringLiteral("no answer"));
         } else if (job->error() == QKeychain::NoError) {
             co_return true;
@@ -93,7 +95,8 @@ QCoro::Task<> KeychainCredentialBackend::remove(QString key) {
     }
     auto job = std::make_unique<QKeychain::DeletePasswordJob>(service_);
     job->setKey(key);
-    if (!co_await run(job.get())) {
+    const bool answered = co_await run(job.get());
+    if (!answered) {
         switchToFallback(QStringLiteral("no answer"));
         co_return;
     }

@@ -9,7 +9,8 @@ WebLocalImpl::WebLocalImpl(std::shared_ptr<CredentialBackend> backend, Preferenc
 
 QCoro::Task<std::optional<QString>> WebLocalImpl::readAccessToken() {
     const QString key = QString::fromLatin1(kAccessToken);
-    if (auto token = co_await backend_->read(key)) co_return token;
+    auto token = co_await backend_->read(key);
+    if (token) co_return token;
     if (prefs_) {
         if (auto plain = prefs_->getString(key)) {
             const QString token = *plain;

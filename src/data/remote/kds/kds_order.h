@@ -81,7 +81,8 @@ struct KdsOrder {
     bool operator==(const KdsOrder&) const = default;
 };
 
-enum class KdsOrderTypeStyle { normal, priority, yellow, red };
+// A card's colour, most urgent first.
+enum class KdsOrderTypeStyle { priority, red, yellow, normal };
 
 namespace KdsOrderX {
 // Some line made here still has units to deliver.

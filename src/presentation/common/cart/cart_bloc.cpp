@@ -525,13 +525,14 @@ QCoro::Task<> CartBloc::onCreateDiscountItem(CreateDiscountItemEvent e, Emitter<
         e.callback({code ? *code : CartFailure::text(failure), std::nullopt});
         co_return;
     }
-    if (!reply->data) {
+    // A reply without the new price is no discount: taking it as 0 would give the line away.
+    if (!reply->data || !reply->data->price) {
         e.callback({QStringLiteral("error"), std::nullopt});
         co_return;
     }
     DiscountModel d;
     d.id = reply->data->discountId;
-    d.price = reply->data->price.value_or(0);
+    d.price = *reply->data->price;
     e.callback({std::nullopt, d});
 }
 

@@ -61,9 +61,18 @@ QImage canvas(int width, double height) {
 
 QCoro::Task<> sendLabel(printer::PrinterManager& manager, bool last, QImage picture) {
     manager.setGlobalThermalPrinterSetting();
-    if (!co_await manager.setStyles()) throw printer::PrinterSendError("The printer did not take the data");
-    if (!picture.isNull() && !co_await manager.image(picture)) throw printer::PrinterSendError("The printer did not take the label");
-    if (last && !co_await manager.cut()) throw printer::PrinterSendError("The printer did not take the cut");
+    // Each send is awaited on its own line and tested after: GCC 12 keeps the awaited frame
+    // when the await sits in an if condition.
+    const bool styled = co_await manager.setStyles();
+    if (!styled) throw printer::PrinterSendError("The printer did not take the data");
+    if (!picture.isNull()) {
+        const bool drawn = co_await manager.image(picture);
+        if (!drawn) throw printer::PrinterSendError("The printer did not take the label");
+    }
+    if (last) {
+        const bool cut = co_await manager.cut();
+        if (!cut) throw printer::PrinterSendError("The printer did not take the cut");
+    }
 }
 }  // namespace
 
@@ -72,20 +81,26 @@ int PrinterIngredientUtil::pictureWidth(bool paper58) { return paper58 ? 384 : 5
 QImage PrinterIngredientUtil::drawBarcodeLabel(int w, const QString& name, const QString& code) {
     try {
         const double h = 0.25 * w;
-        QImage image = canvas(w, h + 100);
+        // A name on two lines would run into the bars and spoil the scan: the bars, the code
+        // and the label's end move down by what the second line needs.
+        const QFont nameFont = labelFont(true, 24);
+        const QFontMetricsF nameMetrics(nameFont);
+        const double nameBottom = 16 + nameMetrics.height() * double(twoLines(name, nameMetrics, w - 32).size());
+        const double shift = std::max(0.0, std::ceil(nameBottom + 4 - 58));
+        QImage image = canvas(w, h + 100 + shift);
         QPainter p(&image);
         p.setPen(Qt::black);
-        drawText(p, name, 16, 16, w - 32, labelFont(true, 24), false);
+        drawText(p, name, 16, 16, w - 32, nameFont, false);
         const std::vector<bool> modules = printer::Code128::encodeB(code);
         if (!modules.empty()) {
             const double module = double(w - 32) / double(modules.size());
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
             for (size_t i = 0; i < modules.size(); ++i)
-                if (modules[i]) p.drawRect(QRectF(16 + double(i) * module, 58, module, h));
+                if (modules[i]) p.drawRect(QRectF(16 + double(i) * module, 58 + shift, module, h));
             p.setPen(Qt::black);
         }
-        drawText(p, code, 16, h + 62, w - 32, labelFont(false, 18), true);
+        drawText(p, code, 16, h + 62 + shift, w - 32, labelFont(false, 18), true);
         p.end();
         return image;
     } catch (...) {

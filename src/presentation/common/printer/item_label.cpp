@@ -116,7 +116,8 @@ QByteArray PrinterLabelUtil::labelCommands(const OrderItemToPrint& label, const 
 
 QCoro::Task<> PrinterLabelUtil::printLabel(printer::PrinterManager& manager, OrderItemToPrint label, LabelPrintOptions options, bool last) {
     const QByteArray bytes = labelCommands(label, options, last);
-    if (!co_await manager.send(bytes)) throw printer::PrinterSendError("The printer did not take the label");
+    const bool sent = co_await manager.send(bytes);
+    if (!sent) throw printer::PrinterSendError("The printer did not take the label");
 }
 
 }  // namespace pos

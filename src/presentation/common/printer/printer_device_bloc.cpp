@@ -172,7 +172,15 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         co_return;
     });
     on<AddNewPrinterDeviceEvent>([this](AddNewPrinterDeviceEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
-        data_->updatePrinter(e.device);
+        try {
+            data_->updatePrinter(e.device);
+        } catch (...) {
+            // The station form waits for this answer: a printer that was not stored must say so,
+            // not leave the form waiting.
+            logger(lcApp()).e(QStringLiteral("[PRINTER] the printer could not be stored"), std::current_exception());
+            answer(e.callback, failureText(std::current_exception()));
+            co_return;
+        }
         add(GetAllPrinterDeviceEvent{e.callback});
         co_return;
     });
@@ -754,6 +762,33 @@ QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice stati
     // reported as printed.
     const bool closed = co_await manager->disconnect();
     co_return closed && !failed;
+}
+
+QCoro::Task<bool> PrinterDeviceBloc::printTest(POSPrinterDevice station) {
+    std::unique_ptr<printer::PrinterManager> manager;
+    bool failed = false;
+    try {
+        manager = co_await connectStation(station);
+        if (!manager) {
+            logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (test print)").arg(station.primaryId().value_or(QString())));
+            co_return false;
+        }
+        const printer::TestPrintTarget target{station.modelName, station.name,
+                                              station.type == ConnectionType::tcp, station.ip};
+        if (station.mode == DevicePrinterMode::label)
+            co_await printer::PrinterTestLabelUtil::printTest(*manager, target, dpiOf(station.setting.dpi),
+                                                              double(station.setting.paperHeight),
+                                                              double(station.setting.paperWidth));
+        else
+            co_await printer::PrinterTestUtil::printTest(*manager, target);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the test print failed"), std::current_exception());
+        failed = true;
+    }
+    if (!manager) co_return false;
+    // A page the printer did not take is a failed test, not a success.
+    const bool closed = co_await manager->disconnect();
+    co_return closed && !failed && !manager->sendFailed();
 }
 
 }  // namespace pos

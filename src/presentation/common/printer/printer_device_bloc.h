@@ -84,6 +84,9 @@ public:
     // shows its own answer): false for an empty list or a printer that cannot be reached.
     QCoro::Task<bool> printIngredientLabel(POSPrinterDevice station, std::vector<IngredientLabelData> labels,
                                            IngredientLabelPrintMode mode);
+    // A test page on a station as it is being set up (saved or not), right away: true only
+    // when the printer took the whole page.
+    QCoro::Task<bool> printTest(POSPrinterDevice station);
 
 private:
     void queueStationJob(const QString& key, POSPrinterDevice station, QString jobName, StationJob job);

@@ -5,6 +5,7 @@
 #include "data/repositories/app_repository.h"
 #include "data/repositories/receipt_repository.h"
 #include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/user/user_cubit.h"
 
 namespace pos {
@@ -20,6 +21,10 @@ void registerPrinterHolders(ServiceLocator& l) {
             return user ? UserExt::name(*user) : QString();
         };
         return std::make_shared<PrinterDeviceBloc>(l.get<DataManager>(), app, receipts, QueueManager::instance(), options);
+    });
+    l.registerLazySingleton<SyncPrinterProfileCubit>([&l]() -> std::shared_ptr<SyncPrinterProfileCubit> {
+        auto app = l.isRegistered<AppRepository>() ? l.get<AppRepository>() : nullptr;
+        return std::make_shared<SyncPrinterProfileCubit>(l.get<DataManager>(), app);
     });
 }
 

@@ -12,6 +12,8 @@ Column {
     required property CartViewModel vm
     property bool compact: false
     signal noteTapped()
+    signal discountTapped()
+    signal infoTapped()
     spacing: 12
 
     component Tile: Rectangle {
@@ -19,6 +21,7 @@ Column {
         property string label
         property string value
         property color valueColor: Theme.text
+        signal tapped()
         height: 52
         radius: 10
         color: "#F4F5F5"
@@ -27,6 +30,7 @@ Column {
             Text { width: parent.width; text: tile.label; elide: Text.ElideRight; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
             Text { objectName: tile.objectName + "Value"; width: parent.width; text: tile.value; elide: Text.ElideRight; color: tile.valueColor; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
         }
+        MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
     }
 
     Row {
@@ -36,7 +40,7 @@ Column {
         Rectangle {
             id: customerButton
             objectName: "cartCustomerButton"
-            width: root.width - 8 - noteButton.width
+            width: root.width - 16 - noteButton.width - infoButton.width
             height: 44
             radius: 10
             border.width: 1
@@ -72,12 +76,21 @@ name: root.vm.hasCustomer ? "person" : "person_add"; size: 20; color: root.vm.ha
             MaterialIcon { anchors.centerIn: parent; name: "description"; size: 20; color: root.vm.note.length > 0 ? Theme.primary : Theme.text }
             MouseArea { anchors.fill: parent; onClicked: root.noteTapped() }
         }
+        Rectangle {
+            id: infoButton
+            objectName: "cartInfoButton"
+            width: 44; height: 44; radius: 10
+            border.width: 1
+            border.color: "#E9EAEC"
+            MaterialIcon { anchors.centerIn: parent; name: "info"; size: 20; color: Theme.text }
+            MouseArea { anchors.fill: parent; onClicked: root.infoTapped() }
+        }
     }
     Row {
         width: root.width
         spacing: 8
         Tile { objectName: "cartExtraFee"; width: (root.width - 8) / 2; label: S.extraFee; value: root.vm.extraFeeText }
-        Tile { objectName: "cartDiscount"; width: (root.width - 8) / 2; label: S.discount; value: root.vm.discountText; valueColor: "#30A46C" }
+        Tile { objectName: "cartDiscount"; width: (root.width - 8) / 2; label: S.discount; value: root.vm.discountText; valueColor: "#30A46C"; onTapped: root.discountTapped() }
     }
     // Desktop: what the total is made of.
     Row {

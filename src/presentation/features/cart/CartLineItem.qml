@@ -12,6 +12,8 @@ Rectangle {
     signal increase()
     signal decrease()
     signal remove()
+    // The amount was tapped: the line's own price.
+    signal priceTapped()
     radius: 12
     color: "white"
     border.width: root.compact ? 0 : 1
@@ -97,6 +99,13 @@ Rectangle {
             font.strikeout: true
             color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: 13
         }
+    }
+    MouseArea {
+        objectName: "linePrice"
+        visible: !root.line.billable
+        anchors { right: price.right; top: parent.top; bottom: parent.bottom }
+        width: Math.max(price.width, 64)
+        onClicked: root.priceTapped()
     }
     Item {
         id: remove

@@ -123,6 +123,7 @@ Rectangle {
             onIncrease: vm.increase(lineItem.modelData.uuid)
             onDecrease: vm.decrease(lineItem.modelData.uuid)
             onRemove: vm.removeLine(lineItem.modelData.uuid)
+            onPriceTapped: vm.discountLine(lineItem.modelData.uuid)
         }
     }
 
@@ -131,5 +132,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
         vm: vm
         onNoteTapped: sheets.openNote()
+        onDiscountTapped: sheets.openDiscount()
+        onInfoTapped: sheets.openInfo()
     }
 }

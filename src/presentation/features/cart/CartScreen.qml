@@ -70,7 +70,7 @@ Item {
                 spacing: 8
                 Rectangle {
                     objectName: "cartScreenCustomer"
-                    width: parent.width - 8 - noteTile.width
+                    width: parent.width - 16 - 2 * noteTile.width
                     height: 44
                     radius: 10
                     color: vm.hasCustomer ? "#FFF4EC" : "white"
@@ -84,11 +84,20 @@ text: vm.customerText; elide: Text.ElideRight; color: vm.hasCustomer ? Theme.pri
                 }
                 Rectangle {
                     id: noteTile
+                    objectName: "cartScreenNote"
                     width: 44; height: 44; radius: 10
                     border.width: 1
                     border.color: vm.note.length > 0 ? Theme.primary : "#E9EAEC"
                     MaterialIcon { anchors.centerIn: parent; name: "description"; size: 20; color: vm.note.length > 0 ? Theme.primary : Theme.text }
                     MouseArea { anchors.fill: parent; onClicked: sheets.openNote() }
+                }
+                Rectangle {
+                    objectName: "cartScreenInfo"
+                    width: 44; height: 44; radius: 10
+                    border.width: 1
+                    border.color: "#E9EAEC"
+                    MaterialIcon { anchors.centerIn: parent; name: "info"; size: 20; color: Theme.text }
+                    MouseArea { anchors.fill: parent; onClicked: sheets.openInfo() }
                 }
             }
             Rectangle {
@@ -118,7 +127,7 @@ text: vm.customerText; elide: Text.ElideRight; color: vm.hasCustomer ? Theme.pri
                             width: linesColumn.width
                             height: item.implicitHeight
                             onRemove: vm.removeLine(slide.modelData.uuid)
-                            CartLineItem { id: item; width: slide.width; compact: true; line: slide.modelData; color: "#F8F9F9" }
+                            CartLineItem { id: item; width: slide.width; compact: true; line: slide.modelData; color: "#F8F9F9"; onPriceTapped: vm.discountLine(slide.modelData.uuid) }
                         }
                     }
                     Column {
@@ -162,6 +171,6 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: barContent.height + 24
         color: "white"
-        CartBottomBar { id: barContent; x: 12; y: 12; width: parent.width - 24; compact: true; vm: vm }
+        CartBottomBar { id: barContent; x: 12; y: 12; width: parent.width - 24; compact: true; vm: vm; onDiscountTapped: sheets.openDiscount() }
     }
 }

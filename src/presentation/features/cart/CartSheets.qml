@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Cart
+import Pos.Shared
 import Pos.Shell
 
 // The sheets a cart view opens when its view model asks: ticket, table, guests, customers (with
-// their create and detail forms) and the note.
+// their create and detail forms), the note, and the discount sheets of the sale and of one line.
 Item {
     id: sheets
     required property CartViewModel vm
@@ -22,20 +23,44 @@ Item {
         const s = sheets.openSheet(noteSheet, { note: sheets.vm.note })
         s.finished.connect(function (result) { if (result !== undefined) sheets.vm.saveNote(result) })
     }
+    function openDiscount() { sheets.openSheet(discountComponent, {}) }
+    // The sale's figures as they stand now; the sheet does not follow later changes.
+    function openInfo() {
+        sheets.openSheet(infoComponent, { customerName: sheets.vm.hasCustomer ? sheets.vm.customerText : "",
+                                          extraFeeText: sheets.vm.extraFeeText, discountText: sheets.vm.discountText,
+                                          subTotalText: sheets.vm.subTotalText, taxText: sheets.vm.taxText,
+                                          totalText: sheets.vm.totalText, note: sheets.vm.note })
+    }
     function openCustomerForm(customerId) {
         sheets.openSheet(formSheet, { list: sheets.vm.customers, customerId: customerId })
     }
 
-    Component { id: ticketComponent; TicketSheet {} }
-    Component { id: tableComponent; TableSheet {} }
+    Component {
+        id: ticketComponent
+        TicketInputSheet { objectName: "ticketSheet"; prefix: "ticket"; onConfirmed: (text) => sheets.vm.confirmTicket(text) }
+    }
+    Component {
+        id: tableComponent
+        ChooseTableBottomSheet {
+            id: chooser
+            required property CartViewModel vm
+            selectedId: chooser.vm.tables.filter(t => t.selected).map(t => t.id)[0] || ""
+            onTableChosen: function (tableId) { chooser.vm.pickTable(tableId) }
+        }
+    }
     Component { id: guestComponent; GuestCountSheet {} }
     Component { id: customerComponent; CustomerListSheet {} }
     Component { id: formSheet; CustomerFormSheet {} }
-    Component { id: noteSheet; CartNoteSheet {} }
+    Component { id: noteSheet; NoteSheet { objectName: "cartNoteSheet"; prefix: "cartNote" } }
+    Component { id: discountComponent; DiscountSheet { onCreateRequested: (managerId) => sheets.openSheet(createComponent, { managerId: managerId }) } }
+    Component { id: createComponent; CreateDiscountSheet {} }
+    Component { id: discountItemComponent; DiscountItemSheet {} }
+    Component { id: infoComponent; OrderInfoSheet {} }
 
     Connections {
         target: sheets.vm
-        function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { vm: sheets.vm }) }
+        function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { ticket: sheets.vm.ticketValue }) }
+        function onOpenDiscountItem(uuid, managerId) { sheets.openSheet(discountItemComponent, { lineUuid: uuid, managerId: managerId }) }
         function onCloseTicketSheet() { if (sheets.ticketSheet) sheets.ticketSheet.close() }
         function onOpenTableSheet() { sheets.tableSheet = sheets.openSheet(tableComponent, { vm: sheets.vm }) }
         function onCloseTableSheet() { if (sheets.tableSheet) sheets.tableSheet.close() }

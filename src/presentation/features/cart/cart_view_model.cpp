@@ -17,6 +17,7 @@
 #include "presentation/features/cart/cart_lines.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/order_sheets/manager_approval.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
@@ -274,6 +275,11 @@ QString CartViewModel::tableText() const {
     const auto table = carts_ ? carts_->crrTable() : std::nullopt;
     if (!table || !table->name || table->name->isEmpty()) return S::current().chooseTable();
     return *table->name;
+}
+
+QString CartViewModel::ticketValue() const {
+    const auto ticket = carts_ ? carts_->activeCart().ticketNumber : std::nullopt;
+    return ticket ? QString::number(*ticket) : QString();
 }
 
 QString CartViewModel::ticketText() const {
@@ -539,6 +545,12 @@ void CartViewModel::openCustomers() {
 
 void CartViewModel::removeCustomer() {
     if (carts_ && carts_->customer()) carts_->add(UpdateCustomerCartEvent{std::nullopt});
+}
+
+void CartViewModel::discountLine(const QString& uuid) {
+    if (!carts_) return;
+    const auto open = [this, uuid](std::optional<QString> managerId) { Q_EMIT openDiscountItem(uuid, managerId.value_or(QString())); };
+    withManagerApproval(this, user_, open, QStringLiteral("CartViewModel.discountLine"));
 }
 
 void CartViewModel::saveNote(const QString& note) {

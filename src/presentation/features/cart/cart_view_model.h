@@ -60,6 +60,8 @@ class CartViewModel : public QObject {
     Q_PROPERTY(bool isToGo READ isToGo NOTIFY cartChanged)
     Q_PROPERTY(QString tableText READ tableText NOTIFY cartChanged)
     Q_PROPERTY(QString ticketText READ ticketText NOTIFY cartChanged)
+    // The ticket number as the ticket sheet starts with it (empty without one).
+    Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY cartChanged)
     Q_PROPERTY(QString guestsText READ guestsText NOTIFY cartChanged)
     // The typed customer fields: what the fields show after the cart's customer changed.
     Q_PROPERTY(QString fieldName READ fieldName NOTIFY fieldsChanged)
@@ -108,6 +110,7 @@ public:
     bool isToGo() const;
     QString tableText() const;
     QString ticketText() const;
+    QString ticketValue() const;
     QString guestsText() const;
     QString fieldName() const { return fieldName_; }
     QString fieldPhone() const { return fieldPhone_; }
@@ -162,6 +165,9 @@ public:
     Q_INVOKABLE void openCustomers();
     Q_INVOKABLE void removeCustomer();
     Q_INVOKABLE void saveNote(const QString& note);
+    // The line's own price: after a manager's approval (unless the user may skip the PIN) the
+    // line's discount sheet opens with the id that approval gave.
+    Q_INVOKABLE void discountLine(const QString& uuid);
 
 Q_SIGNALS:
     void toastsChanged();
@@ -175,6 +181,7 @@ Q_SIGNALS:
     void closeTableSheet();
     void openGuestSheet(int start);
     void openCustomerSheet();
+    void openDiscountItem(const QString& uuid, const QString& managerId);
     // The small-device screen goes back to the selling home.
     void closeScreen();
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
 
 // The sheets an order-edit view opens when its view model asks (ticket, table, customer, remove
@@ -20,20 +21,36 @@ Item {
     function openDiscount() { sheets.openSheet(discountComponent, {}) }
     function openExtraFee() { sheets.openSheet(extraFeeComponent, { toGo: sheets.vm.isToGo ? 1 : 0 }) }
 
-    Component { id: ticketComponent; OrderTicketSheet {} }
+    Component {
+        id: ticketComponent
+        TicketInputSheet {
+            id: ticket
+            objectName: "editTicketSheet"
+            prefix: "editTicket"
+            onConfirmed: (text) => sheets.vm.confirmTicket(text)
+        }
+    }
     Component { id: tableComponent; OrderTableSheet {} }
-    Component { id: customerComponent; OrderCustomerSheet {} }
+    Component {
+        id: customerComponent
+        CustomerInfoSheet {
+            objectName: "editCustomerSheet"
+            prefix: "editCustomer"
+            onConfirmed: (has, name, phone) => sheets.vm.enterCustomer(has ? name : "", phone)
+        }
+    }
     Component { id: removeComponent; RemoveItemSheet {} }
-    Component { id: discountComponent; DiscountSheet {} }
+    Component { id: discountComponent; DiscountSheet { onCreateRequested: (managerId) => sheets.openSheet(createComponent, { managerId: managerId }) } }
+    Component { id: createComponent; CreateDiscountSheet {} }
     Component { id: extraFeeComponent; ExtraFeeSheet {} }
 
     Connections {
         target: sheets.vm
-        function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { vm: sheets.vm }) }
+        function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { ticket: sheets.vm.ticketValue }) }
         function onCloseTicketSheet() { if (sheets.ticketSheet) sheets.ticketSheet.close() }
         function onOpenTableSheet() { sheets.tableSheet = sheets.openSheet(tableComponent, { vm: sheets.vm }) }
         function onCloseTableSheet() { if (sheets.tableSheet) sheets.tableSheet.close() }
-        function onOpenCustomerSheet() { sheets.openSheet(customerComponent, { vm: sheets.vm }) }
+        function onOpenCustomerSheet() { sheets.openSheet(customerComponent, {}) }
         function onOpenRemoveSheet(lineId) { sheets.openSheet(removeComponent, { lineId: lineId }) }
     }
 }

@@ -254,6 +254,11 @@ QString OrderEditViewModel::tableText() const {
     return name && !name->isEmpty() ? *name : S::current().chooseTable();
 }
 
+QString OrderEditViewModel::ticketValue() const {
+    const auto ticket = order_ ? order_->metadata().ticketNumber : std::nullopt;
+    return ticket ? QString::number(*ticket) : QString();
+}
+
 QString OrderEditViewModel::ticketText() const {
     const auto ticket = order_ ? order_->metadata().ticketNumber : std::nullopt;
     return ticket ? S::current().ticketNumber(QVariant(*ticket)) : S::current().chooseTicket();
@@ -453,11 +458,16 @@ void OrderEditViewModel::confirmTicket(const QString& text) {
 
 void OrderEditViewModel::enterCustomer(const QString& name, const QString& phoneText) {
     if (!hasOrder()) return;
-    Customer c;
-    c.fullName = name.trimmed();
-    c.phoneNumber = getOnlyNumbers(phoneText);
     EditOrderMetadata m = order_->metadata();
-    m.customer = c;
+    // Both fields left empty: the order goes on without a customer.
+    if (name.trimmed().isEmpty() && getOnlyNumbers(phoneText).isEmpty()) {
+        m.customer.reset();
+    } else {
+        Customer c;
+        c.fullName = name.trimmed();
+        c.phoneNumber = getOnlyNumbers(phoneText);
+        m.customer = c;
+    }
     order_->add(UpdateOrderMetadataEvent{m});
     const bool toPayment = customerForSave_.value_or(false);
     const bool resume = customerForSave_.has_value();

@@ -69,6 +69,8 @@ class OrderEditViewModel : public QObject {
     Q_PROPERTY(bool isToGo READ isToGo NOTIFY orderChanged)
     Q_PROPERTY(QString tableText READ tableText NOTIFY orderChanged)
     Q_PROPERTY(QString ticketText READ ticketText NOTIFY orderChanged)
+    // The ticket number as the ticket sheet starts with it (empty without one).
+    Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY orderChanged)
     // Loaded lines {id, name, details, note, seatText, quantityText, amountText, removed,
     // reason, billable, canDuplicate, timeText}; added lines {uuid, name, details, note,
     // quantityText, amountText, billable}.
@@ -117,6 +119,7 @@ public:
     bool isToGo() const;
     QString tableText() const;
     QString ticketText() const;
+    QString ticketValue() const;
     QVariantList activeLines() const;
     QVariantList removedLines() const;
     QVariantList addedLines() const;

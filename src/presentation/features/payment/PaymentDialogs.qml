@@ -21,7 +21,7 @@ Item {
         dialogs.place(waiting, dialogs.vm.dialog === "waiting")
         dialogs.place(qr, dialogs.vm.dialog === "qr")
         dialogs.place(signature, dialogs.vm.dialog === "signature")
-        dialogs.place(split, dialogs.vm.dialog === "split")
+        dialogs.place(split, dialogs.vm.splitOpen)
         dialogs.place(leave, dialogs.vm.leaveQuestionOpen)
     }
     function place(popup, wanted) {
@@ -356,5 +356,7 @@ Item {
         }
     }
     SplitAmountSheets { vm: dialogs.vm.split }
+    PaymentActionSheets { vm: dialogs.vm }
+    ReceiptChoiceSheet { vm: dialogs.vm.receipt }
     PaymentInputSheet { vm: dialogs.vm.amountEntry }
 }

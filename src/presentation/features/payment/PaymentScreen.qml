@@ -73,10 +73,31 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: parent.bottom
                       leftMargin: 32; rightMargin: 32; topMargin: 20; bottomMargin: 32 }
             visible: !screen.vm.loadFailed
+            // A gift-card sale shows its buyer where the actions stand.
+            Item {
+                id: desktopActions
+                anchors { left: parent.left; top: parent.top }
+                width: desktopMethods.width
+                height: buyer.visible ? buyer.implicitHeight : actionList.implicitHeight
+                PaymentActionList {
+                    id: actionList
+                    objectName: "desktopActions"
+                    visible: !buyer.visible
+                    width: parent.width
+                    vm: screen.vm
+                }
+                CustomerInfoPanel {
+                    id: buyer
+                    objectName: "desktopCustomerInfo"
+                    visible: screen.vm.customerInfo.giftCardSale
+                    width: parent.width
+                    vm: screen.vm.customerInfo
+                }
+            }
             PaymentMethodList {
                 id: desktopMethods
                 objectName: "desktopMethods"
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                anchors { left: parent.left; top: desktopActions.bottom; topMargin: 12; bottom: parent.bottom }
                 width: Math.max(220, screen.width * 0.22)
                 vm: screen.vm.methods
             }
@@ -157,27 +178,23 @@ Rectangle {
             anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom }
             visible: !screen.vm.loadFailed
             // "/customerInfo": the buyer of a gift-card sale.
-            Column {
+            Item {
                 objectName: "customerInfoPage"
                 visible: screen.vm.nestedPage === "/customerInfo"
-                anchors { fill: parent; margins: 16 }
-                spacing: 12
-                Text {
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: screen.vm.summary.texts.customerInformation
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.titleLarge
-                    font.bold: true
-                    color: Theme.text
+                anchors.fill: parent
+                Flickable {
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: customerContinue.top; bottomMargin: 8 }
+                    contentHeight: phoneBuyer.implicitHeight
+                    clip: true
+                    CustomerInfoPanel { id: phoneBuyer; width: parent.width; vm: screen.vm.customerInfo }
                 }
-                Text { text: screen.vm.summary.customerName; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; color: Theme.text }
-                Text { text: screen.vm.summary.customerEmail; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; color: Theme.text }
                 ButtonContainer {
+                    id: customerContinue
                     objectName: "customerContinue"
-                    width: parent.width
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
                     implicitHeight: AppConstants.kIconButtonSize
                     text: screen.vm.texts.confirm
+                    disabled: !screen.vm.customerInfo.valid
                     onPressed: screen.vm.openPaymentPage()
                 }
             }
@@ -194,11 +211,20 @@ Rectangle {
                         id: phoneColumn
                         width: parent.width
                         spacing: 12
-                        PaymentMethodList {
+                        PaymentActionList {
+                            objectName: "phoneActions"
+                            visible: !screen.isGiftCard
+                            x: 16
+                            width: parent.width - 32
+                            height: visible ? implicitHeight : 0
+                            strip: true
+                            vm: screen.vm
+                        }
+                        PaymentMethodStrip {
                             id: phoneMethods
                             objectName: "phoneMethods"
-                            width: parent.width
-                            shrinkWrap: true
+                            x: 16
+                            width: parent.width - 32
                             vm: screen.vm.methods
                         }
                         PaymentInputRows {

@@ -30,56 +30,61 @@ Item {
         height: sheets.small ? Math.min(screenHeight * 0.8, implicitHeight) : screenHeight
         onClosed: sheets.vm.closeAmount()
         content: Component {
-            Column {
-                x: 16
-                width: amountSheet.width - 32
-                spacing: 12
-                PaymentAmountField {
-                    objectName: "splitAmountField"
-                    width: parent.width
-                    text: sheets.vm.amountText
-                    onCleared: sheets.vm.amountTyped("")
-                }
-                Row {
-                    id: choices
-                    width: parent.width
-                    spacing: 8
-                    Repeater {
-                        model: sheets.vm.amountSuggestions
-                        PaymentSuggestionButton {
-                            id: choice
-                            required property var modelData
-                            required property int index
-                            objectName: "splitAmountSuggestion_" + choice.index
-                            width: (choices.width - choices.spacing * (sheets.vm.amountSuggestions.length - 1)) / Math.max(1, sheets.vm.amountSuggestions.length)
-                            height: 48
-                            label: choice.modelData.label
-                            onTapped: sheets.vm.tapAmountSuggestion(choice.index)
+            // The slot gives its item the sheet's width; the margins lie inside it.
+            Item {
+                implicitHeight: amountSheetColumn.implicitHeight
+                Column {
+                    id: amountSheetColumn
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    PaymentAmountField {
+                        objectName: "splitAmountField"
+                        width: parent.width
+                        text: sheets.vm.amountText
+                        onCleared: sheets.vm.amountTyped("")
+                    }
+                    Row {
+                        id: choices
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: sheets.vm.amountSuggestions
+                            PaymentSuggestionButton {
+                                id: choice
+                                required property var modelData
+                                required property int index
+                                objectName: "splitAmountSuggestion_" + choice.index
+                                width: (choices.width - choices.spacing * (sheets.vm.amountSuggestions.length - 1)) / Math.max(1, sheets.vm.amountSuggestions.length)
+                                height: 48
+                                label: choice.modelData.label
+                                onTapped: sheets.vm.tapAmountSuggestion(choice.index)
+                            }
                         }
                     }
-                }
-                CustomNumericKeyboard {
-                    objectName: "splitAmountKeypad"
-                    width: parent.width
-                    keyHeight: sheets.small ? 48 : 56
-                    controller: NumericKeyboardController {
-                        isMoney: true
-                        functionKey: sheets.vm.functionKey
-                        text: sheets.vm.amountText
-                        id: amountKeys
+                    CustomNumericKeyboard {
+                        objectName: "splitAmountKeypad"
+                        width: parent.width
+                        keyHeight: sheets.small ? 48 : 56
+                        controller: NumericKeyboardController {
+                            isMoney: true
+                            functionKey: sheets.vm.functionKey
+                            text: sheets.vm.amountText
+                            id: amountKeys
+                        }
                     }
-                }
-                Connections {
-                    target: amountKeys
-                    function onTextChanged() { sheets.vm.amountTyped(amountKeys.text) }
-                }
-                ButtonContainer {
-                    objectName: "splitAmountConfirm"
-                    throttleTag: "splitAmountConfirm"
-                    width: parent.width
-                    implicitHeight: AppConstants.kIconButtonSize
-                    text: sheets.vm.texts.confirm
-                    onPressed: sheets.vm.confirmAmount()
+                    Connections {
+                        target: amountKeys
+                        function onTextChanged() { sheets.vm.amountTyped(amountKeys.text) }
+                    }
+                    ButtonContainer {
+                        objectName: "splitAmountConfirm"
+                        throttleTag: "splitAmountConfirm"
+                        width: parent.width
+                        implicitHeight: AppConstants.kIconButtonSize
+                        text: sheets.vm.texts.confirm
+                        onPressed: sheets.vm.confirmAmount()
+                    }
                 }
             }
         }
@@ -92,46 +97,51 @@ Item {
         height: sheets.small ? Math.min(screenHeight * 0.9, implicitHeight) : screenHeight
         onClosed: sheets.vm.closeCash()
         content: Component {
-            Column {
-                x: 16
-                width: cashSheet.width - 32
-                spacing: 12
-                PaymentAmountField {
-                    objectName: "splitCashField"
-                    width: parent.width
-                    text: sheets.vm.cashText
-                    errorText: sheets.vm.cashInvalid ? sheets.vm.texts.amountInvalid : ""
-                    onCleared: sheets.vm.cashTyped("")
-                }
-                QuickCashRows {
-                    width: parent.width
-                    namePrefix: "splitCash"
-                    notes: sheets.vm.cashSuggestions
-                    onPicked: (index) => sheets.vm.tapCash(index)
-                }
-                CustomNumericKeyboard {
-                    objectName: "splitCashKeypad"
-                    width: parent.width
-                    keyHeight: sheets.small ? 48 : 56
-                    controller: NumericKeyboardController {
-                        isMoney: true
-                        functionKey: sheets.vm.functionKey
+            // The slot gives its item the sheet's width; the margins lie inside it.
+            Item {
+                implicitHeight: cashSheetColumn.implicitHeight
+                Column {
+                    id: cashSheetColumn
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    PaymentAmountField {
+                        objectName: "splitCashField"
+                        width: parent.width
                         text: sheets.vm.cashText
-                        id: cashKeys
+                        errorText: sheets.vm.cashInvalid ? sheets.vm.texts.amountInvalid : ""
+                        onCleared: sheets.vm.cashTyped("")
                     }
-                }
-                Connections {
-                    target: cashKeys
-                    function onTextChanged() { sheets.vm.cashTyped(cashKeys.text) }
-                }
-                ButtonContainer {
-                    objectName: "splitCashConfirm"
-                    throttleTag: "splitCashConfirm"
-                    width: parent.width
-                    implicitHeight: AppConstants.kIconButtonSize
-                    text: sheets.vm.texts.confirm
-                    disabled: sheets.vm.cashInvalid
-                    onPressed: sheets.vm.confirmCash()
+                    QuickCashRows {
+                        width: parent.width
+                        namePrefix: "splitCash"
+                        notes: sheets.vm.cashSuggestions
+                        onPicked: (index) => sheets.vm.tapCash(index)
+                    }
+                    CustomNumericKeyboard {
+                        objectName: "splitCashKeypad"
+                        width: parent.width
+                        keyHeight: sheets.small ? 48 : 56
+                        controller: NumericKeyboardController {
+                            isMoney: true
+                            functionKey: sheets.vm.functionKey
+                            text: sheets.vm.cashText
+                            id: cashKeys
+                        }
+                    }
+                    Connections {
+                        target: cashKeys
+                        function onTextChanged() { sheets.vm.cashTyped(cashKeys.text) }
+                    }
+                    ButtonContainer {
+                        objectName: "splitCashConfirm"
+                        throttleTag: "splitCashConfirm"
+                        width: parent.width
+                        implicitHeight: AppConstants.kIconButtonSize
+                        text: sheets.vm.texts.confirm
+                        disabled: sheets.vm.cashInvalid
+                        onPressed: sheets.vm.confirmCash()
+                    }
                 }
             }
         }

@@ -53,6 +53,18 @@ void registerModule(RouteRegistry& routes) {
                          {{QStringLiteral("orderId"), args->orderId}, {QStringLiteral("isGiftCard"), args->isGiftCard}},
                          RouteTransition::standard};
     });
+    // The gift cards on sale and their cart.
+    routes.add(QStringLiteral("/giftCard"), [](const RouteSettings& s, const RouteEnvironment&) {
+        return RoutePage{s.name, QStringLiteral("giftCard"),
+                         Routes::qmlUrl(QStringLiteral("GiftCardScreen.qml"), QString::fromLatin1(kModule)), {},
+                         RouteTransition::standard};
+    });
+    // The tenant's invoices in the embedded web view.
+    routes.add(QStringLiteral("/invoice"), [](const RouteSettings& s, const RouteEnvironment&) {
+        return RoutePage{s.name, QStringLiteral("invoice"),
+                         Routes::qmlUrl(QStringLiteral("InvoiceScreen.qml"), QString::fromLatin1(kModule)), {},
+                         RouteTransition::standard};
+    });
 }
 
 }  // namespace pos::payment_feature

@@ -1,6 +1,6 @@
 #pragma once
-// What the payment screen asks of the printers: the customer receipt, the declined-card receipt
-// and the QR code of a phone payment. Printing itself is built apart; until then the screen is
+// What the payment screen asks of the printers: the customer receipt, the declined-card receipt,
+// the QR code of a phone payment, the cash drawer and a receipt sent by e-mail or text message. Printing itself is built apart; until then the screen is
 // given the hook that prints nothing and answers at once without an error, so every flow that
 // waits for a print goes on as after a successful one.
 #include "presentation/common/payment/payment_events.h"
@@ -17,6 +17,7 @@ struct CustomerReceiptPrint {
     std::optional<QString> creditTransactionId;  // the card transaction (Finix)
     bool reprint = false;
     bool autoPrint = false;
+    bool splitDone = false;  // the receipt of an order that split shares paid in full
 };
 
 class PaymentPrintHook {
@@ -29,6 +30,14 @@ public:
     virtual void printDeclinedCard(const QString& creditTransactionId, PaymentCallback done) = 0;
     virtual void printQrCode(const std::optional<QString>& paymentLink, const std::optional<QString>& imageAddress,
                              PaymentCallback done) = 0;
+    virtual void openDrawer() {}
+    // Asks the back office to send the customer receipt ("email" or "sms"). Without a way to send
+    // it the answer is an error: a receipt is never reported as sent when nobody sent it.
+    virtual void sendCustomerReceipt(const QString& orderId, const QString& receiptType, const std::optional<QString>& email,
+                                     const std::optional<QString>& phone, PaymentCallback done) {
+        (void)orderId, (void)receiptType, (void)email, (void)phone;
+        if (done) done(QStringLiteral("error"));
+    }
 };
 
 // Prints nothing yet (see above).

@@ -10,6 +10,8 @@
 #include "data/models/order/order_transaction.h"
 #include "data/remote/mqtt/payment_events.h"
 #include "generated/message_runtime.h"
+#include "data/repositories/app_repository.h"
+#include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/split_payment_bloc.h"
@@ -21,6 +23,7 @@
 #include "presentation/features/payment/payment_view_support.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 
 namespace pos {
@@ -84,6 +87,12 @@ PaymentScreenViewModel::Deps registryDeps() {
     };
     // The printing of payments registers its hook; until then nothing is printed.
     d.printer = fromRegistry<PaymentPrintHook>("payment screen");
+    d.approval = [] { return VerificationCenter::instance().verifyManager(); };
+    d.extraFees = [](std::vector<QString> selected, bool toGo) -> std::shared_ptr<ExtraFeeBloc> {
+        auto app = fromRegistry<AppRepository>("payment screen");
+        if (!app) return nullptr;
+        return std::make_shared<ExtraFeeBloc>(std::make_shared<ExtraFeeInteractorImpl>(app), std::move(selected), toGo);
+    };
     d.announcePaid = [](double cents) {
         if (auto sound = fromRegistry<NotificationSoundCubit>("payment screen")) sound->notiOrderPaid(cents);
     };
@@ -162,7 +171,15 @@ void PaymentScreenViewModel::wirePieces() {
     tip_ = std::make_unique<AdjustTipViewModel>(deps_.setting ? deps_.setting->tipOptions() : std::vector<qint64>{});
     amountEntry_ = std::make_unique<PaymentAmountEntryViewModel>(deps_.payment, deps_.setting);
     splitVm_ = std::make_unique<SplitPaymentViewModel>(deps_.split, deps_.setting);
-    connect(summary_.get(), &PaymentSummaryViewModel::quickSplitStarted, this, [this] { openDialog(QStringLiteral("split")); });
+    splitVm_->setPrinting(deps_.printer);
+    connect(splitVm_.get(), &SplitPaymentViewModel::onlineWaitStarted, this, &PaymentScreenViewModel::onShareWaitStarted);
+    connect(splitVm_.get(), &SplitPaymentViewModel::paidInFull, this, &PaymentScreenViewModel::onSplitPaidInFull);
+    receipt_ = std::make_unique<ReceiptChoiceViewModel>();
+    actions_ = std::make_unique<PaymentActionsViewModel>(deps_.payment, deps_.user, deps_.approval, deps_.extraFees);
+    giftCards_ = std::make_unique<GiftCardRedeemViewModel>(deps_.payment);
+    customerInfo_ = std::make_unique<PaymentCustomerInfoViewModel>(deps_.payment);
+    connect(receipt_.get(), &ReceiptChoiceViewModel::changed, this, &PaymentScreenViewModel::changed);
+    connect(summary_.get(), &PaymentSummaryViewModel::quickSplitStarted, this, [this] { openSplit(); });
     connect(summary_.get(), &PaymentSummaryViewModel::quickSplitFailed, this,
             [this](const QString& message) { showError(message, s().notification()); });
     overlayTimer_.setSingleShot(true);
@@ -196,6 +213,8 @@ void PaymentScreenViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
     splitVm_->setToasts(t);
+    actions_->setToasts(t);
+    giftCards_->setToasts(t);
     Q_EMIT changed();
 }
 
@@ -204,12 +223,14 @@ bool PaymentScreenViewModel::loadFailed() const {
 }
 
 QString PaymentScreenViewModel::qrLink() const {
+    if (waitShare_) return deps_.split ? deps_.split->qrPaymentLink().value_or(QString()) : QString();
     return deps_.payment ? deps_.payment->qrPaymentLink().value_or(QString()) : QString();
 }
 
 QString PaymentScreenViewModel::qrImage() const {
     if (!deps_.payment) return {};
-    const QString image = deps_.payment->qrPaymentImageUrl().value_or(QString());
+    const QString image = waitShare_ ? (deps_.split ? deps_.split->qrPaymentImageUrl().value_or(QString()) : QString())
+                                     : deps_.payment->qrPaymentImageUrl().value_or(QString());
     // A bare Base64 picture is shown as a data address.
     if (image.isEmpty() || image.contains(QLatin1String("://")) || image.startsWith(QLatin1String("data:"))) return image;
     return QStringLiteral("data:image/png;base64,") + image;
@@ -282,11 +303,46 @@ void PaymentScreenViewModel::onPaymentSuccess(std::optional<double> total) {
         printReceipt(true, true, credit, credit ? std::nullopt : deps_.payment->transactionId());
     }
     closeAbovePayment();
-    // The brand whose receipt choice follows the payment has its sheet built apart; until then
-    // every brand completes the same way.
-    (void)total;
+    if (deps_.isOmbrix()) {
+        const PaymentState& st = deps_.payment->state();
+        return offerReceipt(total ? total : std::optional<double>(PaymentStateExt::total(st)), PaymentStateExt::received(st),
+                            PaymentStateExt::change(st));
+    }
     showSuccess(s().paymentSuccess());
     leave(true);
+}
+
+// ---- the receipt choice
+
+void PaymentScreenViewModel::offerReceipt(std::optional<double> total, std::optional<double> received,
+                                          std::optional<double> change) {
+    receipt_->show(total, received, change, [this](DisplayReceiptType type, QString value) { deliverReceipt(type, value); },
+                   [this] { leave(true); });
+}
+
+// Leaves only once the receipt went out: a failure stays on the sheet with a retry.
+void PaymentScreenViewModel::deliverReceipt(DisplayReceiptType type, const QString& value) {
+    const auto answered = [this, type](std::optional<QString> error) {
+        setLoading(false);
+        if (!error) {
+            receipt_->finished();
+            return leave(true);
+        }
+        if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+        receipt_->failed(type == DisplayReceiptType::print ? s().receiptNotPrinted() : s().receiptNotSent());
+    };
+    if (type == DisplayReceiptType::print) {
+        CustomerReceiptPrint p;
+        p.orderId = orderId_;
+        p.reprint = true;
+        setLoading(true);
+        deps_.printer->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
+                                            boundCallback(this, answered));
+        return;
+    }
+    const bool email = type == DisplayReceiptType::email;
+    deps_.printer->sendCustomerReceipt(orderId_, toString(type), email ? std::optional<QString>(value) : std::nullopt,
+                                       email ? std::nullopt : std::optional<QString>(value), boundCallback(this, answered));
 }
 
 void PaymentScreenViewModel::onPaymentFail(std::optional<QString> failureMessage) {
@@ -458,6 +514,16 @@ void PaymentScreenViewModel::handlePaymentEvent(const QString& text) {
         if (!j.is_object()) throw json::ReadError("a payment status is not an object");
         const PaymentGateway g = PaymentGateway::fromJson(j);
         const QString transaction = g.orderTransactionId.value_or(QString());
+        if (waitShare_) {
+            // Only the share being paid, of this order, with a status.
+            const SplitPaymentState& st = deps_.split->state();
+            const QString order = st.order ? st.order->id.value_or(QString()) : QString();
+            const QString paying = st.splitPaying ? st.splitPaying->transactionId.value_or(QString()) : QString();
+            if (g.orderId.value_or(QString()) != order || transaction.isEmpty() || transaction != paying || !g.status) return;
+            if (*g.status == OrderTransactionStatus::succeeded)
+                return confirmPushedSuccess(transaction, g.amount, g.authorizationId, g.cardLastFourNumber);
+            return handleTransactionStatus(*g.status, g.authorizationId, g.cardLastFourNumber, g.failureMessage, g.amount);
+        }
         const QString current = deps_.payment->transactionId().value_or(QString());
         const bool ours = g.orderId == orderId_ && !transaction.isEmpty() &&
                           (transaction == current || transaction == abandonedTransaction_);
@@ -517,6 +583,7 @@ void PaymentScreenViewModel::handleTransactionStatus(OrderTransactionStatus stat
     // A push and a check may both report the end of one wait: it is handled once.
     if (ends && outcomeHandled_) return;
     if (ends) outcomeHandled_ = true;
+    if (waitShare_) return onShareStatus(status, std::move(authorizationId), std::move(lastFour), std::move(failureMessage));
     switch (status) {
     case OrderTransactionStatus::succeeded:
         disconnectReader();
@@ -534,7 +601,10 @@ void PaymentScreenViewModel::handleTransactionStatus(OrderTransactionStatus stat
 void PaymentScreenViewModel::check() { runCheck(false); }
 
 void PaymentScreenViewModel::runCheck(bool quiet) {
-    if (!deps_.payment || deps_.payment->state().status != PaymentStatus::waitOnlineResponse) return;
+    if (!deps_.payment) return;
+    if (waitShare_ ? (!deps_.split || deps_.split->state().paymentStep != SplitPaymentStep::waitOnlineResponse)
+                   : deps_.payment->state().status != PaymentStatus::waitOnlineResponse)
+        return;
     if (!quiet) {
         if (!countdown_->enabled()) return;
         countdown_->setChecking(true);
@@ -542,6 +612,7 @@ void PaymentScreenViewModel::runCheck(bool quiet) {
     const auto answered = [this, quiet](std::optional<QString> error, std::optional<OrderTransaction> t) {
         onCheckAnswer(std::move(error), std::move(t), quiet);
     };
+    if (waitShare_) return deps_.split->add(SplitCheckTransactionEvent{boundCallback(this, answered)});
     deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), std::nullopt});
 }
 
@@ -573,6 +644,7 @@ void PaymentScreenViewModel::cancelQr() {
 }
 
 void PaymentScreenViewModel::runCancel() {
+    if (waitShare_) return runShareCancel();
     if (!deps_.payment || deps_.payment->state().status != PaymentStatus::waitOnlineResponse) return;
     setLoading(true);
     if (backEndCancels(deps_.payment->state().method)) {
@@ -646,7 +718,9 @@ void PaymentScreenViewModel::gatePay(std::function<void()> pay) {
 void PaymentScreenViewModel::printQr() {
     if (!deps_.payment) return;
     setLoading(true);
-    deps_.printer->printQrCode(deps_.payment->qrPaymentLink(), deps_.payment->qrPaymentImageUrl(),
+    const bool share = waitShare_ && deps_.split;
+    deps_.printer->printQrCode(share ? deps_.split->qrPaymentLink() : deps_.payment->qrPaymentLink(),
+                               share ? deps_.split->qrPaymentImageUrl() : deps_.payment->qrPaymentImageUrl(),
                                boundCallback(this, [this](std::optional<QString> error) {
                                    setLoading(false);
                                    if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
@@ -654,7 +728,8 @@ void PaymentScreenViewModel::printQr() {
 }
 
 void PaymentScreenViewModel::printDeclinedCard() {
-    const auto credit = deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt;
+    const auto credit = waitShare_ ? (deps_.split ? deps_.split->creditTransactionId() : std::nullopt)
+                                   : (deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt);
     if (!credit) return;
     deps_.printer->printDeclinedCard(*credit, boundCallback(this, [this](std::optional<QString> error) {
                                          if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
@@ -678,6 +753,19 @@ void PaymentScreenViewModel::onSignTransaction(std::optional<QString> authorizat
 void PaymentScreenViewModel::sign(const QString& pngBase64) {
     if (dialog_ != QLatin1String("signature") || !deps_.payment) return;
     if (pngBase64.isEmpty()) return showError(s().signatureNotBeEmpty(), s().notification());
+    if (signShare_) {
+        // A share starts without a tip: the one chosen here is the share's whole tip.
+        setLoading(true);
+        const auto answered = [this](std::optional<QString> error) {
+            setLoading(false);
+            if (error) return showError(s().signingUnsuccessful(), s().notification());
+            signShare_ = false;
+            closeDialog();
+            splitVm_->shareSucceeded();
+        };
+        deps_.split->add(SplitSignTransactionEvent{boundCallback(this, answered), pngBase64, tip_->initialTip() + tip_->tip()});
+        return;
+    }
     // The back office replaces the transaction's tip: it gets the whole tip, the one typed before
     // the signature included.
     const qint64 added = tip_->tip();
@@ -696,6 +784,13 @@ void PaymentScreenViewModel::sign(const QString& pngBase64) {
 void PaymentScreenViewModel::closeSignature() {
     if (dialog_ != QLatin1String("signature")) return;
     closeDialog();
+    if (signShare_) {
+        // The share is taken; it stays unsigned, with no receipt and no drawer.
+        signShare_ = false;
+        deps_.split->add(SplitPaySuccessEvent{});
+        showSuccess(s().paymentSuccess(), s().notification());
+        return;
+    }
     // The payment is taken: its receipt is printed, and the transaction stays unsigned.
     if (!successHandled_) {
         successHandled_ = true;
@@ -730,6 +825,101 @@ void PaymentScreenViewModel::printReceipt(bool autoPrint, bool reprint, std::opt
         }));
 }
 
+// ---- the online wait of a split share
+
+void PaymentScreenViewModel::onShareWaitStarted() {
+    if (closedWith_ || !deps_.split) return;
+    waitShare_ = true;
+    outcomeHandled_ = false;
+    connectReader();
+    openDialog(deps_.split->includedQR() ? QStringLiteral("qr") : QStringLiteral("waiting"));
+}
+
+void PaymentScreenViewModel::onShareStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
+                                           std::optional<QString> lastFour, std::optional<QString> failureMessage) {
+    switch (status) {
+    case OrderTransactionStatus::succeeded:
+        disconnectReader();
+        waitShare_ = false;
+        closeDialog();
+        if (deps_.split->includedSignature()) {
+            signShare_ = true;
+            signAuthorization_ = std::move(authorizationId);
+            signLastFour_ = std::move(lastFour);
+            const auto& paying = deps_.split->state().splitPaying;
+            tip_->setAmount(qint64(paying ? paying->amount : 0.0));
+            tip_->setInitialTip(0);
+            tip_->chooseNoTip();
+            return openDialog(QStringLiteral("signature"));
+        }
+        return splitVm_->shareSucceeded();
+    case OrderTransactionStatus::failed:
+    case OrderTransactionStatus::canceled:
+        printDeclinedCard();
+        disconnectReader();
+        return onShareFailed(failureMessage);
+    default: return;
+    }
+}
+
+void PaymentScreenViewModel::onShareFailed(std::optional<QString> failureMessage) {
+    waitShare_ = false;
+    closeDialog();
+    leaveAction_ = {};
+    deps_.split->add(SplitResetStatusEvent{});
+    const QString text = failureMessage.value_or(QString());
+    showError(text.isEmpty() ? s().paymentFail() : text, s().notification());
+}
+
+// The back end cancels the share's payment, or its state says it ended; one still open stays
+// waited for, so the customer is never charged for a share the screen gave up.
+void PaymentScreenViewModel::runShareCancel() {
+    if (!deps_.split || deps_.split->state().paymentStep != SplitPaymentStep::waitOnlineResponse) return;
+    setLoading(true);
+    const auto answered = [this](std::optional<QString> error) {
+        if (!error) {
+            setLoading(false);
+            disconnectReader();
+            waitShare_ = false;
+            closeDialog();
+            return;
+        }
+        const auto checked = [this](std::optional<QString> checkError, std::optional<OrderTransaction> t) {
+            setLoading(false);
+            const auto status = !checkError && t ? t->status : std::nullopt;
+            if (status && OrderTransactionStatusExt::isFinalStatusForPayment(*status))
+                return handleTransactionStatus(*status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
+            showError(s().paymentCancelNotConfirmed(), s().notification());
+        };
+        deps_.split->add(SplitCheckTransactionEvent{boundCallback(this, checked)});
+    };
+    deps_.split->add(SplitCancelPayEvent{boundCallback(this, answered)});
+}
+
+// Every share is paid: the order's receipt, then the brand's way to finish.
+void PaymentScreenViewModel::onSplitPaidInFull() {
+    if (closedWith_ || !deps_.split) return;
+    CustomerReceiptPrint p;
+    const auto& order = deps_.split->state().order;
+    p.orderId = order ? order->id.value_or(QString()) : QString();
+    p.autoPrint = true;
+    p.splitDone = true;
+    deps_.printer->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
+                                        boundCallback(this, [this](std::optional<QString> error) {
+                                            if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+                                        }));
+    if (!deps_.isOmbrix()) {
+        showSuccess(s().paymentSuccess());
+        splitOpen_ = false;
+        closeDialog();
+        Q_EMIT changed();
+        return;
+    }
+    const double total = order ? order->grandTotal + OrderExt::tipAmount(*order) : 0.0;
+    closeDialog();
+    offerReceipt(total, std::nullopt, std::nullopt);
+}
+
 // ---- dialogs, pages and leaving
 
 void PaymentScreenViewModel::openDialog(const QString& kind) {
@@ -759,6 +949,7 @@ void PaymentScreenViewModel::hideWaitDialog() {
 
 void PaymentScreenViewModel::closeAbovePayment() {
     closeDialog();
+    splitOpen_ = false;
     leaveAction_ = {};
     if (Navigator* nav = Navigator::root(); nav && nav->names().contains(kPaymentRoute) && nav->currentName() != kPaymentRoute)
         nav->popUntilNamed(kPaymentRoute);
@@ -811,9 +1002,24 @@ void PaymentScreenViewModel::headerBack() {
     if (top == kCustomerPage) return askLeave([this] { leaveFromLoadFailure(); });
 }
 
+void PaymentScreenViewModel::openSplit() {
+    if (splitOpen_) return;
+    splitOpen_ = true;
+    Q_EMIT changed();
+    // The shares are rebuilt from the back end when the payment knows another unpaid amount.
+    if (!deps_.payment || !deps_.split) return;
+    const auto& paying = deps_.payment->state().order;
+    const auto& splitting = deps_.split->state().order;
+    const auto unpaid = [](const std::optional<Order>& o) { return o ? std::optional<double>(OrderExt::unpaidAmount(*o)) : std::nullopt; };
+    if (unpaid(paying) != unpaid(splitting))
+        deps_.split->add(GetPaymentOrderEvent{paying ? paying->id.value_or(QString()) : QString()});
+}
+
 void PaymentScreenViewModel::closeSplit() {
-    if (dialog_ != QLatin1String("split")) return;
-    closeDialog();
+    // The sheet closes only from itself, not while a share's wait or signature lies above it.
+    if (!splitOpen_ || !dialog_.isEmpty()) return;
+    splitOpen_ = false;
+    Q_EMIT changed();
     setLoading(false);
     if (!deps_.split || !deps_.payment || !deps_.split->isUpdate()) return;
     const QString id = deps_.payment->state().order ? deps_.payment->state().order->id.value_or(QString()) : QString();
@@ -822,7 +1028,7 @@ void PaymentScreenViewModel::closeSplit() {
 }
 
 void PaymentScreenViewModel::openPaymentPage() {
-    if (nestedPage() != kCustomerPage) return;
+    if (nestedPage() != kCustomerPage || !customerInfo_->confirm()) return;
     nested_.append(kPaymentRoute);
     Q_EMIT changed();
 }

@@ -15,11 +15,15 @@
 //   comes back on its own (with a check on its return for what was missed meanwhile).
 #include "common/core/state_holder.h"
 #include "presentation/features/payment/adjust_tip_view_model.h"
+#include "presentation/features/payment/customer_info_view_model.h"
+#include "presentation/features/payment/gift_card_redeem_view_model.h"
+#include "presentation/features/payment/payment_actions_view_model.h"
 #include "presentation/features/payment/payment_amount_entry_view_model.h"
 #include "presentation/features/payment/payment_check_countdown.h"
 #include "presentation/features/payment/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_print_hook.h"
 #include "presentation/features/payment/payment_summary_view_model.h"
+#include "presentation/features/payment/receipt_choice_view_model.h"
 #include "presentation/features/payment/split_payment_view_model.h"
 
 #include <QObject>
@@ -98,8 +102,10 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    // "", "failure", "amountChanged", "billable", "method", "waiting", "qr", "signature" or "split".
+    // "", "failure", "amountChanged", "billable", "method", "waiting", "qr", "signature", or "split"
+    // while the split sheet is open with nothing above it.
     Q_PROPERTY(QString dialog READ dialog NOTIFY changed)
+    Q_PROPERTY(bool splitOpen READ splitOpen NOTIFY changed)
     Q_PROPERTY(bool leaveQuestionOpen READ leaveQuestionOpen NOTIFY changed)
     Q_PROPERTY(QString failureMessage READ failureMessage NOTIFY changed)
     Q_PROPERTY(bool liveStatusUnavailable READ liveStatusUnavailable NOTIFY changed)
@@ -117,6 +123,10 @@ class PaymentScreenViewModel : public QObject {
     Q_PROPERTY(pos::AdjustTipViewModel* signatureTip READ signatureTip CONSTANT)
     Q_PROPERTY(pos::PaymentAmountEntryViewModel* amountEntry READ amountEntry CONSTANT)
     Q_PROPERTY(pos::SplitPaymentViewModel* split READ split CONSTANT)
+    Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
+    Q_PROPERTY(pos::PaymentActionsViewModel* actions READ actions CONSTANT)
+    Q_PROPERTY(pos::GiftCardRedeemViewModel* giftCards READ giftCards CONSTANT)
+    Q_PROPERTY(pos::PaymentCustomerInfoViewModel* customerInfo READ customerInfo CONSTANT)
 public:
     using ReaderFactory = std::function<std::unique_ptr<MQTTClientManager>()>;
     struct Deps {
@@ -131,6 +141,8 @@ public:
         std::function<QString()> shopId;          // the signed-in user's current shop
         // Closes the screen with its result (default: the root navigator's "/payment" page).
         std::function<void(QVariant result)> closeScreen;
+        PaymentActionsViewModel::Approval approval;     // a manager's approval of a discount
+        PaymentActionsViewModel::ExtraFeesOf extraFees;  // the fees of one extra-fee sheet
         std::chrono::milliseconds countdownTick{1000};
         // Tablets keep the loading overlay this long after the payment stops loading.
         std::chrono::milliseconds overlayLinger{300};
@@ -156,7 +168,8 @@ public:
     void setToasts(QObject* t);
     bool loadFailed() const;
     bool loading() const { return loading_; }
-    QString dialog() const { return dialog_; }
+    QString dialog() const { return dialog_.isEmpty() && splitOpen_ ? QStringLiteral("split") : dialog_; }
+    bool splitOpen() const { return splitOpen_; }
     bool leaveQuestionOpen() const { return static_cast<bool>(leaveAction_); }
     QString failureMessage() const { return failureMessage_; }
     bool liveStatusUnavailable() const { return liveUnavailable_; }
@@ -174,6 +187,10 @@ public:
     AdjustTipViewModel* signatureTip() const { return tip_.get(); }
     PaymentAmountEntryViewModel* amountEntry() const { return amountEntry_.get(); }
     SplitPaymentViewModel* split() const { return splitVm_.get(); }
+    ReceiptChoiceViewModel* receipt() const { return receipt_.get(); }
+    PaymentActionsViewModel* actions() const { return actions_.get(); }
+    GiftCardRedeemViewModel* giftCards() const { return giftCards_.get(); }
+    PaymentCustomerInfoViewModel* customerInfo() const { return customerInfo_.get(); }
 
     // After the first layout: reads the order and the split data, and chooses the one method.
     Q_INVOKABLE void start();
@@ -201,7 +218,9 @@ public:
     Q_INVOKABLE void headerBack();
     // Small devices: from the buyer of a gift-card sale on to "/payment".
     Q_INVOKABLE void openPaymentPage();
-    // The split sheet that quick split opens; closing it reloads what its payments changed.
+    // The split sheet (the "Split payment" action, quick split); closing it reloads what its
+    // payments changed.
+    Q_INVOKABLE void openSplit();
     Q_INVOKABLE void closeSplit();
 
     // One message text of the reader socket (the screen's topic only).
@@ -237,6 +256,16 @@ private:
     void gatePay(std::function<void()> pay);
     void hideWaitDialog();
     void closeAbovePayment();
+    // The online wait of one split share, beside the payment's own.
+    void onShareWaitStarted();
+    void onShareStatus(OrderTransactionStatus status, std::optional<QString> authorizationId, std::optional<QString> lastFour,
+                       std::optional<QString> failureMessage);
+    void onShareFailed(std::optional<QString> failureMessage);
+    void runShareCancel();
+    void onSplitPaidInFull();
+    // The receipt choice that follows a finished payment in the brand that offers one.
+    void offerReceipt(std::optional<double> total, std::optional<double> received, std::optional<double> change);
+    void deliverReceipt(DisplayReceiptType type, const QString& value);
     void openDialog(const QString& kind);
     void closeDialog();
     void askLeave(std::function<void()> onConfirm);
@@ -257,6 +286,10 @@ private:
     std::unique_ptr<AdjustTipViewModel> tip_;
     std::unique_ptr<PaymentAmountEntryViewModel> amountEntry_;
     std::unique_ptr<SplitPaymentViewModel> splitVm_;
+    std::unique_ptr<ReceiptChoiceViewModel> receipt_;
+    std::unique_ptr<PaymentActionsViewModel> actions_;
+    std::unique_ptr<GiftCardRedeemViewModel> giftCards_;
+    std::unique_ptr<PaymentCustomerInfoViewModel> customerInfo_;
     QTimer overlayTimer_;
     bool overlayFromState_ = false;
     Subscription stateSub_;
@@ -283,6 +316,9 @@ private:
     bool confirming_ = false;
     bool outcomeHandled_ = false;
     QString abandonedTransaction_;
+    bool splitOpen_ = false;
+    bool waitShare_ = false;  // the online wait running is a split share's
+    bool signShare_ = false;  // the signature sheet open is a split share's
     QStringList nested_;
     std::optional<bool> closedWith_;
     int lastStatus_ = -1;

@@ -9,6 +9,7 @@
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/features/payment/amount_input.h"
+#include "presentation/features/payment/payment_print_hook.h"
 #include "presentation/features/payment/payment_view_support.h"
 #include "shell/services/shell_services.h"
 
@@ -75,15 +76,17 @@ void SplitPaymentViewModel::showError(const QString& message) {
     if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, s().notification());
 }
 
-// A share paid by a method without an online wait is counted as paid at once; the online wait
-// of a share belongs to the split payment screen.
+void SplitPaymentViewModel::showInfo(const QString& message) {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showInfo(message, s().notification());
+}
+
+// The holder's steps: a share paid without an online wait is taken at once; an online one waits
+// (the payment screen runs the wait); the last share finishes the whole payment once.
 void SplitPaymentViewModel::onStep(const SplitPaymentState& st) {
     const bool succeeded = st.paymentStep == SplitPaymentStep::succeeded && !wasSucceeded_;
     wasSucceeded_ = st.paymentStep == SplitPaymentStep::succeeded;
-    if (succeeded && split_) {
-        split_->add(SplitPaySuccessEvent{});
-        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(s().paymentSuccess(), s().notification());
-    }
+    const bool waiting = st.paymentStep == SplitPaymentStep::waitOnlineResponse && !wasWaiting_;
+    wasWaiting_ = st.paymentStep == SplitPaymentStep::waitOnlineResponse;
     // A share that vanished or was paid meanwhile takes no more edits.
     const auto gone = [&st](const QString& id) {
         const SplitPayment* share = id.isEmpty() ? nullptr : Ext::find(st, id);
@@ -92,6 +95,38 @@ void SplitPaymentViewModel::onStep(const SplitPaymentState& st) {
     if (!amountShare_.isEmpty() && gone(amountShare_)) amountShare_.clear();
     if (!cashShare_.isEmpty() && gone(cashShare_)) cashShare_.clear();
     Q_EMIT changed();
+    if (succeeded) shareSucceeded();
+    if (waiting) Q_EMIT onlineWaitStarted();
+    if (st.paymentStep == SplitPaymentStep::done && !done_) {
+        done_ = true;
+        Q_EMIT paidInFull();
+    }
+}
+
+void SplitPaymentViewModel::setPrinting(std::shared_ptr<PaymentPrintHook> printer) { printer_ = std::move(printer); }
+
+void SplitPaymentViewModel::shareSucceeded() {
+    if (!split_) return;
+    const std::optional<SplitPayment> paying = split_->state().splitPaying;
+    split_->add(SplitPaySuccessEvent{});
+    if (!paying) return;
+    const QString transaction = paying->transactionId.value_or(QString());
+    if (printer_ && !transaction.isEmpty()) {
+        CustomerReceiptPrint p;
+        p.orderId = split_->state().order ? split_->state().order->id.value_or(QString()) : QString();
+        p.transactionId = transaction;
+        const bool credit = paying->paymentMethod && paying->paymentMethod->type == PaymentMethodTypeEnum::credit;
+        if (credit) p.creditTransactionId = transaction;
+        p.reprint = true;  // a share's receipt: the kitchen tickets wait for the whole payment
+        p.autoPrint = true;
+        printer_->printCustomerReceipt(
+            p, boundCallback(this, [this] { showInfo(s().printerConnecting()); }),
+            boundCallback(this, [this](std::optional<QString> error) {
+                if (error == QLatin1String("no_equipment_setting")) showError(s().noEquipmentSetting());
+            }));
+    }
+    if (printer_) printer_->openDrawer();
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(s().paymentSuccess(), s().notification());
 }
 
 bool SplitPaymentViewModel::loading() const {

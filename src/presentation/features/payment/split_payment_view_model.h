@@ -15,6 +15,7 @@ namespace pos {
 
 class SplitPaymentBloc;
 class SettingCubit;
+class PaymentPrintHook;
 struct SplitPaymentState;
 
 class SplitPaymentTexts : public QObject {
@@ -105,6 +106,9 @@ public:
     Q_INVOKABLE void chooseMethod(const QString& id, int index);
     // "Pay": a cash share asks for the cash received first.
     Q_INVOKABLE void pay(const QString& id);
+    // The share being paid is taken: counted as paid, its receipt printed, the drawer opened.
+    void shareSucceeded();
+    void setPrinting(std::shared_ptr<PaymentPrintHook> printer);
 
     Q_INVOKABLE void openAmount(const QString& id);
     Q_INVOKABLE void amountTyped(const QString& text);
@@ -119,6 +123,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The share's payment waits for its terminal or its QR.
+    void onlineWaitStarted();
+    // Every share is paid (once per sheet).
+    void paidInFull();
 
 private:
     struct Suggestion {
@@ -129,6 +137,7 @@ private:
     void sendPay(const QString& id);
     void onStep(const SplitPaymentState& st);
     void showError(const QString& message);
+    void showInfo(const QString& message);
 
     std::shared_ptr<SplitPaymentBloc> split_;
     std::shared_ptr<SettingCubit> setting_;
@@ -142,6 +151,9 @@ private:
     QString cashText_;
     bool firstCash_ = true;
     bool wasSucceeded_ = false;
+    bool wasWaiting_ = false;
+    bool done_ = false;
+    std::shared_ptr<PaymentPrintHook> printer_;
 };
 
 }  // namespace pos

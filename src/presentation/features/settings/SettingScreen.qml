@@ -82,8 +82,10 @@ Rectangle {
                     anchors.fill: parent
                     visible: body.position === 1
                     GridItemWrapWidget {
+                        id: hardwareTile
                         objectName: "hardwareTile"
-                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: hardwareDetail.left; rightMargin: 16 }
+                        width: 360
+                        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                         Column {
                             width: parent.width
                             spacing: 16
@@ -102,13 +104,56 @@ Rectangle {
                             }
                         }
                     }
+                    // The three pages are made together and keep their state while the user
+                    // switches between the entries.
                     GridItemWrapWidget {
                         id: hardwareDetail
-                        width: 400
-                        anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                        PlainPage { objectName: "hardwarePage"; anchors.fill: parent; visible: vm.hardwareSubPage >= 0; title: vm.hardwareTitle(vm.hardwareSubPage) }
+                        anchors { left: hardwareTile.right; leftMargin: 16; right: parent.right; top: parent.top; bottom: parent.bottom }
+                        DeviceNamePage { anchors.fill: parent; visible: vm.hardwareSubPage === 0 }
+                        PrintersPage {
+                            anchors.fill: parent
+                            visible: vm.hardwareSubPage === 1
+                            small: false
+                            onOpenStation: (id) => screen.openStationSheet(id)
+                            onOpenSync: screen.openSyncSheet()
+                        }
+                        PaymentTerminalPage { anchors.fill: parent; visible: vm.hardwareSubPage === 2 }
                     }
                 }
+            }
+        }
+    }
+
+    // The desktop printer editor, in a sheet that only the editor itself closes (it asks
+    // before dropping changes).
+    function openStationSheet(deviceId) {
+        const sheet = stationSheet.createObject(screen, { deviceId: deviceId })
+        sheet.finished.connect(function() { sheet.destroy() })
+        sheet.show()
+    }
+    function openSyncSheet() {
+        const sheet = syncSheet.createObject(screen)
+        sheet.finished.connect(function() { sheet.destroy() })
+        sheet.show()
+    }
+    Component {
+        id: syncSheet
+        BaseBottomSheet {
+            id: sync
+            objectName: "syncProfileSheet"
+            isDismissible: false
+            content: Component { SyncProfilePage { small: false; onClosed: sync.close() } }
+        }
+    }
+    Component {
+        id: stationSheet
+        BaseBottomSheet {
+            id: sheet
+            objectName: "printerStationSheet"
+            property string deviceId
+            isDismissible: false
+            content: Component {
+                PrinterStationEditor { deviceId: sheet.deviceId; small: false; onClosed: sheet.close() }
             }
         }
     }
@@ -125,8 +170,8 @@ Rectangle {
         }
         return titles[name] !== undefined ? titles[name] : ""
     }
-    function pageFor(name) {
-        return mobilePageComponent.createObject(null, { pageName: name })
+    function pageFor(name, arg) {
+        return mobilePageComponent.createObject(null, { pageName: name, arg: arg !== undefined ? arg : "" })
     }
     Component {
         id: mobilePageComponent
@@ -134,6 +179,7 @@ Rectangle {
             id: mp
             objectName: "mobilePage" + pageName
             property string pageName
+            property string arg
             readonly property string pageTitle: screen.titleFor(pageName)
             readonly property bool known: ["/", "/generalSetting", "/hardwareSetting", "/generalLanguageSetting",
                 "/generalNotificationVoiceSetting", "/generalSoundSetting", "/hardwareDeviceName",
@@ -147,6 +193,22 @@ Rectangle {
                 title: mp.pageTitle
                 closeMark: mp.slide
                 onBack: mp.pageName === "/" ? vm.close() : nested.pop()
+            }
+            // The printer editor brings its own header and page stack.
+            ComponentSlot {
+                anchors.fill: parent
+                fillWidth: true
+                fillHeight: true
+                sourceComponent: mp.pageName === "/createPrinterStation" ? mobileStationEditor
+                               : mp.pageName === "/syncPrinterProfile" ? mobileSyncPage : null
+            }
+            Component {
+                id: mobileSyncPage
+                SyncProfilePage { small: true; onClosed: nested.pop() }
+            }
+            Component {
+                id: mobileStationEditor
+                PrinterStationEditor { deviceId: mp.arg; small: true; onClosed: nested.pop() }
             }
             Item {
                 visible: mp.known
@@ -201,6 +263,30 @@ Rectangle {
                     fillWidth: true
                     fillHeight: true
                     sourceComponent: mp.pageName === "/generalLanguageSetting" ? mobileLanguagePage : null
+                }
+                ComponentSlot {
+                    anchors.fill: parent
+                    fillWidth: true
+                    fillHeight: true
+                    sourceComponent: mp.pageName === "/hardwareDeviceName" ? mobileDeviceNamePage
+                                   : mp.pageName === "/hardwarePrinterSetting" ? mobilePrintersPage
+                                   : mp.pageName === "/hardwareTerminalOnlineSetting" ? mobileTerminalPage : null
+                }
+                Component {
+                    id: mobileTerminalPage
+                    PaymentTerminalPage { mobile: true }
+                }
+                Component {
+                    id: mobileDeviceNamePage
+                    DeviceNamePage { mobile: true; onCloseRequested: nested.pop() }
+                }
+                Component {
+                    id: mobilePrintersPage
+                    PrintersPage {
+                        small: true
+                        onOpenStation: (id) => nested.push(screen.pageFor("/createPrinterStation", id))
+                        onOpenSync: nested.push(screen.pageFor("/syncPrinterProfile"))
+                    }
                 }
                 ComponentSlot {
                     anchors.fill: parent

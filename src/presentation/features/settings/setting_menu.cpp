@@ -35,6 +35,16 @@ std::optional<HardwareMenu> hardwareMenuAt(std::optional<int> index) {
     return static_cast<HardwareMenu>(*index);
 }
 
+std::vector<HardwareMenu> getMenus(const std::vector<PaymentMethodModel>& methods) {
+    std::vector<HardwareMenu> out{HardwareMenu::printers};
+    for (const auto& m : methods)
+        if (PaymentMethodSettingEx::terminalType(m) == PaymentTerminalType::online) {
+            out.push_back(HardwareMenu::terminal_online);
+            break;
+        }
+    return out;
+}
+
 QString hardwareName(HardwareMenu m) {
     switch (m) {
     case HardwareMenu::devices: return S().deviceName();

@@ -1,6 +1,7 @@
 #pragma once
 // The menus of the settings screen and the rules that pick the page to open from the route's
 // indexes. Pure functions, so the tablet and small-device layouts decide alike.
+#include "data/models/order/payment_method.h"
 #include "presentation/common/user/user_cubit.h"
 
 #include <QString>
@@ -30,6 +31,10 @@ std::vector<SettingMenu> offeredMenus(bool canUseHardware);
 std::optional<SettingMenu> settingMenuAt(std::optional<int> index);
 std::optional<GeneralMenu> generalMenuAt(std::optional<int> index);
 std::optional<HardwareMenu> hardwareMenuAt(std::optional<int> index);
+
+// The "Connect and manage" entries: printers, then the payment terminal when one of the shop's
+// payment methods works with an online terminal.
+std::vector<HardwareMenu> getMenus(const std::vector<PaymentMethodModel>& methods);
 
 // Hardware entry labels ("Device name", "Printers", "Payment terminal selection").
 QString hardwareName(HardwareMenu m);

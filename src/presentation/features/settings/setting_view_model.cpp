@@ -1,5 +1,7 @@
 #include "presentation/features/settings/setting_view_model.h"
 
+#include "presentation/common/setting/setting_cubit.h"
+
 #include "shell/routes/app_navigate.h"
 #include "common/core/service_locator.h"
 #include "common/utils/image_utils.h"
@@ -101,7 +103,10 @@ QVariantList SettingViewModel::mobileMenuRows() const {
 
 QVariantList SettingViewModel::hardwareEntries() const {
     QVariantList out;
-    for (HardwareMenu m : {HardwareMenu::printers, HardwareMenu::terminal_online})
+    std::vector<PaymentMethodModel> methods;
+    if (const auto settings = fromRegistry<SettingCubit>("Setting"))
+        if (settings->state().paymentSetting) methods = settings->state().paymentSetting->methods;
+    for (HardwareMenu m : SettingMenuX::getMenus(methods))
         out.append(QVariantMap{{QStringLiteral("index"), static_cast<int>(m)},
                                {QStringLiteral("title"), SettingMenuX::hardwareName(m)},
                                {QStringLiteral("route"), SettingMenuX::hardwareRoute(m)}});

@@ -1,5 +1,8 @@
 #include "presentation/features/settings/settings_module.h"
 
+#include "common/core/service_locator.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
 #include "shell/routes/route_registry.h"
 
 namespace pos::settings_feature {
@@ -21,12 +24,25 @@ RoutePage settingPage(const RouteSettings& s, const RouteEnvironment&) {
                       {QStringLiteral("secondIndex"), optionalInt(args.secondIndex)}},
                      RouteTransition::standard};
 }
+
+RoutePage payoutPage(const RouteSettings& s, const RouteEnvironment&) {
+    return RoutePage{s.name, QStringLiteral("payout"),
+                     Routes::qmlUrl(QStringLiteral("PayoutScreen.qml"), QString::fromLatin1(kModule)), {},
+                     RouteTransition::standard};
+}
 }  // namespace
 
 void registerModule(RouteRegistry& routes) {
-    // The screen's view models register themselves with QML (QML_ELEMENT); the settings holder is
-    // one of the shared holders, so the feature adds only its route.
+    // The screens' view models register themselves with QML (QML_ELEMENT); the settings holder is
+    // one of the shared holders. The payment-terminal choice lives as long as the process: the
+    // payment screens read what it keeps.
+    auto& l = getIt();
+    if (!l.isRegistered<PaymentTerminalCubit>())
+        l.registerLazySingleton<PaymentTerminalCubit>([&l]() -> std::shared_ptr<PaymentTerminalCubit> {
+            return std::make_shared<PaymentTerminalCubit>(l.isRegistered<PaymentInteractor>() ? l.get<PaymentInteractor>() : nullptr);
+        });
     routes.add(QStringLiteral("/setting"), settingPage);
+    routes.add(QStringLiteral("/payout"), payoutPage);
 }
 
 }  // namespace pos::settings_feature

@@ -26,6 +26,7 @@ public:
     std::deque<Step<bool>> cancelScript;
     std::vector<QString> signCalls;
     std::vector<UpdateExtraFeesRequest> feeCalls;
+    std::vector<Customer> customers;  // found by their code
 
     QCoro::Task<BaseResponse<Order>> getOrder(QString id) override {
         BaseResponse<Order> fallback;
@@ -49,7 +50,13 @@ public:
     }
     QCoro::Task<BaseResponse<bool>> completeTimeBillable(QString) override { co_return ok(true); }
     QCoro::Task<BaseResponse<GiftCardCode>> getGiftCardCode(QString) override { co_return BaseResponse<GiftCardCode>{}; }
-    QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString) override { co_return BaseResponse<Customer>{}; }
+    QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString code) override {
+        BaseResponse<Customer> r;
+        r.isSuccess = true;
+        for (const Customer& c : customers)
+            if (c.code == code) r.data = c;
+        co_return r;
+    }
     QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(PaymentRequest r) override {
         return play(&payScript, &payCalls, std::move(r), ok(paidReply("txn-1")));
     }

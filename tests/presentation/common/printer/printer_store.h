@@ -17,6 +17,7 @@ public:
     }
     std::vector<POSPrinterDevice> printers;
     bool failReads = false;
+    bool failWrites = false;
     int saves = 0;
 
     QCoro::Task<> init() override { co_return; }
@@ -37,6 +38,7 @@ public:
         printers = list;
     }
     void updatePrinter(const POSPrinterDevice& p) override {
+        if (failWrites) throw std::runtime_error("printer box not writable");
         for (auto& q : printers)
             if (q.id == p.id) {
                 q = p;

@@ -295,6 +295,20 @@ TEST(IngredientLabels, BarsFollowTheModulesAndOnlyTheLastLabelCuts) {
     EXPECT_EQ(QColor(label.pixel(16 + int(module * 2.5), y)), QColor(Qt::white));
     EXPECT_EQ(QColor(label.pixel(10, y)), QColor(Qt::white));
 
+    // The name takes two lines here: the bars start below it (with a clear gap), not at 58, and
+    // the label grows by as much; a one-line name keeps the 196 dots of the size test.
+    const int x = 16 + int(module * 0.5);
+    int barTop = label.height() - 1;
+    while (barTop > 0 && QColor(label.pixel(x, barTop)) != QColor(Qt::black)) --barTop;  // bottom of the start bar
+    const int barBottom = barTop;
+    while (barTop > 0 && QColor(label.pixel(x, barTop - 1)) == QColor(Qt::black)) --barTop;
+    EXPECT_EQ(barBottom - barTop + 1, 96) << "the bars keep their height";
+    EXPECT_GT(barTop, 58);
+    EXPECT_EQ(label.height(), 196 + (barTop - 58));
+    for (int row = barTop - 3; row < barTop; ++row)
+        for (int col = 0; col < label.width(); ++col)
+            ASSERT_EQ(QColor(label.pixel(col, row)), QColor(Qt::white)) << "the name runs into the bars at " << col << "," << row;
+
     FakeNetworkPrinter printer;
     const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) -> QCoro::Task<> {
         for (int i = 0; i < 3; ++i) co_await PrinterIngredientUtil::printBarcodeLabel(m, i == 2, QStringLiteral("Milk"), QStringLiteral("ING-%1").arg(i));

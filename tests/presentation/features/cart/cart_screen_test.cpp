@@ -6,6 +6,7 @@
 #include "presentation/features/cart/customer_form_view_model.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 
+#include "common/core/rounding.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
 #include "data/remote/app_api.h"
@@ -32,6 +33,7 @@
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/catalog/catalog_module.h"
+#include "presentation/common/table/table_holders.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/discount/discount_bloc.h"
@@ -41,6 +43,13 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/order_sheets/create_discount_view_model.h"
+#include "presentation/widgets/order_sheets/discount_item_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/order_sheet_rules.h"
+#include "presentation/widgets/verification/pin_entry.h"
+#include "presentation/widgets/verification/pin_verifier.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/services/shell_services.h"
@@ -121,12 +130,13 @@ struct CartStack {
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), corvask);
         l.registerSingleton<AppRepository>(app);
         l.registerSingleton<TableRepository>(std::make_shared<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client)));
-        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
-                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        user = std::make_shared<UserCubit>(auth, std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
         l.registerSingleton<UserCubit>(user);
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         l.registerSingleton<SettingCubit>(settings);
         registerCatalogHolders(l);
+        registerTableHolders(l);
         auto interactor = std::make_shared<SeatedShop>(std::make_shared<CartInteractorImpl>(orders, discounts, app, data.dm));
         auto discountBloc = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discounts));
         l.registerSingleton<DiscountBloc>(discountBloc);
@@ -140,14 +150,18 @@ struct CartStack {
         getIt().reset();
     }
 
-    bool signIn() {
+    // The cashier of the Quận 1 shop, unless another account and shop are named.
+    bool signIn(const QString& phone = QStringLiteral("0900000002"), const QString& pin = QStringLiteral("5678"),
+                const QString& shopId = QStringLiteral("shop-hcm")) {
         std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
-                          [&](std::optional<QString> e) { error = e; }));
+        await(user->login(QStringLiteral("demo"), phone, pin, [&](std::optional<QString> e) { error = e; }));
         if (error || user->state().shops.empty()) return false;
-        await(user->selectShop(user->state().shops.front()));
+        const auto shop = std::find_if(user->state().shops.begin(), user->state().shops.end(),
+                                       [&](const Shop& s) { return s.shopId == shopId; });
+        if (shop == user->state().shops.end()) return false;
+        await(user->selectShop(*shop));
         await(settings->getSetting());
-        products()->add(InitProductEvent{QStringLiteral("shop-hcm")});
+        products()->add(InitProductEvent{shopId});
         carts->add(InitCartEvent{});
         return waitUntil([this] { return products()->state().status == ProductStatus::success; }, 8000);
     }
@@ -180,6 +194,7 @@ struct CartStack {
 
     TempDataManager data;
     std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<AuthRepository> auth;
     std::shared_ptr<UserCubit> user;
     std::shared_ptr<SettingCubit> settings;
     std::shared_ptr<CustomerRepository> customers;
@@ -214,6 +229,8 @@ protected:
         ui.reset();
         root.reset();
         layout.reset();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         stack.reset();
         Config::resetForTests();
         S::load(QStringLiteral("en_US"));
@@ -258,6 +275,44 @@ protected:
         if (QObject* s = sheetNamed(name)) QMetaObject::invokeMethod(s, "close");
         ASSERT_TRUE(ui->waitFor([&] { return sheetNamed(name) == nullptr; }));
     }
+    template <class T>
+    T* sheetModel(const QString& name) {
+        QObject* s = sheetNamed(name);
+        return s ? qvariant_cast<T*>(s->property("model")) : nullptr;
+    }
+    // A kit button: it shares a tap throttle with the one tapped before.
+    bool press(const QString& name) {
+        QTest::qWait(320);
+        return tap(name);
+    }
+    // Manager approvals are checked by the back office, with the PINs of its accounts.
+    void useBackOfficePins() {
+        VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(stack->auth, stack->user));
+        VerificationCenter::instance().setUsesLoadingOverlay(false);
+    }
+    bool approve(const QString& pin) {
+        if (!ui->waitFor([&] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
+        PinEntry* entry = VerificationCenter::instance().current();
+        entry->setPin(pin);
+        entry->confirm();
+        return ui->waitFor([&] { return VerificationCenter::instance().current() == nullptr; }, 6000);
+    }
+    nlohmann::json lastBody(const std::string& method, const std::string& path) {
+        nlohmann::json last;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == method && r.value("path", "") == path) last = nlohmann::json::parse(r.value("body", "{}"));
+        return last;
+    }
+    int couponLookups() {
+        int n = 0;
+        for (const auto& r : demo->requests())
+            if (r.value("path", "").rfind("/api/v1/kiosk/management/discount-coupon/", 0) == 0) ++n;
+        return n;
+    }
+    void keys(const QString& typed) {
+        for (const QChar c : typed) ASSERT_TRUE(tap(QStringLiteral("key_") + c));
+    }
+    const Product& line(int i) { return stack->carts->activeCart().items.at(size_t(i)); }
     CustomerFormViewModel* form() {
         QObject* sheet = sheetNamed(QStringLiteral("customerFormSheet"));
         return sheet ? qvariant_cast<CustomerFormViewModel*>(sheet->property("model")) : nullptr;
@@ -621,6 +676,220 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     CustomerListViewModel* list = vm()->customers();
     ASSERT_TRUE(ui->waitFor([&] { return list->customer(QStringLiteral("cus-3")).has_value(); }, 6000));
     EXPECT_FALSE(stack->carts->customer().has_value()) << "a new customer is not attached";
+}
+
+TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
+    useBackOfficePins();
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
+    const double price = line(0).price;
+    ASSERT_GT(price, 0);
+
+    // A manual discount on the sale: the cashier needs a manager, whose PIN approves this one
+    // action; the sheet carries the id the back office answered.
+    ASSERT_TRUE(tap("cartDiscount"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountSheetViewModel>("discountSheet") != nullptr; }));
+    ASSERT_TRUE(press("discountCreate"));
+    ASSERT_TRUE(approve(QStringLiteral("1234")));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<CreateDiscountViewModel>("createDiscountSheet") != nullptr; }));
+    CreateDiscountViewModel* create = sheetModel<CreateDiscountViewModel>("createDiscountSheet");
+    EXPECT_EQ(create->managerId(), QStringLiteral("user-manager"));
+    ASSERT_TRUE(press("createDiscountConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().discountInvalid()); }));
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 0) << "an empty value is not sent";
+    // A quick percentage chooses the percent type; the currency segment empties the value.
+    ASSERT_TRUE(tap("quickPercent_2"));
+    EXPECT_EQ(create->valueText(), QStringLiteral("50"));
+    ASSERT_TRUE(tap("typeAmount"));
+    EXPECT_FALSE(create->percent());
+    EXPECT_EQ(create->valueText(), QString());
+    EXPECT_EQ(create->currencySymbol(), QStringLiteral("đ"));
+    EXPECT_EQ(create->functionKey(), 1) << "the \"000\" key of a dong shop";
+    ASSERT_TRUE(tap("typePercent"));
+    keys(QStringLiteral("10"));
+    ASSERT_TRUE(tap("discountReason"));
+    ui->type(QStringLiteral("Regular"));
+    ASSERT_TRUE(press("createDiscountConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("createDiscountSheet") == nullptr; }, 6000));
+    EXPECT_TRUE(toastSays(S::current().createDiscountSuccess()));
+    const nlohmann::json made = lastBody("POST", "/api/v1/kiosk/management/discounts");
+    EXPECT_EQ(made.value("value", 0.0), 10.0) << made.dump();
+    EXPECT_EQ(made.value("discountAction", ""), "fixed_percent");
+    EXPECT_EQ(made.value("approvedById", ""), "user-manager");
+    EXPECT_EQ(made.value("reason", ""), "Regular");
+    EXPECT_EQ(made.value("shopId", ""), "shop-hcm");
+    EXPECT_EQ(made.value("name", "").rfind("Manual_Discount_", 0), 0u);
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().discountsSelected.size() == 1 && stack->carts->discountAmount() > 0; }, 6000));
+    EXPECT_EQ(stack->carts->activeCart().discountsSelected.front().discountType, DiscountType::kiosk);
+    const double manualOnly = stack->carts->discountAmount();
+
+    // A coupon by its code: an empty field asks nothing; the card follows the cart's coupon.
+    ASSERT_TRUE(tap("discountTab_1"));
+    ASSERT_TRUE(press("couponApply"));
+    QTest::qWait(100);
+    EXPECT_EQ(couponLookups(), 0);
+    ASSERT_TRUE(tap("couponField"));
+    ui->type(QStringLiteral("WELCOME"));
+    ASSERT_TRUE(press("couponApply"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().coupon.has_value(); }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("couponCard") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("couponName")->property("text").toString(), QStringLiteral("Welcome"));
+    ASSERT_TRUE(tap("couponRemove"));
+    ASSERT_TRUE(ui->waitFor([&] { return !stack->carts->activeCart().coupon && ui->findVisible("couponCard") == nullptr; }));
+    ASSERT_TRUE(press("couponApply"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().coupon && stack->carts->discountAmount() > manualOnly; }, 6000));
+    closeSheet(QStringLiteral("discountSheet"));
+
+    // The information sheet shows the figures of the moment it opened.
+    ASSERT_TRUE(tap("cartInfoButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("orderInfoSheet") != nullptr; }));
+    QObject* info = sheetNamed(QStringLiteral("orderInfoSheet"));
+    EXPECT_EQ(info->property("discountText").toString(), vm()->discountText());
+    EXPECT_EQ(info->property("totalText").toString(), vm()->totalText());
+    EXPECT_EQ(info->property("customerName").toString(), QString()) << "no customer: an empty value";
+    ASSERT_TRUE(press("orderInfoConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("orderInfoSheet") == nullptr; }));
+
+    // The line's own price: a new approval for this action; 33.33 % comes off with the shared
+    // rounding and the back office gets the amount per unit.
+    const int verified = requestsTo("POST", "/api/v1/auth/kiosk/verify-manager");
+    ASSERT_TRUE(tapIn("cartLine_0", "linePrice"));
+    ASSERT_TRUE(approve(QStringLiteral("1234")));
+    EXPECT_EQ(requestsTo("POST", "/api/v1/auth/kiosk/verify-manager"), verified + 1);
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
+    DiscountItemViewModel* item = sheetModel<DiscountItemViewModel>("discountItemSheet");
+    EXPECT_EQ(item->managerId(), QStringLiteral("user-manager"));
+    ASSERT_TRUE(tap("itemDiscount"));
+    keys(QStringLiteral("33.33"));
+    const double off = percentOfRounded(price, 33.33);
+    EXPECT_EQ(item->newPriceText(), DiscountItemRules::priceText(price - off));
+    ASSERT_TRUE(press("discountItemConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("discountItemSheet") == nullptr; }, 6000));
+    const nlohmann::json sent = lastBody("POST", "/api/v1/kiosk/management/discount-item");
+    EXPECT_EQ(sent["discount"].value("value", 0.0), off) << sent.dump();
+    EXPECT_EQ(sent["discount"].value("discountAction", ""), "fixed_amount");
+    EXPECT_EQ(sent.value("approvedById", ""), "user-manager");
+    ASSERT_TRUE(ui->waitFor([&] { return line(0).manualDiscount.has_value(); }));
+    EXPECT_DOUBLE_EQ(line(0).manualDiscount->price, price - off);
+    EXPECT_DOUBLE_EQ(DiscountItemRules::pricesOf(line(0)).current.value_or(0), price - off);
+
+    // Opened again it shows the manual price; both fields emptied take the discount off.
+    ASSERT_TRUE(tapIn("cartLine_0", "linePrice"));
+    ASSERT_TRUE(approve(QStringLiteral("1234")));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
+    item = sheetModel<DiscountItemViewModel>("discountItemSheet");
+    EXPECT_EQ(item->newPriceText(), DiscountItemRules::priceText(price - off));
+    EXPECT_FALSE(item->discountText().isEmpty());
+    const int created = requestsTo("POST", "/api/v1/kiosk/management/discount-item");
+    item->setType(true);
+    ASSERT_TRUE(press("discountItemConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("discountItemSheet") == nullptr && !line(0).manualDiscount; }, 6000));
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discount-item"), created);
+    EXPECT_DOUBLE_EQ(DiscountItemRules::pricesOf(line(0)).current.value_or(0), price);
+}
+
+TEST_F(CartScreens, AThirdOffATenDollarLineComesToSixSixtySeven) {
+    // The Brooklyn shop sells in dollars; its manager may skip the PIN.
+    stack.reset();
+    stack = std::make_unique<CartStack>(demo->baseUrl());
+    ASSERT_TRUE(stack->signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-nyc")));
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    Product ten = line(0);
+    ten.price = 1000;
+    ten.priceWithoutDiscount = 1000;
+    ten.totalPrice = 1000;
+    stack->carts->add(AddItemEvent{ten, true, {}});
+    ASSERT_TRUE(ui->waitFor([&] { return line(0).price == 1000.0; }));
+    // The back office answers the price of this line, which its catalogue does not know.
+    demo->fault({{"path", "/api/v1/kiosk/management/discount-item"}, {"method", "POST"}, {"status", 200}, {"times", 1},
+                 {"body", {{"data", {{"price", 667}, {"discountId", "disc-item-ten"}}}, {"errors", nullptr}, {"isSuccess", true}}}});
+
+    vm()->discountLine(ten.uuid.value_or(QString()));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
+    EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
+    DiscountItemViewModel* item = sheetModel<DiscountItemViewModel>("discountItemSheet");
+    EXPECT_EQ(item->managerId(), QString());
+    EXPECT_EQ(item->currencySymbol(), QStringLiteral("$"));
+    ASSERT_TRUE(tap("itemDiscount"));
+    keys(QStringLiteral("33.33"));
+    EXPECT_EQ(item->newPriceText(), QStringLiteral("6.67"));
+    ASSERT_TRUE(press("discountItemConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("discountItemSheet") == nullptr; }, 6000));
+    const nlohmann::json sent = lastBody("POST", "/api/v1/kiosk/management/discount-item");
+    EXPECT_EQ(sent["discount"].value("value", 0.0), 333.0) << sent.dump();
+    EXPECT_TRUE(sent.value("approvedById", nlohmann::json()).is_null());
+    ASSERT_TRUE(ui->waitFor([&] { return line(0).manualDiscount.has_value(); }));
+    EXPECT_DOUBLE_EQ(line(0).manualDiscount->price, 667);
+
+    // A reply without a price is a failure, never a free line.
+    demo->fault({{"path", "/api/v1/kiosk/management/discount-item"}, {"method", "POST"}, {"status", 200}, {"times", 1},
+                 {"body", {{"data", {{"price", nullptr}, {"discountId", "disc-item-free"}}}, {"errors", nullptr}, {"isSuccess", true}}}});
+    vm()->discountLine(ten.uuid.value_or(QString()));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
+    item = sheetModel<DiscountItemViewModel>("discountItemSheet");
+    item->setType(false);
+    ASSERT_TRUE(tap("itemDiscount"));
+    keys(QStringLiteral("500"));  // money keys fill from the right: 5.00
+    EXPECT_EQ(item->newPriceText(), QStringLiteral("5.00"));
+    ASSERT_TRUE(press("discountItemConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 6000));
+    EXPECT_NE(sheetNamed("discountItemSheet"), nullptr) << "the input stays for a retry";
+    EXPECT_DOUBLE_EQ(line(0).manualDiscount->price, 667);
+}
+
+TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
+    // The manager skips the PIN, so every sheet opens at once.
+    stack.reset();
+    stack = std::make_unique<CartStack>(demo->baseUrl());
+    ASSERT_TRUE(stack->signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(stack->addLine(0));
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
+        language(lang);
+        for (const Canvas& c : kCanvases) {
+            if (c.small) openScreen(c);
+            else openPanel(c);
+            CartViewModel* view = vm();
+            ASSERT_NE(view, nullptr);
+            const QString uuid = line(0).uuid.value_or(QString());
+            ASSERT_TRUE(tap("cartDiscount"));
+            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading(); }, 6000));
+            shot(QStringLiteral("discount_sheet"), c);
+            ASSERT_TRUE(tap("discountTab_1"));
+            shot(QStringLiteral("coupon_page"), c);
+            ASSERT_TRUE(tap("discountTab_0"));
+            ASSERT_TRUE(press("discountCreate"));
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("createDiscountSheet") != nullptr; }));
+            keys(QStringLiteral("15"));
+            shot(QStringLiteral("create_discount_sheet"), c);
+            closeSheet(QStringLiteral("createDiscountSheet"));
+            closeSheet(QStringLiteral("discountSheet"));
+
+            view->discountLine(uuid);
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("discountItemSheet") != nullptr; }));
+            ASSERT_TRUE(tap("itemDiscount"));
+            keys(QStringLiteral("10"));
+            shot(QStringLiteral("discount_item_sheet"), c);
+            closeSheet(QStringLiteral("discountItemSheet"));
+
+            view->chooseTicket();
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("ticketSheet") != nullptr; }));
+            keys(QStringLiteral("42"));
+            shot(QStringLiteral("ticket_sheet"), c);
+            closeSheet(QStringLiteral("ticketSheet"));
+
+            ASSERT_TRUE(tap(c.small ? "cartScreenNote" : "cartNoteButton"));
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("cartNoteSheet") != nullptr; }));
+            shot(QStringLiteral("note_sheet"), c);
+            closeSheet(QStringLiteral("cartNoteSheet"));
+
+            ASSERT_TRUE(tap(c.small ? "cartScreenInfo" : "cartInfoButton"));
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("orderInfoSheet") != nullptr; }));
+            shot(QStringLiteral("order_info_sheet"), c);
+            closeSheet(QStringLiteral("orderInfoSheet"));
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The decisions of the order-edit views that need no screen: which lines show where, what a
 // save needs first, what counts as an unsaved change, the limits of the remove-item sheet, and
 // the discount and extra-fee cards.
-#include "presentation/features/order_edit/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 #include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"

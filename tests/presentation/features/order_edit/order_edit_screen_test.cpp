@@ -3,7 +3,8 @@
 // extra fee are chosen, and the edit is saved as a void; a failed save keeps the edits; a paid
 // order is recalled; leaving with changes asks first. The panel, the small-device screen and
 // each sheet are saved as pictures on both canvases in English and Vietnamese.
-#include "presentation/features/order_edit/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/create_discount_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 #include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
@@ -369,6 +370,9 @@ protected:
         return ui->screenshot(QStringLiteral("order_edit_%1_%2_%3").arg(what, QString::fromLatin1(c.name), lang_));
     }
     const OrderState& state() { return stack->order()->state(); }
+    void keys(const QString& typed) {
+        for (const QChar c : typed) ASSERT_TRUE(tap(QStringLiteral("key_") + c));
+    }
 
     std::unique_ptr<EditStack> stack;
     std::shared_ptr<ManagerPin> pins = std::make_shared<ManagerPin>();
@@ -683,6 +687,116 @@ TEST_F(OrderEditScreens, TheViewsAndSheetsOnBothCanvases) {
             ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
             shot(QStringLiteral("table_sheet"), c);
             closeSheet(QStringLiteral("editTableSheet"));
+            stack->order()->add(ResetOrderEvent{});
+            ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
+        }
+    }
+}
+
+TEST_F(OrderEditScreens, TheEditedOrderTakesAManualDiscountApprovedForThatAction) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    open(kDesktopCanvas);
+    // The back office checks the PIN; an approval held from an earlier action does not count.
+    VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(getIt().get<AuthRepository>(), stack->user));
+    ASSERT_TRUE(stack->load(id));
+    stack->order()->add(UpdateApprovedEvent{QStringLiteral("mgr-7")});
+    ASSERT_TRUE(ui->waitFor([&] { return state().approvedById.has_value(); }));
+
+    ASSERT_TRUE(tap("editDiscount"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountSheetViewModel>("discountSheet") != nullptr; }));
+    ASSERT_TRUE(tap("discountCreate"));
+    ASSERT_TRUE(approve());
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<CreateDiscountViewModel>("createDiscountSheet") != nullptr; }));
+    CreateDiscountViewModel* create = sheetModel<CreateDiscountViewModel>("createDiscountSheet");
+    EXPECT_EQ(create->managerId(), QStringLiteral("user-manager"));
+    ASSERT_TRUE(tap("typeAmount"));
+    keys(QStringLiteral("5000"));
+    ASSERT_TRUE(tap("createDiscountConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("createDiscountSheet") == nullptr; }, 6000));
+    nlohmann::json made;
+    for (const auto& r : demo->requests())
+        if (r.value("method", "") == "POST" && r.value("path", "") == "/api/v1/kiosk/management/discounts")
+            made = nlohmann::json::parse(r.value("body", "{}"));
+    EXPECT_EQ(made.value("value", 0.0), 500000.0) << made.dump();
+    EXPECT_EQ(made.value("discountAction", ""), "fixed_amount");
+    EXPECT_EQ(made.value("approvedById", ""), "user-manager");
+    // Chosen for the edited order, not for the cart.
+    ASSERT_TRUE(ui->waitFor([&] { return state().discountsSelected.size() == 1 && state().discountAmount == 500000; }, 6000));
+    const QString manualId = state().discountsSelected.front().id.value_or(QString());
+    EXPECT_EQ(state().discountsSelected.front().discountType, DiscountType::kiosk);
+    closeSheet(QStringLiteral("discountSheet"));
+
+    // Saved, the order carries it.
+    ASSERT_TRUE(tap("editSecond"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
+    EXPECT_EQ(lastBody("/api/v2/kiosk/orders/void-order").value("discountIds", nlohmann::json::array()),
+              nlohmann::json::array({manualId.toStdString()}));
+}
+
+TEST_F(OrderEditScreens, TheCustomerSheetReportsNoCustomerForEmptyFieldsAndRefusesAPartialPhone) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    open(kSmallCanvas);
+    ASSERT_TRUE(stack->load(id));
+    OrderEditViewModel* view = vm();
+    Q_EMIT view->openCustomerSheet();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("editCustomerConfirm") != nullptr; }));
+    ASSERT_TRUE(tap("editCustomerPhone"));
+    ui->type(QStringLiteral("12345"));
+    ASSERT_TRUE(tap("editCustomerConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("editCustomerPhoneError") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("editCustomerPhoneError")->property("text").toString(), S::current().validPhone());
+    EXPECT_NE(sheetNamed("editCustomerSheet"), nullptr);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(ui->window(), Qt::Key_Backspace);
+    ASSERT_TRUE(tap("editCustomerConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editCustomerSheet") == nullptr; }));
+    EXPECT_FALSE(stack->order()->metadata().customer.has_value());
+}
+
+TEST_F(OrderEditScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
+        language(lang);
+        for (const Canvas& c : kCanvases) {
+            open(c);
+            ASSERT_TRUE(stack->load(id));
+            OrderEditViewModel* view = vm();
+            ASSERT_TRUE(ui->waitFor([&] { return view->hasOrder(); }));
+            ASSERT_TRUE(tap("editDiscount"));
+            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading(); }, 6000));
+            shot(QStringLiteral("sale_discount_sheet"), c);
+            ASSERT_TRUE(tap("discountTab_1"));
+            sheetModel<DiscountSheetViewModel>("discountSheet")->applyCoupon(QStringLiteral("WELCOME"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("couponCard") != nullptr; }, 6000));
+            shot(QStringLiteral("coupon_page"), c);
+            ASSERT_TRUE(tap("discountTab_0"));
+            ASSERT_TRUE(tap("discountCreate"));
+            ASSERT_TRUE(approve());
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("createDiscountSheet") != nullptr; }));
+            ASSERT_TRUE(tap("typeAmount"));
+            keys(QStringLiteral("2000"));
+            shot(QStringLiteral("create_discount_sheet"), c);
+            closeSheet(QStringLiteral("createDiscountSheet"));
+            closeSheet(QStringLiteral("discountSheet"));
+
+            view->chooseTicket();
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editTicketSheet") != nullptr; }));
+            keys(QStringLiteral("17"));
+            shot(QStringLiteral("ticket_input_sheet"), c);
+            closeSheet(QStringLiteral("editTicketSheet"));
+
+            Q_EMIT view->openCustomerSheet();
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editCustomerSheet") != nullptr; }));
+            ASSERT_TRUE(tap("editCustomerName"));
+            ui->type(QStringLiteral("Hoa"));
+            ASSERT_TRUE(tap("editCustomerPhone"));
+            ui->type(QStringLiteral("090"));
+            ASSERT_TRUE(tap("editCustomerConfirm"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("editCustomerPhoneError") != nullptr; }));
+            shot(QStringLiteral("customer_info_sheet"), c);
+            closeSheet(QStringLiteral("editCustomerSheet"));
             stack->order()->add(ResetOrderEvent{});
             ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
         }

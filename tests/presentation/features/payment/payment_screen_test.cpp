@@ -15,6 +15,7 @@
 #include "data/remote/order_api.h"
 #include "data/remote/order_api_support.h"
 #include "data/remote/payment_api.h"
+#include "data/remote/receipt_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/customer_repository.h"
 #include "data/repositories/discount_repository.h"
@@ -23,6 +24,10 @@
 #include "data/repositories/payment_repository.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
+#include "presentation/common/catalog/gift_card_bloc.h"
+#include "presentation/common/extra_fee/extra_fee_bloc.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/features/payment/gift_card_sale_view_model.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"
@@ -47,14 +52,41 @@ using namespace pos::test;
 
 namespace {
 
+// Asks the demo back office to send a customer receipt, as the printer holder does.
+QCoro::Task<> sendReceipt(std::shared_ptr<ReceiptApi> api, QString orderId, CustomerReceiptQuery query, PaymentCallback done) {
+    try {
+        const ReceiptTypes types;
+        const auto reply = co_await api->getCustomerReceipt(orderId, query, types);
+        done(reply.isSuccess ? std::nullopt : std::optional<QString>(QStringLiteral("error")));
+    } catch (...) {
+        done(QStringLiteral("error"));
+    }
+}
+
 class RecordingPrinter final : public PaymentPrintHook {
 public:
     std::vector<CustomerReceiptPrint> receipts;
     std::vector<QString> declined;
     int qrPrints = 0;
+    int drawers = 0;
+    int failPrints = 0;  // how many of the next receipt prints find no printer
+    std::shared_ptr<ReceiptApi> receiptApi;
     void printCustomerReceipt(const CustomerReceiptPrint& p, std::function<void()>, PaymentCallback done) override {
         receipts.push_back(p);
+        if (failPrints > 0) {
+            --failPrints;
+            return done(QStringLiteral("no_equipment_setting"));
+        }
         done(std::nullopt);
+    }
+    void openDrawer() override { ++drawers; }
+    void sendCustomerReceipt(const QString& orderId, const QString& type, const std::optional<QString>& email,
+                             const std::optional<QString>& phone, PaymentCallback done) override {
+        CustomerReceiptQuery q;
+        q.displayType = type;
+        q.email = email;
+        q.phoneNumber = phone;
+        spawn(sendReceipt(receiptApi, orderId, q, std::move(done)));
     }
     void printDeclinedCard(const QString& id, PaymentCallback done) override {
         declined.push_back(id);
@@ -64,6 +96,38 @@ public:
         ++qrPrints;
         done(QStringLiteral("no_equipment_setting"));
     }
+};
+
+// The shop's extra fees as the management list gives them.
+class ListedExtraFees final : public ExtraFeeInteractor {
+public:
+    QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override {
+        ExtraFee service;
+        service.id = QStringLiteral("fee-service");
+        service.name = QStringLiteral("Service");
+        service.isPercent = true;
+        service.percent = 5;
+        BaseResponse<std::vector<ExtraFee>> r;
+        r.data = std::vector<ExtraFee>{service};
+        r.isSuccess = true;
+        co_return r;
+    }
+};
+
+// The gift-card sale placed at the signed-in shop through the demo's orders.
+class ShopGCCart final : public GCCartInteractor {
+public:
+    ShopGCCart(QString shop, std::shared_ptr<OrderRepository> orders) : shop_(std::move(shop)), orders_(std::move(orders)) {}
+    std::optional<Shop> getShop() override {
+        Shop s;
+        s.shopId = shop_;
+        return s;
+    }
+    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override { return orders_->placeOrder(std::move(request)); }
+
+private:
+    QString shop_;
+    std::shared_ptr<OrderRepository> orders_;
 };
 
 QStringList toastTexts(const ToastCenter& toasts) {
@@ -120,6 +184,7 @@ protected:
         r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
         r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
         interactor = std::make_shared<PaymentInteractorImpl>(r);
+        printer->receiptApi = std::make_shared<ReceiptApi>(client);
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         await(settings->getSetting());
         ASSERT_EQ(settings->paymentMethods().size(), 3u) << "the demo shops offer cash, a card terminal and an online method";
@@ -175,7 +240,15 @@ protected:
         };
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
-        d.isOmbrix = [] { return false; };
+        d.isOmbrix = [this] { return ombrix; };
+        d.user = user;
+        d.approval = [this]() -> QCoro::Task<QString> {
+            ++approvals;
+            co_return QStringLiteral("user-manager");
+        };
+        d.extraFees = [](std::vector<QString> selected, bool toGo) {
+            return std::make_shared<ExtraFeeBloc>(std::make_shared<ListedExtraFees>(), std::move(selected), toGo);
+        };
         const QString shop = shopId;
         d.shopId = [shop] { return shop; };
         d.closeScreen = [this](QVariant result) { closeResults.push_back(result); };
@@ -245,6 +318,9 @@ protected:
     TempDataManager data;
     QString shopId;
     QString lang = QStringLiteral("en");
+    bool ombrix = false;
+    int approvals = 0;
+    std::shared_ptr<UserCubit> user = std::make_shared<UserCubit>(nullptr, nullptr);
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<OrderRepositoryImpl> orders;
     std::shared_ptr<PaymentInteractor> interactor;
@@ -791,6 +867,484 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
         ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->runningHandlers() == 0 && screen.paymentBloc()->state().order; }));
         c.act(screen);
         EXPECT_EQ(closed, c.closed);
+    }
+}
+
+// ---- split payment and the receipt choice
+
+int methodOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
+    const auto list = settings.paymentMethods();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].type == type && (!provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider))))
+            return int(i);
+    ADD_FAILURE() << "no such method";
+    return -1;
+}
+
+// One order paid in three shares: cash (the cash sheet), the Finix card that the back office
+// decides over MQTT and that asks for a signature, and the card terminal, which finishes it.
+TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    SplitPaymentViewModel& split = *vm->split();
+    ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+    choose(PaymentMethodTypeEnum::cash);
+    vm->openSplit();
+    EXPECT_EQ(vm->dialog(), "split");
+    split.add();
+    ASSERT_TRUE(waitUntil([&] { return split.count() == 3; }));
+    const auto share = [&](int i) { return split.rows().at(i).toMap(); };
+    // Paid as the holder counts it (a row is also locked while its payment runs).
+    const auto paid = [&](int i) {
+        const SplitPayment* p = SplitPaymentStateExt::find(vm->splitBloc()->state(), share(i).value("id").toString());
+        return p && p->isPaid;
+    };
+    const auto setAmount = [&](int i, const char* amount) {
+        split.openAmount(share(i).value("id").toString());
+        split.amountTyped(QString::fromLatin1(amount));
+        split.confirmAmount();
+        ASSERT_TRUE(waitUntil([&] { return !split.amountSheetOpen(); }, 8000));
+    };
+    setAmount(0, "20.00");
+    setAmount(1, "30.00");
+    setAmount(2, "19.00");
+    split.chooseMethod(share(0).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::cash));
+    split.chooseMethod(share(1).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    split.chooseMethod(share(2).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::traditional_terminal));
+    ASSERT_TRUE(waitUntil([&] { return share(2).value("payEnabled").toBool(); }));
+
+    // Cash: the cash received first; the share's receipt names its transaction; the drawer opens.
+    split.pay(share(0).value("id").toString());
+    ASSERT_TRUE(split.cashSheetOpen());
+    split.confirmCash();
+    ASSERT_TRUE(waitUntil([&] { return paid(0); }, 8000));
+    ASSERT_EQ(printer->receipts.size(), 1u);
+    EXPECT_TRUE(printer->receipts[0].transactionId.has_value());
+    EXPECT_TRUE(printer->receipts[0].reprint) << "a share's receipt sends no kitchen ticket";
+    EXPECT_EQ(printer->drawers, 1);
+    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 4900);
+
+    // The card: waits over MQTT, is confirmed over REST, then signed with a tip.
+    online("succeeded", 600);
+    const int checksBefore = authorizationChecks();
+    split.pay(share(1).value("id").toString());
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_TRUE(vm->splitOpen()) << "the split sheet stays under the wait";
+    ASSERT_TRUE(waitUntil([&] { return readerListening(); }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_GT(authorizationChecks(), checksBefore) << "the pushed success was confirmed first";
+    EXPECT_EQ(vm->reader(), nullptr);
+    EXPECT_FALSE(paid(1)) << "not paid before the signature";
+    vm->signatureTip()->chooseSuggestion(0);  // 15 % of 30.00
+    vm->sign(QStringLiteral("iVBORw0KGgo="));
+    ASSERT_TRUE(waitUntil([&] { return paid(1); }, 8000));
+    EXPECT_EQ(vm->dialog(), "split");
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 1);
+    ASSERT_EQ(printer->receipts.size(), 2u);
+    EXPECT_EQ(printer->receipts[1].creditTransactionId, printer->receipts[1].transactionId) << "a card share's receipt";
+    EXPECT_EQ(printer->drawers, 2);
+
+    // The terminal share finishes the order: its receipt, the order's receipt, the sheet closes.
+    split.pay(share(2).value("id").toString());
+    ASSERT_TRUE(waitUntil([&] { return !vm->splitOpen(); }, 8000));
+    const Order settled = read(id);
+    EXPECT_EQ(settled.status, OrderStatusEnum::completed);
+    EXPECT_DOUBLE_EQ(OrderExt::tipAmount(settled), 450);
+    ASSERT_EQ(printer->receipts.size(), 4u);
+    EXPECT_TRUE(printer->receipts[3].splitDone);
+    EXPECT_FALSE(printer->receipts[3].reprint) << "the whole order's receipt sends the kitchen tickets";
+    EXPECT_FALSE(printer->receipts[3].transactionId.has_value());
+    EXPECT_TRUE(closeResults.empty()) << "the payment screen stays until the cashier leaves it";
+    EXPECT_FALSE(vm->receipt()->isOpen()) << "no receipt choice outside Ombrix";
+}
+
+TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMessageIsIgnored) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    SplitPaymentViewModel& split = *vm->split();
+    ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+    vm->openSplit();
+    const QString first = split.rows().at(0).toMap().value("id").toString();
+    split.chooseMethod(first, methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    online("pending", 0);
+    split.pay(first);
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting" && readerListening(); }, 8000));
+    spin(200);
+    // A failure of another transaction of this order changes nothing.
+    publish({{"orderId", id.toStdString()}, {"orderTransactionId", "txn-other"}, {"status", "failed"}, {"failureMessage", "Nope"}});
+    spin(400);
+    EXPECT_EQ(vm->dialog(), "waiting");
+    const QString txn = vm->splitBloc()->state().splitPaying->transactionId.value_or(QString());
+    publish({{"orderId", id.toStdString()}, {"orderTransactionId", txn.toStdString()}, {"status", "failed"}, {"failureMessage", "Card declined"}});
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "split"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_TRUE(toastTexts(toasts).contains("Card declined"));
+    EXPECT_EQ(vm->splitBloc()->state().paymentStep, SplitPaymentStep::initial);
+    EXPECT_FALSE(split.rows().at(0).toMap().value("paid").toBool()) << "payable again";
+    EXPECT_EQ(printer->declined, (std::vector<QString>{txn})) << "the declined card's slip";
+    EXPECT_EQ(printer->drawers, 0);
+}
+
+// Ombrix: the receipt choice after a cash payment. A delivery that fails is shown with a retry
+// and the screen stays; once it goes out the screen closes with reload.
+TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTakenAsSent) {
+    ombrix = true;
+    signInAt(QStringLiteral("shop-nyc"));
+    struct Case {
+        const char* type;
+        const char* typed;
+        int country;
+        std::string sentTo;  // the value the back office received, "" for print
+    };
+    const std::vector<Case> cases{{"email", "Lan@Example.com", 0, "Lan@Example.com"},
+                                  {"sms", "(555)-123-4567", 2, "+845551234567"},
+                                  {"print", "", 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        demo->reset();
+        closeResults.clear();
+        printer->receipts.clear();
+        const QString id = place();
+        openScreen(id);
+        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodOf(*settings, PaymentMethodTypeEnum::cash))]});
+        vm->amountEntry()->keypadTyped(QStringLiteral("100.00"));
+        ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
+        vm->summary()->confirm();
+        ReceiptChoiceViewModel& receipt = *vm->receipt();
+        ASSERT_TRUE(waitUntil([&] { return receipt.isOpen(); }, 8000));
+        EXPECT_EQ(receipt.total(), "$69.00");
+        EXPECT_EQ(receipt.received(), "$100.00");
+        EXPECT_EQ(receipt.change(), "$31.00");
+        EXPECT_TRUE(closeResults.empty());
+
+        if (std::string(c.type) == "print") printer->failPrints = 1;
+        receipt.choose(QString::fromLatin1(c.type));
+        if (std::string(c.type) != "print") {
+            EXPECT_EQ(receipt.valueType(), QString::fromLatin1(c.type));
+            receipt.typed(QStringLiteral("(555)-123"));
+            EXPECT_FALSE(receipt.valid());
+            EXPECT_FALSE(receipt.validation().isEmpty());
+            receipt.submit();
+            receipt.typed(QString::fromLatin1(c.typed));
+            EXPECT_TRUE(receipt.valid());
+            receipt.chooseCountry(c.country);
+            ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/receipt-delivery"), R"({"fail": true})").first, 200);
+            receipt.submit();
+        }
+        ASSERT_TRUE(waitUntil([&] { return !receipt.failure().isEmpty(); }, 8000));
+        EXPECT_FALSE(receipt.busy());
+        EXPECT_TRUE(receipt.isOpen());
+        EXPECT_TRUE(closeResults.empty()) << "a failed delivery is not taken as sent";
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/receipt-delivery"), R"({"fail": false})").first, 200);
+        receipt.retry();
+        ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+        EXPECT_TRUE(closedWith(true));
+        EXPECT_FALSE(receipt.isOpen());
+        const auto sent = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        if (c.sentTo.empty()) {
+            EXPECT_TRUE(sent.value("data", nlohmann::json::array()).empty());
+            ASSERT_FALSE(printer->receipts.empty());
+            EXPECT_TRUE(printer->receipts.back().reprint);
+        } else {
+            ASSERT_EQ(sent.value("data", nlohmann::json::array()).size(), 1u) << sent.dump();
+            const auto& one = sent["data"][0];
+            EXPECT_EQ(one.value("displayType", ""), c.type);
+            EXPECT_EQ(one.value(std::string(c.type) == "email" ? "email" : "phoneNumber", ""), c.sentTo);
+        }
+    }
+}
+
+// The receipt choice and the split sheet as the cashier sees them.
+TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInEnglishAndVietnamese) {
+    ombrix = true;
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
+            S::load(language);
+            lang = language.left(2);
+            demo->reset();
+            signInAt(QStringLiteral("shop-nyc"));
+            closeResults.clear();
+            const QString id = place();
+            openScreen(id, c.small);
+            ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+            openDialogsUi(c);
+            vm->openSplit();
+            vm->split()->add();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitRow_2") != nullptr; }, 8000));
+            spin(400);
+            shot("split_three", c);
+            QQuickItem* row = ui->findVisible("splitRow_2");
+            const QPointF right = row->mapToScene(QPointF(row->width(), 0));
+            EXPECT_LE(right.x(), c.size.width()) << "the row lies within the canvas";
+            vm->closeSplit();
+            vm->receipt()->show(6900, 10000, 3100, [](DisplayReceiptType, QString) {}, [] {});
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptTile_print") != nullptr; }, 8000));
+            spin(400);
+            shot("receipt", c);
+            ASSERT_TRUE(ui->click("receiptTile_sms"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptSubmit") != nullptr; }, 8000));
+            vm->receipt()->typed(QStringLiteral("(555)-12"));
+            spin(400);
+            shot("receipt_sms", c);
+            vm->receipt()->closeValue();
+            vm->receipt()->failed(S().receiptNotSent());
+            spin(300);
+            shot("receipt_failed", c);
+            ui.reset();
+            root.reset();
+        }
+    }
+}
+
+// A code redeemed at payment: too short, looked up, its amount held to what is left to pay,
+// refused a second time, then paying part of the order beside the cash.
+TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    GiftCardRedeemViewModel& cards = *vm->giftCards();
+    cards.openSheet();
+    cards.codeTyped(QStringLiteral("GIFT1"));
+    cards.addCode();
+    EXPECT_TRUE(toastTexts(toasts).contains(S().redeemCodeInvalid()));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/gift-card/gift-card-code/"), 0) << "a short code is not looked up";
+    cards.codeTyped(QStringLiteral("NO-SUCH-CODE"));
+    cards.addCode();
+    ASSERT_TRUE(waitUntil([&] { return !cards.busy(); }, 8000));
+    EXPECT_FALSE(cards.amountOpen());
+
+    cards.codeTyped(QStringLiteral("  GIFT-0001 "));
+    cards.addCode();
+    ASSERT_TRUE(waitUntil([&] { return cards.amountOpen(); }, 8000));
+    EXPECT_EQ(cards.amountText(), "69.00") << "the smaller of what is left to pay and the remaining 75.00";
+    cards.amountTyped(QStringLiteral("100.00"));
+    EXPECT_EQ(cards.amountText(), "69.00") << "more than the payment falls back to it";
+    cards.amountTyped(QStringLiteral("30.00"));
+    cards.applyAmount();
+    ASSERT_TRUE(waitUntil([&] { return !cards.amountOpen(); }, 8000));
+    EXPECT_TRUE(cards.code().isEmpty()) << "the field is cleared once the code is applied";
+    ASSERT_EQ(cards.codes().size(), 1);
+    EXPECT_EQ(cards.codes()[0].toMap().value("used").toString(), S().youUsedValue(QStringLiteral("$30.00")));
+
+    cards.codeTyped(QStringLiteral("GIFT-0001"));
+    cards.addCode();
+    ASSERT_TRUE(waitUntil([&] { return !cards.busy(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().giftCardAlreadyApplied()));
+    EXPECT_FALSE(cards.amountOpen()) << "the code is not applied twice";
+    ASSERT_EQ(cards.codes().size(), 1);
+    cards.editCode(cards.codes()[0].toMap().value("id").toString());
+    EXPECT_EQ(cards.amountText(), "30.00") << "its line edits the amount it pays";
+    cards.closeAmount();
+    cards.closeSheet();
+
+    // The rest in cash.
+    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->amountEntry()->keypadTyped(QStringLiteral("39.00"));
+    ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+    const Order paid = read(id);
+    EXPECT_EQ(paid.status, OrderStatusEnum::completed);
+    EXPECT_DOUBLE_EQ(paid.giftCardAmount.value_or(0), 3000);
+}
+
+// The discount at payment (after the manager's approval), a coupon that does not exist, and the
+// order's extra fees.
+TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
+    signInAt(QStringLiteral("shop-nyc"));
+    UserState st;
+    st.user = makeUser(QStringLiteral("user-cashier"), {UserPermissionEnum::kiosk_discount});
+    st.currentShop = makeShop(QStringLiteral("shop-nyc"));
+    user->emitState(st);
+    const QString id = place();
+    openScreen(id);
+    PaymentActionsViewModel& actions = *vm->actions();
+    ASSERT_TRUE(actions.orderActions());
+    ASSERT_TRUE(actions.discountEnabled());
+    actions.openDiscount();
+    ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
+    EXPECT_EQ(approvals, 1) << "without the right to skip it, a manager approves";
+    EXPECT_EQ(actions.approvedBy(), std::optional<QString>(QStringLiteral("user-manager")));
+    EXPECT_EQ(actions.tab(), 0);
+    actions.valueTyped(QStringLiteral("150"));
+    actions.confirmDiscount();
+    EXPECT_TRUE(toastTexts(toasts).contains(S().discountInvalid()));
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 0);
+    actions.suggest(10);
+    actions.reasonTyped(QStringLiteral("Regular"));
+    actions.confirmDiscount();
+    ASSERT_TRUE(waitUntil([&] { return !actions.discountOpen(); }, 8000));
+    ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().discount.has_value(); }, 8000))
+        << "the payment holds the manual discount";
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 1);
+
+    // Opened again, it shows the discount given, and the coupon tab keeps the discount typed.
+    actions.openDiscount();
+    ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
+    EXPECT_TRUE(actions.percent());
+    EXPECT_EQ(actions.reasonText(), "Regular");
+    const QString typed = actions.valueText();
+    actions.chooseTab(1);
+    actions.couponTyped(QStringLiteral("NOPE"));
+    actions.applyCoupon();
+    ASSERT_TRUE(waitUntil([&] { return !actions.busy(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().couponCodeNotFound()));
+    actions.chooseTab(0);
+    EXPECT_EQ(actions.valueText(), typed) << "switching tabs keeps what was typed";
+    actions.closeDiscount();
+
+    actions.openExtraFees();
+    ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
+    EXPECT_FALSE(actions.fees()[0].toMap().value("chosen").toBool());
+    actions.toggleFee(QStringLiteral("fee-service"));
+    ASSERT_TRUE(waitUntil([&] { return actions.fees()[0].toMap().value("chosen").toBool(); }));
+    actions.confirmExtraFees();
+    ASSERT_TRUE(waitUntil([&] { return !actions.extraFeeOpen(); }, 8000));
+    EXPECT_TRUE(toastTexts(toasts).contains(S().updateExtraFeeSuccessfully()));
+    EXPECT_EQ(read(id).extraFeeIds, (std::vector<QString>{QStringLiteral("fee-service")}));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto& o = vm->paymentBloc()->state().order;
+        return o && o->extraFeeIds == std::vector<QString>{QStringLiteral("fee-service")};
+    }, 8000)) << "the payment reads the order again";
+    actions.openExtraFees();
+    ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
+    EXPECT_TRUE(actions.fees()[0].toMap().value("chosen").toBool()) << "a new sheet starts from the order's fees";
+}
+
+// Gift cards sold through the gift-card cart: lines merge by card, the detail sheet sets the
+// quantity, the sale is placed to be paid later and its payment takes it.
+TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
+    signInAt(QStringLiteral("shop-nyc"));
+    auto cards = std::make_shared<GiftCardBloc>(
+        std::make_shared<GiftCardInteractorImpl>(std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client))),
+        std::chrono::milliseconds(0));
+    auto cart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
+    std::vector<std::pair<QString, bool>> opened;
+    GiftCardSaleViewModel sale(cards, cart, user, [&](const QString& id, bool small) { opened.emplace_back(id, small); });
+    sale.setToasts(&toasts);
+    sale.start();
+    ASSERT_TRUE(waitUntil([&] { return sale.cards().size() == 2; }, 8000));
+    EXPECT_EQ(sale.cards()[0].toMap().value("badge").toString(), "12 months");
+    EXPECT_FALSE(sale.canPlace()) << "an empty cart places nothing";
+
+    sale.addCard(0);
+    sale.addCard(0);
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().size() == 1 && sale.lines()[0].toMap().value("quantity").toInt() == 2; }));
+    sale.openCard(1);
+    ASSERT_TRUE(sale.detailOpen());
+    EXPECT_EQ(sale.quantity(), 1);
+    sale.changeQuantity(0);
+    EXPECT_EQ(sale.quantity(), 1) << "a new card takes at least one";
+    sale.changeQuantity(2);
+    EXPECT_EQ(sale.detailAmount(), "$600.00");
+    sale.confirmDetail();
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().size() == 2; }));
+    sale.openLine(sale.lines()[0].toMap().value("uuid").toString());
+    EXPECT_EQ(sale.quantity(), 2) << "a line opens on its quantity";
+    EXPECT_EQ(sale.detailButton(), S().editItem());
+    sale.changeQuantity(3);
+    sale.confirmDetail();
+    ASSERT_TRUE(waitUntil([&] { return sale.lines()[0].toMap().value("quantity").toInt() == 3; }));
+    EXPECT_EQ(sale.total(), "$900.00");
+    const QString second = sale.lines()[1].toMap().value("uuid").toString();
+    sale.stepLine(second, false);
+    sale.stepLine(second, false);
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().size() == 1; })) << "a line of one goes with its last step down";
+    EXPECT_EQ(sale.total(), "$300.00");
+
+    sale.placeOrder();
+    ASSERT_TRUE(waitUntil([&] { return !opened.empty(); }, 8000));
+    EXPECT_FALSE(opened[0].second);
+    ASSERT_TRUE(waitUntil([&] { return sale.lines().isEmpty(); })) << "the cart is emptied once placed";
+    EXPECT_TRUE(toastTexts(toasts).contains(S().orderSuccess()));
+    const Order placed = read(opened[0].first);
+    EXPECT_EQ(placed.orderItemType, OrderItemTypeEnum::gift_card);
+    EXPECT_DOUBLE_EQ(placed.grandTotal, 30000);
+
+    openScreen(opened[0].first);
+    EXPECT_TRUE(vm->customerInfo()->giftCardSale()) << "its payment asks for the buyer";
+}
+
+// The gift-card screen, the payment's action sheets and the invoice page on both canvases.
+TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInEnglishAndVietnamese) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
+            S::load(language);
+            lang = language.left(2);
+            demo->reset();
+            signInAt(QStringLiteral("shop-nyc"));
+            UserState st;
+            st.user = makeUser(QStringLiteral("user-manager"), {UserPermissionEnum::kiosk_discount, UserPermissionEnum::kiosk_by_pass_verify_pin,
+                                                                UserPermissionEnum::kiosk_create_order});
+            user->emitState(st);
+            const QString id = place();
+            openScreen(id, c.small);
+            openDialogsUi(c);
+            vm->giftCards()->openSheet();
+            vm->giftCards()->codeTyped(QStringLiteral("GIFT-0001"));
+            vm->giftCards()->addCode();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardApply") != nullptr; }, 8000));
+            spin(400);
+            shot("gift_card_amount", c);
+            vm->giftCards()->applyAmount();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardCode_0") != nullptr && !vm->giftCards()->amountOpen(); }, 8000));
+            spin(400);
+            shot("gift_card", c);
+            vm->giftCards()->closeSheet();
+            vm->actions()->openDiscount();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("discountConfirm") != nullptr; }, 8000));
+            vm->actions()->suggest(20);
+            spin(400);
+            shot("discount", c);
+            vm->actions()->chooseTab(1);
+            spin(300);
+            shot("coupon", c);
+            vm->actions()->closeDiscount();
+            vm->actions()->openExtraFees();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("extraFee_0") != nullptr; }, 8000));
+            spin(400);
+            shot("extra_fee", c);
+            vm->actions()->closeExtraFees();
+            ui.reset();
+            root.reset();
+
+            // The screen with its action list.
+            getIt().reset();
+            getIt().registerSingleton<PaymentInteractor>(interactor);
+            getIt().registerSingleton<SettingCubit>(settings);
+            getIt().registerSingleton<UserCubit>(user);
+            payment_feature::registerModule(RouteRegistry::instance());
+            auto gcCart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
+            getIt().registerSingleton<GCCartBloc>(gcCart);
+            auto gcClient = client;
+            getIt().registerFactory<GiftCardBloc>([gcClient] {
+                return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
+                    std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
+            });
+            layout = std::make_unique<LayoutSwitch>(c.small);
+            AppRootOptions o;
+            o.prepareWindow = false;
+            root = std::make_unique<AppRoot>(o);
+            ui = std::make_unique<QuickFixture>();
+            root->installInto(ui->engine().rootContext());
+            ui->setContextObject("AppHandler", layout.get());
+            ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
+                << ui->errors().toStdString();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCard_1") != nullptr; }, 8000));
+            ASSERT_TRUE(ui->click("giftCardAdd_0"));
+            ASSERT_TRUE(ui->waitFor([&] { return !gcCart->state().items.empty(); }, 8000));
+            spin(500);
+            shot("gift_card_screen", c);
+            ASSERT_TRUE(ui->click("giftCard_1"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardDetailConfirm") != nullptr; }, 8000));
+            spin(400);
+            shot("gift_card_detail", c);
+            ui.reset();
+            root.reset();
+        }
     }
 }
 

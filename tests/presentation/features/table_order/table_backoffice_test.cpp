@@ -116,6 +116,10 @@ TEST_F(TableBackOfficeTest, ATablesOrdersAreMergedMovedCancelledAndClearedAsRead
         if (id != target) other = id;
     EXPECT_EQ(act([&](auto cb) { return cubit->mergeOrder(other, cb); }), "<ok>");
     EXPECT_EQ(atTable("tbl-hcm-3").size(), 3u);
+    // The merge reloads the table; the checks below need its selected order back.
+    ASSERT_TRUE(waitUntil([&] {
+        return cubit->state().orders.size() == 3 && cubit->state().orderStatus == OrderDetailStatus::success && cubit->state().order;
+    }));
     EXPECT_EQ(act([&](auto cb) { return cubit->mergeOrder(target, cb); }), "order_duplicate");
     EXPECT_EQ(act([&](auto cb) { return cubit->moveOrder(QStringLiteral("tbl-hcm-3"), cb); }), "table_duplicate");
     EXPECT_EQ(act([&](auto cb) { return cubit->mergeOrder(QStringLiteral("no-such-order"), cb); }), "order_not_found");

@@ -1,0 +1,352 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Features.Payment
+import Pos.Shell
+import Pos.Widgets
+// "/giftCard": the shop's gift cards with a search, a page at a time; "+" puts one in the
+// gift-card cart, a tap opens the card's sheet with its quantity. Tablets and desktops show the
+// cart beside the cards; small devices show the cart bar, which opens the cart.
+Rectangle {
+    id: screen
+    objectName: "giftCardScreen"
+    property string routeName: "/giftCard"
+    readonly property bool small: AppHandler.isSmallDevice
+    readonly property GiftCardSaleViewModel vm: model
+    color: "#F3F6F8"
+
+    GiftCardSaleViewModel {
+        id: model
+        smallDevice: screen.small
+        toasts: Toasts
+    }
+    Component.onCompleted: model.start()
+
+    component Caption: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleMedium
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+    component Stepper: Row {
+        id: stepper
+        property int value
+        signal step(bool up)
+        spacing: 8
+        Rectangle {
+            objectName: "stepDown"
+            width: 40; height: 40; radius: 10; color: "#E4E8EC"
+            MaterialIcon { anchors.centerIn: parent; name: "remove"; color: Theme.text }
+            TapHandler { onTapped: stepper.step(false) }
+        }
+        Caption { anchors.verticalCenter: parent.verticalCenter; width: 36; horizontalAlignment: Text.AlignHCenter; text: stepper.value; font.bold: true }
+        Rectangle {
+            objectName: "stepUp"
+            width: 40; height: 40; radius: 10; color: Theme.primary
+            MaterialIcon { anchors.centerIn: parent; name: "add"; color: "white" }
+            TapHandler { onTapped: stepper.step(true) }
+        }
+    }
+    // The cart's lines, totals and the two buttons.
+    component CartBody: Column {
+        id: cart
+        spacing: 10
+        Repeater {
+            model: screen.vm.lines
+            Rectangle {
+                id: lineItem
+                required property var modelData
+                required property int index
+                objectName: "giftCardLine_" + lineItem.index
+                width: cart.width
+                height: 92
+                radius: 12
+                color: "white"
+                border.color: "#E4E8EC"
+                Column {
+                    anchors { left: parent.left; leftMargin: 12; right: lineSide.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                    spacing: 2
+                    Caption { width: parent.width; text: lineItem.modelData.name; font.weight: Font.DemiBold }
+                    Caption { width: parent.width; text: lineItem.modelData.worth; font.pixelSize: Theme.bodyMedium; color: Theme.hint }
+                    Caption { width: parent.width; visible: text.length > 0; text: lineItem.modelData.expiry; font.pixelSize: Theme.bodyMedium; color: Theme.hint }
+                }
+                Column {
+                    id: lineSide
+                    anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    spacing: 6
+                    Caption { anchors.right: parent.right; text: lineItem.modelData.amount; font.bold: true }
+                    Stepper {
+                        value: lineItem.modelData.quantity
+                        onStep: (up) => screen.vm.stepLine(lineItem.modelData.uuid, up)
+                    }
+                }
+                TapHandler { onTapped: screen.vm.openLine(lineItem.modelData.uuid) }
+            }
+        }
+        Item {
+            visible: screen.vm.lines.length === 0
+            width: cart.width; height: 120
+            MaterialIcon { anchors.centerIn: parent; name: "shopping_cart"; size: 64; color: "#CBD2D9" }
+        }
+        Rectangle { width: cart.width; height: 1; color: "#E4E8EC" }
+        Item {
+            width: cart.width; height: 28
+            Caption { text: screen.vm.texts.subTotal }
+            Caption { anchors.right: parent.right; text: screen.vm.total }
+        }
+        Item {
+            width: cart.width; height: 32
+            Caption { text: screen.vm.texts.totalAmount; font.bold: true }
+            Caption { objectName: "giftCardTotal"; anchors.right: parent.right; text: screen.vm.total; font.bold: true; font.pixelSize: Theme.titleLarge }
+        }
+        Row {
+            width: cart.width
+            spacing: 12
+            ButtonContainer {
+                objectName: "giftCardClear"
+                throttleTag: "giftCardClear"
+                width: (cart.width - 12) * 0.4
+                implicitHeight: AppConstants.kIconButtonSize
+                backgroundColor: "#E9EAEC"; textColor: Theme.text
+                text: screen.vm.texts.clearOrder
+                disabled: !screen.vm.canPlace
+                onPressed: screen.vm.clearOrder()
+            }
+            ButtonContainer {
+                objectName: "giftCardPlace"
+                throttleTag: "giftCardPlace"
+                width: (cart.width - 12) * 0.6
+                implicitHeight: AppConstants.kIconButtonSize
+                text: screen.vm.texts.placeOrder + "  ·  " + screen.vm.count
+                disabled: !screen.vm.canPlace
+                loading: screen.vm.placing
+                onPressed: screen.vm.placeOrder()
+            }
+        }
+    }
+
+    ComponentSlot {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: item ? item.implicitHeight : 0
+        fillWidth: true
+        fillHeight: true
+        sourceComponent: screen.small ? smallBar : tabletBar
+    }
+    Component { id: smallBar; MainAppBar { title: screen.vm.texts.title; onBack: screen.vm.back() } }
+    Component { id: tabletBar; TabletAppBar { title: screen.vm.texts.title; onBack: screen.vm.back() } }
+
+    Item {
+        id: body
+        anchors { left: parent.left; right: cartPanel.visible ? cartPanel.left : parent.right; top: bar.bottom; bottom: parent.bottom; margins: 16 }
+        SingleTextField {
+            id: searchField
+            objectName: "giftCardSearch"
+            width: parent.width
+            isRequired: false
+            placeholder: screen.vm.texts.search
+            onChanged: (value) => searchDebounce.restart()
+        }
+        Timer { id: searchDebounce; interval: 300; onTriggered: screen.vm.search(searchField.value) }
+        GridView {
+            id: grid
+            objectName: "giftCardGrid"
+            anchors { left: parent.left; right: parent.right; top: searchField.bottom; topMargin: 12; bottom: parent.bottom }
+            readonly property int columns: screen.small ? 1 : Math.max(2, Math.floor(width / 260))
+            cellWidth: width / grid.columns
+            cellHeight: screen.small ? 198 : cellWidth / 1.1
+            clip: true
+            model: screen.vm.cards
+            onAtYEndChanged: if (atYEnd && count > 0) screen.vm.loadMore()
+            delegate: Item {
+                id: cell
+                required property var modelData
+                required property int index
+                width: grid.cellWidth
+                height: grid.cellHeight
+                Rectangle {
+                    objectName: "giftCard_" + cell.index
+                    anchors { fill: parent; margins: 4 }
+                    radius: 14
+                    clip: true
+                    color: "#2D3A45"
+                    NetworkImageWidget { anchors.fill: parent; address: cell.modelData.image }
+                    Rectangle {
+                        anchors.fill: parent
+                        gradient: Gradient {
+                            GradientStop { position: 0.2; color: "transparent" }
+                            GradientStop { position: 1.0; color: "#CC000000" }
+                        }
+                    }
+                    Rectangle {
+                        visible: cell.modelData.badge.length > 0
+                        anchors { right: parent.right; top: parent.top; margins: 12 }
+                        width: badgeText.implicitWidth + 16; height: 26; radius: 13
+                        color: "white"
+                        Text { id: badgeText; anchors.centerIn: parent; text: cell.modelData.badge; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: Theme.text }
+                    }
+                    Column {
+                        anchors { left: parent.left; right: addButton.left; bottom: parent.bottom; margins: 12 }
+                        spacing: 2
+                        Caption { width: parent.width; text: cell.modelData.name; color: "white"; font.bold: true }
+                        Row {
+                            spacing: 8
+                            Caption { text: cell.modelData.price; color: "#4ADE80"; font.bold: true }
+                            Caption { visible: cell.modelData.discounted; text: cell.modelData.balance; color: "#D1D5DB"; font.strikeout: true }
+                        }
+                        Caption { visible: cell.modelData.discounted; width: parent.width; text: cell.modelData.save; color: "#4ADE80"; font.pixelSize: Theme.bodyMedium }
+                        Caption {
+                            visible: cell.modelData.expiry.length > 0
+                            width: parent.width
+                            text: S.expirationDate + cell.modelData.expiry
+                            color: "white"
+                            font.pixelSize: Theme.bodyMedium
+                        }
+                    }
+                    TapHandler { onTapped: screen.vm.openCard(cell.index) }
+                    Rectangle {
+                        id: addButton
+                        objectName: "giftCardAdd_" + cell.index
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+                        width: 44; height: 44; radius: 12
+                        color: Theme.primary
+                        MaterialIcon { anchors.centerIn: parent; name: "add"; color: "white" }
+                        TapHandler { onTapped: screen.vm.addCard(cell.index) }
+                    }
+                }
+            }
+        }
+        KitSpinner { visible: screen.vm.loading; anchors.centerIn: grid; width: 32; height: 32 }
+    }
+
+    // ---- tablets and desktops: the cart beside the cards
+    Rectangle {
+        id: cartPanel
+        visible: !screen.small
+        anchors { right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        width: AppConstants.withRightSide
+        color: "white"
+        Flickable {
+            anchors { fill: parent; margins: 16 }
+            contentHeight: desktopCart.implicitHeight
+            clip: true
+            CartBody { id: desktopCart; width: parent.width }
+        }
+    }
+
+    // ---- small devices: the cart bar and the cart sheet
+    Rectangle {
+        id: cartBar
+        objectName: "giftCardCartBar"
+        visible: screen.small && screen.vm.cartBarShown
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+        height: 64
+        radius: 16
+        color: Theme.primary
+        Rectangle {
+            id: bag
+            anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+            width: 44; height: 44; radius: 10; color: "white"
+            MaterialIcon { anchors.centerIn: parent; name: "shopping_cart"; color: Theme.primary }
+        }
+        Column {
+            anchors { left: bag.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            Text { text: screen.vm.texts.ordered; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium; color: "white" }
+            Text { text: screen.vm.count; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: "white" }
+        }
+        Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: screen.vm.total; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.bold: true; color: "white" }
+        TapHandler { onTapped: cartSheet.show() }
+    }
+    BaseBottomSheet {
+        id: cartSheet
+        objectName: "giftCardCartSheet"
+        title: screen.vm.texts.title
+        height: Math.min(cartSheet.screenHeight * 0.85, implicitHeight)
+        content: Component {
+            Item {
+                implicitHeight: mobileCart.implicitHeight + 16
+                CartBody { id: mobileCart; x: 16; width: parent.width - 32 }
+            }
+        }
+    }
+
+    // ---- the sheet of one card or one cart line
+    Connections {
+        target: screen.vm
+        function onChanged() {
+            if (screen.vm.detailOpen && !detailSheet.visible) detailSheet.show()
+            else if (!screen.vm.detailOpen && detailSheet.visible) detailSheet.close()
+            if (!screen.vm.cartBarShown && cartSheet.visible) cartSheet.close()
+        }
+    }
+    BaseBottomSheet {
+        id: detailSheet
+        objectName: "giftCardDetailSheet"
+        title: screen.vm.detail.name ?? ""
+        height: screen.small ? Math.min(detailSheet.screenHeight * 0.85, implicitHeight) : detailSheet.screenHeight
+        onClosed: screen.vm.closeDetail()
+        content: Component {
+            Item {
+                implicitHeight: detailColumn.implicitHeight + 16
+                Column {
+                    id: detailColumn
+                    x: 16
+                    width: parent.width - 32
+                    spacing: 12
+                    NetworkImageWidget { width: parent.width; height: 190; address: screen.vm.detail.image ?? "" }
+                    Item {
+                        width: parent.width; height: 28
+                        Caption { width: parent.width - detailPrice.width - 8; text: screen.vm.detail.name ?? ""; font.bold: true }
+                        Caption { id: detailPrice; anchors.right: parent.right; text: screen.vm.detail.price ?? ""; color: Theme.warning; font.bold: true }
+                    }
+                    Text {
+                        visible: text.length > 0
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: screen.vm.detail.description ?? ""
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyMedium
+                        color: Theme.hint
+                    }
+                    Rectangle {
+                        width: parent.width; height: 108; radius: 10; color: "#F3F6F8"
+                        Column {
+                            anchors { fill: parent; margins: 12 }
+                            spacing: 6
+                            Repeater {
+                                model: [[screen.vm.texts.expiration, screen.vm.detail.expiry ?? ""],
+                                        [screen.vm.texts.value, screen.vm.detail.value ?? ""],
+                                        [screen.vm.texts.price, screen.vm.detail.price ?? ""]]
+                                Item {
+                                    id: infoRow
+                                    required property var modelData
+                                    width: parent.width; height: 24
+                                    Caption { text: infoRow.modelData[0]; color: Theme.hint }
+                                    Caption { anchors.right: parent.right; text: infoRow.modelData[1] }
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        width: parent.width; height: 48
+                        Caption { anchors.verticalCenter: parent.verticalCenter; text: screen.vm.texts.quantity }
+                        Stepper {
+                            objectName: "giftCardQuantity"
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            value: screen.vm.quantity
+                            onStep: (up) => screen.vm.changeQuantity(screen.vm.quantity + (up ? 1 : -1))
+                        }
+                    }
+                    ButtonContainer {
+                        objectName: "giftCardDetailConfirm"
+                        throttleTag: "giftCardDetailConfirm"
+                        width: parent.width
+                        implicitHeight: AppConstants.kIconButtonSize
+                        text: screen.vm.texts.ordered + " " + screen.vm.detailAmount + "  ·  " + screen.vm.detailButton
+                        onPressed: screen.vm.confirmDetail()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The sale of gift cards ("/giftCard"): the shop's cards, a page at a time with a search, the
+// detail sheet of one card (or of a cart line) with its quantity, and the gift-card cart (lines
+// merged by card, the total, "Place order", "Clear order"). A placed sale opens its payment.
+// A card is sold at its fixed price for its face value; only the quantity is chosen.
+#include "common/core/state_holder.h"
+#include "data/models/order/customer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class GiftCardBloc;
+class GCCartBloc;
+class UserCubit;
+struct GCCartState;
+
+class GiftCardSaleTexts : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString search READ search NOTIFY changed)
+    Q_PROPERTY(QString quantity READ quantity NOTIFY changed)
+    Q_PROPERTY(QString ordered READ ordered NOTIFY changed)
+    Q_PROPERTY(QString expiration READ expiration NOTIFY changed)
+    Q_PROPERTY(QString value READ value NOTIFY changed)
+    Q_PROPERTY(QString price READ price NOTIFY changed)
+    Q_PROPERTY(QString placeOrder READ placeOrder NOTIFY changed)
+    Q_PROPERTY(QString clearOrder READ clearOrder NOTIFY changed)
+    Q_PROPERTY(QString subTotal READ subTotal NOTIFY changed)
+    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
+public:
+    using QObject::QObject;
+    QString title() const;
+    QString search() const;
+    QString quantity() const;
+    QString ordered() const;
+    QString expiration() const;
+    QString value() const;
+    QString price() const;
+    QString placeOrder() const;
+    QString clearOrder() const;
+    QString subTotal() const;
+    QString totalAmount() const;
+Q_SIGNALS:
+    void changed();
+};
+
+class GiftCardSaleViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    // [{name, image, price, balance, discounted, save, expiry, badge}]
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasReachMax READ hasReachMax NOTIFY changed)
+    // The detail sheet
+    Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY changed)
+    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)  // {name, image, description, price, value, expiry}
+    Q_PROPERTY(int quantity READ quantity NOTIFY changed)
+    Q_PROPERTY(QString detailButton READ detailButton NOTIFY changed)  // "Add" or "Update item"
+    Q_PROPERTY(QString detailAmount READ detailAmount NOTIFY changed)
+    // The cart: [{uuid, name, quantity, amount, worth, expiry}]
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QString total READ total NOTIFY changed)
+    Q_PROPERTY(QString count READ count NOTIFY changed)
+    Q_PROPERTY(bool canPlace READ canPlace NOTIFY changed)
+    Q_PROPERTY(bool cartBarShown READ cartBarShown NOTIFY changed)
+    Q_PROPERTY(bool placing READ placing NOTIFY changed)
+    Q_PROPERTY(pos::GiftCardSaleTexts* texts READ texts CONSTANT)
+public:
+    // Opens the payment of a placed sale (default: "/payment" on the root navigator).
+    using OpenPayment = std::function<void(const QString& orderId, bool smallDevice)>;
+    explicit GiftCardSaleViewModel(QObject* parent = nullptr);
+    GiftCardSaleViewModel(std::shared_ptr<GiftCardBloc> cards, std::shared_ptr<GCCartBloc> cart, std::shared_ptr<UserCubit> user,
+                          OpenPayment openPayment, QObject* parent = nullptr);
+    ~GiftCardSaleViewModel() override;
+
+    bool smallDevice() const { return small_; }
+    void setSmallDevice(bool on);
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t) { toasts_ = t; }
+    QVariantList cards() const;
+    bool loading() const;
+    bool hasReachMax() const;
+    bool detailOpen() const { return detailCard_.has_value(); }
+    QVariantMap detail() const;
+    int quantity() const { return quantity_; }
+    QString detailButton() const;
+    QString detailAmount() const;
+    QVariantList lines() const;
+    QString total() const;
+    QString count() const;
+    bool canPlace() const;
+    bool cartBarShown() const;
+    bool placing() const;
+    GiftCardSaleTexts* texts() const { return texts_.get(); }
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void search(const QString& text);
+    // "+" on a card: one more in the cart.
+    Q_INVOKABLE void addCard(int index);
+    Q_INVOKABLE void openCard(int index);
+    Q_INVOKABLE void openLine(const QString& uuid);
+    Q_INVOKABLE void changeQuantity(int quantity);
+    Q_INVOKABLE void confirmDetail();
+    Q_INVOKABLE void closeDetail();
+    Q_INVOKABLE void stepLine(const QString& uuid, bool up);
+    Q_INVOKABLE void removeLine(const QString& uuid);
+    Q_INVOKABLE void placeOrder();
+    Q_INVOKABLE void clearOrder();
+    Q_INVOKABLE void back();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void onCart(const GCCartState& st);
+    const GiftCard* line(const QString& uuid) const;
+
+    std::shared_ptr<GiftCardBloc> cards_;
+    std::shared_ptr<GCCartBloc> cart_;
+    std::shared_ptr<UserCubit> user_;
+    OpenPayment openPayment_;
+    std::unique_ptr<GiftCardSaleTexts> texts_ = std::make_unique<GiftCardSaleTexts>();
+    QPointer<QObject> toasts_;
+    Subscription cardsSub_;
+    Subscription cartSub_;
+    bool small_ = false;
+    bool started_ = false;
+    int lastStatus_ = 0;
+    std::optional<GiftCard> detailCard_;
+    bool detailEdit_ = false;
+    int quantity_ = 1;
+};
+
+}  // namespace pos

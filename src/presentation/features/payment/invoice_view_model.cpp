@@ -1,0 +1,95 @@
+#include "presentation/features/payment/invoice_view_model.h"
+
+#include "common/core/bound_task.h"
+#include "common/log/logger.h"
+#include "data/local/manager/data_manager.h"
+#include "presentation/widgets/web_view/webview_handler.h"
+#include "shell/config/config.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/services/registry_lookup.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace pos {
+
+namespace {
+
+QCoro::Task<std::optional<QString>> readStoredToken(std::shared_ptr<DataManager> data) {
+    if (!data) co_return std::nullopt;
+    try {
+        co_return co_await data->readAccessToken();
+    } catch (...) {
+        logger().e(QStringLiteral("Invoice screen: the access token could not be read"), std::current_exception());
+        co_return std::nullopt;
+    }
+}
+
+// The page keeps the token where the portal's own sign-in keeps it. The token goes in as a JSON
+// string, so nothing in it can end the script's literal.
+QString signInScript(const QString& token) {
+    const QByteArray quoted = QJsonDocument(QJsonArray{token}).toJson(QJsonDocument::Compact);
+    const QString literal = QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    return QStringLiteral("window.localStorage.setItem('accessToken', %1);").arg(literal);
+}
+
+}  // namespace
+
+InvoiceViewModel::InvoiceViewModel(QObject* parent)
+    : InvoiceViewModel(Config::env().invoiceUrl,
+                       [data = fromRegistry<DataManager>("Invoice screen")] { return readStoredToken(data); }, parent) {}
+
+InvoiceViewModel::InvoiceViewModel(QString invoiceUrl, TokenReader readToken, QObject* parent)
+    : QObject(parent), invoiceUrl_(std::move(invoiceUrl)), readToken_(std::move(readToken)) {}
+
+InvoiceViewModel::~InvoiceViewModel() {
+    if (handler_) handler_->dispose();
+}
+
+// The title is the same fixed text in every language.
+QString InvoiceViewModel::title() const { return QStringLiteral("Hóa đơn"); }
+
+bool InvoiceViewModel::mayReceiveToken(const QUrl& invoice, const QUrl& page) {
+    if (!invoice.isValid() || !page.isValid() || !page.userInfo().isEmpty()) return false;
+    if (page.scheme().compare(invoice.scheme(), Qt::CaseInsensitive) != 0) return false;
+    if (page.host().compare(invoice.host(), Qt::CaseInsensitive) != 0) return false;
+    if (page.port(-1) != invoice.port(-1)) return false;
+    return page.path().startsWith(invoice.path());
+}
+
+void InvoiceViewModel::start() {
+    if (started_ || !readToken_) return;
+    started_ = true;
+    // Without a stored token (signed out) the page is never opened.
+    startBound(this, readToken_(), [this](std::optional<QString> token) {
+        if (!token) return;
+        token_ = std::move(token);
+        Q_EMIT changed();
+    }, QStringLiteral("invoice token"));
+}
+
+void InvoiceViewModel::onCreateHandler(QObject* handler) {
+    handler_ = qobject_cast<WebviewHandler*>(handler);
+    if (handler_) connect(handler_, &WebviewHandler::pageFinished, this, &InvoiceViewModel::onPageFinished);
+}
+
+void InvoiceViewModel::onPageFinished(const QString& address) {
+    if (!token_ || token_->isEmpty() || !handler_) return;
+    if (!mayReceiveToken(QUrl(invoiceUrl_), QUrl(address))) return;
+    handler_->runJavaScript(signInScript(*token_));
+    // The first signed-in load is shown again so the portal reads the token; later loads only
+    // sign in again.
+    if (secondLoad_) return;
+    secondLoad_ = true;
+    handler_->loadUrl(invoiceUrl_);
+}
+
+void InvoiceViewModel::reload() {
+    if (handler_) handler_->reload();
+}
+
+void InvoiceViewModel::back() {
+    if (Navigator::root()) AppNavigate::pop();
+}
+
+}  // namespace pos

@@ -1,0 +1,177 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Settings
+import Pos.Widgets
+import Pos.Shell
+
+// "Apply for" a printer: categories (all, or chosen ones) or chosen products, as chips over a
+// chooser popup with a search. Reports every change at once; the host decides what it keeps.
+Column {
+    id: root
+    property bool small: AppHandler.isSmallDevice
+    property string applyFor: "category"
+    property bool allCategories: true
+    property var categoryIds: []
+    property var productIds: []
+    property var categoryChips: []
+    property var productChips: []
+    // The catalogue to choose from: function(kind) -> [{id, name}].
+    property var catalogue: function(kind) { return [] }
+    signal applyForPicked(string kind)
+    signal allCategoriesPicked(bool on)
+    signal idsPicked(string kind, var ids)
+    width: parent ? parent.width : 400
+    spacing: 8
+
+    readonly property bool byProduct: root.applyFor === "product"
+    readonly property var chips: root.byProduct ? root.productChips : root.categoryChips
+
+    OptionHeading { title: S.applyFor; required: true; small: root.small }
+    Flow {
+        width: parent.width
+        spacing: 48
+        ChoiceRadio { objectName: "applyForCategory"; text: S.category; small: root.small; checked: !root.byProduct; onChosen: root.applyForPicked("category") }
+        ChoiceRadio { objectName: "applyForProduct"; text: S.product; small: root.small; checked: root.byProduct; onChosen: root.applyForPicked("product") }
+    }
+    OptionHeading { title: root.byProduct ? S.selectProducts : S.printerOptionSelectCategories; required: true; small: root.small }
+    OptionCheck {
+        objectName: "allCategories"
+        visible: !root.byProduct
+        text: S.printerAllCategories
+        value: root.allCategories
+        small: root.small
+        onChanged: (v) => root.allCategoriesPicked(v)
+    }
+    // The chip field: a tap outside a chip's close mark opens the chooser.
+    Rectangle {
+        objectName: root.byProduct ? "productChips" : "categoryChips"
+        visible: root.byProduct || !root.allCategories
+        width: parent.width
+        height: Math.max(48, chipFlow.implicitHeight + 16)
+        radius: 8
+        border.color: "#D5D8DC"
+        color: "white"
+        MouseArea { anchors.fill: parent; onClicked: root.openChooser() }
+        Text {
+            visible: root.chips.length === 0
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            text: root.byProduct ? S.selectProductsHint : S.printerOptionSelectCategoriesHint
+            color: Theme.hint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSmall
+        }
+        Flow {
+            id: chipFlow
+            x: 8; y: 8
+            width: parent.width - 16
+            spacing: 8
+            Repeater {
+                model: root.chips
+                Rectangle {
+                    id: chip
+                    required property var modelData
+                    height: 36
+                    width: chipText.implicitWidth + 52
+                    radius: 18
+                    color: Theme.background
+                    Text {
+                        id: chipText
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.modelData.name
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.titleSmall
+                    }
+                    Item {
+                        objectName: "chipRemove_" + chip.modelData.id
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        width: 36; height: 36
+                        MaterialIcon { anchors.centerIn: parent; size: 18; name: "close" }
+                        MouseArea { anchors.fill: parent; onClicked: root.removeChip(chip.modelData.id) }
+                    }
+                }
+            }
+        }
+    }
+
+    function removeChip(id) {
+        const ids = (root.byProduct ? root.productIds : root.categoryIds).filter(x => x !== id)
+        root.idsPicked(root.byProduct ? "product" : "category", ids)
+    }
+    function openChooser() {
+        picker.items = root.catalogue(root.byProduct ? "product" : "category")
+        picker.sortByName = root.byProduct
+        picker.chosen = root.byProduct ? root.productIds : root.categoryIds
+        picker.search("")
+        popup.kind = root.byProduct ? "product" : "category"
+        popup.show()
+    }
+
+    CatalogPickerViewModel { id: picker }
+    BasePopup {
+        id: popup
+        objectName: "catalogPopup"
+        property string kind: "category"
+        isDismissible: false
+        hasIconClose: false
+        boxWidth: root.small ? popup.screenWidth - 2 * popup.sideInset - 2 * popup.padding : popup.screenWidth * 0.4
+        isExtendHorizontal: root.small
+        onFinished: (result) => { if (result !== undefined) root.idsPicked(popup.kind, result) }
+        content: Component {
+            Column {
+                width: parent ? parent.width : 300
+                spacing: 12
+                CustomTextFormField {
+                    objectName: "catalogSearch"
+                    width: parent.width
+                    hintText: S.searchProductHint
+                    searchIcon: true
+                    onChanged: (t) => picker.search(t)
+                }
+                ListView {
+                    id: list
+                    width: parent.width
+                    height: Math.min(popup.screenHeight * 0.6 - 160, Math.max(120, contentHeight))
+                    clip: true
+                    model: picker.shown
+                    spacing: 4
+                    delegate: Rectangle {
+                        id: rowItem
+                        required property var modelData
+                        objectName: "catalogRow_" + rowItem.modelData.id
+                        width: ListView.view.width
+                        height: root.small ? 44 : 52
+                        radius: 8
+                        color: rowItem.modelData.chosen ? "#FFF1E6" : "white"
+                        Text {
+                            anchors { left: parent.left; leftMargin: 12; right: tick.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                            text: rowItem.modelData.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: root.small ? Theme.titleSmall : Theme.titleMedium
+                        }
+                        MaterialIcon { id: tick; visible: rowItem.modelData.chosen; name: "check"; color: Theme.primary; anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter } }
+                        MouseArea { anchors.fill: parent; onClicked: picker.toggle(rowItem.modelData.id) }
+                    }
+                    // The empty state.
+                    MaterialIcon {
+                        visible: list.count === 0
+                        anchors.centerIn: parent
+                        name: "inbox"
+                        size: 96
+                        color: "#C4C9CE"
+                    }
+                }
+                ButtonContainer {
+                    objectName: "catalogConfirm"
+                    width: parent.width
+                    text: S.confirm
+                    onPressed: popup.closeWith(picker.chosen)
+                }
+            }
+        }
+    }
+}

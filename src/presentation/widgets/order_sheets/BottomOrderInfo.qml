@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shared
+import Pos.Shell
+import Pos.Widgets
+
+// The foot of a sale's column on tablets and desktops: optional chips, the extra-fee and discount
+// cells, then the second button and the main one with the item count and the total.
+Column {
+    id: panel
+    property real totalAmount: 0
+    property int itemQuantity: 0
+    property real extraFee: 0
+    property real discountAmount: 0
+    property bool hideAdvanceInfo: false
+    property bool showCustomer: false
+    property bool showNote: false
+    property bool showInfo: false
+    property string customerName
+    property string mainLabel: S.placeToTable
+    property bool mainDisabled: false
+    property string secondLabel: S.clearOrder
+    property color secondTextColor: "#EE6227"
+    property color secondColor: "#FDEFE9"
+    property bool secondDisabled: false
+    signal mainTapped()
+    signal secondTapped()
+    signal extraFeeTapped()
+    signal discountTapped()
+    signal customerTapped()
+    signal customerRemoved()
+    signal noteTapped()
+    signal infoTapped()
+    OrderSummary { id: figures; totalAmount: panel.totalAmount; itemQuantity: panel.itemQuantity; extraFee: panel.extraFee; discountAmount: panel.discountAmount }
+    spacing: 8
+    component Cell: Item {
+        id: cell
+        property string icon
+        property string label
+        property string amount
+        property bool labelShown: true
+        property color amountColor: "#7A838C"
+        signal tapped()
+        height: 40
+        Row {
+            id: lead
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: cell.icon; size: 20; color: Theme.text }
+            Text { visible: cell.labelShown; anchors.verticalCenter: parent.verticalCenter; text: cell.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: "#7A838C" }
+        }
+        Flickable {
+            anchors { left: lead.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
+            height: amountText.implicitHeight
+            contentWidth: amountText.implicitWidth
+            clip: true
+            interactive: contentWidth > width
+            Text { id: amountText; objectName: cell.objectName + "Amount"; x: Math.max(0, parent.width - implicitWidth); text: cell.amount; color: cell.amountColor
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+        }
+        MouseArea { anchors.fill: parent; onClicked: cell.tapped() }
+    }
+    OrderChips {
+        anchors.right: parent.right
+        showCustomer: panel.showCustomer
+        showNote: panel.showNote
+        showInfo: panel.showInfo
+        customerName: panel.customerName
+        onCustomerTapped: panel.customerTapped()
+        onCustomerRemoved: panel.customerRemoved()
+        onNoteTapped: panel.noteTapped()
+        onInfoTapped: panel.infoTapped()
+    }
+    Rectangle {
+        width: panel.width
+        height: card.implicitHeight + 32
+        color: "white"
+        radius: 16
+        Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 16; color: "white" }
+        Column {
+            id: card
+            x: 16; y: 16
+            width: parent.width - 32
+            spacing: 24
+            Row {
+                visible: !panel.hideAdvanceInfo
+                width: card.width
+                spacing: 12
+                Cell { objectName: "summaryExtraFee"; width: (card.width - 25) / 2; icon: "add_card"; label: S.extraFee; amount: figures.extraFeeText
+                    labelShown: figures.extraFeeLabelShown; onTapped: panel.extraFeeTapped() }
+                Rectangle { width: 1; height: 28; anchors.verticalCenter: parent.verticalCenter; color: "#E9EAEC" }
+                Cell { objectName: "summaryDiscount"; width: (card.width - 25) / 2; icon: "sell"; label: S.discount; amount: figures.discountText
+                    labelShown: figures.discountLabelShown; amountColor: "#48C70C"; onTapped: panel.discountTapped() }
+            }
+            Row {
+                width: card.width
+                spacing: 16
+                ButtonContainer {
+                    objectName: "summarySecond"
+                    width: (card.width - 16) * 0.34
+                    height: 64
+                    text: panel.secondLabel
+                    textColor: panel.secondDisabled ? "#4E5A65" : panel.secondTextColor
+                    backgroundColor: panel.secondColor
+                    disabled: panel.secondDisabled
+                    fontSize: Theme.bodyLarge
+                    padding: 8
+                    throttleTag: "summarySecond"
+                    onPressed: panel.secondTapped()
+                }
+                Rectangle {
+                    id: main
+                    objectName: "summaryMain"
+                    readonly property color ink: panel.mainDisabled ? "#4E5A65" : "white"
+                    width: card.width - 16 - (card.width - 16) * 0.34
+                    height: 64
+                    radius: 12
+                    color: panel.mainDisabled ? "#E9EAEC" : "#FB7331"
+                    Rectangle {
+                        id: bag
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 48; height: 48; radius: 8
+                        color: panel.mainDisabled ? "#A7ADB2" : "white"
+                        MaterialIcon { anchors.centerIn: parent; name: "shopping_bag"; size: 24; color: panel.mainDisabled ? "#D3D6D9" : "#FB7331" }
+                    }
+                    Column {
+                        id: amounts
+                        anchors { left: bag.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+                        width: (parent.width - bag.width - 24) * 0.5
+                        Text { objectName: "summaryCount"; width: parent.width; elide: Text.ElideRight; text: figures.countText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                        Text { objectName: "summaryTotal"; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
+                    }
+                    Text {
+                        anchors { left: amounts.right; leftMargin: 4; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: panel.mainLabel
+                        color: main.ink; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold
+                    }
+                    MouseArea { anchors.fill: parent; enabled: !panel.mainDisabled; onClicked: panel.mainTapped() }
+                }
+            }
+        }
+    }
+}

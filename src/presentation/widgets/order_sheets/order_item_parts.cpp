@@ -1,0 +1,64 @@
+#include "presentation/widgets/order_sheets/order_item_parts.h"
+
+#include "data/models/order/order_item_ext.h"
+
+#include <QVariantMap>
+#include <algorithm>
+
+namespace pos::OrderItemParts {
+
+std::vector<Part> options(const std::vector<OrderOptionType>& types) {
+    std::vector<Part> out;
+    for (const OrderOptionType& t : types) {
+        QStringList chosen;
+        for (const OrderOption& o : t.options) chosen << QStringLiteral(" (%1)").arg(o.name.value_or(QString()));
+        out.push_back({t.name.value_or(QString()), chosen.join(QLatin1Char(','))});
+    }
+    return out;
+}
+
+std::vector<Part> linkedGroups(const std::vector<OrderLinkedProductGroup>& groups) {
+    std::vector<Part> out;
+    for (const OrderLinkedProductGroup& g : groups) {
+        if (g.linkedProducts.empty()) continue;
+        QStringList items;
+        for (const OrderLinkProduct& p : g.linkedProducts)
+            items << QStringLiteral(" %1 (x%2)").arg(OrderLinkProductExt::getName(p)).arg(p.qty.value_or(0));
+        out.push_back({g.name.value_or(QString()), items.join(QLatin1Char(','))});
+    }
+    return out;
+}
+
+QString note(const std::optional<QString>& text) { return text ? text->trimmed() : QString(); }
+
+QVariantList toVariant(const std::vector<Part>& parts) {
+    QVariantList out;
+    // The view draws them as styled text: names from the catalogue must not read as markup.
+    for (const Part& p : parts)
+        out << QVariantMap{{QStringLiteral("name"), p.name.toHtmlEscaped()}, {QStringLiteral("detail"), p.detail.toHtmlEscaped()}};
+    return out;
+}
+
+std::vector<OrderLinkedProductGroup> tracked(const std::vector<OrderLinkedProductGroup>& groups) {
+    std::vector<OrderLinkedProductGroup> out;
+    for (OrderLinkedProductGroup g : groups) {
+        std::erase_if(g.linkedProducts, [](const OrderLinkProduct& p) { return !p.isInventoryTracking; });
+        if (!g.linkedProducts.empty()) out.push_back(std::move(g));
+    }
+    return out;
+}
+
+std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vector<OrderLinkedProductGroup>& groups,
+                                                                 const QString& groupId, const QString& productId,
+                                                                 qint64 q, qint64 multiplier) {
+    if (q < 0) return std::nullopt;
+    std::vector<OrderLinkedProductGroup> out = groups;
+    for (OrderLinkedProductGroup& g : out) {
+        if (g.id.value_or(QString()) != groupId) continue;
+        for (OrderLinkProduct& p : g.linkedProducts)
+            if (p.id.value_or(QString()) == productId) p.qtyRefundIngredient = std::min(q, p.qty.value_or(0) * multiplier);
+    }
+    return out;
+}
+
+}  // namespace pos::OrderItemParts

@@ -1,0 +1,17 @@
+#pragma once
+// The floor-map canvas as QML types of Pos.Shared.
+#include "floor_canvas/dashboard.h"
+#include "floor_canvas/flow_chart.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace pos::qml {
+
+class QmlFlowChart : public pos::FlowChart {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(FlowChart)
+public:
+    explicit QmlFlowChart(QQuickItem* parent = nullptr) : pos::FlowChart(parent) {}
+};
+
+}  // namespace pos::qml

@@ -1,0 +1,41 @@
+#include "presentation/widgets/table/table_list_model.h"
+
+namespace pos {
+
+namespace {
+constexpr int kTileRole = Qt::UserRole + 1;
+QString idOf(const QVariantMap& row) { return row.value(QStringLiteral("id")).toString(); }
+}  // namespace
+
+void TableListModel::apply(std::vector<QVariantMap> rows) {
+    bool sameTables = rows.size() == rows_.size();
+    for (size_t i = 0; sameTables && i < rows.size(); ++i) sameTables = idOf(rows[i]) == idOf(rows_[i]);
+    if (!sameTables) {
+        beginResetModel();
+        rows_ = std::move(rows);
+        endResetModel();
+        Q_EMIT countChanged();
+        return;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i] == rows_[i]) continue;
+        rows_[i] = std::move(rows[i]);
+        const QModelIndex at = index(static_cast<int>(i));
+        Q_EMIT dataChanged(at, at);
+    }
+}
+
+int TableListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant TableListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count() || role != kTileRole) return {};
+    return rows_[index.row()];
+}
+
+QHash<int, QByteArray> TableListModel::roleNames() const {
+    return {{kTileRole, "tile"}};
+}
+
+}  // namespace pos

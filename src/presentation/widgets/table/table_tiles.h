@@ -1,0 +1,34 @@
+#pragma once
+// How one table looks on the table screen and in the table chooser: its shown status (help wins
+// over printed, both over the back end's status), the tile colours by status, and the element a
+// table becomes on a floor map.
+#include "data/models/history/table/tables.h"
+#include "floor_canvas/flow_element.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVariantMap>
+
+namespace pos {
+
+namespace TableTiles {
+
+TableStatusEnum shownStatus(const TableInfo& table);
+
+struct TileColours {
+    QString background, border, name;
+};
+TileColours colours(TableStatusEnum shown, bool smallDevice);
+
+// What a tile binds to: id, name, status (the shown status' name), background, border,
+// nameColor, circle (drawn round: a circle table on the map), seatTime (ISO text, empty without).
+QVariantMap tile(const TableInfo& table, bool smallDevice, bool onMap);
+
+// The table as a floor-map element (proportions of the canvas), with the child given.
+FlowElement element(const TableInfo& table, QVariant child);
+
+}  // namespace TableTiles
+
+}  // namespace pos
+
+Q_DECLARE_METATYPE(pos::TableInfo)

@@ -1,0 +1,310 @@
+// The table screen against the demo back office: group tabs, the name search after its pause on
+// each canvas, the counters, clearing every table (success and failure), a tile opening the
+// table's orders (one page per tap burst, a reload only on a true result), the per-table update
+// of the floor map on a new list, and a help request pushed through a real MQTT broker; with
+// photos of the grid and the floor map on both canvases in the three languages.
+#include "presentation/features/table/table_screen_view_model.h"
+
+#include "common/core/service_locator.h"
+#include "common/mqtt/test_publisher.h"
+#include "common/network/dio_client.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/shift_api.h"
+#include "data/remote/table_api.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "data/repositories/table_repository.h"
+#include "floor_canvas/flow_chart.h"
+#include "generated/s.h"
+#include "presentation/app/app_root.h"
+#include "presentation/app/realtime/mqtt_realtime_connection.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/table/table_cubit.h"
+#include "presentation/common/table/table_holders.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/table/kiosk_table_cubit.h"
+#include "presentation/features/table/table_module.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/table/table_tiles.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/routes/route_args.h"
+#include "shell/routes/route_registry.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "support/layout_switch.h"
+#include "support/mosquitto_broker.h"
+#include "support/quick_fixture.h"
+#include "ui_core/widgets/tap_throttle.h"
+
+#include <QQmlContext>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+class StoredToken final : public net::RequestCredentials {
+public:
+    explicit StoredToken(DataManager* dm) : dm_(dm) {}
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
+    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
+
+private:
+    DataManager* dm_;
+};
+
+class IdleNotificationInteractor final : public NotificationInteractor {
+public:
+    QCoro::Task<BaseResponse<CountOnlineOrder>> getCountOnlineOrder() override { co_return BaseResponse<CountOnlineOrder>{}; }
+};
+
+class TableScreens : public DemoBackofficeTest {
+protected:
+    void SetUp() override {
+        DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
+        S::load(QStringLiteral("en_US"));
+        TapThrottle::resetForTests();
+        await(data.dm->init());
+        net::ClientSetup s;
+        s.url = demo->baseUrl();
+        s.handleUnauthorized = false;
+        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        client = net::DioClient::make(s);
+        auto& l = getIt();
+        l.reset();
+        l.registerSingleton<DataManager>(data.dm);
+        l.registerSingleton<TableRepository>(std::make_shared<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client)));
+        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
+                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        l.registerSingleton<UserCubit>(user);
+        notifications = std::make_shared<NotificationCubit>(std::make_shared<IdleNotificationInteractor>());
+        l.registerSingleton<NotificationCubit>(notifications);
+        registerTableHolders(l);
+        RouteRegistry routes;
+        table_feature::registerModule(routes);
+        std::optional<QString> error = QStringLiteral("not called");
+        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
+                          [&](std::optional<QString> e) { error = e; }));
+        ASSERT_FALSE(error);
+        ASSERT_FALSE(user->state().shops.empty());
+        await(user->selectShop(user->state().shops.front()));
+        tables = l.get<TableCubit>();
+        await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+        ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));
+    }
+    void TearDown() override {
+        ui.reset();
+        root.reset();
+        layout.reset();
+        getIt().reset();
+        S::load(QStringLiteral("en_US"));
+    }
+    void open(const Canvas& c) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Table/TableScreen.qml"), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T1") != nullptr; }, 6000)) << ui->errors().toStdString();
+    }
+    TableScreenViewModel* vm() {
+        QQuickItem* page = ui->find(QStringLiteral("tableScreen"));
+        return page ? qvariant_cast<TableScreenViewModel*>(page->property("model")) : nullptr;
+    }
+    QQuickItem* tileOf(const char* name) { return ui->findVisible(QStringLiteral("tile_") + QString::fromLatin1(name)); }
+    QString statusOf(const char* name) {
+        QQuickItem* t = tileOf(name);
+        return t ? t->property("tile").toMap().value("status").toString() : QString();
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        return ui->click(name);
+    }
+    int tableLoads(const std::string& filter = {}) {
+        int n = 0;
+        for (const auto& r : demo->requests()) {
+            if (r.value("method", "") != "GET" || r.value("path", "") != "/api/v1/kiosk/management/tables") continue;
+            if (filter.empty() || r.value("target", "").find("filter=" + filter) != std::string::npos) ++n;
+        }
+        return n;
+    }
+    bool toastSays(const QString& message) {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == message) return true;
+        return false;
+    }
+    QString shot(const QString& what, const Canvas& c, const char* lang) {
+        EXPECT_TRUE(ui->settle());
+        QTest::qWait(300);
+        return ui->screenshot(QStringLiteral("table_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
+    }
+
+    TempDataManager data;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<NotificationCubit> notifications;
+    std::shared_ptr<TableCubit> tables;
+    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<QuickFixture> ui;
+};
+
+}  // namespace
+
+TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
+    for (const Canvas& c : kCanvases) {
+        open(c);
+        auto* model = vm();
+        ASSERT_NE(model, nullptr);
+        // The first group (the hall, marked for the map) on the floor map on large screens only.
+        EXPECT_EQ(model->showMap(), !c.small) << c.name;
+        EXPECT_EQ(model->groups().front().toMap().value("selected").toBool(), true);
+        ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << "the counters arrive";
+        const QVariantList counters = model->counters();
+        ASSERT_EQ(counters.size(), 3);
+        EXPECT_EQ(counters[0].toMap().value("label").toString(), S::current().tableTabFree());
+        EXPECT_EQ(counters[2].toMap().value("count").toInt(), 1) << "T6 is done";
+        EXPECT_TRUE(model->canClearAll());
+        EXPECT_NE(ui->findVisible("clearAllTables"), nullptr);
+
+        // A search waits for its pause (1 s on large screens, 0.5 s on small ones), then shows
+        // the matching tables of every group on the grid.
+        const int searchedBefore = tableLoads("T6"), anyBefore = tableLoads("T");
+        ASSERT_TRUE(ui->click("tableSearch"));
+        ui->type(QStringLiteral("T"));
+        QTest::qWait(40);
+        ui->type(QStringLiteral("6"));
+        QTest::qWait(c.small ? 300 : 800);
+        EXPECT_EQ(tableLoads("T6"), searchedBefore) << c.name << ": no request before the pause is over";
+        ASSERT_TRUE(ui->waitFor([&] { return tableLoads("T6") == searchedBefore + 1; }, 3000)) << c.name;
+        EXPECT_EQ(tableLoads("T"), anyBefore + 1) << c.name << ": only the last text is searched";
+        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T6") && !tileOf("T1") && !model->showMap(); })) << "a search shows the grid";
+        for (const QVariant& g : model->groups()) EXPECT_FALSE(g.toMap().value("selected").toBool());
+
+        // A tab afterwards: the field is emptied and that group shows.
+        ASSERT_TRUE(tap("group_grp-hcm-terrace"));
+        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") && tileOf("T7") && model->groups()[1].toMap().value("selected").toBool(); }));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableSearch")->property("text").toString().isEmpty(); }));
+        EXPECT_EQ(ui->findVisible("tableSearch")->property("text").toString(), QString());
+        EXPECT_TRUE(model->groups()[1].toMap().value("selected").toBool());
+        EXPECT_FALSE(model->showMap()) << "the terrace is not drawn on the map";
+        EXPECT_EQ(statusOf("T6"), QString("done"));
+    }
+}
+
+TEST_F(TableScreens, ClearAllReportsFailureAndSuccessAndHidesTheButton) {
+    open(kDesktopCanvas);
+    auto* model = vm();
+    ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << "the counters arrive";
+    demo->fault({{"path", "/api/v1/kiosk/management/tables/clear"}, {"status", 500}, {"times", 1}});
+    ASSERT_TRUE(tap("clearAllTables"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableFailed()); }));
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+    EXPECT_TRUE(model->canClearAll());
+    QTest::qWait(TapThrottle::kWindowMs + 50);
+    ASSERT_TRUE(tap("clearAllTables"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableSuccess()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return !model->canClearAll(); }, 4000));
+    EXPECT_EQ(ui->findVisible("clearAllTables"), nullptr);
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+}
+
+TEST_F(TableScreens, ATileOpensTheTableOnceAndATrueResultReloadsInPlace) {
+    open(kDesktopCanvas);
+    auto* map = qobject_cast<FlowChart*>(ui->findVisible("tableMap"));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(ui->waitFor([&] { return map->elementViews().size() == 4; }));
+    const int made = map->delegatesCreated();
+    EXPECT_EQ(made, 4);
+    Navigator* nav = root->navigator();
+    const int depth = nav->depth();
+
+    // A burst of taps pushes one page, with the table as its argument.
+    ASSERT_TRUE(ui->click("tile_T3"));
+    ASSERT_TRUE(ui->click("tile_T3"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/tableOrder"); }));
+    EXPECT_EQ(nav->depth(), depth + 1);
+
+    // Back with nothing changed: no reload.
+    const int loads = tableLoads();
+    nav->pop(false);
+    QTest::qWait(300);
+    EXPECT_EQ(tableLoads(), loads);
+
+    // Orders were placed on T3 meanwhile; back with true: the reload touches only that tile.
+    const auto [status, body] = demo->call("POST", "/__control/tables/orders", R"({"tableId": "tbl-hcm-3"})");
+    ASSERT_EQ(status, 200) << body.toStdString();
+    QTest::qWait(TapThrottle::kWindowMs + 50);
+    ASSERT_TRUE(ui->click("tile_T3"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/tableOrder"); }));
+    std::vector<ElementWidget*> before = map->elementViews();
+    nav->pop(true);
+    ASSERT_TRUE(ui->waitFor([&] { return statusOf("T3") == QStringLiteral("occupied"); }, 4000));
+    EXPECT_EQ(tableLoads(), loads + 1);
+    EXPECT_EQ(map->delegatesCreated(), made) << "no tile is made anew";
+    EXPECT_EQ(map->elementViews(), before) << "same views, same drawing order";
+    EXPECT_FALSE(tileOf("T3")->property("tile").toMap().value("seatTime").toString().isEmpty());
+    EXPECT_EQ(vm()->counters()[1].toMap().value("count").toInt(), 1);
+}
+
+TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {
+    if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start()) << broker.log().toStdString();
+    std::vector<QString> toasts;
+    MqttConnectionDeps d;
+    d.brokerUri = MqttSettings::brokerUri(broker.wsUri());
+    d.shopId = [] { return QStringLiteral("shop-hcm"); };
+    d.holders = &getIt();
+    d.host.isMounted = [] { return true; };
+    d.host.hasNavigatorContext = [] { return true; };
+    d.host.showErrorToast = [&](const QString&, const QString& message) { toasts.push_back(message); };
+    // A request that came before the screen opened is dropped when it opens.
+    notifications->addTableNeedToHelp(HelpTable{QStringLiteral("shop-hcm"), QStringLiteral("tbl-hcm-1"), QStringLiteral("T1")});
+    for (const Canvas& c : kCanvases) {
+        open(c);
+        EXPECT_FALSE(notifications->state().needHelp);
+        EXPECT_EQ(statusOf("T1"), QString("empty")) << c.name;
+        const auto connection = makeMqttConnectionFactory(d)();
+        ASSERT_TRUE(waitUntil([&] {
+            auto& mqtt = dynamic_cast<MqttRealtimeConnection&>(*connection);
+            return mqtt.events().manager() && mqtt.events().manager()->topics().size() == 5;
+        }, 10000)) << broker.log().toStdString();
+        TestPublisher publisher(broker.tcpUri());
+        publisher.publish("table_shop_shop-hcm", R"({"event":"help","data":{"shopId":"shop-hcm","tableId":"tbl-hcm-2","tableName":"T2"}})");
+        ASSERT_TRUE(ui->waitFor([&] { return statusOf("T2") == QStringLiteral("needHelp"); }, 6000)) << c.name;
+        EXPECT_FALSE(notifications->state().needHelp) << "the screen took the mark";
+        EXPECT_FALSE(toasts.empty());
+        EXPECT_EQ(tileOf("T2")->property("tile").toMap().value("border").toString(), QString("#EE6227"));
+        shot(QStringLiteral("help"), c, "en");
+        connection->disconnect();
+    }
+}
+
+TEST_F(TableScreens, PhotosOfTheGridAndTheFloorMap) {
+    const auto [status, body] = demo->call("POST", "/__control/tables/orders", R"({"tableId": "tbl-hcm-2"})");
+    ASSERT_EQ(status, 200) << body.toStdString();
+    EXPECT_EQ(demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-3", "isPrinted": true})").first, 200);
+    EXPECT_EQ(demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-7", "isHelp": true})").first, 200);
+    for (const char* lang : {"en", "vi", "es"}) {
+        S::load(QString::fromLatin1(lang));
+        for (const Canvas& c : kCanvases) {
+            open(c);
+            ASSERT_TRUE(ui->waitFor([&] { return statusOf("T2") == QStringLiteral("occupied"); }, 4000));
+            EXPECT_FALSE(shot(c.small ? QStringLiteral("grid_hall") : QStringLiteral("map"), c, lang).isEmpty());
+            ASSERT_TRUE(tap("group_grp-hcm-terrace"));
+            ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") != nullptr; }));
+            EXPECT_FALSE(shot(QStringLiteral("grid"), c, lang).isEmpty());
+        }
+    }
+}

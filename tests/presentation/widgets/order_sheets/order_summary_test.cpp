@@ -1,0 +1,118 @@
+// The summary panels of a sale: the figures they show and when their parts show, checked on the
+// rules and on the drawn panels of both canvases in the three languages.
+#include "presentation/widgets/order_sheets/order_summary.h"
+
+#include "common/core/shop_context.h"
+#include "generated/s.h"
+#include "shell/theme/theme.h"
+#include "support/layout_switch.h"
+#include "support/quick_fixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+struct Dollars {
+    Dollars() {
+        setShopContextProvider([] { return ShopContext{.currency = Currency::usd}; });
+    }
+    ~Dollars() { setShopContextProvider({}); }
+};
+
+std::vector<QString> keysOf(const OrderSummaryRules::PaymentFigures& f) {
+    std::vector<QString> out;
+    for (const auto& r : OrderSummaryRules::paymentRows(f)) out.push_back(r.key);
+    return out;
+}
+
+TEST(OrderSummaryRules, RowsShowOnlyWhenTheyCarrySomething) {
+    const Dollars usd;
+    S::load(QStringLiteral("en_US"));
+    using F = OrderSummaryRules::PaymentFigures;
+    const std::vector<QString> base{"extraFee", "discount", "subTotal", "tax"};
+    F plain;
+    EXPECT_EQ(keysOf(plain), base);
+    F unpaidHidden;
+    unpaidHidden.unpaidAmount = 500;
+    EXPECT_EQ(keysOf(unpaidHidden), base) << "unpaid without showUnpaid";
+    F all;
+    all.tipAmount = 100;
+    all.unpaidAmount = 500;
+    all.showUnpaid = true;
+    all.refunds = {{QStringLiteral("Cash"), 300}, {QStringLiteral("Card"), 200}};
+    all.cashReceived = 2000;
+    all.cashChange = 150;
+    EXPECT_EQ(keysOf(all), (std::vector<QString>{"extraFee", "discount", "subTotal", "tax", "tip", "unpaid", "refund", "refund",
+                                                 "cashReceived", "change"}));
+    const auto rows = OrderSummaryRules::paymentRows(all);
+    EXPECT_EQ(rows.at(6).label, S::current().refundAmountMethod(QStringLiteral("Cash")));
+    F discounted;
+    discounted.discountAmount = 250;
+    EXPECT_EQ(OrderSummaryRules::paymentRows(discounted).at(1).value, QStringLiteral("-$2.50"));
+    EXPECT_EQ(OrderSummaryRules::grossLabel(3), S::current().grossTotalValue(3));
+    EXPECT_EQ(OrderSummaryRules::grossLabel(std::nullopt), S::current().grossTotal());
+}
+
+TEST(OrderSummaryRules, ACellDropsItsLabelFromTwelveCharacters) {
+    EXPECT_TRUE(OrderSummaryRules::labelShown(QStringLiteral("12345678901")));
+    EXPECT_FALSE(OrderSummaryRules::labelShown(QStringLiteral("123456789012")));
+}
+
+const char* const kHost = R"qml(
+import QtQuick
+import Pos.Shared
+Rectangle {
+    color: "#F4F5F5"
+    Column {
+        x: 16; y: 16
+        width: parent.width - 32
+        spacing: 16
+        OrderChips { objectName: "noChips"; width: parent.width }
+        BottomOrderInfo { objectName: "panel"; width: parent.width; totalAmount: 12345; itemQuantity: 3; extraFee: 500; discountAmount: 250
+                          showCustomer: true; showNote: true; showInfo: true; customerName: "Nguyễn Lan Phương Thảo" }
+        BottomOrderInfoMobile { objectName: "bar"; width: parent.width; totalAmount: 12345; extraFee: 500; discountAmount: 250; mainDisabled: true }
+        PaymentSummaryMobile { objectName: "payment"; width: parent.width; note: "Ít đá, giao trước 9 giờ"
+            grandTotal: 12345; subTotal: 11000; itemQuantity: 3; taxAmount: 880; extraFee: 500
+            discountAmount: 250; tipAmount: 200; cashReceived: 20000; cashChange: 7655 }
+        ItemParts { objectName: "parts"; width: parent.width; sizeName: "L"; note: "Ít đá"
+            options: [{ name: "Đường", detail: " (50%), (Ít)" }]; linkedGroups: [{ name: "Topping", detail: " Trân châu (x2)" }] }
+        PayoutInfoRow { width: parent.width; label: "Merchant ID"; value: "MU-0001-2222-3333-4444-5555-6666-7777" }
+    }
+}
+)qml";
+
+TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
+    const Dollars usd;
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
+        S::load(QString::fromLatin1(lang));
+        for (const Canvas& c : kCanvases) {
+            Theme theme{nullptr};
+            LayoutSwitch layout{c.small};
+            QuickFixture ui;
+            ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+            ui.setContextObject(QStringLiteral("Theme"), &theme);
+            ui.setContextObject(QStringLiteral("AppHandler"), &layout);
+            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kHost), c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("panel") != nullptr; }));
+            // The tablet panel negates the discount; the small-device bar shows it as it is.
+            EXPECT_EQ(ui.findVisible("summaryDiscountAmount")->property("text").toString(), QStringLiteral("-$2.50"));
+            EXPECT_EQ(ui.findVisible("barDiscountAmount")->property("text").toString(), QStringLiteral("$2.50"));
+            EXPECT_EQ(ui.findVisible("summaryCount")->property("text").toString(), S::current().countItem(3));
+            EXPECT_EQ(ui.findVisible("noChips"), nullptr) << "no chip, no row";
+            ASSERT_NE(ui.findVisible("chipCustomerRemove"), nullptr);
+            EXPECT_NE(ui.findVisible("paymentRow_tip"), nullptr);
+            EXPECT_EQ(ui.findVisible("paymentRow_unpaid"), nullptr);
+            EXPECT_EQ(ui.findVisible("paymentGrossLabel")->property("text").toString(), S::current().grossTotalValue(3));
+            ASSERT_TRUE(ui.settle());
+            QTest::qWait(100);
+            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_summary_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2))).isEmpty());
+        }
+    }
+}
+
+}  // namespace
