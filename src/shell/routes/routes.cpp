@@ -71,7 +71,6 @@ std::optional<RoutePage> Routes::getSlidePageWidget(const RouteSettings& s, cons
         return p;
     }
     if (s.name == QLatin1String("/posOrderDetail")) {
-        if (const RouteBuilder* build = RouteRegistry::instance().find(s.name)) return (*build)(s, env);
         RoutePage p = errorPage(s.name, RouteTransition::slide);
         if (const auto* a = routeArg<PosOrderDetailNestedArgs>(s.arguments)) {
             p = placeholder(s.name, {{QStringLiteral("orderId"), a->orderId}, {QStringLiteral("title"), a->title}});
