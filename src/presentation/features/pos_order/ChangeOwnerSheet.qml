@@ -47,13 +47,13 @@ BaseBottomSheet {
                 width: sheet.width
                 height: sheet.listHeight
                 KitSpinner { anchors.centerIn: parent; visible: vm.loading; width: 32; height: 32; color: Theme.primary }
-                Image {
+                MaterialIcon {
                     objectName: "changeOwnerEmpty"
                     anchors.centerIn: parent
                     visible: vm.empty
-                    width: 160; height: 160
-                    fillMode: Image.PreserveAspectFit
-                    source: "qrc:/assets/images/normal_empty.png"
+                    size: 106
+                    name: "inbox"
+                    color: "#D3D6D9"
                 }
                 Flickable {
                     anchors.fill: parent

@@ -22,13 +22,13 @@ Item {
         Repeater { model: 3; Skeleton { width: root.width - 32; height: 64; radius: 8 } }
         Repeater { model: 4; Skeleton { width: (root.width - 32) / 2; height: 20 } }
     }
-    Image {
+    MaterialIcon {
         objectName: "detailEmpty"
         anchors.centerIn: parent
         visible: !root.vm.loading && !root.vm.hasOrder
-        width: 200; height: 200
-        fillMode: Image.PreserveAspectFit
-        source: "qrc:/assets/images/empty_cart.png"
+        size: 133
+        name: "receipt_long"
+        color: "#D3D6D9"
     }
 
     Item {
@@ -61,12 +61,12 @@ Item {
                 showSeat: !root.vm.toGo
             }
         }
-        Image {
+        MaterialIcon {
             anchors.centerIn: lines
             visible: root.vm.lines.length === 0
-            width: 160; height: 160
-            fillMode: Image.PreserveAspectFit
-            source: "qrc:/assets/images/empty_cart.png"
+            size: 106
+            name: "receipt_long"
+            color: "#D3D6D9"
         }
         PosOrderDetailSummary {
             id: summary

@@ -66,4 +66,5 @@ Item {
         vm: detail
         small: true
     }
+    PosOrderActionHost { anchors.fill: parent; detail: detail }
 }

@@ -24,13 +24,13 @@ Item {
         visible: root.vm.loading
         small: root.small
     }
-    Image {
+    MaterialIcon {
         objectName: "posOrderEmpty"
         anchors.centerIn: parent
         visible: root.vm.showEmpty
-        width: 220; height: 220
-        fillMode: Image.PreserveAspectFit
-        source: "qrc:/assets/images/empty_cart.png"
+        size: 146
+        name: "receipt_long"
+        color: "#D3D6D9"
     }
 
     // The pull-down mark above the list.

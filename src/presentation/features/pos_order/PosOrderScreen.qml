@@ -285,4 +285,6 @@ Item {
             }
         }
     }
+    // A card's refund, recall and cancel: the refund pages come over the whole list.
+    PosOrderActionHost { anchors.fill: parent; detail: cardActions }
 }

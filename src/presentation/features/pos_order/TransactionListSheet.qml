@@ -38,13 +38,13 @@ BaseBottomSheet {
                 visible: list.loading
                 Repeater { model: 4; Skeleton { width: sheet.width - 48; height: 120; radius: 12 } }
             }
-            Image {
+            MaterialIcon {
                 objectName: "transactionsEmpty"
                 anchors.centerIn: parent
                 visible: list.empty
-                width: 160; height: 160
-                fillMode: Image.PreserveAspectFit
-                source: "qrc:/assets/images/normal_empty.png"
+                size: 106
+                name: "inbox"
+                color: "#D3D6D9"
             }
             Flickable {
                 anchors.fill: parent

@@ -6,6 +6,7 @@
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
+#include "data/models/catalog/user_info.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
 #include "presentation/common/order_edit/order_bloc.h"
@@ -20,12 +21,14 @@
 #include "presentation/features/pos_order/pos_order_error.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
 #include <QVariantMap>
+#include <utility>
 
 namespace pos {
 
@@ -217,7 +220,9 @@ void PosOrderDetailViewModel::act(const QString& key) {
         if (key == QLatin1String("reject")) return reject();
         if (key == QLatin1String("edit")) return edit();
         if (key == QLatin1String("split")) return split();
-        // Refund, recall and cancel go through a manager's approval of their own, not built here.
+        if (key == QLatin1String("refund")) return refund(o->canRefundPartial);
+        if (key == QLatin1String("recall")) return recall();
+        if (key == QLatin1String("cancel")) return cancel();
         logger().i(QStringLiteral("Order detail: %1 is not available on this panel").arg(key));
         return;
     }
@@ -345,18 +350,14 @@ void PosOrderDetailViewModel::confirm() {
 void PosOrderDetailViewModel::reject() {
     const PosOrder* o = order();
     if (!o) return;
-    if (!PosOrderExt::paidTransactions(*o).empty()) {
-        // A paid online order is refunded before it can be rejected.
-        showError(posOrderErrorMessage(QStringLiteral("you_need_refund_before_reject"), S::current().networkFailed()));
-        return;
-    }
+    // A paid online order is refunded before it can be rejected.
+    if (!PosOrderExt::paidTransactions(*o).empty()) return askRefundFirst();
     LoadingOverlay::instance().show();
     auto answer = boundCallback(this, [this](std::optional<QString> error) {
         LoadingOverlay::instance().hide();
         if (error) {
-            showError(*error == QLatin1String("you_need_refund_before_reject")
-                          ? posOrderErrorMessage(*error, S::current().networkFailed())
-                          : S::current().networkFailed());
+            if (*error == QLatin1String("you_need_refund_before_reject")) return askRefundFirst();
+            showError(S::current().networkFailed());
             return;
         }
         if (small_) {
@@ -398,6 +399,105 @@ void PosOrderDetailViewModel::split() {
         });
     };
     startBound(this, std::move(loading), std::move(apply));
+}
+
+void PosOrderDetailViewModel::withApproval(std::function<void(std::optional<QString>)> then) {
+    const std::optional<UserInfo> user = user_ ? user_->state().user : std::nullopt;
+    if (user && UserExt::canByPassPIN(*user)) return then(std::nullopt);
+    QCoro::Task<QString> asking = VerificationCenter::instance().verifyManager();
+    auto approved = [then = std::move(then)](QString managerId) {
+        if (managerId.isEmpty()) return;  // closed without an approval
+        then(managerId);
+    };
+    startBound(this, std::move(asking), std::move(approved), QStringLiteral("manager approval"));
+}
+
+void PosOrderDetailViewModel::refund(bool partial) {
+    withApproval([this, partial](std::optional<QString> approver) { prepareRefund(std::move(approver), !partial); });
+}
+
+void PosOrderDetailViewModel::prepareRefund(std::optional<QString> approver, bool wholeOrder) {
+    if (!bloc_ || !order()) return;
+    LoadingOverlay::instance().show();
+    auto answer = boundCallback(this, [this, wholeOrder](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        if (error) return showError(S::current().networkFailed());
+        Q_EMIT refundReady(wholeOrder);
+    });
+    bloc_->add(InitRefundEvent{std::move(approver), wholeOrder, std::move(answer)});
+}
+
+void PosOrderDetailViewModel::askRefundFirst() {
+    // Back keeps the order as it is; the refund of the whole order goes through its approval.
+    auto onRefund = boundCallback(this, [this] { refund(false); });
+    spawn(DialogCenter::instance().handleConfirmDialog(S::current().confirmRefundTitle(), onRefund),
+          QStringLiteral("refund before reject"));
+}
+
+void PosOrderDetailViewModel::refundClosed(bool refresh) {
+    if (refresh) finish(true);
+}
+
+void PosOrderDetailViewModel::recall() {
+    auto onConfirm = boundCallback(this, [this] {
+        DialogCenter::instance().closeTop();
+        withApproval([this](std::optional<QString> approver) {
+            if (!bloc_) return;
+            LoadingOverlay::instance().show();
+            auto answer = boundCallback(this, [this](std::optional<QString> error, std::optional<std::vector<QString>> ids) {
+                LoadingOverlay::instance().hide();
+                if (error) return showPlainError(posOrderErrorMessage(*error, S::current().networkFailed()));
+                const std::vector<QString> voided = ids.value_or(std::vector<QString>{});
+                if (printer_ && !voided.empty()) printer_->add(StartPrintListTransactionEvent{voided});
+                // The order is paid again; whatever the payment screen answers, the list reloads.
+                payAfterRecall();
+            });
+            bloc_->add(RecallPaymentEvent{std::move(answer), std::move(approver)});
+        });
+    });
+    ConfirmDialogOptions options;
+    options.isOverrideConfirm = true;
+    spawn(DialogCenter::instance().handleConfirmDialog(S::current().recallPaymentWarning(), onConfirm, options),
+          QStringLiteral("recall warning"));
+}
+
+void PosOrderDetailViewModel::payAfterRecall() {
+    const PosOrder* o = order();
+    if (!o) return;
+    if (bloc_->isPaymentDeduct() && isCorvask()) return deduct();
+    PaymentArgs args;
+    args.orderId = o->id.value_or(QString());
+    args.isGiftCard = o->orderItemType == OrderItemTypeEnum::gift_card;
+    const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/payment"), args, small_);
+    if (!pending) return finish(true);
+    QObject::connect(pending.get(), &PendingRoute::completed, this, [this](const QVariant&) { finish(true); });
+}
+
+void PosOrderDetailViewModel::cancel() {
+    const PosOrder* o = order();
+    if (!o || PosOrderExt::isPaid(*o)) return;
+    withApproval([this](std::optional<QString> approver) {
+        cancelApprover_ = std::move(approver);
+        Q_EMIT askCancelReason();
+    });
+}
+
+void PosOrderDetailViewModel::cancelWithReason(const QString& reason) {
+    if (!bloc_ || !order()) return;
+    // The approval served this cancel only.
+    std::optional<QString> approver = std::exchange(cancelApprover_, std::nullopt);
+    LoadingOverlay::instance().show();
+    auto answer = boundCallback(this, [this](std::optional<QString> error) {
+        LoadingOverlay::instance().hide();
+        if (error) return showPlainError(posOrderErrorMessage(*error, S::current().cancelOrderFail()));
+        finish(true);
+        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(S::current().cancelOrderSuccess());
+    });
+    bloc_->add(CancelEvent{std::move(answer), std::move(approver), reason});
+}
+
+void PosOrderDetailViewModel::showPlainError(const QString& message) const {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message);
 }
 
 void PosOrderDetailViewModel::showError(const QString& message) const {

@@ -6,12 +6,15 @@
 // online order, split. An action that changes the order closes the detail and hands back whether
 // the list should reload.
 //
-// Approvals belong to one action: confirm and reject send no approver, and nothing of an earlier
-// action's approval is kept here.
+// Refund, recall of the payments and cancel ask for a manager's approval of their own (unless the
+// user may skip it). Approvals belong to one action: confirm and reject send no approver, and
+// nothing of an earlier action's approval is kept here; a refund's approval lives in the holder
+// while its steps are open.
 #include "common/core/state_holder.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 
 #include <QObject>
+#include <functional>
 #include <QPointer>
 #include <QVariant>
 #include <QVariantList>
@@ -110,12 +113,20 @@ public:
     Q_INVOKABLE void actOn(const QString& orderId, const QString& key);
     // The close mark: the detail goes without a reload.
     Q_INVOKABLE void close();
+    // The reason sheet of a cancel was submitted.
+    Q_INVOKABLE void cancelWithReason(const QString& reason);
+    // The refund steps closed; true after a refund went through.
+    Q_INVOKABLE void refundClosed(bool refresh);
 
 Q_SIGNALS:
     void toastsChanged();
     void stateChanged();
     // The tablet sheet closes with this result (the small-device route pops itself).
     void closeSheet(bool refresh);
+    // The refund is prepared: the steps open (a whole-order refund at the transaction step).
+    void refundReady(bool wholeOrder);
+    // The cancel was approved: the reason sheet opens.
+    void askCancelReason();
 
 private:
     void attach(std::shared_ptr<PosOrderDetailBloc> bloc, bool owned);
@@ -131,7 +142,17 @@ private:
     void reject();
     void edit();
     void split();
+    void refund(bool partial);
+    void prepareRefund(std::optional<QString> approver, bool wholeOrder);
+    void askRefundFirst();
+    void recall();
+    void cancel();
+    // Runs `then` with the approving manager's id, or at once without one when the user may
+    // skip the check; a closed check ends the action silently.
+    void withApproval(std::function<void(std::optional<QString>)> then);
+    void payAfterRecall();
     void showError(const QString& message) const;
+    void showPlainError(const QString& message) const;
     void showSuccess(const QString& message) const;
     void showInfo(const QString& message) const;
     bool isCorvask() const;
@@ -151,6 +172,7 @@ private:
     bool small_ = false;
     bool cardMode_ = false;
     bool started_ = false;
+    std::optional<QString> cancelApprover_;  // the approval of the cancel being asked, only
 };
 
 }  // namespace pos
