@@ -12,6 +12,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
+#include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/pos_order_error.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
@@ -31,7 +32,7 @@ const QString kOther = QStringLiteral("other");
 constexpr int kReasonLimit = 200;
 
 // Typed money as cents: cleaned, parsed (0 when it does not parse), then converted.
-double centsOf(const QString& text) { return toCent(parseAmount(cleanTextInputCurrency(text))); }
+double centsOf(const QString& text) { return Ex::toCent(parseAmount(cleanTextInputCurrency(text))); }
 QString fieldTextOf(double cents) { return formatInputCurrency(roundWithCurrency(convertDollar(cents))); }
 
 QString methodLabel(const std::optional<PaymentMethodModel>& m) {
@@ -61,6 +62,8 @@ void RefundViewModel::setToasts(QObject* t) {
     Q_EMIT toastsChanged();
 }
 
+PosOrderDetailViewModel* RefundViewModel::detail() const { return detail_; }
+
 void RefundViewModel::setDetail(PosOrderDetailViewModel* d) {
     if (detail_ == d) return;
     if (detail_) QObject::disconnect(detail_, nullptr, this, nullptr);
@@ -86,7 +89,15 @@ void RefundViewModel::setSmallDevice(bool on) {
     Q_EMIT changed();
 }
 
-std::shared_ptr<PosOrderDetailBloc> RefundViewModel::bloc() const { return detail_ ? detail_->bloc() : nullptr; }
+std::shared_ptr<PosOrderDetailBloc> RefundViewModel::bloc() const {
+    if (bloc_) return bloc_;
+    return detail_ ? detail_->bloc() : nullptr;
+}
+
+void RefundViewModel::setBloc(std::shared_ptr<PosOrderDetailBloc> bloc) {
+    bloc_ = std::move(bloc);
+    attach();
+}
 
 const PosOrderDetailState* RefundViewModel::state() const {
     auto b = bloc();

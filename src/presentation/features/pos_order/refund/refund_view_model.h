@@ -76,10 +76,12 @@ public:
 
     QObject* toasts() const { return toasts_; }
     void setToasts(QObject* t);
-    PosOrderDetailViewModel* detail() const { return detail_; }
+    PosOrderDetailViewModel* detail() const;
     void setDetail(PosOrderDetailViewModel* d);
     bool smallDevice() const { return small_; }
     void setSmallDevice(bool on);
+    // Works on this holder instead of the detail's (tests, and hosts without a detail).
+    void setBloc(std::shared_ptr<PosOrderDetailBloc> bloc);
 
     QString page() const { return pages_.isEmpty() ? QString() : pages_.last(); }
     bool isOpen() const { return !pages_.isEmpty(); }
@@ -151,6 +153,7 @@ private:
     std::shared_ptr<UserCubit> user_;
     std::shared_ptr<SettingCubit> settings_;
     QPointer<PosOrderDetailViewModel> detail_;
+    std::shared_ptr<PosOrderDetailBloc> bloc_;
     QPointer<QObject> toasts_;
     Subscription sub_;
     const PosOrderDetailBloc* attached_ = nullptr;
