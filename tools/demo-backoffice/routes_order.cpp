@@ -293,6 +293,20 @@ DEMO_ROUTES(orders) {
     // Test and demo control: seeds a shop with a browsable history
     // {"shopId": "shop-hcm", "utcOffsetMinutes": 420}; answers the new orders' ids. With
     // "everyStatus": true it adds one order of each status the history lacks ("state-confirm"…).
+    // Test control: the payment {"shopId", "orderId", "transactionId"} declines every later refund
+    // (a partial refund then answers its share as still to be refunded).
+    server.route("POST", "/__control/orders/decline-refund", [&server](const Request& req) {
+        const Json body = req.json();
+        Json& s = o::store(server, demo::qs(body.value("shopId", std::string("shop-hcm"))));
+        Json* order = o::find(s, body.value("orderId", std::string()));
+        if (!order) return o::orderNotFound(req);
+        for (auto& t : (*order)["orderTransactions"])
+            if (t.value("id", "") == body.value("transactionId", "")) {
+                t["declinesRefund"] = true;
+                return demo::ok(true);
+            }
+        return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No such payment"), req.path);
+    });
     server.route("POST", "/__control/orders/history", [&server](const Request& req) {
         const Json body = req.json();
         const std::string shopId = body.value("shopId", std::string("shop-hcm"));
@@ -416,7 +430,10 @@ DEMO_ROUTES(orders) {
             if (total <= 0 || total > left + 0.001)
                 return demo::error(400, QStringLiteral("invalid_refund_amount"), QStringLiteral("The refund exceeds what is left"), req.path);
             Json paidList = Json::array();
+            Json remainList = Json::array();
+            double refundedNow = 0;
             if (cash) {
+                refundedNow = total;
                 paidList.push_back({{"amount", total}, {"paymentMethod", "cash"}, {"orderTransactionId", nullptr},
                                     {"payment", nullptr}, {"paymentType", nullptr}});
             } else {
@@ -430,15 +447,22 @@ DEMO_ROUTES(orders) {
                             if (amount > o::num(t, "amount") - o::num(t, "refundedAmount") + 0.001)
                                 return demo::error(400, QStringLiteral("invalid_refund_amount"),
                                                    QStringLiteral("The refund exceeds the payment"), req.path);
+                            // A card terminal that declines the refund: that share stays to be
+                            // refunded, the others go through.
+                            if (t.value("declinesRefund", false)) {
+                                remainList.push_back(paidEntry(t, amount));
+                                continue;
+                            }
                             t["refundedAmount"] = o::num(t, "refundedAmount") + amount;
                             paidList.push_back(paidEntry(t, amount));
+                            refundedNow += amount;
                         }
             }
             for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array()))
                 for (auto& item : (*order)["orderItems"])
                     if (item.value("id", "") == line.value("id", "")) item["qtyRefunded"] = o::num(item, "qtyRefunded") + 1;
-            finishRefund(*order, total);
-            return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
+            if (refundedNow > 0) finishRefund(*order, refundedNow);
+            return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };
     };
     o::route(server, "PUT", "/api/v2/kiosk/orders/refund-items", partialRefund(false));

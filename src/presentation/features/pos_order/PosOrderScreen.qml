@@ -286,5 +286,5 @@ Item {
         }
     }
     // A card's refund, recall and cancel: the refund pages come over the whole list.
-    PosOrderActionHost { anchors.fill: parent; detail: cardActions }
+    PosOrderActionHost { objectName: "cardActionHost"; anchors.fill: parent; detail: cardActions }
 }

@@ -40,6 +40,10 @@
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_module.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
+#include "presentation/features/pos_order/refund/refund_view_model.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/routes/route_args.h"
@@ -681,3 +685,98 @@ TEST_F(PosOrderScreens, TenThousandOrdersMakeOnlyTheDelegatesInViewAndCache) {
 }
 
 }  // namespace
+
+namespace {
+// The share of the payment `method` in the refund being prepared.
+QString shareIdOf(const PosOrderDetailState& s, PaymentMethodTypeEnum method) {
+    for (const TransactionToRefund& t : s.refundTransactions)
+        if (t.paymentMethod == method) return t.id.value_or(QString());
+    return {};
+}
+}  // namespace
+
+// A card's refund over the list on both canvases: by items, a share for each payment (cash and
+// card), the reason, a payment that declines its share (the result offers Re-try of the part
+// left), and Confirm, which reloads the list. Every step is saved as a picture in three languages.
+TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft) {
+    seed();
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        openFromHome(c);
+        ASSERT_TRUE(loaded());
+        QQuickItem* host = ui->find("cardActionHost");
+        ASSERT_NE(host, nullptr);
+        auto* refund = qvariant_cast<RefundViewModel*>(host->property("refund"));
+        auto* actions = qvariant_cast<PosOrderDetailViewModel*>(host->property("detail"));
+        ASSERT_NE(refund, nullptr);
+        ASSERT_NE(actions, nullptr);
+
+        // hist-5: completed, paid 5000 in cash and 6500 by card.
+        actions->actOn(QStringLiteral("hist-5"), QStringLiteral("refund"));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundItem"); }, 8000));
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the manager skips the PIN";
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refundFlow") != nullptr; }));
+        ASSERT_EQ(refund->items().size(), 2);
+        EXPECT_FALSE(refund->canGoOn());
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("refund_items"), lang);
+        }
+        S::load(QStringLiteral("en_US"));
+
+        // Trà đào (4500): 2000 from the cash, the rest from the card.
+        refund->toggleItem(refund->items()[1].toMap().value("uuid").toString());
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+        refund->goOn();
+        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        const PosOrderDetailState& st = actions->bloc()->state();
+        const QString cashId = shareIdOf(st, PaymentMethodTypeEnum::cash);
+        const QString cardId = shareIdOf(st, PaymentMethodTypeEnum::credit);
+        ASSERT_FALSE(cashId.isEmpty());
+        ASSERT_FALSE(cardId.isEmpty());
+        refund->typeShare(cashId, QStringLiteral("20"));
+        ASSERT_TRUE(ui->waitFor([&] { return PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) > 0; }));
+        refund->typeShare(cardId, QStringLiteral("99"));
+        ASSERT_TRUE(ui->waitFor([&] {
+            return actions->bloc()->state().refundTransactions.size() == 2 &&
+                   std::abs(PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) - 4500) < 0.01;
+        })) << "the card's share is cut to what the cash leaves";
+        refund->pickReason(QStringLiteral("returned_goods"));
+        ASSERT_TRUE(refund->canRefund());
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("refund_transactions"), lang);
+        }
+        S::load(QStringLiteral("en_US"));
+
+        // The card terminal declines its share: the result offers to retry it.
+        const nlohmann::json decline{{"shopId", "shop-hcm"}, {"orderId", "hist-5"}, {"transactionId", cardId.toStdString()}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/decline-refund"), QByteArray::fromStdString(decline.dump())).first, 200);
+        refund->submit();
+        refund->submit();  // dropped
+        ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+        EXPECT_FALSE(refund->resultSuccess());
+        ASSERT_TRUE(refund->canRetry());
+        ASSERT_EQ(refund->resultRows().size(), 2);
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("refund_result"), lang);
+        }
+        S::load(QStringLiteral("en_US"));
+        int sent = 0;
+        for (const auto& r : demo->requests()) sent += r.value("path", "") == "/api/v2/kiosk/orders/refund-items";
+        EXPECT_EQ(sent, 1) << "one refund for two taps";
+
+        refund->retry();
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->resultShown() && !refund->busy(); }, 8000));
+        EXPECT_EQ(actions->bloc()->state().maxRefundAmount, 11500 - 2000) << "the declined share is still to refund";
+        const size_t asked = pageRequests().size();
+        refund->close();
+        EXPECT_FALSE(actions->bloc()->state().approvedById.has_value());
+        EXPECT_FALSE(refund->isOpen());
+        EXPECT_EQ(pageRequests().size(), asked) << "closing without a refund reloads nothing";
+        demo->reset();
+        ASSERT_TRUE(stack->signIn());
+        seed();
+    }
+}
