@@ -99,7 +99,7 @@ Item {
                         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                         spacing: 8
                         visible: entry.modelData.showStock
-                        width: visible ? implicitWidth : 0
+                        width: stock.visible ? stock.implicitWidth : 0
                         Text { anchors.verticalCenter: parent.verticalCenter; text: S.returnStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                         SwitchWidget {
                             anchors.verticalCenter: parent.verticalCenter

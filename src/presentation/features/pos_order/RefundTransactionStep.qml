@@ -44,7 +44,7 @@ Item {
                             radius: 12
                             color: "#F4F5F5"
                             Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: share.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
-                            Text { objectName: "fixedShare"; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: share.modelData.fixedText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+                            Text { objectName: "fixedShare"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: share.modelData.fixedText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
                         }
                         Text { visible: !root.vm.fixedList; text: share.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
                         MoneyInputField {
@@ -87,8 +87,8 @@ Item {
                 color: "#F4F5F5"
                 MouseArea { anchors.fill: parent; onClicked: root.vm.setCash(!root.vm.cashTicked) }
                 CheckBoxWidget { id: cashTick; x: 16; anchors.verticalCenter: parent.verticalCenter; value: root.vm.cashTicked; onChanged: function (on) { root.vm.setCash(on) } }
-                Text { anchors { left: cashTick.right; leftMargin: 12; verticalCenter: parent.verticalCenter } text: S.refundAllByCash; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
-                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: root.vm.cashText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+                Text { anchors.left: cashTick.right; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: S.refundAllByCash; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: root.vm.cashText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
             }
             Text { text: S.refundReason; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
             Column {
@@ -133,7 +133,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyLarge
                     onTextChanged: if (root.vm.otherSelected) root.vm.typeReason(otherField.text)
-                    onVisibleChanged: if (visible) { otherField.text = ""; otherField.forceActiveFocus() }
+                    onVisibleChanged: if (otherField.visible) { otherField.text = ""; otherField.forceActiveFocus() }
                     Text { anchors.fill: parent; visible: otherField.text.length === 0; text: S.reasonHint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                 }
             }

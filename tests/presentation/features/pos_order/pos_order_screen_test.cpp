@@ -780,3 +780,54 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         seed();
     }
 }
+
+namespace {
+QStringList shownKeys(const QVariantList& buttons) {
+    QStringList out;
+    for (const QVariant& b : buttons) out << b.toMap().value("key").toString();
+    return out;
+}
+}  // namespace
+
+// The detail of an order of each panel on both canvases (the sheet on tablets, the route on small
+// devices), with the buttons its status gives the manager, saved in three languages.
+TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
+    seed();
+    struct Case {
+        const char* id;
+        const char* panel;
+        QStringList keys;
+    };
+    // hist-1 waiting, hist-2 processing, hist-3 completed, hist-7 refunded, hist-9 canceled.
+    const std::vector<Case> cases = {{"hist-1", "waiting", {"print", "reject", "confirm"}},
+                                     {"hist-2", "serving", {"print", "pay", "split", "edit", "cancel"}},
+                                     {"hist-3", "completed", {"print", "refund"}},
+                                     {"hist-7", "refunded", {"print"}},
+                                     {"hist-9", "reason", {}}};
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        for (const Case& k : cases) {
+            SCOPED_TRACE(k.id);
+            openFromHome(c);
+            ASSERT_TRUE(loaded());
+            vm()->openDetail(QString::fromLatin1(k.id));
+            PosOrderDetailViewModel* detail = nullptr;
+            ASSERT_TRUE(ui->waitFor([&] {
+                QObject* holder = c.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : sheet("orderDetailSheet");
+                detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+                return detail && detail->hasOrder() && detail->isThisOrder();
+            }, 8000));
+            EXPECT_EQ(detail->panel(), QString::fromLatin1(k.panel));
+            QStringList keys = shownKeys(detail->buttons());
+            EXPECT_EQ(keys, k.keys);
+            const QString what = QStringLiteral("detail_%1").arg(QString::fromLatin1(k.panel));
+            for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+                S::load(QString::fromLatin1(lang));
+                shot(what, lang);
+            }
+            S::load(QStringLiteral("en_US"));
+            detail->close();
+            ASSERT_TRUE(ui->waitFor([&] { return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr; }));
+        }
+    }
+}
