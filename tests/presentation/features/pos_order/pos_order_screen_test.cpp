@@ -798,9 +798,10 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
         const char* panel;
         QStringList keys;
     };
-    // hist-1 waiting, hist-2 processing, hist-3 completed, hist-7 refunded, hist-9 canceled.
+    // hist-1 waiting, hist-2 processing (its simple lines cannot be cancelled), hist-3 completed,
+    // hist-7 refunded, hist-9 canceled.
     const std::vector<Case> cases = {{"hist-1", "waiting", {"print", "reject", "confirm"}},
-                                     {"hist-2", "serving", {"print", "pay", "split", "edit", "cancel"}},
+                                     {"hist-2", "serving", {"print", "pay", "split", "edit"}},
                                      {"hist-3", "completed", {"print", "refund"}},
                                      {"hist-7", "refunded", {"print"}},
                                      {"hist-9", "reason", {}}};

@@ -30,6 +30,7 @@ struct RefundRes;
 class RefundViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
     Q_MOC_INCLUDE("presentation/features/pos_order/detail/pos_order_detail_view_model.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
     Q_PROPERTY(PosOrderDetailViewModel* detail READ detail WRITE setDetail NOTIFY changed)
