@@ -54,7 +54,12 @@ RefundViewModel::RefundViewModel(QObject* parent)
 RefundViewModel::RefundViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> settings, QObject* parent)
     : QObject(parent), user_(std::move(user)), settings_(std::move(settings)) {}
 
-RefundViewModel::~RefundViewModel() { sub_.cancel(); }
+RefundViewModel::~RefundViewModel() {
+    sub_.cancel();
+    // Steps that go with their screen take the approval with them too.
+    if (!pages_.isEmpty())
+        if (auto b = bloc(); b && !b->isClosed()) b->add(ClearRefundEvent{});
+}
 
 void RefundViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
