@@ -66,5 +66,5 @@ Item {
         vm: detail
         small: true
     }
-    PosOrderActionHost { anchors.fill: parent; detail: detail }
+    PosOrderActionHost { anchors.fill: parent; detail: screen.model }
 }

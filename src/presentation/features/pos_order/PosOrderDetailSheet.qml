@@ -66,5 +66,5 @@ BaseBottomSheet {
             vm: detail
         }
     }
-    PosOrderActionHost { width: 0; height: 0; detail: detail }
+    PosOrderActionHost { width: 0; height: 0; detail: sheet.model }
 }

@@ -17,6 +17,7 @@ Item {
     signal cardAction(string orderId, string key)
 
     readonly property real pullDistance: 72
+    PosOrderDayHeadings { id: headings }
     readonly property PullRefreshController refresher: root.vm.refresher
 
     PosOrderShimmer {
@@ -84,18 +85,7 @@ Item {
 
         section.property: "dayTitle"
         section.criteria: ViewSection.FullString
-        section.delegate: Text {
-            required property string section
-            objectName: "dayHeading"
-            width: list.width
-            height: 40
-            verticalAlignment: Text.AlignVCenter
-            text: section
-            color: Theme.text
-            font.family: Theme.fontFamily
-            font.pixelSize: root.small ? Theme.titleMedium : Theme.titleSmall
-            font.weight: Font.DemiBold
-        }
+        section.delegate: headings.heading
         delegate: root.small ? smallCard : wideCard
         footer: LoadMoreFooter {
             objectName: "loadMoreFooter"

@@ -167,7 +167,7 @@ Item {
             }
             PosOrderList {
                 anchors { left: parent.left; right: parent.right; top: filters.bottom; bottom: parent.bottom; margins: 24; topMargin: 16; bottomMargin: 0 }
-                vm: vm
+                vm: screen.model
                 onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
                 onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
                 onTransactions: function (orderId) { screen.openTransactions(orderId) }
@@ -278,7 +278,7 @@ Item {
             PosOrderList {
                 anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 12 }
                 small: true
-                vm: vm
+                vm: screen.model
                 onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
                 onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
                 onTransactions: function (orderId) { screen.openTransactions(orderId) }
