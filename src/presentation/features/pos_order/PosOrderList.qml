@@ -17,7 +17,7 @@ Item {
     signal cardAction(string orderId, string key)
 
     readonly property real pullDistance: 72
-    PosOrderDayHeadings { id: headings }
+    PosOrderListParts { id: parts }
     readonly property PullRefreshController refresher: root.vm.refresher
 
     PosOrderShimmer {
@@ -85,15 +85,12 @@ Item {
 
         section.property: "dayTitle"
         section.criteria: ViewSection.FullString
-        section.delegate: headings.heading
+        section.delegate: parts.heading
         delegate: root.small ? smallCard : wideCard
-        footer: LoadMoreFooter {
-            objectName: "loadMoreFooter"
-            width: list.width
-            visible: root.refresher.footerStatus !== "noMore" && list.count > 0
-            height: visible ? 48 : 8
-            status: root.refresher.footerStatus
-        }
+        // What the footer shows.
+        readonly property string footerStatus: root.refresher.footerStatus
+        readonly property bool footerShown: root.refresher.footerStatus !== "noMore" && list.count > 0
+        footer: parts.footer
     }
 
     Component {
