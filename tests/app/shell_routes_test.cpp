@@ -89,7 +89,8 @@ TEST(ShellRoutes, SlidePages) {
     EXPECT_TRUE(route("/product", ProductDetailArgs{}).url.endsWith("ProductDetailPage.qml"));
     EXPECT_EQ(route("/product", ProductDetailArgs{}).transition, RouteTransition::slide);
     EXPECT_EQ(route("/posOrderDetail").transition, RouteTransition::slide);
-    EXPECT_EQ(route("/posOrderDetail", PosOrderDetailNestedArgs{"o", "t"}).pageKind, "placeholder");
+    EXPECT_EQ(route("/posOrderDetail", PosOrderDetailNestedArgs{"o", "t"}).pageKind, "posOrderDetail");
+    EXPECT_EQ(route("/posOrderDetail", PosOrderDetailNestedArgs{"o", "t"}).transition, RouteTransition::slide);
     // "/tableOrder" slides only on small devices and only with its argument.
     EXPECT_EQ(route("/tableOrder", TableOrderArgs{}, true).transition, RouteTransition::slide);
     EXPECT_EQ(route("/tableOrder", TableOrderArgs{}, false).transition, RouteTransition::standard);

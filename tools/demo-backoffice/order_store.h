@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace demo::orders {
 
@@ -90,10 +92,20 @@ inline void route(DemoServer& server, const char* method, const QString& path, B
 
 namespace demo::orders {
 
+// The server's names on an order, from the demo brand's employees (an unknown id keeps none).
+inline void nameServer(Json& order) {
+    static const std::map<std::string, std::pair<const char*, const char*>> kEmployees = {
+        {"user-manager", {"Lan", "Nguyễn"}}, {"user-cashier", {"Minh", "Trần"}}, {"user-kitchen", {"Hùng", "Phạm"}}};
+    const auto found = kEmployees.find(order.value("createdBy", std::string()));
+    order["employeeFirstName"] = found == kEmployees.end() ? Json() : Json(found->second.first);
+    order["employeeLastName"] = found == kEmployees.end() ? Json() : Json(found->second.second);
+}
+
 // A history to browse and refund: orders over the last four days (local to the shop's zone
 // offset `utcOffsetMinutes`), of every status, both service types and several payment mixes,
 // with a card tip and an earlier partial refund. Ids "hist-1"…; numbers follow the store's own.
-inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, const std::string& shopId) {
+inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, const std::string& shopId,
+                        bool everyStatus = false) {
     struct Line {
         const char* name;
         double price;
@@ -126,15 +138,24 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         {3, 15, "canceled", true, "user-cashier", {{"Cà phê sữa đá", 2900, 1}}, {}, 0},
         {3, 9, "completed", false, "user-manager", {{"Bánh mì", 3500, 1}}, {{"deduct", 3500, 0}}, 0},
     };
+    // The statuses the history above lacks, for screens that show one order of each.
+    const std::vector<Seed> rest = {
+        {0, 6, "confirm", true, "user-cashier", {{"Trà đào", 4500, 1}}, {}, 0},
+        {0, 5, "reject", true, "user-cashier", {{"Bánh mì", 3500, 1}}, {}, 0},
+        {0, 4, "recalled", false, "user-manager", {{"Cà phê sữa đá", 2900, 1}}, {}, 0},
+        {0, 3, "draft", false, "user-manager", {{"Bánh mì", 3500, 1}}, {}, 0},
+    };
+    const std::vector<Seed>& chosen = everyStatus ? rest : seeds;
     const QDateTime localNow = nowUtc.addSecs(qint64(utcOffsetMinutes) * 60);
     Json ids = Json::array();
     // A second seeding adds ten more ("hist-11"…) instead of replacing the first.
     const int round = s.value("historySeeds", 0);
-    s["historySeeds"] = round + 1;
+    if (!everyStatus) s["historySeeds"] = round + 1;
     int n = 0;
-    for (const auto& seed : seeds) {
+    for (const auto& seed : chosen) {
         ++n;
-        const std::string id = "hist-" + std::to_string(round * int(seeds.size()) + n);
+        const std::string id = everyStatus ? "state-" + std::string(seed.status)
+                                           : "hist-" + std::to_string(round * int(seeds.size()) + n);
         const QDate day = localNow.date().addDays(-seed.daysAgo);
         const QDateTime created =
             QDateTime(day, QTime(seed.hour, 0), Qt::UTC).addSecs(-qint64(utcOffsetMinutes) * 60);
@@ -149,7 +170,9 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         s["next"] = s.value("next", 1) + 1;
         order["createdAt"] = ss(created.toString(Qt::ISODateWithMs));
         order["createdBy"] = seed.createdBy;
+        nameServer(order);
         order["customerName"] = n % 2 ? Json("Nguyễn Lan") : Json();
+        order["customerPhone"] = n % 2 ? Json("5551234567") : Json();
         order["taxAmount"] = 0.0;
         order["extraFee"] = 0.0;
         order["discountAmount"] = 0.0;

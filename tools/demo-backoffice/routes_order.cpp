@@ -65,6 +65,23 @@ Reply boolAction(Json* order, const Request& req, const std::function<void(Json&
 }
 
 // The payments that can take a refund, with what is left on each.
+QString textOf(const Json& order, const char* key) {
+    const auto it = order.find(key);
+    if (it == order.end() || it->is_null()) return {};
+    return it->is_string() ? demo::qs(it->get<std::string>()) : demo::qs(it->dump());
+}
+
+// The history's search: a part of the customer's, table's or server's name, or the whole order
+// id, order number or ticket number.
+bool matchesSearch(const std::string& id, const Json& order, const QString& filter) {
+    const QString server = textOf(order, "employeeFirstName") + QLatin1Char(' ') + textOf(order, "employeeLastName");
+    for (const QString& text : {textOf(order, "customerName"), textOf(order, "tableName"), server})
+        if (text.contains(filter, Qt::CaseInsensitive)) return true;
+    // An order without a customer was found by a part of its id, as before.
+    if (textOf(order, "customerName").isEmpty() && demo::qs(id).contains(filter, Qt::CaseInsensitive)) return true;
+    return demo::qs(id) == filter || textOf(order, "incrementId") == filter || textOf(order, "ticketNumber") == filter;
+}
+
 Json refundable(const Json& order) {
     Json out = Json::array();
     for (const auto& t : order.value("orderTransactions", Json::array())) {
@@ -263,10 +280,7 @@ DEMO_ROUTES(orders) {
                 const QDateTime at = QDateTime::fromString(demo::qs(order.value("createdAt", "")), Qt::ISODateWithMs);
                 if (!at.isValid() || at < from || at >= to) continue;
             }
-            if (filter && !demo::qs(order.value("customerName", Json()).is_string() ? order["customerName"].get<std::string>() : id)
-                               .contains(*filter, Qt::CaseInsensitive) &&
-                demo::qs(id) != *filter && QString::number(order.value("incrementId", 0)) != *filter)
-                continue;
+            if (filter && !matchesSearch(id, order, *filter)) continue;
             all.push_back(order);
         }
         std::stable_sort(all.begin(), all.end(), [](const Json& a, const Json& b) {
@@ -277,12 +291,28 @@ DEMO_ROUTES(orders) {
         return demo::ok(Json{{"data", page}, {"total", all.size()}, {"pageSize", size}, {"pageIndex", index}});
     });
     // Test and demo control: seeds a shop with a browsable history
-    // {"shopId": "shop-hcm", "utcOffsetMinutes": 420}; answers the new orders' ids.
+    // {"shopId": "shop-hcm", "utcOffsetMinutes": 420}; answers the new orders' ids. With
+    // "everyStatus": true it adds one order of each status the history lacks ("state-confirm"…).
+    // Test control: the payment {"shopId", "orderId", "transactionId"} declines every later refund
+    // (a partial refund then answers its share as still to be refunded).
+    server.route("POST", "/__control/orders/decline-refund", [&server](const Request& req) {
+        const Json body = req.json();
+        Json& s = o::store(server, demo::qs(body.value("shopId", std::string("shop-hcm"))));
+        Json* order = o::find(s, body.value("orderId", std::string()));
+        if (!order) return o::orderNotFound(req);
+        for (auto& t : (*order)["orderTransactions"])
+            if (t.value("id", "") == body.value("transactionId", "")) {
+                t["declinesRefund"] = true;
+                return demo::ok(true);
+            }
+        return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No such payment"), req.path);
+    });
     server.route("POST", "/__control/orders/history", [&server](const Request& req) {
         const Json body = req.json();
         const std::string shopId = body.value("shopId", std::string("shop-hcm"));
         Json& s = o::store(server, demo::qs(shopId));
-        return demo::ok(o::seedHistory(s, QDateTime::currentDateTimeUtc(), body.value("utcOffsetMinutes", 0), shopId));
+        return demo::ok(o::seedHistory(s, QDateTime::currentDateTimeUtc(), body.value("utcOffsetMinutes", 0), shopId,
+                                       body.value("everyStatus", false)));
     });
     o::route(server, "GET", "/api/v1/kiosk/pos/order/:id", [](const Request& req, Json& s, const Session&) {
         Json* order = o::find(s, demo::ss(req.param("id")));
@@ -347,6 +377,7 @@ DEMO_ROUTES(orders) {
         Json* order = o::find(s, body.value("orderId", ""));
         if (!order) return o::orderNotFound(req);
         (*order)["createdBy"] = body.value("employeeId", Json());
+        o::nameServer(*order);
         return demo::ok(*order);
     });
     o::route(server, "GET", "/api/v2/kiosk/order-transactions", [](const Request& req, Json& s, const Session&) {
@@ -399,7 +430,10 @@ DEMO_ROUTES(orders) {
             if (total <= 0 || total > left + 0.001)
                 return demo::error(400, QStringLiteral("invalid_refund_amount"), QStringLiteral("The refund exceeds what is left"), req.path);
             Json paidList = Json::array();
+            Json remainList = Json::array();
+            double refundedNow = 0;
             if (cash) {
+                refundedNow = total;
                 paidList.push_back({{"amount", total}, {"paymentMethod", "cash"}, {"orderTransactionId", nullptr},
                                     {"payment", nullptr}, {"paymentType", nullptr}});
             } else {
@@ -413,15 +447,22 @@ DEMO_ROUTES(orders) {
                             if (amount > o::num(t, "amount") - o::num(t, "refundedAmount") + 0.001)
                                 return demo::error(400, QStringLiteral("invalid_refund_amount"),
                                                    QStringLiteral("The refund exceeds the payment"), req.path);
+                            // A card terminal that declines the refund: that share stays to be
+                            // refunded, the others go through.
+                            if (t.value("declinesRefund", false)) {
+                                remainList.push_back(paidEntry(t, amount));
+                                continue;
+                            }
                             t["refundedAmount"] = o::num(t, "refundedAmount") + amount;
                             paidList.push_back(paidEntry(t, amount));
+                            refundedNow += amount;
                         }
             }
             for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array()))
                 for (auto& item : (*order)["orderItems"])
                     if (item.value("id", "") == line.value("id", "")) item["qtyRefunded"] = o::num(item, "qtyRefunded") + 1;
-            finishRefund(*order, total);
-            return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
+            if (refundedNow > 0) finishRefund(*order, refundedNow);
+            return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };
     };
     o::route(server, "PUT", "/api/v2/kiosk/orders/refund-items", partialRefund(false));

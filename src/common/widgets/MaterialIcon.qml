@@ -25,7 +25,7 @@ Item {
         "menu": 0xe5d2, "menu_book": 0xea19, "public": 0xe80b, "remove": 0xe15b, "restaurant": 0xe56c,
         "search": 0xe8b6, "shopping_cart": 0xe8cc, "switch_account": 0xe9ed, "table_restaurant": 0xeac6,
         "confirmation_number": 0xe638, "description": 0xe873, "edit": 0xe3c9, "event_seat": 0xe903,
-        "expand_more": 0xe5cf, "people": 0xe7fb, "person_add": 0xe7fe,
+        "expand_more": 0xe5cf, "people": 0xe7fb, "person_add": 0xe7fe, "calendar_today": 0xe935,
         "undo": 0xe166
     })
     implicitWidth: size

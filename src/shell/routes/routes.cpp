@@ -125,11 +125,6 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
         if (!a) return errorPage(n);
         return placeholder(n, {{QStringLiteral("order"), a->order}, {QStringLiteral("mobileLayout"), small}});
     }
-    if (n == QLatin1String("/posOrder")) {
-        const auto* a = routeArg<PosOrderArgs>(s.arguments);
-        if (!a) return errorPage(n);
-        return placeholder(n, {{QStringLiteral("isOnlineOrder"), a->isOnlineOrder}});
-    }
     if (n == QLatin1String("/cart")) {
         const auto* a = routeArg<CartArgs>(s.arguments);
         return placeholder(n, {{QStringLiteral("isGiftCardCart"), a ? a->isGiftCardCart : false},

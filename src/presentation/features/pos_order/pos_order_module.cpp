@@ -11,13 +11,15 @@
 #include "presentation/features/pos_order/detail/deduct_charge_memory.h"
 #include "presentation/features/pos_order/detail/order_history_printer.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
+#include "presentation/features/pos_order/change_owner/change_owner_bloc.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_interactor.h"
+#include "shell/routes/route_args.h"
 #include "shell/routes/route_registry.h"
 
 namespace pos::pos_order_feature {
 
-void registerModule(RouteRegistry&) {
+void registerModule(RouteRegistry& routes) {
     auto& l = getIt();
     if (!l.isRegistered<PosOrderInteractor>()) {
         l.registerFactory<PosOrderInteractor>([&l]() -> std::shared_ptr<PosOrderInteractor> {
@@ -44,6 +46,26 @@ void registerModule(RouteRegistry&) {
                                                         l.get<DeductChargeMemory>());
         });
     }
+    if (!l.isRegistered<ChangeOwnerBloc>())
+        l.registerFactory<ChangeOwnerBloc>([&l] { return std::make_shared<ChangeOwnerBloc>(l.get<PosOrderInteractor>()); });
+
+    routes.add(QStringLiteral("/posOrder"), [](const RouteSettings& s, const RouteEnvironment&) {
+        const auto* a = routeArg<PosOrderArgs>(s.arguments);
+        if (!a) return Routes::errorPage(s.name);
+        return RoutePage{s.name, QStringLiteral("posOrder"),
+                         Routes::qmlUrl(QStringLiteral("PosOrderScreen.qml"), QString::fromLatin1(kModule)),
+                         {{QStringLiteral("isOnlineOrder"), a->isOnlineOrder}},
+                         RouteTransition::standard};
+    });
+    // Small devices: the detail slides up with a detail holder of its own.
+    routes.add(QStringLiteral("/posOrderDetail"), [](const RouteSettings& s, const RouteEnvironment&) {
+        const auto* a = routeArg<PosOrderDetailNestedArgs>(s.arguments);
+        if (!a) return Routes::errorPage(s.name, RouteTransition::slide);
+        return RoutePage{s.name, QStringLiteral("posOrderDetail"),
+                         Routes::qmlUrl(QStringLiteral("PosOrderDetailScreen.qml"), QString::fromLatin1(kModule)),
+                         {{QStringLiteral("orderId"), a->orderId}, {QStringLiteral("title"), a->title}},
+                         RouteTransition::slide};
+    });
 }
 
 }  // namespace pos::pos_order_feature

@@ -104,6 +104,9 @@ public:
     std::vector<CorvaskMessRequest> messages;
     std::vector<PaymentRequest> payments;
     Operation<BaseResponse<PlaceOrderRes>> paymentReplies;
+    std::vector<TransferOrderRequest> transferRequests;
+    Operation<BaseResponse<json::Json>> transfers;
+    Operation<BaseListResponse<ShiftEmployee>> employees;
 
     QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> getPosOrders(PosOrderPageQuery q) override {
         pageQueries.push_back(q);
@@ -162,8 +165,11 @@ public:
         payments.push_back(r);
         return paymentReplies.play();
     }
-    QCoro::Task<BaseResponse<json::Json>> transferOrder(TransferOrderRequest) override { co_return BaseResponse<json::Json>{}; }
-    QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() override { co_return BaseListResponse<ShiftEmployee>{}; }
+    QCoro::Task<BaseResponse<json::Json>> transferOrder(TransferOrderRequest r) override {
+        transferRequests.push_back(r);
+        return transfers.play();
+    }
+    QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() override { return employees.play(); }
 };
 
 // The payment side of the quick cash payment: the full order and the payment call.

@@ -2,6 +2,7 @@
 // the payments, the checks and error texts, the bodies sent (ingredient returns, shares, cash),
 // printing, and a refund whose outcome is unknown.
 #include "pos_order_detail_test_support.h"
+#include "refund_test_support.h"
 #include "presentation/features/pos_order/detail/refund_plan.h"
 
 #include <QSet>
@@ -13,47 +14,6 @@ using namespace pos::test;
 namespace {
 
 namespace X = PosOrderDetailStateExt;
-
-ItemToRefund entry(const char* id, RefundItemEnum type, double price) {
-    ItemToRefund i;
-    i.id = QString::fromLatin1(id);
-    i.name = QString::fromLatin1(id);
-    i.type = type;
-    i.refundPrice = price;
-    return i;
-}
-
-TransactionToRefund payment(const char* id, double amount, PaymentMethodTypeEnum method = PaymentMethodTypeEnum::credit,
-                            double tip = 0) {
-    TransactionToRefund t;
-    t.id = QString::fromLatin1(id);
-    t.amount = amount;
-    t.paymentMethod = method;
-    t.tip = tip;
-    return t;
-}
-
-BaseResponse<ItemToToRefundRes> entries(std::vector<ItemToRefund> items, RefundTypeEnum type = RefundTypeEnum::item) {
-    ItemToToRefundRes r;
-    r.items = std::move(items);
-    r.type = type;
-    return okReply(r);
-}
-
-BaseResponse<TransactionRefundRes> payments(std::vector<TransactionToRefund> list, double remain, bool onlyCash = false) {
-    TransactionRefundRes r;
-    r.data = std::move(list);
-    r.remainAmount = remain;
-    r.isAcceptCash = onlyCash;
-    return okReply(r);
-}
-
-BaseResponse<RefundRes> refunded(std::vector<QString> credit = {}) {
-    RefundRes r;
-    r.result = true;
-    r.creditTransactions = std::move(credit);
-    return okReply(r);
-}
 
 // A bundle unit whose two linked products return to stock.
 ItemToRefund bundleUnit(double qtyA, double qtyB) {

@@ -149,6 +149,13 @@ PosOrderDetailBloc::PosOrderDetailBloc(std::shared_ptr<PosOrderInteractor> inter
         if (X::canRefundAllCash(s) && !s.isOnlyAcceptCash) emit(s.copyWith({.isRequestAcceptCash = e.isRequestAcceptCash}));
         co_return;
     });
+    on<ClearRefundEvent>(
+        [](ClearRefundEvent, Emit emit) -> QCoro::Task<> {
+            const PosOrderDetailState& s = emit.state();
+            emit(PosOrderDetailState::fresh(s.status, s.order));
+            co_return;
+        },
+        P::sequential());
     on<RefundEvent>([this](RefundEvent e, Emit emit) { return refund(std::move(e), emit); });
     on<RefundOrderEvent>([this](RefundOrderEvent e, Emit emit) { return refundOrder(std::move(e), emit); });
     on<RefundItemEvent>([this](RefundItemEvent e, Emit emit) { return refundItems(std::move(e), emit); });

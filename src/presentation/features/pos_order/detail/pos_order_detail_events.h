@@ -90,6 +90,8 @@ struct ResetRefundTransactionEvent {};
 struct ToggleRefundCashEvent {
     bool isRequestAcceptCash = false;
 };
+// The refund sheet or pages closed: the refund choices and the approving manager go with them.
+struct ClearRefundEvent {};
 struct RefundEvent {
     QString reason;
     RefundCallback callback;

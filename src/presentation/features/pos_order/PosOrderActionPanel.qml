@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// The action panel at the foot of the order detail: the buttons of the order's status in their
+// rows (a disabled one keeps its place in grey), or the reason of a canceled or recalled order.
+Rectangle {
+    id: root
+    required property PosOrderDetailViewModel vm
+    property bool small: false
+    objectName: "orderActionPanel"
+    visible: root.vm.hasOrder && (root.vm.buttons.length > 0 || root.vm.reasonText.length > 0)
+    implicitHeight: visible ? content.implicitHeight + 24 : (root.small ? 8 : 0)
+    color: "white"
+
+    function faceOf(look, enabled) {
+        if (!enabled) return "#E9EAEC"
+        if (look === "danger") return "#FDEFE9"
+        if (look === "primary") return "#FB7331"
+        if (look === "soft") return "#FFF2EB"
+        return "#F4F5F5"
+    }
+    function inkOf(look, enabled) {
+        if (!enabled) return "#A7ADB2"
+        if (look === "danger") return "#EE6227"
+        if (look === "primary") return "white"
+        if (look === "soft") return "#FB7331"
+        return "#22313F"
+    }
+
+    Column {
+        id: content
+        x: 16; y: 12
+        width: root.width - 32
+        spacing: 8
+        Rectangle {
+            objectName: "reasonBox"
+            visible: root.vm.reasonText.length > 0
+            width: parent.width
+            height: 120
+            radius: 8
+            border.width: 1
+            border.color: "#E9EAEC"
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 12
+                contentHeight: reason.implicitHeight
+                clip: true
+                Text { id: reason; width: parent.width; wrapMode: Text.Wrap; text: root.vm.reasonText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+            }
+        }
+        Repeater {
+            model: [0, 1]
+            Row {
+                id: buttonRow
+                required property int modelData
+                readonly property var rowButtons: root.vm.buttons.filter(function (b) { return b.row === buttonRow.modelData })
+                visible: buttonRow.rowButtons.length > 0
+                width: content.width
+                spacing: 8
+                Repeater {
+                    model: buttonRow.rowButtons
+                    Rectangle {
+                        id: button
+                        required property var modelData
+                        objectName: "action_" + button.modelData.key
+                        width: (buttonRow.width - 8 * (buttonRow.rowButtons.length - 1)) / buttonRow.rowButtons.length
+                        height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                        radius: 12
+                        color: root.faceOf(button.modelData.look, button.modelData.enabled)
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            MaterialIcon {
+                                visible: button.modelData.key === "print"
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "print"; size: 20
+                                color: label.color
+                            }
+                            Text {
+                                id: label
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, button.width - 48)
+                                elide: Text.ElideRight
+                                text: button.modelData.label
+                                color: button.modelData.key === "print" && button.modelData.label.indexOf("(") >= 0
+                                       ? "#FB7331" : root.inkOf(button.modelData.look, button.modelData.enabled)
+                                font.family: Theme.fontFamily
+                                font.pixelSize: root.small ? Theme.bodyLarge : Theme.titleSmall
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: button.modelData.enabled
+                            onClicked: root.vm.act(button.modelData.key)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shell
+import Pos.Widgets
+
+// The compact action buttons of an order card: print (an icon), then the status's actions in
+// their colours; a disabled one keeps its place in grey. On small devices they share the width.
+Row {
+    id: root
+    property var actions: []   // {key, label, enabled, look}
+    property bool small: false
+    signal picked(string key)
+    objectName: "cardActions"
+    spacing: 8
+    function faceOf(look, enabled) {
+        if (!enabled) return "#E9EAEC"
+        if (look === "cardRed") return "#EE6227"
+        if (look === "cardOrange") return "#FB7331"
+        if (look === "cardBlue") return "#2DAFF9"
+        if (look === "cardGreen") return "#48C70C"
+        return "#F4F5F5"
+    }
+    Repeater {
+        model: root.actions
+        Rectangle {
+            id: button
+            required property var modelData
+            objectName: "cardAction_" + button.modelData.key
+            readonly property bool iconOnly: button.modelData.label.length === 0
+            width: root.small ? (root.width - root.spacing * (root.actions.length - 1)) / Math.max(1, root.actions.length)
+                              : (button.iconOnly ? 44 : label.implicitWidth + 28)
+            height: 44
+            radius: 10
+            color: root.faceOf(button.modelData.look, button.modelData.enabled)
+            MaterialIcon {
+                visible: button.iconOnly
+                anchors.centerIn: parent
+                name: "print"
+                size: 20
+                color: button.modelData.enabled ? "#22313F" : "#A7ADB2"
+            }
+            Text {
+                id: label
+                visible: !button.iconOnly
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, button.width - 8)
+                elide: Text.ElideRight
+                text: button.modelData.label
+                color: button.modelData.enabled ? "white" : "#A7ADB2"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.labelLarge
+                font.weight: Font.DemiBold
+            }
+            MouseArea { anchors.fill: parent; enabled: button.modelData.enabled; onClicked: root.picked(button.modelData.key) }
+        }
+    }
+}

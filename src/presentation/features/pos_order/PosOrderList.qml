@@ -1,0 +1,118 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// The history list of both layouts: one flat list of order cards under day headings, pull down
+// to refresh, pull up (or scroll to the end) for the next page; the placeholder while the first
+// page loads and the empty picture when nothing is listed.
+Item {
+    id: root
+    required property PosOrderViewModel vm
+    property bool small: false
+    signal changeOwner(string orderId)
+    signal transactions(string orderId)
+    signal cardAction(string orderId, string key)
+
+    readonly property real pullDistance: 72
+    PosOrderListParts { id: parts }
+    readonly property PullRefreshController refresher: root.vm.refresher
+
+    PosOrderShimmer {
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: root.vm.loading
+        small: root.small
+    }
+    MaterialIcon {
+        objectName: "posOrderEmpty"
+        anchors.centerIn: parent
+        visible: root.vm.showEmpty
+        size: 146
+        name: "receipt_long"
+        color: "#D3D6D9"
+    }
+
+    // The pull-down mark above the list.
+    Item {
+        id: pullMark
+        objectName: "pullMark"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        width: parent.width
+        height: 32
+        visible: list.visible && (list.pulledDown > 8 || root.refresher.headerStatus === "refreshing" || markTimer.running)
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: root.refresher.headerStatus !== "completed"
+            KitSpinner { width: 16; height: 16; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.refresher.headerStatus === "failed" ? S.loadFail : S.loadMore
+                color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            }
+        }
+        RefreshCompleteWidget { anchors.centerIn: parent; visible: root.refresher.headerStatus === "completed" }
+    }
+    Timer { id: markTimer; interval: 1000 }
+    Connections {
+        target: root.refresher
+        function onChanged() {
+            if (root.refresher.headerStatus === "completed" || root.refresher.headerStatus === "failed") markTimer.restart()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "posOrderList"
+        anchors.fill: parent
+        visible: !root.vm.loading && !root.vm.showEmpty
+        model: root.vm.orders
+        reuseItems: true
+        cacheBuffer: 1000
+        spacing: 8
+        clip: true
+        boundsBehavior: Flickable.DragOverBounds
+        readonly property real pulledDown: Math.max(0, list.originY - list.contentY)
+        readonly property real pulledUp: Math.max(0, list.contentY + list.height - list.originY - list.contentHeight)
+        onDragEnded: {
+            if (list.pulledDown > root.pullDistance) root.vm.pullDown()
+            else if (list.pulledUp > root.pullDistance && list.contentHeight > 0) root.vm.pullUp()
+        }
+        onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) root.vm.pullUp()
+
+        section.property: "dayTitle"
+        section.criteria: ViewSection.FullString
+        section.delegate: parts.heading
+        delegate: root.small ? smallCard : wideCard
+        // What the footer shows.
+        readonly property string footerStatus: root.refresher.footerStatus
+        readonly property bool footerShown: root.refresher.footerStatus !== "noMore" && list.count > 0
+        footer: parts.footer
+    }
+
+    Component {
+        id: wideCard
+        PosOrderCard {
+            width: list.width
+            height: implicitHeight
+            onOpen: function (orderId) { root.vm.openDetail(orderId) }
+            onChangeOwner: function (orderId) { root.changeOwner(orderId) }
+            onTransactions: function (orderId) { root.transactions(orderId) }
+            onAction: function (orderId, key) { root.cardAction(orderId, key) }
+        }
+    }
+    Component {
+        id: smallCard
+        PosOrderCardSmall {
+            width: list.width
+            height: implicitHeight
+            onOpen: function (orderId) { root.vm.openDetail(orderId) }
+            onChangeOwner: function (orderId) { root.changeOwner(orderId) }
+            onTransactions: function (orderId) { root.transactions(orderId) }
+            onAction: function (orderId, key) { root.cardAction(orderId, key) }
+        }
+    }
+}

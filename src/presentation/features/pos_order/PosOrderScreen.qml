@@ -1,0 +1,290 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// "/posOrder": the shop's orders by day under the filters, on tablets and desktops (status tabs
+// in the app bar, type, search and date above the list) and on small devices (everything in one
+// header above the list).
+Item {
+    id: screen
+    objectName: "posOrderScreen"
+    property string routeName: "/posOrder"
+    property bool isOnlineOrder: false
+    readonly property PosOrderViewModel model: vm
+    readonly property bool small: AppHandler.isSmallDevice
+
+    PosOrderViewModel {
+        id: vm
+        toasts: Toasts
+        isOnlineOrder: screen.isOnlineOrder
+        smallDevice: screen.small
+    }
+    Component.onCompleted: Qt.callLater(vm.start)
+    // The cards' action buttons run on the list's detail holder.
+    PosOrderDetailViewModel {
+        id: cardActions
+        toasts: Toasts
+        history: vm
+        cardMode: true
+        smallDevice: screen.small
+    }
+
+    function openChangeOwner(orderId) {
+        const record = vm.orderRecord(orderId)
+        if (record === undefined) return
+        const s = changeOwnerComponent.createObject(screen, { order: record })
+        s.finished.connect(function (result) { vm.sheetClosed(result); s.destroy() })
+        s.show()
+    }
+    function openDatePicker() {
+        datePicker.openAt(vm.pickerInitialDate())
+    }
+
+    Component { id: changeOwnerComponent; ChangeOwnerSheet {} }
+    Component { id: detailComponent; PosOrderDetailSheet {} }
+    Component { id: transactionsComponent; TransactionListSheet {} }
+    function openTransactions(orderId) {
+        const s = transactionsComponent.createObject(screen, { history: vm, orderId: orderId })
+        s.finished.connect(function () { s.destroy() })
+        s.show()
+    }
+    Connections {
+        target: vm
+        function onOpenDetailSheet(orderId, orderNo) {
+            const s = detailComponent.createObject(screen, { history: vm, orderId: orderId, orderNo: orderNo })
+            s.finished.connect(function (result) { vm.detailSheetClosed(orderId, result); s.destroy() })
+            s.show()
+        }
+    }
+    CustomDatePicker {
+        id: datePicker
+        objectName: "posOrderDatePicker"
+        onFinished: function (result) { if (result !== undefined && result !== null) vm.pickDate(result) }
+    }
+
+    Rectangle { anchors.fill: parent; color: "#F4F5F5" }
+    // Taps outside a text field put the keyboard away.
+    MouseArea { anchors.fill: parent; onPressed: function (mouse) { screen.forceActiveFocus(); mouse.accepted = false } }
+
+    ComponentSlot {
+        anchors.fill: parent
+        fillWidth: true
+        fillHeight: true
+        sourceComponent: screen.small ? smallLayout : wideLayout
+    }
+
+    Component {
+        id: refreshIcon
+        MaterialIcon {
+            name: "refresh"
+            size: 22
+            color: Theme.text
+            RotationAnimator on rotation {
+                running: vm.refreshing
+                from: 0; to: 360; duration: 300
+                loops: Animation.Infinite
+            }
+        }
+    }
+
+    Component {
+        id: wideLayout
+        Item {
+            TabletAppBar {
+                id: bar
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                title: S.posOrders
+                onBack: RootNavigator.popPage()
+                trailing: Component {
+                    Row {
+                        spacing: 12
+                        height: 48
+                        PosOrderMyOrderToggle {
+                            visible: vm.showMyOrders
+                            anchors.verticalCenter: parent.verticalCenter
+                            initialIndex: vm.myOrderIndex
+                            onChanged: function (index) { vm.setMyOrder(index) }
+                        }
+                        PosOrderStatusTabs {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, screen.width - 560 - (vm.showMyOrders ? 240 : 0))
+                            enabled: !vm.loading
+                            tabs: vm.statusTabs
+                            onPicked: function (key) { vm.selectStatus(key) }
+                        }
+                        Rectangle {
+                            objectName: "refreshButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: refreshRow.implicitWidth + 32
+                            height: 48
+                            radius: 12
+                            color: "white"
+                            border.width: 1
+                            border.color: "#E9EAEC"
+                            Row {
+                                id: refreshRow
+                                anchors.centerIn: parent
+                                spacing: 8
+                                ComponentSlot { sourceComponent: refreshIcon; anchors.verticalCenter: parent.verticalCenter }
+                                Text { anchors.verticalCenter: parent.verticalCenter; text: S.refresh; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
+                            }
+                            MouseArea { anchors.fill: parent; onClicked: vm.refreshButton() }
+                        }
+                    }
+                }
+            }
+            Row {
+                id: filters
+                objectName: "posOrderFilters"
+                anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 24; topMargin: 16 }
+                height: AppConstants.kIconButtonSize
+                spacing: 16
+                enabled: !vm.loading
+                PosOrderTypeToggle {
+                    id: typeToggle
+                    types: vm.types
+                    onPicked: function (key) { vm.selectType(key) }
+                }
+                CustomTextFormField {
+                    objectName: "posOrderSearch"
+                    width: filters.width - typeToggle.width - dateFilter.width - 32
+                    height: parent.height
+                    border.width: 0
+                    radius: 10
+                    hintText: S.searchPosOrderHint
+                    searchIcon: true
+                    onChanged: function (text) { vm.searchWide(text) }
+                }
+                PosOrderDateFilter {
+                    id: dateFilter
+                    text: vm.dateText
+                    hasDate: vm.hasDate
+                    onPick: screen.openDatePicker()
+                    onClear: vm.clearDate()
+                }
+            }
+            PosOrderList {
+                anchors { left: parent.left; right: parent.right; top: filters.bottom; bottom: parent.bottom; margins: 24; topMargin: 16; bottomMargin: 0 }
+                vm: screen.model
+                onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
+                onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
+                onTransactions: function (orderId) { screen.openTransactions(orderId) }
+            }
+        }
+    }
+
+    Component {
+        id: smallLayout
+        Item {
+            MainAppBar {
+                id: bar
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 60
+                title: S.posOrders
+                onBack: RootNavigator.popPage()
+                trailing: Component {
+                    Rectangle {
+                        objectName: "refreshButton"
+                        width: 40; height: 40; radius: 10
+                        color: "#F4F5F5"
+                        ComponentSlot { anchors.centerIn: parent; sourceComponent: refreshIcon }
+                        MouseArea { anchors.fill: parent; onClicked: vm.refreshButton() }
+                    }
+                }
+            }
+            Rectangle {
+                id: header
+                anchors { left: parent.left; right: parent.right; top: bar.bottom }
+                height: headerColumn.implicitHeight + 16
+                color: "white"
+                Column {
+                    id: headerColumn
+                    objectName: "posOrderFilters"
+                    x: 12; y: 4
+                    width: parent.width - 24
+                    spacing: 8
+                    enabled: !vm.loading
+                    Item {
+                        id: searchRow
+                        width: parent.width
+                        height: AppConstants.kIconButtonSmallSize
+                        property int flex: 50
+                        readonly property bool dateShown: searchRow.flex > 35
+                        Behavior on flex { NumberAnimation { duration: 400 } }
+                        PosOrderDateFilter {
+                            id: smallDate
+                            small: true
+                            visible: searchRow.dateShown
+                            width: (searchRow.width - 8) * searchRow.flex / (searchRow.flex + 50)
+                            height: parent.height
+                            text: vm.dateText
+                            hasDate: vm.hasDate
+                            onPick: screen.openDatePicker()
+                            onClear: vm.clearDate()
+                        }
+                        Rectangle {
+                            anchors.right: parent.right
+                            width: searchRow.dateShown ? searchRow.width - smallDate.width - 8 : searchRow.width
+                            height: parent.height
+                            radius: 10
+                            color: "#F4F5F5"
+                            MaterialIcon { id: searchMark; x: 10; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 18; color: "#7A838C" }
+                            TextInput {
+                                id: smallSearch
+                                objectName: "posOrderSearch"
+                                anchors { left: searchMark.right; right: parent.right; leftMargin: 8; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                                clip: true
+                                color: Theme.text
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.bodyMedium
+                                inputMethodHints: Qt.ImhNoPredictiveText
+                                EnterKey.type: Qt.EnterKeySearch
+                                onTextEdited: vm.searchSmall(text)
+                                onActiveFocusChanged: searchRow.flex = activeFocus ? 0 : 50
+                                Text {
+                                    anchors.fill: parent
+                                    visible: smallSearch.text.length === 0
+                                    text: S.searchProductHint
+                                    color: Theme.hint
+                                    elide: Text.ElideRight
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.bodyMedium
+                                }
+                            }
+                        }
+                    }
+                    PosOrderTypeToggle {
+                        width: parent.width
+                        small: true
+                        types: vm.types
+                        onPicked: function (key) { vm.selectType(key) }
+                    }
+                    PosOrderMyOrderToggle {
+                        visible: vm.showMyOrders
+                        small: true
+                        initialIndex: vm.myOrderIndex
+                        onChanged: function (index) { vm.setMyOrder(index) }
+                    }
+                    PosOrderStatusTabs {
+                        width: parent.width
+                        small: true
+                        tabs: vm.statusTabs
+                        onPicked: function (key) { vm.selectStatus(key) }
+                    }
+                }
+            }
+            PosOrderList {
+                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; margins: 12 }
+                small: true
+                vm: screen.model
+                onChangeOwner: function (orderId) { screen.openChangeOwner(orderId) }
+                onCardAction: function (orderId, key) { cardActions.actOn(orderId, key) }
+                onTransactions: function (orderId) { screen.openTransactions(orderId) }
+            }
+        }
+    }
+    // A card's refund, recall and cancel: the refund pages come over the whole list.
+    PosOrderActionHost { objectName: "cardActionHost"; anchors.fill: parent; detail: cardActions }
+}

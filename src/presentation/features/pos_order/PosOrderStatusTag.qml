@@ -1,0 +1,29 @@
+import QtQuick
+import Pos.Shell
+
+// The status of an order with its total, in the status's colours.
+Rectangle {
+    id: tag
+    property string label
+    property string totalText
+    property color face: "#F4F5F5"
+    property color ink: "#22313F"
+    property bool compact: true
+    objectName: "statusTag"
+    implicitWidth: tagText.implicitWidth + (compact ? 16 : 24)
+    implicitHeight: compact ? 28 : 40
+    radius: 8
+    color: tag.face
+    Text {
+        id: tagText
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, tag.width - 8)
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        text: tag.label.length > 0 ? tag.label + "  " + tag.totalText : tag.totalText
+        color: tag.ink
+        font.family: Theme.fontFamily
+        font.pixelSize: tag.compact ? Theme.labelMedium : Theme.bodyMedium
+        font.weight: Font.Medium
+    }
+}

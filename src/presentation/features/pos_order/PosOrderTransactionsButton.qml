@@ -1,0 +1,16 @@
+import QtQuick
+import Pos.Widgets
+
+// Opens an order's transactions: green when the order has a tip, dark otherwise.
+Rectangle {
+    id: button
+    property bool hasTip: false
+    signal tapped()
+    objectName: "transactionsButton"
+    implicitWidth: 48
+    implicitHeight: 48
+    radius: 12
+    color: button.hasTip ? "#48C70C" : "#22313F"
+    MaterialIcon { anchors.centerIn: parent; name: "receipt_long"; size: 22; color: "white" }
+    MouseArea { anchors.fill: parent; onClicked: button.tapped() }
+}

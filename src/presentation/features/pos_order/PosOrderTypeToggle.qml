@@ -1,0 +1,48 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shell
+
+// The service type: All, Dine in, To go, each in its own colours; the selected one is outlined.
+Rectangle {
+    id: root
+    property var types: []    // {key, title, selected, face, strong}
+    property bool small: false
+    signal picked(string key)
+    objectName: "typeToggle"
+    implicitWidth: row.implicitWidth + 8
+    implicitHeight: root.small ? 40 : AppConstants.kIconButtonSize
+    radius: 10
+    color: "white"
+    Row {
+        id: row
+        anchors.centerIn: parent
+        height: parent.height - 8
+        spacing: 4
+        Repeater {
+            model: root.types
+            Rectangle {
+                id: item
+                required property var modelData
+                objectName: "type_" + item.modelData.key
+                height: row.height
+                width: (root.small ? (root.width - 16) / 3 : label.implicitWidth + 32)
+                radius: 8
+                color: item.modelData.face
+                border.width: 1
+                border.color: item.modelData.selected ? item.modelData.strong : item.modelData.face
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, item.width - 8)
+                    elide: Text.ElideRight
+                    text: item.modelData.title
+                    color: item.modelData.strong
+                    font.family: Theme.fontFamily
+                    font.pixelSize: root.small ? Theme.labelMedium : Theme.labelLarge
+                    font.weight: Font.Medium
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.picked(item.modelData.key) }
+            }
+        }
+    }
+}

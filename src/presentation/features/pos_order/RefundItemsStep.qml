@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// What goes back: the order's entries (with "Refund all items" and the stock return of tracked
+// lines), or an amount never above what can still be refunded. Confirm moves on to the payments.
+Item {
+    id: root
+    required property RefundViewModel vm
+    property real pad: 24
+    readonly property bool small: root.vm.smallDevice
+
+    Row {
+        id: tabs
+        objectName: "refundTabs"
+        x: root.pad
+        width: root.width - 2 * root.pad
+        spacing: root.small ? 16 : 24
+        Repeater {
+            model: root.vm.tabs
+            Rectangle {
+                id: tab
+                required property var modelData
+                objectName: "refundTab_" + tab.modelData.key
+                width: (tabs.width - tabs.spacing * (root.vm.tabs.length - 1)) / Math.max(1, root.vm.tabs.length)
+                height: root.small ? 64 : 80
+                radius: 8
+                color: tab.modelData.selected ? "#22313F" : "#F4F5F5"
+                Text {
+                    anchors.centerIn: parent
+                    text: tab.modelData.title
+                    color: tab.modelData.selected ? "white" : Theme.text
+                    font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.vm.selectType(tab.modelData.key) }
+            }
+        }
+    }
+
+    Flickable {
+        id: itemsList
+        objectName: "refundItems"
+        visible: root.vm.refundType === "item"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: confirm.top; topMargin: 16; bottomMargin: 16 }
+        contentHeight: itemsColumn.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: itemsColumn
+            x: root.pad
+            width: root.width - 2 * root.pad
+            spacing: 12
+            Rectangle {
+                objectName: "refundAllItems"
+                width: parent.width
+                height: root.small ? 112 : 128
+                radius: 12
+                color: "#F4F5F5"
+                MouseArea { anchors.fill: parent; onClicked: root.vm.toggleAll() }
+                Row {
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    CheckBoxWidget { anchors.verticalCenter: parent.verticalCenter; value: root.vm.allSelected; onChanged: root.vm.toggleAll() }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: S.selectAllItems; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
+                }
+            }
+            Repeater {
+                model: root.vm.items
+                Rectangle {
+                    id: entry
+                    required property var modelData
+                    objectName: "refundItem_" + entry.modelData.uuid
+                    width: itemsColumn.width
+                    height: root.small ? 112 : 128
+                    radius: 12
+                    color: "#F4F5F5"
+                    opacity: entry.modelData.locked ? 0.5 : 1
+                    MouseArea { anchors.fill: parent; enabled: !entry.modelData.locked; onClicked: root.vm.toggleItem(entry.modelData.uuid) }
+                    CheckBoxWidget {
+                        id: tick
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        enabled: !entry.modelData.locked
+                        value: entry.modelData.selected
+                        onChanged: root.vm.toggleItem(entry.modelData.uuid)
+                    }
+                    Column {
+                        anchors { left: tick.right; leftMargin: 12; right: stock.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                        spacing: 4
+                        Text { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: entry.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
+                        Text { text: entry.modelData.priceText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                    }
+                    Row {
+                        id: stock
+                        objectName: "returnStock"
+                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                        spacing: 8
+                        visible: entry.modelData.showStock
+                        width: stock.visible ? stock.implicitWidth : 0
+                        Text { anchors.verticalCenter: parent.verticalCenter; text: S.returnStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                        SwitchWidget {
+                            anchors.verticalCenter: parent.verticalCenter
+                            enabled: !entry.modelData.locked
+                            value: entry.modelData.stock
+                            onChanged: function (on) { root.vm.setStock(entry.modelData.uuid, on) }
+                        }
+                    }
+                }
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: S.refundItemDescription
+                color: "#7A838C"
+                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            }
+        }
+    }
+
+    Column {
+        objectName: "refundAmountTab"
+        visible: root.vm.refundType === "amount"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: 24; leftMargin: root.pad; rightMargin: root.pad }
+        spacing: 8
+        MoneyInputField {
+            objectName: "refundAmountField"
+            width: parent.width
+            text: root.vm.amountText
+            suffix: root.vm.currencySymbol
+            hint: S.refundInputAmountHint
+            onEdited: function (text) { root.vm.typeAmount(text) }
+        }
+        Item { width: 1; height: 16 }
+        Text { objectName: "refundableText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.vm.refundableText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: S.refundAmountDescription; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+    }
+
+    ButtonContainer {
+        id: confirm
+        objectName: "refundConfirm"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.pad }
+        height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+        text: S.confirm
+        disabled: !root.vm.canGoOn
+        onPressed: root.vm.goOn()
+    }
+}

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// What the refund paid back and what is left, over the steps: Confirm closes the refund (the
+// order is read again); Re-try prepares the remaining part and leaves this open until then.
+Item {
+    id: root
+    required property RefundViewModel vm
+    readonly property bool small: root.vm.smallDevice
+    objectName: "refundResult"
+    Rectangle { anchors.fill: parent; color: "#80000000" }
+    MouseArea { anchors.fill: parent }  // taps beside it do nothing
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 520)
+        height: content.height + 48
+        radius: 16
+        color: "white"
+        Column {
+            id: content
+            x: 24; y: 24
+            width: parent.width - 48
+            spacing: 16
+            MaterialIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: root.vm.resultSuccess ? "check_circle" : "error_outline"
+                size: 72
+                color: root.vm.resultSuccess ? "#48C70C" : "#EE6227"
+            }
+            Text {
+                objectName: "refundResultTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.vm.resultSuccess ? S.refundSuccess : S.refundFailed
+                color: Theme.text
+                font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold
+            }
+            Flickable {
+                width: parent.width
+                height: Math.min(rows.height, root.small ? 240 : 320)
+                contentHeight: rows.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: rows
+                    width: parent.width
+                    spacing: 12
+                    Repeater {
+                        model: root.vm.resultRows
+                        Row {
+                            id: row
+                            required property var modelData
+                            objectName: row.modelData.refunded ? "refundedRow" : "remainingRow"
+                            width: rows.width
+                            spacing: 8
+                            MaterialIcon { name: row.modelData.refunded ? "check" : "close"; size: 20; color: row.modelData.refunded ? "#48C70C" : "#EE6227"; anchors.top: parent.top }
+                            Column {
+                                width: parent.width - 28
+                                Text { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: row.modelData.amountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                                Text { width: parent.width; elide: Text.ElideRight; text: row.modelData.methodText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                            }
+                        }
+                    }
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 12
+                ButtonContainer {
+                    objectName: "refundRetry"
+                    visible: root.vm.canRetry
+                    width: (parent.width - 12) / 2
+                    height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                    text: S.retry
+                    textColor: Theme.text
+                    backgroundColor: "#F4F5F5"
+                    loading: root.vm.busy
+                    onPressed: root.vm.retry()
+                }
+                ButtonContainer {
+                    objectName: "refundResultConfirm"
+                    width: root.vm.canRetry ? (parent.width - 12) / 2 : parent.width
+                    height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                    text: S.confirm
+                    disabled: root.vm.busy
+                    onPressed: root.vm.confirmResult()
+                }
+            }
+        }
+    }
+}

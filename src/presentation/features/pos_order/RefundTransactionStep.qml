@@ -1,0 +1,153 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.PosOrder
+import Pos.Shell
+import Pos.Widgets
+
+// How the refund goes back: each payment's share (fixed when one payment or everything is
+// refunded), or all of it in cash; the reason; then Refund.
+Item {
+    id: root
+    required property RefundViewModel vm
+    property real pad: 24
+    readonly property bool small: root.vm.smallDevice
+
+    Flickable {
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: refund.top; bottomMargin: 16 }
+        contentHeight: body.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: body
+            x: root.pad
+            width: root.width - 2 * root.pad
+            spacing: 16
+            Column {
+                objectName: "refundShares"
+                width: parent.width
+                spacing: 16
+                visible: root.vm.showList
+                opacity: root.vm.cashTicked ? 0.5 : 1
+                enabled: !root.vm.cashTicked
+                Repeater {
+                    model: root.vm.shares
+                    Column {
+                        id: share
+                        required property var modelData
+                        objectName: "refundShare_" + share.modelData.id
+                        width: body.width
+                        spacing: 8
+                        Rectangle {
+                            visible: root.vm.fixedList
+                            width: parent.width
+                            height: 64
+                            radius: 12
+                            color: "#F4F5F5"
+                            Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: share.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                            Text { objectName: "fixedShare"; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: share.modelData.fixedText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+                        }
+                        Text { visible: !root.vm.fixedList; text: share.modelData.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
+                        MoneyInputField {
+                            objectName: "shareField"
+                            visible: !root.vm.fixedList
+                            width: parent.width
+                            text: share.modelData.fieldText
+                            suffix: root.vm.currencySymbol
+                            hint: S.refundInputAmountHint
+                            inError: share.modelData.inError
+                            onEdited: function (text) { root.vm.typeShare(share.modelData.id, text) }
+                        }
+                        Text {
+                            objectName: "shareCaption"
+                            visible: !root.vm.fixedList
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: share.modelData.caption
+                            color: share.modelData.inError ? "#EE6227" : "#7A838C"
+                            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                        }
+                    }
+                }
+            }
+            Row {
+                visible: root.vm.showList && root.vm.showCash
+                width: parent.width
+                spacing: 12
+                Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: "#D3D6D9"; anchors.verticalCenter: parent.verticalCenter }
+                Text { id: orText; text: S.or; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: "#D3D6D9"; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Rectangle {
+                objectName: "refundAllCash"
+                visible: root.vm.showCash
+                width: parent.width
+                height: 64
+                radius: 12
+                color: "#F4F5F5"
+                MouseArea { anchors.fill: parent; onClicked: root.vm.setCash(!root.vm.cashTicked) }
+                CheckBoxWidget { id: cashTick; x: 16; anchors.verticalCenter: parent.verticalCenter; value: root.vm.cashTicked; onChanged: function (on) { root.vm.setCash(on) } }
+                Text { anchors.left: cashTick.right; anchors.leftMargin: 12; anchors.verticalCenter: parent.verticalCenter; text: S.refundAllByCash; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                Text { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; text: root.vm.cashText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+            }
+            Text { text: S.refundReason; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+            Column {
+                objectName: "refundReasons"
+                width: parent.width
+                spacing: root.small ? 16 : 12
+                Repeater {
+                    model: root.vm.reasons
+                    Item {
+                        id: reason
+                        required property var modelData
+                        objectName: "refundReason_" + reason.modelData.id
+                        width: body.width
+                        height: 40
+                        MouseArea { anchors.fill: parent; onClicked: root.vm.pickReason(reason.modelData.id) }
+                        CheckBoxWidget { id: reasonTick; anchors.verticalCenter: parent.verticalCenter; value: reason.modelData.selected; onChanged: root.vm.pickReason(reason.modelData.id) }
+                        Text {
+                            anchors { left: reasonTick.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            text: reason.modelData.text
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: root.small ? Theme.bodyLarge : Theme.titleMedium
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                visible: root.vm.otherSelected
+                width: parent.width
+                height: 120
+                radius: 10
+                border.width: 1
+                border.color: otherField.activeFocus ? Theme.primary : "#D3D6D9"
+                TextEdit {
+                    id: otherField
+                    objectName: "refundOtherReason"
+                    anchors { fill: parent; margins: 12 }
+                    wrapMode: TextEdit.Wrap
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyLarge
+                    onTextChanged: if (root.vm.otherSelected) root.vm.typeReason(otherField.text)
+                    onVisibleChanged: if (otherField.visible) { otherField.text = ""; otherField.forceActiveFocus() }
+                    Text { anchors.fill: parent; visible: otherField.text.length === 0; text: S.reasonHint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                }
+            }
+        }
+    }
+
+    ButtonContainer {
+        id: refund
+        objectName: "refundSubmit"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.pad }
+        height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+        text: S.refund
+        disabled: !root.vm.canRefund
+        loading: root.vm.busy
+        onPressed: root.vm.submit()
+    }
+}

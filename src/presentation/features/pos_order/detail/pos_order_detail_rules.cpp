@@ -1,0 +1,118 @@
+#include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
+
+#include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
+#include "data/models/order/order_item_ext.h"
+#include "generated/s.h"
+
+#include <QVariantMap>
+
+namespace pos {
+
+namespace {
+QString dateTimeText(const DateTime& at) { return DateTimeUtils::getDate(at, std::nullopt, true); }
+
+QVariantMap row(const QString& key, const QString& label, double cents, bool green = false) {
+    return {{QStringLiteral("key"), key},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("amountText"), formatCurrency(cents)},
+            {QStringLiteral("green"), green}};
+}
+}  // namespace
+
+namespace PosOrderDetailRules {
+
+QString ticketText(const PosOrder& o) {
+    if (!o.toGo.value_or(false) || !o.ticketNumber) return {};
+    return QStringLiteral("(") + S::current().ticketNumber(QVariant::fromValue(*o.ticketNumber)) + QStringLiteral(")");
+}
+
+QString infoText(const PosOrder& o, bool drevik) {
+    const QString customer = PosOrderExt::customerInfo(o).trimmed();
+    QString text;
+    if (drevik) {
+        const QString pc = o.externalData ? o.externalData->pcName.value_or(QString()).trimmed() : QString();
+        text = customer;
+        if (!customer.isEmpty() && !pc.isEmpty()) text += QStringLiteral(" - ");
+        if (!customer.isEmpty()) text += pc;
+        if (o.createdAt) text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + dateTimeText(*o.createdAt);
+        return text;
+    }
+    text = customer;
+    if (o.deliveryTime) text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + dateTimeText(*o.deliveryTime);
+    return text;
+}
+
+QVariantList lineRows(const PosOrder& o) {
+    const S& s = S::current();
+    QVariantList out;
+    for (const OrderItem& line : o.orderItems) {
+        QStringList options;
+        for (const OrderOptionType& t : line.optionTypes.value_or(std::vector<OrderOptionType>{})) {
+            QStringList names;
+            for (const OrderOption& opt : t.options) names << opt.name.value_or(QString());
+            options << t.name.value_or(QString()) + QStringLiteral(" (") + names.join(QStringLiteral("), (")) + QStringLiteral(")");
+        }
+        QStringList linked;
+        for (const OrderLinkedProductGroup& g : line.linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}))
+            for (const OrderLinkProduct& p : g.linkedProducts)
+                linked << QStringLiteral("+ ") + OrderLinkProductExt::getName(p) + QStringLiteral(" (x") +
+                              QString::number(p.qty.value_or(0)) + QStringLiteral(")");
+        QString billable;
+        if (line.productType == ProductType::billable && line.metaData) {
+            const auto at = [](const std::optional<DateTime>& t) { return t ? dateTimeText(*t) : QStringLiteral("--:--"); };
+            billable = QStringLiteral("(") + s.fromTo(at(line.metaData->startTime), at(line.metaData->endTime)) + QStringLiteral(")");
+        }
+        out.push_back(QVariantMap{
+            {QStringLiteral("id"), line.id.value_or(QString())},
+            {QStringLiteral("name"), line.productName.value_or(QString())},
+            {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0) - line.qtyRefunded)},
+            {QStringLiteral("sizeText"), line.productSizeName.value_or(QString()).isEmpty()
+                                             ? QString()
+                                             : s.size() + QStringLiteral(" (") + *line.productSizeName + QStringLiteral(")")},
+            {QStringLiteral("optionsText"), options.join(QStringLiteral(", "))},
+            {QStringLiteral("linkedText"), linked.join(QStringLiteral("\n"))},
+            {QStringLiteral("billableText"), billable},
+            {QStringLiteral("note"), line.note.value_or(QString()).trimmed()},
+            {QStringLiteral("amountText"), formatCurrency(line.total.value_or(line.price.value_or(0) * double(line.qty.value_or(0))))},
+            {QStringLiteral("seat"), line.seat.value_or(QString())},
+            {QStringLiteral("voided"), line.deletedAt.has_value()},
+        });
+    }
+    return out;
+}
+
+bool showsUnpaid(const PosOrder& o) {
+    const double unpaid = PosOrderExt::unpaidAmount(o);
+    return unpaid > 0 && unpaid < o.grandTotal.value_or(0) && o.status != OrderStatusEnum::refunded;
+}
+
+QVariantList summaryRows(const PosOrder& o) {
+    const S& s = S::current();
+    QVariantList out;
+    out << row(QStringLiteral("extraFee"), s.extraFee(), o.extraFee.value_or(0));
+    out << row(QStringLiteral("discount"), s.discount(), -o.discountAmount.value_or(0), true);
+    out << row(QStringLiteral("subTotal"), s.subTotal(), o.subTotal.value_or(0));
+    out << row(QStringLiteral("tax"), s.tax(), o.taxAmount.value_or(0));
+    if (o.tipAmount.value_or(0) > 0) out << row(QStringLiteral("tip"), s.tip(), *o.tipAmount);
+    if (showsUnpaid(o)) out << row(QStringLiteral("unpaid"), s.unpaidAmount(), PosOrderExt::unpaidAmount(o));
+    for (const auto& [method, amount] : PosOrderExt::refundTransactions(o))
+        out << row(QStringLiteral("refund"), s.refundAmountMethod(PaymentMethodSettingEx::displayName(method)), amount);
+    const auto [received, change] = PosOrderExt::cashPayment(o);
+    if (received > 0) {
+        out << row(QStringLiteral("cashReceived"), s.paymentCashReceived(), received);
+        out << row(QStringLiteral("change"), s.changeAmount(), change);
+    }
+    return out;
+}
+
+qint64 itemCount(const PosOrder& o) {
+    qint64 n = 0;
+    for (const OrderItem& line : o.orderItems)
+        if (!line.deletedAt) n += line.qty.value_or(0);
+    return n;
+}
+
+}  // namespace PosOrderDetailRules
+
+}  // namespace pos

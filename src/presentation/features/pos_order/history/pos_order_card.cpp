@@ -1,0 +1,82 @@
+#include "presentation/features/pos_order/history/pos_order_card.h"
+
+#include "common/core/clock.h"
+#include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
+#include "common/utils/phone_utils.h"
+#include "generated/s.h"
+
+#include <QVariantMap>
+
+namespace pos::PosOrderCard {
+
+bool isToGo(const PosOrder& o) { return o.toGo.value_or(false); }
+
+QString numberText(const PosOrder& o) {
+    return QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : QString());
+}
+
+QString placeText(const PosOrder& o, bool drevik) {
+    QString text;
+    if (drevik && o.externalData) {
+        text = o.externalData->pcName.value_or(QString());
+    } else if (isToGo(o) && o.ticketNumber) {
+        text = QStringLiteral("(") + S::current().ticketNumber(QVariant::fromValue(*o.ticketNumber)) + QStringLiteral(")");
+    }
+    if (!isToGo(o) && o.tableName) text = *o.tableName;
+    return text;
+}
+
+QString customerName(const PosOrder& o) { return o.customerName.value_or(QString()); }
+
+QString customerPhone(const PosOrder& o) { return formatUSPhoneNumber(o.customerPhone.value_or(QString())); }
+
+bool hasCustomer(const PosOrder& o) {
+    return !(o.customerName.value_or(QString()) + o.customerPhone.value_or(QString())).isEmpty();
+}
+
+bool showsCustomerWide(const PosOrder& o, bool drevik) { return hasCustomer(o) && (isToGo(o) || drevik); }
+
+QString itemCountText(const PosOrder& o) { return S::current().countItem(int(o.itemQuantity.value_or(0))); }
+
+namespace {
+DateTime createdOrNow(const PosOrder& o) { return o.createdAt.value_or(appClock().now()); }
+}  // namespace
+
+QString wideTimeText(const PosOrder& o) { return DateTimeUtils::getDate(createdOrNow(o), QStringLiteral("HH:mm")); }
+
+QString smallTimeText(const PosOrder& o) { return DateTimeUtils::getDate(createdOrNow(o), std::nullopt, true); }
+
+StatusTag statusTag(const std::optional<OrderStatusEnum>& status) {
+    if (!status) return {QString(), QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};
+    const QString label = OrderStatusEnumExt::toPosTitle(*status);
+    switch (*status) {
+    case OrderStatusEnum::confirm:
+    case OrderStatusEnum::processing: return {label, QStringLiteral("#EDF9E7"), QStringLiteral("#48C70C")};
+    case OrderStatusEnum::reject:
+    case OrderStatusEnum::canceled:
+    case OrderStatusEnum::failed: return {label, QStringLiteral("#FDEFE9"), QStringLiteral("#EE6227")};
+    case OrderStatusEnum::completed: return {label, QStringLiteral("#EAF7FE"), QStringLiteral("#2DAFF9")};
+    case OrderStatusEnum::waiting: return {label, QStringLiteral("#FFF9E9"), QStringLiteral("#FFC226")};
+    case OrderStatusEnum::refunded: return {label, QStringLiteral("#FFF2EB"), QStringLiteral("#FB7331")};
+    case OrderStatusEnum::draft:
+    case OrderStatusEnum::recalled: break;
+    }
+    return {label, QStringLiteral("#F4F5F5"), QStringLiteral("#22313F")};
+}
+
+QString totalText(const PosOrder& o) { return formatCurrency(o.grandTotal.value_or(0)); }
+
+QVariantList lineRows(const PosOrder& o) {
+    QVariantList out;
+    for (const OrderItem& line : PosOrderExt::remainItems(o)) {
+        out.push_back(QVariantMap{{QStringLiteral("name"), line.productName.value_or(QString())},
+                                  {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0))},
+                                  {QStringLiteral("amountText"), formatCurrency(line.total.value_or(0))}});
+    }
+    return out;
+}
+
+QString noteText(const PosOrder& o) { return o.note.value_or(QString()).trimmed(); }
+
+}  // namespace pos::PosOrderCard

@@ -1,0 +1,35 @@
+#include "presentation/features/pos_order/history/pull_refresh_controller.h"
+
+namespace pos {
+
+PullRefreshController::PullRefreshController(QObject* parent) : QObject(parent) {}
+
+void PullRefreshController::set(const QString& header, const QString& footer) {
+    if (header == header_ && footer == footer_) return;
+    header_ = header;
+    footer_ = footer;
+    Q_EMIT changed();
+}
+
+bool PullRefreshController::beginRefresh() {
+    set(QStringLiteral("refreshing"), footer_);
+    return true;
+}
+
+bool PullRefreshController::beginLoad() {
+    if (!canLoadMore()) return false;
+    set(header_, QStringLiteral("loading"));
+    return true;
+}
+
+void PullRefreshController::refreshCompleted() { set(QStringLiteral("completed"), footer_); }
+void PullRefreshController::refreshFailed() { set(QStringLiteral("failed"), footer_); }
+void PullRefreshController::loadComplete() { set(header_, QStringLiteral("canLoading")); }
+void PullRefreshController::loadNoData() { set(header_, QStringLiteral("noMore")); }
+void PullRefreshController::loadFailed() { set(header_, QStringLiteral("failed")); }
+
+void PullRefreshController::resetNoData() {
+    if (footer_ == QLatin1String("noMore")) set(header_, QStringLiteral("idle"));
+}
+
+}  // namespace pos

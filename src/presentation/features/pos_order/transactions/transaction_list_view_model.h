@@ -1,0 +1,101 @@
+#pragma once
+// The transactions sheet of an order (opened from its card) and its tip adjustment: one card per
+// valid transaction with its number, time, amounts, method and kind, the card reader and card of a
+// Finix payment, "Re - Print" of the card bill and "Adjust" of the tip. Adjusting asks a manager
+// first where the user may not skip it; that approval goes with this one adjustment only.
+#include "common/core/state_holder.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+namespace pos {
+
+class PosOrderDetailBloc;
+class PosOrderViewModel;
+class PrinterDeviceBloc;
+class SettingCubit;
+class UserCubit;
+struct OrderTransaction;
+struct PosOrder;
+
+class TransactionListViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_view_model.h")
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
+    // The list screen whose detail holder the sheet shares.
+    Q_PROPERTY(PosOrderViewModel* history READ history WRITE setHistory NOTIFY changed)
+    Q_PROPERTY(bool smallDevice READ smallDevice WRITE setSmallDevice NOTIFY changed)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    // {id, numberText, timeText, amountText, tipText, methodText, typeText, typeColor,
+    //  processorText, adjusted, canPrint, canAdjust, adjustEnabled}
+    Q_PROPERTY(QVariantList transactions READ transactions NOTIFY changed)
+public:
+    explicit TransactionListViewModel(QObject* parent = nullptr);
+    ~TransactionListViewModel() override;
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    PosOrderViewModel* history() const { return history_; }
+    void setHistory(PosOrderViewModel* h);
+    bool smallDevice() const { return small_; }
+    void setSmallDevice(bool on);
+    QString orderId() const { return orderId_; }
+    void setOrderId(const QString& id);
+    bool loading() const;
+    bool empty() const;
+    QVariantList transactions() const;
+
+    // After the first layout: the order is read afresh.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void reprint(const QString& transactionId);
+    // Asks for the approval where needed, then opens the tip sheet (openTipSheet).
+    Q_INVOKABLE void adjust(const QString& transactionId);
+    // The tip sheet's suggestions {label, amountText, fieldText} for the order.
+    Q_INVOKABLE QVariantList tipSuggestions() const;
+    // The tip sheet's Confirm: sends the new tip when it changed; the approval is used up.
+    Q_INVOKABLE void confirmTip(const QString& transactionId, const QString& fieldText);
+    // The tip sheet closed without Confirm: the approval is dropped.
+    Q_INVOKABLE void tipSheetClosed();
+
+Q_SIGNALS:
+    void toastsChanged();
+    void changed();
+    void openTipSheet(const QString& transactionId, const QString& startText);
+
+private:
+    void attach(std::shared_ptr<PosOrderDetailBloc> bloc, bool owned);
+    const PosOrder* order() const;
+    const OrderTransaction* transaction(const QString& id) const;
+    bool shopTakesCards() const;
+    bool needsApproval() const;
+    void openTip(const QString& transactionId, std::optional<QString> approver);
+    void showError(const QString& message) const;
+    void showSuccess(const QString& message) const;
+
+    std::shared_ptr<PosOrderDetailBloc> bloc_;
+    bool ownsBloc_ = false;
+    std::shared_ptr<UserCubit> user_;
+    std::shared_ptr<SettingCubit> settings_;
+    std::shared_ptr<PrinterDeviceBloc> printer_;
+    Subscription sub_;
+    QPointer<PosOrderViewModel> history_;
+    QPointer<QObject> toasts_;
+    QString orderId_;
+    bool small_ = false;
+    // The adjustment under way: its payment and the approval asked for it (absent: none needed).
+    struct Pending {
+        QString transactionId;
+        std::optional<QString> approver;
+        double startTip = 0;
+    };
+    std::optional<Pending> pending_;
+};
+
+}  // namespace pos
