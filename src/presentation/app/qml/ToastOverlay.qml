@@ -11,7 +11,7 @@ Column {
     objectName: "toastOverlay"
     spacing: 8
     // 400 wide, narrower on a phone so that it keeps its margins inside the window.
-    width: overlay.Window.width > 0 ? Math.min(400, overlay.Window.width - 32) : 400
+    width: Window.width > 0 ? Math.min(400, Window.width - 32) : 400
 
     Repeater {
         model: Toasts.toasts
