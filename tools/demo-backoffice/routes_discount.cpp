@@ -87,7 +87,7 @@ DEMO_ROUTES(discount) {
         const std::string id = "disc-manual-" + std::to_string(manual(server).size() + 1);
         Json d = {{"id", id}, {"shopId", body.value("shopId", "")}, {"name", body.value("name", "")},
                   {"reason", body.value("reason", Json())}, {"discountType", "kiosk"}, {"discountAction", action},
-                  {"discountValue", value}, {"approvedById", body.value("approvedById", Json())}};
+                  {"discountActionSetting", {{"discountValue", value}}}, {"approvedById", body.value("approvedById", Json())}};
         manual(server).push_back(d);
         return demo::ok(d);
     });
@@ -96,7 +96,7 @@ DEMO_ROUTES(discount) {
         const Json body = req.json();
         for (auto& d : manual(server))
             if (body.value("id", Json()).is_string() && d.value("id", "") == body["id"].get<std::string>()) {
-                d["discountValue"] = body.value("value", 0.0);
+                d["discountActionSetting"]["discountValue"] = body.value("value", 0.0);
                 d["discountAction"] = body.value("discountAction", "");
                 d["reason"] = body.value("reason", Json());
                 return demo::ok(d);

@@ -45,7 +45,10 @@ Json priceDiscounts(demo::DemoServer& server, double subTotal, const Json& ids, 
     auto apply = [&](const std::string& id) {
         for (const auto& d : all)
             if (d.value("id", "") == id) {
-                const double v = o::num(d, "discountValue");
+                // Rules carry their value in their action setting; the fixture's older rows beside it.
+                const Json setting = d.value("discountActionSetting", Json::object());
+                const double v = setting.is_object() && setting.contains("discountValue") ? o::num(setting, "discountValue")
+                                                                                          : o::num(d, "discountValue");
                 amount += d.value("discountAction", "") == "fixed_percent" ? subTotal * v / 100.0 : v;
                 return;
             }

@@ -30,6 +30,9 @@
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_module.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
+#include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_module.h"
 #include "presentation/common/table/table_cubit.h"
 #include "presentation/common/table/table_holders.h"
@@ -132,10 +135,19 @@ void registerSharedStateHolders(ServiceLocator& l) {
     const auto tables = [&l]() -> std::shared_ptr<TableCubit> {
         return l.isRegistered<TableCubit>() ? l.get<TableCubit>() : nullptr;
     };
+    // The card terminal this POS pays with lives as long as the process; it is fed after sign-in
+    // and emptied at sign-out (the choice itself stays on the device).
+    if (!l.isRegistered<PaymentTerminalCubit>())
+        l.registerLazySingleton<PaymentTerminalCubit>([&l]() -> std::shared_ptr<PaymentTerminalCubit> {
+            return std::make_shared<PaymentTerminalCubit>(optionalGet<PaymentInteractor>(l));
+        });
     loads.startShopLoads = [&l, tables](const QString& shopId) {
         if (auto t = tables()) spawn(t->getTableGroups(shopId), QStringLiteral("TableCubit.getTableGroups"));
         l.get<ProductBloc>()->add(InitProductEvent{shopId});
         l.get<CartBloc>()->add(InitCartEvent{});
+        // The stored printers: without them nothing prints until a printer is edited.
+        if (l.isRegistered<PrinterDeviceBloc>()) l.get<PrinterDeviceBloc>()->add(GetAllPrinterDeviceEvent{});
+        spawn(l.get<PaymentTerminalCubit>()->getPaymentTerminals(), QStringLiteral("PaymentTerminalCubit.getPaymentTerminals"));
     };
     // An order being edited belongs to the cashier who opened it; it is never left for the next one.
     const auto dropEditedOrder = [&l] {
@@ -147,6 +159,7 @@ void registerSharedStateHolders(ServiceLocator& l) {
         l.get<CartBloc>()->add(InitCartEvent{});
         l.get<GCCartBloc>()->add(ClearGCCartEvent{});
         l.get<ProductBloc>()->add(ClearProductEvent{});
+        if (l.isMade<PaymentTerminalCubit>()) l.get<PaymentTerminalCubit>()->clear();
     };
     loads.reloadForAccount = [&l, dropEditedOrder, tables](const QString& shopId) {
         dropEditedOrder();

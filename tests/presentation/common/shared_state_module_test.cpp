@@ -33,6 +33,9 @@
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "payment/fake_payment_interactor.h"
 #include "presentation/common/shell_session.h"
 #include "shared_state_test_support.h"
 #include "presentation/common/table/table_cubit.h"
@@ -263,6 +266,42 @@ TEST_F(SharedStateTableLoadsTest, SignInSwitchAndSignOutDriveTheOneTableHolder) 
     tables()->refreshOnSchedule();
     ASSERT_TRUE(waitUntil([&] { return !tableApi->tableShops.empty(); }));
     EXPECT_EQ(tableApi->tableShops, std::vector<QString>{"shop-2"});
+}
+
+// The stored printers and the shop's payment terminals as the root view drives them: read on a
+// shop load; at sign-out the terminal list and choice leave the holder while the kept choice
+// stays on the device for the next sign-in.
+class SharedStateDeviceLoadsTest : public SharedStateLoadsTest {
+protected:
+    void registerBeforeHolders() override {
+        SharedStateLoadsTest::registerBeforeHolders();
+        locator.registerSingleton<PaymentInteractor>(payments);
+    }
+    std::shared_ptr<FakePaymentInteractor> payments = std::make_shared<FakePaymentInteractor>();
+};
+
+TEST_F(SharedStateDeviceLoadsTest, ShopLoadReadsThePrintersAndTerminalsAndSignOutEmptiesTheTerminalHolder) {
+    POSPrinterDevice kitchen;
+    kitchen.id = QStringLiteral("prn-kitchen");
+    kitchen.name = QStringLiteral("Kitchen");
+    data.dm->savePrinters({kitchen});
+    PaymentTerminalDevice reader;
+    reader.name = QStringLiteral("Counter reader");
+    reader.serialNumber = QStringLiteral("FX-1001");
+    payments->terminals = {reader};
+
+    session().startShopLoads(QStringLiteral("shop-1"));
+    auto printers = locator.get<PrinterDeviceBloc>();
+    auto terminals = locator.get<PaymentTerminalCubit>();
+    ASSERT_TRUE(waitUntil([&] { return printers->state().devices.size() == 1u; }));
+    EXPECT_EQ(printers->state().devices[0].id, kitchen.id);
+    ASSERT_TRUE(waitUntil([&] { return terminals->state().list.size() == 1u; }));
+    EXPECT_EQ(terminals->state().selectedTerminalId, reader.serialNumber) << "the only terminal is taken";
+    EXPECT_EQ(terminals, locator.get<PaymentTerminalCubit>()) << "one holder for the process";
+
+    session().clearOnLogout();
+    EXPECT_EQ(terminals->state(), PaymentTerminalState{});
+    EXPECT_EQ(payments->terminal, reader.serialNumber) << "the kept choice stays on the device";
 }
 
 }  // namespace

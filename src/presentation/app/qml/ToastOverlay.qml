@@ -10,7 +10,8 @@ Column {
     id: overlay
     objectName: "toastOverlay"
     spacing: 8
-    width: 400
+    // 400 wide, narrower on a phone so that it keeps its margins inside the window.
+    width: Window.width > 0 ? Math.min(400, Window.width - 32) : 400
 
     Repeater {
         model: Toasts.toasts

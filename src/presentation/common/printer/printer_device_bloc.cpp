@@ -216,14 +216,8 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         const Stations usb = filtered(enableDevices(), [](const POSPrinterDevice& d) {
             return d.type == ConnectionType::usb && d.vendorId && d.productId;
         });
-        for (const auto& d : usb) {
-            // Opening the printer is what asks the system for access where it guards USB; the
-            // answer is not used.
-            printer::PrinterManager manager(paperOf(d.paperSize), escpos::CapabilityProfile::load());
-            const printer::PrinterDeviceConnector params =
-                printer::USBPrinterDeviceConnector{d.name.value_or(QString()), d.connectionName.value_or(QString())};
-            co_await manager.connect(params);
-        }
+        // The answers are not used: asking is what matters where the system guards USB.
+        for (const auto& d : usb) co_await requestPermission(d);
     });
     on<StartOpenDrawerEvent>([this](StartOpenDrawerEvent, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
         // Through each printer's queue like any other job: the pulse never opens a second
@@ -789,6 +783,28 @@ QCoro::Task<bool> PrinterDeviceBloc::printTest(POSPrinterDevice station) {
     // A page the printer did not take is a failed test, not a success.
     const bool closed = co_await manager->disconnect();
     co_return closed && !failed && !manager->sendFailed();
+}
+
+// Opening a USB printer is what asks the system for access where it guards USB. Where nothing
+// guards it (or no USB bridge is installed) the bridge answers false, and so does this.
+QCoro::Task<bool> PrinterDeviceBloc::requestPermission(POSPrinterDevice station) {
+    constexpr bool windows =
+#ifdef Q_OS_WIN
+        true;
+#else
+        false;
+#endif
+    if (station.type != ConnectionType::usb || !station.vendorId || !station.productId) co_return false;
+    if (windows && station.connectionName.value_or(QString()).isEmpty()) co_return false;
+    try {
+        printer::PrinterManager manager(paperOf(station.paperSize), escpos::CapabilityProfile::load());
+        const printer::PrinterDeviceConnector params =
+            printer::USBPrinterDeviceConnector{station.name.value_or(QString()), station.connectionName.value_or(QString())};
+        co_return co_await manager.connect(params);
+    } catch (...) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] asking for USB access failed"), std::current_exception());
+    }
+    co_return false;
 }
 
 }  // namespace pos

@@ -87,6 +87,9 @@ public:
     // A test page on a station as it is being set up (saved or not), right away: true only
     // when the printer took the whole page.
     QCoro::Task<bool> printTest(POSPrinterDevice station);
+    // Asks the system for access to a USB printer (by opening it): false for any other station,
+    // one without vendor and product ids, or where the USB bridge refuses or is missing.
+    static QCoro::Task<bool> requestPermission(POSPrinterDevice station);
 
 private:
     void queueStationJob(const QString& key, POSPrinterDevice station, QString jobName, StationJob job);

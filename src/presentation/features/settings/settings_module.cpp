@@ -1,8 +1,5 @@
 #include "presentation/features/settings/settings_module.h"
 
-#include "common/core/service_locator.h"
-#include "presentation/common/payment/payment_interactor.h"
-#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
 #include "shell/routes/route_registry.h"
 
 namespace pos::settings_feature {
@@ -33,14 +30,8 @@ RoutePage payoutPage(const RouteSettings& s, const RouteEnvironment&) {
 }  // namespace
 
 void registerModule(RouteRegistry& routes) {
-    // The screens' view models register themselves with QML (QML_ELEMENT); the settings holder is
-    // one of the shared holders. The payment-terminal choice lives as long as the process: the
-    // payment screens read what it keeps.
-    auto& l = getIt();
-    if (!l.isRegistered<PaymentTerminalCubit>())
-        l.registerLazySingleton<PaymentTerminalCubit>([&l]() -> std::shared_ptr<PaymentTerminalCubit> {
-            return std::make_shared<PaymentTerminalCubit>(l.isRegistered<PaymentInteractor>() ? l.get<PaymentInteractor>() : nullptr);
-        });
+    // The screens' view models register themselves with QML (QML_ELEMENT); the settings holder and
+    // the payment-terminal choice are shared holders.
     routes.add(QStringLiteral("/setting"), settingPage);
     routes.add(QStringLiteral("/payout"), payoutPage);
 }

@@ -10,6 +10,7 @@ class FakePaymentInteractor final : public PaymentInteractor {
 public:
     std::optional<Shop> shop;
     std::optional<QString> terminal;
+    std::vector<PaymentTerminalDevice> terminals;  // the shop's terminals the back office lists
     std::vector<QString> orderCalls;
     std::deque<Step<Order>> orderScript;
     std::optional<Order> order;  // the default answer of getOrder
@@ -82,7 +83,7 @@ public:
     void savePaymentTerminalDevice(const QString& id) override { terminal = id; }
     void removePaymentTerminalDevice() override { terminal.reset(); }
     QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals() override {
-        co_return ok(std::vector<PaymentTerminalDevice>{});
+        co_return ok(std::vector<PaymentTerminalDevice>(terminals));
     }
 
     static PlaceOrderRes paidReply(const char* transaction) {

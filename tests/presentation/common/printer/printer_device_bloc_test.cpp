@@ -1,6 +1,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 
 #include "common/queue/queue_manager.h"
+#include "fakes/fake_native_channel.h"
 #include "fakes/fake_network_printer.h"
 #include "printer_store.h"
 #include "generated/s.h"
@@ -74,6 +75,59 @@ protected:
     QueueManager queue;
     std::shared_ptr<PrinterDeviceBloc> bloc;
 };
+
+// Access to a USB printer is asked by opening it through the USB bridge; every other station,
+// and a USB one without its vendor and product ids, is answered false without asking.
+TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithTheirIds) {
+    POSPrinterDevice usb = station(QStringLiteral("bar"), {BillType::customer_receipt}, std::nullopt);
+    usb.type = ConnectionType::usb;
+    usb.vendorId = QStringLiteral("04b8");
+    usb.productId = QStringLiteral("0e15");
+    usb.connectionName = QStringLiteral("POS-80");
+    POSPrinterDevice noIds = usb;
+    noIds.id = QStringLiteral("no-ids");
+    noIds.productId.reset();
+    const POSPrinterDevice network = station(QStringLiteral("kitchen"), {BillType::food_service_counter_receipt});
+    struct Case {
+        const char* name;
+        POSPrinterDevice device;
+        QVariant bridgeAnswer;  // invalid: no bridge installed
+        bool granted;
+        int asked;
+    };
+    const std::vector<Case> cases{{"usb, granted", usb, 1, true, 1},
+                                  {"usb, refused", usb, 0, false, 1},
+                                  {"usb without a bridge", usb, QVariant(), false, 0},
+                                  {"usb without a product id", noIds, 1, false, 0},
+                                  {"network", network, 1, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<test::ScopedNativeChannel> bridge;
+        if (c.bridgeAnswer.isValid()) {
+            bridge.emplace(printer::kUsbChannel);
+            (*bridge)->answer(QStringLiteral("connectPrinter"), c.bridgeAnswer);
+        }
+        EXPECT_EQ(test::await(PrinterDeviceBloc::requestPermission(c.device)), c.granted);
+        if (bridge) {
+            EXPECT_EQ(int((*bridge)->calls().size()), c.asked);
+            if (c.asked) EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}}));
+        }
+    }
+
+    // The holder's request asks once for each enabled USB printer, in list order.
+    test::ScopedNativeChannel bridge(printer::kUsbChannel);
+    bridge->answer(QStringLiteral("connectPrinter"), 0);
+    POSPrinterDevice second = usb;
+    second.id = QStringLiteral("counter");
+    second.connectionName = QStringLiteral("POS-58");
+    load({usb, noIds, network, second});
+    bloc->add(RequestPermissionEvent{});
+    ASSERT_TRUE(test::waitUntil([&] { return bridge->calls().size() == 2u; }));
+    test::spin(50);
+    ASSERT_EQ(bridge->calls().size(), 2u);
+    EXPECT_EQ(bridge->calls()[0].arguments.value("name"), QVariant("POS-80"));
+    EXPECT_EQ(bridge->calls()[1].arguments.value("name"), QVariant("POS-58"));
+}
 
 TEST_F(PrinterDeviceBlocTest, StationListsByDocumentKind) {
     auto label = station("label", {});

@@ -187,7 +187,8 @@ protected:
         printer->receiptApi = std::make_shared<ReceiptApi>(client);
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         await(settings->getSetting());
-        ASSERT_EQ(settings->paymentMethods().size(), 3u) << "the demo shops offer cash, a card terminal and an online method";
+        ASSERT_EQ(settings->paymentMethods().size(), shop == QStringLiteral("shop-nyc") ? 4u : 3u)
+            << "the demo shops offer cash, a card terminal and an online method; New York also gift cards";
     }
 
     // A sale of 6900 cents on table T1 at the signed-in shop.
@@ -882,7 +883,8 @@ int methodOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const cha
 }
 
 // One order paid in three shares: cash (the cash sheet), the Finix card that the back office
-// decides over MQTT and that asks for a signature, and the card terminal, which finishes it.
+// decides over MQTT and that asks for a signature, and the shop's gift-card method, which
+// finishes it.
 TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce) {
     signInAt(QStringLiteral("shop-nyc"));
     const QString id = place();
@@ -911,7 +913,7 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     setAmount(2, "19.00");
     split.chooseMethod(share(0).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::cash));
     split.chooseMethod(share(1).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
-    split.chooseMethod(share(2).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::traditional_terminal));
+    split.chooseMethod(share(2).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::gift_card));
     ASSERT_TRUE(waitUntil([&] { return share(2).value("payEnabled").toBool(); }));
 
     // Cash: the cash received first; the share's receipt names its transaction; the drawer opens.
@@ -945,11 +947,14 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     EXPECT_EQ(printer->receipts[1].creditTransactionId, printer->receipts[1].transactionId) << "a card share's receipt";
     EXPECT_EQ(printer->drawers, 2);
 
-    // The terminal share finishes the order: its receipt, the order's receipt, the sheet closes.
+    // The gift-card share finishes the order: its receipt, the order's receipt, the sheet closes.
     split.pay(share(2).value("id").toString());
     ASSERT_TRUE(waitUntil([&] { return !vm->splitOpen(); }, 8000));
     const Order settled = read(id);
     EXPECT_EQ(settled.status, OrderStatusEnum::completed);
+    ASSERT_FALSE(settled.orderTransactions.empty());
+    EXPECT_EQ(settled.orderTransactions.back().paymentMethod, PaymentMethodTypeEnum::gift_card);
+    EXPECT_DOUBLE_EQ(settled.orderTransactions.back().amount.value_or(0), 1900);
     EXPECT_DOUBLE_EQ(OrderExt::tipAmount(settled), 450);
     ASSERT_EQ(printer->receipts.size(), 4u);
     EXPECT_TRUE(printer->receipts[3].splitDone);
@@ -1184,6 +1189,7 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     actions.openDiscount();
     ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
     EXPECT_TRUE(actions.percent());
+    EXPECT_EQ(actions.valueText(), "10") << "the value the back office keeps for the discount given";
     EXPECT_EQ(actions.reasonText(), "Regular");
     const QString typed = actions.valueText();
     actions.chooseTab(1);
@@ -1265,6 +1271,23 @@ TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
 
     openScreen(opened[0].first);
     EXPECT_TRUE(vm->customerInfo()->giftCardSale()) << "its payment asks for the buyer";
+
+    // Paid in cash once the buyer is typed in: the cards go to that name and address.
+    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->amountEntry()->keypadTyped(QStringLiteral("300.00"));
+    spin(200);
+    EXPECT_FALSE(vm->summary()->confirmEnabled()) << "a gift-card sale needs its buyer";
+    vm->customerInfo()->nameTyped(QStringLiteral("Mai Tran"));
+    vm->customerInfo()->emailTyped(QStringLiteral("mai@example.com"));
+    ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
+    nlohmann::json body;
+    for (const auto& r : demo->requests())
+        if (r.value("path", "") == "/api/v1/kiosk/orders/payment-gift-card") body = nlohmann::json::parse(r.value("body", "{}"));
+    EXPECT_EQ(body.value("customerName", ""), "Mai Tran");
+    EXPECT_EQ(body.value("guestEmail", ""), "mai@example.com");
+    EXPECT_EQ(read(opened[0].first).status, OrderStatusEnum::completed);
 }
 
 // The gift-card screen, the payment's action sheets and the invoice page on both canvases.

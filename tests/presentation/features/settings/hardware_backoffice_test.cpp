@@ -2,7 +2,7 @@
 // change noticed, the payment terminal chosen with none, one or several listed, and the payout
 // page before and after the portal's onboarding.
 #include "presentation/features/settings/hardware/hardware_view_models.h"
-#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/features/settings/payout/payout_view_model.h"
 
 #include "common/queue/queue_manager.h"

@@ -4,7 +4,7 @@
 // is checked; the model editor and the label options. Both canvases, English and Vietnamese,
 // with a picture of every page.
 #include "presentation/features/settings/hardware/hardware_view_models.h"
-#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/features/settings/hardware/printer_station_view_model.h"
 #include "presentation/features/settings/payout/payout_view_model.h"
 

@@ -4,7 +4,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/printer/printer_setup.h"
-#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "common/core/bound_task.h"
 #include "shell/services/registry_lookup.h"

@@ -305,9 +305,23 @@ void PrinterStationViewModel::startDiscovery() {
 void PrinterStationViewModel::choosePrinter(int index) {
     const auto& models = cubit_->state().models;
     if (index < 0 || size_t(index) >= models.size()) return;
-    // Opening a USB printer is what asks the system for access; on this desktop nothing guards
-    // it, and a refused access would not stop the choice anyway.
-    cubit_->updateDeviceInfo(takeOverDiscovered(device(), models[size_t(index)], kWindows));
+    const POSPrinterDevice next = takeOverDiscovered(device(), models[size_t(index)], kWindows);
+    if (next.type == ConnectionType::usb) {
+        // Opening a USB printer is what asks the system for access. The choice waits for the
+        // answer only where a system prompt gives one (a named Windows printer); elsewhere the
+        // bridge answers false at once. A refused access never stops the choice.
+        const bool waitForAnswer = kWindows && !next.connectionName.value_or(QString()).isEmpty();
+        if (waitForAnswer) {
+            auto holder = cubit_;
+            const auto take = [this, holder, next](bool) {
+                if (holder == cubit_) holder->updateDeviceInfo(next);
+            };
+            startBound(this, PrinterDeviceBloc::requestPermission(next), take, QStringLiteral("PrinterStation.usbAccess"));
+            return;
+        }
+        spawn(detail::discardResult(PrinterDeviceBloc::requestPermission(next)), QStringLiteral("PrinterStation.usbAccess"));
+    }
+    cubit_->updateDeviceInfo(next);
 }
 
 // ---- address entry ------------------------------------------------------------------------------

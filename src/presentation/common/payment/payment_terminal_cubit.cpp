@@ -1,4 +1,4 @@
-#include "presentation/features/settings/hardware/payment_terminal_cubit.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
 
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
