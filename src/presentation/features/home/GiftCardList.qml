@@ -7,11 +7,12 @@ import Pos.Shell
 import Pos.Widgets
 
 // The home's gift-card mode: the shop's gift cards for sale, a page at a time (the header's
-// search and sort act on them). "+" puts one card in the gift-card cart; a tap opens its sheet
-// with the quantity.
+// search and sort act on them). A tap or "+" puts one card in the gift-card cart; the sheet of
+// a cart line (opened from the panel) changes its quantity.
 Item {
     id: list
     objectName: "homeGiftCards"
+    property HomeViewModel screen
     property GiftCardSaleViewModel sale
 
     GridView {
@@ -23,8 +24,8 @@ Item {
         cellHeight: Math.floor(cellWidth * 0.72)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: list.sale ? list.sale.cards : []
-        onAtYEndChanged: if (atYEnd && count > 0 && list.sale) list.sale.loadMore()
+        model: list.screen ? list.screen.giftCardTiles : []
+        onAtYEndChanged: if (atYEnd && count > 0 && list.screen) list.screen.loadMoreGiftCards()
         delegate: Item {
             id: card
             required property var modelData
@@ -57,19 +58,19 @@ Item {
                     }
                     Text {
                         width: parent.width
-                        text: card.modelData.price + (card.modelData.discounted ? "  ·  " + card.modelData.save : "")
+                        text: card.modelData.price + "  ·  " + card.modelData.worth
                         elide: Text.ElideRight
                         color: "#FFF2EB"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
                     }
                     Text {
                         visible: card.modelData.expiry.length > 0
                         width: parent.width
-                        text: S.expirationDate + card.modelData.expiry
+                        text: card.modelData.expiry
                         elide: Text.ElideRight
                         color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     }
                 }
-                TapHandler { onTapped: list.sale.openCard(card.index) }
+                TapHandler { onTapped: list.screen.addGiftCard(card.index) }
                 Rectangle {
                     id: plus
                     objectName: "homeGiftCardAdd_" + card.index
@@ -77,19 +78,19 @@ Item {
                     width: 48; height: 48; radius: 12
                     color: Theme.primary
                     MaterialIcon { anchors.centerIn: parent; name: "add"; color: "white" }
-                    TapHandler { onTapped: list.sale.addCard(card.index) }
+                    TapHandler { onTapped: list.screen.addGiftCard(card.index) }
                 }
             }
         }
     }
-    KitSpinner { visible: list.sale !== null && list.sale.loading; anchors.centerIn: parent; width: 32; height: 32 }
+    KitSpinner { visible: list.screen !== null && list.screen.giftCardsLoading; anchors.centerIn: parent; width: 32; height: 32 }
     Column {
-        visible: list.sale !== null && !list.sale.loading && list.sale.cards.length === 0
+        visible: list.screen !== null && !list.screen.giftCardsLoading && list.screen.giftCardTiles.length === 0
         anchors.centerIn: parent
         MaterialIcon { name: "card_giftcard"; size: 64; color: "#A7ADB2" }
     }
 
-    // The sheet of one card (or of a gift-card cart line).
+    // The sheet of a gift-card cart line.
     Connections {
         target: list.sale
         function onChanged() {

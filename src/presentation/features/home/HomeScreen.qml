@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Home
+import Pos.Features.Payment
 import Pos.Shell
 import Pos.Widgets
 import Pos.Shared
@@ -29,6 +30,13 @@ Item {
         onOpenProductDetail: function (productId) { home.openProduct(productId) }
         onOpenItemsAdded: function (productId) { home.openItemsAdded(productId) }
         onShiftReceiptsWanted: function (shiftId) { home.openShiftReceipts(shiftId) }
+    }
+
+    // The gift-card cart of the gift-card mode (its lines, their sheet, placing the sale).
+    GiftCardSaleViewModel {
+        id: giftSale
+        toasts: Toasts
+        smallDevice: home.small
     }
 
     Component.onCompleted: vm.start()
@@ -226,7 +234,8 @@ Item {
                 visible: vm.mode === "gift_card"
                 anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: parent.bottom
                           margins: home.compact ? 8 : 16 }
-                sale: vm.giftCardSale
+                screen: vm
+                sale: giftSale
             }
         }
 
@@ -236,7 +245,7 @@ Item {
             visible: catalogue.besidePanel && vm.mode === "gift_card"
             width: cartPanel.width
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            sale: vm.giftCardSale
+            sale: giftSale
         }
 
         // The cart panel of the cart screens' module, made only while it is shown.

@@ -6,6 +6,7 @@
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "common/utils/date_time_utils.h"
 #include "common/utils/image_utils.h"
 #include "common/utils/money_format.h"
 #include "common/utils/phone_utils.h"
@@ -30,7 +31,6 @@
 #include "presentation/features/home/home_drawer.h"
 #include "presentation/features/home/product_grid_model.h"
 #include "presentation/features/home/search_debounce.h"
-#include "presentation/features/payment/gift_card_sale_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
@@ -137,13 +137,10 @@ HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_
       customers_(fromRegistry<CustomerBloc>("Home screen")),
       grid_(new ProductGridModel(this)),
       search_(new SearchDebounce([this](const QString& text) { setFilter(text); }, this)) {
-    // The sale keeps its own payment opener: a placed gift-card sale opens "/payment".
-    const auto openPayment = [](const QString& orderId, bool small) {
-        AppNavigate::pushNamed(QStringLiteral("/payment"), PaymentArgs{orderId, small});
-    };
-    giftCardSale_ = new GiftCardSaleViewModel(giftCards_, fromRegistry<GCCartBloc>("Home screen"), user_, openPayment, this);
-    giftCardSale_->setSmallDevice(pos::smallDevice());
-    if (giftCards_) giftCardSub_ = giftCards_->listen([this](const GiftCardState&) { Q_EMIT catalogueChanged(); });
+    if (giftCards_) giftCardSub_ = giftCards_->listen([this](const GiftCardState&) {
+        Q_EMIT giftCardsChanged();
+        Q_EMIT catalogueChanged();  // the sort button follows the gift cards' order
+    });
     // An order opened for editing always brings back the cart panel.
     if (auto order = fromRegistry<OrderBloc>("Home screen")) {
         editedOrderId_ = order->state().order ? order->state().order->id : std::nullopt;
@@ -189,7 +186,6 @@ HomeViewModel::~HomeViewModel() { messages::removeLanguageListener(this); }
 void HomeViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
-    giftCardSale_->setToasts(t);
     Q_EMIT toastsChanged();
 }
 
@@ -568,6 +564,34 @@ void HomeViewModel::toggleSort() {
 
 void HomeViewModel::searchGiftCards(const QString& text) {
     if (giftCards_) giftCards_->add(SetGiftCardFilterEvent{text});
+}
+
+QVariantList HomeViewModel::giftCardTiles() const {
+    QVariantList out;
+    if (!giftCards_) return out;
+    const S& s = S::current();
+    for (const GiftCard& g : giftCards_->state().giftCards) {
+        const auto expiry = GiftCardExt::expired(g);
+        out << QVariantMap{{QStringLiteral("name"), g.name.value_or(QString())},
+                           {QStringLiteral("image"), g.image.value_or(QString())},
+                           {QStringLiteral("price"), formatCurrency(g.price)},
+                           {QStringLiteral("worth"), s.giftCardWorth() + formatCurrency(g.balance)},
+                           {QStringLiteral("expiry"), expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false)
+                                                             : QString()}};
+    }
+    return out;
+}
+
+bool HomeViewModel::giftCardsLoading() const { return giftCards_ && giftCards_->state().status == ListStatus::loading; }
+
+void HomeViewModel::loadMoreGiftCards() {
+    if (giftCards_ && !giftCards_->state().hasReachMax && !giftCardsLoading()) giftCards_->add(GetGiftCardsEvent{});
+}
+
+void HomeViewModel::addGiftCard(int index) {
+    const auto cart = fromRegistry<GCCartBloc>("Home screen");
+    if (!giftCards_ || !cart || !canCreateOrder() || index < 0 || index >= int(giftCards_->state().giftCards.size())) return;
+    cart->add(AddItemGCEvent{giftCards_->state().giftCards[size_t(index)].copyWith({.quantity = 1}), false});
 }
 
 void HomeViewModel::setGridCount(const QString& member) {

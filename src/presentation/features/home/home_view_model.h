@@ -20,8 +20,6 @@
 #include <memory>
 #include <optional>
 
-Q_MOC_INCLUDE("presentation/features/payment/gift_card_sale_view_model.h")
-
 namespace pos {
 
 class ProductBloc;
@@ -33,7 +31,6 @@ class SearchDebounce;
 class GiftCardBloc;
 class CustomerBloc;
 class PrinterDeviceBloc;
-class GiftCardSaleViewModel;
 struct Cart;
 struct CartState;
 struct UserState;
@@ -120,8 +117,10 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool checkPrinters READ checkPrinters WRITE setCheckPrinters NOTIFY checkPrintersChanged)
     // The notice under the header while no printer prints customer receipts.
     Q_PROPERTY(bool printerBanner READ printerBanner NOTIFY printerBannerChanged)
-    // The gift cards of the home's gift-card mode and their sale (list, detail, gift-card cart).
-    Q_PROPERTY(pos::GiftCardSaleViewModel* giftCardSale READ giftCardSale CONSTANT)
+    // The gift cards of the home's gift-card mode {name, image, price, worth, expiry}, a page at
+    // a time; the header's search and sort act on them.
+    Q_PROPERTY(QVariantList giftCardTiles READ giftCardTiles NOTIFY giftCardsChanged)
+    Q_PROPERTY(bool giftCardsLoading READ giftCardsLoading NOTIFY giftCardsChanged)
     // Builds of the brand that switches employees from the header.
     Q_PROPERTY(bool headerSwitchAccount READ headerSwitchAccount CONSTANT)
 public:
@@ -177,7 +176,8 @@ public:
     bool checkPrinters() const { return checkPrinters_; }
     void setCheckPrinters(bool on);
     bool printerBanner() const { return printerBanner_; }
-    GiftCardSaleViewModel* giftCardSale() const { return giftCardSale_; }
+    QVariantList giftCardTiles() const;
+    bool giftCardsLoading() const;
     bool headerSwitchAccount() const;
     GiftCardBloc* giftCards() const { return giftCards_.get(); }
     CustomerBloc* customers() const { return customers_.get(); }
@@ -192,6 +192,9 @@ public:
     Q_INVOKABLE void openPrinterSettings();
     // The header's search in gift-card mode.
     Q_INVOKABLE void searchGiftCards(const QString& text);
+    Q_INVOKABLE void loadMoreGiftCards();
+    // One more of the card in the gift-card cart.
+    Q_INVOKABLE void addGiftCard(int index);
     Q_INVOKABLE void setFilter(const QString& text);
     // The small-device search fields: the trimmed text goes on once the typing pauses.
     Q_INVOKABLE void searchTyped(const QString& text);
@@ -247,6 +250,7 @@ Q_SIGNALS:
     void checkPrintersChanged();
     void printerBannerChanged();
     void refreshChanged();
+    void giftCardsChanged();
     // QML opens the shift-receipt popup for the shift just closed.
     void shiftReceiptsWanted(const QString& shiftId);
     // QML opens the product sheet for this catalogue product.
@@ -276,7 +280,6 @@ private:
     std::shared_ptr<NotificationCubit> notifications_;
     std::shared_ptr<GiftCardBloc> giftCards_;
     std::shared_ptr<CustomerBloc> customers_;
-    GiftCardSaleViewModel* giftCardSale_ = nullptr;
     ProductGridModel* grid_ = nullptr;
     SearchDebounce* search_ = nullptr;
     QPointer<QObject> toasts_;

@@ -16,8 +16,8 @@
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_profile_sync.h"
-#include "presentation/features/payment/gift_card_sale_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/config/config.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "home_test_stack.h"
@@ -25,6 +25,7 @@
 #include "support/quick_fixture.h"
 
 #include <QQmlContext>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override {
         Project::resetOverride();
+        Config::resetForTests();
         ui.reset();
         root.reset();
         layout.reset();
@@ -177,16 +179,19 @@ TEST_F(HomeStartRoad, TheStartLoadsTheFirstPagesAndGiftCardModeSellsACard) {
             ASSERT_TRUE(tap("homeGiftCardAdd_0"));
             const auto gcCart = getIt().get<GCCartBloc>();
             ASSERT_TRUE(ui->waitFor([&] { return gcCart->state().items.size() == 1; }));
-            if (!c.small && c.size.width() > 760) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; }));
+            const bool wide = c.size.width() > 760;
+            if (wide) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; }));
             ASSERT_TRUE(settleAnimations(*ui));
             ui->screenshot("home_gift_cards_" + suffix(c, lang));
-            // The card's sheet.
-            vm->giftCardSale()->openCard(0);
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardConfirm") != nullptr; }));
-            ASSERT_TRUE(settleAnimations(*ui));
-            ui->screenshot("home_gift_card_sheet_" + suffix(c, lang));
-            vm->giftCardSale()->closeDetail();
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardConfirm") == nullptr; }));
+            if (wide) {
+                // The line's sheet: its quantity changes the line.
+                ASSERT_TRUE(tap("homeGiftCardLine_0"));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardConfirm") != nullptr; }));
+                ASSERT_TRUE(settleAnimations(*ui));
+                ui->screenshot("home_gift_card_sheet_" + suffix(c, lang));
+                ASSERT_TRUE(tap("homeGiftCardConfirm"));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardConfirm") == nullptr; }));
+            }
             gcCart->add(ClearGCCartEvent{});
             vm->openEntry(QStringLiteral("home"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; }));
@@ -295,13 +300,13 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
     ASSERT_TRUE(stack->signIn());
     for (const bool v2 : {false, true}) {
         SCOPED_TRACE(v2 ? "second generation" : "first generation");
+        AppConfig config;
+        config.featureConfig.home.version = v2 ? QStringLiteral("2") : QStringLiteral("1");
+        Config::setForTests(config);
         open(kSmallCanvas, false);
         HomeViewModel* vm = home();
         ASSERT_TRUE(vm);
-        if (v2) {
-            getIt().get<HomeConfigCubit>()->setIsV2(true);
-            ASSERT_TRUE(ui->waitFor([&] { return vm->isV2(); }));
-        }
+        ASSERT_EQ(vm->isV2(), v2);
         vm->refresh();
         EXPECT_EQ(vm->refreshState(), QStringLiteral("refreshing"));
         ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("done"); }, 8000));
