@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Pos.Features.Home
 import Pos.Features.Payment
 import Pos.Shell
@@ -102,8 +101,6 @@ Item {
         id: sheet
         objectName: "homeGiftCardSheet"
         readonly property real inner: sheet.width - 32
-        // Over the whole window, not only the list.
-        parent: Overlay.overlay
         title: list.sale && list.sale.detailOpen ? list.sale.detail.name : ""
         onClosed: if (list.sale) list.sale.closeDetail()
         content: Component {
