@@ -56,8 +56,8 @@ inline bool animating(QObject* o, QSet<QObject*>& seen) {
     return false;
 }
 
-// Waits until the window's animations have ended, then for a frame: the picture is of the page
-// at rest.
+// Waits (at most timeoutMs) until the window's animations have ended, then for a frame, so that
+// a picture shows the page at rest rather than half faded in.
 inline bool settleAnimations(QuickFixture& ui, int timeoutMs = 4000) {
     if (!ui.settle()) return false;
     const bool still = waitUntil(
