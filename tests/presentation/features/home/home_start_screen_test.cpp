@@ -248,7 +248,10 @@ TEST_F(HomeStartRoad, EndShiftWithAShiftPrinterOffersTheReceiptsBeforeSigningOut
     S::load(QStringLiteral("en_US"));
     open(kDesktopCanvas, false);
     HomeViewModel* vm = home();
-    ASSERT_TRUE(stack->user->state().currentShift.has_value());
+    if (!stack->user->state().currentShift) {
+        ASSERT_TRUE(await(stack->user->checkInNewShift(QStringLiteral("shop-hcm"), 500000)));
+        ASSERT_TRUE(ui->waitFor([&] { return stack->user->state().currentShift.has_value(); }, 5000));
+    }
     vm->endShift();
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("shiftPrint_total") != nullptr; }, 8000));
     // The shift is closed, the cashier is still in while the receipts are chosen.
