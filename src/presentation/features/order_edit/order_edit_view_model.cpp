@@ -208,6 +208,8 @@ OrderEditViewModel::OrderEditViewModel(std::shared_ptr<OrderBloc> order, std::sh
       printer_(std::move(printer)) {
     if (order_) orderSub_ = order_->listen([this](const OrderState& s) { onOrder(s); });
     if (carts_) cartSub_ = carts_->listen([this](const CartState&) { Q_EMIT orderChanged(); });
+    // The user's rights decide whether the time fields may be changed.
+    if (user_) userSub_ = user_->listen([this](const UserState&) { Q_EMIT orderChanged(); });
     messages::addLanguageListener(this, [this] { Q_EMIT orderChanged(); });
 }
 

@@ -240,6 +240,7 @@ private:
     QPointer<QObject> toasts_;
     Subscription orderSub_;
     Subscription cartSub_;
+    Subscription userSub_;
     bool screen_ = false;
     bool fromPayment_ = false;
     bool showAll_ = false;
