@@ -37,7 +37,7 @@ std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vecto
     std::vector<OrderLinkedProductGroup> out = groups;
     std::vector<OrderLinkProduct> changed = products;
     const qint64 most = std::max<qint64>(0, changed[size_t(product)].qty.value_or(0)) * quantity;
-    changed[size_t(product)] = changed[size_t(product)].copyWith({.qtyRefundIngredient = std::min(proposed, most)});
+    changed[size_t(product)] = changed[size_t(product)].copyWith({.productTax = std::nullopt, .qtyRefundIngredient = std::min(proposed, most)});
     out[size_t(group)] = out[size_t(group)].copyWith(std::move(changed));
     return out;
 }
@@ -47,7 +47,7 @@ std::vector<OrderLinkedProductGroup> capLinkedStock(std::vector<OrderLinkedProdu
         std::vector<OrderLinkProduct> products = g.linkedProducts;
         for (OrderLinkProduct& p : products) {
             const qint64 most = std::max<qint64>(0, p.qty.value_or(0)) * quantity;
-            p = p.copyWith({.qtyRefundIngredient = std::min(p.qtyRefundIngredient, most)});
+            p = p.copyWith({.productTax = std::nullopt, .qtyRefundIngredient = std::min(p.qtyRefundIngredient, most)});
         }
         g = g.copyWith(std::move(products));
     }
