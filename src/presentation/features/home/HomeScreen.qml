@@ -256,7 +256,8 @@ Item {
             visible: active
             width: Math.min(440, Math.max(340, body.width * 0.33))
             anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-            source: "qrc:/qt/qml/Pos/Features/Cart/CartPanel.qml"
+            // The cart panel, or the order-edit panel while an order is being edited.
+            source: "qrc:/qt/qml/Pos/Features/OrderEdit/OrderEditSidePanel.qml"
         }
 
         // Narrow windows: the cart's count and total under the catalogue.

@@ -1,89 +1,64 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
-import Pos.Widgets
 
-// What the edit comes to: the extra-fee and discount boxes (each opens its sheet), then the
-// main button ("Payment", or "Edit" for a completed order) and the second one ("Save change",
-// or "Cancel").
-Column {
+// What the edit comes to, on the shared summary bar of the sale screens: the extra-fee and
+// discount cells (each opens its sheet), the second button ("Save change", or "Cancel" for a
+// completed order) and the main one ("Payment", or "Edit"). The desktop bar also carries the
+// information chip; on small devices the screen floats its own.
+Item {
     id: root
     required property OrderEditViewModel vm
     property bool compact: false
     signal extraFeeTapped()
     signal discountTapped()
-    spacing: 12
+    signal infoTapped()
+    implicitHeight: root.compact ? mobile.implicitHeight : desktop.implicitHeight
 
-    component Tile: Rectangle {
-        id: tile
-        property string label
-        property string value
-        property color valueColor: Theme.text
-        signal tapped()
-        height: 52
-        radius: 10
-        color: "#F4F5F5"
-        Column {
-            anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 32; verticalCenter: parent.verticalCenter }
-            Text { width: parent.width; text: tile.label; elide: Text.ElideRight; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
-            Text { objectName: tile.objectName + "Value"; width: parent.width; text: tile.value; elide: Text.ElideRight; color: tile.valueColor; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
-        }
-        MaterialIcon { anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-name: "chevron_right"; size: 20; color: "#A7ADB2" }
-        MouseArea { anchors.fill: parent; onClicked: tile.tapped() }
-    }
+    readonly property color secondInk: root.vm.completed ? "#F25A2C" : Theme.primary
+    readonly property color secondPaper: root.vm.completed ? "#FDECE7" : "#FFF1E6"
 
-    Row {
+    BottomOrderInfo {
+        id: desktop
+        visible: !root.compact
         width: root.width
-        spacing: 8
-        Tile { objectName: "editExtraFee"; width: (root.width - 8) / 2; label: S.extraFee; value: root.vm.extraFeeText; onTapped: root.extraFeeTapped() }
-        Tile { objectName: "editDiscount"; width: (root.width - 8) / 2; label: S.discount; value: root.vm.discountText; valueColor: "#30A46C"; onTapped: root.discountTapped() }
+        anchors.bottom: parent.bottom
+        totalAmount: root.vm.totalAmount
+        itemQuantity: root.vm.itemQuantity
+        extraFee: root.vm.extraFeeAmount
+        discountAmount: root.vm.discountAmount
+        showInfo: true
+        mainLabel: root.vm.mainLabel
+        mainDisabled: !root.vm.mainEnabled
+        secondLabel: root.vm.secondLabel
+        secondTextColor: root.secondInk
+        secondColor: root.secondPaper
+        secondDisabled: !root.vm.hasOrder || root.vm.busy
+        onMainTapped: root.vm.mainAction()
+        onSecondTapped: root.vm.secondAction()
+        onExtraFeeTapped: root.extraFeeTapped()
+        onDiscountTapped: root.discountTapped()
+        onInfoTapped: root.infoTapped()
     }
-    Row {
+    BottomOrderInfoMobile {
+        id: mobile
+        visible: root.compact
         width: root.width
-        spacing: 8
-        ButtonContainer {
-            id: second
-            objectName: "editSecond"
-            width: (root.width - 8) * (root.compact ? 0.36 : 0.32)
-            height: 64
-            text: root.vm.secondLabel
-            fontSize: Theme.bodyLarge
-            padding: 8
-            textColor: root.vm.completed ? "#F25A2C" : Theme.primary
-            backgroundColor: root.vm.completed ? "#FDECE7" : "#FFF1E6"
-            disabled: !root.vm.hasOrder || root.vm.busy
-            throttleTag: "editSecond"
-            onPressed: root.vm.secondAction()
-        }
-        Rectangle {
-            id: main
-            objectName: "editMain"
-            readonly property bool usable: root.vm.mainEnabled
-            width: root.width - 8 - second.width
-            height: 64
-            radius: 12
-            color: main.usable ? Theme.primary : "#E9EAEC"
-            Column {
-                anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
-                width: parent.width * 0.55
-                Text { objectName: "editItemCount"; width: parent.width; elide: Text.ElideRight; text: root.compact ? S.totalAmount : root.vm.itemCountText; color: main.usable ? "white" : Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
-                Text { objectName: "editTotalValue"; width: parent.width; elide: Text.ElideRight; text: root.vm.totalText; color: main.usable ? "white" : Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
-            }
-            Text {
-                objectName: "editMainLabel"
-                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                width: parent.width * 0.45 - 20
-                horizontalAlignment: Text.AlignRight
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                text: root.vm.mainLabel
-                color: main.usable ? "white" : Theme.hint
-                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold
-            }
-            KitSpinner { visible: root.vm.busy; anchors.centerIn: parent }
-            MouseArea { anchors.fill: parent; enabled: main.usable; onClicked: root.vm.mainAction() }
-        }
+        anchors.bottom: parent.bottom
+        totalAmount: root.vm.totalAmount
+        extraFee: root.vm.extraFeeAmount
+        discountAmount: root.vm.discountAmount
+        mainLabel: root.vm.mainLabel
+        mainDisabled: !root.vm.mainEnabled
+        secondLabel: root.vm.secondLabel
+        secondTextColor: root.secondInk
+        secondColor: root.secondPaper
+        secondDisabled: !root.vm.hasOrder || root.vm.busy
+        onMainTapped: root.vm.mainAction()
+        onSecondTapped: root.vm.secondAction()
+        onExtraFeeTapped: root.extraFeeTapped()
+        onDiscountTapped: root.discountTapped()
     }
 }

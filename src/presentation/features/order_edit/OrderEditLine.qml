@@ -5,7 +5,7 @@ import Pos.Shell
 import Pos.Widgets
 
 // One loaded line of the edited order: active (what is left, with remove and duplicate) or
-// removed (what was removed and why, with undo).
+// removed (what was removed and why, with undo); a time-billed line with its time editor.
 Rectangle {
     id: root
     required property var line
@@ -13,8 +13,11 @@ Rectangle {
     signal voidTapped()
     signal undoTapped()
     signal duplicateTapped()
+    signal timePicked(bool end, date value)
     readonly property bool removed: root.line.removed
-    implicitHeight: body.implicitHeight + 24
+    // The time editor shows on every time-billed line on small devices, on active ones elsewhere.
+    readonly property bool showsTimes: root.line.billable && (root.compact || !root.removed)
+    implicitHeight: body.implicitHeight + 24 + (root.showsTimes ? times.height + 8 : 0)
     radius: 12
     color: root.removed ? "#F1F2F3" : (root.compact ? "#F8F9F9" : "white")
     border.width: root.compact ? 0 : 1
@@ -74,12 +77,6 @@ Rectangle {
                 color: Theme.hint
                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
             }
-            Row {
-                visible: root.line.billable && (root.compact || !root.removed)
-                spacing: 6
-                MaterialIcon { name: "schedule"; size: 16; color: Theme.hint }
-                Text { text: root.line.timeText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-            }
         }
         Column {
             id: actions
@@ -115,5 +112,16 @@ Rectangle {
                 }
             }
         }
+    }
+    BillableTimeEditor {
+        id: times
+        objectName: "lineTimes"
+        visible: root.showsTimes
+        x: 12
+        y: body.y + body.height + 8
+        width: root.width - 24
+        height: implicitHeight
+        line: root.line
+        onPicked: (end, value) => root.timePicked(end, value)
     }
 }

@@ -23,7 +23,7 @@ Rectangle {
     }
     Flickable {
         id: scroller
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: bar.top; topMargin: 12; bottomMargin: 12 }
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: bar.top; topMargin: 12; bottomMargin: 8 }
         contentHeight: list.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -56,6 +56,7 @@ Rectangle {
                     line: active.modelData
                     onVoidTapped: vm.voidLine(active.modelData.id)
                     onDuplicateTapped: vm.duplicateLine(active.modelData.id)
+                    onTimePicked: (end, value) => vm.changeLineTime(active.modelData.id, end, value)
                 }
             }
             Repeater {
@@ -72,15 +73,16 @@ Rectangle {
             }
         }
     }
-    Rectangle { anchors { left: parent.left; right: parent.right; bottom: bar.top; bottomMargin: 12 }
+    Rectangle { anchors { left: parent.left; right: parent.right; bottom: bar.top; bottomMargin: 4 }
         height: 1
         color: "#E9EAEC"
     }
     OrderEditBottomBar {
         id: bar
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
         vm: vm
         onExtraFeeTapped: sheets.openExtraFee()
         onDiscountTapped: sheets.openDiscount()
+        onInfoTapped: sheets.openInfo()
     }
 }

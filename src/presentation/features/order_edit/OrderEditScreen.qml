@@ -1,12 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
 // "/editOrder" on small devices: the app bar with "Add new item" and the service kind with its
-// table or ticket, the order's lines (the first until "More") with the five totals, and the
-// bottom bar. Leaving drops the edit, after asking when something would be lost.
+// table or ticket, the order's lines (the first until "More") with the five totals, the floating
+// information button and the shared summary bar. Leaving drops the edit, after asking when
+// something would be lost.
 Item {
     id: screen
     objectName: "orderEditScreen"
@@ -59,7 +61,7 @@ Item {
     Flickable {
         id: scroller
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: bottomBar.top }
-        contentHeight: card.height + 24
+        contentHeight: card.height + 24 + floating.height + 12
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Rectangle {
@@ -99,6 +101,7 @@ Item {
                             compact: true
                             line: slide.modelData
                             onDuplicateTapped: vm.duplicateLine(slide.modelData.id)
+                            onTimePicked: (end, value) => vm.changeLineTime(slide.modelData.id, end, value)
                         }
                     }
                 }
@@ -114,6 +117,7 @@ Item {
                         compact: true
                         line: removedItem.modelData
                         onUndoTapped: vm.undoLine(removedItem.modelData.id)
+                        onTimePicked: (end, value) => vm.changeLineTime(removedItem.modelData.id, end, value)
                     }
                 }
                 Item { width: 1; height: vm.removedLines.length > 0 ? 4 : 0 }
@@ -166,19 +170,23 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
         }
     }
 
-    Rectangle {
+    // Only the information button of the small-device chips floats over the body.
+    OrderChips {
+        id: floating
+        objectName: "editFloatingChips"
+        anchors { right: parent.right; rightMargin: 12; bottom: bottomBar.top; bottomMargin: 12 }
+        showInfo: true
+        shadow: true
+        onInfoTapped: sheets.openInfo()
+    }
+
+    OrderEditBottomBar {
         id: bottomBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: barContent.height + 24
-        color: "white"
-        OrderEditBottomBar {
-            id: barContent
-            x: 12; y: 12
-            width: parent.width - 24
-            compact: true
-            vm: vm
-            onExtraFeeTapped: sheets.openExtraFee()
-            onDiscountTapped: sheets.openDiscount()
-        }
+        height: implicitHeight
+        compact: true
+        vm: vm
+        onExtraFeeTapped: sheets.openExtraFee()
+        onDiscountTapped: sheets.openDiscount()
     }
 }

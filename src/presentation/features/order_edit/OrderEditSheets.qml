@@ -5,7 +5,7 @@ import Pos.Shared
 import Pos.Shell
 
 // The sheets an order-edit view opens when its view model asks (ticket, table, customer, remove
-// item), and the discount and extra-fee sheets its bottom bar opens.
+// item), the discount and extra-fee sheets its bottom bar opens, and the information sheet.
 Item {
     id: sheets
     required property OrderEditViewModel vm
@@ -20,6 +20,13 @@ Item {
     }
     function openDiscount() { sheets.openSheet(discountComponent, {}) }
     function openExtraFee() { sheets.openSheet(extraFeeComponent, { toGo: sheets.vm.isToGo ? 1 : 0 }) }
+    // The figures as they stand when the sheet opens.
+    function openInfo() {
+        sheets.openSheet(infoComponent, { customerName: sheets.vm.customerName, note: sheets.vm.orderNote,
+                                          extraFeeText: sheets.vm.extraFeeText, discountText: sheets.vm.discountText,
+                                          subTotalText: sheets.vm.subTotalText, taxText: sheets.vm.taxText,
+                                          totalText: sheets.vm.totalText })
+    }
 
     Component {
         id: ticketComponent
@@ -30,7 +37,17 @@ Item {
             onConfirmed: (text) => sheets.vm.confirmTicket(text)
         }
     }
-    Component { id: tableComponent; OrderTableSheet {} }
+    Component {
+        id: tableComponent
+        ChooseTableBottomSheet {
+            id: chooser
+            objectName: "editTableSheet"
+            required property OrderEditViewModel vm
+            selectedId: chooser.vm.tableId
+            onTableChosen: function (tableId) { chooser.vm.pickTable(tableId) }
+        }
+    }
+    Component { id: infoComponent; OrderInfoSheet { objectName: "editInfoSheet" } }
     Component {
         id: customerComponent
         CustomerInfoSheet {

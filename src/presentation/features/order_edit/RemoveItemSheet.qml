@@ -24,7 +24,7 @@ BaseBottomSheet {
         property string prefix
         signal propose(int value)
         spacing: 8
-        Text { text: stepper.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+        Text { width: stepper.width; elide: Text.ElideRight; text: stepper.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
         Row {
             spacing: 8
             Rectangle { objectName: stepper.prefix + "Minus"; width: 48; height: 48; radius: 10; color: "#F4F5F5"
@@ -63,6 +63,20 @@ BaseBottomSheet {
                     label: S.returnStock
                     value: vm.stock
                     onPropose: (v) => vm.changeStock(v)
+                }
+            }
+            // A tracked bundle: the stock goes back per tracked linked product.
+            Text { visible: vm.linkedStock.length > 0; text: S.returnStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+            Repeater {
+                model: vm.linkedStock
+                Stepper {
+                    id: linked
+                    required property var modelData
+                    width: body.inner
+                    prefix: "linkedStock_" + linked.modelData.group + "_" + linked.modelData.index
+                    label: linked.modelData.groupName.length > 0 ? linked.modelData.groupName + " · " + linked.modelData.name : linked.modelData.name
+                    value: linked.modelData.value
+                    onPropose: (v) => vm.changeLinkedStock(linked.modelData.group, linked.modelData.index, v)
                 }
             }
             Text { text: S.cancelReason; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }

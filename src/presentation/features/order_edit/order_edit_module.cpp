@@ -13,6 +13,12 @@ void registerModule(RouteRegistry& routes) {
                          {{QStringLiteral("fromPayment"), a ? a->fromPayment : false}},
                          RouteTransition::standard};
     });
+    // The small-device catalogue that adds items to the edit; it takes no argument.
+    routes.add(QStringLiteral("/addNewOrderItem"), [](const RouteSettings& s, const RouteEnvironment&) {
+        return RoutePage{s.name, QStringLiteral("addNewOrderItem"),
+                         Routes::qmlUrl(QStringLiteral("OrderAddItemScreen.qml"), QString::fromLatin1(kModule)), {},
+                         RouteTransition::standard};
+    });
 }
 
 }  // namespace pos::order_edit_feature

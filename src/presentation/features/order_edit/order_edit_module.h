@@ -6,8 +6,8 @@ namespace pos {
 class RouteRegistry;
 namespace order_edit_feature {
 inline constexpr const char* kModule = "Pos.Features.OrderEdit";
-// Adds the route "/editOrder" (an OrderEditArgs argument gives the from-payment flag; any other
-// argument, or none, opens it with the flag off).
+// Adds the routes "/editOrder" (an OrderEditArgs argument gives the from-payment flag; any other
+// argument, or none, opens it with the flag off) and "/addNewOrderItem" (no argument).
 void registerModule(RouteRegistry& routes);
 }  // namespace order_edit_feature
 }  // namespace pos

@@ -4,7 +4,11 @@
 #include "common/core/bound_task.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "common/core/clock.h"
+#include "common/core/shop_context.h"
+#include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
+#include "data/models/catalog/general_setting.h"
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_item_ext.h"
 #include "data/repositories/table_repository.h"
@@ -73,12 +77,10 @@ QString addedDetails(const Product& line) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString timeText(const OrderItem& line) {
-    if (!line.metaData) return QString();
-    const auto show = [](const std::optional<DateTime>& t) {
-        return t ? t->toLocal().toQDateTime().toString(QStringLiteral("HH:mm dd/MM")) : QStringLiteral("--:--");
-    };
-    return show(line.metaData->startTime) + QStringLiteral(" → ") + show(line.metaData->endTime);
+// A time as the time fields show it, in the shop currency's short pattern; "--:--" for none.
+QString timeFieldText(const std::optional<DateTime>& t) {
+    if (!t) return QStringLiteral("--:--");
+    return DateTimeUtils::getDate(*t, CurrencyExt::formatDateTimeShort(shopContext().currency));
 }
 
 std::set<QString> idsOf(const std::vector<QString>& ids) { return {ids.begin(), ids.end()}; }
@@ -171,6 +173,24 @@ bool removalApproved(const OrderState& s, const std::optional<UserInfo>& user) {
     return s.approvedById && !s.approvedById->isEmpty();
 }
 
+DateTime defaultTime(const std::optional<DateTime>& orderCreatedAt, const DateTime& now) {
+    return orderCreatedAt ? *orderCreatedAt : now;
+}
+
+std::optional<BillableTimes> editedTimes(const std::optional<DateTime>& orderCreatedAt, const DateTime& now,
+                                         const std::optional<BillableProductMetadata>& current,
+                                         const std::optional<DateTime>& start, const std::optional<DateTime>& end) {
+    if (!start && !end) return std::nullopt;
+    const DateTime base = DateOnlyCompare::withoutSecond(defaultTime(orderCreatedAt, now)).toUtc();
+    BillableTimes out;
+    if (start) out.start = start->toUtc();
+    else if (current && current->startTime) out.start = current->startTime->toUtc();
+    else out.start = base;
+    if (end) out.end = end->toUtc();
+    else if (current && current->endTime) out.end = current->endTime->toUtc();
+    return out;
+}
+
 }  // namespace OrderEditRules
 
 OrderEditViewModel::OrderEditViewModel(QObject* parent)
@@ -188,6 +208,8 @@ OrderEditViewModel::OrderEditViewModel(std::shared_ptr<OrderBloc> order, std::sh
       printer_(std::move(printer)) {
     if (order_) orderSub_ = order_->listen([this](const OrderState& s) { onOrder(s); });
     if (carts_) cartSub_ = carts_->listen([this](const CartState&) { Q_EMIT orderChanged(); });
+    // The user's rights decide whether the time fields may be changed.
+    if (user_) userSub_ = user_->listen([this](const UserState&) { Q_EMIT orderChanged(); });
     messages::addLanguageListener(this, [this] { Q_EMIT orderChanged(); });
 }
 
@@ -254,6 +276,11 @@ QString OrderEditViewModel::tableText() const {
     return name && !name->isEmpty() ? *name : S::current().chooseTable();
 }
 
+QString OrderEditViewModel::tableId() const {
+    const auto id = order_ ? order_->metadata().tableId : std::nullopt;
+    return id.value_or(QString());
+}
+
 QString OrderEditViewModel::ticketValue() const {
     const auto ticket = order_ ? order_->metadata().ticketNumber : std::nullopt;
     return ticket ? QString::number(*ticket) : QString();
@@ -267,6 +294,9 @@ QString OrderEditViewModel::ticketText() const {
 QVariantList OrderEditViewModel::lineRows(const std::vector<OrderItem>& lines, bool removed, int limit) const {
     QVariantList out;
     const bool toGo = order_ && order_->state().order && order_->state().order->toGo.value_or(false);
+    const std::optional<DateTime> createdAt = order_ && order_->state().order ? order_->state().order->createdAt : std::nullopt;
+    const std::optional<UserInfo> user = user_ ? user_->state().user : std::nullopt;
+    const bool timeEditable = user && UserExt::canEditBillableTime(*user);
     for (const OrderItem& l : lines) {
         if (limit >= 0 && out.size() >= limit) break;
         const qint64 removedQty = OrderItemEditExt::deleteQty(l);
@@ -285,8 +315,19 @@ QVariantList OrderEditViewModel::lineRows(const std::vector<OrderItem>& lines, b
             {QStringLiteral("reason"), l.reason.value_or(QString())},
             {QStringLiteral("billable"), billable},
             {QStringLiteral("canDuplicate"), !removed && !billable},
-            {QStringLiteral("timeText"), billable ? timeText(l) : QString()},
         };
+        if (billable) {
+            const std::optional<DateTime> start = l.metaData ? l.metaData->startTime : std::nullopt;
+            const std::optional<DateTime> end = l.metaData ? l.metaData->endTime : std::nullopt;
+            const DateTime shownStart = start ? *start : OrderEditRules::defaultTime(createdAt, appClock().now());
+            QVariantMap row = out.takeLast().toMap();
+            row.insert(QStringLiteral("timeEditable"), timeEditable);
+            row.insert(QStringLiteral("startText"), timeFieldText(shownStart));
+            row.insert(QStringLiteral("endText"), timeFieldText(end));
+            row.insert(QStringLiteral("startValue"), shownStart.toQDateTime().toLocalTime());
+            row.insert(QStringLiteral("endValue"), end ? QVariant(end->toQDateTime().toLocalTime()) : QVariant());
+            out << row;
+        }
     }
     return out;
 }
@@ -352,6 +393,11 @@ QString OrderEditViewModel::discountText() const {
 }
 QString OrderEditViewModel::taxText() const { return money(order_ ? order_->totalTaxAmount() : 0); }
 QString OrderEditViewModel::totalText() const { return money(order_ ? order_->totalAmount() : 0); }
+
+double OrderEditViewModel::totalAmount() const { return order_ ? order_->totalAmount() : 0; }
+int OrderEditViewModel::itemQuantity() const { return order_ ? int(OrderEditRules::quantity(order_->state())) : 0; }
+double OrderEditViewModel::extraFeeAmount() const { return order_ ? order_->extraFee() : 0; }
+double OrderEditViewModel::discountAmount() const { return order_ ? order_->discountAmount() : 0; }
 
 QString OrderEditViewModel::mainLabel() const { return completed() ? S::current().edit() : S::current().payment(); }
 bool OrderEditViewModel::mainEnabled() const {
@@ -540,6 +586,25 @@ void OrderEditViewModel::removeAdded(const QString& uuid) {
         carts_->add(RemoveItemCartEvent{p});
         return;
     }
+}
+
+void OrderEditViewModel::changeLineTime(const QString& id, bool end, const QDateTime& picked) {
+    if (!hasOrder() || !picked.isValid()) return;
+    const std::optional<UserInfo> user = user_ ? user_->state().user : std::nullopt;
+    if (!user || !UserExt::canEditBillableTime(*user)) return;
+    const Order& o = *order_->state().order;
+    const auto line = std::find_if(o.orderItems.begin(), o.orderItems.end(), [&id](const OrderItem& l) { return l.id == id; });
+    if (line == o.orderItems.end() || line->productType != ProductType::billable) return;
+    const DateTime chosen = DateTime::fromQDateTime(picked);
+    const auto times = OrderEditRules::editedTimes(o.createdAt, appClock().now(), line->metaData,
+                                                   end ? std::nullopt : std::optional<DateTime>(chosen),
+                                                   end ? std::optional<DateTime>(chosen) : std::nullopt);
+    if (!times) return;
+    // The holder refuses an end that is not after the start; the cashier is told so.
+    const auto answer = boundCallback(this, [this](std::optional<QString> error) {
+        if (error) showError(orderEditLineErrorMessage(*error), false);
+    });
+    order_->add(UpdateBillableMetadataEvent{id, times->start, times->end, answer});
 }
 
 void OrderEditViewModel::toggleShowAll() {

@@ -9,9 +9,12 @@
 // cart holds the added lines), the signed-in user and shop (UserCubit), the tables
 // (TableRepository) and the printer holder for the void ticket.
 #include "common/core/state_holder.h"
+#include "common/core/date_time.h"
 #include "data/models/history/table/tables.h"
+#include "data/models/order/billable_metadata.h"
 #include "data/models/order/order_item.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -53,6 +56,19 @@ Shown shown(int active, int removed, int added, bool showAll);
 bool hasUnsavedChanges(const OrderState& s);
 // A removal may go ahead without asking a manager.
 bool removalApproved(const OrderState& s, const std::optional<UserInfo>& user);
+// The times a time-billed line takes when one of its two times is changed: the start given, else
+// the line's own, else the order's creation minute (now when it has none); the end given, else
+// the line's own (a running line has none). Nothing when neither time is given.
+struct BillableTimes {
+    DateTime start;
+    std::optional<DateTime> end;
+    bool operator==(const BillableTimes&) const = default;
+};
+std::optional<BillableTimes> editedTimes(const std::optional<DateTime>& orderCreatedAt, const DateTime& now,
+                                         const std::optional<BillableProductMetadata>& current,
+                                         const std::optional<DateTime>& start, const std::optional<DateTime>& end);
+// What the start field shows while the line has no start of its own.
+DateTime defaultTime(const std::optional<DateTime>& orderCreatedAt, const DateTime& now);
 }  // namespace OrderEditRules
 
 class OrderEditViewModel : public QObject {
@@ -72,7 +88,8 @@ class OrderEditViewModel : public QObject {
     // The ticket number as the ticket sheet starts with it (empty without one).
     Q_PROPERTY(QString ticketValue READ ticketValue NOTIFY orderChanged)
     // Loaded lines {id, name, details, note, seatText, quantityText, amountText, removed,
-    // reason, billable, canDuplicate, timeText}; added lines {uuid, name, details, note,
+    // reason, billable, canDuplicate, timeText, timeEditable, startText, endText, startValue,
+    // endValue (local date-times; endValue undefined while the time runs)}; added lines {uuid, name, details, note,
     // quantityText, amountText, billable}.
     Q_PROPERTY(QVariantList activeLines READ activeLines NOTIFY orderChanged)
     Q_PROPERTY(QVariantList removedLines READ removedLines NOTIFY orderChanged)
@@ -90,6 +107,11 @@ class OrderEditViewModel : public QObject {
     Q_PROPERTY(QString discountText READ discountText NOTIFY orderChanged)
     Q_PROPERTY(QString taxText READ taxText NOTIFY orderChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY orderChanged)
+    // The same figures in cents, for the shared summary bar.
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY orderChanged)
+    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY orderChanged)
+    Q_PROPERTY(double extraFeeAmount READ extraFeeAmount NOTIFY orderChanged)
+    Q_PROPERTY(double discountAmount READ discountAmount NOTIFY orderChanged)
     // The bottom bar: "Payment" / "Save change", or for a completed order "Edit" / "Cancel".
     Q_PROPERTY(QString mainLabel READ mainLabel NOTIFY orderChanged)
     Q_PROPERTY(bool mainEnabled READ mainEnabled NOTIFY orderChanged)
@@ -99,6 +121,9 @@ class OrderEditViewModel : public QObject {
     Q_PROPERTY(QString orderNote READ orderNote NOTIFY orderChanged)
     // The table sheet: the shop's tables {id, name, pax, selected} and its load state.
     Q_PROPERTY(QVariantList tables READ tables NOTIFY tablesChanged)
+    // The order's table, as the table chooser marks it.
+    Q_PROPERTY(QString tableId READ tableId NOTIFY orderChanged)
+
     Q_PROPERTY(bool tablesLoading READ tablesLoading NOTIFY tablesChanged)
 public:
     explicit OrderEditViewModel(QObject* parent = nullptr);
@@ -135,6 +160,10 @@ public:
     QString discountText() const;
     QString taxText() const;
     QString totalText() const;
+    double totalAmount() const;
+    int itemQuantity() const;
+    double extraFeeAmount() const;
+    double discountAmount() const;
     QString mainLabel() const;
     bool mainEnabled() const;
     QString secondLabel() const;
@@ -143,6 +172,7 @@ public:
     QString orderNote() const;
     QVariantList tables() const { return tables_; }
     bool tablesLoading() const { return tablesLoading_; }
+    QString tableId() const;
 
     // Header.
     Q_INVOKABLE void setType(const QString& key);
@@ -162,6 +192,8 @@ public:
     Q_INVOKABLE void decreaseAdded(const QString& uuid);
     Q_INVOKABLE void removeAdded(const QString& uuid);
     Q_INVOKABLE void toggleShowAll();
+    // A time field of a time-billed line picked a new local date and time (end: the end field).
+    Q_INVOKABLE void changeLineTime(const QString& id, bool end, const QDateTime& picked);
     // Bottom bar and leaving.
     Q_INVOKABLE void mainAction();
     Q_INVOKABLE void secondAction();
@@ -208,6 +240,7 @@ private:
     QPointer<QObject> toasts_;
     Subscription orderSub_;
     Subscription cartSub_;
+    Subscription userSub_;
     bool screen_ = false;
     bool fromPayment_ = false;
     bool showAll_ = false;

@@ -27,6 +27,33 @@ std::optional<qint64> stock(const OrderItem& line, qint64 quantity, qint64 propo
 
 bool offersStock(const OrderItem& line) { return line.isInventoryTracking && line.productType != ProductType::bundle; }
 
+bool offersLinkedStock(const OrderItem& line) { return OrderItemEx::isInventoryTrackingCombo(line); }
+
+std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vector<OrderLinkedProductGroup>& groups,
+                                                                int group, int product, qint64 proposed, qint64 quantity) {
+    if (proposed < 0 || group < 0 || group >= int(groups.size())) return std::nullopt;
+    const auto& products = groups[size_t(group)].linkedProducts;
+    if (product < 0 || product >= int(products.size()) || !products[size_t(product)].isInventoryTracking) return std::nullopt;
+    std::vector<OrderLinkedProductGroup> out = groups;
+    std::vector<OrderLinkProduct> changed = products;
+    const qint64 most = std::max<qint64>(0, changed[size_t(product)].qty.value_or(0)) * quantity;
+    changed[size_t(product)] = changed[size_t(product)].copyWith({.productTax = std::nullopt, .qtyRefundIngredient = std::min(proposed, most)});
+    out[size_t(group)] = out[size_t(group)].copyWith(std::move(changed));
+    return out;
+}
+
+std::vector<OrderLinkedProductGroup> capLinkedStock(std::vector<OrderLinkedProductGroup> groups, qint64 quantity) {
+    for (OrderLinkedProductGroup& g : groups) {
+        std::vector<OrderLinkProduct> products = g.linkedProducts;
+        for (OrderLinkProduct& p : products) {
+            const qint64 most = std::max<qint64>(0, p.qty.value_or(0)) * quantity;
+            p = p.copyWith({.productTax = std::nullopt, .qtyRefundIngredient = std::min(p.qtyRefundIngredient, most)});
+        }
+        g = g.copyWith(std::move(products));
+    }
+    return groups;
+}
+
 std::optional<QString> refusal(const OrderItem& line, const QString& reason, qint64 quantity) {
     if (reason.isEmpty()) return S::current().errorCancelReasonRequired();
     // Never more than the line still holds: what an earlier removal in this edit marked is gone.
@@ -52,6 +79,9 @@ void RemoveItemViewModel::setLineId(const QString& id) {
     lineId_ = id;
     quantity_ = 1;
     stock_ = 0;
+    // The returned stock per linked product starts at none, whatever an earlier removal returned.
+    const auto l = line();
+    groups_ = l ? OrderItemEx::linkedProductGroupWithoutQtyRefund(*l) : std::vector<OrderLinkedProductGroup>{};
     Q_EMIT changed();
 }
 
@@ -70,6 +100,24 @@ QString RemoveItemViewModel::productName() const {
 bool RemoveItemViewModel::offersStock() const {
     const auto l = line();
     return l && RemoveItemRules::offersStock(*l);
+}
+
+QVariantList RemoveItemViewModel::linkedStock() const {
+    QVariantList out;
+    const auto l = line();
+    if (!l || !RemoveItemRules::offersLinkedStock(*l)) return out;
+    for (size_t g = 0; g < groups_.size(); ++g) {
+        const auto& products = groups_[g].linkedProducts;
+        for (size_t p = 0; p < products.size(); ++p) {
+            if (!products[p].isInventoryTracking) continue;
+            out << QVariantMap{{QStringLiteral("group"), int(g)},
+                               {QStringLiteral("index"), int(p)},
+                               {QStringLiteral("groupName"), groups_[g].name.value_or(QString())},
+                               {QStringLiteral("name"), OrderLinkProductExt::getName(products[p])},
+                               {QStringLiteral("value"), int(products[p].qtyRefundIngredient)}};
+        }
+    }
+    return out;
 }
 
 QVariantList RemoveItemViewModel::reasons() const {
@@ -94,6 +142,7 @@ void RemoveItemViewModel::changeQuantity(int proposed) {
     if (!q) return;
     quantity_ = *q;
     stock_ = std::min(stock_, quantity_);
+    groups_ = RemoveItemRules::capLinkedStock(std::move(groups_), quantity_);
     Q_EMIT changed();
 }
 
@@ -103,6 +152,15 @@ void RemoveItemViewModel::changeStock(int proposed) {
     const auto s = RemoveItemRules::stock(*l, quantity_, proposed);
     if (!s) return;
     stock_ = *s;
+    Q_EMIT changed();
+}
+
+void RemoveItemViewModel::changeLinkedStock(int group, int index, int proposed) {
+    const auto l = line();
+    if (!l || !RemoveItemRules::offersLinkedStock(*l)) return;
+    auto next = RemoveItemRules::linkedStock(groups_, group, index, proposed, quantity_);
+    if (!next || *next == groups_) return;
+    groups_ = std::move(*next);
     Q_EMIT changed();
 }
 
@@ -135,8 +193,7 @@ void RemoveItemViewModel::confirm() {
         }
         if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(orderEditLineErrorMessage(*error));
     });
-    order_->add(OrderRemoveOrderItemEvent{lineId_, reason, quantity_, stock_, OrderItemEx::linkedProductGroupWithoutQtyRefund(*l),
-                                          answer});
+    order_->add(OrderRemoveOrderItemEvent{lineId_, reason, quantity_, stock_, groups_, answer});
 }
 
 }  // namespace pos

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos {
 
@@ -25,6 +26,14 @@ std::optional<qint64> quantity(const OrderItem& line, qint64 proposed);
 std::optional<qint64> stock(const OrderItem& line, qint64 quantity, qint64 proposed);
 // The stock line is offered for stock-tracked lines that are not bundles.
 bool offersStock(const OrderItem& line);
+// Tracked bundles with tracked linked products take the stock back per linked product instead.
+bool offersLinkedStock(const OrderItem& line);
+// A proposed stock for one linked product, kept within what the removed bundles hold of it
+// (its quantity per bundle times the quantity removed); nothing when the proposal is refused.
+std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vector<OrderLinkedProductGroup>& groups,
+                                                                int group, int product, qint64 proposed, qint64 quantity);
+// Every linked product's stock cut to what a new quantity removed holds.
+std::vector<OrderLinkedProductGroup> capLinkedStock(std::vector<OrderLinkedProductGroup> groups, qint64 quantity);
 // Why the removal cannot be sent (a message), or nothing.
 std::optional<QString> refusal(const OrderItem& line, const QString& reason, qint64 quantity);
 }  // namespace RemoveItemRules
@@ -38,6 +47,8 @@ class RemoveItemViewModel : public QObject {
     Q_PROPERTY(int quantity READ quantity NOTIFY changed)
     Q_PROPERTY(int stock READ stock NOTIFY changed)
     Q_PROPERTY(bool offersStock READ offersStock NOTIFY changed)
+    // The tracked linked products of a tracked bundle {group, index, groupName, name, value}.
+    Q_PROPERTY(QVariantList linkedStock READ linkedStock NOTIFY changed)
     // The four reasons {key, title, selected}, in the order shown.
     Q_PROPERTY(QVariantList reasons READ reasons NOTIFY changed)
     Q_PROPERTY(bool otherSelected READ otherSelected NOTIFY changed)
@@ -55,6 +66,7 @@ public:
     int quantity() const { return int(quantity_); }
     int stock() const { return int(stock_); }
     bool offersStock() const;
+    QVariantList linkedStock() const;
     QVariantList reasons() const;
     bool otherSelected() const { return reason_ == VoidItemReasonEnum::other; }
     QString otherText() const { return otherText_; }
@@ -63,6 +75,7 @@ public:
 
     Q_INVOKABLE void changeQuantity(int proposed);
     Q_INVOKABLE void changeStock(int proposed);
+    Q_INVOKABLE void changeLinkedStock(int group, int index, int proposed);
     Q_INVOKABLE void selectReason(const QString& key);
     Q_INVOKABLE void confirm();
 
@@ -79,6 +92,7 @@ private:
     QString lineId_;
     qint64 quantity_ = 1;
     qint64 stock_ = 0;
+    std::vector<OrderLinkedProductGroup> groups_;
     VoidItemReasonEnum reason_ = VoidItemReasonEnum::no_response_from_customer;
     QString otherText_;
     bool sending_ = false;

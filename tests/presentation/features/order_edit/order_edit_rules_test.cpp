@@ -1,8 +1,10 @@
 // The decisions of the order-edit views that need no screen: which lines show where, what a
 // save needs first, what counts as an unsaved change, the limits of the remove-item sheet, and
-// the discount and extra-fee cards.
+// the discount and extra-fee cards, the times of a time-billed line, the stock a removed bundle
+// gives back per linked product, and the added-items bar.
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 #include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
+#include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
 
@@ -178,6 +180,112 @@ TEST(RemoveItemSheet, ConfirmingNeedsAReasonAndAQuantityTheLineHolds) {
         << "more than is left, though not more than was ordered";
     EXPECT_EQ(RemoveItemRules::refusal(l, QStringLiteral("Other"), 0), S::current().qtyInvalid());
     EXPECT_EQ(RemoveItemRules::refusal(l, QStringLiteral("  "), 3), std::nullopt) << "blanks are a reason as typed";
+}
+
+OrderLinkProduct linked(const char* id, qint64 qty, bool tracked) {
+    OrderLinkProduct p;
+    p.id = QString::fromLatin1(id);
+    p.productName = QString::fromLatin1(id);
+    p.qty = qty;
+    p.isInventoryTracking = tracked;
+    return p;
+}
+
+std::vector<OrderLinkedProductGroup> bundleGroups() {
+    OrderLinkedProductGroup g;
+    g.id = QStringLiteral("g1");
+    g.name = QStringLiteral("Toppings");
+    g.linkedProducts = {linked("cheese", 2, true), linked("sauce", 1, false)};
+    return {g};
+}
+
+TEST(RemoveItemSheet, ALinkedProductGivesBackAtMostWhatTheRemovedBundlesHold) {
+    struct Case {
+        const char* name;
+        int group, product;
+        qint64 proposed, quantity;
+        std::optional<qint64> stored;  // nothing: refused
+    };
+    for (const Case& c : {Case{"within", 0, 0, 3, 2, 3}, Case{"cut_to_qty_times_removed", 0, 0, 9, 2, 4},
+                          Case{"zero", 0, 0, 0, 1, 0}, Case{"negative", 0, 0, -1, 1, std::nullopt},
+                          Case{"untracked", 0, 1, 1, 1, std::nullopt}, Case{"no_such_group", 1, 0, 1, 1, std::nullopt},
+                          Case{"no_such_product", 0, 5, 1, 1, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        const auto got = RemoveItemRules::linkedStock(bundleGroups(), c.group, c.product, c.proposed, c.quantity);
+        ASSERT_EQ(got.has_value(), c.stored.has_value());
+        if (!got) continue;
+        EXPECT_EQ(got->at(0).linkedProducts.at(0).qtyRefundIngredient, *c.stored);
+        EXPECT_EQ(got->at(0).linkedProducts.at(1), bundleGroups().at(0).linkedProducts.at(1)) << "the others stay";
+    }
+    // Fewer bundles removed: every product's stock is cut to the new limit, none raised.
+    auto groups = *RemoveItemRules::linkedStock(bundleGroups(), 0, 0, 6, 3);
+    groups = RemoveItemRules::capLinkedStock(groups, 2);
+    EXPECT_EQ(groups.at(0).linkedProducts.at(0).qtyRefundIngredient, 4);
+    groups = RemoveItemRules::capLinkedStock(groups, 3);
+    EXPECT_EQ(groups.at(0).linkedProducts.at(0).qtyRefundIngredient, 4);
+}
+
+TEST(RemoveItemSheet, OnlyTrackedBundlesWithTrackedLinkedProductsGetPerProductStock) {
+    OrderItem bundle = line("b", 2);
+    bundle.productType = ProductType::bundle;
+    bundle.isInventoryTracking = true;
+    bundle.linkedProductGroups = bundleGroups();
+    EXPECT_TRUE(RemoveItemRules::offersLinkedStock(bundle));
+    EXPECT_FALSE(RemoveItemRules::offersStock(bundle));
+    OrderItem untracked = bundle;
+    untracked.isInventoryTracking = false;
+    EXPECT_FALSE(RemoveItemRules::offersLinkedStock(untracked));
+    OrderItem plain = line("p", 2);
+    plain.isInventoryTracking = true;
+    EXPECT_FALSE(RemoveItemRules::offersLinkedStock(plain));
+    EXPECT_TRUE(RemoveItemRules::offersStock(plain));
+}
+
+TEST(OrderEditLines, ABillableLineTakesTheChangedTimeAndKeepsTheOther) {
+    const DateTime created = DateTime::utcOf(2024, 3, 1, 9, 15, 42);
+    const DateTime now = DateTime::utcOf(2024, 3, 1, 12, 0);
+    BillableProductMetadata running;
+    running.startTime = DateTime::utcOf(2024, 3, 1, 10, 0);
+    BillableProductMetadata ended = running;
+    ended.endTime = DateTime::utcOf(2024, 3, 1, 11, 0);
+    const DateTime picked = DateTime::utcOf(2024, 3, 1, 10, 30);
+    using T = OrderEditRules::BillableTimes;
+    struct Case {
+        const char* name;
+        std::optional<DateTime> createdAt;
+        std::optional<BillableProductMetadata> current;
+        std::optional<DateTime> start, end;
+        std::optional<T> want;
+    };
+    for (const Case& c : {
+             Case{"nothing_given", created, ended, std::nullopt, std::nullopt, std::nullopt},
+             Case{"new_start_keeps_end", created, ended, picked, std::nullopt, T{picked, ended.endTime}},
+             Case{"new_end_keeps_start", created, ended, std::nullopt, picked, T{*running.startTime, picked}},
+             Case{"running_stays_running", created, running, picked, std::nullopt, T{picked, std::nullopt}},
+             // No start of its own: the order's creation minute, seconds dropped.
+             Case{"no_start_takes_order_minute", created, std::nullopt, std::nullopt, picked,
+                  T{DateTime::utcOf(2024, 3, 1, 9, 15), picked}},
+             Case{"no_order_time_takes_now", std::nullopt, std::nullopt, std::nullopt, picked, T{now, picked}},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(OrderEditRules::editedTimes(c.createdAt, now, c.current, c.start, c.end), c.want);
+    }
+    EXPECT_EQ(OrderEditRules::defaultTime(std::nullopt, now), now);
+    EXPECT_EQ(OrderEditRules::defaultTime(created, now), created);
+}
+
+TEST(OrderAddItems, TheBarCountsEveryAddedQuantityAtItsTimeBilledPrice) {
+    Product coffee;
+    coffee.quantity = 2;
+    coffee.totalPrice = 25000;
+    Product tea = coffee;
+    tea.quantity = 3;
+    tea.totalPrice = 10000;
+    EXPECT_EQ(OrderAddItemRules::addedQuantity({coffee, tea}), 5);
+    EXPECT_DOUBLE_EQ(OrderAddItemRules::addedAmount({coffee, tea}), 2 * 25000 + 3 * 10000);
+    EXPECT_EQ(OrderAddItemRules::addedQuantity({}), 0);
+    EXPECT_EQ(OrderAddItemRules::bottomGap(false), 48);
+    EXPECT_EQ(OrderAddItemRules::bottomGap(true), 200);
 }
 
 TEST(OrderEditErrors, LineActionsShowTheMemberMessageElseTheGenericOne) {

@@ -4,14 +4,17 @@
 // order is recalled; leaving with changes asks first. The panel, the small-device screen and
 // each sheet are saved as pictures on both canvases in English and Vietnamese.
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
+#include "presentation/widgets/table/choose_table_view_model.h"
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
 #include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
+#include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
 
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
+#include "common/utils/money_format.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/catalog_api.h"
@@ -45,6 +48,7 @@
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/table/table_holders.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -124,6 +128,7 @@ struct EditStack {
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         l.registerSingleton<SettingCubit>(settings);
         registerCatalogHolders(l);
+        registerTableHolders(l);
         discounts = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discountRepo));
         l.registerSingleton<DiscountBloc>(discounts);
         CartBlocOptions options;
@@ -141,9 +146,10 @@ struct EditStack {
     std::shared_ptr<OrderBloc> order() { return getIt().get<OrderBloc>(); }
     std::shared_ptr<ProductBloc> products() { return getIt().get<ProductBloc>(); }
 
-    bool signIn() {
+    // The cashier, unless another account is named.
+    bool signIn(const QString& phone = QStringLiteral("0900000002"), const QString& pin = QStringLiteral("5678")) {
         std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
+        await(user->login(QStringLiteral("demo"), phone, pin,
                           [&](std::optional<QString> e) { error = e; }));
         if (error || user->state().shops.empty()) return false;
         await(user->selectShop(user->state().shops.front()));
@@ -329,6 +335,13 @@ protected:
         QTest::qWait(320);  // the kit's buttons share a tap throttle
         return ui->click(name);
     }
+    // A part of the shared summary bar: the tablet panel's, else the small-device bar's.
+    bool tapBar(const QString& part) {
+        const QString desktop = QStringLiteral("summary") + part;
+        const QString small = QStringLiteral("bar") + part;
+        if (!ui->waitFor([&] { return ui->findVisible(desktop) || ui->findVisible(small); })) return false;
+        return tap(ui->findVisible(desktop) ? desktop : small);
+    }
     bool tapIn(const QString& container, const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(container) != nullptr; })) return false;
         QQuickItem* outer = ui->findVisible(container);
@@ -370,6 +383,57 @@ protected:
         return ui->screenshot(QStringLiteral("order_edit_%1_%2_%3").arg(what, QString::fromLatin1(c.name), lang_));
     }
     const OrderState& state() { return stack->order()->state(); }
+    // A popup of the view (time picker, calendar) by its objectName, when open.
+    QObject* popupNamed(const QString& name) {
+        for (QObject* o : ui->window()->contentItem()->findChildren<QObject*>(name))
+            if (o->property("opened").toBool()) return o;
+        return nullptr;
+    }
+    // The placed order with its first line billed by time (10:00 to 11:00, local) and its second a
+    // stock-tracked bundle of a tracked and an untracked linked product.
+    std::optional<Order> timedAndBundled(const QString& id) {
+        auto got = await(stack->orders->getOrderById(id)).data;
+        if (!got || got->orderItems.size() < 2) return std::nullopt;
+        Order o = *got;
+        OrderItem& timed = o.orderItems[0];
+        timed.productType = ProductType::billable;
+        BillableProductMetadata m;
+        m.startTime = DateTime::local(2024, 3, 1, 10, 0);
+        m.endTime = DateTime::local(2024, 3, 1, 11, 0);
+        m.price = 6000000;
+        timed.metaData = m;
+        OrderItem& bundle = o.orderItems[1];
+        bundle.productType = ProductType::bundle;
+        bundle.isInventoryTracking = true;
+        OrderLinkProduct cheese;
+        cheese.id = QStringLiteral("lp-cheese");
+        cheese.productName = QStringLiteral("Cheese");
+        cheese.qty = 2;
+        cheese.isInventoryTracking = true;
+        OrderLinkProduct sauce;
+        sauce.id = QStringLiteral("lp-sauce");
+        sauce.productName = QStringLiteral("Sauce");
+        sauce.qty = 1;
+        OrderLinkedProductGroup toppings;
+        toppings.id = QStringLiteral("grp-top");
+        toppings.name = QStringLiteral("Toppings");
+        toppings.linkedProducts = {cheese, sauce};
+        bundle.linkedProductGroups = std::vector<OrderLinkedProductGroup>{toppings};
+        return o;
+    }
+    // The end (or start) field of the first time editor picks the typed time of its own day.
+    bool pickTime(const char* field, const QString& hour, const QString& minute) {
+        if (!tapIn("activeLine_0", QString::fromLatin1(field))) return false;
+        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) != nullptr; })) return false;
+        ui->type(hour);
+        ui->type(minute);
+        if (!tap(QStringLiteral("timeConfirm"))) return false;
+        return ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) == nullptr; });
+    }
+    const OrderItem& lineNamed(const QString& id) {
+        const auto& lines = state().order->orderItems;
+        return *std::find_if(lines.begin(), lines.end(), [&](const OrderItem& l) { return l.id == id; });
+    }
     void keys(const QString& typed) {
         for (const QChar c : typed) ASSERT_TRUE(tap(QStringLiteral("key_") + c));
     }
@@ -439,7 +503,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     ASSERT_TRUE(ui->waitFor([&] { return view->removedLines().size() == 1 && view->activeLines().size() == 2; }));
 
     // A discount from the sheet; the card of a running discount is usable once there are lines.
-    ASSERT_TRUE(tap("editDiscount"));
+    ASSERT_TRUE(tapBar("Discount"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountSheetViewModel>("discountSheet") != nullptr; }));
     DiscountSheetViewModel* sheet = sheetModel<DiscountSheetViewModel>("discountSheet");
     EXPECT_TRUE(sheet->orderEdit());
@@ -463,7 +527,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     closeSheet(QStringLiteral("discountSheet"));
 
     // An extra fee: the take-away fee is not fixed for this dine-in edit.
-    ASSERT_TRUE(tap("editExtraFee"));
+    ASSERT_TRUE(tapBar("ExtraFee"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet") != nullptr; }));
     ExtraFeeSheetViewModel* fees = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet");
     EXPECT_EQ(fees->toGo(), 0);
@@ -478,7 +542,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
 
     // A failed save keeps every edit on screen and says why.
     demo->fault({{"path", "/api/v2/kiosk/orders/void-order"}, {"status", 500}, {"times", 1}});
-    ASSERT_TRUE(tap("editSecond"));
+    ASSERT_TRUE(tapBar("Second"));
     ASSERT_TRUE(ui->waitFor([&] { return requestsTo("/api/v2/kiosk/orders/void-order") == 1 && !view->busy(); }, 8000));
     EXPECT_TRUE(stack->order()->isEditOrder());
     EXPECT_EQ(state().addOrderItems.size(), 2u);
@@ -488,7 +552,7 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
 
     // Saved: one request with the removal, its reason and approver, the added lines, the fee,
     // the discount and the coupon; the edit is then dropped.
-    ASSERT_TRUE(tap("editSecond"));
+    ASSERT_TRUE(tapBar("Second"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
     ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
     const nlohmann::json body = lastBody("/api/v2/kiosk/orders/void-order");
@@ -550,7 +614,7 @@ TEST_F(OrderEditScreens, APaidOrderIsRecalledAndLeavingWithChangesAsksFirst) {
     EXPECT_EQ(state().addOrderItems.size(), 1u);
 
     // "Edit" of a completed order recalls it (never a void) with the added line.
-    ASSERT_TRUE(tap("editMain"));
+    ASSERT_TRUE(tapBar("Main"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
     EXPECT_EQ(requestsTo("/api/v2/kiosk/orders/void-order"), 0);
     EXPECT_EQ(lastBody("/api/v2/kiosk/orders/recall").value("orderItems", nlohmann::json::array()).size(), 1u);
@@ -575,7 +639,7 @@ TEST_F(OrderEditScreens, AToGoEditAsksForItsTicketAndCustomerBeforeSaving) {
 
     // Saving a to-go edit without a ticket opens the ticket sheet; a free number resumes the save,
     // which then asks for the customer; the customer completes it.
-    ASSERT_TRUE(tap("editSecond"));
+    ASSERT_TRUE(tapBar("Second"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("editTicketConfirm") != nullptr; }));
     ASSERT_TRUE(tap("editTicketConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().ticketNumberRequired()); }));
@@ -641,7 +705,7 @@ TEST_F(OrderEditScreens, ThePaymentScreenHandsItsOrderToTheEdit) {
 TEST_F(OrderEditScreens, TheViewsAndSheetsOnBothCanvases) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
-    for (const char* lang : {"en_US", "vi_VN"}) {
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
         language(lang);
         for (const Canvas& c : {kSmallCanvas, kDesktopCanvas}) {
             open(c);
@@ -671,20 +735,21 @@ TEST_F(OrderEditScreens, TheViewsAndSheetsOnBothCanvases) {
             shot(QStringLiteral("remove_sheet"), c);
             closeSheet(QStringLiteral("removeItemSheet"));
 
-            ASSERT_TRUE(tap("editDiscount"));
+            ASSERT_TRUE(tapBar("Discount"));
             ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading() && !m->discounts().isEmpty(); }, 6000));
             shot(QStringLiteral("discount_sheet"), c);
             ASSERT_TRUE(tap("discountTab_1"));
             shot(QStringLiteral("coupon_sheet"), c);
             closeSheet(QStringLiteral("discountSheet"));
 
-            ASSERT_TRUE(tap("editExtraFee"));
+            ASSERT_TRUE(tapBar("ExtraFee"));
             ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet"); return m && !m->loading() && !m->fees().isEmpty(); }, 6000));
             shot(QStringLiteral("extra_fee_sheet"), c);
             closeSheet(QStringLiteral("extraFeeSheet"));
 
             view->chooseTable();
             ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
+            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
             shot(QStringLiteral("table_sheet"), c);
             closeSheet(QStringLiteral("editTableSheet"));
             stack->order()->add(ResetOrderEvent{});
@@ -703,7 +768,7 @@ TEST_F(OrderEditScreens, TheEditedOrderTakesAManualDiscountApprovedForThatAction
     stack->order()->add(UpdateApprovedEvent{QStringLiteral("mgr-7")});
     ASSERT_TRUE(ui->waitFor([&] { return state().approvedById.has_value(); }));
 
-    ASSERT_TRUE(tap("editDiscount"));
+    ASSERT_TRUE(tapBar("Discount"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountSheetViewModel>("discountSheet") != nullptr; }));
     ASSERT_TRUE(tap("discountCreate"));
     ASSERT_TRUE(approve());
@@ -728,7 +793,7 @@ TEST_F(OrderEditScreens, TheEditedOrderTakesAManualDiscountApprovedForThatAction
     closeSheet(QStringLiteral("discountSheet"));
 
     // Saved, the order carries it.
-    ASSERT_TRUE(tap("editSecond"));
+    ASSERT_TRUE(tapBar("Second"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
     EXPECT_EQ(lastBody("/api/v2/kiosk/orders/void-order").value("discountIds", nlohmann::json::array()),
               nlohmann::json::array({manualId.toStdString()}));
@@ -764,7 +829,7 @@ TEST_F(OrderEditScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(stack->load(id));
             OrderEditViewModel* view = vm();
             ASSERT_TRUE(ui->waitFor([&] { return view->hasOrder(); }));
-            ASSERT_TRUE(tap("editDiscount"));
+            ASSERT_TRUE(tapBar("Discount"));
             ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading(); }, 6000));
             shot(QStringLiteral("sale_discount_sheet"), c);
             ASSERT_TRUE(tap("discountTab_1"));
@@ -797,6 +862,253 @@ TEST_F(OrderEditScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("editCustomerPhoneError") != nullptr; }));
             shot(QStringLiteral("customer_info_sheet"), c);
             closeSheet(QStringLiteral("editCustomerSheet"));
+            stack->order()->add(ResetOrderEvent{});
+            ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
+        }
+    }
+}
+
+TEST_F(OrderEditScreens, TheTableChooserSetsTheTableOfTheEdit) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    open(kDesktopCanvas);
+    ASSERT_TRUE(stack->load(id));
+    OrderEditViewModel* view = vm();
+    EXPECT_EQ(view->tableId(), QStringLiteral("t-1"));
+    view->chooseTable();
+    ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
+    EXPECT_EQ(sheetModel<ChooseTableViewModel>("editTableSheet")->selectedId(), QStringLiteral("t-1"));
+    ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
+    ASSERT_TRUE(tapIn("editTableSheet", QStringLiteral("tile_T2")) || tap(QStringLiteral("tile_T2")));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editTableSheet") == nullptr; }));
+    EXPECT_EQ(stack->order()->metadata().tableName, QStringLiteral("T2"));
+    EXPECT_EQ(view->tableText(), QStringLiteral("T2"));
+    EXPECT_NE(view->tableId(), QStringLiteral("t-1"));
+}
+
+TEST_F(OrderEditScreens, ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    open(kSmallCanvas);
+    Navigator* nav = root->navigator();
+    nav->push(QStringLiteral("/home"));
+    ASSERT_TRUE(stack->load(id));
+    nav->push(QStringLiteral("/editOrder"), OrderEditArgs{false});
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/editOrder"); }));
+    ASSERT_TRUE(tap(QStringLiteral("editAddNewItem")));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/addNewOrderItem"); }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("orderAddItemScreen") != nullptr; }));
+    auto* adds = qvariant_cast<OrderAddItemViewModel*>(ui->findVisible("orderAddItemScreen")->property("model"));
+    ASSERT_NE(adds, nullptr);
+    ASSERT_FALSE(adds->products().isEmpty());
+    EXPECT_FALSE(adds->hasAdded());
+    EXPECT_EQ(adds->bottomGap(), 48);
+    EXPECT_EQ(ui->findVisible("addItemFloatingBar"), nullptr);
+
+    // A product sold as it is goes straight into the edit; the bar comes in with its count and sum.
+    QString base;
+    for (const Product& p : stack->products()->state().products)
+        if (ProductExt::isBaseProduct(p) && p.visibility != ItemVisibilityEnum::unavailable && adds->products().size() > 0) {
+            for (const QVariant& v : adds->products())
+                if (v.toMap().value("id").toString() == p.id.value_or(QString())) base = v.toMap().value("id").toString();
+            if (!base.isEmpty()) break;
+        }
+    ASSERT_FALSE(base.isEmpty());
+    ASSERT_TRUE(tap(QStringLiteral("addItem_") + base));
+    ASSERT_TRUE(ui->waitFor([&] { return state().addOrderItems.size() == 1; }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addItemFloatingBar") != nullptr; }));
+    EXPECT_EQ(adds->addedCountText(), S::current().countItem(1));
+    EXPECT_EQ(adds->bottomGap(), 200);
+    ASSERT_TRUE(tap(QStringLiteral("addItem_") + base));
+    ASSERT_TRUE(ui->waitFor([&] { return adds->addedCountText() == S::current().countItem(2); }, 6000));
+    EXPECT_EQ(adds->addedAmountText(), formatCurrency(ProductExt::totalPriceAndBillable(state().addOrderItems.front()) * 2));
+
+    // A failed refresh says so and keeps the products shown.
+    const int shown = int(adds->products().size());
+    demo->fault({{"path", "/api/v1/kiosk/catalog/products"}, {"status", 500}, {"times", 1}});
+    adds->refresh();
+    ASSERT_TRUE(ui->waitFor([&] { return !adds->refreshing(); }, 8000));
+    EXPECT_TRUE(toastSays(S::current().networkFailed()));
+    EXPECT_EQ(adds->products().size(), shown);
+
+    // The bar leads back to the edit, which lists what was added.
+    ASSERT_TRUE(tap(QStringLiteral("addItemBack")));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/editOrder"); }));
+    EXPECT_TRUE(stack->order()->isEditOrder());
+    ASSERT_TRUE(tap(QStringLiteral("editShowMore")));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addedLine_0") != nullptr; }));
+}
+
+TEST_F(OrderEditScreens, TheDesktopHomeHoldsTheEditFromThePaymentUntilItIsSaved) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    open(kDesktopCanvas);
+    Navigator* nav = root->navigator();
+    nav->push(QStringLiteral("/home"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartPanel") != nullptr; }, 8000)) << ui->errors().toStdString();
+    nav->push(QStringLiteral("/payment"), PaymentArgs{id, false});
+    OrderEditOpener wide;
+    wide.setSmallDevice(false);
+    wide.setToasts(root->toasts());
+    wide.open(id);
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/home"); }, 8000));
+    // The home shows the loaded order in the panel in place of the cart.
+    ASSERT_TRUE(ui->waitFor([&] { QQuickItem* p = ui->findVisible("orderEditPanel"); return p && vm() && vm()->activeLines().size() == 2; }, 8000));
+    EXPECT_EQ(ui->findVisible("cartPanel"), nullptr);
+    EXPECT_TRUE(stack->order()->isEditOrder());
+    // The catalogue beside it sells into the edit.
+    ASSERT_TRUE(stack->sell(2));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addedLine_0") != nullptr; }));
+    shot(QStringLiteral("home_panel"), kDesktopCanvas);
+
+    // Saved, the cart panel is back.
+    ASSERT_TRUE(tapBar(QStringLiteral("Second")));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartPanel") != nullptr && ui->findVisible("orderEditPanel") == nullptr; }));
+    EXPECT_EQ(lastBody("/api/v2/kiosk/orders/void-order").value("orderItems", nlohmann::json::array()).size(), 1u);
+}
+
+TEST_F(OrderEditScreens, TheTimesOfABilledLineChangeOnlyWithTheRight) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    const std::optional<Order> timed = timedAndBundled(id);
+    ASSERT_TRUE(timed);
+    const QString line = timed->orderItems.at(0).id.value_or(QString());
+
+    // The cashier sees the times; a tap opens nothing.
+    open(kDesktopCanvas);
+    ASSERT_TRUE(stack->loadOrder(*timed));
+    OrderEditViewModel* view = vm();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_0") != nullptr; }));
+    EXPECT_FALSE(view->activeLines().front().toMap().value("timeEditable").toBool());
+    EXPECT_FALSE(view->activeLines().front().toMap().value("canDuplicate").toBool());
+    ASSERT_TRUE(tapIn("activeLine_0", QStringLiteral("timeEnd")));
+    QTest::qWait(200);
+    EXPECT_EQ(popupNamed(QStringLiteral("billableTimePicker")), nullptr);
+    stack->order()->add(ResetOrderEvent{});
+    ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
+
+    // The manager changes the end, then the start; an end before the start is refused.
+    ASSERT_TRUE(stack->signIn(QStringLiteral("0900000001"), QStringLiteral("1234")));
+    for (const Canvas& c : kCanvases) {
+        open(c);
+        ASSERT_TRUE(stack->loadOrder(*timed));
+        view = vm();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_0") != nullptr; }));
+        ASSERT_TRUE(view->activeLines().front().toMap().value("timeEditable").toBool());
+        ASSERT_TRUE(pickTime("timeEnd", QStringLiteral("12"), QStringLiteral("45")));
+        ASSERT_TRUE(ui->waitFor([&] { const auto& m = lineNamed(line).metaData; return m && m->endTime && m->endTime->msecsSinceEpoch() == DateTime::local(2024, 3, 1, 12, 45).msecsSinceEpoch(); }));
+        EXPECT_EQ(lineNamed(line).metaData->startTime->msecsSinceEpoch(), DateTime::local(2024, 3, 1, 10, 0).msecsSinceEpoch());
+        EXPECT_TRUE(lineNamed(line).isUpdateMetadata);
+        ASSERT_TRUE(pickTime("timeStart", QStringLiteral("10"), QStringLiteral("30")));
+        ASSERT_TRUE(ui->waitFor([&] { return lineNamed(line).metaData->startTime->msecsSinceEpoch() == DateTime::local(2024, 3, 1, 10, 30).msecsSinceEpoch(); }));
+        EXPECT_EQ(lineNamed(line).metaData->endTime->msecsSinceEpoch(), DateTime::local(2024, 3, 1, 12, 45).msecsSinceEpoch());
+        ASSERT_TRUE(pickTime("timeEnd", QStringLiteral("09"), QStringLiteral("00")));
+        ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().timeInvalid()); }));
+        EXPECT_EQ(lineNamed(line).metaData->endTime->msecsSinceEpoch(), DateTime::local(2024, 3, 1, 12, 45).msecsSinceEpoch());
+        stack->order()->add(ResetOrderEvent{});
+        ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
+    }
+}
+
+TEST_F(OrderEditScreens, ATrackedBundleGivesItsStockBackPerLinkedProduct) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    const std::optional<Order> bundled = timedAndBundled(id);
+    ASSERT_TRUE(bundled);
+    const OrderItem& bundle = bundled->orderItems.at(1);
+    const QString line = bundle.id.value_or(QString());
+    open(kDesktopCanvas);
+    ASSERT_TRUE(stack->loadOrder(*bundled));
+    OrderEditViewModel* view = vm();
+    stack->order()->add(UpdateApprovedEvent{QStringLiteral("mgr-7")});
+    ASSERT_TRUE(ui->waitFor([&] { return state().approvedById.has_value(); }));
+    view->voidLine(line);
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("removeItemSheet") != nullptr; }));
+    RemoveItemViewModel* removal = sheetModel<RemoveItemViewModel>("removeItemSheet");
+    ASSERT_NE(removal, nullptr);
+    EXPECT_FALSE(removal->offersStock()) << "a bundle has no stepper of its own";
+    ASSERT_EQ(removal->linkedStock().size(), 1) << "only the tracked linked product";
+    EXPECT_EQ(removal->linkedStock().front().toMap().value("name").toString(), QStringLiteral("Cheese"));
+    // One bundle holds two of it: a third is not taken.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tap(QStringLiteral("linkedStock_0_0Plus")));
+    EXPECT_EQ(removal->linkedStock().front().toMap().value("value").toInt(), 2);
+    ASSERT_TRUE(tap(QStringLiteral("removeConfirm")));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("removeItemSheet") == nullptr; }));
+    const OrderItem& marked = lineNamed(line);
+    EXPECT_EQ(OrderItemEditExt::deleteQty(marked), 1);
+    ASSERT_FALSE(marked.linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}).empty());
+    const auto& products = marked.linkedProductGroups->front().linkedProducts;
+    EXPECT_EQ(products.at(0).qtyRefundIngredient, 2);
+    EXPECT_EQ(products.at(1).qtyRefundIngredient, 0);
+}
+
+TEST_F(OrderEditScreens, TheInformationSheetShowsTheFiguresOfTheEdit) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    for (const Canvas& c : kCanvases) {
+        open(c);
+        ASSERT_TRUE(stack->load(id));
+        OrderEditViewModel* view = vm();
+        ASSERT_TRUE(ui->waitFor([&] { return view->hasOrder(); }));
+        ASSERT_TRUE(tap(QStringLiteral("chipInfo")));
+        ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editInfoSheet") != nullptr; }));
+        QObject* info = sheetNamed("editInfoSheet");
+        EXPECT_EQ(info->property("totalText").toString(), view->totalText());
+        EXPECT_EQ(info->property("subTotalText").toString(), view->subTotalText());
+        EXPECT_EQ(info->property("taxText").toString(), view->taxText());
+        EXPECT_EQ(info->property("customerName").toString(), view->customerName());
+        ASSERT_TRUE(tap(QStringLiteral("orderInfoConfirm")));
+        ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editInfoSheet") == nullptr; }));
+        stack->order()->add(ResetOrderEvent{});
+        ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
+    }
+}
+
+TEST_F(OrderEditScreens, TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
+    const QString id = stack->place();
+    ASSERT_FALSE(id.isEmpty());
+    const std::optional<Order> shaped = timedAndBundled(id);
+    ASSERT_TRUE(shaped);
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
+        language(lang);
+        for (const Canvas& c : kCanvases) {
+            open(c);
+            ASSERT_TRUE(stack->loadOrder(*shaped));
+            OrderEditViewModel* view = vm();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_1") != nullptr || ui->findVisible("editShowMore") != nullptr; }));
+            if (c.small) ASSERT_TRUE(tap(QStringLiteral("editShowMore")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("lineTimes") != nullptr; }));
+            shot(QStringLiteral("billable_and_bundle"), c);
+
+            ASSERT_TRUE(tap(QStringLiteral("chipInfo")));
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editInfoSheet") != nullptr; }));
+            shot(QStringLiteral("info_sheet"), c);
+            closeSheet(QStringLiteral("editInfoSheet"));
+
+            stack->order()->add(UpdateApprovedEvent{QStringLiteral("mgr-7")});
+            ASSERT_TRUE(ui->waitFor([&] { return state().approvedById.has_value(); }));
+            view->voidLine(shaped->orderItems.at(1).id.value_or(QString()));
+            ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("removeItemSheet") != nullptr; }));
+            ASSERT_TRUE(tap(QStringLiteral("linkedStock_0_0Plus")));
+            shot(QStringLiteral("bundle_remove_sheet"), c);
+            closeSheet(QStringLiteral("removeItemSheet"));
+
+            view->chooseTable();
+            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
+            shot(QStringLiteral("table_chooser"), c);
+            closeSheet(QStringLiteral("editTableSheet"));
+
+            // The add-items catalogue with one item added.
+            ASSERT_TRUE(stack->sell(0));
+            ASSERT_TRUE(ui->waitFor([&] { return !state().addOrderItems.empty(); }));
+            ui.reset();
+            ui = std::make_unique<QuickFixture>();
+            root->installInto(ui->engine().rootContext());
+            ui->setContextObject("AppHandler", layout.get());
+            ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/OrderEdit/OrderAddItemScreen.qml"), c.size)) << ui->errors().toStdString();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addItemFloatingBar") != nullptr; }));
+            shot(QStringLiteral("add_items"), c);
             stack->order()->add(ResetOrderEvent{});
             ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));
         }
