@@ -651,7 +651,7 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     EXPECT_EQ(f->errors().value("phoneNumber").toString(), QString());
     ASSERT_TRUE(f->confirm());
     ASSERT_TRUE(ui->waitFor([&] { return !f->busy(); }, 6000));
-    EXPECT_TRUE(toastSays(S::current().networkFailed()));
+    EXPECT_TRUE(toastSays(S::current().duplicatedPhoneNumber()));
     EXPECT_EQ(f->email(), QStringLiteral("hoa@example.com"));
     EXPECT_EQ(f->firstName(), QStringLiteral("Hoa"));
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());
