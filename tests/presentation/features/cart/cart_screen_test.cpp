@@ -1,7 +1,9 @@
 // The cart views against the demo back office: several carts in tabs, seats and the guest
 // count of a dine-in cart, a to-go order that asks for a free ticket and opens the payment, the
-// customer search with its pages and the customer form; and the cart panel, the cart screen, the
-// customer list and the form saved as pictures on both canvases in English and Vietnamese.
+// customer search with its pages and the customer form; a line opened in the product sheet, its
+// price edited after a manager's approval and the billed time of a time-billed line; the table
+// chooser opened from the cart; the shared summary panel and small-device bar; and the cart panel,
+// the cart screen, the line editor, the sheets and the panels saved as pictures on both canvases.
 #include "presentation/features/cart/cart_view_model.h"
 #include "presentation/features/cart/customer_form_view_model.h"
 #include "presentation/features/cart/customer_list_view_model.h"
@@ -194,9 +196,13 @@ struct CartStack {
     }
     // A line charged by the time spent, started an hour ago and still running.
     QString addBillableLine() {
-        const auto& list = products()->state().products;
-        if (list.empty()) return {};
-        Product p = list.front();
+        std::optional<Product> first;
+        for (const Product& p : products()->state().products) {
+            first = p;
+            break;
+        }
+        if (!first) return {};
+        Product p = *first;
         p.type = ProductType::billable;
         p.productSizes.clear();
         p.uuid = QStringLiteral("billed-line");

@@ -144,7 +144,7 @@ Rectangle {
         x: 16; y: 16
         width: parent.width - 32
         spacing: 16
-        ItemPartsVertical { objectName: "vertical"; width: parent.width; options: verticalOptions; linkedRows: linkedRows
+        ItemPartsVertical { objectName: "vertical"; width: parent.width; options: verticalOptions; linkedRows: sampleLinked
                             showPrices: true; note: "  Ít đá, không đường  "; seatText: "#2" }
         ItemPartsVertical { objectName: "emptyParts"; width: parent.width }
         NoteBox { width: parent.width; note: "Giao trước 9 giờ. Khách dị ứng đậu phộng, xin ghi rõ trên phiếu bếp." }
@@ -178,7 +178,7 @@ TEST(OrderItemPartsPanels, TheVerticalPartsTheNoteBoxTheTimeAndTheReturnStepperO
             ui.setContextObject(QStringLiteral("AppHandler"), &layout);
             ui.setContextObject(QStringLiteral("stock"), &stock);
             ui.engine().rootContext()->setContextProperty(QStringLiteral("verticalOptions"), OrderItemParts::verticalOptions({sugar}));
-            ui.engine().rootContext()->setContextProperty(QStringLiteral("linkedRows"), OrderItemParts::linkedRows(groups));
+            ui.engine().rootContext()->setContextProperty(QStringLiteral("sampleLinked"), OrderItemParts::linkedRows(groups));
             ASSERT_TRUE(ui.loadString(QString::fromUtf8(kHost), c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("returnList") != nullptr; }));
             EXPECT_NE(ui.findVisible("linkedRow_2"), nullptr);
