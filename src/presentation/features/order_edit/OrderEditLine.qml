@@ -113,7 +113,7 @@ Rectangle {
             }
         }
     }
-    BillableTimeEditor {
+    OrderEditBillableTime {
         id: times
         objectName: "lineTimes"
         visible: root.showsTimes
