@@ -26,7 +26,8 @@ Item {
         "search": 0xe8b6, "shopping_cart": 0xe8cc, "switch_account": 0xe9ed, "table_restaurant": 0xeac6,
         "confirmation_number": 0xe638, "description": 0xe873, "edit": 0xe3c9, "event_seat": 0xe903,
         "expand_more": 0xe5cf, "people": 0xe7fb, "person_add": 0xe7fe, "calendar_today": 0xe935,
-        "undo": 0xe166
+        "undo": 0xe166,
+        "call_merge": 0xe0b3, "call_split": 0xe0b6, "swap_horiz": 0xe8d4, "save": 0xe161, "check_box": 0xe834, "check_box_outline_blank": 0xe835
     })
     implicitWidth: size
     implicitHeight: size
