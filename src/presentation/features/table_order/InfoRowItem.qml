@@ -7,21 +7,21 @@ import Pos.Widgets
 // from its start.
 Item {
     id: root
-    required property var row
+    required property var modelData
     property bool inline: false  // small devices: label left, value at the right end, one line
     implicitHeight: root.inline ? 28 : column.implicitHeight
     implicitWidth: 240
-    objectName: "info_" + root.row.key
-    readonly property bool hasClock: root.row.clock !== undefined && root.row.clock !== null && String(root.row.clock).length > 0
-    readonly property string valueText: root.hasClock ? clock.text : root.row.value
-    MaterialIcon { id: glyph; name: root.row.icon; size: 22; color: "#7A838C"; y: root.inline ? 3 : 2 }
+    objectName: "info_" + root.modelData.key
+    readonly property bool hasClock: root.modelData.clock !== undefined && root.modelData.clock !== null && String(root.modelData.clock).length > 0
+    readonly property string valueText: root.hasClock ? clock.text : root.modelData.value
+    MaterialIcon { id: glyph; name: root.modelData.icon; size: 22; color: "#7A838C"; y: root.inline ? 3 : 2 }
     Column {
         id: column
         visible: !root.inline
         anchors { left: glyph.right; leftMargin: 12; right: parent.right }
         spacing: 2
-        Text { text: root.row.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-        Text { visible: !root.hasClock; width: parent.width; wrapMode: Text.Wrap; text: root.row.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+        Text { text: root.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { visible: !root.hasClock; width: parent.width; wrapMode: Text.Wrap; text: root.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
     }
     CountUpTime {
         id: clock
@@ -29,18 +29,18 @@ Item {
         visible: root.hasClock
         x: root.inline ? root.width - width : glyph.width + 12
         y: root.inline ? 4 : 22
-        startTime: root.hasClock ? root.row.clock : new Date()
+        startTime: root.hasClock ? root.modelData.clock : new Date()
     }
     Row {
         visible: root.inline
         anchors { left: glyph.right; leftMargin: 8; right: parent.right; verticalCenter: glyph.verticalCenter }
-        Text { id: inlineLabel; text: root.row.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text { id: inlineLabel; text: root.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
         Text {
             visible: !root.hasClock
             width: parent.width - inlineLabel.width
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
-            text: root.row.value
+            text: root.modelData.value
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMedium

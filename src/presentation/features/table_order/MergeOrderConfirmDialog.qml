@@ -19,6 +19,8 @@ BasePopup {
         id: box
         property string heading
         property bool kept: true
+        property bool small: false
+        property var labels: []
         width: parent ? parent.width : 400
         height: boxColumn.implicitHeight + 24
         radius: 12
@@ -31,16 +33,16 @@ BasePopup {
             Text { width: parent.width; text: box.heading; wrapMode: Text.Wrap; maximumLineCount: 2; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
             Flow {
                 width: parent.width
-                spacing: dialog.smallDevice ? 16 : 24
+                spacing: box.small ? 16 : 24
                 flow: Flow.LeftToRight
                 Repeater {
-                    model: dialog.labels
+                    model: box.labels
                     Row {
                         id: entry
                         required property string modelData
-                        width: dialog.smallDevice ? boxColumn.width : implicitWidth
+                        width: box.small ? boxColumn.width : implicitWidth
                         spacing: 8
-                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; size: dialog.smallDevice ? 32 : 48; name: box.kept ? "check_circle" : "close"; color: box.kept ? "#48C70C" : "#EE6227" }
+                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; size: box.small ? 32 : 48; name: box.kept ? "check_circle" : "close"; color: box.kept ? "#48C70C" : "#EE6227" }
                         Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                     }
                 }
@@ -64,9 +66,9 @@ BasePopup {
             Item { width: 1; height: 24 }
             Text { width: parent.width; text: S.descriptionConfirmMerge; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; maximumLineCount: 2; color: "#4E5A65"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
             Item { width: 1; height: dialog.smallDevice ? 32 : 48 }
-            AdjustmentList { objectName: "mergeKept"; heading: dialog.applyTitle; kept: true }
+            AdjustmentList { objectName: "mergeKept"; heading: dialog.applyTitle; kept: true; small: dialog.smallDevice; labels: dialog.labels }
             Item { width: 1; height: 12 }
-            AdjustmentList { objectName: "mergeDropped"; heading: dialog.notApplyTitle; kept: false }
+            AdjustmentList { objectName: "mergeDropped"; heading: dialog.notApplyTitle; kept: false; small: dialog.smallDevice; labels: dialog.labels }
             Item { width: 1; height: dialog.smallDevice ? 32 : 48 }
             ConfirmationButtonGroupWidget {
                 width: parent.width
