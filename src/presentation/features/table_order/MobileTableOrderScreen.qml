@@ -44,7 +44,11 @@ Item {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16; topMargin: 12 }
         visible: root.vm.status === "loading"
         spacing: 12
-        Row { spacing: parent.width - 236; ShimmerSkeleton { width: 140; height: 36; radius: 8 } ShimmerSkeleton { width: 96; height: 36; radius: 8 } }
+        Row {
+            spacing: parent.width - 236
+            ShimmerSkeleton { width: 140; height: 36; radius: 8 }
+            ShimmerSkeleton { width: 96; height: 36; radius: 8 }
+        }
         Row { spacing: 12; Repeater { model: 4; ShimmerSkeleton { width: 70; height: 40; radius: 8 } } }
         ShimmerSkeleton { width: parent.width; height: 312; radius: 16 }
         Repeater { model: 4; ShimmerSkeleton { width: parent.width; height: 54; radius: 12 } }

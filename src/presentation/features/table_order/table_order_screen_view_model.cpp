@@ -24,6 +24,7 @@
 
 #include <QVariantMap>
 #include <algorithm>
+#include <utility>
 
 namespace pos {
 

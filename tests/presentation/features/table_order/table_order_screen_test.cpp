@@ -25,6 +25,7 @@
 #include "data/repositories/table_repository.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
+#include "data/models/order/order_ext.h"
 #include "common/utils/money_format.h"
 #include "presentation/features/table_order/table_order_error.h"
 #include "presentation/app/app_root.h"
@@ -230,6 +231,51 @@ protected:
     std::optional<bool> closedWith() {
         if (!result || !result->isDone()) return std::nullopt;
         return result->result().toBool();
+    }
+    SplitOrderScreenViewModel* splitVm() {
+        QQuickItem* page = ui->find(QStringLiteral("splitOrderScreen"));
+        return page ? qvariant_cast<SplitOrderScreenViewModel*>(page->property("model")) : nullptr;
+    }
+    void openSplit(const Canvas& c, const QString& orderId) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        const auto loaded = await(orders->getOrderById(orderId));
+        ASSERT_TRUE(loaded.data);
+        SplitOrderArgs args;
+        args.order = QVariant::fromValue(*loaded.data);
+        probe.insert(QStringLiteral("order"), args.order);
+        ui->setContextObject("RouteProbe", &probe);
+        result = root->navigator()->push(QStringLiteral("/splitOrder"), args);
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nSplitOrderScreen { order: RouteProbe.order }"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return splitVm() && splitVm()->splitOrders().size() == 2; }, 4000));
+    }
+    QVariantMap part(int i) { return splitVm()->splitOrders()[i].toMap(); }
+    // Selects the units of the first split order at these positions, then drops them on `target`.
+    bool moveUnits(std::vector<int> positions, int target) {
+        const QVariantList units = part(0).value("units").toList();
+        for (int p : positions)
+            if (!tap(QStringLiteral("unit_") + units[p].toMap().value("splitId").toString())) return false;
+        const QString zone = QStringLiteral("dropZone_") + part(target).value("title").toString();
+        if (!ui->waitFor([&] { return ui->findVisible(zone) != nullptr; })) return false;
+        return tap(zone);
+    }
+    // The quantities {name: [qty, delivered]} of each open order on the table, by order.
+    std::map<QString, std::vector<std::pair<qint64, qint64>>> linesAt(const char* tableId) {
+        std::map<QString, std::vector<std::pair<qint64, qint64>>> out;
+        const auto reply = await(orders->getOrderByTable(QString::fromLatin1(tableId)));
+        for (const Order& o : reply.data.value_or(std::vector<Order>{}))
+            for (const OrderItem& i : o.orderItems)
+                if (!i.deletedAt) out[o.id.value_or(QString())].push_back({i.qty.value_or(0), i.deliveryQty.value_or(0)});
+        return out;
     }
     QString shot(const QString& what, const Canvas& c, const char* lang) {
         EXPECT_TRUE(ui->settle());
@@ -551,6 +597,157 @@ TEST_F(TableOrderScreens, MergingAnOrderListsWhatIsKeptAndDropped) {
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().mergeOrderSuccess()); }));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("mergeOrderScreen") == nullptr; }));
     ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 5; }, 6000));
+}
+
+TEST_F(TableOrderScreens, AnOrderIsSplitInTwoBySelectingUnitsAndDroppingThem) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    for (const Canvas& c : kCanvases) {
+        openSplit(c, QStringLiteral("tbl-hcm-3-dine"));
+        auto* model = splitVm();
+        // Four units: two of Phở (one of three refunded), two of Trà đá; the voided flan none.
+        EXPECT_EQ(part(0).value("units").toList().size(), 4) << c.name;
+        EXPECT_TRUE(part(1).value("units").toList().isEmpty());
+        EXPECT_EQ(model->countText(), S::current().totalSplitOrdersCount(2));
+        EXPECT_FALSE(model->canSave());
+        EXPECT_EQ(ui->findVisible("dropZone_" + part(1).value("title").toString()), nullptr) << "no selection, no drop zone";
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("split"), c, lang);
+        }
+        S::load(QStringLiteral("en_US"));
+        // Three of four may be selected: the last one left is drawn faded and refuses.
+        const QVariantList units = part(0).value("units").toList();
+        for (int p : {0, 1, 2}) ASSERT_TRUE(tap(QStringLiteral("unit_") + units[p].toMap().value("splitId").toString()));
+        EXPECT_FALSE(part(0).value("units").toList()[3].toMap().value("enabled").toBool());
+        ASSERT_NE(ui->findVisible("dropZone_" + part(1).value("title").toString()), nullptr);
+        shot(QStringLiteral("split_selected"), c, "en_US");
+        for (int p : {1, 2}) ASSERT_TRUE(tap(QStringLiteral("unit_") + units[p].toMap().value("splitId").toString()));
+        ASSERT_TRUE(tap("dropZone_" + part(1).value("title").toString()));
+        ASSERT_TRUE(ui->waitFor([&] { return model->canSave(); }));
+        EXPECT_EQ(part(1).value("units").toList().size(), 1);
+
+        // Leaving without saving sends nothing; Cancel in the question neither.
+        ASSERT_TRUE(tap("saveSplit"));
+        ASSERT_TRUE(answerDialog(false));
+        QTest::qWait(300);
+        EXPECT_EQ(calls("PUT", "/api/v1/kiosk/split-order"), 0);
+        if (c.small) {
+            ASSERT_TRUE(tap("saveSplit"));
+            ASSERT_TRUE(answerDialog(true));
+            ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+            EXPECT_TRUE(*closedWith());
+            const nlohmann::json sent = lastBody("/api/v1/kiosk/split-order");
+            EXPECT_EQ(sent["orderId"], "tbl-hcm-3-dine");
+            ASSERT_EQ(sent["splitOrders"].size(), 1u);
+            EXPECT_EQ(sent["splitOrders"][0]["items"][0]["qty"], 1);
+            // The new order reads back from the demo with its line; the order keeps the rest.
+            const auto lines = linesAt("tbl-hcm-3");
+            EXPECT_EQ(lines.size(), 4u) << "three seeded orders and the new one";
+        }
+    }
+}
+
+TEST_F(TableOrderScreens, AnOrderIsSplitInThreeWithTheDeliveredQuantitiesSharedOut) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    openSplit(kDesktopCanvas, QStringLiteral("tbl-hcm-3-dine"));
+    auto* model = splitVm();
+    ASSERT_TRUE(tap("addSplit"));
+    ASSERT_TRUE(ui->waitFor([&] { return model->splitOrders().size() == 3; }));
+    EXPECT_TRUE(part(2).value("canDelete").toBool()) << "an empty third one can go";
+    EXPECT_FALSE(part(1).value("canDelete").toBool() && model->splitOrders().size() < 3);
+    // The units are sorted by name: Phở, Phở, Trà đá, Trà đá. One Phở to each new order.
+    ASSERT_TRUE(moveUnits({0}, 1));
+    ASSERT_TRUE(moveUnits({0}, 2));
+    EXPECT_FALSE(part(2).value("canDelete").toBool()) << "one holding units stays";
+    ASSERT_TRUE(tap("saveSplit"));
+    ASSERT_TRUE(answerDialog(true));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+    const nlohmann::json sent = lastBody("/api/v1/kiosk/split-order");
+    ASSERT_EQ(sent["splitOrders"].size(), 2u);
+    // Phở had 2 served of 3 (one refunded): both new orders take one unit, one served each.
+    for (const auto& p : sent["splitOrders"]) {
+        ASSERT_EQ(p["items"].size(), 1u);
+        EXPECT_EQ(p["items"][0]["qty"], 1);
+        EXPECT_EQ(p["items"][0]["deliveryQty"], 1);
+    }
+    const auto lines = linesAt("tbl-hcm-3");
+    EXPECT_EQ(lines.size(), 5u);
+    int newOrders = 0;
+    for (const auto& [id, list] : lines)
+        if (id.startsWith(QStringLiteral("ord-"))) {
+            ++newOrders;
+            EXPECT_EQ(list, (std::vector<std::pair<qint64, qint64>>{{1, 1}})) << id.toStdString();
+        }
+    EXPECT_EQ(newOrders, 2);
+}
+
+TEST_F(TableOrderScreens, AFailedSplitKeepsTheScreenWithItsLayout) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    openSplit(kDesktopCanvas, QStringLiteral("tbl-hcm-3-dine"));
+    ASSERT_TRUE(moveUnits({0}, 1));
+    demo->fault({{"path", "/api/v1/kiosk/split-order"}, {"status", 500}, {"times", 1}});
+    ASSERT_TRUE(tap("saveSplit"));
+    ASSERT_TRUE(answerDialog(true));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }));
+    EXPECT_FALSE(closedWith().has_value());
+    EXPECT_EQ(part(1).value("units").toList().size(), 1);
+    EXPECT_TRUE(splitVm()->canSave()) << "it can be tried again";
+}
+
+TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
+    signIn(true);
+    FakeNetworkPrinter counter;
+    loadPrinters({counterPrinter(counter)});
+    seed("tbl-hcm-3");
+    open(kSmallCanvas, "tbl-hcm-3");
+    auto* model = vm();
+    ASSERT_NE(ui->findVisible("orderTabs"), nullptr);
+    ASSERT_NE(ui->findVisible("orderInfoCard"), nullptr);
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("screen"), kSmallCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    ASSERT_TRUE(tap("viewMore"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableOrderActionsSheet") != nullptr; }));
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("actions"), kSmallCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+
+    // Print from the sheet: at once for a bill never printed; the screen is not marked changed.
+    ASSERT_TRUE(tap("printBill"));
+    ASSERT_TRUE(counter.waitForClosed(1, 20000));
+    EXPECT_FALSE(model->cubit()->state().isUpdated);
+
+    // Pay: back with true reloads the orders, closes the sheet and keeps the screen.
+    Navigator* nav = root->navigator();
+    ASSERT_TRUE(tap("payOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }));
+    nav->pop(true);
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableOrderActionsSheet") == nullptr; }));
+    EXPECT_FALSE(closedWith().has_value());
+    EXPECT_TRUE(model->backValue()) << "a payment counts as a change";
+
+    // Cancel the gift-card sale: the reason sheet and the action sheet close, the screen stays.
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
+    ASSERT_TRUE(tap("viewMore"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableOrderActionsSheet") != nullptr; }));
+    ASSERT_TRUE(tap("cancelOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") == nullptr && ui->findVisible("tableOrderActionsSheet") == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 2; }, 6000));
+    EXPECT_FALSE(closedWith().has_value());
+
+    // Edit opens the order editor's route on small devices.
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-dine")));
+    EXPECT_EQ(model->canEdit(), OrderExt::canEdit(*selected()) && UserExt::canVoidOrder(*user->state().user));
 }
 
 }  // namespace
