@@ -68,7 +68,7 @@ BaseBottomSheet {
                     Text { text: S.totalAmount; color: parent.parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
                     Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: parent.parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
                 }
-                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }; text: S.payment; color: parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
                 MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: sheet.vm.pay() }
             }
             Row {

@@ -110,7 +110,7 @@ Item {
                     width: summaryColumn.width
                     height: 32
                     Text { anchors.verticalCenter: parent.verticalCenter; text: S.total + " (" + root.vm.summary.itemCount + ")"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
-                    Text { objectName: "summaryTotal"; anchors { right: parent.right; verticalCenter: parent.verticalCenter }; text: root.vm.summary.total; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
+                    Text { objectName: "summaryTotal"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: root.vm.summary.total; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
                 }
                 ButtonContainer {
                     objectName: "payOrder"
