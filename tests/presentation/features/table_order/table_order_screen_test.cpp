@@ -191,6 +191,22 @@ protected:
             }
         return false;
     }
+    // An open sheet or dialog of the screen, by name.
+    QObject* popup(const char* name) {
+        for (const char* view : {"tableOrderScreen", "splitOrderScreen"}) {
+            QQuickItem* page = ui->find(QString::fromLatin1(view));
+            if (!page) continue;
+            for (QObject* o : page->findChildren<QObject*>(QString::fromLatin1(name)))
+                if (o->property("opened").toBool()) return o;
+        }
+        return nullptr;
+    }
+    // Taps a button of the one open dialog and waits for it to close.
+    bool answerPopup(const char* button) {
+        if (!ui->waitFor([&] { return popup("tableConfirmDialog") || popup("mergeOrderConfirmDialog"); })) return false;
+        if (!tap(QString::fromLatin1(button))) return false;
+        return ui->waitFor([&] { return !popup("tableConfirmDialog") && !popup("mergeOrderConfirmDialog"); });
+    }
     bool tap(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
         QTest::qWait(TapThrottle::kWindowMs + 20);
@@ -432,12 +448,12 @@ TEST_F(TableOrderScreens, ACancelSendsTheApproverOfItsOwnCheck) {
     ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
     VerificationCenter::instance().current()->cancel();
     QTest::qWait(300);
-    EXPECT_EQ(ui->findVisible("reasonSheet"), nullptr);
+    EXPECT_EQ(popup("reasonSheet"), nullptr);
 
     // Approved: the reason sheet; an empty reason keeps it.
     ASSERT_TRUE(tap("cancelOrder"));
     ASSERT_TRUE(approve());
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
     for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
         S::load(QString::fromLatin1(lang));
         shot(QStringLiteral("reason"), kDesktopCanvas, lang);
@@ -445,7 +461,7 @@ TEST_F(TableOrderScreens, ACancelSendsTheApproverOfItsOwnCheck) {
     S::load(QStringLiteral("en_US"));
     ASSERT_TRUE(tap("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().reasonRequired()); }));
-    EXPECT_NE(ui->findVisible("reasonSheet"), nullptr);
+    EXPECT_NE(popup("reasonSheet"), nullptr);
     EXPECT_EQ(calls("PUT", "/api/v1/kiosk/order/cancel"), 0);
 
     // A refused cancel shows the code's message and sends the approval of this very check.
@@ -458,11 +474,12 @@ TEST_F(TableOrderScreens, ACancelSendsTheApproverOfItsOwnCheck) {
     EXPECT_FALSE(closedWith().has_value());
 
     // The next cancel asks again: nothing of the first approval is kept.
-    ui->find("reasonSheet") ? (void)QMetaObject::invokeMethod(ui->find("reasonSheet"), "close") : (void)0;
+    if (QObject* sheet = popup("reasonSheet")) QMetaObject::invokeMethod(sheet, "close");
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") == nullptr; }));
     ASSERT_TRUE(tap("cancelOrder"));
     ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; })) << "asked again";
     ASSERT_TRUE(approve());
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
     ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
     EXPECT_TRUE(*closedWith());
@@ -476,7 +493,7 @@ TEST_F(TableOrderScreens, AUserWhoMaySkipTheCheckCancelsWithoutAnApprover) {
     open(kDesktopCanvas, "tbl-hcm-3");
     ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
     ASSERT_TRUE(tap("cancelOrder"));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
     EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
     ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
     ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
@@ -516,38 +533,46 @@ TEST_F(TableOrderScreens, MergingATableAndMovingAnOrderConfirmFirstAndShowTheirE
 
     // Merge table 2 in: the chooser, the confirmation naming both tables.
     ASSERT_TRUE(tap("mergeTable"));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("chooseTableSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") != nullptr; }));
     model->tableChosen(QStringLiteral("tbl-hcm-2"));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableConfirmDialog") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
     const QString t2 = tableOf("tbl-hcm-2").name.value_or(QString()), t3 = tableOf("tbl-hcm-3").name.value_or(QString());
     EXPECT_EQ(ui->findVisible("confirmHighlight")->property("text").toString(), t3 + QStringLiteral(" + ") + t2);
+    ASSERT_TRUE(answerPopup("groupCancel"));
+    EXPECT_NE(popup("chooseTableSheet"), nullptr) << "Cancel leaves the chooser open";
     for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
         S::load(QString::fromLatin1(lang));
-        model->tableChosen(QStringLiteral("tbl-hcm-2"));  // a fresh dialog in this language
+        model->tableChosen(QStringLiteral("tbl-hcm-2"));  // a fresh confirmation in this language
+        ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
         shot(QStringLiteral("merge_confirm"), kDesktopCanvas, lang);
-        ui->click("groupCancel");
-        QTest::qWait(200);
+        ASSERT_TRUE(answerPopup("groupCancel"));
     }
     S::load(QStringLiteral("en_US"));
-    // The first dialog is still open: a refused merge keeps the chooser.
+    EXPECT_EQ(calls("PUT", "/api/v1/kiosk/merge-table"), 0) << "nothing is sent before Confirm";
+
+    // A refused merge keeps the chooser with the code's message; then the merge goes through.
     demo->fault({{"path", "/api/v1/kiosk/merge-table"}, {"status", 400}, {"times", 1},
                  {"body", {{"code", 400}, {"error", "new_table_not_found"}, {"message", "refused"}}}});
-    model->confirmClosed(false);
     model->tableChosen(QStringLiteral("tbl-hcm-2"));
-    model->confirmClosed(true);
+    ASSERT_TRUE(answerPopup("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::new_table_not_found)); }));
-    EXPECT_NE(ui->findVisible("chooseTableSheet"), nullptr);
+    EXPECT_NE(popup("chooseTableSheet"), nullptr);
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
     model->tableChosen(QStringLiteral("tbl-hcm-2"));
-    model->confirmClosed(true);
+    ASSERT_TRUE(answerPopup("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().mergeTableSuccess()); }));
     ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 6 && !model->orderLoading(); }, 6000));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("chooseTableSheet") == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") == nullptr; }));
 
     // Move the selected order to table 4.
     const QString moved = *selected()->id;
-    model->chooseTable(QStringLiteral("move"));
+    ASSERT_TRUE(tap("moveOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") != nullptr; }));
     model->tableChosen(QStringLiteral("tbl-hcm-4"));
-    model->confirmClosed(true);
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("confirmHighlight")->property("text").toString(),
+              S::current().titleConfirmMove(QVariant(*selected()->incrementId), tableOf("tbl-hcm-4").name.value_or(QString())));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().moveOrderSuccess()); }));
     ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 5; }, 6000));
     const auto atFour = await(orders->getOrderByTable(QStringLiteral("tbl-hcm-4")));
@@ -578,7 +603,7 @@ TEST_F(TableOrderScreens, MergingAnOrderListsWhatIsKeptAndDropped) {
     }
     S::load(QStringLiteral("en_US"));
     ASSERT_TRUE(tap(QStringLiteral("selectCandidate_") + other));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("mergeOrderConfirmDialog") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("mergeOrderConfirmDialog") != nullptr; }));
     EXPECT_EQ(ui->findVisible("mergeHighlight")->property("text").toString(),
               S::current().mergeOrderNo(QString::number(otherNo), QString::number(targetNo)));
     EXPECT_EQ(ui->findVisible("mergeKept")->property("heading").toString(), S::current().orderApply(QString::number(targetNo)));
@@ -588,12 +613,11 @@ TEST_F(TableOrderScreens, MergingAnOrderListsWhatIsKeptAndDropped) {
     // A refused merge keeps the screen; a merge closes it and reloads the table.
     demo->fault({{"path", "/api/v1/kiosk/merge-order"}, {"status", 400}, {"times", 1},
                  {"body", {{"code", 400}, {"error", "from_or_to_orders"}, {"message", "refused"}}}});
-    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::from_or_to_orders)); }));
     EXPECT_NE(ui->findVisible("mergeOrderScreen"), nullptr);
     ASSERT_TRUE(tap(QStringLiteral("selectCandidate_") + other));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("mergeOrderConfirmDialog") != nullptr; }));
-    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().mergeOrderSuccess()); }));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("mergeOrderScreen") == nullptr; }));
     ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 5; }, 6000));
@@ -712,7 +736,7 @@ TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     }
     S::load(QStringLiteral("en_US"));
     ASSERT_TRUE(tap("viewMore"));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableOrderActionsSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") != nullptr; }));
     for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
         S::load(QString::fromLatin1(lang));
         shot(QStringLiteral("actions"), kSmallCanvas, lang);
@@ -729,19 +753,19 @@ TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     ASSERT_TRUE(tap("payOrder"));
     ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }));
     nav->pop(true);
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableOrderActionsSheet") == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") == nullptr; }));
     EXPECT_FALSE(closedWith().has_value());
     EXPECT_TRUE(model->backValue()) << "a payment counts as a change";
 
     // Cancel the gift-card sale: the reason sheet and the action sheet close, the screen stays.
     ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
     ASSERT_TRUE(tap("viewMore"));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableOrderActionsSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") != nullptr; }));
     ASSERT_TRUE(tap("cancelOrder"));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
     ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("reasonSheet") == nullptr && ui->findVisible("tableOrderActionsSheet") == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") == nullptr && popup("tableOrderActionsSheet") == nullptr; }));
     ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 2; }, 6000));
     EXPECT_FALSE(closedWith().has_value());
 
