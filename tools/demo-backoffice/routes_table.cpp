@@ -95,8 +95,9 @@ Json shownTables(demo::DemoServer& server, const QString& shopId, bool withOrder
 
 // Open orders for one table, to merge, move, cancel and split: a dine-in order whose lines were
 // partly served, partly refunded and one voided; a paid one; and a gift-card sale. Ids
-// "<table>-dine", "<table>-paid" and "<table>-gift"; numbers follow the store's own.
-Json seedTableOrders(Json& s, const std::string& shopId, const Json& table) {
+// "<table>-dine", "<table>-paid" and "<table>-gift"; numbers follow the store's own. The dine-in
+// bill counts `printed` earlier prints.
+Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint64 printed) {
     const std::string tableId = table.value("id", "");
     const QDateTime now = QDateTime::currentDateTimeUtc();
     auto item = [&s](const std::string& orderId, const char* name, const char* type, double price, qint64 qty,
@@ -121,7 +122,8 @@ Json seedTableOrders(Json& s, const std::string& shopId, const Json& table) {
                    {"tableName", table.value("name", Json())}, {"pax", 2}, {"incrementId", s.value("next", 1)},
                    {"createdAt", demo::ss(now.addSecs(-60 * seed.minutesAgo).toString(Qt::ISODateWithMs))},
                    {"createdBy", "user-manager"}, {"taxAmount", 0.0}, {"extraFee", 0.0}, {"discountAmount", 0.0},
-                   {"orderTransactions", Json::array()}, {"isPaid", seed.paid}};
+                   {"orderTransactions", Json::array()}, {"isPaid", seed.paid},
+                   {"numberOfPrinted", std::string(seed.suffix) == "-dine" ? printed : 0}};
         s["next"] = s.value("next", 1) + 1;
         Json items = Json::array();
         if (seed.giftCard) {
@@ -236,14 +238,17 @@ DEMO_ROUTES(tables) {
         return demo::ok(*table);
     });
 
-    // Test and demo control: open orders on a table {"shopId": "shop-hcm", "tableId": "tbl-hcm-3"};
-    // answers the new orders' ids.
+    // Test and demo control: open orders on a table {"shopId": "shop-hcm", "tableId": "tbl-hcm-3",
+    // "printed": 0}; answers the new orders' ids.
     server.route("POST", "/__control/tables/orders", [&server](const Request& req) {
         const Json body = req.json();
         const QString shopId = demo::qs(body.value("shopId", std::string("shop-hcm")));
         const Json* table = findTable(server, shopId, body.value("tableId", std::string("tbl-hcm-3")));
         if (!table) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
         const Json copy = *table;  // the store lives beside the tables in the server's state
-        return demo::ok(seedTableOrders(demo::orders::store(server, shopId), demo::ss(shopId), copy));
+        const Json printed = body.value("printed", Json(0));
+        if (!printed.is_number_integer() || printed.get<qint64>() < 0)
+            return demo::error(400, QStringLiteral("invalid_printed"), QStringLiteral("Must be a whole number, 0 or more"), req.path);
+        return demo::ok(seedTableOrders(demo::orders::store(server, shopId), demo::ss(shopId), copy, printed.get<qint64>()));
     });
 }

@@ -1,0 +1,35 @@
+import QtQuick
+import Pos.Shell
+import Pos.Widgets
+
+// One order or table action: icon over a one-line label on a light orange face; greyed out and
+// deaf to taps while disabled.
+Rectangle {
+    id: root
+    property string icon
+    property string text
+    property bool disabled: false
+    signal tapped()
+    implicitHeight: AppHandler.isSmallDevice ? 48 : AppConstants.kButtonHight + 24
+    implicitWidth: Math.max(96, label.implicitWidth + 24)
+    radius: 8
+    color: root.disabled ? "#E9EAEC" : "#FFF2EB"
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 12
+        spacing: 4
+        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: root.icon; size: 20; color: root.disabled ? "#4E5A65" : "#FB7331" }
+        Text {
+            id: label
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.text
+            elide: Text.ElideRight
+            color: root.disabled ? "#4E5A65" : Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelLarge
+            font.weight: Font.Medium
+        }
+    }
+    MouseArea { anchors.fill: parent; enabled: !root.disabled; onClicked: root.tapped() }
+}

@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.TableOrder
+import Pos.Shell
+import Pos.Widgets
+
+// The action sheet of the small-device screen, on the screen's own view model: the order and
+// table actions, then the selected order's summary with Payment, Print and Cancel order.
+BaseBottomSheet {
+    id: sheet
+    objectName: "tableOrderActionsSheet"
+    required property TableOrderScreenViewModel vm
+    title: sheet.vm.tableName
+    content: Component {
+        Column {
+            id: body
+            x: 16
+            width: sheet.width - 32
+            spacing: 16
+            topPadding: 12
+            bottomPadding: 8
+            Text { text: S.orderActions; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+            Flickable {
+                width: body.width
+                height: 48
+                contentWidth: actionRow.implicitWidth
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                Row {
+                    id: actionRow
+                    spacing: 12
+                    OrderActionButton { objectName: "moveOrder"; height: 48; width: implicitWidth + 16; icon: "swap_horiz"; text: S.moveOrder; disabled: !sheet.vm.canMoveOrder; onTapped: sheet.vm.chooseTable("move") }
+                    OrderActionButton { objectName: "mergeOrder"; height: 48; width: implicitWidth + 16; icon: "call_merge"; text: S.mergeOrder; disabled: !sheet.vm.canMergeOrder; onTapped: sheet.vm.openMergeOrder() }
+                    OrderActionButton { objectName: "splitOrder"; height: 48; width: implicitWidth + 16; icon: "call_split"; text: S.splitOrder; disabled: !sheet.vm.canSplitOrder; onTapped: sheet.vm.splitOrder() }
+                }
+            }
+            Text { text: S.tableActions; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+            OrderActionButton { objectName: "mergeTable"; height: 48; width: implicitWidth + 16; icon: "table_restaurant"; text: S.mergeTable; onTapped: sheet.vm.chooseTable("merge") }
+            Column {
+                width: body.width
+                spacing: 6
+                Repeater {
+                    model: [
+                        { label: S.subTotal, value: sheet.vm.summary.subTotal },
+                        { label: S.discount, value: sheet.vm.summary.discount },
+                        { label: S.extraFee, value: sheet.vm.summary.extraFee },
+                        { label: S.tax, value: sheet.vm.summary.tax }
+                    ]
+                    Item {
+                        id: summaryRow
+                        required property var modelData
+                        width: body.width
+                        height: 22
+                        Text { text: summaryRow.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                        Text { anchors.right: parent.right; text: summaryRow.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "payOrder"
+                readonly property bool disabled: !sheet.vm.canPay
+                width: body.width
+                height: AppConstants.kMobileButtonHight + 8
+                radius: 16
+                color: disabled ? "#E9EAEC" : "#FB7331"
+                Column {
+                    anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
+                    Text { text: S.totalAmount; color: parent.parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+                    Text { objectName: "payTotal"; text: sheet.vm.summary.total; color: parent.parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
+                }
+                Text { anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter } text: S.payment; color: parent.disabled ? "#7A838C" : "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
+                MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: sheet.vm.pay() }
+            }
+            Row {
+                width: body.width
+                spacing: 8
+                ButtonContainer {
+                    objectName: "printBill"
+                    width: (body.width - 8) / 2
+                    text: sheet.vm.printed > 0 ? S.rePrint + " (" + sheet.vm.printed + ")" : S.print
+                    disabled: !sheet.vm.canPrint
+                    backgroundColor: "#F4F5F5"
+                    textColor: !sheet.vm.canPrint ? "#A7ADB2" : (sheet.vm.printed > 0 ? "#FB7331" : Theme.text)
+                    throttleTag: "printBill"
+                    onPressed: sheet.vm.printBill()
+                }
+                ButtonContainer {
+                    objectName: "cancelOrder"
+                    width: (body.width - 8) / 2
+                    text: S.cancelOrder
+                    disabled: !sheet.vm.canCancel
+                    backgroundColor: "#FDEFE9"
+                    textColor: sheet.vm.canCancel ? "#EE6227" : "#A7ADB2"
+                    throttleTag: "cancelOrder"
+                    onPressed: sheet.vm.cancel()
+                }
+            }
+        }
+    }
+}

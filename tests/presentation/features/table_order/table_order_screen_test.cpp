@@ -1,0 +1,778 @@
+// The table-order screen against the demo back office and a fake network printer: a table with
+// several orders (a dine-in order, a paid one and a gift-card sale), switching orders, the
+// enabling of every action, the provisional bill (first print at once, a reprint only after its
+// confirmation), paying and coming back, cancelling with and without the manager check (the
+// approver sent is that cancel's own), solving, clearing, merging another table and moving an
+// order with their error toasts, merging orders, and the split screen; with photos on both
+// canvases in the three languages.
+#include "presentation/features/table_order/split_order_screen_view_model.h"
+#include "presentation/features/table_order/table_order_screen_view_model.h"
+
+#include "common/core/service_locator.h"
+#include "common/network/dio_client.h"
+#include "common/queue/queue_manager.h"
+#include "data/remote/app_api.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/order_api.h"
+#include "data/remote/receipt_api.h"
+#include "data/remote/shift_api.h"
+#include "data/remote/table_api.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/receipt_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "data/repositories/table_repository.h"
+#include "fakes/fake_network_printer.h"
+#include "generated/s.h"
+#include "data/models/order/order_ext.h"
+#include "common/utils/money_format.h"
+#include "presentation/features/table_order/table_order_error.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_store.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/table/table_cubit.h"
+#include "presentation/common/table/table_holders.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/table_order/split_order_cubit.h"
+#include "presentation/features/table_order/table_order_cubit.h"
+#include "presentation/features/table_order/table_order_module.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/routes/route_args.h"
+#include "shell/routes/route_registry.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "support/layout_switch.h"
+#include "support/quick_fixture.h"
+#include "ui_core/widgets/tap_throttle.h"
+
+#include <QQmlContext>
+#include <QQmlPropertyMap>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class StoredToken final : public net::RequestCredentials {
+public:
+    explicit StoredToken(DataManager* dm) : dm_(dm) {}
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
+    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
+
+private:
+    DataManager* dm_;
+};
+
+class TableOrderScreens : public DemoBackofficeTest {
+protected:
+    void SetUp() override {
+        DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
+        S::load(QStringLiteral("en_US"));
+        TapThrottle::resetForTests();
+        await(data.dm->init());
+        net::ClientSetup s;
+        s.url = demo->baseUrl();
+        s.handleUnauthorized = false;
+        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        client = net::DioClient::make(s);
+        auto& l = getIt();
+        l.reset();
+        l.registerSingleton<DataManager>(data.dm);
+        l.registerSingleton<TableRepository>(std::make_shared<TableRepositoryImpl>(std::make_shared<TableApiImpl>(client)));
+        orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
+        l.registerSingleton<OrderRepository>(orders);
+        registerTableHolders(l);
+        RouteRegistry routes;
+        table_order_feature::registerModule(routes);
+        PrinterDeviceBloc::Options o;
+        o.connectAttempts = 2;
+        o.retryBase = 10ms;
+        o.closePause = 100ms;
+        o.writeTimeout = 1000ms;
+        printer = std::make_shared<PrinterDeviceBloc>(
+            store, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; }), queue, o);
+        l.registerSingleton<PrinterDeviceBloc>(printer);
+    }
+    void TearDown() override {
+        ui.reset();
+        root.reset();
+        layout.reset();
+        DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        queue.disposeAll();
+        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+        getIt().reset();
+        S::load(QStringLiteral("en_US"));
+    }
+    // Signs in as the manager, or as a cashier who may cancel but must ask a manager first.
+    void signIn(bool manager) {
+        if (!manager) {
+            const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                                                    R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
+            ASSERT_EQ(status, 200);
+            nlohmann::json body = nlohmann::json::parse(reply.toStdString());
+            body["data"]["user"]["rights"] = {"kiosk_create_order", "kiosk_void_order", "kiosk_cancel_order"};
+            demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+        }
+        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
+                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        getIt().registerSingleton<UserCubit>(user);
+        std::optional<QString> error = QStringLiteral("not called");
+        await(user->login(QStringLiteral("demo"), manager ? QStringLiteral("0900000001") : QStringLiteral("0900000002"),
+                          manager ? QStringLiteral("1234") : QStringLiteral("5678"), [&](std::optional<QString> e) { error = e; }));
+        ASSERT_FALSE(error);
+        Shop hcm;
+        for (const Shop& shop : user->state().shops)
+            if (shop.shopId == QStringLiteral("shop-hcm")) hcm = shop;
+        await(user->selectShop(hcm));
+        ASSERT_TRUE(user->state().user);
+        tables = getIt().get<TableCubit>();
+        await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+        ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));
+    }
+    void seed(const char* tableId, int printed = 0) {
+        const QByteArray body = QByteArray(R"({"tableId": ")") + tableId + R"(", "printed": )" + QByteArray::number(printed) + "}";
+        const auto [status, reply] = demo->call("POST", "/__control/tables/orders", body);
+        ASSERT_EQ(status, 200) << reply.toStdString();
+    }
+    TableInfo tableOf(const char* id) {
+        for (const auto& [group, list] : tables->state().tableGroupMap.entries())
+            for (const TableInfo& t : list)
+                if (t.id == QString::fromLatin1(id)) return t;
+        ADD_FAILURE() << "no table " << id;
+        return {};
+    }
+    void open(const Canvas& c, const char* tableId) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        TableOrderArgs args;
+        args.table = QVariant::fromValue(tableOf(tableId));
+        // The page's route argument, as the route table hands it over.
+        probe.insert(QStringLiteral("table"), args.table);
+        ui->setContextObject("RouteProbe", &probe);
+        result = root->navigator()->push(QStringLiteral("/tableOrder"), args);
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nTableOrderScreen { table: RouteProbe.table }"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->status() == QStringLiteral("success") && !vm()->orderLoading(); }, 6000))
+            << ui->errors().toStdString();
+    }
+    TableOrderScreenViewModel* vm() {
+        QQuickItem* page = ui->find(QStringLiteral("tableOrderScreen"));
+        return page ? qvariant_cast<TableOrderScreenViewModel*>(page->property("model")) : nullptr;
+    }
+    const Order* selected() {
+        return vm() && vm()->cubit() && vm()->cubit()->state().order ? &*vm()->cubit()->state().order : nullptr;
+    }
+    bool select(const QString& orderId) {
+        const auto& list = vm()->cubit()->state().orders;
+        for (const Order& o : list)
+            if (o.id == orderId && o.incrementId) {
+                if (!tap(QStringLiteral("orderNo_%1").arg(*o.incrementId))) return false;
+                return ui->waitFor([&] { return selected() && selected()->id == orderId && !vm()->orderLoading(); });
+            }
+        return false;
+    }
+    // An open sheet or dialog of the screen, by name.
+    QObject* popup(const char* name) {
+        for (const char* view : {"tableOrderScreen", "splitOrderScreen"}) {
+            QQuickItem* page = ui->find(QString::fromLatin1(view));
+            if (!page) continue;
+            for (QObject* o : page->findChildren<QObject*>(QString::fromLatin1(name)))
+                if (o->property("opened").toBool()) return o;
+        }
+        return nullptr;
+    }
+    // Taps a button of the one open dialog and waits for it to close.
+    bool answerPopup(const char* button) {
+        if (!ui->waitFor([&] { return popup("tableConfirmDialog") || popup("mergeOrderConfirmDialog"); })) return false;
+        if (!tap(QString::fromLatin1(button))) return false;
+        return ui->waitFor([&] { return !popup("tableConfirmDialog") && !popup("mergeOrderConfirmDialog"); });
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        QTest::qWait(TapThrottle::kWindowMs + 20);
+        return ui->click(name);
+    }
+    bool toastSays(const QString& message) {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == message) return true;
+        return false;
+    }
+    int calls(const std::string& method, const std::string& path) {
+        int n = 0;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == method && r.value("path", "") == path) ++n;
+        return n;
+    }
+    nlohmann::json lastBody(const std::string& path) {
+        nlohmann::json found;
+        for (const auto& r : demo->requests())
+            if (r.value("path", "") == path) found = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
+        return found;
+    }
+    bool answerDialog(bool confirm) {
+        if (!ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000)) return false;
+        DialogEntry* d = DialogCenter::instance().top();
+        if (confirm) d->confirm();
+        else d->back();
+        return true;
+    }
+    bool approve() {
+        if (!ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
+        PinEntry* entry = VerificationCenter::instance().current();
+        entry->setPin(QStringLiteral("1234"));
+        entry->confirm();
+        return ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }, 4000);
+    }
+    // The closing value of the screen, once it left the stack.
+    std::optional<bool> closedWith() {
+        if (!result || !result->isDone()) return std::nullopt;
+        return result->result().toBool();
+    }
+    SplitOrderScreenViewModel* splitVm() {
+        QQuickItem* page = ui->find(QStringLiteral("splitOrderScreen"));
+        return page ? qvariant_cast<SplitOrderScreenViewModel*>(page->property("model")) : nullptr;
+    }
+    void openSplit(const Canvas& c, const QString& orderId) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        const auto loaded = await(orders->getOrderById(orderId));
+        ASSERT_TRUE(loaded.data);
+        SplitOrderArgs args;
+        args.order = QVariant::fromValue(*loaded.data);
+        probe.insert(QStringLiteral("order"), args.order);
+        ui->setContextObject("RouteProbe", &probe);
+        result = root->navigator()->push(QStringLiteral("/splitOrder"), args);
+        ASSERT_TRUE(result);
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nSplitOrderScreen { order: RouteProbe.order }"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return splitVm() && splitVm()->splitOrders().size() == 2; }, 4000));
+    }
+    QVariantMap part(int i) { return splitVm()->splitOrders()[i].toMap(); }
+    // Selects the units of the first split order at these positions, then drops them on `target`.
+    bool moveUnits(std::vector<int> positions, int target) {
+        const QVariantList units = part(0).value("units").toList();
+        for (int p : positions)
+            if (!tap(QStringLiteral("unit_") + units[p].toMap().value("splitId").toString())) return false;
+        const QString zone = QStringLiteral("dropZone_") + part(target).value("title").toString();
+        if (!ui->waitFor([&] { return ui->findVisible(zone) != nullptr; })) return false;
+        return tap(zone);
+    }
+    // The quantities {name: [qty, delivered]} of each open order on the table, by order.
+    std::map<QString, std::vector<std::pair<qint64, qint64>>> linesAt(const char* tableId) {
+        std::map<QString, std::vector<std::pair<qint64, qint64>>> out;
+        const auto reply = await(orders->getOrderByTable(QString::fromLatin1(tableId)));
+        for (const Order& o : reply.data.value_or(std::vector<Order>{}))
+            for (const OrderItem& i : o.orderItems)
+                if (!i.deletedAt) out[o.id.value_or(QString())].push_back({i.qty.value_or(0), i.deliveryQty.value_or(0)});
+        return out;
+    }
+    QString shot(const QString& what, const Canvas& c, const char* lang) {
+        EXPECT_TRUE(ui->settle());
+        QTest::qWait(300);
+        return ui->screenshot(QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
+    }
+    POSPrinterDevice counterPrinter(const FakeNetworkPrinter& p) {
+        POSPrinterDevice d = POSPrinterDevice::create();
+        d.id = QStringLiteral("Counter");
+        d.name = QStringLiteral("Counter");
+        d.ip = p.address();
+        d.port = p.port();
+        d.billTypes = {BillType::customer_receipt};
+        d.paperSize = DevicePaperSize::mm80;
+        return d;
+    }
+    void loadPrinters(std::vector<POSPrinterDevice> list) {
+        store->printers = std::move(list);
+        bool done = false;
+        printer->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { done = true; }});
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    }
+
+    TempDataManager data;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<OrderRepositoryImpl> orders;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<TableCubit> tables;
+    std::shared_ptr<test::PrinterStore> store = std::make_shared<test::PrinterStore>();
+    QueueManager queue;
+    std::shared_ptr<PrinterDeviceBloc> printer;
+    QQmlPropertyMap probe;
+    RouteResult result;
+    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<QuickFixture> ui;
+};
+
+TEST_F(TableOrderScreens, SeveralOrdersSwitchAndEachOrderEnablesItsOwnActions) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    auto* model = vm();
+    ASSERT_EQ(model->orders().size(), 3);
+    EXPECT_TRUE(model->orders()[0].toMap().value("selected").toBool()) << "the first is selected after loading";
+    EXPECT_TRUE(model->showPrintAll());
+    ASSERT_EQ(selected()->id, QStringLiteral("tbl-hcm-3-dine"));
+
+    // The dine-in order: two units left of Phở (one refunded), two of Trà đá, a voided flan.
+    EXPECT_TRUE(model->canMoveOrder());
+    EXPECT_TRUE(model->canMergeOrder());
+    EXPECT_TRUE(model->canSplitOrder());
+    EXPECT_TRUE(model->canPay());
+    EXPECT_TRUE(model->canPrint());
+    EXPECT_FALSE(model->canCancel()) << "an order being served with plain lines cannot be cancelled";
+    ASSERT_EQ(model->lines().size(), 3);
+    EXPECT_TRUE(model->lines()[2].toMap().value("voided").toBool());
+    EXPECT_EQ(model->pillText(), S::current().payOf(formatCurrency(selected()->grandTotal)));
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("screen"), kDesktopCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+
+    // The paid order locks the order actions; the table's own stay.
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-paid")));
+    EXPECT_FALSE(model->canMoveOrder());
+    EXPECT_FALSE(model->canMergeOrder());
+    EXPECT_FALSE(model->canSplitOrder());
+    EXPECT_FALSE(model->canCancel());
+    EXPECT_NE(ui->findVisible("mergeTable"), nullptr);
+    EXPECT_TRUE(model->canClearTable());
+
+    // The gift-card sale: locked too, but it can be cancelled.
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
+    EXPECT_FALSE(model->canMoveOrder());
+    EXPECT_TRUE(model->canCancel());
+    EXPECT_EQ(model->infoRows().last().toMap().value("value").toString(),
+              S::current().averageSpendValue(formatCurrency(selected()->grandTotal / 2)));
+}
+
+TEST_F(TableOrderScreens, TheProvisionalBillPrintsAtOnceAndAReprintOnlyAfterItsConfirmation) {
+    signIn(true);
+    FakeNetworkPrinter counter;
+    loadPrinters({counterPrinter(counter)});
+    seed("tbl-hcm-3");
+    seed("tbl-hcm-2", 1);
+
+    open(kDesktopCanvas, "tbl-hcm-3");
+    EXPECT_EQ(vm()->printText(), S::current().printProvisionalBill());
+    ASSERT_TRUE(tap("printBill"));
+    ASSERT_TRUE(counter.waitForClosed(1, 20000)) << "never printed before: no question";
+    EXPECT_EQ(DialogCenter::instance().top(), nullptr);
+    EXPECT_FALSE(counter.allBytes().isEmpty());
+    EXPECT_TRUE(vm()->cubit()->state().isUpdated) << "a print counts as a change";
+    ASSERT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
+
+    // Printed once before: the count shows, and nothing prints before Confirm.
+    open(kDesktopCanvas, "tbl-hcm-2");
+    EXPECT_EQ(vm()->printText(), S::current().printProvisionalBill() + QStringLiteral(" (1)"));
+    const int before = counter.closedConnections();
+    ASSERT_TRUE(tap("printBill"));
+    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().reprintConfirm(1));
+    ASSERT_TRUE(answerDialog(false));
+    QTest::qWait(500);
+    EXPECT_EQ(counter.closedConnections(), before) << "Back prints nothing";
+    ASSERT_TRUE(tap("printBill"));
+    ASSERT_TRUE(answerDialog(true));
+    ASSERT_TRUE(counter.waitForClosed(before + 1, 20000));
+}
+
+TEST_F(TableOrderScreens, PrintAllAsksFirstAndPrintsEveryOrderOfTheTable) {
+    signIn(true);
+    FakeNetworkPrinter counter;
+    loadPrinters({counterPrinter(counter)});
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    ASSERT_TRUE(tap("printAll"));
+    ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().printAllConfirm());
+    ASSERT_TRUE(answerDialog(true));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().printerConnecting()); }));
+    ASSERT_TRUE(counter.waitForClosed(1, 20000));
+}
+
+TEST_F(TableOrderScreens, PayingGoesThroughThePaymentScreenAndComesBackClosed) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    Navigator* nav = root->navigator();
+    ASSERT_TRUE(tap("payOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }));
+    // A second tap while the payment is open pushes nothing more.
+    vm()->pay();
+    EXPECT_EQ(nav->currentName(), QStringLiteral("/payment"));
+    const int depth = nav->depth();
+    EXPECT_EQ(nav->names().count(QStringLiteral("/payment")), 1);
+    nav->pop(true);
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
+    EXPECT_TRUE(*closedWith());
+    EXPECT_EQ(nav->depth(), depth - 2);
+}
+
+TEST_F(TableOrderScreens, ACancelSendsTheApproverOfItsOwnCheck) {
+    signIn(false);
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
+    ASSERT_TRUE(vm()->canCancel());
+
+    // Closing the manager check cancels nothing.
+    ASSERT_TRUE(tap("cancelOrder"));
+    ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+    VerificationCenter::instance().current()->cancel();
+    QTest::qWait(300);
+    EXPECT_EQ(popup("reasonSheet"), nullptr);
+
+    // Approved: the reason sheet; an empty reason keeps it.
+    ASSERT_TRUE(tap("cancelOrder"));
+    ASSERT_TRUE(approve());
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("reason"), kDesktopCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().reasonRequired()); }));
+    EXPECT_NE(popup("reasonSheet"), nullptr);
+    EXPECT_EQ(calls("PUT", "/api/v1/kiosk/order/cancel"), 0);
+
+    // A refused cancel shows the code's message and sends the approval of this very check.
+    demo->fault({{"path", "/api/v1/kiosk/order/cancel"}, {"status", 400}, {"times", 1},
+                 {"body", {{"code", 400}, {"error", "order_has_been_paid"}, {"message", "refused"}}}});
+    ASSERT_TRUE(vm()->submitReason(QStringLiteral("  ")));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::order_has_been_paid)); }));
+    EXPECT_EQ(lastBody("/api/v1/kiosk/order/cancel").value("approvedById", nlohmann::json()), "user-manager");
+    EXPECT_EQ(lastBody("/api/v1/kiosk/order/cancel").value("reason", std::string()), "  ") << "sent as typed";
+    EXPECT_FALSE(closedWith().has_value());
+
+    // The next cancel asks again: nothing of the first approval is kept.
+    if (QObject* sheet = popup("reasonSheet")) QMetaObject::invokeMethod(sheet, "close");
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") == nullptr; }));
+    ASSERT_TRUE(tap("cancelOrder"));
+    ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; })) << "asked again";
+    ASSERT_TRUE(approve());
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
+    EXPECT_TRUE(*closedWith());
+    EXPECT_TRUE(toastSays(S::current().cancelOrderSuccess()));
+    EXPECT_EQ(await(orders->getOrderById(QStringLiteral("tbl-hcm-3-gift"))).data->status, OrderStatusEnum::canceled);
+}
+
+TEST_F(TableOrderScreens, AUserWhoMaySkipTheCheckCancelsWithoutAnApprover) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
+    ASSERT_TRUE(tap("cancelOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
+    EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
+    ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
+    EXPECT_TRUE(lastBody("/api/v1/kiosk/order/cancel").value("approvedById", nlohmann::json("x")).is_null());
+}
+
+TEST_F(TableOrderScreens, SolvingAndClearingTheTable) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-3", "isHelp": true})");
+    await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(waitUntil([&] { return tableOf("tbl-hcm-3").isHelp; }, 4000));
+    open(kDesktopCanvas, "tbl-hcm-3");
+    ASSERT_NE(ui->findVisible("solvedButton"), nullptr);
+    EXPECT_TRUE(vm()->backValue()) << "still asking for help";
+    ASSERT_TRUE(tap("solvedButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().tableSolved()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("solvedButton") == nullptr; }));
+
+    // A refused clear keeps the screen with the fallback text; a clear closes it with true.
+    demo->fault({{"path", "/api/v1/kiosk/management/clear/tbl-hcm-3"}, {"status", 500}, {"times", 1}});
+    ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }));
+    EXPECT_FALSE(closedWith().has_value());
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+    ASSERT_TRUE(tap("clearTable"));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }));
+    EXPECT_TRUE(*closedWith());
+}
+
+TEST_F(TableOrderScreens, MergingATableAndMovingAnOrderConfirmFirstAndShowTheirErrors) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    seed("tbl-hcm-2");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    auto* model = vm();
+
+    // Merge table 2 in: the chooser, the confirmation naming both tables.
+    ASSERT_TRUE(tap("mergeTable"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") != nullptr; }));
+    model->tableChosen(QStringLiteral("tbl-hcm-2"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
+    const QString t2 = tableOf("tbl-hcm-2").name.value_or(QString()), t3 = tableOf("tbl-hcm-3").name.value_or(QString());
+    EXPECT_EQ(ui->findVisible("confirmHighlight")->property("text").toString(), t3 + QStringLiteral(" + ") + t2);
+    ASSERT_TRUE(answerPopup("groupCancel"));
+    EXPECT_NE(popup("chooseTableSheet"), nullptr) << "Cancel leaves the chooser open";
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        model->tableChosen(QStringLiteral("tbl-hcm-2"));  // a fresh confirmation in this language
+        ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
+        shot(QStringLiteral("merge_confirm"), kDesktopCanvas, lang);
+        ASSERT_TRUE(answerPopup("groupCancel"));
+    }
+    S::load(QStringLiteral("en_US"));
+    EXPECT_EQ(calls("PUT", "/api/v1/kiosk/merge-table"), 0) << "nothing is sent before Confirm";
+
+    // A refused merge keeps the chooser with the code's message; then the merge goes through.
+    demo->fault({{"path", "/api/v1/kiosk/merge-table"}, {"status", 400}, {"times", 1},
+                 {"body", {{"code", 400}, {"error", "new_table_not_found"}, {"message", "refused"}}}});
+    model->tableChosen(QStringLiteral("tbl-hcm-2"));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::new_table_not_found)); }));
+    EXPECT_NE(popup("chooseTableSheet"), nullptr);
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+    model->tableChosen(QStringLiteral("tbl-hcm-2"));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().mergeTableSuccess()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 6 && !model->orderLoading(); }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") == nullptr; }));
+
+    // Move the selected order to table 4.
+    const QString moved = *selected()->id;
+    ASSERT_TRUE(tap("moveOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("chooseTableSheet") != nullptr; }));
+    model->tableChosen(QStringLiteral("tbl-hcm-4"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableConfirmDialog") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("confirmHighlight")->property("text").toString(),
+              S::current().titleConfirmMove(QVariant(*selected()->incrementId), tableOf("tbl-hcm-4").name.value_or(QString())));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().moveOrderSuccess()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 5; }, 6000));
+    const auto atFour = await(orders->getOrderByTable(QStringLiteral("tbl-hcm-4")));
+    ASSERT_EQ(atFour.data->size(), 1u);
+    EXPECT_EQ(atFour.data->front().id, moved);
+    EXPECT_TRUE(model->backValue());
+}
+
+TEST_F(TableOrderScreens, MergingAnOrderListsWhatIsKeptAndDropped) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    seed("tbl-hcm-3");
+    open(kDesktopCanvas, "tbl-hcm-3");
+    auto* model = vm();
+    ASSERT_EQ(model->orders().size(), 6);
+    ASSERT_TRUE(model->canMergeOrder());
+    ASSERT_TRUE(tap("mergeOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("mergeOrderScreen") != nullptr; }));
+    EXPECT_EQ(model->candidates().size(), 5);
+    const QString other = model->candidates()[2].toMap().value("id").toString();
+    qint64 otherNo = 0;
+    for (const Order& o : model->cubit()->state().orders)
+        if (o.id == other) otherNo = *o.incrementId;
+    const qint64 targetNo = *selected()->incrementId;
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("merge_orders"), kDesktopCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    ASSERT_TRUE(tap(QStringLiteral("selectCandidate_") + other));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("mergeOrderConfirmDialog") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("mergeHighlight")->property("text").toString(),
+              S::current().mergeOrderNo(QString::number(otherNo), QString::number(targetNo)));
+    EXPECT_EQ(ui->findVisible("mergeKept")->property("heading").toString(), S::current().orderApply(QString::number(targetNo)));
+    EXPECT_EQ(ui->findVisible("mergeDropped")->property("heading").toString(), S::current().orderNotApply(QString::number(otherNo)));
+    shot(QStringLiteral("merge_order_confirm"), kDesktopCanvas, "en_US");
+
+    // A refused merge keeps the screen; a merge closes it and reloads the table.
+    demo->fault({{"path", "/api/v1/kiosk/merge-order"}, {"status", 400}, {"times", 1},
+                 {"body", {{"code", 400}, {"error", "from_or_to_orders"}, {"message", "refused"}}}});
+    ASSERT_TRUE(answerPopup("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::from_or_to_orders)); }));
+    EXPECT_NE(ui->findVisible("mergeOrderScreen"), nullptr);
+    ASSERT_TRUE(tap(QStringLiteral("selectCandidate_") + other));
+    ASSERT_TRUE(answerPopup("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().mergeOrderSuccess()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("mergeOrderScreen") == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 5; }, 6000));
+}
+
+TEST_F(TableOrderScreens, AnOrderIsSplitInTwoBySelectingUnitsAndDroppingThem) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    for (const Canvas& c : kCanvases) {
+        openSplit(c, QStringLiteral("tbl-hcm-3-dine"));
+        auto* model = splitVm();
+        // Four units: two of Phở (one of three refunded), two of Trà đá; the voided flan none.
+        EXPECT_EQ(part(0).value("units").toList().size(), 4) << c.name;
+        EXPECT_TRUE(part(1).value("units").toList().isEmpty());
+        EXPECT_EQ(model->countText(), S::current().totalSplitOrdersCount(2));
+        EXPECT_FALSE(model->canSave());
+        EXPECT_EQ(ui->findVisible("dropZone_" + part(1).value("title").toString()), nullptr) << "no selection, no drop zone";
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("split"), c, lang);
+        }
+        S::load(QStringLiteral("en_US"));
+        // Three of four may be selected: the last one left is drawn faded and refuses.
+        const QVariantList units = part(0).value("units").toList();
+        for (int p : {0, 1, 2}) ASSERT_TRUE(tap(QStringLiteral("unit_") + units[p].toMap().value("splitId").toString()));
+        EXPECT_FALSE(part(0).value("units").toList()[3].toMap().value("enabled").toBool());
+        ASSERT_NE(ui->findVisible("dropZone_" + part(1).value("title").toString()), nullptr);
+        shot(QStringLiteral("split_selected"), c, "en_US");
+        for (int p : {1, 2}) ASSERT_TRUE(tap(QStringLiteral("unit_") + units[p].toMap().value("splitId").toString()));
+        ASSERT_TRUE(tap("dropZone_" + part(1).value("title").toString()));
+        ASSERT_TRUE(ui->waitFor([&] { return model->canSave(); }));
+        EXPECT_EQ(part(1).value("units").toList().size(), 1);
+
+        // Leaving without saving sends nothing; Cancel in the question neither.
+        ASSERT_TRUE(tap("saveSplit"));
+        ASSERT_TRUE(answerDialog(false));
+        QTest::qWait(300);
+        EXPECT_EQ(calls("PUT", "/api/v1/kiosk/split-order"), 0);
+        if (c.small) {
+            ASSERT_TRUE(tap("saveSplit"));
+            ASSERT_TRUE(answerDialog(true));
+            ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+            EXPECT_TRUE(*closedWith());
+            const nlohmann::json sent = lastBody("/api/v1/kiosk/split-order");
+            EXPECT_EQ(sent["orderId"], "tbl-hcm-3-dine");
+            ASSERT_EQ(sent["splitOrders"].size(), 1u);
+            EXPECT_EQ(sent["splitOrders"][0]["items"][0]["qty"], 1);
+            // The new order reads back from the demo with its line; the order keeps the rest.
+            const auto lines = linesAt("tbl-hcm-3");
+            EXPECT_EQ(lines.size(), 4u) << "three seeded orders and the new one";
+        }
+    }
+}
+
+TEST_F(TableOrderScreens, AnOrderIsSplitInThreeWithTheDeliveredQuantitiesSharedOut) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    openSplit(kDesktopCanvas, QStringLiteral("tbl-hcm-3-dine"));
+    auto* model = splitVm();
+    ASSERT_TRUE(tap("addSplit"));
+    ASSERT_TRUE(ui->waitFor([&] { return model->splitOrders().size() == 3; }));
+    EXPECT_TRUE(part(2).value("canDelete").toBool()) << "an empty third one can go";
+    EXPECT_FALSE(part(1).value("canDelete").toBool() && model->splitOrders().size() < 3);
+    // The units are sorted by name: Phở, Phở, Trà đá, Trà đá. One Phở to each new order.
+    ASSERT_TRUE(moveUnits({0}, 1));
+    ASSERT_TRUE(moveUnits({0}, 2));
+    EXPECT_FALSE(part(2).value("canDelete").toBool()) << "one holding units stays";
+    ASSERT_TRUE(tap("saveSplit"));
+    ASSERT_TRUE(answerDialog(true));
+    ASSERT_TRUE(ui->waitFor([&] { return closedWith().has_value(); }, 6000));
+    const nlohmann::json sent = lastBody("/api/v1/kiosk/split-order");
+    ASSERT_EQ(sent["splitOrders"].size(), 2u);
+    // Phở had 2 served of 3 (one refunded): both new orders take one unit, one served each.
+    for (const auto& p : sent["splitOrders"]) {
+        ASSERT_EQ(p["items"].size(), 1u);
+        EXPECT_EQ(p["items"][0]["qty"], 1);
+        EXPECT_EQ(p["items"][0]["deliveryQty"], 1);
+    }
+    const auto lines = linesAt("tbl-hcm-3");
+    EXPECT_EQ(lines.size(), 5u);
+    int newOrders = 0;
+    for (const auto& [id, list] : lines)
+        if (id.startsWith(QStringLiteral("ord-"))) {
+            ++newOrders;
+            EXPECT_EQ(list, (std::vector<std::pair<qint64, qint64>>{{1, 1}})) << id.toStdString();
+        }
+    EXPECT_EQ(newOrders, 2);
+}
+
+TEST_F(TableOrderScreens, AFailedSplitKeepsTheScreenWithItsLayout) {
+    signIn(true);
+    seed("tbl-hcm-3");
+    openSplit(kDesktopCanvas, QStringLiteral("tbl-hcm-3-dine"));
+    ASSERT_TRUE(moveUnits({0}, 1));
+    demo->fault({{"path", "/api/v1/kiosk/split-order"}, {"status", 500}, {"times", 1}});
+    ASSERT_TRUE(tap("saveSplit"));
+    ASSERT_TRUE(answerDialog(true));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }));
+    EXPECT_FALSE(closedWith().has_value());
+    EXPECT_EQ(part(1).value("units").toList().size(), 1);
+    EXPECT_TRUE(splitVm()->canSave()) << "it can be tried again";
+}
+
+TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
+    signIn(true);
+    FakeNetworkPrinter counter;
+    loadPrinters({counterPrinter(counter)});
+    seed("tbl-hcm-3");
+    open(kSmallCanvas, "tbl-hcm-3");
+    auto* model = vm();
+    ASSERT_NE(ui->findVisible("orderTabs"), nullptr);
+    ASSERT_NE(ui->findVisible("orderInfoCard"), nullptr);
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("screen"), kSmallCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    ASSERT_TRUE(tap("viewMore"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") != nullptr; }));
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("actions"), kSmallCanvas, lang);
+    }
+    S::load(QStringLiteral("en_US"));
+
+    // Print from the sheet: at once for a bill never printed; the screen is not marked changed.
+    ASSERT_TRUE(tap("printBill"));
+    ASSERT_TRUE(counter.waitForClosed(1, 20000));
+    EXPECT_FALSE(model->cubit()->state().isUpdated);
+
+    // Pay: back with true reloads the orders, closes the sheet and keeps the screen.
+    Navigator* nav = root->navigator();
+    ASSERT_TRUE(tap("payOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }));
+    nav->pop(true);
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") == nullptr; }));
+    EXPECT_FALSE(closedWith().has_value());
+    EXPECT_TRUE(model->backValue()) << "a payment counts as a change";
+
+    // Cancel the gift-card sale: the reason sheet and the action sheet close, the screen stays.
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-gift")));
+    ASSERT_TRUE(tap("viewMore"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") != nullptr; }));
+    ASSERT_TRUE(tap("cancelOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") != nullptr; }));
+    ASSERT_TRUE(vm()->submitReason(QStringLiteral("guest left")));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("reasonSheet") == nullptr && popup("tableOrderActionsSheet") == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return model->orders().size() == 2; }, 6000));
+    EXPECT_FALSE(closedWith().has_value());
+
+    // Edit opens the order editor's route on small devices.
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-dine")));
+    EXPECT_EQ(model->canEdit(), OrderExt::canEdit(*selected()) && UserExt::canVoidOrder(*user->state().user));
+}
+
+}  // namespace
+
