@@ -29,6 +29,17 @@ QCoro::Task<bool> settled(QCoro::Task<bool> task, bool overlay) {
     co_return !failure && *stored;
 }
 
+// Network discovery has no service on this platform: the connector answers false either way.
+QCoro::Task<> discovery(bool start) {
+    if (start) {
+        const bool running = co_await printer::TCPPrinterConnector::startEpsonDiscoveryService();
+        (void)running;
+        co_return;
+    }
+    const bool stopped = co_await printer::TCPPrinterConnector::stopEpsonDiscoveryService();
+    (void)stopped;
+}
+
 QString hms(qint64 secs) { return DateTimeUtils::formatDuration(std::chrono::seconds(secs)); }
 
 std::vector<std::pair<QString, QString>> sortedByName(std::vector<std::pair<QString, QString>> rows) {
@@ -75,15 +86,14 @@ KdsSettingViewModel::KdsSettingViewModel(QObject* parent) : QObject(parent) {
 }
 
 KdsSettingViewModel::~KdsSettingViewModel() {
-    if (discovery_) spawn(TCPPrinterConnector::stopEpsonDiscoveryService(), QStringLiteral("KDS settings discovery"));
+    if (discovery_) spawn(discovery(false), QStringLiteral("KDS settings discovery"));
 }
 
 void KdsSettingViewModel::start() {
     if (started_) return;
     started_ = true;
     discovery_ = true;
-    // Network discovery has no service on this platform: the connector answers false.
-    spawn(discardResult(TCPPrinterConnector::startEpsonDiscoveryService()), QStringLiteral("KDS settings discovery"));
+    spawn(discovery(true), QStringLiteral("KDS settings discovery"));
     if (config_) spawn(config_->getShopSetting(), QStringLiteral("KDS settings"));
 }
 

@@ -104,7 +104,8 @@ protected:
         l.registerSingleton<KdsRepository>(std::make_shared<KdsRepositoryImpl>(std::make_shared<KdsOrderApiImpl>(client)));
         // The pass printer takes the after-serving tickets.
         POSPrinterDevice pass = POSPrinterDevice::create();
-        pass.id = pass.name = QStringLiteral("Pass");
+        pass.id = QStringLiteral("Pass");
+        pass.name = QStringLiteral("Pass");
         pass.billTypes = {BillType::after_serving_the_dish_receipt};
         pass.ip = printer.address();
         pass.port = printer.port();
