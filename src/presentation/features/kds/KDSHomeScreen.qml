@@ -242,8 +242,8 @@ Item {
                             RotationAnimation on rotation {
                                 running: vm.refreshing
                                 loops: Animation.Infinite
-                                from: refreshIcon.rotation
-                                to: refreshIcon.rotation + 360
+                                from: 0
+                                to: 360
                                 duration: 300
                             }
                         }

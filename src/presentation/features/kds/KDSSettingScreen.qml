@@ -166,7 +166,7 @@ Item {
                 Menu {
                     id: fontMenu
                     width: 220
-                    Repeater {
+                    Instantiator {
                         model: vm.fontSizes
                         delegate: MenuItem {
                             required property string modelData
@@ -178,6 +178,8 @@ Item {
                             checked: index === vm.savedFontSize
                             onTriggered: vm.fontSize = index
                         }
+                        onObjectAdded: function (index, object) { fontMenu.insertItem(index, object) }
+                        onObjectRemoved: function (index, object) { fontMenu.removeItem(object) }
                     }
                 }
             }
@@ -206,7 +208,7 @@ Item {
                 Menu {
                     id: sideMenu
                     width: 220
-                    Repeater {
+                    Instantiator {
                         model: vm.sides
                         delegate: MenuItem {
                             required property string modelData
@@ -218,6 +220,8 @@ Item {
                             checked: index === vm.savedSide
                             onTriggered: vm.side = index
                         }
+                        onObjectAdded: function (index, object) { sideMenu.insertItem(index, object) }
+                        onObjectRemoved: function (index, object) { sideMenu.removeItem(object) }
                     }
                 }
             }

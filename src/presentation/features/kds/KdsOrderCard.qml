@@ -113,7 +113,8 @@ Item {
                         Text {
                             objectName: "kdsCardWaiting_" + card.orderId
                             width: parent.width - titleText.width - 8
-                            anchors.baseline: titleText.baseline
+                            height: titleText.height
+                            verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: Text.AlignRight
                             text: cardView.waiting
                             elide: Text.ElideRight
