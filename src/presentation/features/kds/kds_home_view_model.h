@@ -10,7 +10,9 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/kds/kds_card_actions.h"
 #include "presentation/features/kds/kds_config_cubit.h"
+#include "presentation/features/kds/kds_hold_sheet_model.h"
 #include "presentation/features/kds/kds_order_state.h"
+#include "presentation/features/kds/kds_recall_sheet_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,8 +28,6 @@ namespace pos {
 
 class KdsDisplaySession;
 class KdsHistoryCompletedBloc;
-class KdsHoldSheetModel;
-class KdsRecallSheetModel;
 struct KdsHistoryCompletedState;
 class ToastCenter;
 class UserCubit;

@@ -5,6 +5,7 @@
 // cards the row keeps built do this work.
 #include "common/core/state_holder.h"
 #include "presentation/features/kds/kds_card_tick.h"
+#include "presentation/features/kds/kds_home_view_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,7 +16,6 @@
 
 namespace pos {
 
-class KdsHomeViewModel;
 class KdsPriorityCountUp;
 
 class KdsOrderCardView : public QObject {
