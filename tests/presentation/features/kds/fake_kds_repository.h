@@ -16,6 +16,7 @@ public:
     std::vector<KdsPositionOrderRequest> positions;
     std::vector<KdsHoldOrderRequest> holds;
     std::vector<KdsUpdateShopSettingRequest> settingSaves;
+    std::vector<KdsRecallOrderRequest> recalls;
 
     Operation<BaseResponse<std::vector<KdsOrder>>> orders{.script = {}, .fallback = okReply(std::vector<KdsOrder>{})};
     Operation<BaseResponse<std::vector<KdsOrder>>> byIds{.script = {}, .fallback = okReply(std::vector<KdsOrder>{})};
@@ -29,6 +30,9 @@ public:
     Operation<BaseResponse<bool>> servedAllOrders{.script = {}, .fallback = okReply(true)};
     Operation<BaseResponse<std::vector<KdsShopSetting>>> settings{.script = {}, .fallback = okReply(std::vector<KdsShopSetting>{})};
     Operation<BaseResponse<KdsShopSetting>> saveSetting;
+    Operation<BaseResponse<std::vector<KdsOrder>>> history{.script = {}, .fallback = okReply(std::vector<KdsOrder>{})};
+    Operation<BaseResponse<bool>> clearHistory{.script = {}, .fallback = okReply(true)};
+    Operation<BaseResponse<bool>> recall{.script = {}, .fallback = okReply(true)};
 
     // Calls of that operation ("servedItem"), or that exact call ("servedItem a1").
     int count(const QString& call) const {
@@ -51,15 +55,16 @@ public:
     }
     QCoro::Task<BaseResponse<std::vector<KdsOrder>>> getHistoryCompletedOrders() override {
         calls << QStringLiteral("getHistoryCompletedOrders");
-        co_return okReply(std::vector<KdsOrder>{});
+        return history.play();
     }
     QCoro::Task<BaseResponse<bool>> clearAllHistoryCompletedOrders() override {
         calls << QStringLiteral("clearAllHistoryCompletedOrders");
-        co_return okReply(true);
+        return clearHistory.play();
     }
-    QCoro::Task<BaseResponse<bool>> recallOrder(KdsRecallOrderRequest) override {
+    QCoro::Task<BaseResponse<bool>> recallOrder(KdsRecallOrderRequest r) override {
         calls << QStringLiteral("recallOrder");
-        co_return okReply(true);
+        recalls.push_back(r);
+        return recall.play();
     }
     QCoro::Task<BaseResponse<bool>> holdOrder(KdsHoldOrderRequest r) override {
         calls << QStringLiteral("holdOrder ") + r.orderId.value_or(QString());

@@ -1,0 +1,117 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pos.Features.Kds
+import Pos.Shell
+import Pos.Widgets
+
+// One transition pair: hours, minutes and seconds wheels for yellow and for red (up to
+// 23:59:59), then "Save change" while the pair may be stored.
+Item {
+    id: root
+    objectName: "kdsTransitionSheet"
+    property KdsSettingViewModel settings
+    property bool isToGo: false
+    signal closeRequested()
+    readonly property KdsTransitionSheetModel model: sheetModel
+    implicitHeight: column.implicitHeight + 48
+
+    KdsTransitionSheetModel {
+        id: sheetModel
+        onCloseRequested: root.closeRequested()
+    }
+    Component.onCompleted: if (root.settings) root.settings.attachTransition(sheetModel, root.isToGo)
+
+    component WheelLabel: Text {
+        required property int index
+        text: String(index).padStart(2, "0")
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.titleLarge
+        color: "#22313F"
+    }
+    // Three wheels over a count of seconds; turning one reports the new total.
+    component DurationWheels: Row {
+        id: wheels
+        property int seconds: 0
+        property string prefix
+        signal picked(int h, int m, int s)
+        spacing: 8
+        property bool syncing: false
+        function sync() {
+            wheels.syncing = true
+            h.currentIndex = Math.floor(wheels.seconds / 3600)
+            m.currentIndex = Math.floor(wheels.seconds / 60) % 60
+            s.currentIndex = wheels.seconds % 60
+            wheels.syncing = false
+        }
+        function report() { if (!wheels.syncing) wheels.picked(h.currentIndex, m.currentIndex, s.currentIndex) }
+        onSecondsChanged: wheels.sync()
+        Component.onCompleted: wheels.sync()
+        Tumbler {
+            id: h
+            objectName: wheels.prefix + "Hours"
+            width: 72; height: 160
+            visibleItemCount: 3
+            model: 24
+            delegate: WheelLabel {}
+            onCurrentIndexChanged: wheels.report()
+        }
+        Tumbler {
+            id: m
+            objectName: wheels.prefix + "Minutes"
+            width: 72; height: 160
+            visibleItemCount: 3
+            model: 60
+            delegate: WheelLabel {}
+            onCurrentIndexChanged: wheels.report()
+        }
+        Tumbler {
+            id: s
+            objectName: wheels.prefix + "Seconds"
+            width: 72; height: 160
+            visibleItemCount: 3
+            model: 60
+            delegate: WheelLabel {}
+            onCurrentIndexChanged: wheels.report()
+        }
+    }
+
+    Column {
+        id: column
+        x: 24; y: 24
+        width: root.width - 48
+        spacing: 24
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 64
+            Column {
+                spacing: 12
+                Text { text: S.kdsTurnYellowAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: "#22313F" }
+                DurationWheels {
+                    prefix: "kdsYellow"
+                    seconds: sheetModel.yellow
+                    onPicked: function (h, m, s) { sheetModel.setYellowParts(h, m, s) }
+                }
+            }
+            Column {
+                spacing: 12
+                Text { text: S.kdsTurnRedAfter; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.bold: true; color: "#22313F" }
+                DurationWheels {
+                    prefix: "kdsRed"
+                    seconds: sheetModel.red
+                    onPicked: function (h, m, s) { sheetModel.setRedParts(h, m, s) }
+                }
+            }
+        }
+        ButtonContainer {
+            objectName: "kdsSaveTransition"
+            width: parent.width
+            text: S.saveChange
+            backgroundColor: "#FB7331"
+            disabled: !sheetModel.canSave
+            onPressed: sheetModel.save()
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The hold sheet for QML: the three ways, the preset wheel, the hours-and-minutes wheels and the
+// date, hour and minute wheels of the custom date-time. Every limit is the KdsHoldSheet's: a
+// wheel turned past a limit, or to a moment already gone, springs back to the kept value.
+#include "presentation/features/kds/kds_hold_sheet.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace pos {
+
+class KdsHoldSheetModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // 0 preset, 1 custom timer, 2 custom date-time.
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY changed)
+    Q_PROPERTY(int presetIndex READ presetIndex WRITE setPresetIndex NOTIFY changed)
+    Q_PROPERTY(QStringList presetLabels READ presetLabels CONSTANT)
+    Q_PROPERTY(int hours READ hours NOTIFY changed)
+    Q_PROPERTY(int minutes READ minutes NOTIFY changed)
+    // The date wheel: one row per day from the floor's day to the ceiling's.
+    Q_PROPERTY(QStringList dayLabels READ dayLabels NOTIFY changed)
+    Q_PROPERTY(int dayIndex READ dayIndex NOTIFY changed)
+    Q_PROPERTY(int dayHour READ dayHour NOTIFY changed)
+    Q_PROPERTY(int dayMinute READ dayMinute NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
+public:
+    explicit KdsHoldSheetModel(QObject* parent = nullptr);
+
+    int type() const { return int(sheet_.type()); }
+    void setType(int type);
+    int presetIndex() const { return sheet_.presetIndex(); }
+    void setPresetIndex(int index);
+    QStringList presetLabels() const;
+    int hours() const { return sheet_.hours(); }
+    int minutes() const { return sheet_.minutes(); }
+    QStringList dayLabels() const;
+    int dayIndex() const;
+    int dayHour() const;
+    int dayMinute() const;
+    QString title() const;
+    QString summary() const { return sheet_.summary(); }
+    bool canConfirm() const { return sheet_.validateHoldTime(); }
+
+    Q_INVOKABLE void setCustomTime(int hours, int minutes);
+    Q_INVOKABLE void setDateParts(int dayIndex, int hour, int minute);
+
+    // The hold date-time at this moment; nothing while Confirm is disabled.
+    std::optional<DateTime> holdTime() const { return sheet_.onConfirm(); }
+    const KdsHoldSheet& sheet() const { return sheet_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QDate firstDay() const;
+
+    KdsHoldSheet sheet_;
+};
+
+}  // namespace pos

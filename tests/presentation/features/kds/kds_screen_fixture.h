@@ -1,0 +1,230 @@
+#pragma once
+// The kitchen display's screens against the demo back office, a real broker (the order topic)
+// and a fake network printer taking the after-serving tickets; signed in as the manager of the
+// Quận 1 shop, with the fake clock standing at the real time the demo's orders were made from.
+#include "presentation/features/kds/kds_home_view_model.h"
+
+#include "common/core/service_locator.h"
+#include "common/network/dio_client.h"
+#include "common/queue/queue_manager.h"
+#include "data/remote/app_api.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/kds_order_api.h"
+#include "data/remote/remote_area_fixture.h"
+#include "data/remote/receipt_api.h"
+#include "data/remote/shift_api.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/kds_repository.h"
+#include "data/repositories/receipt_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "fakes/fake_clock.h"
+#include "fakes/fake_network_printer.h"
+#include "generated/s.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_store.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/kds/kds_config_cubit.h"
+#include "presentation/features/kds/kds_hold_sheet_model.h"
+#include "presentation/features/kds/kds_module.h"
+#include "presentation/features/kds/kds_order_card_view.h"
+#include "presentation/features/kds/time_service.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/config/config.h"
+#include "shell/routes/route_registry.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "support/layout_switch.h"
+#include "support/mosquitto_broker.h"
+#include "support/printer_transcript.h"
+#include "support/quick_fixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace pos::test {
+
+class KdsStoredToken final : public net::RequestCredentials {
+public:
+    explicit KdsStoredToken(DataManager* dm) : dm_(dm) {}
+    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
+    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
+
+private:
+    DataManager* dm_;
+};
+
+inline QStringList printedTexts(const QByteArray& bytes) {
+    QStringList out;
+    for (const auto& p : decodeEscpos(bytes).printed) out << p.text;
+    return out;
+}
+
+class KdsScreens : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!MosquittoBroker::available()) return;
+        broker = new MosquittoBroker();
+        if (!broker->start()) ADD_FAILURE() << broker->log().toStdString();
+        demo = new DemoBackoffice(broker->tcpUri());
+    }
+    static void TearDownTestSuite() {
+        delete demo;
+        delete broker;
+        demo = nullptr;
+        broker = nullptr;
+    }
+
+    void SetUp() override {
+        if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
+        ASSERT_TRUE(demo && demo->running());
+        demo->reset();
+        S::load(QStringLiteral("en_US"));
+        AppConfig config;
+        EnvModel env = EnvModel::compiled();
+        env.mqttHost = broker->tcpUri();
+        config.env = env;
+        Config::setForTests(config);
+        await(data.dm->init());
+        net::ClientSetup s;
+        s.url = demo->baseUrl();
+        s.handleUnauthorized = false;
+        s.credentials = std::make_shared<KdsStoredToken>(data.dm.get());
+        client = net::DioClient::make(s);
+        auto& l = getIt();
+        l.reset();
+        l.registerSingleton<DataManager>(data.dm);
+        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
+                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        l.registerSingleton<UserCubit>(user);
+        l.registerSingleton<KdsRepository>(std::make_shared<KdsRepositoryImpl>(std::make_shared<KdsOrderApiImpl>(client)));
+        // The pass printer takes the after-serving tickets.
+        POSPrinterDevice pass = POSPrinterDevice::create();
+        pass.id = QStringLiteral("Pass");
+        pass.name = QStringLiteral("Pass");
+        pass.billTypes = {BillType::after_serving_the_dish_receipt};
+        pass.ip = printer.address();
+        pass.port = printer.port();
+        pass.paperSize = DevicePaperSize::mm80;
+        store->printers = {pass};
+        PrinterDeviceBloc::Options options;
+        options.connectAttempts = 2;
+        options.retryBase = std::chrono::milliseconds(10);
+        options.closePause = std::chrono::milliseconds(100);
+        options.writeTimeout = std::chrono::milliseconds(1000);
+        auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
+        auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
+        printerBloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
+        l.registerSingleton<PrinterDeviceBloc>(printerBloc);
+        bool loaded = false;
+        printerBloc->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { loaded = true; }});
+        ASSERT_TRUE(waitUntil([&] { return loaded; }));
+        RouteRegistry routes;
+        kds_feature::registerModule(routes);
+        std::optional<QString> error = QStringLiteral("not called");
+        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
+                          [&](std::optional<QString> e) { error = e; }));
+        ASSERT_FALSE(error);
+        ASSERT_FALSE(user->state().shops.empty());
+        await(user->selectShop(user->state().shops.front()));
+        ASSERT_EQ(user->state().currentShop->shopId.value_or(QString()), QStringLiteral("shop-hcm"));
+        config_ = l.get<KdsConfigCubit>();
+    }
+    void TearDown() override {
+        ui.reset();
+        root.reset();
+        layout.reset();
+        DialogCenter::instance().dismissAll();
+        queue.disposeAll();
+        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+        getIt().reset();
+        Config::resetForTests();
+        S::load(QStringLiteral("en_US"));
+    }
+
+    void open(const Canvas& c = kDesktopCanvas) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Kds/KDSHomeScreen.qml"), c.size)) << ui->errors().toStdString();
+        if (c.small) return;
+        ASSERT_TRUE(ui->waitFor([&] { return card("kds-o1") && vm()->holdOrderIds().size() == 1; }, 8000)) << ui->errors().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return vm()->live(); }, 10000)) << "the display listens on its shop's topic";
+    }
+    KdsHomeViewModel* vm() {
+        QQuickItem* page = ui->find(QStringLiteral("kdsHomeScreen"));
+        return page ? qvariant_cast<KdsHomeViewModel*>(page->property("model")) : nullptr;
+    }
+    QQuickItem* card(const QString& id) { return ui->findVisible(QStringLiteral("kdsCard_") + id); }
+    KdsOrderCardView* cardView(const QString& id) {
+        QQuickItem* c = ui->find(QStringLiteral("kdsCard_") + id);
+        return c ? qvariant_cast<KdsOrderCardView*>(c->property("view")) : nullptr;
+    }
+    QString styleOf(const QString& id) {
+        auto* v = cardView(id);
+        return v ? v->style() : QString();
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        QTest::qWait(50);
+        return ui->click(name);
+    }
+    int requests(const char* method, const std::string& path) {
+        int n = 0;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == method && r.value("path", "") == "/api/v1/kds/management" + path) ++n;
+        return n;
+    }
+    nlohmann::json lastBody(const char* method, const std::string& path) {
+        nlohmann::json out;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == method && r.value("path", "") == "/api/v1/kds/management" + path) {
+                const std::string b = r.value("body", std::string());
+                out = b.empty() ? nlohmann::json() : nlohmann::json::parse(b);
+            }
+        return out;
+    }
+    bool toastSays(const QString& message) {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == message) return true;
+        return false;
+    }
+    // One second of the shared clock, with the fake clock moved first.
+    void passSeconds(qint64 secs) {
+        clock->set(clock->now().addSecs(secs));
+        TimeService::instance().tick();
+        QTest::qWait(20);
+    }
+    QString shot(const QString& what, const char* lang) {
+        EXPECT_TRUE(ui->settle());
+        QTest::qWait(300);
+        return ui->screenshot(QStringLiteral("kds_%1_desktop_%2").arg(what, QString::fromLatin1(lang)));
+    }
+
+    static inline MosquittoBroker* broker = nullptr;
+    static inline DemoBackoffice* demo = nullptr;
+    ScopedFakeClock clock{DateTime::fromQDateTime(QDateTime::currentDateTime())};
+    TempDataManager data;
+    FakeNetworkPrinter printer;
+    std::shared_ptr<PrinterStore> store = std::make_shared<PrinterStore>();
+    QueueManager queue;
+    std::shared_ptr<PrinterDeviceBloc> printerBloc;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<KdsConfigCubit> config_;
+    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<QuickFixture> ui;
+};
+
+}  // namespace pos::test
