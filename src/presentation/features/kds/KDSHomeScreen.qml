@@ -537,7 +537,7 @@ Item {
                 font.pixelSize: Theme.titleMedium
                 color: "#22313F"
             }
-            Text { text: "Version: " + vm.version; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: "#5B6670" }
+            Text { text: S.versionValue(vm.version); font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: "#5B6670" }
             ButtonContainer {
                 objectName: "kdsLogout"
                 width: parent.width

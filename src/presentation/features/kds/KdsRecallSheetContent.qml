@@ -104,7 +104,7 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "All"
+                        text: S.all
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.titleMedium
                         color: "#22313F"
