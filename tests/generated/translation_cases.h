@@ -91,6 +91,12 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "printDataNotLoaded", "orderEditLeaveConfirm",
     "printerDeleteConfirm", "printerLeaveConfirm", "printerInvalidIp", "paymentTerminalChoose",
     "selectCountry", "receiptNotSent", "receiptNotPrinted", "giftCardAlreadyApplied",
+    // The titles and labels of the cart and the shared sale sheets.
+    "createDiscount", "createDiscountItem", "addCustomerInfo", "discount", "note", "information",
+    "inputTicketNumber", "order", "product", "customer", "createCustomer", "paxSheetTitle",
+    "chooseTable", "chooseTicket", "coupon", "editPrice", "enterStartTime", "enterEndTime",
+    "extraFee", "subTotal", "taxAmount", "totalAmount", "clearOrder", "placeOrder", "placeToTable",
+    "dineIn", "toGo", "seat", "size", "returnStock", "selectDate",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

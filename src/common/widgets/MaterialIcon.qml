@@ -26,6 +26,7 @@ Item {
         "search": 0xe8b6, "shopping_cart": 0xe8cc, "switch_account": 0xe9ed, "table_restaurant": 0xeac6,
         "confirmation_number": 0xe638, "description": 0xe873, "edit": 0xe3c9, "event_seat": 0xe903,
         "expand_more": 0xe5cf, "people": 0xe7fb, "person_add": 0xe7fe,
+        "add_card": 0xeb86, "sell": 0xf05b, "arrow_forward": 0xe5c8, "shopping_bag": 0xf1cc,
         "undo": 0xe166
     })
     implicitWidth: size

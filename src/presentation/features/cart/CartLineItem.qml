@@ -1,24 +1,36 @@
 import QtQuick
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
-// One cart line: quantity, name, choices and note, amount (and the amount before a discount,
-// struck through). The desktop form has the stepper and the remove mark; the small-device form
-// shows the quantity as "2x" and is removed by sliding.
+// One cart line: quantity, name, the parts chosen with it (size, options, linked products, note),
+// amount (and the amount before a discount, struck through). A tap on the card opens the line in
+// the product sheet. The desktop form has the edit-price mark, the stepper and the remove mark;
+// the small-device form shows the quantity as "2x" and slides for "Edit price" and "Delete". A
+// time-billed line has no stepper and no edit-price mark but its billed-time editor under it.
 Rectangle {
     id: root
     property var line: ({})
     property bool compact: false
+    property bool canDiscount: true
+    property bool canEditTime: false
     signal increase()
     signal decrease()
     signal remove()
-    // The amount was tapped: the line's own price.
+    // The edit-price mark was tapped (desktop): the line's own price.
     signal priceTapped()
+    signal opened()
+    signal timePicked(bool isEnd, var day, int hour, int minute)
+    readonly property bool billable: root.line.billable === true
     radius: 12
     color: "white"
     border.width: root.compact ? 0 : 1
     border.color: "#E9EAEC"
-    implicitHeight: Math.max(root.compact ? 56 : 100, body.implicitHeight + 24)
+    implicitHeight: Math.max(root.compact ? 56 : 100, Math.max(body.implicitHeight, price.implicitHeight) + 24
+                             + (root.billable ? timeEditor.height + 12 : 0))
+
+    // A tap that no control took; it lets the small-device slide frame below still take a drag.
+    TapHandler { objectName: "lineOpen"; onTapped: root.opened() }
 
     Rectangle {
         id: badge
@@ -29,7 +41,7 @@ Rectangle {
         Text {
             anchors.centerIn: parent
             text: root.line.quantityText || ""
-            color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold
+            color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold
         }
     }
     Column {
@@ -51,24 +63,59 @@ Rectangle {
             elide: Text.ElideRight
             color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
         }
-        Text {
-            visible: (root.line.details || "").length > 0
+        ItemParts {
+            objectName: "lineParts"
             width: parent.width
-            text: root.line.details || ""
-            wrapMode: Text.Wrap
-            color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            sizeName: root.line.sizeName || ""
+            options: root.line.options || []
+            linkedGroups: root.line.linkedGroups || []
+            note: root.line.note || ""
         }
-        Text {
-            visible: (root.line.note || "").length > 0
-            width: parent.width
-            text: root.line.note || ""
-            wrapMode: Text.Wrap
-            color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.italic: true
+    }
+    Column {
+        id: price
+        anchors { right: parent.right; rightMargin: root.compact ? 12 : 4; top: parent.top; topMargin: root.compact ? 12 : 2 }
+        spacing: 2
+        Row {
+            anchors.right: parent.right
+            spacing: 0
+            Item {
+                objectName: "lineEditPrice"
+                visible: !root.compact && !root.billable
+                width: 40; height: 44
+                opacity: root.canDiscount ? 1 : 0.5
+                MaterialIcon { anchors.centerIn: parent; name: "edit"; size: 20; color: Theme.primary }
+                MouseArea { objectName: "linePrice"; anchors.fill: parent; enabled: root.canDiscount; onClicked: root.priceTapped() }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    objectName: "lineAmount"
+                    anchors.right: parent.right
+                    text: root.line.amountText || ""
+                    color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
+                }
+                Text {
+                    visible: (root.line.beforeDiscountText || "").length > 0
+                    anchors.right: parent.right
+                    text: root.line.beforeDiscountText || ""
+                    font.strikeout: true
+                    color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: 13
+                }
+            }
+            Item {
+                objectName: "lineRemove"
+                visible: !root.compact
+                width: 40; height: 44
+                MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#A7ADB2" }
+                MouseArea { anchors.fill: parent; onClicked: root.remove() }
+            }
         }
         Row {
-            visible: !root.compact && !root.line.billable
+            visible: !root.compact && !root.billable
+            anchors.right: parent.right
+            rightPadding: 4
             spacing: 8
-            topPadding: 4
             StepButton { objectName: "lineMinus"; minus: true; onTapped: root.decrease() }
             Text {
                 objectName: "lineQuantity"
@@ -82,38 +129,16 @@ Rectangle {
             StepButton { objectName: "linePlus"; onTapped: root.increase() }
         }
     }
-    Column {
-        id: price
-        anchors { right: remove.left; rightMargin: root.compact ? 12 : 0; top: parent.top; topMargin: 12 }
-        spacing: 2
-        Text {
-            objectName: "lineAmount"
-            anchors.right: parent.right
-            text: root.line.amountText || ""
-            color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
-        }
-        Text {
-            visible: (root.line.beforeDiscountText || "").length > 0
-            anchors.right: parent.right
-            text: root.line.beforeDiscountText || ""
-            font.strikeout: true
-            color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: 13
-        }
-    }
-    MouseArea {
-        objectName: "linePrice"
-        visible: !root.line.billable
-        anchors { right: price.right; top: parent.top; bottom: parent.bottom }
-        width: Math.max(price.width, 64)
-        onClicked: root.priceTapped()
-    }
-    Item {
-        id: remove
-        objectName: "lineRemove"
-        visible: !root.compact
-        width: root.compact ? 0 : 44; height: 44
-        anchors { right: parent.right; top: parent.top; topMargin: 2 }
-        MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#A7ADB2" }
-        MouseArea { anchors.fill: parent; onClicked: root.remove() }
+    BillableTimeEditor {
+        id: timeEditor
+        objectName: "lineTime"
+        visible: root.billable
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+        usable: root.canEditTime
+        startText: root.line.startText || "--:--"
+        endText: root.line.endText || "--:--"
+        startValue: root.line.startValue
+        endValue: root.line.endValue
+        onPicked: (isEnd, day, hour, minute) => root.timePicked(isEnd, day, hour, minute)
     }
 }

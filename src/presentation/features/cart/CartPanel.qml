@@ -123,7 +123,11 @@ Rectangle {
             onIncrease: vm.increase(lineItem.modelData.uuid)
             onDecrease: vm.decrease(lineItem.modelData.uuid)
             onRemove: vm.removeLine(lineItem.modelData.uuid)
-            onPriceTapped: vm.discountLine(lineItem.modelData.uuid)
+            canDiscount: vm.canDiscount
+            canEditTime: vm.canEditTime
+            onPriceTapped: vm.editPrice(lineItem.modelData.uuid)
+            onOpened: vm.editLine(lineItem.modelData.uuid)
+            onTimePicked: (isEnd, day, hour, minute) => vm.setLineTime(lineItem.modelData.uuid, isEnd, day, hour, minute)
         }
     }
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Cart
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
@@ -48,7 +49,8 @@ Item {
     Flickable {
         id: scroller
         anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: bottomBar.top }
-        contentHeight: content.height + 24
+        // Room under the lines for the floating chips.
+        contentHeight: content.height + 24 + 56
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Column {
@@ -64,41 +66,6 @@ Item {
                 radius: 12
                 color: "white"
                 CustomerFields { id: fields; x: 12; y: 12; width: parent.width - 24; compact: true; vm: vm }
-            }
-            Row {
-                width: parent.width
-                spacing: 8
-                Rectangle {
-                    objectName: "cartScreenCustomer"
-                    width: parent.width - 16 - 2 * noteTile.width
-                    height: 44
-                    radius: 10
-                    color: vm.hasCustomer ? "#FFF4EC" : "white"
-                    border.width: 1
-                    border.color: vm.hasCustomer ? Theme.primary : "#E9EAEC"
-                    MaterialIcon { id: pIcon; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-name: vm.hasCustomer ? "person" : "person_add"; size: 20; color: vm.hasCustomer ? Theme.primary : Theme.text }
-                    Text { anchors { left: pIcon.right; leftMargin: 8; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-text: vm.customerText; elide: Text.ElideRight; color: vm.hasCustomer ? Theme.primary : Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                    MouseArea { anchors.fill: parent; onClicked: vm.openCustomers() }
-                }
-                Rectangle {
-                    id: noteTile
-                    objectName: "cartScreenNote"
-                    width: 44; height: 44; radius: 10
-                    border.width: 1
-                    border.color: vm.note.length > 0 ? Theme.primary : "#E9EAEC"
-                    MaterialIcon { anchors.centerIn: parent; name: "description"; size: 20; color: vm.note.length > 0 ? Theme.primary : Theme.text }
-                    MouseArea { anchors.fill: parent; onClicked: sheets.openNote() }
-                }
-                Rectangle {
-                    objectName: "cartScreenInfo"
-                    width: 44; height: 44; radius: 10
-                    border.width: 1
-                    border.color: "#E9EAEC"
-                    MaterialIcon { anchors.centerIn: parent; name: "info"; size: 20; color: Theme.text }
-                    MouseArea { anchors.fill: parent; onClicked: sheets.openInfo() }
-                }
             }
             Rectangle {
                 objectName: "cartScreenLines"
@@ -126,8 +93,20 @@ text: vm.customerText; elide: Text.ElideRight; color: vm.hasCustomer ? Theme.pri
                             objectName: "cartScreenLine_" + slide.index
                             width: linesColumn.width
                             height: item.implicitHeight
+                            hasEdit: true
+                            editLabel: S.editPrice
                             onRemove: vm.removeLine(slide.modelData.uuid)
-                            CartLineItem { id: item; width: slide.width; compact: true; line: slide.modelData; color: "#F8F9F9"; onPriceTapped: vm.discountLine(slide.modelData.uuid) }
+                            onEdit: vm.editPrice(slide.modelData.uuid)
+                            CartLineItem {
+                                id: item
+                                width: slide.width
+                                compact: true
+                                line: slide.modelData
+                                color: "#F8F9F9"
+                                canEditTime: vm.canEditTime
+                                onOpened: vm.editLine(slide.modelData.uuid)
+                                onTimePicked: (isEnd, day, hour, minute) => vm.setLineTime(slide.modelData.uuid, isEnd, day, hour, minute)
+                            }
                         }
                     }
                     Column {
@@ -166,11 +145,26 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
         }
     }
 
-    Rectangle {
+    // The customer, note and information chips float over the foot of the lines.
+    OrderChips {
+        objectName: "cartScreenChips"
+        anchors { right: parent.right; rightMargin: 12; bottom: bottomBar.top; bottomMargin: 8 }
+        shadow: true
+        showCustomer: true
+        showNote: true
+        showInfo: true
+        customerName: vm.hasCustomer ? vm.customerText : ""
+        onCustomerTapped: vm.openCustomers()
+        onCustomerRemoved: vm.removeCustomer()
+        onNoteTapped: sheets.openNote()
+        onInfoTapped: sheets.openInfo()
+    }
+
+    CartBottomBar {
         id: bottomBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: barContent.height + 24
-        color: "white"
-        CartBottomBar { id: barContent; x: 12; y: 12; width: parent.width - 24; compact: true; vm: vm; onDiscountTapped: sheets.openDiscount() }
+        compact: true
+        vm: vm
+        onDiscountTapped: sheets.openDiscount()
     }
 }

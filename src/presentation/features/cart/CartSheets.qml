@@ -44,7 +44,7 @@ Item {
         ChooseTableBottomSheet {
             id: chooser
             required property CartViewModel vm
-            selectedId: chooser.vm.tables.filter(t => t.selected).map(t => t.id)[0] || ""
+            selectedId: chooser.vm.tableId
             onTableChosen: function (tableId) { chooser.vm.pickTable(tableId) }
         }
     }
@@ -60,6 +60,11 @@ Item {
     Connections {
         target: sheets.vm
         function onOpenTicketSheet() { sheets.ticketSheet = sheets.openSheet(ticketComponent, { ticket: sheets.vm.ticketValue }) }
+        // The product sheet of the selling home, opened on the line; saving there replaces it.
+        function onOpenEditLine(uuid) {
+            const component = Qt.createComponent("qrc:/qt/qml/Pos/Features/Home/ProductDetailSheet.qml")
+            if (component.status === Component.Ready) sheets.openSheet(component, { lineUuid: uuid })
+        }
         function onOpenDiscountItem(uuid, managerId) { sheets.openSheet(discountItemComponent, { lineUuid: uuid, managerId: managerId }) }
         function onCloseTicketSheet() { if (sheets.ticketSheet) sheets.ticketSheet.close() }
         function onOpenTableSheet() { sheets.tableSheet = sheets.openSheet(tableComponent, { vm: sheets.vm }) }

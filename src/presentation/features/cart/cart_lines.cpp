@@ -1,7 +1,11 @@
 #include "presentation/features/cart/cart_lines.h"
 
+#include "common/core/clock.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
+#include "data/models/order/catalog_to_order.h"
+#include "presentation/widgets/order_sheets/billable_time.h"
+#include "presentation/widgets/order_sheets/order_item_parts.h"
 #include "ui_core/utils/masked_text.h"
 
 #include <QStringList>
@@ -31,6 +35,8 @@ QVariantMap row(const Product& line, bool hasSeat) {
                              ? S::current().seat() + QStringLiteral(" #") + QString::number(*line.seat) + QStringLiteral(" ")
                              : QString();
     const QString note = line.note.value_or(QString()).trimmed();
+    const BillableTime::Range range{line.metaData ? line.metaData->startTime : std::nullopt,
+                                    line.metaData ? line.metaData->endTime : std::nullopt};
     return QVariantMap{
         {QStringLiteral("uuid"), line.uuid.value_or(QString())},
         {QStringLiteral("name"), line.name.value_or(QString())},
@@ -42,6 +48,16 @@ QVariantMap row(const Product& line, bool hasSeat) {
         {QStringLiteral("beforeDiscountText"), discounted ? formatCurrency(line.priceWithoutDiscount * quantity) : QString()},
         {QStringLiteral("seatText"), seat},
         {QStringLiteral("billable"), line.type == ProductType::billable},
+        // The parts under the name: no size label for a configurable line.
+        {QStringLiteral("sizeName"), line.type == ProductType::configurable ? QString() : ProductExt::crrSize(line)},
+        {QStringLiteral("options"), OrderItemParts::toVariant(OrderItemParts::options(ProductExt::orderOptionTypes(line)))},
+        {QStringLiteral("linkedGroups"),
+         OrderItemParts::toVariant(OrderItemParts::linkedGroups(ProductExt::orderLinkedProductGroups(line)))},
+        // The billed time's fields: the start shows the time the line started, else now.
+        {QStringLiteral("startText"), BillableTime::fieldText(BillableTime::shownStart(range, appClock().now()))},
+        {QStringLiteral("endText"), BillableTime::fieldText(range.end)},
+        {QStringLiteral("startValue"), BillableTime::shownStart(range, appClock().now()).toQDateTime()},
+        {QStringLiteral("endValue"), range.end ? QVariant(range.end->toQDateTime()) : QVariant()},
     };
 }
 

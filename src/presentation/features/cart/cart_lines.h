@@ -10,7 +10,8 @@ namespace pos::CartLines {
 
 // {uuid, name, details, note, quantity, quantityText ("2x"), amountText, beforeDiscountText
 // (empty unless a discount changed the price), seatText (empty without seats or a seat),
-// billable}. Amounts are the unit amount times the quantity.
+// billable, sizeName, options, linkedGroups (the parts under the name, as OrderItemParts gives
+// them), startText, endText, startValue, endValue (the billed time's fields)}. Amounts are the unit amount times the quantity.
 QVariantMap row(const Product& line, bool hasSeat);
 // The line's size, options and linked products in one text.
 QString details(const Product& line);

@@ -17,7 +17,9 @@
 #include "presentation/features/cart/cart_lines.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/manager_approval.h"
+#include "common/core/clock.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
@@ -118,6 +120,8 @@ CartViewModel::CartViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<Us
         syncFieldsFromCart(carts_->state());
         cartSub_ = carts_->listen([this](const CartState& s) { onCart(s); });
     }
+    // The rights of the line controls follow a switch of the signed-in user.
+    if (user_) userSub_ = user_->listen([this](const auto&) { Q_EMIT cartChanged(); });
     messages::addLanguageListener(this, [this] {
         Q_EMIT cartChanged();
         if (!tables_.isEmpty()) loadTables();
@@ -320,6 +324,24 @@ QString CartViewModel::discountText() const {
 QString CartViewModel::taxText() const { return formatCurrency(carts_ ? carts_->totalTaxAmount() : 0); }
 QString CartViewModel::totalText() const { return formatCurrency(carts_ ? carts_->totalAmount() : 0); }
 
+double CartViewModel::totalAmount() const { return carts_ ? carts_->totalAmount() : 0; }
+int CartViewModel::itemQuantity() const { return carts_ ? int(carts_->itemQuantity()) : 0; }
+double CartViewModel::extraFeeAmount() const { return carts_ ? carts_->extraFee() : 0; }
+double CartViewModel::discountAmount() const { return carts_ ? carts_->discountAmount() : 0; }
+
+QString CartViewModel::tableId() const {
+    const auto table = carts_ ? carts_->crrTable() : std::nullopt;
+    return table ? table->id.value_or(QString()) : QString();
+}
+
+bool CartViewModel::canDiscount() const {
+    return user_ && user_->state().user && UserExt::canDiscount(*user_->state().user);
+}
+
+bool CartViewModel::canEditTime() const {
+    return user_ && user_->state().user && UserExt::canEditBillableTime(*user_->state().user);
+}
+
 QString CartViewModel::placeLabel() const {
     return isToGo() ? S::current().placeOrder() : S::current().placeToTable();
 }
@@ -402,6 +424,8 @@ void CartViewModel::loadTables() {
                                    {QStringLiteral("selected"), current && current->id == t.id}};
         }
         Q_EMIT tablesChanged();
+        // A table tapped in the chooser before this list came back is taken now.
+        if (!pendingPick_.isEmpty()) pickTable(std::exchange(pendingPick_, QString()));
     };
     startBound(this, fetchTables(tableRepo_, shopId), apply, QStringLiteral("CartViewModel.loadTables"));
 }
@@ -419,6 +443,8 @@ void CartViewModel::pickTable(const QString& id) {
             carts_->add(EditNumOfPeopleEvent{CartViewRules::guestsOf(t)});
         return;
     }
+    // The chooser reads the shop's tables on its own: a tap can come before this view's list.
+    if (tablesLoading_) pendingPick_ = id;
 }
 
 void CartViewModel::chooseTicket() {
@@ -545,6 +571,54 @@ void CartViewModel::openCustomers() {
 
 void CartViewModel::removeCustomer() {
     if (carts_ && carts_->customer()) carts_->add(UpdateCustomerCartEvent{std::nullopt});
+}
+
+const Product* CartViewModel::findLine(const QString& uuid) const {
+    if (!carts_ || uuid.isEmpty()) return nullptr;
+    for (const Product& line : carts_->activeCart().items)
+        if (line.uuid == uuid) return &line;
+    return nullptr;
+}
+
+void CartViewModel::editLine(const QString& uuid) {
+    const Product* line = findLine(uuid);
+    if (!line) return;
+    if (!screen_) {
+        Q_EMIT openEditLine(uuid);
+        return;
+    }
+    ProductDetailArgs args;
+    args.product = QVariant::fromValue(*line);
+    args.cartItem = QVariant::fromValue(*line);
+    args.isEdit = true;
+    AppNavigate::pushNamed(QStringLiteral("/product"), args);
+}
+
+void CartViewModel::editPrice(const QString& uuid) {
+    const Product* line = findLine(uuid);
+    if (!line || line->type == ProductType::billable) return;
+    // The desktop mark is dim and inert without the discount right; the small-device slide
+    // action asks the manager whatever the user's rights.
+    if (!screen_ && !canDiscount()) return;
+    discountLine(uuid);
+}
+
+void CartViewModel::setLineTime(const QString& uuid, bool isEnd, const QDateTime& day, int hour, int minute) {
+    const Product* line = findLine(uuid);
+    if (!line || line->type != ProductType::billable || !canEditTime() || !day.isValid()) return;
+    const QDateTime local = day.toLocalTime();
+    const DateTime picked = DateTime::local(local.date().year(), local.date().month(), local.date().day(), hour, minute);
+    const BillableTime::Range current{line->metaData ? line->metaData->startTime : std::nullopt,
+                                      line->metaData ? line->metaData->endTime : std::nullopt};
+    // A cart line belongs to no order yet: its times count from now.
+    const auto next = BillableTime::update(current, isEnd ? std::nullopt : std::optional<DateTime>(picked),
+                                           isEnd ? std::optional<DateTime>(picked) : std::nullopt, appClock().now());
+    if (!next) return;
+    // The line's time data becomes the new start and end alone, as the pricing reads it afresh.
+    BillableProductMetadata meta;
+    meta.startTime = next->start;
+    meta.endTime = next->end;
+    carts_->add(ReduceItemCartEvent{line->copyWith({.metaData = meta})});
 }
 
 void CartViewModel::discountLine(const QString& uuid) {

@@ -11,6 +11,7 @@
 #include "data/models/history/table/tables.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -25,6 +26,7 @@ class UserCubit;
 class TableRepository;
 struct CartState;
 struct ShopSetting;
+struct Product;
 
 namespace CartViewRules {
 // Why placing the active cart is refused before anything is asked of the back end: an empty
@@ -82,6 +84,17 @@ class CartViewModel : public QObject {
     Q_PROPERTY(QString discountText READ discountText NOTIFY cartChanged)
     Q_PROPERTY(QString taxText READ taxText NOTIFY cartChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY cartChanged)
+    // The figures the shared summary panels format themselves (cents; the sum of the quantities).
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY cartChanged)
+    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY cartChanged)
+    Q_PROPERTY(double extraFeeAmount READ extraFeeAmount NOTIFY cartChanged)
+    Q_PROPERTY(double discountAmount READ discountAmount NOTIFY cartChanged)
+    // The active cart's table (empty without one): the chooser marks it as selected.
+    Q_PROPERTY(QString tableId READ tableId NOTIFY cartChanged)
+    // The signed-in user's rights over the lines: the desktop edit-price mark is dim without
+    // the discount right; the billed time of a time-billed line is greyed without its right.
+    Q_PROPERTY(bool canDiscount READ canDiscount NOTIFY cartChanged)
+    Q_PROPERTY(bool canEditTime READ canEditTime NOTIFY cartChanged)
     Q_PROPERTY(QString placeLabel READ placeLabel NOTIFY cartChanged)
     Q_PROPERTY(bool canPlace READ canPlace NOTIFY cartChanged)
     Q_PROPERTY(bool placing READ placing NOTIFY cartChanged)
@@ -127,6 +140,13 @@ public:
     QString discountText() const;
     QString taxText() const;
     QString totalText() const;
+    double totalAmount() const;
+    int itemQuantity() const;
+    double extraFeeAmount() const;
+    double discountAmount() const;
+    QString tableId() const;
+    bool canDiscount() const;
+    bool canEditTime() const;
     QString placeLabel() const;
     bool canPlace() const;
     bool placing() const { return placing_; }
@@ -168,6 +188,15 @@ public:
     // The line's own price: after a manager's approval (unless the user may skip the PIN) the
     // line's discount sheet opens with the id that approval gave.
     Q_INVOKABLE void discountLine(const QString& uuid);
+    // A tap on a line: the product sheet (desktop) or page (small device) opened on it; saving
+    // there replaces the line.
+    Q_INVOKABLE void editLine(const QString& uuid);
+    // "Edit price": the desktop mark (only with the discount right) and the small-device slide
+    // action; a time-billed line has no price of its own to change.
+    Q_INVOKABLE void editPrice(const QString& uuid);
+    // A picked start or end of a time-billed line: the day the picker worked on and the typed
+    // time, in local time.
+    Q_INVOKABLE void setLineTime(const QString& uuid, bool isEnd, const QDateTime& day, int hour, int minute);
 
 Q_SIGNALS:
     void toastsChanged();
@@ -182,6 +211,8 @@ Q_SIGNALS:
     void openGuestSheet(int start);
     void openCustomerSheet();
     void openDiscountItem(const QString& uuid, const QString& managerId);
+    // Desktop: QML opens the product sheet on the line.
+    void openEditLine(const QString& uuid);
     // The small-device screen goes back to the selling home.
     void closeScreen();
 
@@ -194,6 +225,7 @@ private:
     void showSuccess(const QString& message) const;
     std::optional<ShopSetting> shopSetting() const;
     QVariantList lineRows(bool newestFirst, bool onlyFirst) const;
+    const Product* findLine(const QString& uuid) const;
 
     std::shared_ptr<CartBloc> carts_;
     std::shared_ptr<UserCubit> user_;
@@ -201,6 +233,7 @@ private:
     CustomerListViewModel* customers_ = nullptr;
     QPointer<QObject> toasts_;
     Subscription cartSub_;
+    Subscription userSub_;
     bool tableOrder_ = false;
     bool screen_ = false;
     bool showAll_ = false;
@@ -212,6 +245,7 @@ private:
     QVariantList tables_;
     std::vector<TableInfo> tableRecords_;
     bool tablesLoading_ = false;
+    QString pendingPick_;
 };
 
 }  // namespace pos

@@ -27,6 +27,9 @@ constexpr EnumEntry<CustomerErrorType> kErrorNames[] = {
     {CustomerErrorType::duplicate_phone_number, "duplicate_phone_number"},
     {CustomerErrorType::duplicate_email, "duplicate_email"},
     {CustomerErrorType::not_allowed_change_phone_number, "not_allowed_change_phone_number"},
+    // The customer service names a taken phone number this way too; the cashier must read why
+    // the customer was not saved rather than a network failure.
+    {CustomerErrorType::duplicate_phone_number, "phone_exists"},
 };
 
 const QStringList& fieldNames() {

@@ -23,6 +23,8 @@ Column {
     property color secondTextColor: "#EE6227"
     property color secondColor: "#FDEFE9"
     property bool secondDisabled: false
+    // The object names of the total and the place of a host that is looked up by them.
+    property string totalObjectName: "summaryTotal"
     signal mainTapped()
     signal secondTapped()
     signal extraFeeTapped()
@@ -131,7 +133,7 @@ Column {
                         anchors { left: bag.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
                         width: (parent.width - bag.width - 24) * 0.5
                         Text { objectName: "summaryCount"; width: parent.width; elide: Text.ElideRight; text: figures.countText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 12 }
-                        Text { objectName: "summaryTotal"; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
+                        Text { objectName: panel.totalObjectName; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
                     }
                     Text {
                         anchors { left: amounts.right; leftMargin: 4; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }

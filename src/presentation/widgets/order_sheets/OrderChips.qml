@@ -48,40 +48,40 @@ Row {
     Chip { objectName: "chipInfo"; visible: chips.showInfo; icon: "info"; shadow: chips.shadow; onTapped: chips.infoTapped() }
     Chip { objectName: "chipNote"; visible: chips.showNote; icon: "description"; label: S.note; shadow: chips.shadow; onTapped: chips.noteTapped() }
     Rectangle {
+        id: customerChip
         objectName: "chipCustomer"
         visible: chips.showCustomer
         height: 40
+        // The chip grows with the name up to the room beside the other chips; its parts are placed
+        // from the name's own width, so the chip never sizes itself from itself.
         readonly property real room: chips.parent ? chips.parent.width - 96 : 240
-        width: Math.min(customerRow.implicitWidth + 24, room)
+        readonly property bool removable: chips.customerName.length > 0
+        width: customerText.x + customerText.width + (customerChip.removable ? 4 + removeMark.width : 0) + 12
         radius: 20
         color: "white"
         border.width: chips.shadow ? 1 : 0
         border.color: "#E8EAEB"
         MouseArea { anchors.fill: parent; onClicked: chips.customerTapped() }
-        Row {
-            id: customerRow
-            x: 12
-            width: parent.width - 24
+        MaterialIcon { id: member; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "person"; size: 20; color: Theme.text }
+        Text {
+            id: customerText
+            objectName: "chipCustomerText"
+            x: member.x + member.width + 6
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 6
-            MaterialIcon { id: member; anchors.verticalCenter: parent.verticalCenter; name: "person"; size: 20; color: Theme.text }
-            Text {
-                objectName: "chipCustomerText"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, customerRow.width - member.width - (removeMark.visible ? removeMark.width + 12 : 6))
-                elide: Text.ElideRight
-                text: chips.customerName.length > 0 ? chips.customerName : S.customer
-                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium
-            }
-            Item {
-                id: removeMark
-                objectName: "chipCustomerRemove"
-                visible: chips.customerName.length > 0
-                width: 28; height: 40
-                anchors.verticalCenter: parent.verticalCenter
-                MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#7A838C" }
-                MouseArea { anchors.fill: parent; onClicked: chips.customerRemoved() }
-            }
+            width: Math.max(0, Math.min(implicitWidth, customerChip.room - x - 12 - (customerChip.removable ? 32 : 0)))
+            elide: Text.ElideRight
+            text: chips.customerName.length > 0 ? chips.customerName : S.customer
+            color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium
+        }
+        Item {
+            id: removeMark
+            objectName: "chipCustomerRemove"
+            visible: customerChip.removable
+            x: customerText.x + customerText.width + 4
+            width: 28; height: 40
+            anchors.verticalCenter: parent.verticalCenter
+            MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#7A838C" }
+            MouseArea { anchors.fill: parent; onClicked: chips.customerRemoved() }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "presentation/widgets/order_sheets/order_item_parts.h"
 
 #include "data/models/order/order_item_ext.h"
+#include "common/utils/money_format.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -61,4 +62,69 @@ std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vecto
     return out;
 }
 
+QVariantList verticalOptions(const std::vector<OrderOptionType>& types) {
+    QVariantList out;
+    for (const OrderOptionType& t : types) {
+        QStringList chosen;
+        for (const OrderOption& o : t.options) chosen << QStringLiteral(" (%1)").arg(o.name.value_or(QString()));
+        out << QVariantMap{{QStringLiteral("name"), t.name.value_or(QString()).toHtmlEscaped()},
+                           {QStringLiteral("detail"), chosen.join(QLatin1Char(',')).toHtmlEscaped()}};
+    }
+    return out;
+}
+
+QVariantList linkedRows(const std::vector<OrderLinkedProductGroup>& groups) {
+    QVariantList out;
+    for (const OrderLinkedProductGroup& g : groups)
+        for (const OrderLinkProduct& p : g.linkedProducts)
+            out << QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
+                               {QStringLiteral("name"), OrderLinkProductExt::getName(p)},
+                               {QStringLiteral("qtyText"), QStringLiteral("x%1").arg(p.qty.value_or(0))},
+                               {QStringLiteral("priceText"), formatCurrency(OrderLinkProductExt::totalPrice(p))},
+                               {QStringLiteral("options"), verticalOptions(p.optionTypes)}};
+    return out;
+}
+
+QVariantList returnRows(const std::vector<OrderLinkedProductGroup>& groups) {
+    QVariantList out;
+    for (const OrderLinkedProductGroup& g : tracked(groups)) {
+        QVariantList products;
+        for (const OrderLinkProduct& p : g.linkedProducts)
+            products << QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
+                                    {QStringLiteral("name"), OrderLinkProductExt::getName(p)},
+                                    {QStringLiteral("qty"), p.qtyRefundIngredient}};
+        out << QVariantMap{{QStringLiteral("groupId"), g.id.value_or(QString())},
+                           {QStringLiteral("name"), g.name.value_or(QString())},
+                           {QStringLiteral("products"), products}};
+    }
+    return out;
+}
+
 }  // namespace pos::OrderItemParts
+
+namespace pos {
+
+ReturnStockModel::ReturnStockModel(QObject* parent) : QObject(parent) {}
+
+void ReturnStockModel::setGroups(std::vector<OrderLinkedProductGroup> groups) {
+    groups_ = std::move(groups);
+    Q_EMIT changed();
+}
+
+void ReturnStockModel::setMultiplier(int m) {
+    if (multiplier_ == m) return;
+    multiplier_ = m;
+    Q_EMIT changed();
+}
+
+QVariantList ReturnStockModel::rows() const { return OrderItemParts::returnRows(groups_); }
+
+void ReturnStockModel::change(const QString& groupId, const QString& productId, int quantity) {
+    auto next = OrderItemParts::returnStock(groups_, groupId, productId, quantity, multiplier_);
+    if (!next) return;
+    groups_ = std::move(*next);
+    Q_EMIT changed();
+    Q_EMIT groupsChanged();
+}
+
+}  // namespace pos

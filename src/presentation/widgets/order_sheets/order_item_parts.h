@@ -4,6 +4,8 @@
 // parts sends back.
 #include "data/models/order/order_item.h"
 
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -33,4 +35,45 @@ std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vecto
                                                                  const QString& groupId, const QString& productId,
                                                                  qint64 q, qint64 multiplier);
 
+// The one-per-line form. Option types: [{name, detail}] with detail " (a), (b)" (escaped, as
+// `toVariant`). Linked products of every group (the groups' names are not shown): [{id, name,
+// qtyText "x2", priceText, options}] with the options in the one-per-line form.
+QVariantList verticalOptions(const std::vector<OrderOptionType>& types);
+QVariantList linkedRows(const std::vector<OrderLinkedProductGroup>& groups);
+// The stock-tracked products a removal can return, by group: [{groupId, name, products: [{id,
+// name, qty}]}], qty being the returned quantity held now.
+QVariantList returnRows(const std::vector<OrderLinkedProductGroup>& groups);
+
 }  // namespace pos::OrderItemParts
+
+namespace pos {
+
+// The return-stock choice of a removal: the tracked combo parts with the quantity going back to
+// stock, at most the part's quantity times the units removed (`multiplier`). The owner sets the
+// groups and reads them back after `groupsChanged`.
+class ReturnStockModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int multiplier READ multiplier WRITE setMultiplier NOTIFY changed)
+    // [{groupId, name, products: [{id, name, qty}]}]; empty: nothing is shown.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+public:
+    explicit ReturnStockModel(QObject* parent = nullptr);
+    void setGroups(std::vector<OrderLinkedProductGroup> groups);
+    const std::vector<OrderLinkedProductGroup>& groups() const { return groups_; }
+    int multiplier() const { return multiplier_; }
+    void setMultiplier(int m);
+    QVariantList rows() const;
+    // A stepper's new value; a negative one is ignored.
+    Q_INVOKABLE void change(const QString& groupId, const QString& productId, int quantity);
+
+Q_SIGNALS:
+    void changed();
+    void groupsChanged();
+
+private:
+    std::vector<OrderLinkedProductGroup> groups_;
+    int multiplier_ = 1;
+};
+
+}  // namespace pos

@@ -269,7 +269,7 @@ TEST_F(CartRules, CustomerErrorCodesGiveTheirMessages) {
         {"duplicate_email", s.duplicatedEmail()},
         {"not_allowed_change_phone_number", s.notAllowedToChangePhoneNumber()},
         {"error", s.networkFailed()},
-        {"phone_exists", s.networkFailed()},
+        {"phone_exists", s.duplicatedPhoneNumber()},
         {"", s.networkFailed()},
     };
     for (const auto& [code, message] : cases) EXPECT_EQ(customerErrorMessage(QString::fromLatin1(code)), message) << code;

@@ -1,13 +1,20 @@
 // The cart views against the demo back office: several carts in tabs, seats and the guest
 // count of a dine-in cart, a to-go order that asks for a free ticket and opens the payment, the
-// customer search with its pages and the customer form; and the cart panel, the cart screen, the
-// customer list and the form saved as pictures on both canvases in English and Vietnamese.
+// customer search with its pages and the customer form; a line opened in the product sheet, its
+// price edited after a manager's approval and the billed time of a time-billed line; the table
+// chooser opened from the cart; the shared summary panel and small-device bar; and the cart panel,
+// the cart screen, the line editor, the sheets and the panels saved as pictures on both canvases.
 #include "presentation/features/cart/cart_view_model.h"
 #include "presentation/features/cart/customer_form_view_model.h"
 #include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/features/home/product_detail_view_model.h"
+#include "presentation/widgets/table/choose_table_view_model.h"
 
+#include "common/core/clock.h"
 #include "common/core/rounding.h"
 #include "common/core/service_locator.h"
+#include "common/utils/date_time_utils.h"
+#include "common/utils/money_format.h"
 #include "common/network/dio_client.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
@@ -43,6 +50,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
 #include "presentation/widgets/order_sheets/discount_item_view_model.h"
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
@@ -58,6 +66,7 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <QColor>
 #include <QQmlContext>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -184,6 +193,33 @@ struct CartStack {
             return waitUntil([&] { return size_t(CartExt::itemQuantity(carts->activeCart())) > before; }, 4000);
         }
         return false;
+    }
+    // A line charged by the time spent, started an hour ago and still running.
+    QString addBillableLine() {
+        std::optional<Product> first;
+        for (const Product& p : products()->state().products) {
+            first = p;
+            break;
+        }
+        if (!first) return {};
+        Product p = *first;
+        p.type = ProductType::billable;
+        p.productSizes.clear();
+        p.uuid = QStringLiteral("billed-line");
+        p.quantity = 1;
+        BillableProductMetadata meta;
+        meta.startTime = DateOnlyCompare::withoutSecond(appClock().now().addSecs(-3600)).toUtc();
+        p.metaData = meta;
+        carts->add(AddItemEvent{p, false, {}});
+        const bool added = waitUntil([&] {
+            for (const Product& l : carts->activeCart().items)
+                if (l.type == ProductType::billable) return true;
+            return false;
+        }, 4000);
+        if (!added) return {};
+        for (const Product& l : carts->activeCart().items)
+            if (l.type == ProductType::billable) return l.uuid.value_or(QString());
+        return {};
     }
     // The shop with changed settings, as if the back office had sent them.
     void setShop(const std::function<void(ShopSetting&)>& change) {
@@ -510,7 +546,7 @@ TEST_F(CartScreens, AToGoOrderAsksForAFreeTicketThenOpensThePayment) {
     EXPECT_FALSE(stack->carts->customer()->id.has_value());
 
     // Placing without a ticket opens the ticket sheet; the taken number is refused.
-    ASSERT_TRUE(tap("cartPlace"));
+    ASSERT_TRUE(tap("barMain"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("ticketConfirm") != nullptr; }));
     ASSERT_TRUE(tap("key_7"));
     shot(QStringLiteral("ticket"), kSmallCanvas);
@@ -551,7 +587,7 @@ TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
     auto* view = vm();
     ASSERT_NE(view, nullptr);
     CustomerListViewModel* list = view->customers();
-    ASSERT_TRUE(tap("cartCustomerButton"));
+    ASSERT_TRUE(tap("chipCustomer"));
     ASSERT_TRUE(ui->waitFor([&] { return !list->groups().isEmpty() && !list->loading(); }, 6000));
     const auto held = [&] {
         int n = 0;
@@ -585,7 +621,7 @@ TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
 
     // Reopening keeps the search and loads nothing; the attached customer is marked.
     const int asked = requestsTo("GET", "/api/v1/kiosk/customers");
-    ASSERT_TRUE(tap("cartCustomerButton"));
+    ASSERT_TRUE(tap("chipCustomer"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerRow_cus-1") != nullptr; }));
     EXPECT_TRUE(list->groups().front().toMap().value("customers").toList().front().toMap().value("selected").toBool());
     EXPECT_EQ(ui->findVisible("customerSearch")->property("text").toString(), QStringLiteral("Lan"));
@@ -614,7 +650,7 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
             ASSERT_TRUE(stack->addLine(0));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
             shot(QStringLiteral("panel"), c);
-            ASSERT_TRUE(tap("cartCustomerButton"));
+            ASSERT_TRUE(tap("chipCustomer"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerRow_cus-2") != nullptr; }, 6000));
             shot(QStringLiteral("customers"), c);
             ASSERT_TRUE(tap("customerCreate"));
@@ -634,7 +670,7 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     }
     language("en_US");
     openPanel(kDesktopCanvas);
-    ASSERT_TRUE(tap("cartCustomerButton"));
+    ASSERT_TRUE(tap("chipCustomer"));
     ASSERT_TRUE(tap("customerCreate"));
     ASSERT_TRUE(ui->waitFor([&] { return form() != nullptr; }));
     CustomerFormViewModel* f = form();
@@ -651,7 +687,7 @@ TEST_F(CartScreens, ANewCustomerKeepsWhatWasTypedWhenSavingFails) {
     EXPECT_EQ(f->errors().value("phoneNumber").toString(), QString());
     ASSERT_TRUE(f->confirm());
     ASSERT_TRUE(ui->waitFor([&] { return !f->busy(); }, 6000));
-    EXPECT_TRUE(toastSays(S::current().networkFailed()));
+    EXPECT_TRUE(toastSays(S::current().duplicatedPhoneNumber()));
     EXPECT_EQ(f->email(), QStringLiteral("hoa@example.com"));
     EXPECT_EQ(f->firstName(), QStringLiteral("Hoa"));
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());
@@ -688,7 +724,7 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
 
     // A manual discount on the sale: the cashier needs a manager, whose PIN approves this one
     // action; the sheet carries the id the back office answered.
-    ASSERT_TRUE(tap("cartDiscount"));
+    ASSERT_TRUE(tap("summaryDiscount"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountSheetViewModel>("discountSheet") != nullptr; }));
     ASSERT_TRUE(press("discountCreate"));
     ASSERT_TRUE(approve(QStringLiteral("1234")));
@@ -742,7 +778,7 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
     closeSheet(QStringLiteral("discountSheet"));
 
     // The information sheet shows the figures of the moment it opened.
-    ASSERT_TRUE(tap("cartInfoButton"));
+    ASSERT_TRUE(tap("chipInfo"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("orderInfoSheet") != nullptr; }));
     QObject* info = sheetNamed(QStringLiteral("orderInfoSheet"));
     EXPECT_EQ(info->property("discountText").toString(), vm()->discountText());
@@ -845,6 +881,8 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
     stack = std::make_unique<CartStack>(demo->baseUrl());
     ASSERT_TRUE(stack->signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm")));
     ASSERT_TRUE(stack->addLine(0));
+    ASSERT_FALSE(stack->addBillableLine().isEmpty());
+    ASSERT_TRUE(stack->addLine(1));
     for (const char* lang : {"en_US", "vi_VN", "es"}) {
         language(lang);
         for (const Canvas& c : kCanvases) {
@@ -853,7 +891,16 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             CartViewModel* view = vm();
             ASSERT_NE(view, nullptr);
             const QString uuid = line(0).uuid.value_or(QString());
-            ASSERT_TRUE(tap("cartDiscount"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(c.small ? "cartScreenLine_0" : "cartLine_0") != nullptr; }));
+            shot(c.small ? QStringLiteral("screen_lines") : QStringLiteral("panel_lines"), c);
+            if (!c.small) {
+                // The line editor: the product sheet opened on the line.
+                ASSERT_TRUE(tapIn("cartLine_0", "lineName"));
+                ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ProductDetailViewModel>("productSheet"); return m && m->hasProduct(); }, 6000));
+                shot(QStringLiteral("line_editor"), c);
+                closeSheet(QStringLiteral("productSheet"));
+            }
+            ASSERT_TRUE(tap(c.small ? "barDiscount" : "summaryDiscount"));
             ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading(); }, 6000));
             shot(QStringLiteral("discount_sheet"), c);
             ASSERT_TRUE(tap("discountTab_1"));
@@ -879,17 +926,217 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             shot(QStringLiteral("ticket_sheet"), c);
             closeSheet(QStringLiteral("ticketSheet"));
 
-            ASSERT_TRUE(tap(c.small ? "cartScreenNote" : "cartNoteButton"));
+            ASSERT_TRUE(tap("chipNote"));
             ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("cartNoteSheet") != nullptr; }));
             shot(QStringLiteral("note_sheet"), c);
             closeSheet(QStringLiteral("cartNoteSheet"));
 
-            ASSERT_TRUE(tap(c.small ? "cartScreenInfo" : "cartInfoButton"));
+            ASSERT_TRUE(tap("chipInfo"));
             ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("orderInfoSheet") != nullptr; }));
             shot(QStringLiteral("order_info_sheet"), c);
             closeSheet(QStringLiteral("orderInfoSheet"));
         }
     }
+}
+
+TEST_F(CartScreens, ALineOpensInTheProductSheetAndSavingThereReplacesIt) {
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
+    const QString uuid = line(0).uuid.value_or(QString());
+    ASSERT_TRUE(tapIn("cartLine_0", "lineName"));
+    ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ProductDetailViewModel>("productSheet"); return m && m->hasProduct(); }, 6000));
+    ProductDetailViewModel* detail = sheetModel<ProductDetailViewModel>("productSheet");
+    EXPECT_TRUE(detail->isEdit());
+    EXPECT_EQ(detail->quantity(), 1);
+    detail->plus();
+    detail->add();
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("productSheet") == nullptr; }, 6000));
+    ASSERT_EQ(stack->carts->activeCart().items.size(), 1u) << "the line is replaced, not added";
+    EXPECT_EQ(line(0).uuid, uuid);
+    EXPECT_EQ(line(0).quantity, 2);
+    EXPECT_EQ(requestsTo("POST", "/api/v1/auth/kiosk/verify-manager"), 0) << "opening a line asks no manager";
+
+    // On a small device the line opens the product page with the line.
+    openScreen(kSmallCanvas);
+    ASSERT_TRUE(tapIn("cartScreenLine_0", "lineName"));
+    ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/product"); }));
+}
+
+TEST_F(CartScreens, EditPriceAsksTheManagerAndATimeBilledLineHasNoPriceToEdit) {
+    useBackOfficePins();
+    openScreen(kSmallCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreenLine_0") != nullptr; }));
+    // The slide action "Edit price": the manager approves, the line's sheet opens with that id.
+    QQuickItem* slide = ui->findVisible("cartScreenLine_0");
+    QMetaObject::invokeMethod(slide, "open");
+    ASSERT_TRUE(ui->waitFor([&] { return slide->property("isOpen").toBool(); }));
+    ASSERT_TRUE(tapIn("cartScreenLine_0", "slideEdit"));
+    ASSERT_TRUE(approve(QStringLiteral("1234")));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
+    EXPECT_EQ(sheetModel<DiscountItemViewModel>("discountItemSheet")->managerId(), QStringLiteral("user-manager"));
+    closeSheet(QStringLiteral("discountItemSheet"));
+
+    // A time-billed line: "Edit price" does nothing, no manager is asked.
+    const QString billed = stack->addBillableLine();
+    ASSERT_FALSE(billed.isEmpty());
+    const int verified = requestsTo("POST", "/api/v1/auth/kiosk/verify-manager");
+    vm()->editPrice(billed);
+    QTest::qWait(150);
+    EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
+    EXPECT_EQ(sheetNamed("discountItemSheet"), nullptr);
+    EXPECT_EQ(requestsTo("POST", "/api/v1/auth/kiosk/verify-manager"), verified);
+
+    // Desktop: the billed line has its time editor and no stepper or edit mark; the cashier may
+    // not change the time, so a picked end changes nothing.
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
+    QQuickItem* billedRow = ui->findVisible("cartLine_0");  // the newest line stands first
+    ASSERT_EQ(billedRow->property("billable").toBool(), true);
+    const auto visibleIn = [&](QQuickItem* row, const char* name) {
+        for (QQuickItem* i : row->findChildren<QQuickItem*>(QString::fromLatin1(name)))
+            if (i->isVisible()) return true;
+        return false;
+    };
+    EXPECT_TRUE(visibleIn(billedRow, "lineTime"));
+    EXPECT_FALSE(visibleIn(billedRow, "lineMinus"));
+    EXPECT_FALSE(visibleIn(billedRow, "lineEditPrice"));
+    EXPECT_TRUE(visibleIn(ui->findVisible("cartLine_1"), "lineEditPrice"));
+    EXPECT_FALSE(vm()->canEditTime());
+    const auto startOf = [&] {
+        for (const Product& l : stack->carts->activeCart().items)
+            if (l.uuid == billed) return l.metaData;
+        return std::optional<BillableProductMetadata>();
+    };
+    const auto before = startOf();
+    vm()->setLineTime(billed, true, QDateTime::currentDateTime(), 23, 59);
+    QTest::qWait(100);
+    EXPECT_EQ(startOf(), before);
+}
+
+TEST_F(CartScreens, AManagerChangesTheBilledTimeAndAnEndBeforeTheStartBecomesTheStart) {
+    stack.reset();
+    stack = std::make_unique<CartStack>(demo->baseUrl());
+    ASSERT_TRUE(stack->signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm")));
+    openPanel(kDesktopCanvas);
+    const QString billed = stack->addBillableLine();
+    ASSERT_FALSE(billed.isEmpty());
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("billableEnd") != nullptr; }));
+    ASSERT_TRUE(vm()->canEditTime());
+    const auto meta = [&] {
+        for (const Product& l : stack->carts->activeCart().items)
+            if (l.uuid == billed) return l.metaData.value_or(BillableProductMetadata{});
+        return BillableProductMetadata{};
+    };
+    const DateTime start = *meta().startTime;
+    EXPECT_EQ(ui->findVisible("billableEnd")->findChild<QQuickItem*>()->property("text").toString(), QStringLiteral("--:--"));
+
+    // The end field: the picker starts at now; confirmed, the line ends at this minute.
+    ASSERT_TRUE(tap("billableEnd"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("timeConfirm") != nullptr; }));
+    shot(QStringLiteral("billable_time"), kDesktopCanvas);
+    ASSERT_TRUE(tap("timeConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return meta().endTime.has_value(); }));
+    const DateTime now = DateOnlyCompare::withoutSecond(appClock().now());
+    EXPECT_LE(std::abs(meta().endTime->msecsSinceEpoch() - now.msecsSinceEpoch()), 60000);
+    EXPECT_EQ(meta().startTime, start) << "the start stays";
+    EXPECT_EQ(ui->findVisible("billableEnd")->findChild<QQuickItem*>()->property("text").toString(),
+              BillableTime::fieldText(meta().endTime));
+
+    // An end two hours before the start: the line ends when it started, never before.
+    const QDateTime early = start.toLocal().toQDateTime().addSecs(-7200);
+    vm()->setLineTime(billed, true, early, early.time().hour(), early.time().minute());
+    ASSERT_TRUE(ui->waitFor([&] { return meta().endTime && *meta().endTime == start; }));
+    EXPECT_EQ(meta().startTime, start);
+}
+
+TEST_F(CartScreens, AUserWithoutTheDiscountRightSeesADimEditMarkThatDoesNothing) {
+    stack.reset();
+    stack = std::make_unique<CartStack>(demo->baseUrl());
+    ASSERT_TRUE(stack->signIn(QStringLiteral("0900000003"), QStringLiteral("2468"), QStringLiteral("shop-hcm")));
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
+    EXPECT_FALSE(vm()->canDiscount());
+    QQuickItem* mark = nullptr;
+    for (QQuickItem* i : ui->findVisible("cartLine_0")->findChildren<QQuickItem*>(QStringLiteral("lineEditPrice"))) mark = i;
+    ASSERT_NE(mark, nullptr);
+    EXPECT_DOUBLE_EQ(mark->opacity(), 0.5);
+    ASSERT_TRUE(tapIn("cartLine_0", "linePrice"));
+    vm()->editPrice(line(0).uuid.value_or(QString()));
+    QTest::qWait(150);
+    EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
+    EXPECT_EQ(sheetNamed("discountItemSheet"), nullptr);
+}
+
+TEST_F(CartScreens, TheTableChooserFromTheCartMarksItsTableAndDisablesNone) {
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(tap("cartType_dineIn"));
+    const auto chooser = [&] { return sheetModel<ChooseTableViewModel>("chooseTableSheet"); };
+    const auto marked = [&](const char* key) {
+        QStringList ids;
+        for (const QVariant& v : chooser()->tables())
+            if (v.toMap().value(QString::fromLatin1(key)).toBool()) ids << v.toMap().value("id").toString();
+        return ids;
+    };
+    ASSERT_TRUE(tap("cartTableButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return chooser() && chooser()->tables().size() >= 2 && !vm()->tables().isEmpty(); }, 6000));
+    EXPECT_TRUE(marked("selected").isEmpty()) << "no table yet";
+    EXPECT_TRUE(marked("disabled").isEmpty()) << "the cart excludes no table";
+    const QVariantMap first = chooser()->tables().at(0).toMap();
+    const QVariantMap second = chooser()->tables().at(1).toMap();
+    ASSERT_TRUE(tap("table_" + first.value("name").toString()));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == first.value("id").toString(); }));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("chooseTableSheet") == nullptr; }));
+    EXPECT_EQ(vm()->tableId(), first.value("id").toString());
+
+    // Opened again: the cart's table is the selected one, and another table can be chosen.
+    ASSERT_TRUE(tap("cartTableButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return chooser() && !chooser()->tables().isEmpty(); }, 6000));
+    EXPECT_EQ(marked("selected"), QStringList{first.value("id").toString()});
+    EXPECT_TRUE(marked("disabled").isEmpty());
+    shot(QStringLiteral("chooser_selected"), kDesktopCanvas);
+    ASSERT_TRUE(tap("table_" + second.value("name").toString()));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == second.value("id").toString(); }));
+}
+
+TEST_F(CartScreens, TheSummaryPanelAndTheSmallDeviceBarFollowTheCart) {
+    openPanel(kDesktopCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(stack->addLine(1));
+    vm()->increase(line(1).uuid.value_or(QString()));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->itemQuantity() == 3; }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("summaryCount") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("summaryCount")->property("text").toString(), S::current().countItem(3));
+    EXPECT_EQ(ui->findVisible("cartTotalValue")->property("text").toString(), formatCurrency(stack->carts->totalAmount()));
+    EXPECT_EQ(ui->findVisible("chipCustomerText")->property("text").toString(), S::current().customer());
+    EXPECT_EQ(ui->findVisible("chipCustomerRemove"), nullptr);
+    // A customer on the cart: the chip names it and its mark takes it off.
+    Customer c;
+    c.id = QStringLiteral("cus-1");
+    c.firstName = QStringLiteral("Lan");
+    c.lastName = QStringLiteral("Phạm");
+    stack->carts->add(UpdateCustomerCartEvent{c});
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("chipCustomerRemove") != nullptr; }));
+    EXPECT_EQ(ui->findVisible("chipCustomerText")->property("text").toString(), vm()->customerText());
+    ASSERT_TRUE(tap("chipCustomerRemove"));
+    ASSERT_TRUE(ui->waitFor([&] { return !stack->carts->customer().has_value(); }));
+    // "Clear order" closes the cart.
+    ASSERT_TRUE(press("summarySecond"));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty(); }));
+    EXPECT_EQ(ui->findVisible("summaryMain")->property("color").value<QColor>(), QColor("#E9EAEC")) << "off for an empty cart";
+
+    openScreen(kSmallCanvas);
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("barTotal") != nullptr && stack->carts->totalAmount() > 0; }));
+    EXPECT_EQ(ui->findVisible("barTotal")->property("text").toString(), formatCurrency(stack->carts->totalAmount()));
+    EXPECT_NE(ui->findVisible("chipNote"), nullptr);
+    EXPECT_NE(ui->findVisible("chipInfo"), nullptr);
+    ASSERT_TRUE(tap("chipCustomer"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("customerSheet") != nullptr; }));
+    closeSheet(QStringLiteral("customerSheet"));
 }
 
 }  // namespace
