@@ -29,19 +29,10 @@
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 
 namespace pos::test {
-
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 // The selling holders as start-up composes them, over the demo back office, with a cashier of
 // the Quận 1 shop signed in.
@@ -52,7 +43,7 @@ struct SellingStack {
         net::ClientSetup s;
         s.url = baseUrl;
         s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
         client = net::DioClient::make(s);
         auto corvask = std::shared_ptr<CorvaskApi>();
         auto& l = getIt();
