@@ -12,7 +12,8 @@ Item {
     property bool compact: false
     signal menuTapped()
     signal quickSaleTapped()
-    readonly property bool searchFocused: search.textInput.activeFocus
+    readonly property bool searchFocused: search.textInput.activeFocus || giftSearch.textInput.activeFocus
+    readonly property bool giftCards: header.screen !== null && header.screen.mode === "gift_card"
     implicitHeight: column.implicitHeight
     height: implicitHeight
 
@@ -93,14 +94,60 @@ Item {
                 }
             }
         }
-        CustomTextFormField {
-            id: search
-            objectName: "productSearch"
+        // Both fields stay alive, so each keeps its text while the other mode shows.
+        Row {
             width: parent.width
-            height: 48
-            searchIcon: true
-            hintText: S.searchProductHint
-            onChanged: function (text) { header.screen.setFilter(text) }
+            spacing: 16
+            Item {
+                width: parent.width - (switchBox.visible ? switchBox.width + 16 : 0)
+                height: 48
+                CustomTextFormField {
+                    id: search
+                    objectName: "productSearch"
+                    visible: !header.giftCards
+                    anchors.fill: parent
+                    searchIcon: true
+                    hintText: S.searchProductHint
+                    onChanged: function (text) { header.screen.setFilter(text) }
+                }
+                CustomTextFormField {
+                    id: giftSearch
+                    objectName: "giftCardHeaderSearch"
+                    visible: header.giftCards
+                    anchors.fill: parent
+                    searchIcon: true
+                    hintText: S.searchProductHint
+                    onChanged: function (text) { header.screen.searchGiftCards(text) }
+                }
+            }
+            // The brand that switches employees from the header: the employee's name, folded
+            // to the icon while a search field has focus.
+            Rectangle {
+                id: switchBox
+                objectName: "headerSwitchAccount"
+                visible: header.screen !== null && header.screen.headerSwitchAccount && header.screen.employeeName.length > 0
+                width: header.searchFocused || header.compact ? 112 : Math.min(400, column.width * 0.4)
+                Behavior on width { NumberAnimation { duration: 200 } }
+                height: 48; radius: 12
+                color: "#FFF2EB"
+                clip: true
+                Row {
+                    anchors { left: parent.left; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    spacing: 8
+                    MaterialIcon { id: switchIcon; name: "switch_account"; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    TextMarquee {
+                        visible: switchBox.width > 200
+                        width: parent.width - switchIcon.width - 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: header.screen ? header.screen.employeeName : ""
+                        color: Theme.primary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyLarge
+                        font.weight: Font.DemiBold
+                    }
+                }
+                TapHandler { onTapped: header.screen.switchAccount() }
+            }
         }
     }
 

@@ -178,7 +178,12 @@ Item {
                 onLongPressed: function (row) { drill.productLongPressed(row) }
             }
             onAtYEndChanged: if (productGrid.atYEnd && drill.screen) drill.screen.products.fetchMoreRows()
-            onDragEnded: if (productGrid.contentY < -72 && drill.screen) drill.screen.refresh()
+        }
+        PullRefreshIndicator {
+            flick: productGrid
+            state_: drill.screen ? drill.screen.refreshState : "idle"
+            onRefresh: drill.screen.refresh()
+            onSeen: drill.screen.refreshSeen()
         }
         MaterialIcon {
             objectName: "emptyProductsV2"

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Home
+import Pos.Features.Payment
 import Pos.Shell
 import Pos.Widgets
 import Pos.Shared
@@ -25,8 +26,17 @@ Item {
     HomeViewModel {
         id: vm
         toasts: Toasts
+        checkPrinters: home.checkPrinters
         onOpenProductDetail: function (productId) { home.openProduct(productId) }
         onOpenItemsAdded: function (productId) { home.openItemsAdded(productId) }
+        onShiftReceiptsWanted: function (shiftId) { home.openShiftReceipts(shiftId) }
+    }
+
+    // The gift-card cart of the gift-card mode (its lines, their sheet, placing the sale).
+    GiftCardSaleViewModel {
+        id: giftSale
+        toasts: Toasts
+        smallDevice: home.small
     }
 
     Component.onCompleted: vm.start()
@@ -95,6 +105,17 @@ Item {
     Component { id: itemsAddedSheet; ItemsAddedSheet {} }
     Component { id: productPage; ProductDetailPage { anchors.fill: parent; z: 10 } }
     Component { id: logoutPopup; LogoutPopup {} }
+    Component { id: shiftPrintPopup; ShiftPrintPopup {} }
+    // The shift is closed: its receipts are offered, and the cashier is signed out once the
+    // popup closes, however it closes.
+    function openShiftReceipts(shiftId) {
+        const popup = shiftPrintPopup.createObject(home, { shiftId: shiftId })
+        popup.finished.connect(function () {
+            popup.destroy()
+            vm.shiftReceiptsDone()
+        })
+        popup.show()
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 
@@ -125,9 +146,10 @@ Item {
         Rectangle {
             id: catalogue
             objectName: "catalogueColumn"
+            readonly property bool besidePanel: !home.compact && vm.canCreateOrder
             anchors { left: parent.left; top: parent.top; bottom: home.compact ? cartSummary.top : parent.bottom
-                      right: home.compact || !vm.canCreateOrder || vm.mode !== "cart" ? parent.right : cartPanel.left
-                      rightMargin: home.compact || !vm.canCreateOrder ? 0 : 16; bottomMargin: home.compact ? 8 : 0 }
+                      right: catalogue.besidePanel ? (vm.mode === "cart" ? cartPanel.left : giftCardPanel.left) : parent.right
+                      rightMargin: catalogue.besidePanel ? 16 : 0; bottomMargin: home.compact ? 8 : 0 }
             radius: 16
             color: "white"
 
@@ -140,10 +162,19 @@ Item {
                 onQuickSaleTapped: home.openQuickSale()
             }
 
+            PrinterBanner {
+                id: printerBanner
+                shown: vm.printerBanner
+                anchors { left: parent.left; right: parent.right; top: header.bottom; margins: home.compact ? 8 : 16
+                          topMargin: shown ? 12 : 0 }
+                onCloseTapped: vm.hidePrinterBanner()
+                onSettingsTapped: vm.openPrinterSettings()
+            }
+
             // Second generation: the menu drill-down in place of the grid and the category bar.
             HomeMenuPanel {
                 visible: home.v2 && vm.mode === "cart"
-                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom
+                anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: parent.bottom
                           leftMargin: home.compact ? 8 : 32; rightMargin: home.compact ? 8 : 32; topMargin: 24; bottomMargin: 16 }
                 screen: visible ? vm : null
                 onProductTapped: function (row) { vm.tapProduct(row) }
@@ -153,7 +184,7 @@ Item {
             Item {
                 id: gridArea
                 visible: !home.v2 && vm.mode === "cart"
-                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: categoryBar.top
+                anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: categoryBar.top
                           leftMargin: home.compact ? 8 : 16; rightMargin: home.compact ? 8 : 16 }
 
                 GridView {
@@ -199,13 +230,22 @@ Item {
                 onViewAll: home.openCategories()
             }
 
-            Column {
+            GiftCardList {
                 visible: vm.mode === "gift_card"
-                anchors.centerIn: parent
-                spacing: 12
-                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "card_giftcard"; size: 64; color: "#A7ADB2" }
-                Text { text: S.menuGiftCard; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                anchors { left: parent.left; right: parent.right; top: printerBanner.bottom; bottom: parent.bottom
+                          margins: home.compact ? 8 : 16 }
+                screen: vm
+                sale: giftSale
             }
+        }
+
+        // Gift-card mode: the gift-card cart beside the cards.
+        GiftCardPanel {
+            id: giftCardPanel
+            visible: catalogue.besidePanel && vm.mode === "gift_card"
+            width: cartPanel.width
+            anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
+            sale: giftSale
         }
 
         // The cart panel of the cart screens' module, made only while it is shown.
@@ -256,6 +296,9 @@ Item {
         anchors.fill: parent
         screen: visible ? vm : null
         chooseProduct: home.chooseProductMode
+        printerBanner: vm.printerBanner
+        onBannerClosed: vm.hidePrinterBanner()
+        onBannerSettings: vm.openPrinterSettings()
         onMenuTapped: if (!drawer.opened) drawer.open()
         onQuickSaleTapped: home.openQuickSale()
         onCategoriesTapped: home.openCategories()
@@ -266,6 +309,9 @@ Item {
         anchors.fill: parent
         screen: visible ? vm : null
         chooseProduct: home.chooseProductMode
+        printerBanner: vm.printerBanner
+        onBannerClosed: vm.hidePrinterBanner()
+        onBannerSettings: vm.openPrinterSettings()
         onMenuTapped: if (!drawer.opened) drawer.open()
         onQuickSaleTapped: home.openQuickSale()
         onBackTapped: RootNavigator.popPage()
@@ -284,6 +330,17 @@ Item {
             screen: vm
             onClose: drawer.close()
             onLogoutTapped: { drawer.close(); home.openLogout() }
+        }
+        // Beside the open menu, at its top: closes it (small devices close it by a tap beside).
+        Rectangle {
+            objectName: "drawerClose"
+            visible: !home.small
+            x: parent.width + 12
+            y: 16
+            width: 48; height: 48; radius: 12
+            color: "white"
+            MaterialIcon { anchors.centerIn: parent; name: "close"; color: Theme.text }
+            TapHandler { onTapped: drawer.close() }
         }
     }
 }

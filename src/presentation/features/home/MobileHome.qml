@@ -17,6 +17,10 @@ Item {
     signal backTapped()
     function clearSearch() { search.text = "" }
 
+    property bool printerBanner: false
+    signal bannerClosed()
+    signal bannerSettings()
+
     MobileAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -26,9 +30,17 @@ Item {
         onQuickSaleTapped: mobile.quickSaleTapped()
         onBackTapped: mobile.backTapped()
     }
+    PrinterBanner {
+        id: banner
+        shown: mobile.printerBanner
+        small: true
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; leftMargin: 16; rightMargin: 16; topMargin: shown ? 8 : 0 }
+        onCloseTapped: mobile.bannerClosed()
+        onSettingsTapped: mobile.bannerSettings()
+    }
     Item {
         id: header
-        anchors { left: parent.left; right: parent.right; top: appBar.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
+        anchors { left: parent.left; right: parent.right; top: banner.bottom; topMargin: 12; leftMargin: 16; rightMargin: 16 }
         height: 48
         readonly property bool searching: search.textInput.activeFocus
         // The category box's share of the row: two thirds at rest, none while searching.
@@ -94,8 +106,13 @@ Item {
             onLongPressed: function (row) { mobile.screen.longPressProduct(row) }
         }
         onAtYEndChanged: if (list.atYEnd && mobile.screen) mobile.screen.products.fetchMoreRows()
-        // Pulled down past its top: the catalogue is fetched anew.
-        onDragEnded: if (list.contentY < -72 && mobile.screen) mobile.screen.refresh()
+    }
+    // Pulled down past its top: the catalogue is fetched anew.
+    PullRefreshIndicator {
+        flick: list
+        state_: mobile.screen ? mobile.screen.refreshState : "idle"
+        onRefresh: mobile.screen.refresh()
+        onSeen: mobile.screen.refreshSeen()
     }
 
     CartSummaryBar {

@@ -16,6 +16,10 @@ Item {
     signal quickSaleTapped()
     signal backTapped()
 
+    property bool printerBanner: false
+    signal bannerClosed()
+    signal bannerSettings()
+
     MobileAppBar {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -27,10 +31,18 @@ Item {
         onBackTapped: mobile.backTapped()
     }
     // Starts empty, whatever search the catalogue still holds.
+    PrinterBanner {
+        id: banner
+        shown: mobile.printerBanner
+        small: true
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; leftMargin: 16; rightMargin: 16; topMargin: shown ? 8 : 0 }
+        onCloseTapped: mobile.bannerClosed()
+        onSettingsTapped: mobile.bannerSettings()
+    }
     CustomTextFormField {
         id: search
         objectName: "productSearch"
-        anchors { left: parent.left; right: parent.right; top: appBar.bottom; leftMargin: 16; rightMargin: 16 }
+        anchors { left: parent.left; right: parent.right; top: banner.bottom; topMargin: banner.shown ? 8 : 0; leftMargin: 16; rightMargin: 16 }
         height: 48
         searchIcon: true
         hintText: S.searchProductHint

@@ -84,10 +84,50 @@ BaseBottomSheet {
                     }
                 }
 
+                // The brand with modifier tabs: the sizes, then the tab bar over the pickers.
+                Column {
+                    id: tabHead
+                    visible: sheet.model.showsModifierTabs
+                    anchors { left: parent.left; right: parent.right; top: head.bottom; topMargin: visible ? 12 : 0 }
+                    height: visible ? implicitHeight : 0
+                    spacing: 12
+                    property string current: ""
+                    readonly property string shown: {
+                        const tabs = sheet.model.modifierTabs
+                        for (let i = 0; i < tabs.length; ++i) if (tabs[i].key === tabHead.current) return tabHead.current
+                        return tabs.length > 0 ? tabs[0].key : ""
+                    }
+                    SizePicker { visible: tabHead.visible; width: parent.width; sheet: sheet.model }
+                    Row {
+                        objectName: "modifierTabs"
+                        spacing: 24
+                        height: 44
+                        Repeater {
+                            model: tabHead.visible ? sheet.model.modifierTabs : []
+                            delegate: Item {
+                                id: tab
+                                required property var modelData
+                                objectName: "modifierTab_" + tab.modelData.key
+                                readonly property bool selected: tabHead.shown === tab.modelData.key
+                                width: label.implicitWidth; height: 44
+                                Text {
+                                    id: label
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: tab.modelData.title
+                                    color: tab.selected ? Theme.text : "#A7ADB2"
+                                    font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold
+                                }
+                                Rectangle { visible: tab.selected; anchors.bottom: parent.bottom; width: parent.width; height: 2; color: Theme.text }
+                                TapHandler { onTapped: tabHead.current = tab.modelData.key }
+                            }
+                        }
+                    }
+                }
+
                 Flickable {
                     id: scroller
                     objectName: "productSheetContent"
-                    anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: actions.top; topMargin: 16; bottomMargin: 8 }
+                    anchors { left: parent.left; right: parent.right; top: tabHead.bottom; bottom: actions.top; topMargin: 16; bottomMargin: 8 }
                     clip: true
                     contentHeight: pickers.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
@@ -96,6 +136,7 @@ BaseBottomSheet {
                         id: pickers
                         width: scroller.width
                         detail: sheet.model
+                        tab: sheet.model.showsModifierTabs ? (tabHead.shown || "none") : ""
                     }
                 }
 

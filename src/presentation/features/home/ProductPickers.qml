@@ -11,6 +11,9 @@ Column {
     id: pickers
     property ProductDetailViewModel detail
     readonly property bool folding: pickers.detail && pickers.detail.expandablePickers
+    // The tablet sheet's modifier tab on show ("modifier" or "addOns"); empty: every picker, the
+    // sizes included (with tabs the sheet shows the sizes above the tab bar).
+    property string tab: ""
     spacing: 24
 
     Column {
@@ -54,9 +57,9 @@ Column {
         visible: pickers.folding && !pickers.detail.isCombo
         width: parent.width
         spacing: 16
-        SizePicker { width: parent.width; sheet: pickers.detail }
+        SizePicker { visible: pickers.tab === ""; width: parent.width; sheet: pickers.detail }
         Repeater {
-            model: pickers.folding ? pickers.detail.optionPanels : []
+            model: pickers.folding && pickers.tab !== "addOns" ? pickers.detail.optionPanels : []
             OptionPanel {
                 id: optionPanel
                 required property var modelData
@@ -71,7 +74,7 @@ Column {
             LinkedPanel {
                 id: modifierPanel
                 required property var modelData
-                visible: modifierPanel.modelData.modifiers === true && (modifierPanel.modelData.items || []).length > 0
+                visible: pickers.tab !== "addOns" && modifierPanel.modelData.modifiers === true && (modifierPanel.modelData.items || []).length > 0
                 width: pickers.width
                 group: modifierPanel.modelData
                 sheet: pickers.detail
@@ -84,7 +87,7 @@ Column {
             LinkedPanel {
                 id: addonPanel
                 required property var modelData
-                visible: addonPanel.modelData.modifiers !== true && (addonPanel.modelData.items || []).length > 0
+                visible: pickers.tab !== "modifier" && addonPanel.modelData.modifiers !== true && (addonPanel.modelData.items || []).length > 0
                 width: pickers.width
                 group: addonPanel.modelData
                 sheet: pickers.detail

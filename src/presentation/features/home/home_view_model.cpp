@@ -6,6 +6,7 @@
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "common/utils/date_time_utils.h"
 #include "common/utils/image_utils.h"
 #include "common/utils/money_format.h"
 #include "common/utils/phone_utils.h"
@@ -13,11 +14,16 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/common/catalog/customer_bloc.h"
+#include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/pricing/pricing_chain.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_env.h"
 #include "presentation/common/user/user_cubit.h"
@@ -28,9 +34,12 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
+#include "shell/routes/route_args.h"
 #include "shell/services/shell_services.h"
 #include "shell/window/app_handler.h"
 #include "shell/services/registry_lookup.h"
+
+#include <QTimer>
 
 namespace pos {
 
@@ -86,6 +95,25 @@ QString cartErrorText(const QString& code) {
     return code;
 }
 
+std::optional<QString> billableRefusal(const Product& line, const Cart& active, bool runningInEditedOrder,
+                                       bool editedOrderToGo) {
+    const QString id = line.id.value_or(QString());
+    const bool runningInCart = std::any_of(active.items.begin(), active.items.end(), [&id](const Product& p) {
+        return p.id.value_or(QString()) == id && ProductExt::isBillableProcessing(p);
+    });
+    if (runningInCart || runningInEditedOrder) return S::current().serviceIsProcessing();
+    if (ProductExt::isBillable(line) && editedOrderToGo) return S::current().serviceNotSupportTogo();
+    return std::nullopt;
+}
+
+std::optional<QString> billableRefusal(const Product& line, const CartBloc& carts) {
+    const auto order = fromRegistry<OrderBloc>("Home screen");
+    const bool editing = order && order->isEditOrder();
+    const bool running = editing && order->checkBillableProcessing(line.id.value_or(QString()));
+    const bool toGo = editing && order->state().metadata.toGo.value_or(false);
+    return billableRefusal(line, carts.activeCart(), running, toGo);
+}
+
 }  // namespace HomeRules
 
 HomeViewModel::HomeViewModel(QObject* parent)
@@ -105,8 +133,24 @@ HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_
       user_(std::move(user)),
       settings_(std::move(settings)),
       notifications_(std::move(notifications)),
+      giftCards_(fromRegistry<GiftCardBloc>("Home screen")),
+      customers_(fromRegistry<CustomerBloc>("Home screen")),
       grid_(new ProductGridModel(this)),
       search_(new SearchDebounce([this](const QString& text) { setFilter(text); }, this)) {
+    if (giftCards_) giftCardSub_ = giftCards_->listen([this](const GiftCardState&) {
+        Q_EMIT giftCardsChanged();
+        Q_EMIT catalogueChanged();  // the sort button follows the gift cards' order
+    });
+    // An order opened for editing always brings back the cart panel.
+    if (auto order = fromRegistry<OrderBloc>("Home screen")) {
+        editedOrderId_ = order->state().order ? order->state().order->id : std::nullopt;
+        orderSub_ = order->listen([this](const OrderState& s) {
+            const std::optional<QString> id = s.order ? s.order->id : std::nullopt;
+            if (id == editedOrderId_) return;
+            editedOrderId_ = id;
+            if (s.order && config_) config_->setMode(HomeScreenMode::cart);
+        });
+    }
     if (products_) {
         onCatalogue(products_->state());
         productSub_ = products_->listen([this](const ProductState& s) { onCatalogue(s); });
@@ -155,6 +199,12 @@ void HomeViewModel::onCart() {
 
 void HomeViewModel::onCatalogue(const ProductState& s) {
     grid_->setSelection(ProductStateExt::filterProducts(s));
+    // A fetch that another one replaced answers no callback; its outcome still shows.
+    if (refreshState_ == QLatin1String("refreshing") &&
+        (s.status == ProductStatus::success || s.status == ProductStatus::failure)) {
+        refreshState_ = s.status == ProductStatus::success ? QStringLiteral("done") : QStringLiteral("failed");
+        Q_EMIT refreshChanged();
+    }
     Q_EMIT catalogueChanged();
 }
 
@@ -194,7 +244,10 @@ void HomeViewModel::setCategoryFilter(const QString& text) {
 }
 
 QString HomeViewModel::filter() const { return products_ ? products_->state().filter : QString(); }
-bool HomeViewModel::sortAscending() const { return !products_ || products_->state().sort == Sort::asc; }
+bool HomeViewModel::sortAscending() const {
+    if (mode() == QLatin1String("gift_card")) return !giftCards_ || giftCards_->currSort() == Sort::asc;
+    return !products_ || products_->state().sort == Sort::asc;
+}
 QString HomeViewModel::status() const { return products_ ? statusName(products_->state().status) : QStringLiteral("initial"); }
 bool HomeViewModel::showsEmpty() const {
     return products_ && products_->state().status == ProductStatus::success && grid_->total() == 0;
@@ -365,10 +418,84 @@ void HomeViewModel::start() {
     started_ = true;
     // An edit left open elsewhere does not follow the cashier onto a freshly opened home.
     if (auto order = fromRegistry<OrderBloc>("Home screen"); order && order->isEditOrder()) order->add(ResetOrderEvent{});
+    if (giftCards_) giftCards_->add(GetGiftCardsEvent{.page = 1});
+    if (customers_) customers_->add(GetCustomersEvent{.page = 1});
+    if (checkPrinters_ && mayUseHardware()) QTimer::singleShot(500, this, [this] { checkCustomerPrinter(); });
     const QString shop = shopName();
-    if (shop.isEmpty()) return;
-    if (auto sound = fromRegistry<NotificationSoundCubit>("Home screen"))
-        spawn(speak(sound, S::current().speakWelcome(shop)), QStringLiteral("HomeViewModel.welcome"));
+    if (!shop.isEmpty())
+        if (auto sound = fromRegistry<NotificationSoundCubit>("Home screen"))
+            spawn(speak(sound, S::current().speakWelcome(shop)), QStringLiteral("HomeViewModel.welcome"));
+    offerPrinterProfile();
+}
+
+bool HomeViewModel::mayUseHardware() const {
+    return user_ && user_->state().user && UserExt::canUseHardwareSetting(*user_->state().user);
+}
+
+bool HomeViewModel::headerSwitchAccount() const { return Project::isOmbrix(); }
+
+void HomeViewModel::setCheckPrinters(bool on) {
+    if (checkPrinters_ == on) return;
+    checkPrinters_ = on;
+    Q_EMIT checkPrintersChanged();
+}
+
+void HomeViewModel::checkCustomerPrinter() {
+    const auto printers = fromRegistry<PrinterDeviceBloc>("Home screen");
+    if (!printers) return;
+    printerBanner_ = !bannerClosed_ && printers->customerDevices().empty();
+    Q_EMIT printerBannerChanged();
+    if (printerBanner_) {
+        // A customer-receipt printer set up while the notice shows takes it away; nothing
+        // brings it back during this screen's life.
+        std::weak_ptr<PrinterDeviceBloc> weak = printers;
+        printerSub_ = printers->listen([this, weak](const PrinterDeviceState&) {
+            const auto holder = weak.lock();
+            if (!printerBanner_ || !holder || holder->customerDevices().empty()) return;
+            hidePrinterBanner();
+        });
+    }
+    printers->add(RequestPermissionEvent{});
+}
+
+void HomeViewModel::hidePrinterBanner() {
+    bannerClosed_ = true;
+    printerSub_.cancel();
+    if (!printerBanner_) return;
+    printerBanner_ = false;
+    Q_EMIT printerBannerChanged();
+}
+
+void HomeViewModel::openPrinterSettings() {
+    // The hardware section, on its printers entry.
+    AppNavigate::pushNamed(QStringLiteral("/setting"), SettingScreenArgs{1, 1});
+}
+
+namespace {
+// The change question, only while the home that asks is still there.
+QCoro::Task<bool> askProfileSync(QPointer<QObject> screen, QString oldName) {
+    if (!screen) co_return false;
+    const S& s = S::current();
+    QString question = s.printerProfileChangedDescription(oldName);
+    std::optional<QString> title = s.printerProfileChanged();
+    QCoro::Task<bool> asking = DialogCenter::instance().confirm(std::move(question), std::move(title));
+    const bool yes = co_await std::move(asking);
+    co_return yes;
+}
+}  // namespace
+
+void HomeViewModel::offerPrinterProfile() {
+    if (!mayUseHardware()) return;
+    auto profiles = fromRegistry<SyncPrinterProfileCubit>("Home screen");
+    auto printers = fromRegistry<PrinterDeviceBloc>("Home screen");
+    if (!profiles || !printers) return;
+    const QPointer<QObject> self(this);
+    const auto ask = [self](QString oldName) { return askProfileSync(self, std::move(oldName)); };
+    const auto synced = [self] {
+        if (auto* t = self ? qobject_cast<ToastCenter*>(static_cast<HomeViewModel*>(self.data())->toasts()) : nullptr)
+            t->showSuccess(S::current().printerProfileSyncedSuccessfully(), S::current().notification());
+    };
+    spawn(offerChangedProfile(std::move(profiles), std::move(printers), ask, synced), QStringLiteral("HomeViewModel.printerProfile"));
 }
 
 void HomeViewModel::setFilter(const QString& text) {
@@ -426,7 +553,45 @@ void HomeViewModel::openCart(bool chooseProduct) {
 }
 
 void HomeViewModel::toggleSort() {
+    if (mode() == QLatin1String("gift_card")) {
+        // The gift cards are asked again from their first page in the new order.
+        if (giftCards_)
+            giftCards_->add(GetGiftCardsEvent{.page = 1, .sort = giftCards_->currSort() == Sort::asc ? Sort::desc : Sort::asc});
+        return;
+    }
     if (products_) products_->add(SetProductSortEvent{products_->state().sort == Sort::asc ? Sort::desc : Sort::asc});
+}
+
+void HomeViewModel::searchGiftCards(const QString& text) {
+    if (giftCards_) giftCards_->add(SetGiftCardFilterEvent{text});
+}
+
+QVariantList HomeViewModel::giftCardTiles() const {
+    QVariantList out;
+    if (!giftCards_) return out;
+    const S& s = S::current();
+    for (const GiftCard& g : giftCards_->state().giftCards) {
+        const auto expiry = GiftCardExt::expired(g);
+        out << QVariantMap{{QStringLiteral("name"), g.name.value_or(QString())},
+                           {QStringLiteral("image"), g.image.value_or(QString())},
+                           {QStringLiteral("price"), formatCurrency(g.price)},
+                           {QStringLiteral("worth"), s.giftCardWorth() + formatCurrency(g.balance)},
+                           {QStringLiteral("expiry"), expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false)
+                                                             : QString()}};
+    }
+    return out;
+}
+
+bool HomeViewModel::giftCardsLoading() const { return giftCards_ && giftCards_->state().status == ListStatus::loading; }
+
+void HomeViewModel::loadMoreGiftCards() {
+    if (giftCards_ && !giftCards_->state().hasReachMax && !giftCardsLoading()) giftCards_->add(GetGiftCardsEvent{});
+}
+
+void HomeViewModel::addGiftCard(int index) {
+    const auto cart = fromRegistry<GCCartBloc>("Home screen");
+    if (!giftCards_ || !cart || !canCreateOrder() || index < 0 || index >= int(giftCards_->state().giftCards.size())) return;
+    cart->add(AddItemGCEvent{giftCards_->state().giftCards[size_t(index)].copyWith({.quantity = 1}), false});
 }
 
 void HomeViewModel::setGridCount(const QString& member) {
@@ -436,7 +601,20 @@ void HomeViewModel::setGridCount(const QString& member) {
 }
 
 void HomeViewModel::refresh() {
-    if (products_) products_->add(GetProductsEvent{.callback = {}, .force = true});
+    if (!products_ || refreshState_ == QLatin1String("refreshing")) return;
+    refreshState_ = QStringLiteral("refreshing");
+    Q_EMIT refreshChanged();
+    const auto answered = boundCallback(this, [this](std::optional<QString> error) {
+        refreshState_ = error ? QStringLiteral("failed") : QStringLiteral("done");
+        Q_EMIT refreshChanged();
+    });
+    products_->add(GetProductsEvent{.callback = answered, .force = true});
+}
+
+void HomeViewModel::refreshSeen() {
+    if (refreshState_ == QLatin1String("refreshing") || refreshState_ == QLatin1String("idle")) return;
+    refreshState_ = QStringLiteral("idle");
+    Q_EMIT refreshChanged();
 }
 
 void HomeViewModel::tapProduct(int row) {
@@ -480,6 +658,10 @@ void HomeViewModel::addToCart(const Product& product) {
     if (!products_ || !carts_) return;
     const auto line = products_->quickProduct(product.id.value_or(QString()));
     if (!line) return;
+    if (const auto refusal = HomeRules::billableRefusal(*line, *carts_)) {
+        showError(*refusal);
+        return;
+    }
     const auto answer = boundCallback(this, [this](std::optional<QString> error) {
         if (error) showError(HomeRules::cartErrorText(*error));
     });
@@ -546,11 +728,18 @@ void HomeViewModel::endShift() {
     confirmLeaving([this] {
         setBusy(true);
         // The shift is closed first; only a closed shift signs the cashier out, so a failed
-        // close never leaves the shift open behind a signed-out till.
-        const auto closed = [this](std::optional<QString> shiftId) -> QCoro::Task<> {
+        // close never leaves the shift open behind a signed-out till. With a printer for shift
+        // receipts the closed shift's receipts are offered before the sign-out.
+        const auto printers = fromRegistry<PrinterDeviceBloc>("Home screen");
+        const bool receipts = printers && printers->hasAnyDeviceShiftAuto();
+        const auto closed = [this, receipts](std::optional<QString> shiftId) -> QCoro::Task<> {
             if (!shiftId) {
                 setBusy(false);
                 showError(S::current().shiftCloseFailed());
+                co_return;
+            }
+            if (receipts) {
+                Q_EMIT shiftReceiptsWanted(*shiftId);
                 co_return;
             }
             const auto done = [this] { setBusy(false); };
@@ -558,6 +747,13 @@ void HomeViewModel::endShift() {
         };
         startBound(this, user_->checkoutShift(), closed, QStringLiteral("HomeViewModel.endShift"));
     });
+}
+
+void HomeViewModel::shiftReceiptsDone() {
+    if (!busy_ || !user_) return;
+    // The shift is closed already: the sign-out keeps it as it is.
+    const auto done = [this] { setBusy(false); };
+    startBound(this, user_->logout(false), done, QStringLiteral("HomeViewModel.shiftReceiptsDone"));
 }
 
 void HomeViewModel::switchAccount() {

@@ -5,8 +5,9 @@
 // version pick the layout in QML; every decision is here, shared by all of them.
 //
 // Holders come from the registry: the catalogue (ProductBloc), the carts (CartBloc), the signed-in
-// user (UserCubit), the settings (SettingCubit), the notifications (NotificationCubit) and a home
-// layout holder made for this screen (HomeConfigCubit, loaded from its cache).
+// user (UserCubit), the settings (SettingCubit), the notifications (NotificationCubit), a home
+// layout holder made for this screen (HomeConfigCubit, loaded from its cache), and the screen's
+// own gift-card and customer lists (GiftCardBloc, CustomerBloc), first pages loaded at start.
 #include "common/core/state_holder.h"
 #include "presentation/common/catalog/home_config_cubit.h"
 #include "presentation/common/catalog/product_state.h"
@@ -17,6 +18,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
+#include <optional>
 
 namespace pos {
 
@@ -26,6 +28,10 @@ class UserCubit;
 class SettingCubit;
 class NotificationCubit;
 class SearchDebounce;
+class GiftCardBloc;
+class CustomerBloc;
+class PrinterDeviceBloc;
+struct Cart;
 struct CartState;
 struct UserState;
 
@@ -36,6 +42,13 @@ const Product* scannedProduct(const ProductList& products, const QString& code);
 bool cartsHaveLines(const CartState& s);
 // The text of a cart's refusal: its cart error's message, else the code itself.
 QString cartErrorText(const QString& code);
+// Whether a line may go into the active cart as far as time-billed services go: not while a
+// stay of the same product still runs in that cart or in the order being edited, and no
+// service on a to-go order being edited. Answers the refusal's message.
+std::optional<QString> billableRefusal(const Product& line, const Cart& active, bool runningInEditedOrder,
+                                       bool editedOrderToGo);
+// The same against the carts and the order being edited as they stand now.
+std::optional<QString> billableRefusal(const Product& line, const CartBloc& carts);
 }  // namespace HomeRules
 
 class HomeViewModel : public QObject {
@@ -96,8 +109,20 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(QString cartSubTotalText READ cartSubTotalText NOTIFY cartChanged)
     Q_PROPERTY(QString cartTaxText READ cartTaxText NOTIFY cartChanged)
     Q_PROPERTY(QString cartTotalText READ cartTotalText NOTIFY cartChanged)
+    // The pull-to-refresh of the small homes: "idle", "refreshing", "done" or "failed".
+    Q_PROPERTY(QString refreshState READ refreshState NOTIFY refreshChanged)
     // True while a sign-out or shift close runs.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // Opened with the home's arguments: only then is the customer-receipt printer checked.
+    Q_PROPERTY(bool checkPrinters READ checkPrinters WRITE setCheckPrinters NOTIFY checkPrintersChanged)
+    // The notice under the header while no printer prints customer receipts.
+    Q_PROPERTY(bool printerBanner READ printerBanner NOTIFY printerBannerChanged)
+    // The gift cards of the home's gift-card mode {name, image, price, worth, expiry}, a page at
+    // a time; the header's search and sort act on them.
+    Q_PROPERTY(QVariantList giftCardTiles READ giftCardTiles NOTIFY giftCardsChanged)
+    Q_PROPERTY(bool giftCardsLoading READ giftCardsLoading NOTIFY giftCardsChanged)
+    // Builds of the brand that switches employees from the header.
+    Q_PROPERTY(bool headerSwitchAccount READ headerSwitchAccount CONSTANT)
 public:
     explicit HomeViewModel(QObject* parent = nullptr);
     HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
@@ -147,9 +172,29 @@ public:
     QString cartTaxText() const;
     QString cartTotalText() const;
     bool busy() const { return busy_; }
+    QString refreshState() const { return refreshState_; }
+    bool checkPrinters() const { return checkPrinters_; }
+    void setCheckPrinters(bool on);
+    bool printerBanner() const { return printerBanner_; }
+    QVariantList giftCardTiles() const;
+    bool giftCardsLoading() const;
+    bool headerSwitchAccount() const;
+    GiftCardBloc* giftCards() const { return giftCards_.get(); }
+    CustomerBloc* customers() const { return customers_.get(); }
 
-    // Once after the screen is shown: the spoken welcome with the shop's name.
+    // Once after the screen is shown: the first pages of gift cards and customers, the
+    // customer-printer check (half a second later), the spoken welcome with the shop's name and
+    // the offer of a printer profile changed on the back office.
     Q_INVOKABLE void start();
+    // The banner's close icon: it stays closed for the life of the screen.
+    Q_INVOKABLE void hidePrinterBanner();
+    // The banner's button: the printers of the hardware settings.
+    Q_INVOKABLE void openPrinterSettings();
+    // The header's search in gift-card mode.
+    Q_INVOKABLE void searchGiftCards(const QString& text);
+    Q_INVOKABLE void loadMoreGiftCards();
+    // One more of the card in the gift-card cart.
+    Q_INVOKABLE void addGiftCard(int index);
     Q_INVOKABLE void setFilter(const QString& text);
     // The small-device search fields: the trimmed text goes on once the typing pauses.
     Q_INVOKABLE void searchTyped(const QString& text);
@@ -167,7 +212,10 @@ public:
     Q_INVOKABLE void setCategoryFilter(const QString& text);
     Q_INVOKABLE void toggleSort();
     Q_INVOKABLE void setGridCount(const QString& member);
+    // The catalogue fetched anew from the back office (refreshState follows it).
     Q_INVOKABLE void refresh();
+    // The indicator has shown the outcome long enough.
+    Q_INVOKABLE void refreshSeen();
     // A tile tap: a product without choices goes into the active cart, any other one opens its
     // sheet (openProductDetail); on small devices one already in the cart opens the sheet of its
     // lines instead (openItemsAdded). A long press opens the product (small devices: the same
@@ -185,7 +233,10 @@ public:
     // failed close keeps the cashier signed in). Both ask first when carts hold lines, as does
     // switching the employee.
     Q_INVOKABLE void lunchBreak();
+    // With a printer for shift receipts the closed shift's receipts are offered first
+    // (shiftReceiptsWanted); the cashier is signed out once that popup closes (shiftReceiptsDone).
     Q_INVOKABLE void endShift();
+    Q_INVOKABLE void shiftReceiptsDone();
     Q_INVOKABLE void switchAccount();
 
 Q_SIGNALS:
@@ -196,6 +247,12 @@ Q_SIGNALS:
     void notificationsChanged();
     void cartChanged();
     void busyChanged();
+    void checkPrintersChanged();
+    void printerBannerChanged();
+    void refreshChanged();
+    void giftCardsChanged();
+    // QML opens the shift-receipt popup for the shift just closed.
+    void shiftReceiptsWanted(const QString& shiftId);
     // QML opens the product sheet for this catalogue product.
     void openProductDetail(const QString& productId);
     // Small devices: QML opens the sheet of this product's lines in the active cart.
@@ -211,6 +268,9 @@ private:
     void setBusy(bool busy);
     // Runs `action` now, or after the cashier confirms when carts hold lines.
     void confirmLeaving(std::function<void()> action);
+    void checkCustomerPrinter();
+    void offerPrinterProfile();
+    bool mayUseHardware() const;
 
     std::shared_ptr<ProductBloc> products_;
     std::shared_ptr<CartBloc> carts_;
@@ -218,12 +278,19 @@ private:
     std::shared_ptr<UserCubit> user_;
     std::shared_ptr<SettingCubit> settings_;
     std::shared_ptr<NotificationCubit> notifications_;
+    std::shared_ptr<GiftCardBloc> giftCards_;
+    std::shared_ptr<CustomerBloc> customers_;
     ProductGridModel* grid_ = nullptr;
     SearchDebounce* search_ = nullptr;
     QPointer<QObject> toasts_;
-    Subscription productSub_, cartSub_, configSub_, userSub_, notificationSub_;
+    Subscription productSub_, cartSub_, configSub_, userSub_, notificationSub_, giftCardSub_, printerSub_, orderSub_;
+    std::optional<QString> editedOrderId_;
     bool busy_ = false;
     bool started_ = false;
+    bool checkPrinters_ = false;
+    bool printerBanner_ = false;
+    bool bannerClosed_ = false;
+    QString refreshState_ = QStringLiteral("idle");
 };
 
 }  // namespace pos

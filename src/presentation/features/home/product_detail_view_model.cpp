@@ -16,6 +16,8 @@
 #include "shell/services/registry_lookup.h"
 #include "shell/window/app_handler.h"
 
+#include <algorithm>
+
 namespace pos {
 
 namespace {
@@ -194,6 +196,22 @@ bool ProductDetailViewModel::panelsExpanded() const {
 
 bool ProductDetailViewModel::expandablePickers() const { return Project::isOmbrix(); }
 
+bool ProductDetailViewModel::showsModifierTabs() const { return Project::isOmbrix() && hasProduct() && !isCombo(); }
+
+QVariantList ProductDetailViewModel::modifierTabs() const {
+    const ProductDetailState& s = st();
+    const auto& groups = s.linkedProductGroups;
+    const bool modifier = !s.productOptionTypes.empty() ||
+                          std::any_of(groups.begin(), groups.end(), [](const LinkedProductGroup& g) { return g.type == LinkedProductType::modifiers; });
+    const bool addOns = std::any_of(groups.begin(), groups.end(), [](const LinkedProductGroup& g) {
+        return g.type == LinkedProductType::addons && !g.linkedProducts.empty();
+    });
+    QVariantList out;
+    if (modifier) out << QVariantMap{{QStringLiteral("key"), QStringLiteral("modifier")}, {QStringLiteral("title"), S::current().modifiers()}};
+    if (addOns) out << QVariantMap{{QStringLiteral("key"), QStringLiteral("addOns")}, {QStringLiteral("title"), S::current().toppings()}};
+    return out;
+}
+
 void ProductDetailViewModel::open(const QString& productId) {
     if (!detail_ || productId.isEmpty()) return;
     isEdit_ = false;
@@ -301,6 +319,12 @@ void ProductDetailViewModel::add() {
     // A line removed elsewhere meanwhile would be "updated" into nothing: it goes back in as
     // a new one instead.
     const bool replaces = isEdit_ && inCart;
+    // A new line of a time-billed service is checked first; changing a line is not.
+    if (!isEdit_)
+        if (const auto refusal = HomeRules::billableRefusal(*line, *carts_)) {
+            if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(*refusal, S::current().notification());
+            return;
+        }
     adding_ = true;
     Q_EMIT changed();
     const auto answer = boundCallback(this, [this](std::optional<QString> error) {

@@ -53,6 +53,11 @@ class ProductDetailViewModel : public QObject {
     // always use them). `optionPanels` lists every option group, those without options included.
     Q_PROPERTY(bool panelsExpanded READ panelsExpanded NOTIFY changed)
     Q_PROPERTY(bool expandablePickers READ expandablePickers CONSTANT)
+    // The tablet sheet of the brand with modifier tabs: {key ("modifier", "addOns"), title}. The
+    // first while there is an option group or a modifier group, the second while an add-on
+    // group has products; neither gives a bar without tabs.
+    Q_PROPERTY(bool showsModifierTabs READ showsModifierTabs NOTIFY changed)
+    Q_PROPERTY(QVariantList modifierTabs READ modifierTabs NOTIFY changed)
     Q_PROPERTY(QVariantList optionPanels READ optionPanels NOTIFY changed)
 public:
     explicit ProductDetailViewModel(QObject* parent = nullptr);
@@ -79,6 +84,8 @@ public:
     QString photo() const;
     bool panelsExpanded() const;
     bool expandablePickers() const;
+    bool showsModifierTabs() const;
+    QVariantList modifierTabs() const;
     QVariantList optionPanels() const;
     ProductDetailBloc* holder() const { return detail_.get(); }
 

@@ -132,6 +132,7 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     open(kCanvases[0]);
     HomeViewModel* vm = home();
     ASSERT_TRUE(vm);
+    settleAnimations(*ui);
     ui->screenshot("home_desktop_en");
 
     // The search ignores accents and letter case: "bac xiu" finds "Bạc xỉu".
@@ -171,12 +172,14 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
 
     ASSERT_TRUE(ui->waitFor([&] { return detail->quantity() == 2; }));
     EXPECT_EQ(ui->findVisible("linePrice")->property("text").toString(), formatCurrency(unit * 2));
+    settleAnimations(*ui);
     ui->screenshot("product_sheet_desktop_en");
 
     // The coffee's stock is tracked: its recipes by size, cheapest first, with the pearl's.
     ASSERT_TRUE(tap("recipeButton"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("recipeBlock_2") != nullptr; }, 8000));
     ASSERT_TRUE(ui->settle());
+    settleAnimations(*ui);
     ui->screenshot("recipe_sheet_desktop_en");
     ASSERT_TRUE(tapIn("recipeSheetBody", "sheetClose") || ui->click("sheetClose"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("recipeList") == nullptr; }));
@@ -211,6 +214,7 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     EXPECT_DOUBLE_EQ(stack->carts()->subTotal(), unit * 2 + fixtureProduct("p25").price * 2);
     vm->setFilter(QString());
     ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 20; }));
+    settleAnimations(*ui);
     ui->screenshot("home_cart_desktop_en");
 }
 
@@ -225,6 +229,7 @@ TEST_F(HomeScreenRoad, QuickSaleCreatesTheItemAndPutsItInTheCart) {
     ASSERT_TRUE(tap("quickSalePrice"));
     ui->type(QStringLiteral("15000"));  // dong: 15.000
     EXPECT_EQ(ui->findVisible("quickSalePrice")->property("text").toString(), "15.000");
+    settleAnimations(*ui);
     ui->screenshot("quick_sale_desktop_en");
     QTest::qWait(QuickSaleViewModel::kThrottleMs);  // the refused tap's throttle
     ASSERT_TRUE(tap("quickSaleConfirm"));
@@ -273,10 +278,12 @@ TEST_F(HomeScreenRoad, ComboNeedsEveryGroupFilledAndItsItemsOptions) {
     qint64 drinks = 0;
     for (const QVariant& item : groups[0].toMap()["items"].toList()) drinks += item.toMap()["qty"].toLongLong();
     EXPECT_EQ(drinks, 1);
+    settleAnimations(*ui);
     ui->screenshot("combo_picker_desktop_en");
     S::load(QStringLiteral("vi_VN"));
     ASSERT_TRUE(ui->waitForFrame());
     EXPECT_EQ(detail->linkedGroups()[0].toMap()["hint"].toString(), S::current().rangeTopping(1, S::current().itemValue(1)));
+    settleAnimations(*ui);
     ui->screenshot("combo_picker_desktop_vi");
     S::load(QStringLiteral("en_US"));
 
@@ -296,6 +303,7 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(vm);
             const QString suffix = QStringLiteral("%1_%2").arg(QString::fromLatin1(c.name), lang.left(2));
             ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 0; }));
+            settleAnimations(*ui);
             ui->screenshot("home_" + suffix);
             // The product sheet of a coffee with a size chosen.
             vm->longPressProduct(0);
@@ -303,6 +311,7 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             const QVariantList sizes = sheet()->sizes();
             if (!sizes.isEmpty()) sheet()->selectSize(sizes.front().toMap()["id"].toString());
             ASSERT_TRUE(ui->waitForFrame());
+            settleAnimations(*ui);
             ui->screenshot("product_sheet_" + suffix);
             ASSERT_TRUE(ui->click("productSheetClose"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productSheetName") == nullptr; }));
@@ -311,6 +320,7 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 2; }));
             vm->tapProduct(1);
             ASSERT_TRUE(ui->waitFor([&] { return sheet() && sheet()->isCombo(); }, 8000));
+            settleAnimations(*ui);
             ui->screenshot("combo_picker_" + suffix);
             ASSERT_TRUE(ui->click("productSheetClose"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productSheetName") == nullptr; }));
@@ -319,6 +329,7 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(tap("categoryViewAll"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetCategory_cat-tra") != nullptr; }));
             ASSERT_TRUE(ui->settle());
+            settleAnimations(*ui);
             ui->screenshot("category_sheet_" + suffix);
             ASSERT_TRUE(tap("sheetCategory_cat-tra"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetCategory_cat-tra") == nullptr; }));
@@ -331,10 +342,12 @@ TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(tap("drawerButton"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() >= 1.0; }));
             ASSERT_TRUE(ui->findVisible("drawerEntry_home"));
+            settleAnimations(*ui);
             ui->screenshot("home_drawer_" + suffix);
             ASSERT_TRUE(tap("drawerLogout"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("logoutLunchBreak") != nullptr; }));
             ASSERT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() <= 0.0; }));
+            settleAnimations(*ui);
             ui->screenshot("logout_popup_" + suffix);
         }
     }

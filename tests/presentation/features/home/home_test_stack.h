@@ -24,6 +24,7 @@
 #include "presentation/common/cart/cart_module.h"
 #include "presentation/common/catalog/catalog_module.h"
 #include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/printer/printer_module.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_test_support.h"
@@ -31,8 +32,43 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "support/stored_token.h"
 #include "support/async_test.h"
+#include "support/quick_fixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
 
 namespace pos::test {
+
+// Whether an animation or a transition still runs anywhere in the window (spinners and other
+// endless ones aside): a picture taken then shows a page half faded in.
+inline bool animating(QObject* o, QSet<QObject*>& seen) {
+    if (!o || seen.contains(o)) return false;
+    seen.insert(o);
+    const bool endless = o->property("loops").isValid() && o->property("loops").toInt() < 0;
+    if ((o->inherits("QQuickAbstractAnimation") || o->inherits("QQuickTransition")) && !endless &&
+        o->property("running").toBool())
+        return true;
+    for (QObject* c : o->children())
+        if (animating(c, seen)) return true;
+    if (auto* item = qobject_cast<QQuickItem*>(o))
+        for (QQuickItem* c : item->childItems())
+            if (animating(c, seen)) return true;
+    return false;
+}
+
+// Waits (at most timeoutMs) until the window's animations have ended, then for a frame, so that
+// a picture shows the page at rest rather than half faded in.
+inline bool settleAnimations(QuickFixture& ui, int timeoutMs = 4000) {
+    if (!ui.settle()) return false;
+    const bool still = waitUntil(
+        [&] {
+            QSet<QObject*> seen;
+            return !animating(ui.window(), seen) && !animating(ui.window()->contentItem(), seen);
+        },
+        timeoutMs);
+    return ui.waitForFrame() && still;
+}
 
 // The selling holders as start-up composes them, over the demo back office, with a cashier of
 // the Quận 1 shop signed in.
@@ -63,6 +99,7 @@ struct SellingStack {
         l.registerSingleton<SettingCubit>(settings);
         registerCatalogHolders(l);
         registerCartHolders(l);
+        registerPrinterHolders(l);
     }
     ~SellingStack() {
         DialogCenter::instance().dismissAll();
@@ -70,9 +107,10 @@ struct SellingStack {
     }
 
     // Signs the cashier in at the Quận 1 shop and loads its catalogue and carts as the shell does.
-    bool signIn() {
+    // The cashier by default; the manager (who may set up hardware) with her phone and PIN.
+    bool signIn(const QString& phone = QStringLiteral("0900000002"), const QString& pin = QStringLiteral("5678")) {
         std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
+        await(user->login(QStringLiteral("demo"), phone, pin,
                           [&](std::optional<QString> e) { error = e; }));
         if (error || user->state().shops.empty()) return false;
         await(user->selectShop(user->state().shops.front()));

@@ -120,10 +120,10 @@ protected:
     const std::vector<Product>& lines() { return stack->carts()->activeCart().items; }
     // Both languages of a picture.
     void shoot(const QString& name) {
-        ASSERT_TRUE(ui->settle());
+        settleAnimations(*ui);
         ui->screenshot(name + "_en");
         S::load(QStringLiteral("vi_VN"));
-        ASSERT_TRUE(ui->settle());
+        settleAnimations(*ui);
         ui->screenshot(name + "_vi");
         S::load(QStringLiteral("en_US"));
         ASSERT_TRUE(ui->waitForFrame());

@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Home
+import Pos.Features.Payment
+import Pos.Shell
+import Pos.Widgets
+
+// The home's gift-card mode: the shop's gift cards for sale, a page at a time (the header's
+// search and sort act on them). A tap or "+" puts one card in the gift-card cart; the sheet of
+// a cart line (opened from the panel) changes its quantity.
+Item {
+    id: list
+    objectName: "homeGiftCards"
+    property HomeViewModel screen
+    property GiftCardSaleViewModel sale
+
+    GridView {
+        id: cards
+        objectName: "homeGiftCardGrid"
+        anchors.fill: parent
+        readonly property int columns: Math.max(1, Math.floor(width / 240))
+        cellWidth: Math.floor(width / cards.columns)
+        cellHeight: Math.floor(cellWidth * 0.72)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: list.screen ? list.screen.giftCardTiles : []
+        onAtYEndChanged: if (atYEnd && count > 0 && list.screen) list.screen.loadMoreGiftCards()
+        delegate: Item {
+            id: card
+            required property var modelData
+            required property int index
+            width: cards.cellWidth
+            height: cards.cellHeight
+            Rectangle {
+                objectName: "homeGiftCard_" + card.index
+                anchors { fill: parent; margins: 6 }
+                radius: 16
+                clip: true
+                color: Theme.text
+                NetworkImageWidget { anchors.fill: parent; address: card.modelData.image }
+                Rectangle {
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                    height: parent.height * 0.6
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "transparent" }
+                        GradientStop { position: 1; color: "#D922313F" }
+                    }
+                }
+                Column {
+                    anchors { left: parent.left; right: plus.left; bottom: parent.bottom; margins: 12 }
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        text: card.modelData.name
+                        elide: Text.ElideRight
+                        color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold
+                    }
+                    Text {
+                        width: parent.width
+                        text: card.modelData.price + "  ·  " + card.modelData.worth
+                        elide: Text.ElideRight
+                        color: "#FFF2EB"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
+                    }
+                    Text {
+                        visible: card.modelData.expiry.length > 0
+                        width: parent.width
+                        text: card.modelData.expiry
+                        elide: Text.ElideRight
+                        color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                    }
+                }
+                TapHandler { onTapped: list.screen.addGiftCard(card.index) }
+                Rectangle {
+                    id: plus
+                    objectName: "homeGiftCardAdd_" + card.index
+                    anchors { right: parent.right; bottom: parent.bottom; margins: 10 }
+                    width: 48; height: 48; radius: 12
+                    color: Theme.primary
+                    MaterialIcon { anchors.centerIn: parent; name: "add"; color: "white" }
+                    TapHandler { onTapped: list.screen.addGiftCard(card.index) }
+                }
+            }
+        }
+    }
+    KitSpinner { visible: list.screen !== null && list.screen.giftCardsLoading; anchors.centerIn: parent; width: 32; height: 32 }
+    Column {
+        visible: list.screen !== null && !list.screen.giftCardsLoading && list.screen.giftCardTiles.length === 0
+        anchors.centerIn: parent
+        MaterialIcon { name: "card_giftcard"; size: 64; color: "#A7ADB2" }
+    }
+
+    // The sheet of a gift-card cart line.
+    Connections {
+        target: list.sale
+        function onChanged() {
+            if (list.sale.detailOpen && !sheet.visible) sheet.show()
+            else if (!list.sale.detailOpen && sheet.visible) sheet.close()
+        }
+    }
+    BaseBottomSheet {
+        id: sheet
+        objectName: "homeGiftCardSheet"
+        readonly property real inner: sheet.width - 32
+        title: list.sale && list.sale.detailOpen ? list.sale.detail.name : ""
+        onClosed: if (list.sale) list.sale.closeDetail()
+        content: Component {
+            Column {
+                spacing: 12
+                padding: 16
+                NetworkImageWidget { width: sheet.inner; height: 180; address: list.sale.detail.image ?? "" }
+                Text {
+                    visible: text.length > 0
+                    width: sheet.inner
+                    wrapMode: Text.Wrap
+                    text: list.sale.detail.description ?? ""
+                    color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+                }
+                Repeater {
+                    model: [[list.sale.texts.expiration, list.sale.detail.expiry ?? ""],
+                            [list.sale.texts.value, list.sale.detail.value ?? ""],
+                            [list.sale.texts.price, list.sale.detail.price ?? ""]]
+                    Item {
+                        id: fact
+                        required property var modelData
+                        width: sheet.inner; height: 28
+                        Text { text: fact.modelData[0]; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                        Text { anchors.right: parent.right; text: fact.modelData[1]; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                    }
+                }
+                Item {
+                    width: sheet.inner; height: 44
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: list.sale.texts.quantity; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium }
+                    QuantityStepper {
+                        objectName: "homeGiftCardQuantity"
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                        value: list.sale.quantity
+                        onMinus: list.sale.changeQuantity(list.sale.quantity - 1)
+                        onPlus: list.sale.changeQuantity(list.sale.quantity + 1)
+                    }
+                }
+                ButtonContainer {
+                    objectName: "homeGiftCardConfirm"
+                    width: sheet.inner
+                    text: list.sale.detailButton + "  ·  " + list.sale.detailAmount
+                    onPressed: list.sale.confirmDetail()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Home
+import Pos.Shell
+import Pos.Widgets
+
+// "Print shift receipt": the printouts of a shift, picked in any order; Confirm sends them to
+// the printers of shift receipts and closes the popup once they are on their way.
+BasePopup {
+    id: popup
+    objectName: "shiftPrintPopup"
+    property alias shiftId: receipts.shiftId
+    hasIconClose: false
+    ShiftPrintViewModel {
+        id: receipts
+        toasts: Toasts
+        onPrinted: popup.close()
+    }
+    content: Component {
+        Column {
+            spacing: 8
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: S.printShiftReceipt
+                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 24; font.weight: Font.Bold
+            }
+            Item { width: 1; height: 8 }
+            Repeater {
+                model: receipts.modes
+                delegate: Rectangle {
+                    id: tile
+                    required property var modelData
+                    objectName: "shiftPrint_" + tile.modelData.key
+                    width: parent.width
+                    height: 48
+                    radius: 10
+                    color: tile.modelData.chosen ? "#FFF2EB" : "#F4F5F5"
+                    border.width: tile.modelData.chosen ? 1 : 0
+                    border.color: Theme.primary
+                    Text {
+                        anchors { left: parent.left; right: check.left; margins: 12; verticalCenter: parent.verticalCenter }
+                        text: tile.modelData.title
+                        elide: Text.ElideRight
+                        color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+                    }
+                    MaterialIcon {
+                        id: check
+                        visible: tile.modelData.chosen
+                        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                        name: "check"; color: Theme.primary
+                    }
+                    TapHandler { onTapped: receipts.toggle(tile.modelData.key) }
+                }
+            }
+            ConfirmationButtonGroupWidget {
+                width: parent.width
+                padding: 0
+                cancelText: S.close
+                isDisableConfirm: !receipts.canConfirm
+                isLoading: receipts.printing
+                onCancel: popup.close()
+                onConfirm: receipts.confirm()
+            }
+        }
+    }
+}

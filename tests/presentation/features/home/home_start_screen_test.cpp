@@ -1,0 +1,388 @@
+// The home's start and its edges against the demo back office: the no-printer notice for a
+// manager (and when it goes), the gift-card mode with its list and gift-card cart, the shift
+// receipts offered at "End shift", a printer profile changed on the back office, the menu's
+// close tile and the pull-to-refresh of the small homes. Pictures of each on both canvases in
+// English, Vietnamese and Spanish.
+#include "presentation/features/home/home_view_model.h"
+#include "presentation/features/home/product_detail_view_model.h"
+#include "presentation/features/home/product_grid_model.h"
+
+#include "common/core/project.h"
+
+#include "generated/s.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/catalog/customer_bloc.h"
+#include "presentation/common/catalog/gift_card_bloc.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_profile_sync.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/config/config.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "home_test_stack.h"
+#include "support/layout_switch.h"
+#include "support/quick_fixture.h"
+
+#include <QQmlContext>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+
+namespace {
+
+const QString kManagerPhone = QStringLiteral("0900000001");
+const QString kManagerPin = QStringLiteral("1234");
+const QStringList kLanguages{QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")};
+
+POSPrinterDevice station(const QString& id, std::vector<BillType> bills) {
+    POSPrinterDevice d = POSPrinterDevice::create();
+    d.id = id;
+    d.name = id;
+    d.billTypes = std::move(bills);
+    d.ip = QStringLiteral("127.0.0.1");
+    d.port = 9;  // nothing listens there
+    return d;
+}
+
+class HomeStartRoad : public DemoBackofficeTest {
+protected:
+    void SetUp() override {
+        DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
+        S::load(QStringLiteral("en_US"));
+        stack = std::make_unique<SellingStack>(demo->baseUrl());
+    }
+    void TearDown() override {
+        Project::resetOverride();
+        Config::resetForTests();
+        ui.reset();
+        root.reset();
+        layout.reset();
+        stack.reset();
+        S::load(QStringLiteral("en_US"));
+    }
+    // The home as "/home" opens it: with the home's arguments the printers are checked.
+    void open(const Canvas& c, bool checkPrinters) {
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        const QString qml = QStringLiteral("import QtQuick\nimport Pos.Features.Home\nHomeScreen { checkPrinters: %1 }")
+                                .arg(checkPrinters ? QStringLiteral("true") : QStringLiteral("false"));
+        ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; })) << ui->errors().toStdString();
+    }
+    HomeViewModel* home() {
+        for (QObject* o : ui->find("homeScreen")->children())
+            if (auto* vm = qobject_cast<HomeViewModel*>(o)) return vm;
+        return nullptr;
+    }
+    ProductDetailViewModel* sheet() {
+        QQuickItem* screen = ui->find("homeScreen");
+        auto* open = screen ? qvariant_cast<QObject*>(screen->property("openSheet")) : nullptr;
+        return open ? qvariant_cast<ProductDetailViewModel*>(open->property("model")) : nullptr;
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        return ui->click(name);
+    }
+    std::shared_ptr<PrinterDeviceBloc> printers() { return getIt().get<PrinterDeviceBloc>(); }
+    void addStation(const POSPrinterDevice& d) {
+        bool done = false;
+        printers()->add(AddNewPrinterDeviceEvent{d, [&](std::optional<QString>) { done = true; }});
+        ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
+    }
+    static QString suffix(const Canvas& c, const QString& lang) {
+        return QStringLiteral("%1_%2").arg(QString::fromLatin1(c.name), lang.left(2));
+    }
+
+    std::unique_ptr<SellingStack> stack;
+    std::unique_ptr<LayoutSwitch> layout;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<QuickFixture> ui;
+};
+
+TEST_F(HomeStartRoad, AManagerWithoutACustomerPrinterSeesTheNoticeUntilOneIsSaved) {
+    ASSERT_TRUE(stack->signIn(kManagerPhone, kManagerPin));
+    for (const QString& lang : kLanguages) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            open(c, true);
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("printerBanner") != nullptr; }, 3000));
+            settleAnimations(*ui);
+            ui->screenshot("home_printer_banner_" + suffix(c, lang));
+        }
+    }
+    // Closed by its icon: it stays closed.
+    open(kDesktopCanvas, true);
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("printerBanner") != nullptr; }, 3000));
+    ASSERT_TRUE(tap("printerBannerClose"));
+    EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("printerBanner") == nullptr; }));
+    EXPECT_FALSE(home()->printerBanner());
+
+    // A customer-receipt printer saved while it shows takes it away; a shift printer does not.
+    open(kDesktopCanvas, true);
+    ASSERT_TRUE(ui->waitFor([&] { return home()->printerBanner(); }, 3000));
+    addStation(station(QStringLiteral("shift"), {BillType::shift_receipt}));
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_TRUE(home()->printerBanner());
+    addStation(station(QStringLiteral("counter"), {BillType::customer_receipt}));
+    EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("printerBanner") == nullptr; }));
+
+    // With the printer there, a fresh home shows no notice.
+    open(kDesktopCanvas, true);
+    ASSERT_TRUE(ui->waitForFrame());
+    QTest::qWait(800);
+    EXPECT_FALSE(home()->printerBanner());
+}
+
+TEST_F(HomeStartRoad, NoNoticeWithoutTheHomesArgumentsOrForACashier) {
+    ASSERT_TRUE(stack->signIn(kManagerPhone, kManagerPin));
+    open(kDesktopCanvas, false);
+    QTest::qWait(800);
+    EXPECT_FALSE(home()->printerBanner());
+    EXPECT_EQ(ui->findVisible("printerBanner"), nullptr);
+
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, true);
+    QTest::qWait(800);
+    EXPECT_FALSE(home()->printerBanner());
+}
+
+TEST_F(HomeStartRoad, TheStartLoadsTheFirstPagesAndGiftCardModeSellsACard) {
+    ASSERT_TRUE(stack->signIn());
+    for (const QString& lang : kLanguages) {
+        for (const Canvas& c : {kDesktopCanvas, Canvas{"narrow", false, {375, 900}}}) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            open(c, false);
+            HomeViewModel* vm = home();
+            ASSERT_TRUE(vm);
+            // The first pages arrive without the cashier asking.
+            ASSERT_TRUE(ui->waitFor([&] { return !vm->giftCards()->state().giftCards.empty(); }, 5000));
+            ASSERT_TRUE(ui->waitFor([&] { return !vm->customers()->state().mapCustomers.empty(); }, 5000));
+
+            vm->openEntry(QStringLiteral("giftCard"));
+            ASSERT_EQ(vm->mode(), QStringLiteral("gift_card"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCard_0") != nullptr; }));
+            EXPECT_EQ(ui->findVisible("productGrid"), nullptr);
+            EXPECT_EQ(ui->findVisible("quickSaleButton") != nullptr, true);  // kept as a blank space
+            ASSERT_TRUE(tap("homeGiftCardAdd_0"));
+            const auto gcCart = getIt().get<GCCartBloc>();
+            ASSERT_TRUE(ui->waitFor([&] { return gcCart->state().items.size() == 1; }));
+            const bool wide = c.size.width() > 760;
+            if (wide) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; }));
+            settleAnimations(*ui);
+            ui->screenshot("home_gift_cards_" + suffix(c, lang));
+            if (wide) {
+                // The line's sheet: its quantity changes the line.
+                ASSERT_TRUE(tap("homeGiftCardLine_0"));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardConfirm") != nullptr; }));
+                settleAnimations(*ui);
+                ui->screenshot("home_gift_card_sheet_" + suffix(c, lang));
+                ASSERT_TRUE(tap("homeGiftCardConfirm"));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardConfirm") == nullptr; }));
+            }
+            gcCart->add(ClearGCCartEvent{});
+            vm->openEntry(QStringLiteral("home"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; }));
+        }
+    }
+}
+
+TEST_F(HomeStartRoad, InGiftCardModeTheHeaderSearchesAndSortsTheGiftCards) {
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    ASSERT_TRUE(ui->waitFor([&] { return vm->giftCards()->state().giftCards.size() == 2; }, 5000));
+    vm->setFilter(QStringLiteral("latte"));  // the catalogue's filter stays the catalogue's
+    vm->openEntry(QStringLiteral("giftCard"));
+    EXPECT_TRUE(vm->sortAscending());
+    vm->toggleSort();
+    ASSERT_TRUE(ui->waitFor([&] { return vm->giftCards()->currSort() == Sort::desc; }));
+    EXPECT_FALSE(vm->sortAscending());
+    EXPECT_EQ(stack->products()->state().sort, Sort::asc);  // the catalogue's order is untouched
+    const QString first = vm->giftCards()->state().giftCards.front().name.value_or(QString());
+    ASSERT_TRUE(ui->click("giftCardHeaderSearch"));
+    ui->type(first.left(4));
+    ASSERT_TRUE(ui->waitFor([&] { return vm->giftCards()->state().filter == first.left(4); }));
+    EXPECT_EQ(stack->products()->state().filter, QStringLiteral("latte"));
+    // Back in cart mode the catalogue's search shows its own text.
+    vm->openEntry(QStringLiteral("home"));
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_TRUE(vm->sortAscending());
+}
+
+TEST_F(HomeStartRoad, EndShiftWithAShiftPrinterOffersTheReceiptsBeforeSigningOut) {
+    ASSERT_TRUE(stack->signIn());
+    addStation(station(QStringLiteral("shift"), {BillType::shift_receipt}));
+    for (const QString& lang : kLanguages) {
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+            S::load(lang);
+            open(c, false);
+            // The popup's picture only: it is closed again without ending anything.
+            QQuickItem* screen = ui->find("homeScreen");
+            QMetaObject::invokeMethod(screen, "openShiftReceipts", Q_ARG(QVariant, QVariant(QStringLiteral("preview"))));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("shiftPrint_total") != nullptr; }));
+            ASSERT_TRUE(tap("shiftPrint_product"));
+            settleAnimations(*ui);
+            ui->screenshot("shift_print_popup_" + suffix(c, lang));
+            // Closed without a shift being ended: nobody is signed out.
+            QObject* popup = screen->findChild<QObject*>(QStringLiteral("shiftPrintPopup"));
+            ASSERT_TRUE(popup);
+            QMetaObject::invokeMethod(popup, "close");
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("shiftPrint_total") == nullptr; }));
+            EXPECT_TRUE(stack->user->state().user.has_value());
+        }
+    }
+    S::load(QStringLiteral("en_US"));
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    if (!stack->user->state().currentShift) {
+        ASSERT_TRUE(await(stack->user->checkInNewShift(QStringLiteral("shop-hcm"), 500000)));
+        ASSERT_TRUE(ui->waitFor([&] { return stack->user->state().currentShift.has_value(); }, 5000));
+    }
+    vm->endShift();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("shiftPrint_total") != nullptr; }, 8000));
+    // The shift is closed, the cashier is still in while the receipts are chosen.
+    EXPECT_TRUE(stack->user->state().user.has_value());
+    EXPECT_TRUE(vm->busy());
+    ASSERT_TRUE(tap("groupCancel"));
+    ASSERT_TRUE(ui->waitFor([&] { return !stack->user->state().user.has_value(); }, 8000));
+    EXPECT_FALSE(await(stack->user->isLoggedIn()));
+}
+
+TEST_F(HomeStartRoad, APrinterProfileChangedOnTheBackOfficeIsOfferedAndTaken) {
+    ASSERT_TRUE(stack->signIn(kManagerPhone, kManagerPin));
+    const auto profiles = getIt().get<SyncPrinterProfileCubit>();
+    await(profiles->getPrinterProfiles());
+    ASSERT_FALSE(profiles->state().profiles.empty());
+    PrinterProfile taken = profiles->state().profiles.front();
+    ASSERT_FALSE(taken.printers.empty());
+    const PrinterProfile current = taken;
+    taken.name = QStringLiteral("Old bar");
+    await(profiles->syncApiProfile(taken));
+
+    open(kDesktopCanvas, false);
+    ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }, 8000));
+    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().printerProfileChangedDescription(QStringLiteral("Old bar")));
+    settleAnimations(*ui);
+    ui->screenshot("printer_profile_offer_desktop_en");
+    DialogCenter::instance().top()->confirm();
+    ASSERT_TRUE(ui->waitFor([&] { return profiles->state().selectedProfile && profiles->state().selectedProfile->name == current.name; }, 8000));
+    EXPECT_EQ(printers()->state().devices.size(), current.printers.size());
+    bool toast = false;
+    EXPECT_TRUE(ui->waitFor([&] {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == S::current().printerProfileSyncedSuccessfully()) toast = true;
+        return toast;
+    }));
+}
+
+TEST_F(HomeStartRoad, TheMenusCloseTileClosesIt) {
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    ASSERT_TRUE(tap("drawerButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() >= 1.0; }));
+    ASSERT_TRUE(ui->findVisible("drawerClose"));
+    ASSERT_TRUE(tap("drawerClose"));
+    EXPECT_TRUE(ui->waitFor([&] { return ui->find("homeScreen")->property("drawerPosition").toDouble() <= 0.0; }));
+}
+
+TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
+    ASSERT_TRUE(stack->signIn());
+    for (const bool v2 : {false, true}) {
+        SCOPED_TRACE(v2 ? "second generation" : "first generation");
+        AppConfig config;
+        config.featureConfig.home.version = v2 ? QStringLiteral("2") : QStringLiteral("1");
+        Config::setForTests(config);
+        open(kSmallCanvas, false);
+        HomeViewModel* vm = home();
+        ASSERT_TRUE(vm);
+        ASSERT_EQ(vm->isV2(), v2);
+        vm->refresh();
+        EXPECT_EQ(vm->refreshState(), QStringLiteral("refreshing"));
+        ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("done"); }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") != nullptr; }));
+        settleAnimations(*ui);
+        ui->screenshot(QStringLiteral("pull_refresh_%1_small_en").arg(v2 ? QStringLiteral("v2") : QStringLiteral("v1")));
+        EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
+        EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") == nullptr; }));
+    }
+}
+
+TEST_F(HomeStartRoad, TheBrandWithModifierTabsShowsThemAndTheHeadersSwitchBox) {
+    Project::overrideForTests(QStringLiteral("ombrix"));
+    ASSERT_TRUE(stack->signIn());
+    for (const QString& lang : kLanguages) {
+        SCOPED_TRACE(lang.toStdString());
+        S::load(lang);
+        open(kDesktopCanvas, false);
+        HomeViewModel* vm = home();
+        ASSERT_TRUE(ui->findVisible("headerSwitchAccount"));
+        settleAnimations(*ui);
+        ui->screenshot("ombrix_home_desktop_" + lang.left(2));
+        // A coffee with option groups and add-ons: both tabs, the modifiers first.
+        vm->setFilter(QStringLiteral("bạc xỉu"));
+        ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
+        vm->longPressProduct(0);
+        ASSERT_TRUE(ui->waitFor([&] { return sheet() && sheet()->hasProduct(); }, 8000));
+        ASSERT_TRUE(sheet()->showsModifierTabs());
+        QStringList keys;
+        for (const QVariant& t : sheet()->modifierTabs()) keys << t.toMap()["key"].toString();
+        EXPECT_EQ(keys.first(), QStringLiteral("modifier"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("modifierTab_modifier") != nullptr; }));
+        settleAnimations(*ui);
+        ui->screenshot("ombrix_product_sheet_desktop_" + lang.left(2));
+        if (keys.contains(QStringLiteral("addOns"))) {
+            ASSERT_TRUE(tap("modifierTab_addOns"));
+            settleAnimations(*ui);
+            ui->screenshot("ombrix_product_sheet_addons_desktop_" + lang.left(2));
+        }
+        ASSERT_TRUE(ui->click("productSheetClose"));
+        ASSERT_TRUE(ui->waitFor([&] { return sheet() == nullptr; }));
+        vm->setFilter(QString());
+    }
+}
+
+TEST_F(HomeStartRoad, AServiceStillRunningInTheCartRefusesTheSameProduct) {
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    vm->setFilter(QStringLiteral("flan"));
+    ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
+    // The same product as a stay that has not ended yet.
+    const auto line = stack->products()->quickProduct(QStringLiteral("p25"));
+    ASSERT_TRUE(line);
+    Product stay = *line;
+    stay.type = ProductType::billable;
+    stack->carts()->add(AddItemEvent{stay, false, {}});
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->activeCart().items.size() == 1; }));
+
+    // The flan opens its sheet (it has a choice to make); its add is refused there.
+    vm->tapProduct(0);
+    ASSERT_TRUE(ui->waitFor([&] { return sheet() && sheet()->canAdd(); }, 8000));
+    sheet()->add();
+    bool shown = false;
+    ASSERT_TRUE(ui->waitFor([&] {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == S::current().serviceIsProcessing()) shown = true;
+        return shown;
+    }));
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(stack->carts()->activeCart().items.size(), 1u);
+    EXPECT_EQ(stack->carts()->activeCart().items.front().quantity, 1);
+    EXPECT_NE(sheet(), nullptr);  // the sheet stays open with its choice
+}
+
+}  // namespace
