@@ -3,6 +3,7 @@
 #include "common/network/network_error.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/product_repository.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
@@ -13,17 +14,6 @@ using namespace pos;
 using Json = nlohmann::json;
 
 namespace {
-
-// Reads the token and device id from the data manager under test.
-class ManagerCredentials final : public net::RequestCredentials {
-public:
-    explicit ManagerCredentials(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 class BackOfficeTest : public ::testing::Test {
 protected:
@@ -44,7 +34,7 @@ protected:
         dm->saveDeviceInfo({QStringLiteral("Quầy 1"), QStringLiteral("dev-42")});
         net::ClientSetup s;
         s.url = demo->baseUrl();
-        s.credentials = std::make_shared<ManagerCredentials>(dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(dm.get());
         client = net::DioClient::make(s);
     }
     int requestsTo(const std::string& path) {

@@ -14,6 +14,7 @@
 #include "presentation/app/splash_controller.h"
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/user/user_cubit.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
@@ -28,16 +29,6 @@ namespace {
 
 const QString kService = QStringLiteral("pos-terminal-restart-test");
 
-class TokenCredentials final : public net::RequestCredentials {
-public:
-    explicit TokenCredentials(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
-
 // One run of the terminal: its own keyring backend, data manager, client and user holder over the
 // folder that outlives the process.
 struct TerminalRun {
@@ -51,7 +42,7 @@ struct TerminalRun {
         if (dm->getDeviceInfo().uuid.isEmpty()) dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-restart")});
         net::ClientSetup s;
         s.url = baseUrl;
-        s.credentials = std::make_shared<TokenCredentials>(dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(dm.get());
         s.handleUnauthorized = false;
         client = net::DioClient::make(s);
         user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), dm),

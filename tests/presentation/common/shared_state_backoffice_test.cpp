@@ -10,6 +10,7 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "shared_state_test_support.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
@@ -19,16 +20,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-class ManagerCredentials final : public net::RequestCredentials {
-public:
-    explicit ManagerCredentials(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 class SharedStateBackOfficeTest : public ::testing::Test {
 protected:
@@ -45,7 +36,7 @@ protected:
         net::ClientSetup s;
         s.url = demo->baseUrl();
         s.handleUnauthorized = false;
-        s.credentials = std::make_shared<ManagerCredentials>(data.dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
         client = net::DioClient::make(s);
         auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
         user = std::make_shared<UserCubit>(auth, std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));

@@ -18,6 +18,7 @@
 #include "presentation/features/onboarding/login_error_type.h"
 #include "presentation/features/onboarding/onboarding_view_model.h"
 #include "presentation/features/shift_start/start_shift_view_model.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/layout_switch.h"
 #include "support/demo_backoffice.h"
@@ -31,16 +32,6 @@ using namespace pos;
 using Json = nlohmann::json;
 
 namespace {
-
-class StoredCredentials final : public net::RequestCredentials {
-public:
-    explicit StoredCredentials(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 using test::LayoutSwitch;
 
@@ -56,7 +47,7 @@ struct SignInStack {
         dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-screens")});
         net::ClientSetup s;
         s.url = baseUrl;
-        s.credentials = std::make_shared<StoredCredentials>(dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(dm.get());
         s.handleUnauthorized = false;
         client = net::DioClient::make(s);
         auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), dm);

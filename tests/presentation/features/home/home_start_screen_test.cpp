@@ -78,7 +78,9 @@ protected:
         const QString qml = QStringLiteral("import QtQuick\nimport Pos.Features.Home\nHomeScreen { checkPrinters: %1 }")
                                 .arg(checkPrinters ? QStringLiteral("true") : QStringLiteral("false"));
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
-        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; })) << ui->errors().toStdString();
+        // The first generation opens on its grid, the second on its menus.
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") || ui->findVisible("drillLevel"); }))
+            << ui->errors().toStdString();
     }
     HomeViewModel* home() {
         for (QObject* o : ui->find("homeScreen")->children())
@@ -310,6 +312,12 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
         HomeViewModel* vm = home();
         ASSERT_TRUE(vm);
         ASSERT_EQ(vm->isV2(), v2);
+        if (v2) {
+            // The second generation opens on its menus; the product list, which is pulled, shows
+            // once a search or a category is chosen.
+            vm->setFilter(QStringLiteral("flan"));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
+        }
         vm->refresh();
         EXPECT_EQ(vm->refreshState(), QStringLiteral("refreshing"));
         ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("done"); }, 8000));
@@ -361,10 +369,12 @@ TEST_F(HomeStartRoad, AServiceStillRunningInTheCartRefusesTheSameProduct) {
     HomeViewModel* vm = home();
     vm->setFilter(QStringLiteral("flan"));
     ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
-    // The same product as a stay that has not ended yet.
-    const auto line = stack->products()->quickProduct(QStringLiteral("p25"));
-    ASSERT_TRUE(line);
-    Product stay = *line;
+    // The same product as a stay that has not ended yet (the flan has a choice, so it is no
+    // quick product: its catalogue record stands in for the line).
+    const auto& all = stack->products()->state().products;
+    const auto flan = std::find_if(all.begin(), all.end(), [](const Product& p) { return p.id == QStringLiteral("p25"); });
+    ASSERT_NE(flan, all.end());
+    Product stay = *flan;
     stay.type = ProductType::billable;
     stack->carts()->add(AddItemEvent{stay, false, {}});
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->activeCart().items.size() == 1; }));

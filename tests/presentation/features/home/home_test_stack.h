@@ -30,6 +30,7 @@
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 
@@ -69,16 +70,6 @@ inline bool settleAnimations(QuickFixture& ui, int timeoutMs = 4000) {
     return ui.waitForFrame() && still;
 }
 
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
-
 // The selling holders as start-up composes them, over the demo back office, with a cashier of
 // the Quận 1 shop signed in.
 struct SellingStack {
@@ -88,7 +79,7 @@ struct SellingStack {
         net::ClientSetup s;
         s.url = baseUrl;
         s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
         client = net::DioClient::make(s);
         auto corvask = std::shared_ptr<CorvaskApi>();
         auto& l = getIt();

@@ -58,6 +58,7 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/shell_services.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
@@ -72,16 +73,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 // Every PIN is the manager "mgr-7".
 class ManagerPin final : public PinVerifier {
@@ -105,7 +96,7 @@ struct EditStack {
         net::ClientSetup s;
         s.url = baseUrl;
         s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
         client = net::DioClient::make(s);
         auto corvask = std::shared_ptr<CorvaskApi>();
         auto& l = getIt();

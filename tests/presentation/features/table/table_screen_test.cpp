@@ -31,6 +31,7 @@
 #include "shell/routes/route_args.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
+#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
@@ -46,16 +47,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 class IdleNotificationInteractor final : public NotificationInteractor {
 public:
@@ -73,7 +64,7 @@ protected:
         net::ClientSetup s;
         s.url = demo->baseUrl();
         s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
         client = net::DioClient::make(s);
         auto& l = getIt();
         l.reset();
