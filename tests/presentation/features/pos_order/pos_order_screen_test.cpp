@@ -53,6 +53,7 @@
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
+#include "support/stored_token.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -62,16 +63,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 class Bearer final : public net::Interceptor {
 public:

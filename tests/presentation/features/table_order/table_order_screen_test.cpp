@@ -49,6 +49,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/stored_token.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QQmlContext>
@@ -61,16 +62,6 @@ using namespace pos::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-class StoredToken final : public net::RequestCredentials {
-public:
-    explicit StoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 class TableOrderScreens : public DemoBackofficeTest {
 protected:
