@@ -66,6 +66,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QColor>
 #include <QQmlContext>
@@ -240,7 +241,7 @@ Rectangle {
 }
 )";
 
-class CartScreens : public DemoBackofficeTest {
+class CartScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -253,9 +254,7 @@ protected:
         ASSERT_TRUE(stack->signIn());
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         VerificationCenter::instance().dismissAll();
         VerificationCenter::instance().setVerifier(nullptr);
         stack.reset();
@@ -273,15 +272,7 @@ protected:
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreen") != nullptr; })) << ui->errors().toStdString();
     }
     void prepare(const Canvas& c) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
     }
     CartViewModel* vm() {
         QQuickItem* view = ui->findVisible("cartPanel");
@@ -386,9 +377,6 @@ protected:
     }
 
     std::unique_ptr<CartStack> stack;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
     QString lang_ = QStringLiteral("en");
 };
 

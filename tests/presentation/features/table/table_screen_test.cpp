@@ -37,6 +37,7 @@
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QQmlContext>
@@ -53,7 +54,7 @@ public:
     QCoro::Task<BaseResponse<CountOnlineOrder>> getCountOnlineOrder() override { co_return BaseResponse<CountOnlineOrder>{}; }
 };
 
-class TableScreens : public DemoBackofficeTest {
+class TableScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -89,22 +90,12 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         getIt().reset();
         S::load(QStringLiteral("en_US"));
     }
     void open(const Canvas& c) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Table/TableScreen.qml"), c.size)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return tileOf("T1") != nullptr; }, 6000)) << ui->errors().toStdString();
     }
@@ -145,9 +136,6 @@ protected:
     std::shared_ptr<UserCubit> user;
     std::shared_ptr<NotificationCubit> notifications;
     std::shared_ptr<TableCubit> tables;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 }  // namespace

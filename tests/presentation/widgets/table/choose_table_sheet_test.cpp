@@ -19,6 +19,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -47,7 +48,7 @@ Item {
 }
 )";
 
-class ChooseTableSheet : public DemoBackofficeTest {
+class ChooseTableSheet : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -65,22 +66,12 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         getIt().reset();
         S::load(QStringLiteral("en_US"));
     }
     void open(const Canvas& c) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kHost), c.size)) << ui->errors().toStdString();
         QMetaObject::invokeMethod(qvariant_cast<QObject*>(host()->property("sheet")), "show");
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("table_T1") != nullptr; }, 4000)) << ui->errors().toStdString();
@@ -108,9 +99,6 @@ protected:
 
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<TableCubit> tables;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 }  // namespace
