@@ -284,13 +284,13 @@ Item {
                     font.bold: true
                     color: "#22313F"
                 }
-                Image {
+                MaterialIcon {
                     objectName: "kdsSummaryEmpty"
                     visible: vm.summary.length === 0
                     anchors.centerIn: parent
-                    width: 100; height: 100
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 75
+                    color: "#C5CAD0"
                 }
                 ListView {
                     id: summaryList
@@ -347,13 +347,13 @@ Item {
                 x: vm.summaryShown && vm.summaryLeft ? 32 + summary.width + 16 : 24
                 width: main.width - x - (vm.summaryShown && !vm.summaryLeft ? 32 + summary.width + 16 : 24)
 
-                Image {
+                MaterialIcon {
                     objectName: "kdsOrdersEmpty"
                     visible: vm.viewIndex === 0 && vm.ordersEmpty
                     anchors.centerIn: parent
-                    width: 160; height: 160
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 120
+                    color: "#C5CAD0"
                 }
                 ListView {
                     id: orderRow
@@ -374,13 +374,13 @@ Item {
                     }
                 }
 
-                Image {
+                MaterialIcon {
                     objectName: "kdsHeldEmpty"
                     visible: vm.viewIndex === 1 && vm.holdOrderIds.length === 0
                     anchors.centerIn: parent
-                    width: 160; height: 160
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 120
+                    color: "#C5CAD0"
                 }
                 // Built in every view: a held card whose time comes reloads the lists.
                 ListView {
@@ -404,13 +404,13 @@ Item {
                     }
                 }
 
-                Image {
+                MaterialIcon {
                     objectName: "kdsHistoryEmpty"
                     visible: vm.viewIndex === 2 && vm.historyEmpty
                     anchors.centerIn: parent
-                    width: 160; height: 160
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 120
+                    color: "#C5CAD0"
                 }
                 ListView {
                     id: historyRow
