@@ -444,8 +444,8 @@ Item {
         width: Math.max(400, page.width * 0.36)
         height: page.height
         interactive: !page.small
-        onOpened: vm.setActionDrawerOpen(true)
-        onClosed: vm.setActionDrawerOpen(false)
+        onAboutToShow: vm.setActionDrawerOpen(true)
+        onAboutToHide: vm.setActionDrawerOpen(false)
         background: Rectangle { color: "white"; radius: 16 }
 
         Item {
