@@ -554,7 +554,9 @@ Item {
         id: holdSheet
         objectName: "kdsHoldBottomSheet"
         title: S.kdsPutOrderOnHoldTitle
-        height: Math.min(holdSheet.screenHeight, implicitHeight)
+        // From the content's own height: the sheet's implicit height follows its body, which
+        // follows the sheet's height on large screens.
+        height: Math.min(holdSheet.screenHeight, (holdSheet.hasTitleRow ? 80 : 0) + holdSheet.contentItemLoader.implicitHeight + 16)
         content: Component {
             KdsHoldSheetContent {
                 onConfirmed: function (sheet) {
@@ -570,7 +572,9 @@ Item {
         objectName: "kdsRecallBottomSheet"
         property string orderId
         width: Math.max(900, recallSheet.screenWidth * 0.7)
-        height: Math.min(recallSheet.screenHeight, implicitHeight)
+        // From the content's own height: the sheet's implicit height follows its body, which
+        // follows the sheet's height on large screens.
+        height: Math.min(recallSheet.screenHeight, (recallSheet.hasTitleRow ? 80 : 0) + recallSheet.contentItemLoader.implicitHeight + 16)
         function showOrder(orderId) {
             recallSheet.orderId = orderId
             recallSheet.show()

@@ -131,6 +131,7 @@ TEST_F(KdsHistoryAndSettings, CompletedOrdersAreListedRecalledInPartThenWholeAnd
     ASSERT_TRUE(tap("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_TRUE(vm()->historyOrderIds().contains("kds-o2"));
+    clock->set(clock->now().addMSecs(kTapApartMs));  // a while after the refused clear
     ASSERT_TRUE(ui->click("kdsClearAll"));
     ASSERT_TRUE(ui->click("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->historyOrderIds().isEmpty(); }, 8000));

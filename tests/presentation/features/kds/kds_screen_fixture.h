@@ -195,11 +195,15 @@ protected:
         auto* v = cardView(id);
         return v ? v->style() : QString();
     }
+    // The kit's buttons share a tap throttle on the app clock, which stands still here unless
+    // moved: a cashier's taps lie apart, so the clock moves past the throttle before each one.
     bool tap(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
         QTest::qWait(50);
+        clock->set(clock->now().addMSecs(kTapApartMs));
         return ui->click(name);
     }
+    static constexpr int kTapApartMs = 320;
     int requests(const char* method, const std::string& path) {
         int n = 0;
         for (const auto& r : demo->requests())
