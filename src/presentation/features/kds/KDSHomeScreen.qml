@@ -284,13 +284,13 @@ Item {
                     font.bold: true
                     color: "#22313F"
                 }
-                Image {
+                MaterialIcon {
                     objectName: "kdsSummaryEmpty"
                     visible: vm.summary.length === 0
                     anchors.centerIn: parent
-                    width: 100; height: 100
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 75
+                    color: "#C5CAD0"
                 }
                 ListView {
                     id: summaryList
@@ -347,13 +347,13 @@ Item {
                 x: vm.summaryShown && vm.summaryLeft ? 32 + summary.width + 16 : 24
                 width: main.width - x - (vm.summaryShown && !vm.summaryLeft ? 32 + summary.width + 16 : 24)
 
-                Image {
+                MaterialIcon {
                     objectName: "kdsOrdersEmpty"
                     visible: vm.viewIndex === 0 && vm.ordersEmpty
                     anchors.centerIn: parent
-                    width: 160; height: 160
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 120
+                    color: "#C5CAD0"
                 }
                 ListView {
                     id: orderRow
@@ -374,13 +374,13 @@ Item {
                     }
                 }
 
-                Image {
+                MaterialIcon {
                     objectName: "kdsHeldEmpty"
                     visible: vm.viewIndex === 1 && vm.holdOrderIds.length === 0
                     anchors.centerIn: parent
-                    width: 160; height: 160
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 120
+                    color: "#C5CAD0"
                 }
                 // Built in every view: a held card whose time comes reloads the lists.
                 ListView {
@@ -404,13 +404,13 @@ Item {
                     }
                 }
 
-                Image {
+                MaterialIcon {
                     objectName: "kdsHistoryEmpty"
                     visible: vm.viewIndex === 2 && vm.historyEmpty
                     anchors.centerIn: parent
-                    width: 160; height: 160
-                    source: "qrc:/assets/images/normal_empty.png"
-                    fillMode: Image.PreserveAspectFit
+                    name: "inbox"
+                    size: 120
+                    color: "#C5CAD0"
                 }
                 ListView {
                     id: historyRow
@@ -444,8 +444,8 @@ Item {
         width: Math.max(400, page.width * 0.36)
         height: page.height
         interactive: !page.small
-        onOpened: vm.setActionDrawerOpen(true)
-        onClosed: vm.setActionDrawerOpen(false)
+        onAboutToShow: vm.setActionDrawerOpen(true)
+        onAboutToHide: vm.setActionDrawerOpen(false)
         background: Rectangle { color: "white"; radius: 16 }
 
         Item {
@@ -554,7 +554,9 @@ Item {
         id: holdSheet
         objectName: "kdsHoldBottomSheet"
         title: S.kdsPutOrderOnHoldTitle
-        height: Math.min(holdSheet.screenHeight, implicitHeight)
+        // From the content's own height: the sheet's implicit height follows its body, which
+        // follows the sheet's height on large screens.
+        height: Math.min(holdSheet.screenHeight, (holdSheet.hasTitleRow ? 80 : 0) + holdSheet.contentItemLoader.implicitHeight + 16)
         content: Component {
             KdsHoldSheetContent {
                 onConfirmed: function (sheet) {
@@ -570,7 +572,9 @@ Item {
         objectName: "kdsRecallBottomSheet"
         property string orderId
         width: Math.max(900, recallSheet.screenWidth * 0.7)
-        height: Math.min(recallSheet.screenHeight, implicitHeight)
+        // From the content's own height: the sheet's implicit height follows its body, which
+        // follows the sheet's height on large screens.
+        height: Math.min(recallSheet.screenHeight, (recallSheet.hasTitleRow ? 80 : 0) + recallSheet.contentItemLoader.implicitHeight + 16)
         function showOrder(orderId) {
             recallSheet.orderId = orderId
             recallSheet.show()

@@ -384,7 +384,9 @@ Item {
         id: transitionSheet
         objectName: "kdsTransitionBottomSheet"
         title: S.kdsSettingTransitionTimesLabel
-        height: Math.min(transitionSheet.screenHeight, implicitHeight)
+        // From the content's own height: the sheet's implicit height follows its body, which
+        // follows the sheet's height on large screens.
+        height: Math.min(transitionSheet.screenHeight, (transitionSheet.hasTitleRow ? 80 : 0) + transitionSheet.contentItemLoader.implicitHeight + 16)
         property bool isToGo: false
         function openPair(toGo) {
             transitionSheet.isToGo = toGo

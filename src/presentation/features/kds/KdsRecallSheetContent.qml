@@ -20,7 +20,10 @@ Item {
         id: sheetModel
         onCloseRequested: root.closeRequested()
     }
-    Component.onCompleted: if (root.display) root.display.attachRecall(sheetModel, root.orderId)
+    // The sheet's content may be made before the order is named: it takes the order when it is.
+    function attach() { if (root.display && root.orderId.length > 0) root.display.attachRecall(sheetModel, root.orderId) }
+    Component.onCompleted: root.attach()
+    onOrderIdChanged: root.attach()
 
     Column {
         id: column

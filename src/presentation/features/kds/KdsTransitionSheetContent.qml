@@ -20,7 +20,10 @@ Item {
         id: sheetModel
         onCloseRequested: root.closeRequested()
     }
-    Component.onCompleted: if (root.settings) root.settings.attachTransition(sheetModel, root.isToGo)
+    // The content may be made before the pair is named: it takes the pair again when it is.
+    function attach() { if (root.settings) root.settings.attachTransition(sheetModel, root.isToGo) }
+    Component.onCompleted: root.attach()
+    onIsToGoChanged: root.attach()
 
     component WheelLabel: Text {
         required property int index

@@ -112,9 +112,12 @@ void KdsHomeViewModel::onOrders(const KdsOrderState& s) {
         summary_.push_back(QVariantMap{{QStringLiteral("qty"), QStringLiteral("x%1").arg(i.qty.value_or(0))},
                                        {QStringLiteral("name"), i.productName.value_or(QString())}});
     if (listsChanged) {
-        orderIds_ = idsOf(s.orders);
-        holdOrderIds_ = idsOf(s.holdOrders);
+        QStringList ids = idsOf(s.orders), held = idsOf(s.holdOrders);
+        const bool idsMoved = ids != orderIds_ || held != holdOrderIds_;
+        orderIds_ = std::move(ids);
+        holdOrderIds_ = std::move(held);
         Q_EMIT ordersChanged();
+        if (idsMoved) Q_EMIT idsChanged();
     }
     Q_EMIT changed();
 }
@@ -123,8 +126,11 @@ void KdsHomeViewModel::onHistory(const KdsHistoryCompletedState& s) {
     historyLoading_ = s.status == KdsHistoryCompletedStatus::loading;
     if (s.orders != historyOrders_) {
         historyOrders_ = s.orders;
-        historyOrderIds_ = idsOf(s.orders);
+        QStringList ids = idsOf(s.orders);
+        const bool idsMoved = ids != historyOrderIds_;
+        historyOrderIds_ = std::move(ids);
         Q_EMIT ordersChanged();
+        if (idsMoved) Q_EMIT idsChanged();
     }
     Q_EMIT changed();
 }
@@ -319,7 +325,10 @@ void KdsHomeViewModel::setActionDrawerOpen(bool open) { drawerOpen_ = open; }
 KdsActionCallback KdsHomeViewModel::closingDrawer() {
     return boundCallback(this, [this](std::optional<QString> error) {
         if (error) showError(S::current().networkFailed());
-        toggleActionDrawer();
+        // Closed whatever state the drawer's animation reported: a quick tap may answer before
+        // the drawer finished opening.
+        Q_EMIT closeActionDrawerRequested();
+        if (orders_ && !orders_->isClosed()) orders_->add(KdsOrderClearSelectedOrder{});
     });
 }
 

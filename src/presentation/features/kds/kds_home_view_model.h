@@ -54,10 +54,12 @@ class KdsHomeViewModel : public QObject {
     Q_PROPERTY(QVariantList summary READ summary NOTIFY changed)
     Q_PROPERTY(QString hiddenText READ hiddenText NOTIFY changed)
     Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed)
-    Q_PROPERTY(QStringList orderIds READ orderIds NOTIFY ordersChanged)
-    Q_PROPERTY(QStringList holdOrderIds READ holdOrderIds NOTIFY ordersChanged)
+    // The rows' models: told apart from the orders' content, so a served line redraws its card
+    // instead of rebuilding every card of the row.
+    Q_PROPERTY(QStringList orderIds READ orderIds NOTIFY idsChanged)
+    Q_PROPERTY(QStringList holdOrderIds READ holdOrderIds NOTIFY idsChanged)
     Q_PROPERTY(bool ordersEmpty READ ordersEmpty NOTIFY ordersChanged)
-    Q_PROPERTY(QStringList historyOrderIds READ historyOrderIds NOTIFY ordersChanged)
+    Q_PROPERTY(QStringList historyOrderIds READ historyOrderIds NOTIFY idsChanged)
     Q_PROPERTY(bool historyEmpty READ historyEmpty NOTIFY ordersChanged)
     // The drawer's order: {id, canForward, canHold, priorityLabel}; empty without a selection.
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
@@ -147,6 +149,7 @@ Q_SIGNALS:
     void changed();
     void clockChanged();
     void ordersChanged();
+    void idsChanged();
     void configChanged();
     void openActionDrawerRequested();
     void closeActionDrawerRequested();

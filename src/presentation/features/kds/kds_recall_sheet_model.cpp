@@ -15,6 +15,7 @@ void KdsRecallSheetModel::open(const KdsOrder& order, std::shared_ptr<KdsHistory
     items_ = order.orderItems.value_or(std::vector<KdsOrderItem>{});
     history_ = history;
     toasts_ = toasts;
+    done_ = false;
     totalQty_ = 0;
     for (const KdsOrderItem& i : items_) totalQty_ += i.qty;
     reset();
@@ -96,6 +97,7 @@ void KdsRecallSheetModel::finish(std::optional<QString> error) {
     busy_ = false;
     Q_EMIT changed();
     if (!error) {
+        done_ = true;
         Q_EMIT closeRequested();
         return;
     }
@@ -113,7 +115,7 @@ std::function<void(std::optional<QString>)> KdsRecallSheetModel::answer() {
 
 void KdsRecallSheetModel::recall() {
     auto history = history_.lock();
-    if (busy_ || !canRecall() || !history || history->isClosed()) return;
+    if (busy_ || done_ || !canRecall() || !history || history->isClosed()) return;
     busy_ = true;
     LoadingOverlay::instance().show();
     Q_EMIT changed();
@@ -122,7 +124,7 @@ void KdsRecallSheetModel::recall() {
 
 void KdsRecallSheetModel::clearHistory() {
     auto history = history_.lock();
-    if (busy_ || !history || history->isClosed()) return;
+    if (busy_ || done_ || !history || history->isClosed()) return;
     busy_ = true;
     LoadingOverlay::instance().show();
     Q_EMIT changed();

@@ -64,6 +64,9 @@ private:
     qint64 totalQty_ = 0;
     bool allSelected_ = true;
     bool busy_ = false;
+    // The request went through and the sheet was asked to close: a tap that still reaches it
+    // (a double tap answered in between) sends nothing until the sheet opens again.
+    bool done_ = false;
 };
 
 }  // namespace pos

@@ -57,7 +57,7 @@ Rectangle {
             objectName: "timeStart"
             width: (parent.width - arrow.width) / 2
             height: parent.height
-            text: editor.line.startText
+            text: editor.line.startText ?? ""
             onTapped: editor.openField(false)
         }
         MaterialIcon { id: arrow; anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 18; color: Theme.hint }
@@ -65,7 +65,7 @@ Rectangle {
             objectName: "timeEnd"
             width: (parent.width - arrow.width) / 2
             height: parent.height
-            text: editor.line.endText
+            text: editor.line.endText ?? ""
             onTapped: editor.openField(true)
         }
     }

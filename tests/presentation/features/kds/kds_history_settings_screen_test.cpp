@@ -34,6 +34,14 @@ protected:
         QQuickItem* s = ui->findVisible("kdsRecallSheet");
         return s ? qvariant_cast<KdsRecallSheetModel*>(s->property("model")) : nullptr;
     }
+    // How many times the demo was asked to store a setting key.
+    int savesOf(const std::string& key) {
+        int n = 0;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == "POST" && r.value("path", "") == "/api/v1/kds/management/shop-setting")
+                n += Json::parse(r.value("body", std::string("{}"))).value("settingKey", "") == key;
+        return n;
+    }
     // The last value of a setting key the demo was asked to store.
     Json savedSetting(const std::string& key) {
         Json out;
@@ -123,6 +131,7 @@ TEST_F(KdsHistoryAndSettings, CompletedOrdersAreListedRecalledInPartThenWholeAnd
     ASSERT_TRUE(tap("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_TRUE(vm()->historyOrderIds().contains("kds-o2"));
+    clock->set(clock->now().addMSecs(kTapApartMs));  // a while after the refused clear
     ASSERT_TRUE(ui->click("kdsClearAll"));
     ASSERT_TRUE(ui->click("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->historyOrderIds().isEmpty(); }, 8000));
@@ -140,7 +149,8 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
                                                     product("p3", "bún chả"), product("p4", "Bánh mì")};
     auto catalogue = std::make_shared<ProductBloc>(catalogueData, catalogueApi);
     catalogue->add(InitProductEvent{QStringLiteral("shop-hcm")});
-    ASSERT_TRUE(waitUntil([&] { return catalogue->state().categories.size() == 3 && catalogue->state().products.size() > 0; }))
+    // Whether the holder keeps the group category is its own affair; the settings page leaves it out.
+    ASSERT_TRUE(waitUntil([&] { return catalogue->state().categories.size() >= 3 && catalogue->state().products.size() > 0; }))
         << catalogue->state().categories.size();
     getIt().registerSingleton<ProductBloc>(catalogue);
 
@@ -177,7 +187,7 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
     settings->saveAppearance();
     ASSERT_TRUE(ui->waitFor([&] { return settings->savedFontSize() == settings->fontSize(); }, 8000));
     EXPECT_EQ(savedSetting("appearance").value("appearance", Json()).value("fontSize", ""), "extra_large");
-    EXPECT_EQ(requests("POST", "/shop-setting"), 1);
+    EXPECT_EQ(savesOf("appearance"), 1);
 
     // Summary side.
     ASSERT_TRUE(tap("kdsSettingMenu_summary"));

@@ -83,6 +83,7 @@ protected:
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(demo && demo->running());
         demo->reset();
+        standAtTheDemoKitchensTime();
         S::load(QStringLiteral("en_US"));
         AppConfig config;
         EnvModel env = EnvModel::compiled();
@@ -161,6 +162,26 @@ protected:
         ASSERT_TRUE(ui->waitFor([&] { return card("kds-o1") && vm()->holdOrderIds().size() == 1; }, 8000)) << ui->errors().toStdString();
         ASSERT_TRUE(waitUntil([&] { return vm()->live(); }, 10000)) << "the display listens on its shop's topic";
     }
+    // The demo makes its kitchen on first use, its orders aged from that real moment: the fake
+    // clock is set to the making of the freshest order, so ages on screen are exact to the second.
+    void standAtTheDemoKitchensTime() {
+        auto seed = std::make_shared<net::HttpClient>(
+            net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+        seed->addInterceptor(std::make_shared<BearerToken>(demo->token()));
+        net::HttpRequest r;
+        r.method = "GET";
+        r.path = "/api/v1/kds/management/orders";
+        const net::HttpResponse reply = await(seed->send(r));
+        ASSERT_TRUE(reply.body && (*reply.body)["data"].is_array()) << reply.rawBody.toStdString();
+        for (const auto& o : (*reply.body)["data"])
+            if (o.value("id", "") == "kds-o1") {
+                const auto made = DateTime::parse(QString::fromStdString(o.value("createdAt", "")));
+                ASSERT_TRUE(made);
+                clock->set(*made);
+                return;
+            }
+        FAIL() << "the demo kitchen has no kds-o1";
+    }
     KdsHomeViewModel* vm() {
         QQuickItem* page = ui->find(QStringLiteral("kdsHomeScreen"));
         return page ? qvariant_cast<KdsHomeViewModel*>(page->property("model")) : nullptr;
@@ -174,11 +195,15 @@ protected:
         auto* v = cardView(id);
         return v ? v->style() : QString();
     }
+    // The kit's buttons share a tap throttle on the app clock, which stands still here unless
+    // moved: a cashier's taps lie apart, so the clock moves past the throttle before each one.
     bool tap(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
         QTest::qWait(50);
+        clock->set(clock->now().addMSecs(kTapApartMs));
         return ui->click(name);
     }
+    static constexpr int kTapApartMs = 320;
     int requests(const char* method, const std::string& path) {
         int n = 0;
         for (const auto& r : demo->requests())

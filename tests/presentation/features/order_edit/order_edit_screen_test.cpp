@@ -251,6 +251,13 @@ nlohmann::json shopFees() {
                                    {"isAutoApplyForTakeAway", true}}});
 }
 
+// The root page stack, for the tests that move between routes.
+const char* const kStackHost = R"(
+import QtQuick
+import Pos.App
+Item { PageStack { anchors.fill: parent } }
+)";
+
 class OrderEditScreens : public DemoBackofficeTest {
 protected:
     void SetUp() override {
@@ -273,7 +280,8 @@ protected:
         stack.reset();
         S::load(QStringLiteral("en_US"));
     }
-    void open(const Canvas& c) {
+    // `routed`: the window shows the root page stack (the routes pushed) instead of one view.
+    void open(const Canvas& c, bool routed = false) {
         ui.reset();
         root.reset();
         layout = std::make_unique<LayoutSwitch>(c.small);
@@ -285,6 +293,10 @@ protected:
         ui->setContextObject("AppHandler", layout.get());
         VerificationCenter::instance().setVerifier(pins);
         VerificationCenter::instance().setUsesLoadingOverlay(false);
+        if (routed) {
+            ASSERT_TRUE(ui->loadString(QString::fromLatin1(kStackHost), c.size)) << ui->errors().toStdString();
+            return;
+        }
         if (c.small) {
             ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/OrderEdit/OrderEditScreen.qml"), c.size))
                 << ui->errors().toStdString();
@@ -870,7 +882,8 @@ TEST_F(OrderEditScreens, TheTableChooserSetsTheTableOfTheEdit) {
     ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
     EXPECT_EQ(sheetModel<ChooseTableViewModel>("editTableSheet")->selectedId(), QStringLiteral("t-1"));
     ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
-    ASSERT_TRUE(tapIn("editTableSheet", QStringLiteral("tile_T2")) || tap(QStringLiteral("tile_T2")));
+    // The chooser draws the hall on its floor map, whose cells are named by table.
+    ASSERT_TRUE(tap(QStringLiteral("table_T2")));
     ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("editTableSheet") == nullptr; }));
     EXPECT_EQ(stack->order()->metadata().tableName, QStringLiteral("T2"));
     EXPECT_EQ(view->tableText(), QStringLiteral("T2"));
@@ -880,7 +893,7 @@ TEST_F(OrderEditScreens, TheTableChooserSetsTheTableOfTheEdit) {
 TEST_F(OrderEditScreens, ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
-    open(kSmallCanvas);
+    open(kSmallCanvas, true);
     Navigator* nav = root->navigator();
     nav->push(QStringLiteral("/home"));
     ASSERT_TRUE(stack->load(id));
@@ -933,7 +946,7 @@ TEST_F(OrderEditScreens, ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
 TEST_F(OrderEditScreens, TheDesktopHomeHoldsTheEditFromThePaymentUntilItIsSaved) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
-    open(kDesktopCanvas);
+    open(kDesktopCanvas, true);
     Navigator* nav = root->navigator();
     nav->push(QStringLiteral("/home"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartPanel") != nullptr; }, 8000)) << ui->errors().toStdString();
