@@ -77,8 +77,10 @@ Item {
         boundsBehavior: Flickable.DragOverBounds
         readonly property real pulledDown: Math.max(0, list.originY - list.contentY)
         readonly property real pulledUp: Math.max(0, list.contentY + list.height - list.originY - list.contentHeight)
+        onDragStarted: root.refresher.beginPull()
+        onContentYChanged: if (list.dragging) root.refresher.trackPull(list.pulledDown)
         onDragEnded: {
-            if (list.pulledDown > root.pullDistance) root.vm.pullDown()
+            if (root.refresher.pulledFar(root.pullDistance)) root.vm.pullDown()
             else if (list.pulledUp > root.pullDistance && list.contentHeight > 0) root.vm.pullUp()
         }
         onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) root.vm.pullUp()

@@ -150,6 +150,34 @@ TEST(PullRefreshControllerTest, NoMoreDataHoldsUntilReset) {
     EXPECT_TRUE(c.beginLoad()) << "a failed page may be asked again";
 }
 
+// The distance pulled past the edge, from the positions past it seen during one drag.
+TEST(PullRefreshControllerTest, APullCountsTheFingersWayAndNotTheListsJumpsBack) {
+    struct Case {
+        const char* what;
+        std::vector<qreal> pastEdge;
+        qreal pulled;
+    };
+    const std::vector<Case> cases = {
+        {"a steady pull", {0, 20, 40, 60, 80}, 80},
+        {"the list jumps back to the edge twice", {0, 20, 33, 47, 0, 0, 35, 48, 0}, 95},
+        {"the finger eases back", {0, 20, 40, 30, 20}, 20},
+        {"back into the list", {0, 10, 20, 10, 0, 0}, 0},
+        {"within the list", {0, 0, 0}, 0},
+    };
+    for (const Case& k : cases) {
+        PullRefreshController c;
+        c.beginPull();
+        for (qreal p : k.pastEdge) c.trackPull(p);
+        EXPECT_DOUBLE_EQ(c.pulled(), k.pulled) << k.what;
+        EXPECT_EQ(c.pulledFar(72), k.pulled >= 72) << k.what;
+    }
+    PullRefreshController c;
+    c.beginPull();
+    c.trackPull(90);
+    c.beginPull();
+    EXPECT_FALSE(c.pulledFar(1)) << "each drag starts from nothing";
+}
+
 // The model's rows as (id) in list order.
 std::vector<QString> rowIds(const PosOrderListModel& m) {
     std::vector<QString> out;

@@ -396,7 +396,8 @@ TEST_F(PosOrderScreens, EachTabTypeSearchAndDateReloadsFromPageOne) {
                 } else if (key == "completed") {
                     EXPECT_EQ(s, OrderStatusEnum::completed);
                 } else if (key == "failed") {
-                    EXPECT_TRUE(s == OrderStatusEnum::canceled || s == OrderStatusEnum::reject);
+                    // The Canceled tab: canceled and rejected orders, and those that failed.
+                    EXPECT_TRUE(s == OrderStatusEnum::canceled || s == OrderStatusEnum::reject || s == OrderStatusEnum::failed);
                 }
             }
         }
@@ -654,10 +655,16 @@ TEST_F(PosOrderScreens, TenThousandOrdersMakeOnlyTheDelegatesInViewAndCache) {
         ASSERT_TRUE(ui->waitFor([&] { return vm()->orders()->count() == 10000 && list() != nullptr; }, 20000));
         ASSERT_TRUE(ui->settle());
         QQuickItem* l = list();
+        // The list's delegates hang in its item tree (their QObject parent is not the list).
         const auto made = [&] {
             QSet<QQuickItem*> cards;
-            for (QQuickItem* i : l->findChildren<QQuickItem*>())
+            std::vector<QQuickItem*> todo{l};
+            while (!todo.empty()) {
+                QQuickItem* i = todo.back();
+                todo.pop_back();
                 if (i->objectName().startsWith(QStringLiteral("orderCard_"))) cards.insert(i);
+                for (QQuickItem* child : i->childItems()) todo.push_back(child);
+            }
             return cards.size();
         };
         const qreal cache = l->property("cacheBuffer").toReal();
@@ -707,7 +714,12 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundItem"); }, 8000));
         EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the manager skips the PIN";
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refundFlow") != nullptr; }));
-        ASSERT_EQ(refund->items().size(), 2);
+        // One row a unit: two Bánh mì and one Trà đào.
+        ASSERT_EQ(refund->items().size(), 3);
+        QString peachTea;
+        for (const QVariant& i : refund->items())
+            if (i.toMap().value("name").toString().contains(QString::fromUtf8("Trà đào"))) peachTea = i.toMap().value("uuid").toString();
+        ASSERT_FALSE(peachTea.isEmpty());
         EXPECT_FALSE(refund->canGoOn());
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
             S::load(QString::fromLatin1(lang));
@@ -716,7 +728,7 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         S::load(QStringLiteral("en_US"));
 
         // Trà đào (4500): 2000 from the cash, the rest from the card.
-        refund->toggleItem(refund->items()[1].toMap().value("uuid").toString());
+        refund->toggleItem(peachTea);
         ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
         refund->goOn();
         ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
@@ -789,11 +801,12 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
         const char* panel;
         QStringList keys;
     };
-    // hist-1 waiting, hist-2 processing (its simple lines cannot be cancelled), hist-3 completed,
+    // hist-1 waiting, hist-2 processing (its simple lines cannot be cancelled), hist-3 completed
+    // (paid in cash once: in this brand its payment may be recalled),
     // hist-7 refunded, hist-9 canceled.
     const std::vector<Case> cases = {{"hist-1", "waiting", {"print", "reject", "confirm"}},
                                      {"hist-2", "serving", {"print", "pay", "split", "edit"}},
-                                     {"hist-3", "completed", {"print", "refund"}},
+                                     {"hist-3", "completed", {"print", "recall", "refund"}},
                                      {"hist-7", "refunded", {"print"}},
                                      {"hist-9", "reason", {}}};
     for (const Canvas& c : kCanvases) {

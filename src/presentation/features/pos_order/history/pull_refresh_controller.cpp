@@ -1,5 +1,7 @@
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 
+#include <algorithm>
+
 namespace pos {
 
 PullRefreshController::PullRefreshController(QObject* parent) : QObject(parent) {}
@@ -27,6 +29,24 @@ void PullRefreshController::refreshFailed() { set(QStringLiteral("failed"), foot
 void PullRefreshController::loadComplete() { set(header_, QStringLiteral("canLoading")); }
 void PullRefreshController::loadNoData() { set(header_, QStringLiteral("noMore")); }
 void PullRefreshController::loadFailed() { set(header_, QStringLiteral("failed")); }
+
+namespace {
+// A step back this long in one move is the list putting its content on the edge, not a finger.
+constexpr qreal kRelayoutJump = 24;
+}  // namespace
+
+void PullRefreshController::beginPull() {
+    pull_ = 0;
+    lastPastEdge_ = 0;
+}
+
+void PullRefreshController::trackPull(qreal pastEdge) {
+    pastEdge = std::max<qreal>(0, pastEdge);
+    const qreal step = pastEdge - lastPastEdge_;
+    lastPastEdge_ = pastEdge;
+    if (step > 0) pull_ += step;
+    else if (-step < kRelayoutJump) pull_ = std::max<qreal>(0, pull_ + step);
+}
 
 void PullRefreshController::resetNoData() {
     if (footer_ == QLatin1String("noMore")) set(header_, QStringLiteral("idle"));

@@ -37,6 +37,14 @@ public:
     // Clears the no-more-data mark (a reload starts paging again).
     void resetNoData();
 
+    // How far a finger has pulled past an edge during one drag. The list re-lays out its
+    // delegates of differing heights while being dragged and then puts its content back on the
+    // edge at once; such a jump is not the finger going back and keeps what was pulled.
+    Q_INVOKABLE void beginPull();
+    Q_INVOKABLE void trackPull(qreal pastEdge);
+    Q_INVOKABLE bool pulledFar(qreal distance) const { return pull_ >= distance; }
+    qreal pulled() const { return pull_; }
+
 Q_SIGNALS:
     void changed();
 
@@ -44,6 +52,8 @@ private:
     void set(const QString& header, const QString& footer);
     QString header_ = QStringLiteral("idle");
     QString footer_ = QStringLiteral("idle");
+    qreal pull_ = 0;
+    qreal lastPastEdge_ = 0;
 };
 
 }  // namespace pos
