@@ -5,7 +5,6 @@
 #include "common/log/logger.h"
 #include "printer_link/native_channel.h"
 
-#include <QCoroAbstractSocket>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -89,7 +88,9 @@ QCoro::Task<bool> TCPPrinterConnector::connect(PrinterDeviceConnector params) {
             socket_.reset();
             co_return false;
         }
-        co_await qCoro(*socket).waitForConnected(kSlice);
+        // A plain pause, then the state is looked at again. The socket's own timed wait posts its
+        // signal to a waiter that a timeout firing first has already destroyed (a crash).
+        co_await delay(kSlice);
         if (!socket_) co_return false;
     }
     failed_ = false;
@@ -110,7 +111,8 @@ QCoro::Task<bool> TCPPrinterConnector::send(QByteArray bytes, std::optional<USBP
             failed_ = true;
             co_return false;
         }
-        co_await qCoro(*socket).waitForBytesWritten(kSlice);
+        co_await delay(kSlice);  // not the socket's timed wait: see connect()
+        if (socket_.get() != socket) co_return false;  // closed meanwhile
     }
     co_return !failed_ && socket->state() == QAbstractSocket::ConnectedState;
 }

@@ -97,6 +97,24 @@ inline constexpr const char* kSpanishOwnTexts[] = {
     "chooseTable", "chooseTicket", "coupon", "editPrice", "enterStartTime", "enterEndTime",
     "extraFee", "subTotal", "taxAmount", "totalAmount", "clearOrder", "placeOrder", "placeToTable",
     "dineIn", "toGo", "seat", "size", "returnStock", "selectDate",
+    // The table-order, merge-order and split-order screens.
+    "add", "addNew", "addSplitOrder", "averageSpend", "averageSpendValue", "back", "cancel",
+    "cancelOrder", "cancelOrderFail", "cancelOrderSuccess", "clearTable", "confirm", "confirmMerge",
+    "confirmMergeOrderTitle", "confirmMove", "desMergeOrder", "desSplitOrder",
+    "descriptionConfirmMerge", "descriptionConfirmMergeTable", "descriptionConfirmMove",
+    "discountOnBill", "edit", "errorLengthOrdersMergeInvalid", "errorNewTableNotFound",
+    "errorOrderDuplicate", "errorOrderInvalid", "errorOrderIsServing", "errorOrderItemNotFound",
+    "errorOrdersNotFound", "errorTableDuplicate", "errorUnfinishedOrder", "fromTo", "guests",
+    "lastOrdered", "less", "loadFail", "mergeOrder", "mergeOrderNo", "mergeOrderSuccess",
+    "mergeOrderTitle", "mergeTable", "mergeTableSuccess", "more", "moveOrder", "moveOrderSuccess",
+    "networkFailed", "noEquipmentSetting", "notification", "numberOrder", "orderActions", "orderApply",
+    "orderEmpty", "orderHasBeenPaid", "orderIsEmpty", "orderNo", "orderNotApply", "orderNotFound",
+    "orderNumber", "paidOf", "payOf", "payment", "phone", "pickupTime", "placeTime", "print",
+    "printAll", "printAllConfirm", "printProvisionalBill", "printerConnecting", "qtyInvalid", "rePrint",
+    "reason", "reasonHint", "reasonRequired", "reprintConfirm", "saveChange", "seatTime", "select",
+    "solved", "splitOrder", "splitOrderConfirmDescription", "splitOrderNumber", "splitOrderSuccess",
+    "tableActions", "tableSolved", "tax", "titleConfirmMove", "totalSplitOrdersCount", "userNotManager",
+    "viewMore",
 };
 
 // The printer-profile sync prompt, which Spanish shows in English.

@@ -95,8 +95,8 @@ Json shownTables(demo::DemoServer& server, const QString& shopId, bool withOrder
 
 // Open orders for one table, to merge, move, cancel and split: a dine-in order whose lines were
 // partly served, partly refunded and one voided; a paid one; and a gift-card sale. Ids
-// "<table>-dine", "<table>-paid" and "<table>-gift"; numbers follow the store's own. The dine-in
-// bill counts `printed` earlier prints.
+// "<table>-dine", "<table>-paid" and "<table>-gift" (with "-2", "-3", … when seeded again);
+// numbers follow the store's own. The dine-in bill counts `printed` earlier prints.
 Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint64 printed) {
     const std::string tableId = table.value("id", "");
     const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -117,7 +117,9 @@ Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint
     const Seed seeds[] = {{"-dine", 50, false, false}, {"-paid", 40, true, false}, {"-gift", 30, false, true}};
     Json ids = Json::array();
     for (const auto& seed : seeds) {
-        const std::string id = tableId + seed.suffix;
+        // Seeding a table again adds three more orders beside the first ones: "<table>-dine-2", …
+        std::string id = tableId + seed.suffix;
+        for (int n = 2; s["orders"].contains(id); ++n) id = tableId + seed.suffix + "-" + std::to_string(n);
         Json order{{"id", id}, {"shopId", shopId}, {"status", "processing"}, {"toGo", false}, {"tableId", tableId},
                    {"tableName", table.value("name", Json())}, {"pax", 2}, {"incrementId", s.value("next", 1)},
                    {"createdAt", demo::ss(now.addSecs(-60 * seed.minutesAgo).toString(Qt::ISODateWithMs))},

@@ -9,7 +9,7 @@ Item {
     id: root
     required property var modelData
     property bool inline: false  // small devices: label left, value at the right end, one line
-    implicitHeight: root.inline ? 28 : column.implicitHeight
+    implicitHeight: root.inline ? 28 : (root.hasClock ? Math.max(column.implicitHeight, clock.y + clock.height) : column.implicitHeight)
     implicitWidth: 240
     objectName: "info_" + root.modelData.key
     readonly property bool hasClock: root.modelData.clock !== undefined && root.modelData.clock !== null && String(root.modelData.clock).length > 0

@@ -8,13 +8,13 @@ import Pos.Widgets
 // orders as cards (side by side on tablets, stacked on small devices), each with its remaining
 // lines and a Select button that asks for the confirmation.
 Rectangle {
-    id: layer
+    id: mergeScreen
     objectName: "mergeOrderScreen"
     required property TableOrderScreenViewModel vm
     readonly property bool small: AppHandler.isSmallDevice
-    readonly property real cardWidth: Math.max(layer.width * 0.2875, 280)
+    readonly property real cardWidth: Math.max(mergeScreen.width * 0.2875, 280)
     signal back()
-    color: layer.small ? "white" : Theme.background
+    color: mergeScreen.small ? "white" : Theme.background
     MouseArea { anchors.fill: parent }  // nothing below takes taps while it is up
 
     Component {
@@ -23,38 +23,38 @@ Rectangle {
             spacing: 32
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                Text { objectName: "mergeTitle"; text: layer.vm.mergeTitle; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.DemiBold }
+                Text { objectName: "mergeTitle"; text: mergeScreen.vm.mergeTitle; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.DemiBold }
                 Text { text: S.desMergeOrder; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
             }
-            Text { anchors.verticalCenter: parent.verticalCenter; text: S.countTotal(layer.vm.candidates.length); color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: S.countTotal(mergeScreen.vm.candidates.length); color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold }
         }
     }
     Component {
         id: phoneCount
-        Text { text: S.countTotal(layer.vm.candidates.length); color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+        Text { text: S.countTotal(mergeScreen.vm.candidates.length); color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
     }
 
     TabletAppBar {
         id: tabletBar
-        visible: !layer.small
+        visible: !mergeScreen.small
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: S.back
-        onBack: layer.back()
+        onBack: mergeScreen.back()
         trailing: tabletHeader
     }
     MainAppBar {
         id: phoneBar
-        visible: layer.small
+        visible: mergeScreen.small
         anchors { left: parent.left; right: parent.right; top: parent.top }
         title: S.mergeOrder
-        onBack: layer.back()
+        onBack: mergeScreen.back()
         trailing: phoneCount
     }
 
     Image {
         objectName: "noCandidate"
         anchors.centerIn: parent
-        visible: layer.vm.candidates.length === 0
+        visible: mergeScreen.vm.candidates.length === 0
         width: 160; height: 160
         fillMode: Image.PreserveAspectFit
         source: "qrc:/assets/images/normal_empty.png"
@@ -63,31 +63,31 @@ Rectangle {
 
     ListView {
         id: cards
-        anchors { left: parent.left; right: parent.right; top: layer.small ? phoneBar.bottom : tabletBar.bottom; bottom: parent.bottom
-                  leftMargin: layer.small ? 16 : 32; rightMargin: layer.small ? 16 : 32; topMargin: layer.small ? 12 : 20 }
-        orientation: layer.small ? ListView.Vertical : ListView.Horizontal
+        anchors { left: parent.left; right: parent.right; top: mergeScreen.small ? phoneBar.bottom : tabletBar.bottom; bottom: parent.bottom
+                  leftMargin: mergeScreen.small ? 16 : 32; rightMargin: mergeScreen.small ? 16 : 32; topMargin: mergeScreen.small ? 12 : 20 }
+        orientation: mergeScreen.small ? ListView.Vertical : ListView.Horizontal
         spacing: 16
         clip: true
-        model: layer.vm.candidates
+        model: mergeScreen.vm.candidates
         delegate: Rectangle {
             id: card
             required property var modelData
             property bool expanded: false
-            readonly property var shownLines: layer.small && !card.expanded ? card.modelData.lines.slice(0, 2) : card.modelData.lines
+            readonly property var shownLines: mergeScreen.small && !card.expanded ? card.modelData.lines.slice(0, 2) : card.modelData.lines
             objectName: "candidate_" + card.modelData.id
-            width: layer.small ? cards.width : layer.cardWidth
-            height: layer.small ? cardColumn.implicitHeight + 24 : cards.height
-            radius: layer.small ? 16 : 24
-            color: layer.small ? "#F4F5F5" : "white"
-            Behavior on height { enabled: layer.small; NumberAnimation { duration: 200 } }
+            width: mergeScreen.small ? cards.width : mergeScreen.cardWidth
+            height: mergeScreen.small ? cardColumn.implicitHeight + 24 : cards.height
+            radius: mergeScreen.small ? 16 : 24
+            color: mergeScreen.small ? "#F4F5F5" : "white"
+            Behavior on height { enabled: mergeScreen.small; NumberAnimation { duration: 200 } }
             Column {
                 id: cardColumn
-                x: layer.small ? 12 : 20; y: layer.small ? 12 : 8
+                x: mergeScreen.small ? 12 : 20; y: mergeScreen.small ? 12 : 8
                 width: card.width - 2 * x
                 spacing: 12
                 Item {
                     width: parent.width
-                    height: layer.small ? 40 : 64
+                    height: mergeScreen.small ? 40 : 64
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - select.width - 8
@@ -102,14 +102,14 @@ Rectangle {
                         id: select
                         objectName: "selectCandidate_" + card.modelData.id
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        width: layer.small ? 68 : implicitWidth
-                        height: layer.small ? 32 : AppConstants.kIconButtonSize
+                        width: mergeScreen.small ? 68 : implicitWidth
+                        height: mergeScreen.small ? 32 : AppConstants.kIconButtonSize
                         radius: 8
-                        padding: layer.small ? 4 : 16
-                        fontSize: layer.small ? Theme.bodyMedium : Theme.titleMedium
+                        padding: mergeScreen.small ? 4 : 16
+                        fontSize: mergeScreen.small ? Theme.bodyMedium : Theme.titleMedium
                         text: S.select
                         throttleTag: "selectCandidate"
-                        onPressed: layer.vm.selectCandidate(card.modelData.id)
+                        onPressed: mergeScreen.vm.selectCandidate(card.modelData.id)
                     }
                 }
                 Text {
@@ -128,9 +128,9 @@ Rectangle {
                         id: line
                         required property var modelData
                         width: cardColumn.width
-                        height: layer.small ? 60 : 80
+                        height: mergeScreen.small ? 60 : 80
                         radius: 12
-                        color: layer.small ? "white" : "#F4F5F5"
+                        color: mergeScreen.small ? "white" : "#F4F5F5"
                         Column {
                             anchors { left: parent.left; leftMargin: 12; right: qty.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
                             Text { width: parent.width; text: line.modelData.name; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
@@ -140,14 +140,14 @@ Rectangle {
                             id: qty
                             anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                             width: 48; height: 48; radius: 8
-                            color: layer.small ? "transparent" : "white"
+                            color: mergeScreen.small ? "transparent" : "white"
                             Text { anchors.centerIn: parent; text: line.modelData.qtyText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
                         }
                     }
                 }
                 Text {
                     objectName: "showMore"
-                    visible: layer.small && card.modelData.lines.length > 2
+                    visible: mergeScreen.small && card.modelData.lines.length > 2
                     text: card.expanded ? S.less : S.more
                     color: "#FB7331"
                     font.family: Theme.fontFamily

@@ -4,6 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/table_order/split_order_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
@@ -22,9 +23,13 @@ constexpr const char* kScreen = "Split order";
 const QString kRoute = QStringLiteral("/splitOrder");
 }  // namespace
 
-SplitOrderScreenViewModel::SplitOrderScreenViewModel(QObject* parent) : QObject(parent) {}
+SplitOrderScreenViewModel::SplitOrderScreenViewModel(QObject* parent) : QObject(parent) {
+    // The card titles and the count are texts made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
 
 SplitOrderScreenViewModel::~SplitOrderScreenViewModel() {
+    messages::removeLanguageListener(this);
     sub_.cancel();
     if (cubit_) cubit_->close();
 }

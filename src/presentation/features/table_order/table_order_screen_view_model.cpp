@@ -5,6 +5,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_item_ext.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
@@ -43,9 +44,13 @@ TableOrderScreenViewModel::TableOrderScreenViewModel(QObject* parent)
       tables_(fromRegistry<TableCubit>(kScreen)),
       cart_(fromRegistry<CartBloc>(kScreen)),
       orderEditor_(fromRegistry<OrderBloc>(kScreen)),
-      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)) {}
+      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)) {
+    // The rows, lines and titles are texts made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
 
 TableOrderScreenViewModel::~TableOrderScreenViewModel() {
+    messages::removeLanguageListener(this);
     sub_.cancel();
     if (cubit_) cubit_->close();
 }

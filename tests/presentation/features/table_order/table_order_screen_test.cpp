@@ -40,6 +40,7 @@
 #include "presentation/features/table_order/table_order_module.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
@@ -101,6 +102,7 @@ protected:
         layout.reset();
         DialogCenter::instance().dismissAll();
         VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         queue.disposeAll();
         waitUntil([&] { return queue.queueIds().empty(); }, 15000);
         getIt().reset();
@@ -116,9 +118,12 @@ protected:
             body["data"]["user"]["rights"] = {"kiosk_create_order", "kiosk_void_order", "kiosk_cancel_order"};
             demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
         }
-        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
-                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
+        auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        getIt().registerSingleton<AuthRepository>(auth);
+        user = std::make_shared<UserCubit>(auth, std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
         getIt().registerSingleton<UserCubit>(user);
+        // The manager check asks the back office about the PIN for this signed-in user.
+        VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(auth, user));
         std::optional<QString> error = QStringLiteral("not called");
         await(user->login(QStringLiteral("demo"), manager ? QStringLiteral("0900000001") : QStringLiteral("0900000002"),
                           manager ? QStringLiteral("1234") : QStringLiteral("5678"), [&](std::optional<QString> e) { error = e; }));
@@ -136,6 +141,9 @@ protected:
         const QByteArray body = QByteArray(R"({"tableId": ")") + tableId + R"(", "printed": )" + QByteArray::number(printed) + "}";
         const auto [status, reply] = demo->call("POST", "/__control/tables/orders", body);
         ASSERT_EQ(status, 200) << reply.toStdString();
+        // The table screen hands over the table as last loaded: occupied now that it has orders.
+        await(tables->getTableGroups(QStringLiteral("shop-hcm")));
+        ASSERT_TRUE(waitUntil([&] { return tableOf(tableId).status == TableStatusEnum::occupied; }, 4000));
     }
     TableInfo tableOf(const char* id) {
         for (const auto& [group, list] : tables->state().tableGroupMap.entries())
@@ -159,6 +167,8 @@ protected:
         // The page's route argument, as the route table hands it over.
         probe.insert(QStringLiteral("table"), args.table);
         ui->setContextObject("RouteProbe", &probe);
+        // The table screen, where a tapped table opens its orders.
+        root->navigator()->push(QStringLiteral("/table"));
         result = root->navigator()->push(QStringLiteral("/tableOrder"), args);
         ASSERT_TRUE(result);
         ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nTableOrderScreen { table: RouteProbe.table }"), c.size))
@@ -177,7 +187,10 @@ protected:
         const auto& list = vm()->cubit()->state().orders;
         for (const Order& o : list)
             if (o.id == orderId && o.incrementId) {
-                if (!tap(QStringLiteral("orderNo_%1").arg(*o.incrementId))) return false;
+                // The number buttons on tablets, the order tabs on small devices.
+                const QString button = layout && layout->isSmallDevice() ? QStringLiteral("mtab_") + orderId
+                                                                          : QStringLiteral("orderNo_%1").arg(*o.incrementId);
+                if (!tap(button)) return false;
                 return ui->waitFor([&] { return selected() && selected()->id == orderId && !vm()->orderLoading(); });
             }
         return false;
@@ -259,6 +272,7 @@ protected:
         args.order = QVariant::fromValue(*loaded.data);
         probe.insert(QStringLiteral("order"), args.order);
         ui->setContextObject("RouteProbe", &probe);
+        root->navigator()->push(QStringLiteral("/table"));
         result = root->navigator()->push(QStringLiteral("/splitOrder"), args);
         ASSERT_TRUE(result);
         ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nSplitOrderScreen { order: RouteProbe.order }"), c.size))
