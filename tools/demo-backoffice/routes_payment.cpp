@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <algorithm>
 
+// The gift-card amounts of the fixture in the shop's currency (routes_giftcard.cpp).
+demo::Json giftCardsForShop(demo::DemoServer& server, demo::Json value, const QString& shopId);
+
 namespace {
 
 using demo::Json;
@@ -131,17 +134,19 @@ void decideLater(demo::DemoServer& server, const QString& shopId, const std::str
 }
 
 // The gift-card codes of the request: each must exist, be enabled and hold what it gives.
-std::optional<Reply> takeGiftCards(demo::DemoServer& server, const Request& req, const Json& groups, double& total) {
+std::optional<Reply> takeGiftCards(demo::DemoServer& server, const Request& req, const QString& shopId, const Json& groups,
+                                   double& total) {
     total = 0;
     if (!groups.is_array()) return std::nullopt;
     const Json& f = server.fixture(QStringLiteral("orders"));
+    const Json codes = giftCardsForShop(server, f.is_object() ? f.value("giftCardCodes", Json::array()) : Json::array(), shopId);
     Json& used = server.state()["giftCardUsed"];
     if (!used.is_object()) used = Json::object();
     for (const auto& g : groups) {
         const std::string id = text(g, "giftCardCodeId");
         const double amount = o::num(g, "balance");
         Json code;
-        for (const auto& c : f.is_object() ? f.value("giftCardCodes", Json::array()) : Json::array())
+        for (const auto& c : codes)
             if (c.value("id", "") == id) code = c;
         if (!code.is_object() || code.value("isDisable", false) || amount <= 0 ||
             amount > o::num(code, "remainingBalance") - used.value(id, 0.0) + kCent)
@@ -174,7 +179,7 @@ Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Ses
     if (method == "cash" && rest <= kCent && body.contains("proceeds") && !body["proceeds"].is_null())
         return demo::error(400, QStringLiteral("proceeds_not_expected"), QStringLiteral("The gift cards cover the order"), req.path);
     double taken = 0;
-    if (auto refused = takeGiftCards(server, req, body.value("giftCardGroups", Json()), taken)) return *refused;
+    if (auto refused = takeGiftCards(server, req, who.shopId, body.value("giftCardGroups", Json()), taken)) return *refused;
 
     const bool online = isOnline(method, body);
     const char* status = online ? "draft" : "succeeded";

@@ -57,9 +57,9 @@ TEST_F(CustomerApiTest, GiftCardsAndCodes) {
     const auto page = run(repo.getGiftCards(QString("300"), std::nullopt, 1));
     EXPECT_EQ(last()["target"], "/api/v1/kiosk/gift-card?pageSize=20&pageIndex=1&filter=300");
     ASSERT_EQ(page.data->data->size(), 1u);
-    EXPECT_EQ(page.data->data->front().price, 30000);
+    EXPECT_EQ(page.data->data->front().price, 30000000) << "300.000đ in cents at the dong shop";
     const auto code = run(repo.getGiftCardCode("GIFT-0001"));
-    EXPECT_EQ(code.data->remainingBalance, 7500);
+    EXPECT_EQ(code.data->remainingBalance, 7500000);
     ASSERT_TRUE(code.data->giftCard);
     EXPECT_EQ(code.data->giftCard->id, "gc-100");
     EXPECT_EQ(test::errorCodeOf(repo.getGiftCardCode("GIFT-9999")), "gift_card_code_not_found");

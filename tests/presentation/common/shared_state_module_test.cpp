@@ -284,6 +284,7 @@ TEST_F(SharedStateDeviceLoadsTest, ShopLoadReadsThePrintersAndTerminalsAndSignOu
     POSPrinterDevice kitchen;
     kitchen.id = QStringLiteral("prn-kitchen");
     kitchen.name = QStringLiteral("Kitchen");
+    await(data.dm->init());  // the printers are kept in its boxes
     data.dm->savePrinters({kitchen});
     PaymentTerminalDevice reader;
     reader.name = QStringLiteral("Counter reader");

@@ -216,7 +216,7 @@ void PaymentBloc::registerCustomerHandlers() {
         if (state().customer) emit(state().copyWith({.selectCustomer = state().customer}));
         co_return;
     });
-    on<UpdateCustomerEvent>([this](UpdateCustomerEvent e, E emit) -> QCoro::Task<> {
+    on<PaymentUpdateCustomerEvent>([this](PaymentUpdateCustomerEvent e, E emit) -> QCoro::Task<> {
         if (state().selectCustomer != e.customer) emit(state().copyWith({.selectCustomer = e.customer}));
         co_return;
     });

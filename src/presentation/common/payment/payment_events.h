@@ -45,7 +45,9 @@ struct PaymentHandleDiscountEvent {};
 struct ResetPaymentStatusEvent {};
 struct RemoveCustomerEvent {};
 struct SelectCustomerEvent {};
-struct UpdateCustomerEvent {
+// Named apart from the customer list's update event: two event types of one name would be one
+// type to the linker, and the payment's customer would be read as the other's request.
+struct PaymentUpdateCustomerEvent {
     Customer customer;
 };
 struct GetCustomerEvent {

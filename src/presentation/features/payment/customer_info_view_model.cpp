@@ -186,7 +186,7 @@ Customer PaymentCustomerInfoViewModel::base() const {
 
 void PaymentCustomerInfoViewModel::send(const Customer& customer) {
     sent_ = customer;
-    payment_->add(UpdateCustomerEvent{customer});
+    payment_->add(PaymentUpdateCustomerEvent{customer});
 }
 
 bool PaymentCustomerInfoViewModel::confirm() {

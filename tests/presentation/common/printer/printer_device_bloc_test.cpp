@@ -76,8 +76,9 @@ protected:
     std::shared_ptr<PrinterDeviceBloc> bloc;
 };
 
-// Access to a USB printer is asked by opening it through the USB bridge; every other station,
-// and a USB one without its vendor and product ids, is answered false without asking.
+// Access to a USB printer is asked by opening it through the USB bridge (an opened printer is
+// put into its initial state at once, as every opened printer is); every other station, and a
+// USB one without its vendor and product ids, is answered false without asking.
 TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithTheirIds) {
     POSPrinterDevice usb = station(QStringLiteral("bar"), {BillType::customer_receipt}, std::nullopt);
     usb.type = ConnectionType::usb;
@@ -93,13 +94,15 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
         POSPrinterDevice device;
         QVariant bridgeAnswer;  // invalid: no bridge installed
         bool granted;
-        int asked;
+        QStringList calls;  // what the bridge is asked, in order
     };
-    const std::vector<Case> cases{{"usb, granted", usb, 1, true, 1},
-                                  {"usb, refused", usb, 0, false, 1},
-                                  {"usb without a bridge", usb, QVariant(), false, 0},
-                                  {"usb without a product id", noIds, 1, false, 0},
-                                  {"network", network, 1, false, 0}};
+    const QStringList opened{QStringLiteral("connectPrinter"), QStringLiteral("printBytes")};
+    const QStringList refused{QStringLiteral("connectPrinter")};
+    const std::vector<Case> cases{{"usb, granted", usb, 1, true, opened},
+                                  {"usb, refused", usb, 0, false, refused},
+                                  {"usb without a bridge", usb, QVariant(), false, {}},
+                                  {"usb without a product id", noIds, 1, false, {}},
+                                  {"network", network, 1, false, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<test::ScopedNativeChannel> bridge;
@@ -109,8 +112,10 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
         }
         EXPECT_EQ(test::await(PrinterDeviceBloc::requestPermission(c.device)), c.granted);
         if (bridge) {
-            EXPECT_EQ(int((*bridge)->calls().size()), c.asked);
-            if (c.asked) EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}}));
+            EXPECT_EQ((*bridge)->methods(), c.calls);
+            if (!c.calls.isEmpty()) EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}}));
+            for (const auto& call : (*bridge)->calls()) EXPECT_EQ(call.arguments.value("name"), QVariant("POS-80"));
+            if (c.calls.size() == 2) EXPECT_EQ((*bridge)->calls()[1].arguments.value("bytes").toByteArray(), hex("1b 40"));
         }
     }
 

@@ -31,6 +31,7 @@ TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrint
             FakeNetworkPrinter counter;
             counter.refuse();
             TempDataManager data;
+            await(data.dm->init());  // the printers are kept in its boxes
             POSPrinterDevice station = POSPrinterDevice::create();
             station.id = QStringLiteral("counter");
             station.name = QStringLiteral("Counter");
