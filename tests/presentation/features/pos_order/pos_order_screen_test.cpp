@@ -584,8 +584,9 @@ TEST_F(PosOrderScreens, AnOrderGoesToAnotherEmployeeOnShift) {
         const int row = vm()->orders()->rowOf(QStringLiteral("hist-2"));
         ASSERT_GE(row, 0);
         EXPECT_TRUE(vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::CanChangeOwnerRole).toBool());
-        QQuickItem* card = ui->findVisible("orderCard_hist-2");
-        ASSERT_NE(card, nullptr);
+        // The card is drawn a frame after the page is in.
+        QQuickItem* card = nullptr;
+        ASSERT_TRUE(ui->waitFor([&] { return (card = ui->findVisible("orderCard_hist-2")) != nullptr; }));
         QQuickItem* chip = card->findChild<QQuickItem*>(QStringLiteral("serverChipArea"));
         ASSERT_NE(chip, nullptr);
         ui->clickAt(chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)));
@@ -612,7 +613,10 @@ TEST_F(PosOrderScreens, AnOrderGoesToAnotherEmployeeOnShift) {
         EXPECT_NE(sheet("changeOwnerSheet"), nullptr);
         EXPECT_FALSE(LoadingOverlay::instance().isVisible());
 
-        // The transfer: the sheet closes, the success toast shows and the list reloads.
+        // The transfer: the sheet closes, the success toast shows and the list reloads. The
+        // button drops a tap that follows the last within its throttle, so the cashier's second
+        // try comes after it.
+        QTest::qWait(350);
         const size_t asked = pageRequests().size();
         ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
         ASSERT_TRUE(ui->waitFor([&] { return sheet("changeOwnerSheet") == nullptr; }, 8000));
