@@ -98,11 +98,12 @@ Rectangle {
                             Text { text: card.modelData.totalText; color: "#FB7331"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
                         }
                     }
+                    TextMetrics { id: selectText; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.DemiBold; text: S.select }
                     ButtonContainer {
                         id: select
                         objectName: "selectCandidate_" + card.modelData.id
                         anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        width: mergeScreen.small ? 68 : implicitWidth
+                        width: mergeScreen.small ? 68 : selectText.advanceWidth + 40
                         height: mergeScreen.small ? 32 : AppConstants.kIconButtonSize
                         radius: 8
                         padding: mergeScreen.small ? 4 : 16

@@ -14,14 +14,17 @@ BaseBottomSheet {
     content: Component {
         Column {
             id: body
-            x: 16
-            width: sheet.width - 32
+            // The sheet sets the content's width to its own: the margins are paddings.
+            readonly property real inner: body.width - 32
+            width: sheet.width
+            leftPadding: 16
+            rightPadding: 16
             spacing: 16
             topPadding: 12
             bottomPadding: 8
             Text { text: S.orderActions; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
             Flickable {
-                width: body.width
+                width: body.inner
                 height: 48
                 contentWidth: actionRow.implicitWidth
                 flickableDirection: Flickable.HorizontalFlick
@@ -37,7 +40,7 @@ BaseBottomSheet {
             Text { text: S.tableActions; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
             OrderActionButton { objectName: "mergeTable"; height: 48; width: implicitWidth + 16; icon: "table_restaurant"; text: S.mergeTable; onTapped: sheet.vm.chooseTable("merge") }
             Column {
-                width: body.width
+                width: body.inner
                 spacing: 6
                 Repeater {
                     model: [
@@ -49,7 +52,7 @@ BaseBottomSheet {
                     Item {
                         id: summaryRow
                         required property var modelData
-                        width: body.width
+                        width: body.inner
                         height: 22
                         Text { text: summaryRow.modelData.label; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                         Text { anchors.right: parent.right; text: summaryRow.modelData.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
@@ -59,7 +62,7 @@ BaseBottomSheet {
             Rectangle {
                 objectName: "payOrder"
                 readonly property bool disabled: !sheet.vm.canPay
-                width: body.width
+                width: body.inner
                 height: AppConstants.kMobileButtonHight + 8
                 radius: 16
                 color: disabled ? "#E9EAEC" : "#FB7331"
@@ -72,11 +75,11 @@ BaseBottomSheet {
                 MouseArea { anchors.fill: parent; enabled: !parent.disabled; onClicked: sheet.vm.pay() }
             }
             Row {
-                width: body.width
+                width: body.inner
                 spacing: 8
                 ButtonContainer {
                     objectName: "printBill"
-                    width: (body.width - 8) / 2
+                    width: (body.inner - 8) / 2
                     text: sheet.vm.printed > 0 ? S.rePrint + " (" + sheet.vm.printed + ")" : S.print
                     disabled: !sheet.vm.canPrint
                     backgroundColor: "#F4F5F5"
@@ -86,7 +89,7 @@ BaseBottomSheet {
                 }
                 ButtonContainer {
                     objectName: "cancelOrder"
-                    width: (body.width - 8) / 2
+                    width: (body.inner - 8) / 2
                     text: S.cancelOrder
                     disabled: !sheet.vm.canCancel
                     backgroundColor: "#FDEFE9"
