@@ -43,6 +43,7 @@
 #include "home_test_stack.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,7 +57,7 @@ using namespace pos::test;
 namespace {
 
 
-class HomeScreenRoad : public DemoBackofficeTest {
+class HomeScreenRoad : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -66,22 +67,12 @@ protected:
         ASSERT_TRUE(stack->signIn());
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         stack.reset();
         S::load(QStringLiteral("en_US"));
     }
     void open(const Canvas& c) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), c.size)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; })) << ui->errors().toStdString();
     }
@@ -123,9 +114,6 @@ protected:
     }
 
     std::unique_ptr<SellingStack> stack;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {

@@ -23,6 +23,7 @@
 #include "home_test_stack.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -47,7 +48,7 @@ POSPrinterDevice station(const QString& id, std::vector<BillType> bills) {
     return d;
 }
 
-class HomeStartRoad : public DemoBackofficeTest {
+class HomeStartRoad : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -58,23 +59,13 @@ protected:
     void TearDown() override {
         Project::resetOverride();
         Config::resetForTests();
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         stack.reset();
         S::load(QStringLiteral("en_US"));
     }
     // The home as "/home" opens it: with the home's arguments the printers are checked.
     void open(const Canvas& c, bool checkPrinters) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         const QString qml = QStringLiteral("import QtQuick\nimport Pos.Features.Home\nHomeScreen { checkPrinters: %1 }")
                                 .arg(checkPrinters ? QStringLiteral("true") : QStringLiteral("false"));
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
@@ -107,9 +98,6 @@ protected:
     }
 
     std::unique_ptr<SellingStack> stack;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 TEST_F(HomeStartRoad, AManagerWithoutACustomerPrinterSeesTheNoticeUntilOneIsSaved) {

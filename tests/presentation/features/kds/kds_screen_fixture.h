@@ -41,6 +41,7 @@
 #include "support/mosquitto_broker.h"
 #include "support/printer_transcript.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -64,7 +65,7 @@ inline QStringList printedTexts(const QByteArray& bytes) {
     return out;
 }
 
-class KdsScreens : public ::testing::Test {
+class KdsScreens : public ::testing::Test, protected ScreenHost {
 protected:
     static void SetUpTestSuite() {
         if (!MosquittoBroker::available()) return;
@@ -136,9 +137,7 @@ protected:
         config_ = l.get<KdsConfigCubit>();
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         DialogCenter::instance().dismissAll();
         queue.disposeAll();
         waitUntil([&] { return queue.queueIds().empty(); }, 15000);
@@ -148,15 +147,7 @@ protected:
     }
 
     void open(const Canvas& c = kDesktopCanvas) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Kds/KDSHomeScreen.qml"), c.size)) << ui->errors().toStdString();
         if (c.small) return;
         ASSERT_TRUE(ui->waitFor([&] { return card("kds-o1") && vm()->holdOrderIds().size() == 1; }, 8000)) << ui->errors().toStdString();
@@ -247,9 +238,6 @@ protected:
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<UserCubit> user;
     std::shared_ptr<KdsConfigCubit> config_;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 }  // namespace pos::test

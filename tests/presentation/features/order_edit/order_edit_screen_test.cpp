@@ -63,6 +63,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -258,7 +259,7 @@ import Pos.App
 Item { PageStack { anchors.fill: parent } }
 )";
 
-class OrderEditScreens : public DemoBackofficeTest {
+class OrderEditScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -272,9 +273,7 @@ protected:
                      {"body", {{"data", shopFees()}, {"errors", nullptr}, {"isSuccess", true}}}});
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         VerificationCenter::instance().setVerifier(nullptr);
         Project::resetOverride();
         stack.reset();
@@ -282,15 +281,7 @@ protected:
     }
     // `routed`: the window shows the root page stack (the routes pushed) instead of one view.
     void open(const Canvas& c, bool routed = false) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         VerificationCenter::instance().setVerifier(pins);
         VerificationCenter::instance().setUsesLoadingOverlay(false);
         if (routed) {
@@ -443,9 +434,6 @@ protected:
 
     std::unique_ptr<EditStack> stack;
     std::shared_ptr<ManagerPin> pins = std::make_shared<ManagerPin>();
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
     QString lang_ = QStringLiteral("en");
 };
 

@@ -53,6 +53,7 @@
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 #include "support/stored_token.h"
 
 #include <QQmlContext>
@@ -150,7 +151,7 @@ struct HistoryStack {
     std::shared_ptr<NotificationCubit> notifications;
 };
 
-class PosOrderScreens : public ::testing::Test {
+class PosOrderScreens : public ::testing::Test, protected ScreenHost {
 protected:
     static void SetUpTestSuite() {
         if (MosquittoBroker::available()) {
@@ -173,9 +174,7 @@ protected:
         ASSERT_TRUE(stack->signIn());
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         Project::resetOverride();
         stack.reset();
         S::load(QStringLiteral("en_US"));
@@ -199,15 +198,7 @@ protected:
     }
     // The page stack on a canvas, the history opened from the home's entry.
     void openFromHome(const Canvas& c, const char* entry = "posOrders") {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kStackHost), c.size)) << ui->errors().toStdString();
         HomeViewModel home(nullptr, nullptr, nullptr, stack->user, stack->settings, stack->notifications);
         home.openEntry(QString::fromLatin1(entry));
@@ -272,9 +263,6 @@ protected:
     static inline MosquittoBroker* broker = nullptr;
     static inline DemoBackoffice* demo = nullptr;
     std::unique_ptr<HistoryStack> stack;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
     Canvas canvas = kDesktopCanvas;
 };
 

@@ -50,6 +50,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 #include "support/stored_token.h"
 #include "ui_core/widgets/tap_throttle.h"
 
@@ -64,7 +65,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class TableOrderScreens : public DemoBackofficeTest {
+class TableOrderScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -97,9 +98,7 @@ protected:
         l.registerSingleton<PrinterDeviceBloc>(printer);
     }
     void TearDown() override {
-        ui.reset();
-        root.reset();
-        layout.reset();
+        closeScreenHost();
         DialogCenter::instance().dismissAll();
         VerificationCenter::instance().dismissAll();
         VerificationCenter::instance().setVerifier(nullptr);
@@ -153,15 +152,7 @@ protected:
         return {};
     }
     void open(const Canvas& c, const char* tableId) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         TableOrderArgs args;
         args.table = QVariant::fromValue(tableOf(tableId));
         // The page's route argument, as the route table hands it over.
@@ -257,15 +248,7 @@ protected:
         return page ? qvariant_cast<SplitOrderScreenViewModel*>(page->property("model")) : nullptr;
     }
     void openSplit(const Canvas& c, const QString& orderId) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         const auto loaded = await(orders->getOrderById(orderId));
         ASSERT_TRUE(loaded.data);
         SplitOrderArgs args;
@@ -330,9 +313,6 @@ protected:
     std::shared_ptr<PrinterDeviceBloc> printer;
     QQmlPropertyMap probe;
     RouteResult result;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 TEST_F(TableOrderScreens, SeveralOrdersSwitchAndEachOrderEnablesItsOwnActions) {
