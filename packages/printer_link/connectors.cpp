@@ -91,7 +91,7 @@ QCoro::Task<bool> TCPPrinterConnector::connect(PrinterDeviceConnector params) {
         // A plain pause, then the state is looked at again. The socket's own timed wait posts its
         // signal to a waiter that a timeout firing first has already destroyed (a crash).
         co_await delay(kSlice);
-        if (!socket_) co_return false;
+        if (socket_.get() != socket) co_return false;  // closed or replaced meanwhile
     }
     failed_ = false;
     co_return true;
