@@ -26,6 +26,14 @@ Json& seeded(demo::DemoServer& server, const QString& shopId) {
         const Json list = fixture.is_object() ? fixture.value("orders", Json::object()).value(demo::ss(shopId), Json::array())
                                               : Json::array();
         s = list.is_array() ? list : Json::array();
+        // Waiting since a few minutes before the first look, one after the other.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        qint64 minutes = 7 * qint64(s.size());
+        for (auto& o : s) {
+            if (!o.contains("createdAt") || o["createdAt"].is_null())
+                o["createdAt"] = demo::ss(now.addSecs(-60 * minutes).toString(Qt::ISODateWithMs));
+            minutes -= 7;
+        }
     }
     return s;
 }

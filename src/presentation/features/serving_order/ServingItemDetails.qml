@@ -30,46 +30,46 @@ Column {
             Detail {
                 id: group
                 required property var modelData
-                width: Math.min(group.implicitWidth, groups.width)
                 text: group.modelData
             }
         }
     }
 
-    Flow {
-        id: main
-        visible: details.hasAny
+    // Wrapped (order cards): the size and the option groups run on as one text that wraps.
+    Detail {
+        objectName: "servingItemDetailsLine"
+        visible: details.wrapped && (details.size.length > 0 || details.options.length > 0)
         width: details.width
-        spacing: details.wrapped ? 12 : 8
-        flow: Flow.LeftToRight
-        Detail {
-            visible: details.size.length > 0
-            width: details.wrapped ? Math.min(implicitWidth, main.width) : main.width
-            text: details.size
-        }
-        OptionGroups {
-            visible: details.options.length > 0
-            width: details.wrapped ? Math.min(implicitWidth, main.width) : main.width
-            items: details.options
-        }
-        Column {
-            visible: details.linked.length > 0
-            width: main.width
-            spacing: 8
-            Repeater {
-                model: details.linked
-                Column {
-                    id: linkedEntry
-                    required property var modelData
-                    width: main.width
-                    spacing: 4
-                    Detail { width: linkedEntry.width; text: linkedEntry.modelData.text }
-                    OptionGroups {
-                        visible: linkedEntry.modelData.options.length > 0
-                        x: 16
-                        width: linkedEntry.width - 16
-                        items: linkedEntry.modelData.options
-                    }
+        text: [details.size].concat(details.options).filter(function (part) { return part.length > 0 }).join("&nbsp;&nbsp;&nbsp; ")
+    }
+    // Vertical (item cards): the size line, then the option groups.
+    Detail {
+        visible: !details.wrapped && details.size.length > 0
+        width: details.width
+        text: details.size
+    }
+    OptionGroups {
+        visible: !details.wrapped && details.options.length > 0
+        width: details.width
+        items: details.options
+    }
+    Column {
+        visible: details.linked.length > 0
+        width: details.width
+        spacing: 8
+        Repeater {
+            model: details.linked
+            Column {
+                id: linkedEntry
+                required property var modelData
+                width: details.width
+                spacing: 4
+                Detail { width: linkedEntry.width; text: linkedEntry.modelData.text }
+                OptionGroups {
+                    visible: linkedEntry.modelData.options.length > 0
+                    x: 16
+                    width: linkedEntry.width - 16
+                    items: linkedEntry.modelData.options
                 }
             }
         }

@@ -83,9 +83,10 @@ TEST_F(ServingScreens, ServesOnTheItemTabAndRefreshReloadsTheShownTab) {
     ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->itemCards(), "srv-i4") == "1/3"; }, 5000));
 
     const int before = requests("GET", "/api/v1/kiosk/serving/by-items/shop-hcm");
+    const int ordersBefore = requests("GET", "/api/v1/kiosk/serving/by-orders/shop-hcm");
     ASSERT_TRUE(tap("servingRefresh"));
     ASSERT_TRUE(ui->waitFor([&] { return requests("GET", "/api/v1/kiosk/serving/by-items/shop-hcm") == before + 1; }, 5000));
-    EXPECT_EQ(requests("GET", "/api/v1/kiosk/serving/by-orders/shop-hcm"), 1);
+    EXPECT_EQ(requests("GET", "/api/v1/kiosk/serving/by-orders/shop-hcm"), ordersBefore) << "only the shown tab";
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->refreshing(); }, 5000)) << "the icon rests once the load is over";
     // Tapping the shown tab reloads it too.
     ASSERT_TRUE(tap("tab_2"));
