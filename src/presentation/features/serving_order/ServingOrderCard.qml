@@ -23,15 +23,23 @@ Rectangle {
         spacing: 8
         Item {
             width: parent.width
-            height: numberText.implicitHeight
+            height: labelText.implicitHeight
+            // The label gives way first: the number itself is never cut.
             Text {
-                id: numberText
-                anchors { left: parent.left; right: serviceText.left; rightMargin: 8 }
-                textFormat: Text.StyledText
-                text: "<font color=\"#22313F\">" + S.orderNumberLabel + "</font><font color=\"#FB7331\">" + card.order.number + "</font>"
+                id: labelText
+                anchors { left: parent.left; right: numberText.left }
+                text: S.orderNumberLabel
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font.pixelSize: 16; font.weight: Font.DemiBold
+                color: "#22313F"; font.pixelSize: 16; font.weight: Font.DemiBold
+            }
+            Text {
+                id: numberText
+                objectName: "servingOrderNumber_" + card.order.id
+                x: Math.min(labelText.implicitWidth, parent.width - serviceText.width - 8 - numberText.implicitWidth)
+                width: numberText.implicitWidth
+                text: card.order.number
+                color: "#FB7331"; font.pixelSize: 16; font.weight: Font.DemiBold
             }
             Text {
                 id: serviceText
