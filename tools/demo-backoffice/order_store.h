@@ -80,6 +80,24 @@ inline Reply orderNotFound(const Request& req) {
 
 // Routes of the caller's shop.
 using Body = std::function<Reply(const Request&, Json& store, const DemoServer::Session&)>;
+// Tells the shop's screens that these orders changed: "item_change" with their ids on
+// "order_shop_<shop>" (the serving screen and the kitchen refetch them; a new one also sounds).
+inline void publishOrderChange(DemoServer& server, const QString& shopId, const Json& orderIds, bool isNew = false) {
+    Json data{{"shopId", ss(shopId)}, {"orderIds", orderIds}, {"isNew", isNew}};
+    if (orderIds.is_array() && orderIds.size() == 1) data["orderId"] = orderIds[0];
+    server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", "item_change"}, {"data", data}});
+}
+
+// A waiting order of the serving fixture (see routes_serving.cpp), once the serving routes have
+// copied the shop's fixture; null otherwise.
+inline Json* findServingOrder(DemoServer& server, const QString& shopId, const std::string& id) {
+    Json& all = server.state()["serving"];
+    if (!all.is_object() || !all.contains(ss(shopId))) return nullptr;
+    for (auto& o : all[ss(shopId)])
+        if (o.value("id", "") == id) return &o;
+    return nullptr;
+}
+
 inline void route(DemoServer& server, const char* method, const QString& path, Body body) {
     server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
         const auto session = server.currentUser(req);

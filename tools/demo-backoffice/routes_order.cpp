@@ -180,7 +180,7 @@ Reply saveEdit(const Request& req, Json& s, bool recall) {
 }  // namespace
 
 DEMO_ROUTES(orders) {
-    o::route(server, "POST", "/api/v1/kiosk/orders/place-order", [](const Request& req, Json& s, const Session& who) {
+    o::route(server, "POST", "/api/v1/kiosk/orders/place-order", [&server](const Request& req, Json& s, const Session& who) {
         const Json body = req.json();
         const Json lines = body.value("orderItems", Json::array());
         if (!lines.is_array() || lines.empty())
@@ -200,6 +200,7 @@ DEMO_ROUTES(orders) {
         for (const auto& line : lines) order["orderItems"].push_back(newLine(s, line, id));
         o::recompute(order);
         s["orders"][id] = order;
+        o::publishOrderChange(server, who.shopId, Json::array({id}), true);
         return demo::ok(Json{{"result", true}, {"clientSecret", nullptr}, {"paymentIntentId", nullptr},
                              {"orderId", id}, {"orderTransactionId", nullptr}});
     });
@@ -207,10 +208,18 @@ DEMO_ROUTES(orders) {
         Json* order = o::find(s, demo::ss(req.param("id")));
         return order ? demo::ok(*order) : o::orderNotFound(req);
     });
-    o::route(server, "PUT", "/api/v2/kiosk/orders/void-order",
-             [](const Request& req, Json& s, const Session&) { return saveEdit(req, s, false); });
-    o::route(server, "PUT", "/api/v2/kiosk/orders/recall",
-             [](const Request& req, Json& s, const Session&) { return saveEdit(req, s, true); });
+    // An edit changes what is left to serve: the order is announced once it is saved.
+    const auto edited = [&server](bool recall) {
+        return [&server, recall](const Request& req, Json& s, const Session& who) {
+            Reply r = saveEdit(req, s, recall);
+            const Json body = req.json();
+            if (r.status == 200 && body.value("orderId", Json()).is_string())
+                o::publishOrderChange(server, who.shopId, Json::array({body["orderId"]}));
+            return r;
+        };
+    };
+    o::route(server, "PUT", "/api/v2/kiosk/orders/void-order", edited(false));
+    o::route(server, "PUT", "/api/v2/kiosk/orders/recall", edited(true));
     o::route(server, "POST", "/api/v1/kiosk/unique-ticket", [](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
         const Json ticket = body.value("ticketNumber", Json());
@@ -321,10 +330,12 @@ DEMO_ROUTES(orders) {
         Json* order = o::find(s, demo::ss(req.param("id")));
         return order ? demo::ok(*order) : o::orderNotFound(req);
     });
-    o::route(server, "GET", "/api/v1/kiosk/orders-by-ids", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "GET", "/api/v1/kiosk/orders-by-ids", [&server](const Request& req, Json& s, const Session& who) {
         Json out = Json::array();
-        for (const auto& id : req.queryValues(QStringLiteral("orderIds[]")))
+        for (const auto& id : req.queryValues(QStringLiteral("orderIds[]"))) {
             if (Json* order = o::find(s, demo::ss(id))) out.push_back(*order);
+            else if (Json* waiting = o::findServingOrder(server, who.shopId, demo::ss(id))) out.push_back(*waiting);
+        }
         return demo::ok(out);
     });
     o::route(server, "GET", "/api/v1/kiosk/orders-table/:id", [](const Request& req, Json& s, const Session&) {

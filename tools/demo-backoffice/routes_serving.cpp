@@ -26,6 +26,14 @@ Json& seeded(demo::DemoServer& server, const QString& shopId) {
         const Json list = fixture.is_object() ? fixture.value("orders", Json::object()).value(demo::ss(shopId), Json::array())
                                               : Json::array();
         s = list.is_array() ? list : Json::array();
+        // Waiting since a few minutes before the first look, one after the other.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        qint64 minutes = 7 * qint64(s.size());
+        for (auto& o : s) {
+            if (!o.contains("createdAt") || o["createdAt"].is_null())
+                o["createdAt"] = demo::ss(now.addSecs(-60 * minutes).toString(Qt::ISODateWithMs));
+            minutes -= 7;
+        }
     }
     return s;
 }
@@ -54,6 +62,19 @@ qint64 left(const Json& item) {
     return std::max<qint64>(0, whole(item, "qty") - whole(item, "deliveryQty"));
 }
 
+// Option groups as the serving rows carry them: the group's name and its options' names.
+Json optionNames(const Json& types) {
+    Json out = Json::array();
+    if (!types.is_array()) return out;
+    for (const auto& t : types) {
+        Json names = Json::array();
+        for (const auto& o : t.value("options", Json::array()))
+            names.push_back(o.is_object() ? o.value("name", Json("")) : o);
+        out.push_back({{"name", t.value("name", Json())}, {"options", names}});
+    }
+    return out;
+}
+
 Json itemView(const Json& item) {
     return Json{{"id", item.value("id", Json())},
                 {"productId", item.value("productId", Json())},
@@ -62,7 +83,7 @@ Json itemView(const Json& item) {
                 {"qty", whole(item, "qty")},
                 {"deliveryQty", whole(item, "deliveryQty")},
                 {"note", item.value("note", Json())},
-                {"optionTypes", item.value("optionTypes", Json::array())},
+                {"optionTypes", optionNames(item.value("optionTypes", Json::array()))},
                 {"linkedProducts", item.value("linkedProducts", Json::array())}};
 }
 
@@ -85,13 +106,23 @@ Json envelopeData(const std::vector<Json*>& orders, Json data) {
     return Json{{"unservedItems", unserved(orders)}, {"delayedItems", 0}, {"data", std::move(data)}};
 }
 
-// The served-items ticket of one order.
+// The served-items ticket of one order: its heading and the lines just served, each with the
+// units served now (the after-serving ticket's form; "orderId" and "items" repeat them for older
+// readers).
 Json servedPrint(const Json& order, const Json& items) {
-    return Json{{"orderId", order.value("id", Json())},
+    Json lines = Json::array();
+    for (const auto& i : items)
+        lines.push_back({{"id", i.value("id", Json())}, {"productId", i.value("productId", Json())},
+                         {"productName", i.value("productName", Json())}, {"productSizeName", i.value("productSizeName", Json())},
+                         {"note", i.value("note", Json())}, {"qty", i.value("servedNow", whole(i, "qty"))}});
+    return Json{{"id", order.value("id", Json())},
+                {"orderId", order.value("id", Json())},
                 {"incrementId", order.value("incrementId", Json())},
                 {"tableName", order.value("tableName", Json())},
                 {"ticketNumber", order.value("ticketNumber", Json())},
                 {"toGo", order.value("toGo", Json())},
+                {"createdAt", order.value("createdAt", Json())},
+                {"orderItems", lines},
                 {"items", items}};
 }
 
@@ -99,9 +130,12 @@ Json servedPrint(const Json& order, const Json& items) {
 Json serveAll(Json& order) {
     Json served = Json::array();
     for (auto& i : order["orderItems"]) {
-        if (left(i) == 0) continue;
+        const qint64 now = left(i);
+        if (now == 0) continue;
         i["deliveryQty"] = whole(i, "qty");
-        served.push_back(itemView(i));
+        Json view = itemView(i);
+        view["servedNow"] = now;
+        served.push_back(view);
     }
     return served;
 }
@@ -109,6 +143,12 @@ Json serveAll(Json& order) {
 void notify(demo::DemoServer& server, const QString& shopId, const char* event, const Json& orderIds) {
     server.publish(QStringLiteral("order_shop_") + shopId,
                    Json{{"event", event}, {"data", {{"shopId", demo::ss(shopId)}, {"orderIds", orderIds}}}});
+}
+
+// A serve changed these orders: the kitchen hears its own event, every screen the order change.
+void served(demo::DemoServer& server, const QString& shopId, const char* kitchenEvent, const Json& orderIds) {
+    notify(server, shopId, kitchenEvent, orderIds);
+    demo::orders::publishOrderChange(server, shopId, orderIds);
 }
 
 using Body = std::function<Reply(const Request&, const Session&)>;
@@ -194,7 +234,8 @@ DEMO_ROUTES(serving) {
         return out;
     });
 
-    // Serves the items named; all must exist, and all must belong to one order (one ticket).
+    // Serves one more unit of each item named; all must exist, be waiting and belong to one order
+    // (one ticket).
     servingRoute(server, "PUT", "/served-item", [&server](const Request& req, const Session& who) {
         const QStringList ids = req.queryValues(QStringLiteral("orderItemIds[]"));
         if (ids.isEmpty())
@@ -217,20 +258,25 @@ DEMO_ROUTES(serving) {
                 }
         if (items.size() != wanted.size())
             return demo::error(404, QStringLiteral("order_item_not_found"), QStringLiteral("No open item with this id"), req.path);
-        Json served = Json::array();
+        for (Json* i : items)
+            if (left(*i) == 0)
+                return demo::error(400, QStringLiteral("order_item_is_served"), QStringLiteral("The item is already served"), req.path);
+        Json done = Json::array();
         for (Json* i : items) {
-            (*i)["deliveryQty"] = whole(*i, "qty");
-            served.push_back(itemView(*i));
+            (*i)["deliveryQty"] = whole(*i, "deliveryQty") + 1;
+            Json view = itemView(*i);
+            view["servedNow"] = 1;
+            done.push_back(view);
         }
-        notify(server, who.shopId, "kds_item_change", Json::array({owner->value("id", Json())}));
-        return demo::ok(servedPrint(*owner, served));
+        served(server, who.shopId, "kds_item_change", Json::array({owner->value("id", Json())}));
+        return demo::ok(servedPrint(*owner, done));
     });
     servingRoute(server, "PUT", "/served-all-by-order/:orderId", [&server](const Request& req, const Session& who) {
         for (Json* o : openOrders(server, who.shopId)) {
             if (o->value("id", "") != demo::ss(req.param("orderId"))) continue;
-            const Json served = serveAll(*o);
-            notify(server, who.shopId, "served_all", Json::array({o->value("id", Json())}));
-            return demo::ok(servedPrint(*o, served));
+            const Json done = serveAll(*o);
+            served(server, who.shopId, "served_all", Json::array({o->value("id", Json())}));
+            return demo::ok(servedPrint(*o, done));
         }
         return demo::error(404, QStringLiteral("order_not_found"), QStringLiteral("No open order with this id"), req.path);
     });
@@ -240,12 +286,12 @@ DEMO_ROUTES(serving) {
         Json ids = Json::array();
         for (Json* o : openOrders(server, who.shopId)) {
             if (o->value("tableId", Json()) != demo::ss(req.param("tableId"))) continue;
-            const Json served = serveAll(*o);
-            if (served.empty()) continue;
-            prints.push_back(servedPrint(*o, served));
+            const Json done = serveAll(*o);
+            if (done.empty()) continue;
+            prints.push_back(servedPrint(*o, done));
             ids.push_back(o->value("id", Json()));
         }
-        if (!ids.empty()) notify(server, who.shopId, "served_all", ids);
+        if (!ids.empty()) served(server, who.shopId, "served_all", ids);
         return demo::ok(prints);
     });
     servingRoute(server, "PUT", "/shop-orders", [&server](const Request&, const Session& who) {

@@ -1,6 +1,7 @@
 // The demo back office's floor-map and serving routes, driven through the terminal's table and
 // serving interfaces over HTTP.
 #include "common/network/network_error.h"
+#include "data/models/history/printing/print_payloads.h"
 #include "data/models/history/table/tables.h"
 #include "data/remote/serving_order_api.h"
 #include "data/repositories/table_repository.h"
@@ -164,7 +165,12 @@ TEST_F(DemoFloorRoutes, ServingViewsAndServedChanges) {
     ASSERT_TRUE(ticket.data);
     EXPECT_EQ((*ticket.data)["orderId"], "srv-hcm-1");
     EXPECT_EQ((*ticket.data)["items"].size(), 1u);
-    EXPECT_EQ(test::run(serving->getOrder(QStringLiteral("shop-hcm"))).data->unservedItems, 5);
+    // One unit a serve, and the ticket in the after-serving form.
+    const ServedOrderPrint print = ServedOrderPrint::fromJson(*ticket.data);
+    EXPECT_EQ(print.id, QStringLiteral("srv-hcm-1"));
+    ASSERT_EQ(print.orderItems.size(), 1u);
+    EXPECT_EQ(print.orderItems[0].qty, 1);
+    EXPECT_EQ(test::run(serving->getOrder(QStringLiteral("shop-hcm"))).data->unservedItems, 6);
 
     const auto tableTickets = test::run(serving->servedAllByTable(QStringLiteral("tbl-hcm-3")));
     ASSERT_TRUE(tableTickets.data);
@@ -176,7 +182,7 @@ TEST_F(DemoFloorRoutes, ServingViewsAndServedChanges) {
     // A newly placed order joins the list; serving the shop empties it.
     placeOrderOn("tbl-hcm-7", "T7");
     const auto withNew = test::run(serving->getOrder(QStringLiteral("shop-hcm")));
-    EXPECT_EQ(withNew.data->unservedItems, 1 + 2);
+    EXPECT_EQ(withNew.data->unservedItems, 2 + 2);
     EXPECT_EQ(withNew.data->data->size(), 2u);
     EXPECT_EQ(test::run(serving->servedAll()).data, true);
     const auto none = test::run(serving->getOrder(QStringLiteral("shop-hcm")));

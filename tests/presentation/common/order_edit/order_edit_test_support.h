@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace pos::test {
 

@@ -1,0 +1,350 @@
+#include "presentation/features/serving_order/bloc/serving_order_bloc.h"
+
+#include "common/core/cron_schedule.h"
+#include "common/log/logger.h"
+#include "common/network/error_code.h"
+#include "common/network/http_client.h"
+#include "presentation/features/serving_order/bloc/serving_order_merge.h"
+#include "presentation/features/serving_order/interactor/serving_order_interactor.h"
+
+namespace pos {
+
+namespace M = ServingOrderMerge;
+
+namespace {
+
+const QString kError = QStringLiteral("error");
+
+// The text a failed call hands its callback: the reply body's error code ("error" when the body
+// names none or is not JSON), else the failure's own text.
+QString failureText(std::exception_ptr failure) {
+    if (const auto code = replyErrorCode(failure)) return *code;
+    return describeException(failure);
+}
+
+// The request may have reached the back end: no reply came (time-out, dropped connection).
+bool outcomeUnknown(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const net::HttpClientFailure& f) {
+        using K = net::FailureKind;
+        return !f.response() && (f.kind() == K::receiveTimeout || f.kind() == K::connectionTimeout ||
+                                 f.kind() == K::connectionError || f.kind() == K::unknown);
+    } catch (...) {
+        return false;
+    }
+}
+
+template <class Cb, class Outcome>
+void answer(const Cb& cb, Outcome outcome) {
+    if (cb) cb(std::move(outcome));
+}
+ServingServeOutcome failed(QString error) { return ServingServeOutcome{std::move(error), std::nullopt, false}; }
+ServingTableOutcome tableFailed(QString error) { return ServingTableOutcome{std::move(error), {}}; }
+
+bool present(const std::optional<json::Json>& data) { return data && !data->is_null(); }
+
+// The ticket of a serve reply; an unreadable one is logged and nothing is printed (the serve
+// itself went through).
+std::optional<ServedOrderPrint> ticketOf(const json::Json& data) {
+    try {
+        return ServedOrderPrint::fromJson(data);
+    } catch (...) {
+        logger().e(QStringLiteral("Serving: the served-items ticket cannot be read; nothing printed"), std::current_exception());
+        return std::nullopt;
+    }
+}
+
+template <class T>
+std::vector<T> rowsOf(const std::optional<ServingOrderRes<T>>& data) {
+    return data && data->data ? *data->data : std::vector<T>{};
+}
+
+}  // namespace
+
+ServingOrderBloc::ServingOrderBloc(std::shared_ptr<ServingOrderInteractor> interactor)
+    : Bloc(ServingOrderState{}, QStringLiteral("ServingOrderBloc")), interactor_(std::move(interactor)) {
+    using P = EventPolicy;
+    on<GetServingOrderEvent>([this](GetServingOrderEvent e, Emit emit) { return onGetServingOrder(std::move(e), emit); });
+    on<GetServingOrderByTableEvent>(
+        [this](GetServingOrderByTableEvent e, Emit emit) { return onGetServingOrderByTable(std::move(e), emit); });
+    on<GetServingOrderByItemEvent>(
+        [this](GetServingOrderByItemEvent e, Emit emit) { return onGetServingOrderByItem(std::move(e), emit); });
+    on<ServedItemByOrderEvent>([this](ServedItemByOrderEvent e, Emit emit) { return onServedItemByOrder(std::move(e), emit); });
+    on<ServedItemByTableEvent>([this](ServedItemByTableEvent e, Emit emit) { return onServedItemByTable(std::move(e), emit); });
+    on<ServedItemByItemEvent>([this](ServedItemByItemEvent e, Emit emit) { return onServedItemByItem(std::move(e), emit); });
+    on<ServedAllOrderEvent>([this](ServedAllOrderEvent e, Emit emit) { return onServedAllOrder(std::move(e), emit); });
+    on<ServedAllTableEvent>([this](ServedAllTableEvent e, Emit emit) { return onServedAllTable(std::move(e), emit); });
+    on<ClearServingOrderEvent>([this](ClearServingOrderEvent e, Emit) { return onClearServingOrder(std::move(e)); });
+    on<SyncServingOrderEvent>([this](SyncServingOrderEvent e, Emit emit) { return onSyncServing(std::move(e), emit); },
+                              P::sequential());
+
+    schedule_ = std::make_unique<CronScheduler>(QStringView(kReloadPattern), [this] { scheduleRefetchOrder(); });
+    schedule_->start();
+}
+
+ServingOrderBloc::~ServingOrderBloc() = default;
+
+void ServingOrderBloc::close() {
+    schedule_->stop();
+    Bloc::close();
+}
+
+void ServingOrderBloc::loadTab(ServingOrderTab tab, const QString& shopId) {
+    switch (tab) {
+    case ServingOrderTab::orders: addIfOpen(GetServingOrderEvent{shopId}); break;
+    case ServingOrderTab::tables: addIfOpen(GetServingOrderByTableEvent{shopId}); break;
+    case ServingOrderTab::items: addIfOpen(GetServingOrderByItemEvent{shopId}); break;
+    }
+}
+
+void ServingOrderBloc::scheduleRefetchOrder() {
+    // Before a load has named the shop there is nothing to ask for.
+    if (isClosed() || state().shopId.isEmpty()) return;
+    loadTab(state().currentTab, state().shopId);
+}
+
+void ServingOrderBloc::markUncertain(const std::vector<QString>& orderIds) {
+    std::vector<QString> marked;
+    for (const auto& id : orderIds)
+        if (!id.isEmpty()) {
+            uncertain_.insert(id, ++clock_);
+            marked.push_back(id);
+        }
+    if (!marked.empty()) addIfOpen(SyncServingOrderEvent{marked});
+}
+
+void ServingOrderBloc::settleUncertain(quint64 sentAt, const std::vector<QString>* ids) {
+    for (auto it = uncertain_.begin(); it != uncertain_.end();) {
+        const bool covered = !ids || std::find(ids->begin(), ids->end(), it.key()) != ids->end();
+        if (covered && it.value() < sentAt) it = uncertain_.erase(it);
+        else ++it;
+    }
+}
+
+void ServingOrderBloc::afterFailure(std::exception_ptr failure, const std::vector<QString>& orderIds) {
+    if (!outcomeUnknown(failure)) return;
+    if (orderIds.empty()) scheduleRefetchOrder();
+    else markUncertain(orderIds);
+}
+
+// --- loads -------------------------------------------------------------------------------------
+
+QCoro::Task<> ServingOrderBloc::onGetServingOrder(GetServingOrderEvent e, Emit emit) {
+    emit(emit.state().copyWith({.status = ServingOrderStatus::loading}));
+    const quint64 sentAt = ++clock_;
+    auto [reply, failure] = co_await attempt(interactor_->getOrder(e.shopId));
+    if (failure) {
+        logger().e(QStringLiteral("Serving: loading the orders failed"), failure);
+        emit(emit.state().copyWith(
+            {.status = ServingOrderStatus::failure, .shopId = e.shopId, .currentTab = ServingOrderTab::orders}));
+        co_return;
+    }
+    settleUncertain(sentAt, nullptr);
+    emit(emit.state().copyWith({.status = ServingOrderStatus::success,
+                                .servingOrders = rowsOf(reply->data),
+                                .shopId = e.shopId,
+                                .currentTab = ServingOrderTab::orders}));
+}
+
+QCoro::Task<> ServingOrderBloc::onGetServingOrderByTable(GetServingOrderByTableEvent e, Emit emit) {
+    emit(emit.state().copyWith({.byTableStatus = ServingOrderStatus::loading}));
+    const quint64 sentAt = ++clock_;
+    auto [reply, failure] = co_await attempt(interactor_->getOrderByTable(e.shopId));
+    if (failure) {
+        logger().e(QStringLiteral("Serving: loading the tables failed"), failure);
+        emit(emit.state().copyWith(
+            {.byTableStatus = ServingOrderStatus::failure, .shopId = e.shopId, .currentTab = ServingOrderTab::tables}));
+        co_return;
+    }
+    settleUncertain(sentAt, nullptr);
+    emit(emit.state().copyWith({.byTableStatus = ServingOrderStatus::success,
+                                .servingOrdersByTable = rowsOf(reply->data),
+                                .shopId = e.shopId,
+                                .currentTab = ServingOrderTab::tables}));
+}
+
+QCoro::Task<> ServingOrderBloc::onGetServingOrderByItem(GetServingOrderByItemEvent e, Emit emit) {
+    emit(emit.state().copyWith({.byItemStatus = ServingOrderStatus::loading}));
+    const quint64 sentAt = ++clock_;
+    auto [reply, failure] = co_await attempt(interactor_->getOrderByItem(e.shopId));
+    if (failure) {
+        logger().e(QStringLiteral("Serving: loading the items failed"), failure);
+        emit(emit.state().copyWith(
+            {.byItemStatus = ServingOrderStatus::failure, .shopId = e.shopId, .currentTab = ServingOrderTab::items}));
+        co_return;
+    }
+    settleUncertain(sentAt, nullptr);
+    emit(emit.state().copyWith({.byItemStatus = ServingOrderStatus::success,
+                                .servingOrderItems = rowsOf(reply->data),
+                                .shopId = e.shopId,
+                                .currentTab = ServingOrderTab::items}));
+}
+
+// --- serves ------------------------------------------------------------------------------------
+
+QCoro::Task<> ServingOrderBloc::onServedItemByOrder(ServedItemByOrderEvent e, Emit emit) {
+    const QString orderId = M::orderOfItemInOrders(emit.state().servingOrders, e.itemId);
+    if (heldBack(orderId)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    const std::optional<qint64> before = M::deliveredInOrders(emit.state().servingOrders, e.itemId);
+    const std::vector<QString> ids{e.itemId};
+    auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
+    if (failure) {
+        afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
+        answer(e.callback, failed(failureText(failure)));
+        co_return;
+    }
+    if (!present(reply->data)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    emit(emit.state().copyWith({.servingOrders = M::servedItemByOrder(emit.state().servingOrders, e.itemId, before)}));
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+}
+
+QCoro::Task<> ServingOrderBloc::onServedItemByTable(ServedItemByTableEvent e, Emit emit) {
+    const QString orderId = M::orderOfItemInTables(emit.state().servingOrdersByTable, e.itemId);
+    if (heldBack(orderId)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    const std::optional<qint64> before = M::deliveredInTables(emit.state().servingOrdersByTable, e.itemId);
+    const std::vector<QString> ids{e.itemId};
+    auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
+    if (failure) {
+        afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
+        answer(e.callback, failed(failureText(failure)));
+        co_return;
+    }
+    if (!present(reply->data)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    M::TableServe served = M::servedItemByTable(emit.state().servingOrdersByTable, e.itemId, before);
+    emit(emit.state().copyWith({.servingOrdersByTable = std::move(served.list)}));
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), served.isDone});
+}
+
+QCoro::Task<> ServingOrderBloc::onServedItemByItem(ServedItemByItemEvent e, Emit emit) {
+    const QString orderId = M::orderOfItemInItems(emit.state().servingOrderItems, e.itemId);
+    if (heldBack(orderId)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    const std::optional<qint64> before = M::deliveredInItems(emit.state().servingOrderItems, e.itemId);
+    const std::vector<QString> ids{e.itemId};
+    auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
+    if (failure) {
+        afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
+        answer(e.callback, failed(failureText(failure)));
+        co_return;
+    }
+    if (!present(reply->data)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    M::ItemServe served = M::servedItemByItem(emit.state().servingOrderItems, e.itemId, before);
+    if (served.found) {
+        emit(emit.state().copyWith({.servingOrderItems = std::move(served.list)}));
+    } else {
+        // The item left the list while the request was out (a reload or a live event): the back
+        // end recorded the serve, so its ticket is printed and the tab is loaded again.
+        if (emit.state().currentTab == ServingOrderTab::items) scheduleRefetchOrder();
+    }
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+}
+
+QCoro::Task<> ServingOrderBloc::onServedAllOrder(ServedAllOrderEvent e, Emit emit) {
+    if (heldBack(e.orderId)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    auto [reply, failure] = co_await attempt(interactor_->servedAllByOrder(e.orderId));
+    if (failure) {
+        afterFailure(failure, {e.orderId});
+        answer(e.callback, failed(failureText(failure)));
+        co_return;
+    }
+    if (!present(reply->data)) {
+        answer(e.callback, failed(kError));
+        co_return;
+    }
+    emit(emit.state().copyWith({.servingOrders = M::servedAllOrder(emit.state().servingOrders, e.orderId)}));
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+}
+
+QCoro::Task<> ServingOrderBloc::onServedAllTable(ServedAllTableEvent e, Emit emit) {
+    const std::vector<QString> orderIds = M::ordersOfTable(emit.state().servingOrdersByTable, e.tableId);
+    for (const auto& id : orderIds)
+        if (heldBack(id)) {
+            answer(e.callback, tableFailed(kError));
+            co_return;
+        }
+    auto [reply, failure] = co_await attempt(interactor_->servedAllByTable(e.tableId));
+    if (failure) {
+        afterFailure(failure, orderIds);
+        answer(e.callback, tableFailed(failureText(failure)));
+        co_return;
+    }
+    if (!reply->data) {
+        answer(e.callback, tableFailed(kError));
+        co_return;
+    }
+    std::vector<ServedOrderPrint> tickets;
+    for (const auto& j : *reply->data)
+        if (auto t = ticketOf(j)) tickets.push_back(std::move(*t));
+    emit(emit.state().copyWith({.servingOrdersByTable = M::servedAllTable(emit.state().servingOrdersByTable, e.tableId)}));
+    answer(e.callback, ServingTableOutcome{std::nullopt, std::move(tickets)});
+}
+
+QCoro::Task<> ServingOrderBloc::onClearServingOrder(ClearServingOrderEvent e) {
+    auto [reply, failure] = co_await attempt(interactor_->servedAll());
+    if (failure) {
+        logger().e(QStringLiteral("Serving: clearing the shop failed"), failure);
+        answer(e.callback, std::optional<QString>(failureText(failure)));
+        co_return;
+    }
+    answer(e.callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kError));
+}
+
+// --- live changes ------------------------------------------------------------------------------
+
+QCoro::Task<> ServingOrderBloc::onSyncServing(SyncServingOrderEvent e, Emit emit) {
+    if (e.orderIds.empty()) co_return;
+    const quint64 sentAt = ++clock_;
+    const std::vector<QString> ids = e.orderIds;
+    auto [reply, failure] = co_await attempt(interactor_->getOrderByIds(ids));
+    if (failure) {
+        logger().e(QStringLiteral("Serving: refetching %1 order(s) failed").arg(ids.size()), failure);
+        // An order held back after a lost reply must not stay locked: the tab is loaded again.
+        const bool held = std::any_of(ids.begin(), ids.end(), [this](const QString& id) { return isUncertain(id); });
+        if (held) scheduleRefetchOrder();
+        co_return;
+    }
+    settleUncertain(sentAt, &ids);
+    if (!reply->data || reply->data->empty()) co_return;
+    try {
+        for (const Order& order : *reply->data) {
+            if (emit.isDone()) co_return;
+            const ServingOrderState& s = emit.state();
+            switch (s.currentTab) {
+            case ServingOrderTab::orders:
+                emit(s.copyWith({.servingOrders = M::syncServingOrder(s.servingOrders, order)}));
+                break;
+            case ServingOrderTab::tables:
+                emit(s.copyWith({.servingOrdersByTable = M::syncServingTable(s.servingOrdersByTable, order)}));
+                break;
+            case ServingOrderTab::items:
+                emit(s.copyWith({.servingOrderItems = M::syncServingItem(s.servingOrderItems, order)}));
+                break;
+            }
+        }
+    } catch (...) {
+        logger().e(QStringLiteral("Serving: merging a refetched order failed"), std::current_exception());
+    }
+}
+
+}  // namespace pos

@@ -1,0 +1,543 @@
+#include "presentation/features/serving_order/serving_order_view_model.h"
+
+#include "common/core/async.h"
+#include "common/core/bound_task.h"
+#include "common/utils/date_time_utils.h"
+#include "generated/s.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/order_topic/order_topic_listener.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_device_events.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/serving_order/bloc/serving_order_bloc.h"
+#include "presentation/features/serving_order/serving_order_event_handler.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
+
+#include <QTimer>
+
+namespace pos {
+
+namespace {
+
+constexpr const char* kScreen = "serving screen";
+const char* const kLabel = "#A7ADB2";  // labels of details
+const char* const kValue = "#22313F";  // their values
+
+QString text(const std::optional<QString>& s) { return s.value_or(QString()); }
+QString orDots(const std::optional<QString>& s) { return s && !s->isEmpty() ? *s : QStringLiteral("..."); }
+QString html(const QString& s, const char* colour) {
+    return QStringLiteral("<font color=\"%1\">%2</font>").arg(QLatin1String(colour), s.toHtmlEscaped());
+}
+
+// The time of the time-and-count line: how long ago, "..." when there is no time.
+QString elapsed(const std::optional<DateTime>& at) {
+    if (!at) return QStringLiteral("...");
+    return DateTimeUtils::timeAgo(*at);
+}
+
+QString counter(const std::optional<qint64>& delivered, const std::optional<qint64>& qty, bool blankWhenMissing) {
+    const auto part = [blankWhenMissing](const std::optional<qint64>& n) {
+        return n ? QString::number(*n) : (blankWhenMissing ? QString() : QStringLiteral("0"));
+    };
+    return part(delivered) + QLatin1Char('/') + part(qty);
+}
+
+// The served rule of the order card and table sheet rows (missing numbers count 0).
+bool servedRow(const ServingOrderItem& i) { return i.deliveryQty.value_or(0) >= i.qty.value_or(0); }
+// That of the item card rows (a missing quantity counts 1).
+bool servedEntry(const ServingOrderItemByItems& i) { return i.deliveryQty.value_or(0) >= i.qty.value_or(1); }
+
+QString optionHtml(const ServingOrderItemOptionType& t) {
+    if (!t.name || t.name->isEmpty()) return {};
+    QStringList values;
+    for (const auto& o : t.options.value_or(std::vector<QString>{})) values << QStringLiteral("(") + o + QStringLiteral(")");
+    QString out = html(*t.name + QLatin1Char(' '), kLabel);
+    if (!values.isEmpty()) out += html(values.join(QStringLiteral(", ")), kValue);
+    return out;
+}
+
+QVariantList optionsHtml(const std::vector<ServingOrderItemOptionType>& types, bool onlyWithOptions) {
+    QVariantList out;
+    for (const auto& t : types) {
+        if (onlyWithOptions && (!t.options || t.options->empty())) continue;
+        const QString h = optionHtml(t);
+        if (!h.isEmpty()) out << h;
+    }
+    return out;
+}
+
+QVariantList linkedRows(const std::vector<ServingOrderLinkedProduct>& linked) {
+    QVariantList out;
+    for (const auto& l : linked) {
+        if (!l.name || l.name->isEmpty()) continue;
+        QString h = html(QStringLiteral("- ") + *l.name + QLatin1Char(' '), kLabel);
+        if (l.qty) h += html(QStringLiteral("(x%1)").arg(*l.qty), kValue);
+        out << QVariantMap{{QStringLiteral("text"), h}, {QStringLiteral("options"), optionsHtml(l.optionTypes, true)}};
+    }
+    return out;
+}
+
+// The details of a row: size line, option groups, linked products and the note (each empty when
+// there is nothing to show).
+void addDetails(QVariantMap& row, const std::optional<QString>& size, const std::optional<QString>& note,
+                const std::optional<std::vector<ServingOrderItemOptionType>>& options,
+                const std::optional<std::vector<ServingOrderLinkedProduct>>& linked) {
+    const QString sizeName = text(size);
+    row[QStringLiteral("size")] =
+        sizeName.isEmpty() ? QString()
+                           : html(S::current().size() + QLatin1Char(' '), kLabel) + html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), kValue);
+    row[QStringLiteral("options")] = optionsHtml(options.value_or(std::vector<ServingOrderItemOptionType>{}), false);
+    row[QStringLiteral("linked")] = linkedRows(linked.value_or(std::vector<ServingOrderLinkedProduct>{}));
+    row[QStringLiteral("note")] = text(note).trimmed();
+}
+
+bool anyServedIn(const ServingTable& t) {
+    if (!t.orders) return false;
+    for (const auto& o : *t.orders)
+        if (o.items)
+            for (const auto& i : *o.items)
+                if (i.deliveryQty.value_or(0) > 0) return true;
+    return false;
+}
+
+qint64 servedCountOf(const ServingTable& t) {
+    qint64 n = 0;
+    if (t.orders)
+        for (const auto& o : *t.orders)
+            if (o.items)
+                for (const auto& i : *o.items) n += i.deliveryQty.value_or(0);
+    return n;
+}
+
+bool sheetAllServed(const ServingTable& t) {
+    if (!t.orders || t.orders->empty()) return false;
+    for (const auto& o : *t.orders) {
+        if (!o.items) return false;
+        for (const auto& i : *o.items)
+            if (i.deliveryQty.value_or(0) < i.qty.value_or(1)) return false;
+    }
+    return true;
+}
+
+const ServingTable* tableIn(const std::vector<ServingTable>& list, const QString& tableId) {
+    for (const auto& t : list)
+        if (text(t.tableId) == tableId) return &t;
+    return nullptr;
+}
+
+}  // namespace
+
+ServingOrderViewModel::ServingOrderViewModel(QObject* parent) : QObject(parent), refreshSettle_(new QTimer(this)) {
+    refreshSettle_->setSingleShot(true);
+    refreshSettle_->setInterval(kRefreshSettleMs);
+    connect(refreshSettle_, &QTimer::timeout, this, [this] {
+        refreshing_ = false;
+        Q_EMIT headerChanged();
+    });
+    user_ = fromRegistry<UserCubit>(kScreen);
+    rebuildOrders();
+    rebuildTables();
+    rebuildItems();
+    rebuildSheet();
+}
+
+ServingOrderViewModel::~ServingOrderViewModel() {
+    ordersSub_ = {};
+    if (listener_) listener_->close();
+    if (orders_) orders_->close();
+}
+
+void ServingOrderViewModel::setIsRoot(bool v) {
+    if (isRoot_ == v) return;
+    isRoot_ = v;
+    Q_EMIT changed();
+}
+QObject* ServingOrderViewModel::toasts() const { return toasts_; }
+void ServingOrderViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    Q_EMIT changed();
+}
+
+QString ServingOrderViewModel::shopId() const {
+    return user_ && user_->state().currentShop ? user_->state().currentShop->shopId.value_or(QString()) : QString();
+}
+
+ServingOrderViewModel::Print ServingOrderViewModel::printer() const {
+    if (print_) return print_;
+    std::shared_ptr<PrinterDeviceBloc> printer = fromRegistry<PrinterDeviceBloc>(kScreen);
+    return [printer](std::vector<ServedOrderPrint> tickets) {
+        if (!printer || printer->isClosed() || tickets.empty()) return;
+        if (tickets.size() == 1) printer->add(StartPrintServedItemEvent{std::move(tickets.front())});
+        else printer->add(StartPrintServedItemListEvent{std::move(tickets)});
+    };
+}
+
+void ServingOrderViewModel::start() {
+    if (started_) return;
+    started_ = true;
+    orders_ = fromRegistry<ServingOrderBloc>(kScreen);
+    if (!orders_) return;
+    ordersSub_ = orders_->listen([this](const ServingOrderState& s) { onState(s); });
+    const QString shop = shopId();
+    ServingOrderEventHandler::Deps deps;
+    deps.orders = orders_;
+    deps.shopId = shop;
+    if (auto sound = fromRegistry<NotificationSoundCubit>(kScreen))
+        deps.notifyNewOrder = [sound](QString orderId) {
+            spawn(sound->notiNewOrder(std::move(orderId)), QStringLiteral("serving new order"));
+        };
+    handler_ = std::make_shared<ServingOrderEventHandler>(deps);
+    listener_ = std::make_unique<OrderTopicListener>(shop, OrderTopicListener::configuredManagers(), handler_);
+    listener_->open();
+    orders_->add(GetServingOrderEvent{shop});
+}
+
+void ServingOrderViewModel::onState(const ServingOrderState& s) {
+    const ServingOrderState before = state_;
+    state_ = s;
+    const bool statusMoved = before.status != s.status || before.byTableStatus != s.byTableStatus ||
+                             before.byItemStatus != s.byItemStatus;
+    if (statusMoved && refreshing_) {
+        const bool anyLoading = s.status == ServingOrderStatus::loading || s.byTableStatus == ServingOrderStatus::loading ||
+                                s.byItemStatus == ServingOrderStatus::loading;
+        if (anyLoading) refreshSettle_->stop();
+        else refreshSettle_->start();
+    }
+    const qint64 unserved = ServingOrderStateExt::unservedItems(s);
+    if (statusMoved || unserved != shownUnserved_) {
+        shownUnserved_ = unserved;
+        Q_EMIT headerChanged();
+    }
+    if (before.servingOrders != s.servingOrders || before.status != s.status) rebuildOrders();
+    if (before.servingOrdersByTable != s.servingOrdersByTable || before.byTableStatus != s.byTableStatus) {
+        rebuildTables();
+        rebuildSheet();
+    }
+    if (before.servingOrderItems != s.servingOrderItems || before.byItemStatus != s.byItemStatus) rebuildItems();
+    if (before.currentTab != s.currentTab) Q_EMIT changed();
+}
+
+QVariantList ServingOrderViewModel::tabs() const {
+    QVariantList out;
+    for (ServingOrderTab t : {ServingOrderTab::orders, ServingOrderTab::tables, ServingOrderTab::items})
+        out << QVariantMap{{QStringLiteral("key"), QString::number(int(t))}, {QStringLiteral("title"), toName(t)}};
+    return out;
+}
+
+QVariantList ServingOrderViewModel::counts() const {
+    // Nothing marks an item as delayed: that counter stays at 0.
+    return {QVariantMap{{QStringLiteral("label"), toName(OrderServingType::unserved)}, {QStringLiteral("count"), shownUnserved_}},
+            QVariantMap{{QStringLiteral("label"), toName(OrderServingType::delayed)}, {QStringLiteral("count"), 0}}};
+}
+
+void ServingOrderViewModel::rebuildOrders() {
+    const S& s = S::current();
+    QVariantList cards;
+    for (const ServingOrder& o : ServingOrderStateExt::sortServingOrders(state_)) {
+        const QString id = text(o.id);
+        QVariantList rows;
+        bool allServed = true;
+        for (const ServingOrderItem& i : o.orderItems.value_or(std::vector<ServingOrderItem>{})) {
+            if (!i.qty || !i.deliveryQty || *i.deliveryQty < *i.qty) allServed = false;
+            QVariantMap row{{QStringLiteral("id"), text(i.id)},
+                            {QStringLiteral("name"), orDots(i.productName)},
+                            {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
+                            {QStringLiteral("served"), servedRow(i)},
+                            {QStringLiteral("loading"), pendingItems_.contains(text(i.id))}};
+            addDetails(row, i.productSizeName, i.note, i.optionTypes, i.linkedProducts);
+            rows << row;
+        }
+        QString second;
+        if (o.tableName && !o.tableName->isEmpty())
+            second = QStringLiteral("(") + s.table() + QStringLiteral(": ") + *o.tableName + QStringLiteral(")");
+        else if (o.toGo.value_or(false) && o.ticketNumber)
+            second = QStringLiteral("(") + s.ticketNumber(QVariant::fromValue(*o.ticketNumber)) + QStringLiteral(")");
+        cards << QVariantMap{{QStringLiteral("id"), id},
+                             {QStringLiteral("number"), QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : QString())},
+                             {QStringLiteral("service"), o.toGo.value_or(false) ? s.toGo() : s.dineIn()},
+                             {QStringLiteral("secondLine"), second},
+                             {QStringLiteral("time"), elapsed(o.createdAt)},
+                             {QStringLiteral("count"), s.countItem(int(o.itemQuantity.value_or(0)))},
+                             {QStringLiteral("note"), text(o.note).trimmed()},
+                             {QStringLiteral("allServed"), allServed},
+                             {QStringLiteral("loading"), pendingOrders_.contains(id)},
+                             {QStringLiteral("rows"), rows}};
+    }
+    orderCards_ = std::move(cards);
+    Q_EMIT ordersChanged();
+}
+
+void ServingOrderViewModel::rebuildTables() {
+    const S& s = S::current();
+    QVariantList cards;
+    for (const ServingTable& t : state_.servingOrdersByTable) {
+        const QString id = text(t.tableId);
+        const qint64 quantity = t.itemQuantity.value_or(0);
+        cards << QVariantMap{{QStringLiteral("tableId"), id},
+                             {QStringLiteral("name"), orDots(t.tableName)},
+                             {QStringLiteral("time"), elapsed(t.createdAt)},
+                             {QStringLiteral("count"), s.countItem(int(quantity))},
+                             {QStringLiteral("anyServed"), anyServedIn(t)},
+                             {QStringLiteral("served"), QStringLiteral("%1/%2").arg(servedCountOf(t)).arg(quantity)},
+                             {QStringLiteral("selected"), sheetOpen_ && id == sheetTableId_}};
+    }
+    tableCards_ = std::move(cards);
+    Q_EMIT tablesChanged();
+}
+
+void ServingOrderViewModel::rebuildSheet() {
+    const S& s = S::current();
+    QVariantMap sheet{{QStringLiteral("open"), sheetOpen_}, {QStringLiteral("tableId"), sheetTableId_}};
+    const ServingTable* t = sheetOpen_ ? tableIn(state_.servingOrdersByTable, sheetTableId_) : nullptr;
+    sheet[QStringLiteral("present")] = t != nullptr;
+    if (t) {
+        QVariantList orders;
+        for (const ServingTableOrder& o : t->orders.value_or(std::vector<ServingTableOrder>{})) {
+            QVariantList rows;
+            for (const ServingOrderItem& i : o.items.value_or(std::vector<ServingOrderItem>{}))
+                rows << QVariantMap{{QStringLiteral("id"), text(i.id)},
+                                    {QStringLiteral("name"), orDots(i.productName)},
+                                    {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
+                                    {QStringLiteral("served"), servedRow(i)},
+                                    {QStringLiteral("loading"), pendingItems_.contains(text(i.id))}};
+            orders << QVariantMap{{QStringLiteral("id"), text(o.id)},
+                                  {QStringLiteral("number"), s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString())},
+                                  {QStringLiteral("rows"), rows}};
+        }
+        sheet[QStringLiteral("name")] = orDots(t->tableName);
+        sheet[QStringLiteral("time")] = elapsed(t->createdAt);
+        sheet[QStringLiteral("count")] = s.countItem(int(t->itemQuantity.value_or(0)));
+        sheet[QStringLiteral("anyServed")] = anyServedIn(*t);
+        sheet[QStringLiteral("allServed")] = sheetAllServed(*t);
+        sheet[QStringLiteral("loading")] = pendingTables_.contains(sheetTableId_);
+        sheet[QStringLiteral("orders")] = orders;
+    }
+    sheet_ = std::move(sheet);
+    Q_EMIT sheetChanged();
+}
+
+void ServingOrderViewModel::rebuildItems() {
+    const S& s = S::current();
+    QVariantList cards;
+    for (const ServingItemProduct& p : ServingOrderStateExt::sortServingOrderItems(state_)) {
+        QVariantList rows;
+        qint64 count = 0;
+        bool anyServed = false;
+        for (const ServingOrderByItems& e : p.orders.value_or(std::vector<ServingOrderByItems>{})) {
+            const ServingOrderItemByItems item = e.item.value_or(ServingOrderItemByItems{});
+            count += item.qty.value_or(0);
+            anyServed = anyServed || item.deliveryQty.value_or(0) > 0;
+            QStringList side;
+            if (e.toGo.value_or(false)) {
+                side << s.toGo();
+                if (e.ticketNumber)
+                    side << QStringLiteral("(") + s.ticketNumber(QVariant::fromValue(*e.ticketNumber)) + QStringLiteral(")");
+            } else {
+                side << orDots(e.tableName);
+            }
+            QVariantMap row{{QStringLiteral("id"), text(item.id)},
+                            {QStringLiteral("orderId"), text(e.id)},
+                            {QStringLiteral("number"), s.numberOrder(e.incrementId ? QString::number(*e.incrementId) : QString())},
+                            {QStringLiteral("sideLines"), side},
+                            {QStringLiteral("counter"), counter(item.deliveryQty, item.qty, true)},
+                            {QStringLiteral("served"), servedEntry(item)},
+                            {QStringLiteral("loading"), pendingItems_.contains(text(item.id))}};
+            addDetails(row, item.productSizeName, item.note, item.optionTypes, item.linkedProducts);
+            rows << row;
+        }
+        cards << QVariantMap{{QStringLiteral("productId"), text(p.productId)},
+                             {QStringLiteral("name"), orDots(p.productName)},
+                             {QStringLiteral("count"), s.countItem(int(count))},
+                             {QStringLiteral("anyServed"), anyServed},
+                             {QStringLiteral("rows"), rows}};
+    }
+    itemCards_ = std::move(cards);
+    Q_EMIT itemsChanged();
+}
+
+void ServingOrderViewModel::fetchTab(const QString& key) {
+    if (!orders_ || orders_->isClosed()) return;
+    bool ok = false;
+    int index = key.toInt(&ok);
+    if (!ok) index = 0;
+    if (index < 0 || index > 2) return;
+    orders_->loadTab(ServingOrderTab(index), shopId());
+}
+
+void ServingOrderViewModel::reloadShown() { fetchTab(QString::number(int(state_.currentTab))); }
+
+void ServingOrderViewModel::refresh() {
+    if (!orders_) return;
+    refreshSettle_->stop();
+    refreshing_ = true;
+    Q_EMIT headerChanged();
+    reloadShown();
+}
+
+void ServingOrderViewModel::showError(const QString& message) const {
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, S::current().notification());
+}
+
+void ServingOrderViewModel::clearAll() {
+    if (!orders_) return;
+    const auto confirmed = [this](bool yes) {
+        if (!yes || !orders_ || orders_->isClosed()) return;
+        LoadingOverlay::instance().show();
+        const auto onScreen = boundCallback(this, [this](std::optional<QString> error) {
+            auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
+            const S& s = S::current();
+            if (error) {
+                if (toasts) toasts->showError(s.servedAllFailed(), s.notification());
+                return;
+            }
+            reloadShown();
+            if (toasts) toasts->showSuccess(s.servedAllSuccess(), s.notification());
+        });
+        orders_->add(ClearServingOrderEvent{[onScreen](std::optional<QString> error) {
+            LoadingOverlay::instance().hide();
+            onScreen(std::move(error));
+        }});
+    };
+    startBound(this, DialogCenter::instance().confirm(S::current().clearAllItemConfirm(), S::current().notification()),
+               confirmed, QStringLiteral("serving clear all"));
+}
+
+void ServingOrderViewModel::back() {
+    if (Navigator* nav = Navigator::root(); nav && nav->canPop()) nav->pop();
+}
+
+void ServingOrderViewModel::logout() {
+    if (user_) spawn(user_->logout(false), QStringLiteral("serving sign-out"));
+}
+
+// --- serves ------------------------------------------------------------------------------------
+
+namespace {
+// The answer of a one-ticket serve: printed whatever became of the screen; the rest only while
+// the view model lives.
+ServingServeCallback serveAnswer(ServingOrderViewModel::Print print, QObject* context,
+                                 std::function<void(const ServingServeOutcome&)> onScreen) {
+    const QPointer<QObject> alive(context);
+    return [print = std::move(print), alive, onScreen = std::move(onScreen)](ServingServeOutcome o) {
+        if (!o.error && o.order && print) print({*o.order});
+        if (alive && onScreen) onScreen(o);
+    };
+}
+}  // namespace
+
+void ServingOrderViewModel::serveOrderItem(const QString& itemId) {
+    if (!orders_ || orders_->isClosed() || pendingItems_.contains(itemId)) return;
+    bool open = false;
+    for (const auto& o : state_.servingOrders)
+        for (const auto& i : o.orderItems.value_or(std::vector<ServingOrderItem>{}))
+            if (text(i.id) == itemId && !servedRow(i)) open = true;
+    if (!open) return;
+    pendingItems_.insert(itemId);
+    rebuildOrders();
+    orders_->add(ServedItemByOrderEvent{itemId, serveAnswer(printer(), this, [this, itemId](const ServingServeOutcome& o) {
+                                            pendingItems_.remove(itemId);
+                                            rebuildOrders();
+                                            if (o.error) showError(S::current().networkFailed());
+                                        })});
+}
+
+void ServingOrderViewModel::serveAllOrder(const QString& orderId) {
+    if (!orders_ || orders_->isClosed() || orderId.isEmpty() || pendingOrders_.contains(orderId)) return;
+    const ServingOrder* order = nullptr;
+    for (const auto& o : state_.servingOrders)
+        if (text(o.id) == orderId) order = &o;
+    if (!order) return;
+    const auto items = order->orderItems.value_or(std::vector<ServingOrderItem>{});
+    if (std::all_of(items.begin(), items.end(), servedRow)) return;
+    pendingOrders_.insert(orderId);
+    rebuildOrders();
+    orders_->add(ServedAllOrderEvent{orderId, serveAnswer(printer(), this, [this, orderId](const ServingServeOutcome& o) {
+                                         pendingOrders_.remove(orderId);
+                                         rebuildOrders();
+                                         if (o.error) showError(S::current().networkFailed());
+                                     })});
+}
+
+void ServingOrderViewModel::openTable(const QString& tableId) {
+    if (sheetOpen_) return;
+    sheetOpen_ = true;
+    sheetTableId_ = tableId;
+    rebuildTables();
+    rebuildSheet();
+    Q_EMIT sheetRequested();
+}
+
+void ServingOrderViewModel::sheetClosed() {
+    if (!sheetOpen_) return;
+    sheetOpen_ = false;
+    rebuildTables();
+    rebuildSheet();
+    sheetTableId_.clear();
+}
+
+void ServingOrderViewModel::serveTableItem(const QString& itemId) {
+    if (!orders_ || orders_->isClosed() || pendingItems_.contains(itemId)) return;
+    bool open = false;
+    for (const auto& t : state_.servingOrdersByTable)
+        for (const auto& o : t.orders.value_or(std::vector<ServingTableOrder>{}))
+            for (const auto& i : o.items.value_or(std::vector<ServingOrderItem>{}))
+                if (text(i.id) == itemId && !servedRow(i)) open = true;
+    if (!open) return;
+    const QString tableId = sheetTableId_;
+    pendingItems_.insert(itemId);
+    rebuildSheet();
+    orders_->add(ServedItemByTableEvent{itemId, serveAnswer(printer(), this, [this, itemId, tableId](const ServingServeOutcome& o) {
+                                            pendingItems_.remove(itemId);
+                                            rebuildSheet();
+                                            if (o.error) {
+                                                showError(S::current().networkFailed());
+                                                return;
+                                            }
+                                            if (o.isDone && sheetOpen_ && sheetTableId_ == tableId) Q_EMIT sheetCloseRequested();
+                                        })});
+}
+
+void ServingOrderViewModel::serveAllTable() {
+    if (!orders_ || orders_->isClosed() || !sheetOpen_) return;
+    const QString tableId = sheetTableId_;
+    const ServingTable* t = tableIn(state_.servingOrdersByTable, tableId);
+    if (!t || tableId.isEmpty() || pendingTables_.contains(tableId) || sheetAllServed(*t)) return;
+    pendingTables_.insert(tableId);
+    rebuildSheet();
+    const Print print = printer();
+    const QPointer<QObject> alive(this);
+    orders_->add(ServedAllTableEvent{tableId, [print, alive, this, tableId](ServingTableOutcome o) {
+                                         if (!o.error && !o.orders.empty() && print) print(o.orders);
+                                         if (!alive) return;
+                                         pendingTables_.remove(tableId);
+                                         rebuildSheet();
+                                         if (o.error) {
+                                             showError(S::current().networkFailed());
+                                             return;
+                                         }
+                                         if (!o.orders.empty() && sheetOpen_ && sheetTableId_ == tableId) Q_EMIT sheetCloseRequested();
+                                     }});
+}
+
+void ServingOrderViewModel::serveItemRow(const QString& itemId) {
+    if (!orders_ || orders_->isClosed() || pendingItems_.contains(itemId)) return;
+    bool open = false;
+    for (const auto& p : state_.servingOrderItems)
+        for (const auto& e : p.orders.value_or(std::vector<ServingOrderByItems>{}))
+            if (e.item && text(e.item->id) == itemId && !servedEntry(*e.item)) open = true;
+    if (!open) return;
+    pendingItems_.insert(itemId);
+    rebuildItems();
+    orders_->add(ServedItemByItemEvent{itemId, serveAnswer(printer(), this, [this, itemId](const ServingServeOutcome& o) {
+                                           pendingItems_.remove(itemId);
+                                           rebuildItems();
+                                           if (o.error) showError(S::current().networkFailed());
+                                       })});
+}
+
+}  // namespace pos
