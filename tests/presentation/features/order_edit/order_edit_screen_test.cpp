@@ -6,7 +6,7 @@
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
 #include "presentation/widgets/table/choose_table_view_model.h"
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
-#include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
