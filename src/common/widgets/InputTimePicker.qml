@@ -54,6 +54,9 @@ Popup {
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 40
+            // A box that takes the focus holds its whole text selected, so the digits typed
+            // replace the time shown instead of being refused by the two-character limit.
+            onActiveFocusChanged: if (field.activeFocus) field.selectAll()
             onTextEdited: parent.edited(text)
             onAccepted: parent.submitted(text)
             Text { anchors.centerIn: parent; visible: field.text.length === 0 && !field.activeFocus; text: "00"; color: Theme.hint; font.pixelSize: 40 }

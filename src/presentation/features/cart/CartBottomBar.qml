@@ -6,14 +6,16 @@ import Pos.Shell
 import Pos.Widgets
 
 // What the active cart comes to, drawn by the shared summary panels: on desktop the customer,
-// note and information chips, the sub-total and tax, the extra-fee and discount cells, "Clear
-// order" and the place-order button with the item count and the total; on small devices the bar
-// with the two cells, "Clear order" and the place-order button with the total.
+// note and information chips, the sub-total and tax, the extra-fee and discount cells (each opens
+// its sheet), "Clear order" and the place-order button with the item count and the total; on
+// small devices the bar with the two cells, "Clear order" and the place-order button with the
+// total.
 Column {
     id: root
     required property CartViewModel vm
     property bool compact: false
     signal noteTapped()
+    signal extraFeeTapped()
     signal discountTapped()
     signal infoTapped()
     spacing: 8
@@ -55,6 +57,7 @@ text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixel
         totalObjectName: "cartTotalValue"
         onMainTapped: root.vm.placeOrder()
         onSecondTapped: root.vm.clearOrder()
+        onExtraFeeTapped: root.extraFeeTapped()
         onDiscountTapped: root.discountTapped()
         onCustomerTapped: root.vm.openCustomers()
         onCustomerRemoved: root.vm.removeCustomer()
@@ -73,6 +76,7 @@ text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixel
         secondDisabled: !root.vm.canPlace
         onMainTapped: root.vm.placeOrder()
         onSecondTapped: root.vm.clearOrder()
+        onExtraFeeTapped: root.extraFeeTapped()
         onDiscountTapped: root.discountTapped()
     }
 }

@@ -136,6 +136,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
         vm: vm
         onNoteTapped: sheets.openNote()
+        onExtraFeeTapped: sheets.openExtraFee()
         onDiscountTapped: sheets.openDiscount()
         onInfoTapped: sheets.openInfo()
     }

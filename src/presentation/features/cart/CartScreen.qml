@@ -165,6 +165,7 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         compact: true
         vm: vm
+        onExtraFeeTapped: sheets.openExtraFee()
         onDiscountTapped: sheets.openDiscount()
     }
 }

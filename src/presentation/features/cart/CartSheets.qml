@@ -5,7 +5,8 @@ import Pos.Shared
 import Pos.Shell
 
 // The sheets a cart view opens when its view model asks: ticket, table, guests, customers (with
-// their create and detail forms), the note, and the discount sheets of the sale and of one line.
+// their create and detail forms), the note, the extra fees, and the discount sheets of the sale
+// and of one line.
 Item {
     id: sheets
     required property CartViewModel vm
@@ -24,6 +25,8 @@ Item {
         s.finished.connect(function (result) { if (result !== undefined) sheets.vm.saveNote(result) })
     }
     function openDiscount() { sheets.openSheet(discountComponent, {}) }
+    // The fees of the active cart, for the service kind the cart has.
+    function openExtraFee() { sheets.openSheet(extraFeeComponent, {}) }
     // The sale's figures as they stand now; the sheet does not follow later changes.
     function openInfo() {
         sheets.openSheet(infoComponent, { customerName: sheets.vm.hasCustomer ? sheets.vm.customerText : "",
@@ -56,6 +59,7 @@ Item {
     Component { id: createComponent; CreateDiscountSheet {} }
     Component { id: discountItemComponent; DiscountItemSheet {} }
     Component { id: infoComponent; OrderInfoSheet {} }
+    Component { id: extraFeeComponent; ExtraFeeSheet {} }
 
     Connections {
         target: sheets.vm

@@ -77,10 +77,13 @@ QVariantList PaymentAmountEntryViewModel::percentButtons() const {
     QVariantList out;
     if (!setting_) return out;
     const auto options = setting_->tipOptions();
+    // Without a payment there are no amounts yet: the buttons show 0 rather than read past them.
     const auto tips = tipAmounts();
-    for (size_t i = 0; i < options.size(); ++i)
+    for (size_t i = 0; i < options.size(); ++i) {
+        const qint64 tip = i < tips.size() ? tips[i] : 0;
         out << QVariantMap{{QStringLiteral("label"), QStringLiteral("%1%").arg(options[i])},
-                           {QStringLiteral("amount"), QStringLiteral("(%1)").arg(formatCurrency(double(tips[i])))}};
+                           {QStringLiteral("amount"), QStringLiteral("(%1)").arg(formatCurrency(double(tip)))}};
+    }
     return out;
 }
 

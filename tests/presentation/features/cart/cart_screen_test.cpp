@@ -54,6 +54,7 @@
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
 #include "presentation/widgets/order_sheets/discount_item_view_model.h"
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 #include "presentation/widgets/order_sheets/order_sheet_rules.h"
 #include "presentation/widgets/verification/pin_entry.h"
 #include "presentation/widgets/verification/pin_verifier.h"
@@ -72,6 +73,7 @@
 #include <QQmlContext>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace pos;
 using namespace pos::test;
@@ -892,6 +894,11 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             closeSheet(QStringLiteral("createDiscountSheet"));
             closeSheet(QStringLiteral("discountSheet"));
 
+            ASSERT_TRUE(tap(c.small ? "barExtraFee" : "summaryExtraFee"));
+            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet"); return m && !m->loading() && !m->fees().isEmpty(); }, 6000));
+            shot(QStringLiteral("extra_fee_sheet"), c);
+            closeSheet(QStringLiteral("extraFeeSheet"));
+
             view->discountLine(uuid);
             ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("discountItemSheet") != nullptr; }));
             ASSERT_TRUE(tap("itemDiscount"));
@@ -1079,6 +1086,75 @@ TEST_F(CartScreens, TheTableChooserFromTheCartMarksItsTableAndDisablesNone) {
     shot(QStringLiteral("chooser_selected"), kDesktopCanvas);
     ASSERT_TRUE(tap("table_" + second.value("name").toString()));
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == second.value("id").toString(); }));
+}
+
+// A percentage service charge and a bag fee that applies by itself to take-away, as the back
+// office lists them.
+nlohmann::json scriptedFees() {
+    return nlohmann::json::array({{{"id", "fee-service"}, {"name", "Phí phục vụ"}, {"isPercent", true}, {"percent", 5}},
+                                  {{"id", "fee-bag"}, {"name", "Túi mang đi"}, {"isPercent", false}, {"cents", 300000},
+                                   {"isAutoApplyForTakeAway", true}}});
+}
+
+TEST_F(CartScreens, TheExtraFeeTileSwitchesTheShopsFeesOnTheActiveCart) {
+    demo->fault({{"path", "/api/v1/kiosk/management/extra-fees"}, {"method", "GET"}, {"status", 200},
+                 {"body", {{"data", scriptedFees()}, {"errors", nullptr}, {"isSuccess", true}}}});
+    for (const Canvas& c : kCanvases) {
+        if (c.small) openScreen(c);
+        else openPanel(c);
+        ASSERT_NE(vm(), nullptr);
+        stack->carts->add(UpdateCartTypeEvent{CartType::dineIn});
+        ASSERT_TRUE(stack->addLine(0));
+        const std::string tile = c.small ? "barExtraFee" : "summaryExtraFee";
+        const QString amount = QString::fromStdString(tile + "Amount");
+
+        // The tile opens the sheet on the cart's own service kind; the fees are read at the opening.
+        const int reads = requestsTo("GET", "/api/v1/kiosk/management/extra-fees");
+        ASSERT_TRUE(tap(QString::fromStdString(tile)));
+        ASSERT_TRUE(ui->waitFor([&] { return sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet") != nullptr; }));
+        ExtraFeeSheetViewModel* fees = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet");
+        EXPECT_EQ(fees->toGo(), -1) << "the cart opens it without a service kind of its own";
+        ASSERT_TRUE(ui->waitFor([&] { return !fees->loading() && fees->fees().size() == 2; }, 6000));
+        EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/management/extra-fees"), reads + 1);
+        EXPECT_FALSE(fees->fees().at(1).toMap().value("fixed").toBool()) << "the take-away fee is free to choose when dining in";
+
+        // A tap puts the fee on the cart, and the tile shows what it comes to; a second takes it off.
+        ASSERT_TRUE(tap("fee_fee-service"));
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().extraFeesSelected.size() == 1; }));
+        EXPECT_EQ(stack->carts->activeCart().extraFeesSelected.front().id, QStringLiteral("fee-service"));
+        EXPECT_TRUE(fees->fees().at(0).toMap().value("chosen").toBool());
+        EXPECT_DOUBLE_EQ(stack->carts->extraFee(), pos::roundHalfAwayFromZero(stack->carts->subTotal() * 0.05));
+        ASSERT_GT(stack->carts->extraFee(), 0);
+        shot(QStringLiteral("extra_fee_chosen"), c);
+        QTest::qWait(320);  // the row shares the kit's tap throttle
+        ASSERT_TRUE(tap("fee_fee-service"));
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().extraFeesSelected.empty(); }));
+
+        // A to-go cart: the bag fee is on by itself, ticked and not to be switched.
+        stack->carts->add(UpdateCartTypeEvent{CartType::toGo});
+        ASSERT_TRUE(ui->waitFor([&] { return fees->fees().at(1).toMap().value("fixed").toBool(); }));
+        QTest::qWait(320);
+        ASSERT_TRUE(tap("fee_fee-bag"));
+        QTest::qWait(100);
+        EXPECT_TRUE(stack->carts->activeCart().extraFeesSelected.empty()) << "a fixed row takes no tap";
+        QTest::qWait(320);
+        ASSERT_TRUE(tap("fee_fee-service"));
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().extraFeesSelected.size() == 1; }));
+        closeSheet(QStringLiteral("extraFeeSheet"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(amount) && ui->findVisible(amount)->property("text").toString() == formatCurrency(stack->carts->extraFee()); }));
+
+        // The chosen fee goes with the placed order, beside the one that applies by itself.
+        std::optional<QString> ticketError = QStringLiteral("pending");
+        stack->carts->add(CheckUniqueTicketEvent{c.small ? 61 : 62, [&](std::optional<QString> e) { ticketError = e; }});
+        ASSERT_TRUE(ui->waitFor([&] { return ticketError != QStringLiteral("pending"); }, 4000));
+        ASSERT_FALSE(ticketError);
+        stack->carts->add(PlaceOrderEvent{});
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->state().status == CartStatus::success; }, 6000));
+        const nlohmann::json sent = lastBody("POST", "/api/v1/kiosk/orders/place-order").value("extraFeeIds", nlohmann::json::array());
+        EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()), (std::set<std::string>{"fee-service", "fee-bag"})) << sent.dump();
+        stack->carts->add(ClearCartEvent{});
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty() && stack->carts->activeCart().extraFeesSelected.empty(); }));
+    }
 }
 
 TEST_F(CartScreens, TheSummaryPanelAndTheSmallDeviceBarFollowTheCart) {

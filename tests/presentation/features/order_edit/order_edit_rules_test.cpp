@@ -3,7 +3,7 @@
 // the discount and extra-fee cards, the times of a time-billed line, the stock a removed bundle
 // gives back per linked product, and the added-items bar.
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
-#include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"

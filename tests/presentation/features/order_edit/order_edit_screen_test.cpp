@@ -6,7 +6,7 @@
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
 #include "presentation/widgets/table/choose_table_view_model.h"
 #include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
-#include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
@@ -69,6 +69,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace pos;
 using namespace pos::test;
@@ -381,7 +383,18 @@ protected:
     QObject* popupNamed(const QString& name) {
         for (QObject* o : ui->window()->contentItem()->findChildren<QObject*>(name))
             if (o->property("opened").toBool()) return o;
-        return nullptr;
+        // The popup of an item that a list made (a line's time picker) is no QObject child of the
+        // window; its content, which is, stands in the window's overlay while it is open.
+        const std::function<QObject*(QQuickItem*)> under = [&](QQuickItem* item) -> QObject* {
+            for (QQuickItem* child : item->childItems()) {
+                QObject* owner = child->parent();
+                if (owner && owner->objectName() == name && owner->inherits("QQuickPopup") && owner->property("opened").toBool())
+                    return owner;
+                if (QObject* found = under(child)) return found;
+            }
+            return nullptr;
+        };
+        return under(ui->window()->contentItem());
     }
     // The placed order with its first line billed by time (10:00 to 11:00, local) and its second a
     // stock-tracked bundle of a tracked and an untracked linked product.
@@ -417,12 +430,17 @@ protected:
     }
     // The end (or start) field of the first time editor picks the typed time of its own day.
     bool pickTime(const char* field, const QString& hour, const QString& minute) {
-        if (!tapIn("activeLine_0", QString::fromLatin1(field))) return false;
-        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) != nullptr; })) return false;
+        const auto failed = [&](const char* step) {
+            ADD_FAILURE() << field << ": " << step;
+            return false;
+        };
+        if (!tapIn("activeLine_0", QString::fromLatin1(field))) return failed("no such field");
+        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) != nullptr; })) return failed("the picker did not open");
         ui->type(hour);
         ui->type(minute);
-        if (!tap(QStringLiteral("timeConfirm"))) return false;
-        return ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) == nullptr; });
+        if (!tap(QStringLiteral("timeConfirm"))) return failed("no Confirm");
+        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) == nullptr; })) return failed("the picker stayed open");
+        return true;
     }
     const OrderItem& lineNamed(const QString& id) {
         const auto& lines = state().order->orderItems;
@@ -878,8 +896,7 @@ TEST_F(OrderEditScreens, TheTableChooserSetsTheTableOfTheEdit) {
     EXPECT_NE(view->tableId(), QStringLiteral("t-1"));
 }
 
-// Off until this is mended: no demo product is sold as it is (every one opens its sheet), so the first tap never adds a line.
-TEST_F(OrderEditScreens, DISABLED_ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
+TEST_F(OrderEditScreens, ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
     open(kSmallCanvas, true);
@@ -932,8 +949,7 @@ TEST_F(OrderEditScreens, DISABLED_ItemsAreAddedFromTheirOwnCatalogueOnSmallDevic
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addedLine_0") != nullptr; }));
 }
 
-// Off until this is mended: the process crashes once the page stack holds the home and the payment; not yet found.
-TEST_F(OrderEditScreens, DISABLED_TheDesktopHomeHoldsTheEditFromThePaymentUntilItIsSaved) {
+TEST_F(OrderEditScreens, TheDesktopHomeHoldsTheEditFromThePaymentUntilItIsSaved) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
     open(kDesktopCanvas, true);
@@ -962,8 +978,7 @@ TEST_F(OrderEditScreens, DISABLED_TheDesktopHomeHoldsTheEditFromThePaymentUntilI
     EXPECT_EQ(lastBody("/api/v2/kiosk/orders/void-order").value("orderItems", nlohmann::json::array()).size(), 1u);
 }
 
-// Off until this is mended: choosing a time in the time picker does not reach the line.
-TEST_F(OrderEditScreens, DISABLED_TheTimesOfABilledLineChangeOnlyWithTheRight) {
+TEST_F(OrderEditScreens, TheTimesOfABilledLineChangeOnlyWithTheRight) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
     const std::optional<Order> timed = timedAndBundled(id);
@@ -1060,8 +1075,7 @@ TEST_F(OrderEditScreens, TheInformationSheetShowsTheFiguresOfTheEdit) {
     }
 }
 
-// Off until this is mended: the added-items bar never appears (the same first tap as the small-device catalogue case).
-TEST_F(OrderEditScreens, DISABLED_TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
+TEST_F(OrderEditScreens, TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
     const QString id = stack->place();
     ASSERT_FALSE(id.isEmpty());
     const std::optional<Order> shaped = timedAndBundled(id);
@@ -1095,15 +1109,22 @@ TEST_F(OrderEditScreens, DISABLED_TheNewViewsAndSheetsOnBothCanvasesInThreeLangu
             shot(QStringLiteral("table_chooser"), c);
             closeSheet(QStringLiteral("editTableSheet"));
 
-            // The add-items catalogue with one item added.
-            ASSERT_TRUE(stack->sell(0));
-            ASSERT_TRUE(ui->waitFor([&] { return !state().addOrderItems.empty(); }));
+            // The add-items catalogue with one item added. On small devices it stands above the
+            // edit screen; shown here alone, it replaces that screen, and leaving the small-device
+            // edit drops the edit, so the order is loaded again under it.
             ui.reset();
             ui = std::make_unique<QuickFixture>();
             root->installInto(ui->engine().rootContext());
             ui->setContextObject("AppHandler", layout.get());
+            if (c.small) {
+                ASSERT_TRUE(waitUntil([&] { return !stack->order()->isEditOrder(); }));
+                ASSERT_TRUE(stack->loadOrder(*shaped));
+            }
+            ASSERT_TRUE(stack->sell(0));
+            ASSERT_TRUE(waitUntil([&] { return !state().addOrderItems.empty(); }));
             ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/OrderEdit/OrderAddItemScreen.qml"), c.size)) << ui->errors().toStdString();
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addItemFloatingBar") != nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addItemFloatingBar") != nullptr; }))
+                << state().addOrderItems.size() << " added; " << ui->errors().toStdString();
             shot(QStringLiteral("add_items"), c);
             stack->order()->add(ResetOrderEvent{});
             ASSERT_TRUE(ui->waitFor([&] { return !stack->order()->isEditOrder(); }));

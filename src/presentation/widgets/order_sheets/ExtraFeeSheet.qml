@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

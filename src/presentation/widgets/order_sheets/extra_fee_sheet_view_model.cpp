@@ -1,4 +1,4 @@
-#include "presentation/features/order_edit/extra_fee_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"
