@@ -75,7 +75,7 @@ Item {
                 width: parent.width
                 spacing: 12
                 Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: "#D3D6D9"; anchors.verticalCenter: parent.verticalCenter }
-                Text { id: orText; text: S.or; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                Text { id: orText; text: S.or_; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                 Rectangle { width: (parent.width - orText.width - 24) / 2; height: 1; color: "#D3D6D9"; anchors.verticalCenter: parent.verticalCenter }
             }
             Rectangle {

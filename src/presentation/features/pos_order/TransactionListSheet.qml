@@ -20,7 +20,8 @@ BaseBottomSheet {
         smallDevice: sheet.smallDevice
         orderId: sheet.orderId
         onOpenTipSheet: function (transactionId, startText) {
-            const s = tipComponent.createObject(sheet, { vm: list, transactionId: transactionId, startText: startText })
+            // Beside this sheet, in the item it is shown over: a sheet is no item and has no window of its own.
+            const s = tipComponent.createObject(sheet.parent, { vm: list, transactionId: transactionId, startText: startText })
             s.finished.connect(function () { s.destroy() })
             s.show()
         }

@@ -24,7 +24,8 @@ Column {
             Column {
                 id: field
                 required property var modelData
-                width: (root.width - 12) / 2
+                // Whole pixels: a half-pixel field ends on the form's clipped edge and loses its border.
+                width: Math.floor((root.width - 12) / 2)
                 spacing: 4
                 CustomTextFormField {
                     objectName: "labelPaper_" + field.modelData.key

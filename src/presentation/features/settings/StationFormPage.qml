@@ -54,6 +54,7 @@ Rectangle {
         id: flick
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: buttons.top; margins: root.small ? 16 : 24 }
         contentHeight: form.implicitHeight
+        flickableDirection: Flickable.VerticalFlick
         clip: true
         Column {
             id: form

@@ -43,6 +43,9 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
+#include "presentation/features/pos_order/transactions/tip_rules.h"
+#include "presentation/features/pos_order/transactions/transaction_list_view_model.h"
+#include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -133,9 +136,10 @@ struct HistoryStack {
         DialogCenter::instance().dismissAll();
         getIt().reset();
     }
-    bool signIn() {
+    // The manager, or the cashier (phone 0900000002, PIN 5678) where `phone` and `pin` say so.
+    bool signIn(const char* phone = "0900000001", const char* pin = "1234") {
         std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
+        await(user->login(QStringLiteral("demo"), QString::fromLatin1(phone), QString::fromLatin1(pin),
                           [&](std::optional<QString> e) { error = e; }));
         if (error || user->state().shops.empty()) return false;
         for (const Shop& shop : user->state().shops)
@@ -250,6 +254,20 @@ protected:
         for (QObject* o : ui->find("posOrderScreen")->findChildren<QObject*>(QString::fromLatin1(name)))
             if (o->property("opened").toBool()) return o;
         return nullptr;
+    }
+    // An open sheet anywhere in the window, by name: also one shown over another sheet, which
+    // lives beside it in the overlay rather than under the screen.
+    QObject* openPopup(const char* name) {
+        std::function<QObject*(QQuickItem*)> walk = [&](QQuickItem* item) -> QObject* {
+            for (QObject* o : item->findChildren<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+                if (o->property("opened").toBool()) return o;
+            for (QQuickItem* c : item->childItems())
+                if (QObject* found = walk(c)) return found;
+            return nullptr;
+        };
+        QQuickItem* top = ui->window()->contentItem();
+        while (top->parentItem()) top = top->parentItem();
+        return walk(top);
     }
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
@@ -826,5 +844,169 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
             detail->close();
             ASSERT_TRUE(ui->waitFor([&] { return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr; }));
         }
+    }
+}
+
+// A card payment's tip in the Vantorel brand, where tips are adjusted, on both canvases: the
+// transaction sheet lists the order's payments; the manager, who may skip the check, gets the tip
+// sheet at once and the tip of a suggestion goes without an approver. A cashier who may adjust
+// tips but not skip the check must pass a manager's PIN: a check closed without approval opens
+// nothing, an approved one sends that check's manager, and the next adjustment asks again.
+TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvases) {
+    BrandScope brand("vantorel");
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        openFromHome(c);
+        ASSERT_TRUE(loaded());
+        // hist-4: completed, paid 9300 by card with a tip of 300.
+        auto openSheet = [&]() -> TransactionListViewModel* {
+            QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QVariant, QStringLiteral("hist-4")));
+            TransactionListViewModel* list = nullptr;
+            const bool shown = ui->waitFor([&] {
+                QObject* s = sheet("transactionSheet");
+                list = s ? qvariant_cast<TransactionListViewModel*>(s->property("model")) : nullptr;
+                return list && !list->loading() && !list->transactions().isEmpty();
+            }, 8000);
+            return shown ? list : nullptr;
+        };
+        TransactionListViewModel* list = openSheet();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->transactions().size(), 1);
+        const QVariantMap card = list->transactions().front().toMap();
+        ASSERT_TRUE(card.value("canAdjust").toBool());
+        ASSERT_TRUE(card.value("adjustEnabled").toBool());
+        const QString txn = card.value("id").toString();
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("transactions"), lang);
+        }
+        S::load(QStringLiteral("en_US"));
+
+        // The manager: no PIN, the sheet starts from the tip taken.
+        list->adjust(txn);
+        ASSERT_TRUE(ui->waitFor([&] { return openPopup("tipSheet") != nullptr; }));
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
+        EXPECT_EQ(ui->findVisible("tipFieldText")->property("text").toString(), TipRules::fieldText(300));
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("tip"), lang);
+        }
+        S::load(QStringLiteral("en_US"));
+        const std::vector<TipRules::Suggestion> offered = TipRules::suggestions(9300, stack->settings->tipOptions());
+        ASSERT_GE(offered.size(), 2u);
+        // What a suggestion puts in the field and so sends, in cents: the field keeps the shop
+        // currency's precision (whole dong here).
+        auto fieldCents = [](qint64 cents) {
+            return double(qRound64(TipRules::confirmedTip(TipRules::fieldText(double(cents)), -1).value_or(-1) * 100));
+        };
+        ASSERT_TRUE(tap(QStringLiteral("tipSuggestion_0")));
+        ASSERT_TRUE(tap(QStringLiteral("tipConfirm")));
+        auto sentTips = [&] {
+            std::vector<nlohmann::json> out;
+            for (const auto& r : demo->requests())
+                if (r.value("path", "") == "/api/v1/kiosk/update-tip")
+                    out.push_back(nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false));
+            return out;
+        };
+        ASSERT_TRUE(ui->waitFor([&] { return sentTips().size() == 1; }, 8000));
+        EXPECT_EQ(sentTips()[0].value("newTip", -1.0), fieldCents(offered[0].cents));
+        EXPECT_TRUE(sentTips()[0].value("approvedById", nlohmann::json("x")).is_null()) << "no check, no approver";
+        EXPECT_EQ(sentTips()[0].value("orderTransactionId", std::string()), txn.toStdString());
+        ASSERT_TRUE(ui->waitFor([&] { return openPopup("tipSheet") == nullptr && !LoadingOverlay::instance().isVisible(); }));
+
+        // The cashier, with the tip right but not the right to skip the check.
+        closeScreenHost();
+        const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                                                R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
+        ASSERT_EQ(status, 200);
+        nlohmann::json body = nlohmann::json::parse(reply.toStdString());
+        nlohmann::json rights = nlohmann::json::array();
+        for (const auto& r : body["data"]["user"].value("rights", nlohmann::json::array()))
+            if (r != "kiosk_by_pass_verify_pin") rights.push_back(r);
+        rights.push_back("kiosk_adjust_tip");
+        body["data"]["user"]["rights"] = rights;
+        demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+        ASSERT_TRUE(stack->signIn("0900000002", "5678"));
+        ASSERT_FALSE(UserExt::canByPassPIN(*stack->user->state().user));
+        ASSERT_TRUE(UserExt::canAdjustTip(*stack->user->state().user));
+        VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(getIt().get<AuthRepository>(), stack->user));
+        openFromHome(c);
+        ASSERT_TRUE(loaded());
+        list = openSheet();
+        ASSERT_NE(list, nullptr);
+
+        list->adjust(txn);
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+        VerificationCenter::instance().current()->cancel();
+        QTest::qWait(300);
+        EXPECT_EQ(openPopup("tipSheet"), nullptr) << "no approval, no tip sheet";
+
+        list->adjust(txn);
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+        PinEntry* entry = VerificationCenter::instance().current();
+        entry->setPin(QStringLiteral("1234"));
+        entry->confirm();
+        ASSERT_TRUE(ui->waitFor([&] { return openPopup("tipSheet") != nullptr; }, 8000));
+        ASSERT_TRUE(tap(QStringLiteral("tipSuggestion_1")));
+        ASSERT_TRUE(tap(QStringLiteral("tipConfirm")));
+        ASSERT_TRUE(ui->waitFor([&] { return sentTips().size() == 2; }, 8000));
+        EXPECT_EQ(sentTips()[1].value("newTip", -1.0), fieldCents(offered[1].cents));
+        EXPECT_EQ(sentTips()[1].value("approvedById", nlohmann::json()), "user-manager");
+        ASSERT_TRUE(ui->waitFor([&] { return openPopup("tipSheet") == nullptr && !LoadingOverlay::instance().isVisible(); }));
+
+        list->adjust(txn);
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; })) << "asked again";
+        VerificationCenter::instance().current()->cancel();
+        VerificationCenter::instance().setVerifier(nullptr);
+        closeScreenHost();
+        demo->reset();
+        ASSERT_TRUE(stack->signIn());
+    }
+}
+
+// Cancelling a confirmed online order from its detail on both canvases: the manager skips the
+// check, the reason sheet asks why, and the reason typed goes with the cancel and no approver;
+// the detail closes, the success toast shows and the order reads back cancelled with its reason.
+// The reason sheet is saved in three languages.
+TEST_F(PosOrderScreens, AnOrderIsCancelledWithAReasonFromItsDetailOnBothCanvases) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        seed(true);  // state-confirm: confirmed, not paid
+        openFromHome(c);
+        ASSERT_TRUE(loaded());
+        vm()->openDetail(QStringLiteral("state-confirm"));
+        PosOrderDetailViewModel* detail = nullptr;
+        ASSERT_TRUE(ui->waitFor([&] {
+            QObject* holder = c.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : sheet("orderDetailSheet");
+            detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+            return detail && detail->hasOrder() && detail->isThisOrder();
+        }, 8000));
+        ASSERT_TRUE(shownKeys(detail->buttons()).contains(QStringLiteral("cancel")));
+        auto reasonSheet = [&] { return openPopup("cancelReasonSheet"); };
+        detail->act(QStringLiteral("cancel"));
+        ASSERT_TRUE(ui->waitFor([&] { return reasonSheet() != nullptr; }));
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the manager skips the PIN";
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("cancel_reason"), lang);
+        }
+        S::load(QStringLiteral("en_US"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(reasonSheet(), "submitted", Q_ARG(QString, QStringLiteral("guest left"))));
+        ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }, 8000));
+        nlohmann::json sent;
+        for (const auto& r : demo->requests())
+            if (r.value("path", "") == "/api/v1/kiosk/order/cancel") sent = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
+        EXPECT_EQ(sent.value("orderId", std::string()), "state-confirm");
+        EXPECT_EQ(sent.value("reason", std::string()), "guest left");
+        EXPECT_TRUE(sent.value("approvedById", nlohmann::json("x")).is_null());
+        ASSERT_TRUE(ui->waitFor([&] { return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr; }));
+        const auto read = await(getIt().get<OrderRepository>()->getOrderById(QStringLiteral("state-confirm")));
+        ASSERT_TRUE(read.data);
+        EXPECT_EQ(read.data->status, OrderStatusEnum::canceled);
+        EXPECT_EQ(read.data->reason.value_or(QString()), QStringLiteral("guest left"));
+        closeScreenHost();
+        demo->reset();
+        ASSERT_TRUE(stack->signIn());
     }
 }

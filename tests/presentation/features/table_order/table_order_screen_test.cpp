@@ -13,13 +13,17 @@
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
+#include "data/remote/catalog_api.h"
+#include "data/remote/discount_api.h"
 #include "data/remote/order_api.h"
 #include "data/remote/receipt_api.h"
 #include "data/remote/shift_api.h"
 #include "data/remote/table_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/auth_repository.h"
+#include "data/repositories/discount_repository.h"
 #include "data/repositories/order_repository.h"
+#include "data/repositories/product_repository.h"
 #include "data/repositories/receipt_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "data/repositories/table_repository.h"
@@ -29,6 +33,11 @@
 #include "common/utils/money_format.h"
 #include "presentation/features/table_order/table_order_error.h"
 #include "presentation/app/app_root.h"
+#include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/cart/cart_interactor.h"
+#include "presentation/common/discount/discount_bloc.h"
+#include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/order_edit/order_edit_interactor.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_store.h"
 #include "presentation/common/shared_state_test_support.h"
@@ -151,8 +160,34 @@ protected:
         ADD_FAILURE() << "no table " << id;
         return {};
     }
-    void open(const Canvas& c, const char* tableId) {
+    // The cart and the order editor of the selling screens, over the demo, as the shell makes them.
+    void sellingHolders() {
+        auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+        discounts = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discountRepo));
+        auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
+        CartBlocOptions co;
+        co.isOmbrix = [] { return false; };
+        cart = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
+        OrderBlocOptions oo;
+        oo.isOmbrix = [] { return false; };
+        auto products = std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm);
+        editor = std::make_shared<OrderBloc>(
+            cart, discounts, std::make_shared<OrderEditInteractorImpl>(products, orders, getIt().get<AuthRepository>(), discountRepo), oo);
+        getIt().registerSingleton<DiscountBloc>(discounts);
+        getIt().registerSingleton<CartBloc>(cart);
+        getIt().registerSingleton<OrderBloc>(editor);
+        cart->add(InitCartEvent{});
+        settleSelling();
+    }
+    void settleSelling() {
+        ASSERT_TRUE(waitUntil([&] { return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && editor->runningHandlers() == 0; },
+                              10000));
+    }
+    const Cart& activeCart() { return CartStateExt::activeCart(cart->state()); }
+    // `fromHome`: the home screen stands under the table screen, as after a sign-in.
+    void open(const Canvas& c, const char* tableId, bool fromHome = false) {
         openScreenHost(c.small);
+        if (fromHome) root->navigator()->push(QStringLiteral("/home"));
         TableOrderArgs args;
         args.table = QVariant::fromValue(tableOf(tableId));
         // The page's route argument, as the route table hands it over.
@@ -311,6 +346,9 @@ protected:
     std::shared_ptr<test::PrinterStore> store = std::make_shared<test::PrinterStore>();
     QueueManager queue;
     std::shared_ptr<PrinterDeviceBloc> printer;
+    std::shared_ptr<DiscountBloc> discounts;
+    std::shared_ptr<CartBloc> cart;
+    std::shared_ptr<OrderBloc> editor;
     QQmlPropertyMap probe;
     RouteResult result;
 };
@@ -757,6 +795,108 @@ TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     // Edit opens the order editor's route on small devices.
     ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-dine")));
     EXPECT_EQ(model->canEdit(), OrderExt::canEdit(*selected()) && UserExt::canVoidOrder(*user->state().user));
+}
+
+// "Add new" gives the table to the cart. On tablets the order open in the order editor is dropped
+// and the home screen takes over, where the cart holds the table and its guests; on small devices
+// the cart starts again as an empty dine-in cart for the table, the product choice opens over the
+// table's screen, and leaving that screen afterwards reports a change.
+TEST_F(TableOrderScreens, AddNewGivesTheTableToTheCartOnBothLayouts) {
+    signIn(true);
+    sellingHolders();
+    seed("tbl-hcm-3");
+    const TableInfo table = tableOf("tbl-hcm-3");
+    const qint64 pax = table.pax.value_or(1);
+
+    // Tablet: an order of the table is open in the editor.
+    std::optional<std::optional<QString>> answered;
+    const auto placed = await(orders->getOrderById(QStringLiteral("tbl-hcm-3-dine")));
+    ASSERT_TRUE(placed.data);
+    editor->add(AddOrderEvent{*placed.data, [&](std::optional<QString> e) { answered = e; }});
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); }, 8000));
+    settleSelling();
+    ASSERT_TRUE(editor->state().order) << (answered->value_or(QStringLiteral("no error"))).toStdString();
+    cart->add(EditNumOfPeopleEvent{pax + 5});
+    settleSelling();
+
+    open(kDesktopCanvas, "tbl-hcm-3", true);
+    ASSERT_NE(ui->findVisible("addNew"), nullptr) << "dine-in is among the cart's types";
+    Navigator* nav = root->navigator();
+    ASSERT_TRUE(tap("addNew"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/home"); }));
+    settleSelling();
+    EXPECT_FALSE(editor->state().order) << "the editor's order is dropped";
+    ASSERT_TRUE(activeCart().selectedTable);
+    EXPECT_EQ(activeCart().selectedTable->id, table.id);
+    EXPECT_EQ(activeCart().type, CartType::dineIn);
+    EXPECT_EQ(activeCart().numOfPeople, pax) << "the guests start from the table's";
+    EXPECT_EQ(nav->depth(), 1) << "the table screens are left";
+
+    // Small device: what the cart held before is cleared.
+    cart->add(UpdateNoteEvent{QStringLiteral("left from the last guest")});
+    cart->add(EditNumOfPeopleEvent{pax + 5});
+    settleSelling();
+    open(kSmallCanvas, "tbl-hcm-3", true);
+    nav = root->navigator();
+    EXPECT_FALSE(vm()->backValue());
+    ASSERT_TRUE(tap("addNew"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/chooseProduct"); }));
+    settleSelling();
+    EXPECT_TRUE(activeCart().note.isEmpty());
+    EXPECT_TRUE(activeCart().items.empty());
+    EXPECT_EQ(activeCart().type, CartType::dineIn);
+    ASSERT_TRUE(activeCart().selectedTable);
+    EXPECT_EQ(activeCart().selectedTable->id, table.id);
+    EXPECT_EQ(activeCart().numOfPeople, pax);
+    EXPECT_EQ(nav->names().count(QStringLiteral("/tableOrder")), 1) << "the table's screen stays under the products";
+    nav->pop(true);
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/tableOrder"); }));
+    EXPECT_TRUE(vm()->backValue()) << "an order may have been added";
+}
+
+// Edit on small devices: the order goes into the order editor and "/editOrder" opens over the
+// table's screen. Back without a change reloads nothing; back with true selects the order again,
+// reloads the table's orders, and leaving the screen then reports a change although the state
+// holder saw none.
+TEST_F(TableOrderScreens, EditOnASmallDeviceOpensTheEditorAndComesBackToTheReloadedTable) {
+    signIn(true);
+    sellingHolders();
+    seed("tbl-hcm-3");
+    open(kSmallCanvas, "tbl-hcm-3");
+    auto* model = vm();
+    ASSERT_TRUE(select(QStringLiteral("tbl-hcm-3-dine")));
+    ASSERT_TRUE(model->canEdit());
+    EXPECT_FALSE(model->backValue());
+    Navigator* nav = root->navigator();
+    const std::string tableReads = "/api/v1/kiosk/orders-table/tbl-hcm-3";
+    const std::string orderReads = "/api/v1/kiosk/orders/tbl-hcm-3-dine";
+
+    ASSERT_TRUE(tap("editOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/editOrder"); }, 8000));
+    ASSERT_TRUE(editor->state().order);
+    EXPECT_EQ(editor->state().order->id, QStringLiteral("tbl-hcm-3-dine"));
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+    EXPECT_EQ(nav->names().count(QStringLiteral("/editOrder")), 1);
+
+    int tables = calls("GET", tableReads);
+    int ordersRead = calls("GET", orderReads);
+    nav->pop(false);
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/tableOrder"); }));
+    QTest::qWait(300);
+    EXPECT_EQ(calls("GET", tableReads), tables) << "nothing changed: nothing reloads";
+    EXPECT_FALSE(model->backValue());
+
+    ASSERT_TRUE(tap("editOrder"));
+    ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/editOrder"); }, 8000));
+    tables = calls("GET", tableReads);
+    ordersRead = calls("GET", orderReads);
+    nav->pop(true);
+    ASSERT_TRUE(ui->waitFor([&] { return calls("GET", tableReads) > tables && calls("GET", orderReads) > ordersRead; }, 6000));
+    ASSERT_TRUE(ui->waitFor([&] { return !model->orderLoading() && selected(); }));
+    EXPECT_EQ(selected()->id, QStringLiteral("tbl-hcm-3-dine"));
+    EXPECT_FALSE(model->cubit()->state().isUpdated);
+    EXPECT_TRUE(model->backValue()) << "an edit saved is a change";
+    EXPECT_FALSE(closedWith().has_value()) << "the table's screen stays";
 }
 
 }  // namespace

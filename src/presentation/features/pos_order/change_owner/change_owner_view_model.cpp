@@ -1,6 +1,7 @@
 #include "presentation/features/pos_order/change_owner/change_owner_view_model.h"
 
 #include "common/core/bound_task.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/pos_order/change_owner/change_owner_bloc.h"
 #include "presentation/features/pos_order/pos_order_error.h"
@@ -22,9 +23,11 @@ ChangeOwnerViewModel::ChangeOwnerViewModel(QObject* parent)
 ChangeOwnerViewModel::ChangeOwnerViewModel(std::shared_ptr<ChangeOwnerBloc> bloc, QObject* parent)
     : QObject(parent), bloc_(std::move(bloc)) {
     if (bloc_) sub_ = bloc_->listen([this](const ChangeOwnerState&) { Q_EMIT stateChanged(); });
+    messages::addLanguageListener(this, [this] { Q_EMIT stateChanged(); });
 }
 
 ChangeOwnerViewModel::~ChangeOwnerViewModel() {
+    messages::removeLanguageListener(this);
     sub_.cancel();
     if (bloc_) bloc_->close();
 }

@@ -8,6 +8,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
 #include "data/models/order/order_item_ext.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/payment/payment_state.h"
@@ -64,9 +65,12 @@ PosOrderDetailViewModel::PosOrderDetailViewModel(QObject* parent)
         const PosOrder* o = order();
         if (bloc_ && o && o->id) bloc_->add(PosGetOrderEvent{*o->id});
     });
+    // The title, summary rows and button labels are texts made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT stateChanged(); });
 }
 
 PosOrderDetailViewModel::~PosOrderDetailViewModel() {
+    messages::removeLanguageListener(this);
     sub_.cancel();
     if (ownsBloc_ && bloc_) bloc_->close();
 }

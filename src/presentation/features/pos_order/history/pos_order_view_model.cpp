@@ -8,6 +8,7 @@
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/keyed_debounce.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/setting/setting_cubit.h"
@@ -80,9 +81,12 @@ PosOrderViewModel::PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::
             if (s.hasNewOrder) takeNewOrder(s.newOrderId);
         });
     }
+    // The tabs, types and date are texts made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT filtersChanged(); });
 }
 
 PosOrderViewModel::~PosOrderViewModel() {
+    messages::removeLanguageListener(this);
     cubitSub_.cancel();
     notificationSub_.cancel();
     if (cubit_) cubit_->close();

@@ -7,6 +7,7 @@
 #include "data/models/catalog/user_info.h"
 #include "data/models/history/order/refund.h"
 #include "data/remote/order/refund_request.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
@@ -52,9 +53,13 @@ RefundViewModel::RefundViewModel(QObject* parent)
     : RefundViewModel(fromRegistry<UserCubit>(kScreen), fromRegistry<SettingCubit>(kScreen), parent) {}
 
 RefundViewModel::RefundViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> settings, QObject* parent)
-    : QObject(parent), user_(std::move(user)), settings_(std::move(settings)) {}
+    : QObject(parent), user_(std::move(user)), settings_(std::move(settings)) {
+    // Captions, reasons and titles are texts made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
 
 RefundViewModel::~RefundViewModel() {
+    messages::removeLanguageListener(this);
     sub_.cancel();
     // Steps that go with their screen take the approval with them too.
     if (!pages_.isEmpty())

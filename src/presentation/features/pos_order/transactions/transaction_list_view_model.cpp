@@ -5,6 +5,7 @@
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
@@ -32,9 +33,13 @@ TransactionListViewModel::TransactionListViewModel(QObject* parent)
     : QObject(parent),
       user_(fromRegistry<UserCubit>(kScreen)),
       settings_(fromRegistry<SettingCubit>(kScreen)),
-      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)) {}
+      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)) {
+    // The rows are texts made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
 
 TransactionListViewModel::~TransactionListViewModel() {
+    messages::removeLanguageListener(this);
     sub_.cancel();
     if (ownsBloc_ && bloc_) bloc_->close();
 }
