@@ -5,6 +5,8 @@
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_interactor.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <memory>
 #include <vector>
