@@ -229,6 +229,27 @@ TEST_F(KdsScreens, AnOrderServedOnAnotherTerminalIsFollowedThroughTheBroker) {
     EXPECT_EQ(printer.closedConnections(), 0) << "the other terminal's ticket is not printed here";
 }
 
+TEST_F(KdsScreens, TextsMadeInCppFollowALanguageSwitchOnAnOpenDisplay) {
+    open();
+    ASSERT_TRUE(tap("kdsMore_kds-o1"));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("id") == "kds-o1"; }));
+    EXPECT_EQ(cardView("kds-o1")->serviceLabel(), "Dine in");
+    S::load(QStringLiteral("es_ES"));
+    EXPECT_EQ(vm()->summaryLabel(), "Ocultar resumen");
+    EXPECT_EQ(vm()->clearLabel(), "Borrar todo");
+    EXPECT_EQ(vm()->selected().value("priorityLabel").toString(), "Priorizar");
+    KdsOrderCardView* o1 = cardView("kds-o1");
+    ASSERT_NE(o1, nullptr);
+    EXPECT_EQ(o1->serviceLabel(), QString::fromUtf8("Comer aquí"));
+    EXPECT_TRUE(o1->waiting().startsWith("hace")) << o1->waiting().toStdString();
+    const QVariantList options = o1->items().value(0).toMap().value("options").toList();
+    ASSERT_FALSE(options.isEmpty());
+    EXPECT_EQ(options.value(0).toMap().value("label").toString(), QString::fromUtf8("Tamaño "));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(vm()->summaryLabel(), QString::fromUtf8("Ẩn tổng hợp"));
+    EXPECT_EQ(o1->serviceLabel(), QString::fromUtf8("Tại chỗ"));
+}
+
 TEST_F(KdsScreens, SmallDevicesShowTheComingSoonPageWhoseButtonSignsOut) {
     open(kSmallCanvas);
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("comingSoonScreen") != nullptr; }));
