@@ -257,7 +257,12 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     const std::optional<Fault> fault = control ? std::nullopt : takeFault(req.method, req.path);
 
     Reply reply = notFound(req.path);
+    // A refusal answers at once: the back office did none of the request's work.
+    if (fault && fault->refuse)
+        reply = error(fault->status ? fault->status : 500, QStringLiteral("refused"), QStringLiteral("refused by a scripted fault"),
+                      req.path);
     for (const Route& r : routes_) {
+        if (fault && fault->refuse) break;
         if (r.method != req.method) continue;
         std::map<QString, QString> params;
         bool match = true;

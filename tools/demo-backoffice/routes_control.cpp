@@ -13,7 +13,7 @@ demo::Json headersOf(const QList<QPair<QByteArray, QByteArray>>& headers) {
 
 DEMO_ROUTES(control) {
     // {"path": "/api/...", "method": "GET", "status": 500, "delayMs": 0, "malformed": false,
-    //  "truncated": false, "drop": false, "body": {...}, "times": -1}
+    //  "truncated": false, "drop": false, "refuse": false, "body": {...}, "times": -1}
     server.route("POST", "/__control/fault", [&server](const demo::Request& req) {
         const demo::Json j = req.json();
         demo::Fault f;
@@ -25,6 +25,7 @@ DEMO_ROUTES(control) {
         f.malformed = j.value("malformed", false);
         f.truncated = j.value("truncated", false);
         f.drop = j.value("drop", false);
+        f.refuse = j.value("refuse", false);
         f.times = j.value("times", -1);
         if (j.contains("body")) f.body = j["body"];
         server.addFault(std::move(f));

@@ -43,7 +43,9 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: root.padding
         anchors.rightMargin: root.padding
-        implicitWidth: (leadingSlot.item ? leadingSlot.implicitWidth + 8 : 0) + titleSlot.implicitWidth
+        // The title's own width: the slot takes the title's laid-out width, which follows this
+        // row's width, so a button without a set width would shrink to an ellipsis.
+        implicitWidth: (leadingSlot.item ? leadingSlot.implicitWidth + 8 : 0) + (titleSlot.item ? titleSlot.item.implicitWidth : 0)
         ComponentSlot { id: leadingSlot; sourceComponent: root.leading; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter }
         ComponentSlot {
             id: titleSlot

@@ -192,7 +192,7 @@ Item {
                     text: cardView.note
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: card.display ? card.display.itemFontSize : 16
+                    font.pixelSize: card && card.display ? card.display.itemFontSize : 16
                     color: "#22313F"
                 }
             }
@@ -215,8 +215,8 @@ Item {
                             width: linesColumn.width
                             line: modelData
                             orderId: card.orderId
-                            itemFontSize: card.display ? card.display.itemFontSize : 16
-                            optionFontSize: card.display ? card.display.optionFontSize : 14
+                            itemFontSize: card && card.display ? card.display.itemFontSize : 16
+                            optionFontSize: card && card.display ? card.display.optionFontSize : 14
                             onServe: function (itemId) { cardView.serveItem(itemId) }
                         }
                     }
@@ -237,8 +237,8 @@ Item {
                             line: modelData
                             orderId: card.orderId
                             disabled: true
-                            itemFontSize: card.display ? card.display.itemFontSize : 16
-                            optionFontSize: card.display ? card.display.optionFontSize : 14
+                            itemFontSize: card && card.display ? card.display.itemFontSize : 16
+                            optionFontSize: card && card.display ? card.display.optionFontSize : 14
                         }
                     }
                 }

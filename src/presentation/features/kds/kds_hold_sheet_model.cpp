@@ -1,6 +1,7 @@
 #include "presentation/features/kds/kds_hold_sheet_model.h"
 
 #include "common/core/clock.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 
 #include <QLocale>
@@ -11,7 +12,12 @@ namespace {
 QDateTime localOf(const DateTime& t) { return t.toLocal().toQDateTime(); }
 }  // namespace
 
-KdsHoldSheetModel::KdsHoldSheetModel(QObject* parent) : QObject(parent) {}
+KdsHoldSheetModel::KdsHoldSheetModel(QObject* parent) : QObject(parent) {
+    // The way's title is made here.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
+
+KdsHoldSheetModel::~KdsHoldSheetModel() { messages::removeLanguageListener(this); }
 
 void KdsHoldSheetModel::setType(int type) {
     if (type < 0 || type > 2) return;

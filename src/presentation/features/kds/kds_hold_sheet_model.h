@@ -29,6 +29,7 @@ class KdsHoldSheetModel : public QObject {
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
 public:
     explicit KdsHoldSheetModel(QObject* parent = nullptr);
+    ~KdsHoldSheetModel() override;
 
     int type() const { return int(sheet_.type()); }
     void setType(int type);

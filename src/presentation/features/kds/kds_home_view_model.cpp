@@ -4,6 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
 #include "common/utils/date_time_utils.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
@@ -63,9 +64,12 @@ KdsHomeViewModel::KdsHomeViewModel(QObject* parent) : QObject(parent), refreshSe
     setting_ = fromRegistry<SettingCubit>(kScreen);
     clock_ = localClock(appClock().now());
     if (user_) userSub_ = user_->listen([this](const UserState&) { Q_EMIT changed(); });
+    // The header's labels, the drawer's tiles and the summary's hidden count are made here.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
 }
 
 KdsHomeViewModel::~KdsHomeViewModel() {
+    messages::removeLanguageListener(this);
     clockSub_ = {};
     ordersSub_ = {};
     configSub_ = {};

@@ -63,8 +63,10 @@ class KdsHomeViewModel : public QObject {
     Q_PROPERTY(bool historyEmpty READ historyEmpty NOTIFY ordersChanged)
     // The drawer's order: {id, canForward, canHold, priorityLabel}; empty without a selection.
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
-    Q_PROPERTY(int itemFontSize READ itemFontSize NOTIFY changed)
-    Q_PROPERTY(int optionFontSize READ optionFontSize NOTIFY changed)
+    // Told with the configuration alone: the cards' lines bind to them, and a card the row drops
+    // must not read them again on every change of the orders.
+    Q_PROPERTY(int itemFontSize READ itemFontSize NOTIFY configChanged)
+    Q_PROPERTY(int optionFontSize READ optionFontSize NOTIFY configChanged)
     Q_PROPERTY(QString shopName READ shopName NOTIFY changed)
     Q_PROPERTY(QString userName READ userName NOTIFY changed)
     Q_PROPERTY(QString version READ version NOTIFY changed)

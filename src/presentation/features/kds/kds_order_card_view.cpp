@@ -58,9 +58,11 @@ QVariantMap itemRow(const KdsOrderItem& i) {
 KdsOrderCardView::KdsOrderCardView(QObject* parent) : QObject(parent), hold_(appClock().now()), now_(appClock().now().toUtc()) {
     // Only the one clock of the display drives the cards.
     tickSub_ = TimeService::instance().listenCurrentTime([this](const DateTime& now) { tick(now); });
+    // The service type, the waiting text and the size label are made here in the language shown.
+    messages::addLanguageListener(this, [this] { reread(); });
 }
 
-KdsOrderCardView::~KdsOrderCardView() = default;
+KdsOrderCardView::~KdsOrderCardView() { messages::removeLanguageListener(this); }
 
 void KdsOrderCardView::setDisplay(KdsHomeViewModel* d) {
     if (display_ == d) return;

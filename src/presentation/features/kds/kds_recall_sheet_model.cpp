@@ -1,6 +1,7 @@
 #include "presentation/features/kds/kds_recall_sheet_model.h"
 
 #include "common/core/bound_task.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/kds/kds_history_completed_bloc.h"
 #include "presentation/mixins/loading_overlay.h"
@@ -8,7 +9,12 @@
 
 namespace pos {
 
-KdsRecallSheetModel::KdsRecallSheetModel(QObject* parent) : QObject(parent) {}
+KdsRecallSheetModel::KdsRecallSheetModel(QObject* parent) : QObject(parent) {
+    // The title and the recall button's label are made here.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
+
+KdsRecallSheetModel::~KdsRecallSheetModel() { messages::removeLanguageListener(this); }
 
 void KdsRecallSheetModel::open(const KdsOrder& order, std::shared_ptr<KdsHistoryCompletedBloc> history, QObject* toasts) {
     order_ = order;

@@ -29,6 +29,7 @@ class KdsRecallSheetModel : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 public:
     explicit KdsRecallSheetModel(QObject* parent = nullptr);
+    ~KdsRecallSheetModel() override;
     // The sheet of `order` over the display's history holder; toasts go to `toasts`.
     void open(const KdsOrder& order, std::shared_ptr<KdsHistoryCompletedBloc> history, QObject* toasts);
 

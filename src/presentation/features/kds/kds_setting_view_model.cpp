@@ -3,6 +3,7 @@
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/user/user_cubit.h"
@@ -58,6 +59,8 @@ QVariantList switchRows(const std::vector<std::pair<QString, QString>>& rows, co
 }  // namespace
 
 KdsSettingViewModel::KdsSettingViewModel(QObject* parent) : QObject(parent) {
+    // The menu titles and the side names are made here.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
     config_ = fromRegistry<KdsConfigCubit>(kScreen);
     catalogue_ = fromRegistry<ProductBloc>(kScreen);
     user_ = fromRegistry<UserCubit>(kScreen);
@@ -86,6 +89,7 @@ KdsSettingViewModel::KdsSettingViewModel(QObject* parent) : QObject(parent) {
 }
 
 KdsSettingViewModel::~KdsSettingViewModel() {
+    messages::removeLanguageListener(this);
     if (discovery_) spawn(discovery(false), QStringLiteral("KDS settings discovery"));
 }
 

@@ -71,9 +71,7 @@ Product product(const char* id, const char* name, ProductType type = ProductType
     return p;
 }
 
-// Off until this is mended: now and then the clearing sends one request more than the taps
-// asked for, and an earlier run crashed while two orders were being completed.
-TEST_F(KdsHistoryAndSettings, DISABLED_CompletedOrdersAreListedRecalledInPartThenWholeAndCleared) {
+TEST_F(KdsHistoryAndSettings, CompletedOrdersAreListedRecalledInPartThenWholeAndCleared) {
     open();
     completeTwo();
     ASSERT_TRUE(tap("kdsHistoryButton"));
@@ -129,11 +127,15 @@ TEST_F(KdsHistoryAndSettings, DISABLED_CompletedOrdersAreListedRecalledInPartThe
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->orderIds().contains("kds-o2"); }, 8000));
     ASSERT_TRUE(tap("kdsHistoryButton"));
     ASSERT_TRUE(ui->waitFor([&] { return card("kds-o2") != nullptr; }, 8000));
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/clear-recall"}, {"status", 500}, {"times", 1}});
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/clear-recall"}, {"status", 500},
+                 {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_TRUE(vm()->historyOrderIds().contains("kds-o2"));
     clock->set(clock->now().addMSecs(kTapApartMs));  // a while after the refused clear
+    // The back office takes its time, so the second tap surely comes while the first clear is
+    // out (a tap after its answer would rightly clear once more).
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/clear-recall"}, {"delayMs", 600}, {"times", 1}});
     ASSERT_TRUE(ui->click("kdsClearAll"));
     ASSERT_TRUE(ui->click("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->historyOrderIds().isEmpty(); }, 8000));
@@ -142,8 +144,7 @@ TEST_F(KdsHistoryAndSettings, DISABLED_CompletedOrdersAreListedRecalledInPartThe
     EXPECT_NE(ui->findVisible("kdsHistoryEmpty"), nullptr);
 }
 
-// Off until this is mended: coming back from the settings does not reload the orders.
-TEST_F(KdsHistoryAndSettings, DISABLED_EverySettingsPageSavesKeyByKeyAndTheDisplayRedrawsOnReturn) {
+TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedrawsOnReturn) {
     auto catalogueData = std::make_shared<MemoryDataManager>();
     auto catalogueApi = std::make_shared<FakeProductInteractor>(catalogueData);
     catalogueApi->categories = {category("c1", "Trà"), category("c2", "bánh"), category("c3", "Combo", CategoryType::group),
@@ -159,7 +160,10 @@ TEST_F(KdsHistoryAndSettings, DISABLED_EverySettingsPageSavesKeyByKeyAndTheDispl
 
     ASSERT_TRUE(await(config_->updateTransitionTime(true, TransitionTimeValue{120, 300})));
     open();
+    // The display stands on the navigator as the root page, as it does for a kitchen-only user:
+    // the settings page is pushed over it and popped back to it (the bottom page never pops).
     Navigator* nav = root->navigator();
+    nav->push(QStringLiteral("/kds"), ServingOrderArgs{true});
     ASSERT_TRUE(tap("kdsSettingsButton"));
     ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/kdsSetting"); }));
     // The settings page itself, on a window of its own over the same holders.
@@ -239,7 +243,8 @@ TEST_F(KdsHistoryAndSettings, DISABLED_EverySettingsPageSavesKeyByKeyAndTheDispl
         shot("transition_sheet", lang);
     }
     S::load(QStringLiteral("en_US"));
-    demo->fault({{"method", "POST"}, {"path", "/api/v1/kds/management/shop-setting"}, {"status", 500}, {"times", 1}});
+    demo->fault({{"method", "POST"}, {"path", "/api/v1/kds/management/shop-setting"}, {"status", 500},
+                 {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsSaveTransition"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_NE(ui->findVisible("kdsTransitionSheet"), nullptr) << "the sheet stays with its values";
@@ -261,6 +266,18 @@ TEST_F(KdsHistoryAndSettings, DISABLED_EverySettingsPageSavesKeyByKeyAndTheDispl
     EXPECT_EQ(vm()->itemFontSize(), fontSize(KdsShopAppearanceSettingEnum::extra_large));
     EXPECT_FALSE(vm()->summaryLeft());
     EXPECT_EQ(vm()->summaryShown(), true);
+
+    // What the back office keeps for the shop, as another terminal of it would read it.
+    auto fresh = std::make_shared<KdsConfigCubit>(getIt().get<KdsRepository>());
+    await(fresh->getShopSetting());
+    EXPECT_EQ(fresh->state().appearance.fontSize, KdsShopAppearanceSettingEnum::extra_large);
+    EXPECT_EQ(fresh->state().itemSummary.itemSummaryPosition, KdsShopItemSummaryPositionEnum::right);
+    EXPECT_FALSE(fresh->state().filtering.showAll);
+    EXPECT_EQ(fresh->state().filtering.products, std::vector<QString>{QStringLiteral("p3")});
+    EXPECT_TRUE(fresh->state().filtering.categories.empty());
+    EXPECT_EQ(fresh->state().transitionTimes.toGo, (TransitionTimeValue{120, 600}));
+    EXPECT_EQ(fresh->state().transitionTimes.dineIn, (TransitionTimeValue{0, 0}));
+    fresh->close();
 }
 
 TEST_F(KdsHistoryAndSettings, ALongSavedTransitionShowsAsTheWheelsEndAndIsSavedAsShown) {

@@ -53,8 +53,7 @@ TEST_F(KdsScreens, CardsChangeColourAsTheClockPassesTheThresholds) {
     }
 }
 
-// Off until this is mended: a refused completion shows no error toast.
-TEST_F(KdsScreens, DISABLED_ServingAndCompletingPrintTheTicketAndRefusalsAreShown) {
+TEST_F(KdsScreens, ServingAndCompletingPrintTheTicketAndRefusalsAreShown) {
     open();
     // One tap serves one unit of the line; the back office's ticket goes to the pass printer.
     ASSERT_TRUE(tap("kdsLine_kds-i1"));
@@ -69,20 +68,21 @@ TEST_F(KdsScreens, DISABLED_ServingAndCompletingPrintTheTicketAndRefusalsAreShow
     EXPECT_EQ(requests("PUT", "/order-completed/kds-o2"), 1);
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->orderIds().contains("kds-o2"); }, 8000));
 
-    // A refusal: the code's own message, and the line may be tapped again at once.
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/mark-as-done/kds-i4"}, {"status", 400},
+    // A refusal: the code's own message, and the line may be tapped again at once. The back
+    // office refuses without doing the work, so kds-o3 still has its line to serve.
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/mark-as-done/kds-i4"}, {"status", 400}, {"refuse", true},
                  {"body", {{"error", "order_item_is_served"}, {"message", "served"}}}, {"times", 1}});
     ASSERT_TRUE(tap("kdsLine_kds-i4"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().kdsOrderItemIsServed()); }, 8000));
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/order-completed/kds-o3"}, {"status", 500}, {"times", 1}});
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/order-completed/kds-o3"}, {"status", 500},
+                 {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsComplete_kds-o3"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     ASSERT_TRUE(ui->waitFor([&] { return !cardView("kds-o3")->loading(); }));
     EXPECT_EQ(printer.closedConnections(), 2) << "nothing printed for the refusals";
 }
 
-// Off until this is mended: the released-order sheet does not open from the held panel.
-TEST_F(KdsScreens, DISABLED_TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelReleases) {
+TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelReleases) {
     open();
     // o1 is the first order that is not prioritised: it cannot move forward.
     ASSERT_TRUE(tap("kdsMore_kds-o1"));
@@ -167,7 +167,8 @@ TEST_F(KdsScreens, DISABLED_TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHe
     ASSERT_TRUE(tap("kdsCard_kds-o5"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsRelease") != nullptr; }));
     EXPECT_EQ(ui->findVisible("kdsHeldTitle")->property("text").toString(), "Order 105 - T2");
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/release"}, {"status", 500}, {"times", 1}});
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/release"}, {"status", 500},
+                 {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsRelease"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_NE(ui->findVisible("kdsRelease"), nullptr) << "the sheet stays open after a refusal";
@@ -188,6 +189,8 @@ TEST_F(KdsScreens, AHeldOrderReloadsOnceWhenItsTimeComes) {
     // The tick arrives late, past the hold time: one reload all the same.
     passSeconds(60 + 3);
     ASSERT_TRUE(ui->waitFor([&] { return requests("GET", "/orders") == before + 1; }, 8000));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->orderIds().contains("kds-o5") && !vm()->holdOrderIds().contains("kds-o5"); }, 8000))
+        << "the order is back in the row";
     passSeconds(1);
     passSeconds(1);
     QTest::qWait(500);
@@ -224,6 +227,27 @@ TEST_F(KdsScreens, AnOrderServedOnAnotherTerminalIsFollowedThroughTheBroker) {
     await(other->send(r));
     ASSERT_TRUE(ui->waitFor([&] { return cardView("kds-o2")->items().value(0).toMap().value("served").toBool(); }, 10000));
     EXPECT_EQ(printer.closedConnections(), 0) << "the other terminal's ticket is not printed here";
+}
+
+TEST_F(KdsScreens, TextsMadeInCppFollowALanguageSwitchOnAnOpenDisplay) {
+    open();
+    ASSERT_TRUE(tap("kdsMore_kds-o1"));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("id") == "kds-o1"; }));
+    EXPECT_EQ(cardView("kds-o1")->serviceLabel(), "Dine in");
+    S::load(QStringLiteral("es_ES"));
+    EXPECT_EQ(vm()->summaryLabel(), "Ocultar resumen");
+    EXPECT_EQ(vm()->clearLabel(), "Borrar todo");
+    EXPECT_EQ(vm()->selected().value("priorityLabel").toString(), "Priorizar");
+    KdsOrderCardView* o1 = cardView("kds-o1");
+    ASSERT_NE(o1, nullptr);
+    EXPECT_EQ(o1->serviceLabel(), QString::fromUtf8("Comer aquí"));
+    EXPECT_TRUE(o1->waiting().startsWith("hace")) << o1->waiting().toStdString();
+    const QVariantList options = o1->items().value(0).toMap().value("options").toList();
+    ASSERT_FALSE(options.isEmpty());
+    EXPECT_EQ(options.value(0).toMap().value("label").toString(), QString::fromUtf8("Tamaño "));
+    S::load(QStringLiteral("vi_VN"));
+    EXPECT_EQ(vm()->summaryLabel(), QString::fromUtf8("Ẩn tổng hợp"));
+    EXPECT_EQ(o1->serviceLabel(), QString::fromUtf8("Tại chỗ"));
 }
 
 TEST_F(KdsScreens, SmallDevicesShowTheComingSoonPageWhoseButtonSignsOut) {

@@ -190,9 +190,40 @@ protected:
     // moved: a cashier's taps lie apart, so the clock moves past the throttle before each one.
     bool tap(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        bringIntoView(ui->findVisible(name));
+        waitForStillPopups();
         QTest::qWait(50);
         clock->set(clock->now().addMSecs(kTapApartMs));
         return ui->click(name);
+    }
+    // A drawer or sheet that is still sliding or fading takes the tap for its own scrim, as it
+    // would under a finger: taps wait until every popup stands still.
+    void waitForStillPopups() {
+        const auto pose = [&] {
+            QList<qreal> out;
+            for (QQuickItem* o : ui->window()->contentItem()->childItems())
+                if (o->inherits("QQuickOverlay"))
+                    for (QQuickItem* c : o->childItems()) out << c->x() << c->y() << c->opacity() << (c->isVisible() ? 1 : 0);
+            return out;
+        };
+        QList<qreal> before = pose();
+        for (int i = 0; i < 40; ++i) {
+            QTest::qWait(40);
+            const QList<qreal> now = pose();
+            if (now == before) return;
+            before = now;
+        }
+    }
+    // A card past the edge of its row is scrolled into sight first, as the cook would.
+    static void bringIntoView(QQuickItem* item) {
+        for (QQuickItem* p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (!p->inherits("QQuickListView") || p->property("orientation").toInt() != Qt::Horizontal) continue;
+            const QRectF r = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
+            qreal dx = r.right() > p->width() ? r.right() - p->width() : 0;
+            if (r.left() - dx < 0) dx = r.left();
+            if (dx != 0) p->setProperty("contentX", p->property("contentX").toReal() + dx);
+            return;
+        }
     }
     static constexpr int kTapApartMs = 320;
     int requests(const char* method, const std::string& path) {
