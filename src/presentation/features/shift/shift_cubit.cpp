@@ -140,7 +140,10 @@ QCoro::Task<std::optional<Shift>> ShiftCubit::getShift(QString shopId) {
         co_return std::nullopt;
     }
     std::optional<Shift> shift = reply->data;
-    emitState(state().copyWith({.shift = shift, .status = ShiftStatus::success, .stockPrint = ShiftStock::linesOf(shift)}));
+    // A reply without a shift keeps the one shown, and with it its stock lines: the stock
+    // printout always matches the shift on screen.
+    const std::optional<Shift> shown = shift ? shift : state().shift;
+    emitState(state().copyWith({.shift = shift, .status = ShiftStatus::success, .stockPrint = ShiftStock::linesOf(shown)}));
     co_return shift;
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <vector>
+#include <gtest/gtest.h>
 
 namespace pos::test {
 
