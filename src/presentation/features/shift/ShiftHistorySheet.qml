@@ -14,6 +14,7 @@ BaseBottomSheet {
     height: smallDevice ? Math.min(screenHeight * 0.9, Math.max(screenHeight * 0.5, contentItem.implicitHeight)) : screenHeight
     // A row's print icon: the printout popup for that shift.
     signal printRequested(string shiftId)
+    readonly property alias datePicker: picker
 
     ShiftHistoryViewModel { id: vm }
     onOpened: vm.start()

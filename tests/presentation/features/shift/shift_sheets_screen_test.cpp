@@ -248,12 +248,14 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
         QMetaObject::invokeMethod(modal(), "payOut");
         ASSERT_TRUE(answerPassword(QStringLiteral("1234")));
         ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }, 8000));
+        settleAnimations(*ui);
         EXPECT_EQ(visible("cashOutSuggestion_0"), !c.canvas.small) << "suggestions on the desktop only";
         typeInto("cashOutReason", QStringLiteral("Ice delivery"));
         if (c.canvas.small) keys(c.payOutKeys);
         else ASSERT_TRUE(tap("cashOutSuggestion_2"));
         ASSERT_TRUE(tap("cashOutConfirm"));
         ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutSuccessAmount"); }, 8000));
+        settleAnimations(*ui);
         EXPECT_FALSE(visible("cashOutConfirm")) << "the sheet closes before the popup shows";
         EXPECT_EQ(textOf("cashOutSuccessAmount"), formatCurrency(c.payOutCents));
         ASSERT_TRUE(tap("cashOutSuccessConfirm"));
@@ -269,6 +271,7 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
         // The cash count against the net cash shown.
         call("showCashCountModal");
         ASSERT_TRUE(ui->waitFor([&] { return visible("cashCountConfirm"); }));
+        settleAnimations(*ui);
         EXPECT_EQ(textOf("cashCountNetCash"), formatCurrency(paid.netCash));
         EXPECT_EQ(textOf("cashCountDifferenceLabel"), QStringLiteral("Short"));
         ASSERT_TRUE(tap("cashCountClear"));
@@ -292,6 +295,7 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     open(kDesktopCanvas);
     call("showCashOutModal");
     ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }));
+        settleAnimations(*ui);
     typeInto("cashOutReason", QStringLiteral("Change"));
     ASSERT_TRUE(tap("cashOutSuggestion_0"));
     demo->fault({{"path", "/api/v1/kiosk/management/shift/withdrawal"}, {"status", 400},
@@ -336,8 +340,9 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     }
     FakeNetworkPrinter office;
     open(kDesktopCanvas);
-    call("showShiftHistory");
+    QObject* sheet = call("showShiftHistory");
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_0"); }, 8000));
+        settleAnimations(*ui);
     EXPECT_EQ(textOf("shiftHistoryDateText"), DateTimeUtils::getDate(DateTimeUtils::startOfDay()));
     EXPECT_FALSE(visible("shiftHistoryRow_1")) << "today holds the open shift only";
     EXPECT_EQ(textOf("shiftHistoryCheckOut_0"), QStringLiteral("Still in shift"));
@@ -345,19 +350,22 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     // The day picker: days after today cannot be picked; the day before yesterday can.
     ASSERT_TRUE(tap("shiftHistoryDate"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("dateConfirm"); }));
-    QObject* picker = ui->window()->findChild<QObject*>(QStringLiteral("shiftHistoryDatePicker"));
+        settleAnimations(*ui);
+    QObject* picker = sheet->property("datePicker").value<QObject*>();
     ASSERT_TRUE(picker);
     QObject* model = picker->property("model").value<QObject*>();
     ASSERT_TRUE(model);
     QMetaObject::invokeMethod(model, "select", Q_ARG(QString, earlier.toString(Qt::ISODate)));
     ASSERT_TRUE(tap("dateConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_1"); }, 8000));
+        settleAnimations(*ui);
     EXPECT_EQ(textOf("shiftHistoryDateText"), DateTimeUtils::getDate(DateTime::local(earlier.year(), earlier.month(), earlier.day())));
     EXPECT_NE(textOf("shiftHistoryCheckOut_1"), QStringLiteral("Still in shift"));
 
     // No printer of shift receipts: the notice, the popup stays.
     ASSERT_TRUE(tap("shiftHistoryPrint_1"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftPrint_total"); }));
+        settleAnimations(*ui);
     ASSERT_TRUE(tap("shiftPrint_total"));
     ASSERT_TRUE(tap("groupConfirm"));
     auto* toasts = root->toasts();
@@ -434,6 +442,7 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
 
             QObject* payOut = call("showCashOutModal");
             ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }));
+        settleAnimations(*ui);
             typeInto("cashOutReason", QStringLiteral("Ice"));
             keys({QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("00")});
             picture("shift_pay_out_sheet_" + at);
@@ -442,12 +451,14 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
 
             QObject* success = call("cashOutSuccessDialog", formatCurrency(2500));
             ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutSuccessAmount"); }));
+        settleAnimations(*ui);
             picture("shift_pay_out_success_" + at);
             QMetaObject::invokeMethod(success, "close");
             ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutSuccessAmount"); }));
 
             QObject* count = call("showCashCountModal");
             ASSERT_TRUE(ui->waitFor([&] { return visible("cashCountConfirm"); }));
+        settleAnimations(*ui);
             ASSERT_TRUE(tap("cashCountClear"));
             keys({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("00")});
             typeInto("cashCountReason", QStringLiteral("Tip jar"));
@@ -457,12 +468,14 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
 
             QObject* history = call("showShiftHistory");
             ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_1"); }, 8000));
+        settleAnimations(*ui);
             picture("shift_history_sheet_" + at);
             QMetaObject::invokeMethod(history, "close");
             ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftHistoryConfirm"); }));
 
             QObject* print = call("printShiftDialog", QString());
             ASSERT_TRUE(ui->waitFor([&] { return visible("shiftPrint_total"); }));
+        settleAnimations(*ui);
             ASSERT_TRUE(tap("shiftPrint_product"));
             picture("shift_print_dialog_" + at);
             QMetaObject::invokeMethod(print, "close");
