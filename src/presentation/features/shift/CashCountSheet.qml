@@ -18,6 +18,7 @@ BaseBottomSheet {
         id: vm
         cubit: sheet.cubit
         toasts: Toasts
+        amountText: keys.text
         onSucceeded: sheet.close()
     }
     NumericKeyboardController {
@@ -25,9 +26,8 @@ BaseBottomSheet {
         isMoney: true
         Component.onCompleted: {
             keys.useShopCurrencyKey()
-            keys.text = vm.amountText
+            keys.text = "0.00"
         }
-        onTextChanged: vm.amountText = keys.text
     }
 
     content: Component {

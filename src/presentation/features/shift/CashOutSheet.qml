@@ -22,6 +22,7 @@ BaseBottomSheet {
         id: vm
         cubit: sheet.cubit
         toasts: Toasts
+        amountText: keys.text
         onSucceeded: function (cents) {
             sheet.close()
             sheet.succeeded(cents)
@@ -31,7 +32,6 @@ BaseBottomSheet {
         id: keys
         isMoney: true
         Component.onCompleted: keys.useShopCurrencyKey()
-        onTextChanged: vm.amountText = keys.text
     }
 
     content: Component {
