@@ -5,7 +5,8 @@
 // At most one shift is open per shop and employee (the token names both). Reading the open shift
 // when there is none answers a successful envelope with null data, as the real back office does;
 // the operations that need an open shift answer 400 "not_in_shift", which sends the terminal
-// back to its start-shift screen. Everything lives in memory until /__control/reset.
+// back to its start-shift screen. Everything lives in memory until /__control/reset; tests (and a
+// demo that wants a history to browse) add past shifts through /__control/shifts.
 #include "demo_server.h"
 
 #include <QDateTime>
@@ -383,6 +384,59 @@ DEMO_ROUTES(shift) {
                                  {"payments", Json::array()}});
         }
         return demo::error(404, QStringLiteral("shift_not_found"), QStringLiteral("No shift with this id"), req.path);
+    });
+
+    // Test control: a past (or still open) shift of an employee at a shop, as if it had been
+    // worked then. {"userId", "shopId", "checkInTime", "checkOutTime" (null: still open),
+    // "startingCash", "withdrawals": [{"reason", "amount"}], "cashCount", "reason"}; answers its id.
+    server.route("POST", QStringLiteral("/__control/shifts"), [&server](const Request& req) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        const auto userId = textOf(*body, "userId");
+        const auto shopId = textOf(*body, "shopId");
+        const auto in = instantOf(textOf(*body, "checkInTime"));
+        const Json outText = body->value("checkOutTime", Json());
+        const auto out = instantOf(outText.is_string() ? std::optional<QString>(demo::qs(outText.get<std::string>())) : std::nullopt);
+        if (!userId || !shopId || !in || (!outText.is_null() && !out) || !server.findUser(*userId))
+            return demo::error(400, QStringLiteral("invalid_shift"), {}, req.path);
+        Json& store = shiftStore(server);
+        const int n = store.value("next", 1);
+        store["next"] = n + 1;
+        Json withdrawals = Json::array();
+        for (const auto& w : body->value("withdrawals", Json::array()))
+            withdrawals.push_back({{"id", "wd-" + std::to_string(n) + "-" + std::to_string(withdrawals.size() + 1)},
+                                   {"time", demo::ss(in->toUTC().toString(Qt::ISODateWithMs))},
+                                   {"reason", w.value("reason", Json())},
+                                   {"amount", w.value("amount", 0.0)},
+                                   {"type", nullptr},
+                                   {"approvedById", nullptr}});
+        const Json* user = server.findUser(*userId);
+        const Json info = user->value("user", Json::object());
+        Json shift{{"id", "shift-" + std::to_string(n)},
+                   {"incrementId", n},
+                   {"checkInTime", demo::ss(in->toUTC().toString(Qt::ISODateWithMs))},
+                   {"checkOutTime", out ? Json(demo::ss(out->toUTC().toString(Qt::ISODateWithMs))) : Json()},
+                   {"employeeId", demo::ss(*userId)},
+                   {"tenantId", info.value("tenantId", Json())},
+                   {"shopId", demo::ss(*shopId)},
+                   {"startingCash", amountOf(*body, "startingCash").value_or(0)},
+                   {"withdrawals", withdrawals},
+                   {"employee", Json{{"id", info.value("id", Json())},
+                                     {"firstname", info.value("firstname", Json())},
+                                     {"lastname", info.value("lastname", Json())}}}};
+        if (const auto count = amountOf(*body, "cashCount")) {
+            shift["cashCount"] = *count;
+            shift["cashOverAndShort"] = Json{{"id", shift["id"].get<std::string>() + "-count"},
+                                             {"reason", body->value("reason", Json())},
+                                             {"amount", *count - (shift["startingCash"].get<double>() - withdrawalTotal(shift))}};
+        }
+        if (out) {
+            store["closed"].push_back(shift);
+        } else {
+            closeShift(server, *shopId, *userId);
+            store["open"][demo::ss(*shopId)][demo::ss(*userId)] = shift;
+        }
+        return demo::ok(shift["id"]);
     });
 
     // The open shift of the shop in the path (a shop id, not a shift id). Last, so that the

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.Home
+import Pos.Features.Shift
 import Pos.Shell
 import Pos.Widgets
 
@@ -23,7 +23,8 @@ BasePopup {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: S.printShiftReceipt
-                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 24; font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: popup.smallDevice ? 20 : 24; font.weight: Font.Bold
             }
             Item { width: 1; height: 8 }
             Repeater {
