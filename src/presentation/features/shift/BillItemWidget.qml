@@ -1,0 +1,82 @@
+import QtQuick
+import Pos.Features.Shift
+import Pos.Shell
+import Pos.Widgets
+
+// The desktop sold-items panel: the title and print button, the selected body (sold items,
+// sold add-ons or the stock tables; all three stay built) and the tab bar at the bottom. On the
+// stock tab the button prints the stock report, elsewhere it opens the shift printout popup.
+Rectangle {
+    id: root
+    objectName: "billItemWidget"
+    required property ShiftScreenViewModel vm
+    property string tab: "0"
+    readonly property bool stockTab: tab === "2"
+    signal printSummary()
+    color: "white"
+    radius: 16
+
+    Item {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24 }
+        height: Math.max(AppConstants.kIconButtonSize, title.implicitHeight)
+        Text {
+            id: title
+            objectName: "billItemTitle"
+            anchors { left: parent.left; right: printButton.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            text: root.stockTab ? S.stockManagement : S.billItemTopping
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold
+            color: Theme.text
+        }
+        ShiftIconButton {
+            id: printButton
+            objectName: "billItemPrintButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: Math.min(implicitWidth, header.width * 0.55)
+            icon: "print"
+            text: root.stockTab ? S.printStock : S.printSummary
+            faceColor: "#FDEFE9"
+            contentColor: Theme.primary
+            disabled: root.stockTab ? !root.vm.canPrintStock : !root.vm.hasShift
+            onPressed: root.stockTab ? root.vm.printStock() : root.printSummary()
+        }
+    }
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: tabs.top; margins: 24; topMargin: 16 }
+        SoldItemList {
+            objectName: "soldProducts"
+            anchors.fill: parent
+            visible: root.tab === "0"
+            small: false
+            items: root.vm.products
+            loading: root.vm.loading
+        }
+        SoldItemList {
+            objectName: "soldToppings"
+            anchors.fill: parent
+            visible: root.tab === "1"
+            small: false
+            items: root.vm.toppings
+            loading: root.vm.loading
+        }
+        StockManagementWidget {
+            anchors.fill: parent
+            visible: root.stockTab
+            small: false
+            vm: root.vm
+        }
+    }
+    TabPrimaryWidget {
+        id: tabs
+        objectName: "billItemTabs"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
+        rowHeight: 48
+        smallDevice: false
+        items: [{ key: "0", title: S.soldItemTab }, { key: "1", title: S.soldToppingTab }, { key: "2", title: S.stockDetailsTab }]
+        onTabChanged: function (key) { root.tab = key }
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Pos.Features.Shift
+
+// Opens the shift area's sheets on the route's holder: pay-out, cash count, history and the
+// shift printout popup.
+Item {
+    id: root
+    required property ShiftScreenViewModel vm
+    function showCashOut() {}
+    function showCashCount() {}
+    function showHistory() {}
+    function showPrintShift() {}
+}
