@@ -22,8 +22,9 @@ BaseBottomSheet {
     content: Component {
         Item {
             id: body
-            implicitHeight: sheet.smallDevice ? list.contentHeight + footer.height + 48 : 600
-            height: sheet.smallDevice ? Math.min(implicitHeight, sheet.height - 80 - 16) : implicitHeight
+            // On small devices the sheet grows with its rows up to nine tenths of the screen;
+            // the rows scroll above the button beyond that.
+            implicitHeight: sheet.smallDevice ? Math.min(sheet.screenHeight * 0.9 - 96, list.contentHeight + footer.height + 40) : 600
             CloseBatchSheetModel { id: batchSheet }
             Component.onCompleted: Qt.callLater(batchSheet.start)
 

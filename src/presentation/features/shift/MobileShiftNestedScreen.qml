@@ -11,7 +11,9 @@ Item {
     id: root
     objectName: "mobileShiftNestedScreen"
     required property ShiftScreenViewModel vm
-    required property Item shiftScreen
+    signal cashCount()
+    signal history()
+    signal printSummary()
     readonly property alias navigator: nested
 
     function pushNamed(name) {
@@ -45,8 +47,8 @@ Item {
         MobileShiftScreen {
             vm: root.vm
             onOpen: function (name) { root.pushNamed(name) }
-            onCashCount: root.shiftScreen.openCashCount()
-            onHistory: root.shiftScreen.openHistory()
+            onCashCount: root.cashCount()
+            onHistory: root.history()
         }
     }
     Component {
@@ -54,8 +56,8 @@ Item {
         ShiftSummaryScreen {
             vm: root.vm
             onClose: root.pop()
-            onPayOut: root.shiftScreen.openPayOut()
-            onPrintSummary: root.shiftScreen.openPrintSummary()
+            onPayOut: root.vm.payOut()
+            onPrintSummary: root.printSummary()
         }
     }
     Component {

@@ -42,6 +42,10 @@ Item {
         function onDialogRequested() { methodDialog.show() }
         function onSheetRequested() { screen.showCloseBatchModal() }
     }
+    Connections {
+        target: vm
+        function onCashOutRequested() { screen.openPayOut() }
+    }
 
     Rectangle { anchors.fill: parent; color: "#F4F5F5" }
     // Taps outside a text field put the keyboard away.
@@ -56,7 +60,12 @@ Item {
 
     Component {
         id: smallLayout
-        MobileShiftNestedScreen { shiftScreen: screen; vm: vm }
+        MobileShiftNestedScreen {
+            vm: vm
+            onCashCount: screen.openCashCount()
+            onHistory: screen.openHistory()
+            onPrintSummary: screen.openPrintSummary()
+        }
     }
 
     Component {
@@ -99,7 +108,7 @@ Item {
                     height: parent.height
                     width: implicitWidth
                     vm: vm
-                    onPayOut: screen.openPayOut()
+                    onPayOut: vm.payOut()
                 }
             }
         }

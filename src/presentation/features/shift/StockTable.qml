@@ -44,10 +44,11 @@ Rectangle {
             Repeater {
                 model: [S.ingredient, S.measure, S.quantity]
                 delegate: Text {
+                    id: heading
                     required property var modelData
                     required property int index
-                    width: root.columnWidth(index)
-                    text: modelData
+                    width: root.columnWidth(heading.index)
+                    text: heading.modelData
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
                     color: "#7A838C"
@@ -62,8 +63,9 @@ Rectangle {
                 Repeater {
                     model: 3
                     delegate: Skeleton {
+                        id: cellShimmer
                         required property int index
-                        width: root.columnWidth(index)
+                        width: root.columnWidth(cellShimmer.index)
                         height: root.rowHeight
                         radius: 8
                     }

@@ -13,6 +13,7 @@
 #include "presentation/features/shift/shift_cubit.h"
 #include "presentation/features/shift/shift_panels.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -25,6 +26,10 @@ constexpr const char* kScreen = "ShiftScreen";
 QCoro::Task<> loadShift(std::shared_ptr<ShiftCubit> cubit, QString shopId) {
     const std::optional<Shift> loaded = co_await cubit->getShift(shopId);
     (void)loaded;
+}
+QCoro::Task<bool> checkPassword() {
+    const bool passed = co_await VerificationCenter::instance().verifyPassword();
+    co_return passed;
 }
 QCoro::Task<> closeBatch(std::shared_ptr<ShiftCubit> cubit, ShiftResultCallback answer, std::optional<DistributionData> distribution,
                          PaymentProviderMethod provider) {
@@ -185,6 +190,17 @@ void ShiftScreenViewModel::printStock() {
 
 void ShiftScreenViewModel::openDrawer() {
     if (deps_.printers) deps_.printers->add(StartOpenDrawerEvent{});
+}
+
+}  // namespace pos
+
+namespace pos {
+
+void ShiftScreenViewModel::payOut() {
+    if (!hasShift()) return;
+    startBound(this, checkPassword(), [this](bool passed) {
+        if (passed) Q_EMIT cashOutRequested();
+    }, QStringLiteral("pay-out password"));
 }
 
 }  // namespace pos

@@ -104,10 +104,14 @@ public:
     // The stock report of the current shift on the shift printers, under the loading overlay.
     Q_INVOKABLE void printStock();
     Q_INVOKABLE void openDrawer();
+    // The pay-out button: the signed-in user's own password first; only a passed check asks the
+    // screen for the pay-out sheet.
+    Q_INVOKABLE void payOut();
 
 Q_SIGNALS:
     void changed();
     void stockChanged();
+    void cashOutRequested();
 
 private:
     void onShift(const ShiftState& s);

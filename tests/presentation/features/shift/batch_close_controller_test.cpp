@@ -233,12 +233,14 @@ TEST(BatchCloseController, TheSheetHandsItsDistributionOnlyOnceItsFiguresLoaded)
     sheet.toggleDistribution();
     ASSERT_TRUE(waitUntil([&] { return sheet.tipDistribution(); }));
     EXPECT_EQ(sheet.distributing(), QStringLiteral("$10.00"));
-    // Typed 7.00 for the first leaves 5.00 for the second: 9.99 is cut.
+    // Loaded 5.00 each. The first may take only what the second leaves; with the second at 0,
+    // 7.00 for the first leaves 3.00, and 9.99 for the second is cut to it.
+    EXPECT_DOUBLE_EQ(sheet.typeTip(0, 7.0), 5.0);
+    EXPECT_DOUBLE_EQ(sheet.typeTip(1, 0.0), 0.0);
+    ASSERT_TRUE(waitUntil([&] { return sheet.employees()[1].toMap().value("tip").toDouble() == 0.0; }));
     EXPECT_DOUBLE_EQ(sheet.typeTip(0, 7.0), 7.0);
     ASSERT_TRUE(waitUntil([&] { return sheet.employees()[0].toMap().value("tip").toDouble() == 7.0; }));
-    EXPECT_DOUBLE_EQ(sheet.typeTip(1, 9.99), 5.0);
-    ASSERT_TRUE(waitUntil([&] { return sheet.employees()[1].toMap().value("tip").toDouble() == 5.0; }));
-    EXPECT_DOUBLE_EQ(sheet.typeTip(1, 3.0), 3.0);
+    EXPECT_DOUBLE_EQ(sheet.typeTip(1, 9.99), 3.0);
     ASSERT_TRUE(waitUntil([&] { return sheet.employees()[1].toMap().value("tip").toDouble() == 3.0; }));
 
     s.controller->closeWithSheet(&sheet);

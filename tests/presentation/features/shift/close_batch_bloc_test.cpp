@@ -113,9 +113,13 @@ TEST(CloseBatchBloc, ATypedShareIsCutToWhatTheOthersLeaveInBothCurrencies) {
         std::vector<Step> steps;
         std::vector<double> finalShares;
     } cases[] = {
-        {"usd", Currency::usd, 1000, {{"a", 600, 600}, {"b", 700, 400}, {"a", 100, 100}, {"b", 950, 900}, {"b", -5, 0}}, {100, 0}},
+        // Loaded split equally (500 and 500): the first may take only what the second leaves.
+        {"usd", Currency::usd, 1000,
+         {{"a", 600, 500}, {"b", 0, 0}, {"a", 600, 600}, {"b", 700, 400}, {"a", 100, 100}, {"b", 950, 900}, {"b", -5, 0}},
+         {100, 0}},
         {"vnd", Currency::vnd, 10'000'000,
-         {{"a", 6'000'000, 6'000'000}, {"b", 7'000'000, 4'000'000}, {"a", 1'000'000, 1'000'000}, {"b", 9'500'000, 9'000'000}},
+         {{"b", 0, 0}, {"a", 6'000'000, 6'000'000}, {"b", 7'000'000, 4'000'000}, {"a", 1'000'000, 1'000'000},
+          {"b", 9'500'000, 9'000'000}},
          {1'000'000, 9'000'000}},
         // Figures that had no tips: nothing can be given out.
         {"no tips", Currency::usd, 0, {{"a", 500, 0}}, {0, -1}},
@@ -219,8 +223,8 @@ TEST(CloseBatchBloc, DistributionOffSendsNoListAndOnListsEveryEmployee) {
     Sheet sheet;
     sheet.data->preferences().saveTerminal(QStringLiteral("PAX-1"));
     sheet.load(1000, {employee("a", "An"), employee("b", "Bình")});
-    sheet.bloc->add(UpdateEmployeeTipEvent{QStringLiteral("a"), 1000});
     sheet.bloc->add(UpdateEmployeeTipEvent{QStringLiteral("b"), 0});
+    sheet.bloc->add(UpdateEmployeeTipEvent{QStringLiteral("a"), 1000});
     sheet.settle();
 
     struct Case {
