@@ -13,7 +13,7 @@ BaseBottomSheet {
     id: sheet
     objectName: "closeBatchBottomSheet"
     // Called with the sheet model when "Close all batches" is pressed (the sheet then closes).
-    property var onSubmit: null
+    property var submitAction: null
     title: S.closeAllBatch
     height: sheet.smallDevice
             ? Math.min(sheet.screenHeight * 0.9, Math.max(sheet.screenHeight * 0.5, 80 + sheet.contentItemLoader.implicitHeight + 16))
@@ -142,7 +142,7 @@ BaseBottomSheet {
                     text: S.closeAllBatch
                     disabled: !batchSheet.canSubmit
                     onPressed: {
-                        if (sheet.onSubmit) sheet.onSubmit(batchSheet)
+                        if (sheet.submitAction) sheet.submitAction(batchSheet)
                         sheet.closeWith(true)
                     }
                 }

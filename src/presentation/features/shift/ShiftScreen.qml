@@ -24,7 +24,7 @@ Item {
     // ---- the sheets and popups opened from the shift area
     function showCloseBatchModal() {
         const sheet = closeBatchSheet.createObject(screen, {
-            onSubmit: function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) }
+            submitAction: function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) }
         })
         sheet.finished.connect(function () { sheet.destroy() })
         sheet.show()
