@@ -57,6 +57,7 @@ Q_IMPORT_QML_PLUGIN(Pos_Features_ReportPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_PaymentPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_CartPlugin)
+Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftPlugin)
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "presentation/features/pos_order/pos_order_module.h"
 #include "presentation/features/report/report_module.h"
 #include "presentation/features/settings/settings_module.h"
+#include "presentation/features/shift/shift_module.h"
 #include "presentation/features/shift_start/shift_start_module.h"
 #include "presentation/features/table/table_module.h"
 #include "presentation/features/table_order/table_order_module.h"
@@ -33,6 +34,7 @@ void registerFeatureModules() {
     table_feature::registerModule(routes);
     table_order_feature::registerModule(routes);
     kds_feature::registerModule(routes);
+    shift_feature::registerModule(routes);
     registerPrintHooks();
 }
 

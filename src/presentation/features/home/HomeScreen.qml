@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Home
 import Pos.Features.Payment
+import Pos.Features.Shift
 import Pos.Shell
 import Pos.Widgets
 import Pos.Shared
@@ -105,7 +106,7 @@ Item {
     Component { id: itemsAddedSheet; ItemsAddedSheet {} }
     Component { id: productPage; ProductDetailPage { anchors.fill: parent; z: 10 } }
     Component { id: logoutPopup; LogoutPopup {} }
-    Component { id: shiftPrintPopup; ShiftPrintPopup {} }
+    Component { id: shiftPrintPopup; ShiftPrintDialog {} }
     // The shift is closed: its receipts are offered, and the cashier is signed out once the
     // popup closes, however it closes.
     function openShiftReceipts(shiftId) {

@@ -1,7 +1,7 @@
 // The home's checks before a time-billed service goes into a cart, and the choices of the
 // shift-receipt popup.
 #include "presentation/features/home/home_view_model.h"
-#include "presentation/features/home/shift_print_view_model.h"
+#include "presentation/features/shift/shift_print_view_model.h"
 
 #include "generated/s.h"
 #include "presentation/common/cart/cart.h"

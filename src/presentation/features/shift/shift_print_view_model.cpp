@@ -1,4 +1,4 @@
-#include "presentation/features/home/shift_print_view_model.h"
+#include "presentation/features/shift/shift_print_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "generated/message_runtime.h"

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.Home
+import Pos.Features.Shift
 import Pos.Shell
 import Pos.Widgets
 

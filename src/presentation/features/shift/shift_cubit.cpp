@@ -1,0 +1,201 @@
+#include "presentation/features/shift/shift_cubit.h"
+
+#include "common/core/async.h"
+#include "common/core/json.h"
+#include "common/log/logger.h"
+#include "common/network/error_code.h"
+#include "common/network/http_client.h"
+#include "common/utils/number_format.h"
+#include "presentation/common/shift/shift_interactor.h"
+
+#include <algorithm>
+
+namespace pos {
+
+namespace {
+
+const QString kError = QStringLiteral("error");
+
+const IngredientStock* startEntryOf(const std::vector<IngredientStock>& start, const std::optional<QString>& id) {
+    const auto at = std::find_if(start.begin(), start.end(), [&](const IngredientStock& s) { return s.ingredientId == id; });
+    return at == start.end() ? nullptr : &*at;
+}
+
+const StockDetail* firstDetailOf(const IngredientStock* entry) {
+    if (!entry || !entry->stockDetail || entry->stockDetail->empty()) return nullptr;
+    return &entry->stockDetail->front();
+}
+
+// What a failed recording answers, and whether its reply never came (so it may have been
+// recorded all the same).
+struct FailureAnswer {
+    QString text;
+    bool noReply = false;
+    bool foreign = false;  // not the HTTP client's
+};
+
+FailureAnswer answerOf(std::exception_ptr failure) {
+    if (const auto code = replyErrorCode(failure)) return {*code, false, false};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const net::HttpClientFailure& f) {
+        return {f.message().isEmpty() ? kError : f.message(), true, false};
+    } catch (...) {
+    }
+    const QString text = describeException(failure);
+    return {text.isEmpty() ? kError : text, false, true};
+}
+
+void answer(const ShiftResultCallback& callback, std::optional<QString> error) {
+    if (callback) callback(std::move(error));
+}
+
+std::optional<TipDistributionRequest> tipOf(const json::OJson& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    TipDistributionRequest t;
+    if (const auto it = entry.find("employeeId"); it != entry.end() && it->is_string())
+        t.employeeId = QString::fromStdString(it->get<std::string>());
+    if (const auto it = entry.find("tip"); it != entry.end() && it->is_number()) t.tip = it->get<double>();
+    return t;
+}
+
+}  // namespace
+
+QString toString(ShiftStatus v) {
+    switch (v) {
+    case ShiftStatus::loading: return QStringLiteral("ShiftStatus.loading");
+    case ShiftStatus::success: return QStringLiteral("ShiftStatus.success");
+    case ShiftStatus::failure: return QStringLiteral("ShiftStatus.failure");
+    }
+    return {};
+}
+
+ShiftState ShiftState::copyWith(const Patch& p) const {
+    ShiftState next = *this;
+    if (p.shift) next.shift = p.shift;
+    if (p.status) next.status = p.status;
+    if (p.stockPrint) next.stockPrint = *p.stockPrint;
+    return next;
+}
+
+std::vector<IngredientStockToPrint> ShiftStock::linesOf(const std::optional<Shift>& shift) {
+    std::vector<IngredientStockToPrint> lines;
+    if (!shift || !shift->stockLog) return lines;
+    const StockLog& log = *shift->stockLog;
+    const std::vector<IngredientStock> none;
+    const auto& start = log.startStock ? *log.startStock : none;
+    const auto& current = log.currentStock ? *log.currentStock : none;
+    lines.reserve(current.size());
+    for (const IngredientStock& now : current) {
+        const StockDetail* nowDetail = firstDetailOf(&now);
+        const StockDetail* startDetail = firstDetailOf(startEntryOf(start, now.ingredientId));
+        IngredientStockToPrint line;
+        line.ingredientId = now.ingredientId;
+        line.ingredientName = now.ingredientName;
+        if (startDetail) line.startUnitName = startDetail->unitName;
+        if (nowDetail) line.currentUnitName = nowDetail->unitName;
+        line.startAmount = toQuantityFormat(startDetail ? startDetail->amount.value_or(0) : 0);
+        line.currentAmount = toQuantityFormat(nowDetail ? nowDetail->amount.value_or(0) : 0);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+BatchCloseRequest ShiftBatchClose::requestOf(const std::optional<DistributionData>& distribution,
+                                             const std::optional<QString>& storedTerminal) {
+    BatchCloseRequest r;
+    r.provider = PaymentProviderMethod::finix;
+    r.deviceSerialNumber = distribution && distribution->terminal ? distribution->terminal : storedTerminal;
+    if (distribution) {
+        if (distribution->timeCloseBatch) r.timeCloseBatch = distribution->timeCloseBatch->toIso();
+        if (distribution->tipDistributions) {
+            std::vector<TipDistributionRequest> tips;
+            for (const auto& entry : *distribution->tipDistributions)
+                if (auto t = tipOf(entry)) tips.push_back(std::move(*t));
+            r.tipDistributions = std::move(tips);
+        }
+    }
+    return r;
+}
+
+ShiftCubit::ShiftCubit(std::shared_ptr<ShiftInteractor> interactor, std::function<std::optional<QString>()> storedTerminal)
+    : Cubit(ShiftState{}, QStringLiteral("ShiftCubit")), interactor_(std::move(interactor)),
+      storedTerminal_(std::move(storedTerminal)) {}
+
+std::shared_ptr<ShiftCubit> ShiftCubit::of(QObject* object) {
+    auto* cubit = qobject_cast<ShiftCubit*>(object);
+    if (!cubit) return nullptr;
+    return std::static_pointer_cast<ShiftCubit>(cubit->weak_from_this().lock());
+}
+
+QCoro::Task<std::optional<Shift>> ShiftCubit::getShift(QString shopId) {
+    const auto keep = weak_from_this().lock();
+    if (isClosed()) co_return std::nullopt;
+    emitState(state().copyWith({.status = ShiftStatus::loading}));
+    auto [reply, failure] = co_await attempt(interactor_->getShift(shopId));
+    if (isClosed()) co_return std::nullopt;
+    if (failure) {
+        logger().e(QStringLiteral("Shift: the shift of the shop cannot be loaded"), failure);
+        emitState(state().copyWith({.status = ShiftStatus::failure}));
+        co_return std::nullopt;
+    }
+    std::optional<Shift> shift = reply->data;
+    emitState(state().copyWith({.shift = shift, .status = ShiftStatus::success, .stockPrint = ShiftStock::linesOf(shift)}));
+    co_return shift;
+}
+
+QCoro::Task<> ShiftCubit::reload(QString shopId) {
+    const auto keep = weak_from_this().lock();
+    std::optional<Shift> loaded = co_await getShift(std::move(shopId));
+    Q_UNUSED(loaded);
+}
+
+QCoro::Task<> ShiftCubit::record(ShiftResultCallback callback, QString shopId, QCoro::Task<BaseResponse<bool>> sending) {
+    const auto keep = weak_from_this().lock();
+    auto [reply, failure] = co_await attempt(std::move(sending));
+    if (failure) {
+        const FailureAnswer a = answerOf(failure);
+        if (a.foreign) logger().e(QStringLiteral("Shift: a cash record failed"), failure);
+        answer(callback, a.text);
+        if (a.noReply && !isClosed()) spawn(reload(shopId), QStringLiteral("ShiftCubit.reload"));
+        co_return;
+    }
+    if (!reply->isSuccess || !reply->data.value_or(true)) {
+        answer(callback, kError);
+        co_return;
+    }
+    answer(callback, std::nullopt);
+    if (!isClosed()) spawn(reload(shopId), QStringLiteral("ShiftCubit.reload"));
+}
+
+QCoro::Task<> ShiftCubit::addWithdrawal(ShiftResultCallback callback, ShiftAddWithdrawalRequest request) {
+    QString shopId = request.shopId;
+    QCoro::Task<BaseResponse<bool>> sending = interactor_->addWithdrawal(std::move(request));
+    co_await record(std::move(callback), std::move(shopId), std::move(sending));
+}
+
+QCoro::Task<> ShiftCubit::addCashCount(ShiftResultCallback callback, ShiftAddCashCountRequest request) {
+    QString shopId = request.shopId;
+    QCoro::Task<BaseResponse<bool>> sending = interactor_->addCashCount(std::move(request));
+    co_await record(std::move(callback), std::move(shopId), std::move(sending));
+}
+
+QCoro::Task<> ShiftCubit::batchClose(ShiftResultCallback callback, std::optional<DistributionData> distribution,
+                                     PaymentProviderMethod provider) {
+    // The caller's loader waits for an answer: a provider this holder cannot close still gets one.
+    if (provider != PaymentProviderMethod::finix) {
+        answer(callback, kError);
+        co_return;
+    }
+    const auto keep = weak_from_this().lock();
+    const std::optional<QString> stored = storedTerminal_ ? storedTerminal_() : std::nullopt;
+    BatchCloseRequest request = ShiftBatchClose::requestOf(distribution, stored);
+    auto [reply, failure] = co_await attempt(interactor_->batchClose(std::move(request)));
+    if (failure) {
+        answer(callback, answerOf(failure).text);
+        co_return;
+    }
+    answer(callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kError));
+}
+
+}  // namespace pos
