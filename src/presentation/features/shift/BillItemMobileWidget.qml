@@ -20,7 +20,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         rowHeight: 40
         selectedKey: root.tab
-        items: [{ key: "0", title: S.soldItemTab }, { key: "1", title: S.soldToppingTab }, { key: "2", title: S.stockDetailsTab }]
+        items: root.vm.tabs
         onTabChanged: function (key) {
             root.stockTabChanged(key === "2")
             root.tab = key

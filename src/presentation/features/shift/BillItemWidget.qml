@@ -76,7 +76,7 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
         rowHeight: 48
         smallDevice: false
-        items: [{ key: "0", title: S.soldItemTab }, { key: "1", title: S.soldToppingTab }, { key: "2", title: S.stockDetailsTab }]
+        items: root.vm.tabs
         onTabChanged: function (key) { root.tab = key }
     }
 }

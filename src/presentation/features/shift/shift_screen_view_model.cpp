@@ -1,5 +1,7 @@
 #include "presentation/features/shift/shift_screen_view_model.h"
 
+#include <QVariantMap>
+
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/project.h"
@@ -11,6 +13,7 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/shift/shift_cubit.h"
+#include "presentation/features/shift/shift_item_type.h"
 #include "presentation/features/shift/shift_panels.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -118,6 +121,14 @@ QVariantList ShiftScreenViewModel::withdrawals() const { return ShiftPanels::wit
 QString ShiftScreenViewModel::totalAmount() const {
     const Shift* s = shiftOf(deps_.cubit);
     return formatCurrency(s ? s->grossTotal : 0);
+}
+
+QVariantList ShiftScreenViewModel::tabs() const {
+    QVariantList out;
+    for (size_t i = 0; i < kShiftItemTypes.size(); ++i)
+        out.push_back(QVariantMap{{QStringLiteral("key"), QString::number(i)},
+                                  {QStringLiteral("title"), ShiftItemTypeExt::toName(kShiftItemTypes[i], S::current())}});
+    return out;
 }
 
 QVariantList ShiftScreenViewModel::products() const {

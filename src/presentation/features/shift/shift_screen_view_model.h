@@ -46,6 +46,8 @@ class ShiftScreenViewModel : public QObject {
     // [{reason, amount}]: the Ombrix report's pay-outs.
     Q_PROPERTY(QVariantList withdrawals READ withdrawals NOTIFY changed)
     Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
+    // The sold-items panel's tabs: [{key: "0", title: "Sold Items"}, ...]
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
     // [{name, quantity}]
     Q_PROPERTY(QVariantList products READ products NOTIFY changed)
     Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed)
@@ -83,6 +85,7 @@ public:
     QVariantList smallSummaryRows() const;
     QVariantList withdrawals() const;
     QString totalAmount() const;
+    QVariantList tabs() const;
     QVariantList products() const;
     QVariantList toppings() const;
     QVariantList startStock() const { return ShiftStock::toVariant(start_, startExpanded_); }
