@@ -7,8 +7,10 @@
 // While a batch close runs, a second tap (on the button or the dialog) is dropped. A batch
 // close that fails, times out or loses its connection shows the generic error and is never sent
 // again on its own.
+#include "data/models/catalog/user_info.h"
 #include "data/models/history/shift/shift.h"
 #include "data/models/order/payment_method.h"
+#include "presentation/features/shift/close_batch_sheet_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +22,6 @@
 
 namespace pos {
 
-class CloseBatchSheetModel;
 class SettingCubit;
 class UserCubit;
 
