@@ -157,8 +157,8 @@ protected:
         return s ? qvariant_cast<ShiftScreenViewModel*>(s->property("model")) : nullptr;
     }
     bool loaded() {
-        return ui->waitFor([&] { return vm() && vm()->view() != QLatin1String("content") || (vm()->hasShift() && !vm()->loading()); },
-                           8000);
+        return ui->waitFor(
+            [&] { return vm() && (vm()->view() != QLatin1String("content") || (vm()->hasShift() && !vm()->loading())); }, 8000);
     }
     int shiftLoads() {
         int n = 0;
@@ -244,7 +244,7 @@ TEST_F(ShiftScreens, OpensInEachBrandOnBothCanvasesWithTheSmallDeviceSummaryAndS
                 EXPECT_NE(ui->findVisible(ombrix ? "ombrixShiftSummaryWidget" : "shiftSummaryWidget"), nullptr);
                 EXPECT_NE(ui->findVisible(QStringLiteral("shiftInfoWidget")), nullptr);
                 EXPECT_NE(ui->findVisible(QStringLiteral("billItemWidget")), nullptr);
-                EXPECT_EQ(text(QStringLiteral("payOutButton")), QString());  // the label is inside
+                EXPECT_EQ(text(QStringLiteral("payOutButton")), ombrix ? S::current().withdraw() : S::current().cashOut());
                 EXPECT_NE(ui->findVisible(QStringLiteral("summaryRow_totalAmount")), nullptr);
                 EXPECT_EQ(ui->findVisible(QStringLiteral("summaryRow_netCash")) != nullptr, ombrix);
                 EXPECT_NE(ui->findVisible(QStringLiteral("openDrawerButton")), nullptr) << "a customer-receipt printer is set up";
