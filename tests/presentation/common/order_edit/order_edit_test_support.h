@@ -6,6 +6,7 @@
 #include "presentation/common/order_edit/order_edit_interactor.h"
 
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
