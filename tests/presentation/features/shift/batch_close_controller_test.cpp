@@ -5,6 +5,7 @@
 #include "fake_close_batch_interactor.h"
 
 #include "fakes/fake_catalog.h"
+#include "fakes/fake_clock.h"
 #include "fakes/fake_shared_state.h"
 #include "generated/s.h"
 #include "presentation/features/shift/batch_close_controller.h"
