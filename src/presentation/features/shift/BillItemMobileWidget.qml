@@ -12,7 +12,7 @@ Item {
     required property ShiftScreenViewModel vm
     property string tab: "0"
     readonly property bool stockTab: tab === "2"
-    signal stockTabChanged(bool isStock)
+    signal tabPicked(bool isStock)
 
     TabPrimaryMobileWidget {
         id: tabs
@@ -22,7 +22,7 @@ Item {
         selectedKey: root.tab
         items: root.vm.tabs
         onTabChanged: function (key) {
-            root.stockTabChanged(key === "2")
+            root.tabPicked(key === "2")
             root.tab = key
         }
     }

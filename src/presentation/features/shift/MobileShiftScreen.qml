@@ -46,7 +46,7 @@ Rectangle {
         BillItemMobileWidget {
             anchors { left: parent.left; right: parent.right; top: card.bottom; bottom: viewButton.top; topMargin: 16; bottomMargin: 12 }
             vm: root.vm
-            onStockTabChanged: function (isStock) { root.isStock = isStock }
+            onTabPicked: function (isStock) { root.isStock = isStock }
         }
         ShiftIconButton {
             id: viewButton

@@ -16,7 +16,7 @@ Rectangle {
     signal pressed()
 
     implicitHeight: AppConstants.kIconButtonSize
-    implicitWidth: text.length > 0 ? content.implicitWidth + 32 : implicitHeight
+    implicitWidth: text.length > 0 ? 22 + 8 + label.implicitWidth + 32 : implicitHeight
     radius: 12
     color: disabled ? "#E9EAEC" : faceColor
     Rectangle { anchors.fill: parent; radius: parent.radius; color: "black"; opacity: area.pressed ? 0.08 : 0 }
@@ -31,9 +31,10 @@ Rectangle {
             color: root.disabled ? Theme.disabledText : root.contentColor
         }
         Text {
+            id: label
             visible: root.text.length > 0
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - 62)
+            width: Math.max(0, Math.min(label.implicitWidth, root.width - 62))
             text: root.text
             elide: Text.ElideRight
             color: root.disabled ? Theme.disabledText : root.contentColor

@@ -15,6 +15,8 @@ Item {
     property string routeName: "/shift"
     readonly property bool small: AppHandler.isSmallDevice
     readonly property ShiftScreenViewModel model: vm
+    // The batch-close sheet while it is open.
+    property var openSheet: null
 
     ShiftScreenViewModel { id: vm; toasts: Toasts }
     // Each screen loads once after its first layout; on a small device the nested first page
@@ -26,7 +28,8 @@ Item {
         const sheet = closeBatchSheet.createObject(screen, {
             submitAction: function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) }
         })
-        sheet.finished.connect(function () { sheet.destroy() })
+        screen.openSheet = sheet
+        sheet.finished.connect(function () { screen.openSheet = null; sheet.destroy() })
         sheet.show()
     }
     function openPayOut() { shiftModal.showCashOut() }

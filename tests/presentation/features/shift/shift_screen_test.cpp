@@ -200,10 +200,14 @@ protected:
         QTest::qWait(320);
         ui->clickAt(i->mapToScene(QPointF(i->width() / 2, i->height() / 2)));
     }
+    // The open batch-close sheet's model (its content is made by the sheet's slot).
     CloseBatchSheetModel* sheetModel() {
-        for (QObject* o : ui->window()->findChildren<QObject*>())
-            if (auto* m = qobject_cast<CloseBatchSheetModel*>(o)) return m;
-        return nullptr;
+        QQuickItem* page = ui->find(QStringLiteral("shiftScreen"));
+        QObject* sheet = page ? qvariant_cast<QObject*>(page->property("openSheet")) : nullptr;
+        if (!sheet || !sheet->property("opened").toBool()) return nullptr;
+        auto* slot = qvariant_cast<QQuickItem*>(sheet->property("contentItemLoader"));
+        QObject* body = slot ? qvariant_cast<QObject*>(slot->property("item")) : nullptr;
+        return body ? body->findChild<CloseBatchSheetModel*>() : nullptr;
     }
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
