@@ -15,7 +15,8 @@ Rectangle {
     signal cashCount()
     signal history()
     color: "white"
-    Component.onCompleted: Qt.callLater(root.vm.load)
+    // A load of its own beside the screen's (callLater would fold the two into one).
+    Component.onCompleted: Qt.callLater(function () { root.vm.load() })
 
     MainAppBar {
         id: bar

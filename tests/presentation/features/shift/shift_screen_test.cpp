@@ -241,8 +241,9 @@ TEST_F(ShiftScreens, OpensInEachBrandOnBothCanvasesWithTheSmallDeviceSummaryAndS
             open(c);
             ASSERT_TRUE(loaded());
             ASSERT_EQ(vm()->view(), QStringLiteral("content"));
-            ASSERT_TRUE(ui->waitFor([&] { return shiftLoads() == before + (c.small ? 2 : 1); }))
-                << "the screen loads once, and on a small device its first page too";
+            ui->waitFor([&] { return shiftLoads() >= before + (c.small ? 2 : 1); });
+            QTest::qWait(200);
+            EXPECT_EQ(shiftLoads(), before + (c.small ? 2 : 1)) << "the screen loads once, and on a small device its first page too";
             EXPECT_EQ(ui->findVisible(QStringLiteral("enterCashCountButton")) != nullptr, ombrix);
             if (!c.small) {
                 EXPECT_NE(ui->findVisible(ombrix ? "ombrixShiftSummaryWidget" : "shiftSummaryWidget"), nullptr);
@@ -325,8 +326,14 @@ TEST_F(ShiftScreens, SwitchesStockUnitsThatTheSmallStockPageFollowsAndPrintsTheS
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("stockManagementScreen")) != nullptr; }));
     ASSERT_TRUE(ui->settle());
     QQuickItem* page = ui->findVisible(QStringLiteral("stockManagementScreen"));
-    QQuickItem* pageMilk = nullptr;
-    for (QQuickItem* i : page->findChildren<QQuickItem*>(QStringLiteral("stockRow_current_0"))) pageMilk = i;
+    std::function<QQuickItem*(QQuickItem*)> rowUnder = [&](QQuickItem* item) -> QQuickItem* {
+        for (QQuickItem* c : item->childItems()) {
+            if (c->objectName() == QLatin1String("stockRow_current_0")) return c;
+            if (QQuickItem* found = rowUnder(c)) return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* pageMilk = page ? rowUnder(page) : nullptr;
     ASSERT_NE(pageMilk, nullptr);
     EXPECT_EQ(childText(pageMilk, "stockUnit"), QStringLiteral("gram")) << "the stock page starts on the choice";
     EXPECT_EQ(childText(pageMilk, "stockQuantity"), QStringLiteral("6912.5"));
