@@ -14,16 +14,25 @@ Item {
     readonly property bool stockTab: tab === "2"
     signal tabPicked(bool isStock)
 
-    TabPrimaryMobileWidget {
+    // The tabs scroll sideways when their titles are wider than the screen.
+    Flickable {
         id: tabs
-        objectName: "billItemTabs"
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        rowHeight: 40
-        selectedKey: root.tab
-        items: root.vm.tabs
-        onTabChanged: function (key) {
-            root.tabPicked(key === "2")
-            root.tab = key
+        height: 40
+        contentWidth: tabRow.implicitWidth
+        contentHeight: height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        TabPrimaryMobileWidget {
+            id: tabRow
+            objectName: "billItemTabs"
+            rowHeight: 40
+            selectedKey: root.tab
+            items: root.vm.tabs
+            onTabChanged: function (key) {
+                root.tabPicked(key === "2")
+                root.tab = key
+            }
         }
     }
     Text {

@@ -70,13 +70,24 @@ Rectangle {
             vm: root.vm
         }
     }
-    TabPrimaryWidget {
+    // The tabs scroll sideways when their titles are wider than the panel.
+    Flickable {
         id: tabs
-        objectName: "billItemTabs"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 24 }
-        rowHeight: 48
-        smallDevice: false
-        items: root.vm.tabs
-        onTabChanged: function (key) { root.tab = key }
+        height: 48
+        contentWidth: tabRow.implicitWidth
+        contentHeight: height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        TabPrimaryWidget {
+            id: tabRow
+            objectName: "billItemTabs"
+            height: 48
+            width: Math.max(implicitWidth, tabs.width)
+            rowHeight: 48
+            smallDevice: false
+            items: root.vm.tabs
+            onTabChanged: function (key) { root.tab = key }
+        }
     }
 }

@@ -10,7 +10,7 @@ Item {
     property var items: []
     property bool loading: false
     property bool small: AppHandler.isSmallDevice
-    readonly property real cellWidth: small ? (width - 8) / 2 : width
+    readonly property real cellWidth: small ? width / 2 - 4 : width
     readonly property real cellHeight: small ? cellWidth / 3.2 : 56
 
     GridView {
@@ -20,7 +20,7 @@ Item {
         visible: root.loading || root.items.length > 0
         clip: true
         interactive: !root.loading
-        cellWidth: root.small ? root.cellWidth + 8 : root.width
+        cellWidth: root.small ? root.width / 2 : root.width
         cellHeight: root.cellHeight + 8
         model: root.loading ? (root.small ? 6 : 4) : root.items
         delegate: Item {
