@@ -81,6 +81,8 @@ BaseBottomSheet {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, contentColumn.width - 36 - (batchSheet.tipDistribution ? equallyButton.width + 12 : 0))
+                                elide: Text.ElideRight
                                 text: S.tipDistribution
                                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium
                                 color: Theme.text
@@ -88,6 +90,7 @@ BaseBottomSheet {
                             }
                         }
                         ShiftIconButton {
+                            id: equallyButton
                             objectName: "equallyButton"
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                             icon: "call_split"
