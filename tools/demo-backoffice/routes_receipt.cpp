@@ -25,9 +25,13 @@ void receipt(demo::DemoServer& server, const char* path, const char* kind, const
         const auto who = server.currentUser(req);
         if (!who) return demo::unauthorized();
         std::string id;
-        if (idParam[0] == ':') id = demo::ss(req.param(QString::fromLatin1(idParam + 1)));
-        else if (idParam[0]) id = demo::ss(req.queryValue(QString::fromLatin1(idParam)).value_or(QString()));
-        if (idParam[0] && id.empty()) return demo::error(400, QStringLiteral("missing_id"), {}, req.path);
+        // "?name": an optional query; without it the receipt is of the current shift.
+        const bool optional = idParam[0] == '?';
+        const char* name = optional ? idParam + 1 : idParam;
+        if (name[0] == ':') id = demo::ss(req.param(QString::fromLatin1(name + 1)));
+        else if (name[0]) id = demo::ss(req.queryValue(QString::fromLatin1(name)).value_or(QString()));
+        if (optional && id.empty()) id = "current";
+        if (name[0] && id.empty()) return demo::error(400, QStringLiteral("missing_id"), {}, req.path);
         if (needsOrder && !o::find(o::store(server, who->shopId), id)) return o::orderNotFound(req);
         const QString displayType = req.queryValue(QStringLiteral("displayType")).value_or(QString());
         if (needsOrder && (displayType == QLatin1String("email") || displayType == QLatin1String("sms"))) {
@@ -52,9 +56,9 @@ DEMO_ROUTES(receipt) {
     receipt(server, "/api/v2/receipts/transaction/decline/:id", "DECLINED", ":id", false);
     receipt(server, "/api/v1/receipts/staff-bank", "STAFF-BANK", "shiftId", false);
     receipt(server, "/api/v2/receipts/shift-manager-withdraw", "MANAGER-WITHDRAW", "", false);
-    receipt(server, "/api/v2/receipts/shift-ingredient", "SHIFT-INGREDIENT", "shiftId", false);
-    receipt(server, "/api/v2/receipts/shift-product", "SHIFT-PRODUCT", "shiftId", false);
-    receipt(server, "/api/v2/receipts/shift-total", "SHIFT-TOTAL", "shiftId", false);
+    receipt(server, "/api/v2/receipts/shift-ingredient", "SHIFT-INGREDIENT", "?shiftId", false);
+    receipt(server, "/api/v2/receipts/shift-product", "SHIFT-PRODUCT", "?shiftId", false);
+    receipt(server, "/api/v2/receipts/shift-total", "SHIFT-TOTAL", "?shiftId", false);
     server.route("POST", "/__control/receipt-delivery", [&server](const Request& req) {
         server.state()["receiptDeliveryFails"] = req.json().value("fail", false);
         return demo::ok(true);

@@ -10,6 +10,7 @@
 #include "demo_server.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -200,6 +201,24 @@ bool checkedInWithin(const Json& shift, const QDateTime& from, const QDateTime& 
     return in && *in >= from && *in < to;
 }
 
+const Json& shopFixture(demo::DemoServer& server, const QString& shopId) {
+    static const Json none = Json::object();
+    const Json& f = server.fixture(QStringLiteral("management"));
+    if (!f.is_object()) return none;
+    const auto it = f.find(demo::ss(shopId));
+    return it != f.end() && it->is_object() ? *it : none;
+}
+
+// The cashier's shift screen shows what the shift sold: the shop's fixture ("shiftSales") gives
+// the sales figures, the sold products and add-ons and the ingredient stock. The cash figures
+// (start, pay-outs, net cash, count) stay the shift's own.
+Json withSales(demo::DemoServer& server, const QString& shopId, Json summary) {
+    const Json sales = shopFixture(server, shopId).value("shiftSales", Json::object());
+    for (const auto& [key, value] : sales.items())
+        if (key != "_comment") summary[key] = value;
+    return summary;
+}
+
 using Body = std::function<Reply(const Request&, const Session&)>;
 void shiftRoute(demo::DemoServer& server, const char* method, const QString& path, Body body) {
     server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
@@ -336,13 +355,23 @@ DEMO_ROUTES(shift) {
             for (const auto& [user, shift] : shop->items()) out.push_back(shift.value("employee", Json::object()));
         return demo::ok(out);
     });
+    // The terminal's card figures of the shop's fixture ("closeBatch": totals, tips, the staff
+    // who share them), with the employees on shift who are not listed there.
     shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"), [&server](const Request&, const Session& who) {
-        Json employees = Json::array();
+        const Json figures = shopFixture(server, who.shopId).value("closeBatch", Json::object());
+        Json employees = figures.value("employees", Json::array());
         const Json& open = shiftStore(server)["open"];
         const auto shop = open.find(demo::ss(who.shopId));
         if (shop != open.end())
-            for (const auto& [user, shift] : shop->items()) employees.push_back(shift.value("employee", Json::object()));
-        return demo::ok(Json{{"transactionTotalAmount", 0}, {"tipTotal", 0}, {"employees", employees}});
+            for (const auto& [user, shift] : shop->items()) {
+                const Json e = shift.value("employee", Json::object());
+                const bool listed = std::any_of(employees.begin(), employees.end(),
+                                                [&](const Json& x) { return x.value("id", Json()) == e.value("id", Json()); });
+                if (!listed) employees.push_back(e);
+            }
+        return demo::ok(Json{{"transactionTotalAmount", figures.value("transactionTotalAmount", Json(0))},
+                             {"tipTotal", figures.value("tipTotal", Json(0))},
+                             {"employees", employees}});
     });
 
     // The employee's shifts that began on the day starting at "date".
@@ -443,7 +472,7 @@ DEMO_ROUTES(shift) {
     // fixed paths beside it match first.
     shiftRoute(server, "GET", v1 + "/:shopId", [&server](const Request& req, const Session& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
-        return demo::ok(shift ? summaryOf(*shift) : Json());
+        return demo::ok(shift ? withSales(server, req.param("shopId"), summaryOf(*shift)) : Json());
     });
     shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const Session& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);

@@ -1,16 +1,24 @@
 #include "presentation/features/shift/shift_module.h"
 
 #include "common/core/service_locator.h"
+#include "data/local/manager/data_manager.h"
 #include "data/repositories/payment_repository.h"
 #include "presentation/common/shift/shift_interactor.h"
+#include "presentation/features/shift/close_batch_bloc.h"
 #include "presentation/features/shift/shift_cubit.h"
 #include "presentation/features/shift/shift_history_bloc.h"
 #include "shell/routes/route_registry.h"
+#include "shell/routes/routes.h"
 
 namespace pos::shift_feature {
 
 void registerModule(RouteRegistry& routes) {
-    (void)routes;
+    // The cashier's shift area; its screen makes the route's shift holder and closes it.
+    routes.add(QStringLiteral("/shift"), [](const RouteSettings& s, const RouteEnvironment&) {
+        return RoutePage{s.name, QStringLiteral("shift"),
+                         Routes::qmlUrl(QStringLiteral("ShiftScreen.qml"), QString::fromLatin1(kModule)), {},
+                         RouteTransition::standard};
+    });
     auto& l = getIt();
     if (!l.isRegistered<ShiftCubit>())
         l.registerFactory<ShiftCubit>([&l] {
@@ -20,6 +28,10 @@ void registerModule(RouteRegistry& routes) {
         });
     if (!l.isRegistered<ShiftHistoryBloc>())
         l.registerFactory<ShiftHistoryBloc>([&l] { return std::make_shared<ShiftHistoryBloc>(l.get<ShiftInteractor>()); });
+    // A new holder for every opening of the batch-close sheet, here and in the shift management.
+    if (!l.isRegistered<CloseBatchBloc>())
+        l.registerFactory<CloseBatchBloc>(
+            [&l] { return std::make_shared<CloseBatchBloc>(l.get<DataManager>(), l.get<ShiftInteractor>()); });
 }
 
 }  // namespace pos::shift_feature

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 #include <gtest/gtest.h>

@@ -1,0 +1,58 @@
+#pragma once
+// What the shift panels show, worked out from the shift record: the revenue summary in its two
+// designs (the default takings by payment kind, and the Ombrix cash report laid out as a
+// subtraction down to the net cash, with the over or short of the count), the shift card's four
+// cells and the sold products. Every figure is the back office's own or a sum of its lists;
+// nothing here computes a balance. Texts in the current language, money in the shop currency.
+#include "data/models/catalog/user_info.h"
+#include "data/models/history/shift/shift.h"
+
+#include <QString>
+#include <QVariantList>
+#include <optional>
+#include <vector>
+
+namespace pos {
+
+namespace ShiftPanels {
+
+enum class RowKind { value, separator, heading, asterisks, withdrawals, reason, total };
+
+struct SummaryRow {
+    RowKind kind = RowKind::value;
+    QString key;    // the message key of the label: names the row for tests
+    QString label;
+    QString value;  // money text (or a count), empty for rules and headings
+    bool operator==(const SummaryRow&) const = default;
+};
+
+// The sum of the shift's pay-outs (a missing amount counts 0); 0 without a shift.
+double withdrawalTotal(const Shift* shift);
+// The default design; the gift-card and deduct rows only on the desktop.
+std::vector<SummaryRow> defaultRows(const Shift* shift, bool desktop);
+// The Ombrix cash report, the same on both devices.
+std::vector<SummaryRow> ombrixRows(const Shift* shift);
+// The over-and-short row of a counted drawer: "Short/Over" with 0, "Over" or "Short" with the
+// amount without its sign.
+SummaryRow overOrShort(const std::optional<double>& amount);
+// The pay-outs of the Ombrix report's list: [{reason, amount}].
+QVariantList withdrawals(const Shift* shift);
+
+struct InfoCell {
+    QString key;  // "employee", "start", "sold", "canceled"
+    QString icon;  // a Material icon name
+    QString label;
+    QString value;
+    bool operator==(const InfoCell&) const = default;
+};
+std::vector<InfoCell> infoCells(const Shift* shift, UserRole role);
+
+// [{name, quantity: "x2"}] in the order received.
+QVariantList soldItems(const std::vector<ShiftProduct>& products);
+
+QVariantList toVariant(const std::vector<SummaryRow>& rows);
+QVariantList toVariant(const std::vector<InfoCell>& cells);
+
+}  // namespace ShiftPanels
+
+}  // namespace pos

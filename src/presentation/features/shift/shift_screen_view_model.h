@@ -1,0 +1,135 @@
+#pragma once
+// The cashier's shift area "/shift": one ShiftCubit for the route (made from the registry with
+// the screen and closed with it), shared by the desktop screen and by every page of the
+// small-device navigator. It gives the screens their content state (the shift, "Not in shift",
+// or the error view), the shift card, the summary rows of the build's brand, the sold items and
+// add-ons, the two stock tables with their unit choice, the header controls and the stock print.
+//
+// The unit chosen in a stock table is remembered per ingredient and table in the route's stock
+// lines until the shift loads again, so the small-device stock page opened afterwards starts on
+// the same unit.
+#include "presentation/features/shift/batch_close_controller.h"
+#include "presentation/features/shift/shift_stock.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+namespace pos {
+
+class PrinterDeviceBloc;
+class SettingCubit;
+class ShiftCubit;
+struct ShiftState;
+class UserCubit;
+
+class ShiftScreenViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    // The route's shift holder, for the sheets opened from these screens.
+    Q_PROPERTY(QObject* cubit READ cubit CONSTANT)
+    Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT)
+    // "content", "failure" (the error view) or "notInShift".
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool hasShift READ hasShift NOTIFY changed)
+    Q_PROPERTY(bool ombrix READ ombrix CONSTANT)
+    // [{key, icon, label, value}]
+    Q_PROPERTY(QVariantList infoCells READ infoCells NOTIFY changed)
+    // [{kind, key, label, value}] of the brand's design; the small device leaves out gift card
+    // and deduct in the default design.
+    Q_PROPERTY(QVariantList summaryRows READ summaryRows NOTIFY changed)
+    Q_PROPERTY(QVariantList smallSummaryRows READ smallSummaryRows NOTIFY changed)
+    // [{reason, amount}]: the Ombrix report's pay-outs.
+    Q_PROPERTY(QVariantList withdrawals READ withdrawals NOTIFY changed)
+    Q_PROPERTY(QString totalAmount READ totalAmount NOTIFY changed)
+    // The sold-items panel's tabs: [{key: "0", title: "Sold Items"}, ...]
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
+    // [{name, quantity}]
+    Q_PROPERTY(QVariantList products READ products NOTIFY changed)
+    Q_PROPERTY(QVariantList toppings READ toppings NOTIFY changed)
+    // [{id, name, units, unit, quantity}], the first ten unless expanded.
+    Q_PROPERTY(QVariantList startStock READ startStock NOTIFY stockChanged)
+    Q_PROPERTY(QVariantList currentStock READ currentStock NOTIFY stockChanged)
+    Q_PROPERTY(int startStockCount READ startStockCount NOTIFY stockChanged)
+    Q_PROPERTY(int currentStockCount READ currentStockCount NOTIFY stockChanged)
+    Q_PROPERTY(bool startExpanded READ startExpanded NOTIFY stockChanged)
+    Q_PROPERTY(bool currentExpanded READ currentExpanded NOTIFY stockChanged)
+    Q_PROPERTY(bool stockEmpty READ stockEmpty NOTIFY stockChanged)
+    Q_PROPERTY(bool canPrintStock READ canPrintStock NOTIFY changed)
+    Q_PROPERTY(bool showOpenDrawer READ showOpenDrawer NOTIFY changed)
+public:
+    explicit ShiftScreenViewModel(QObject* parent = nullptr);
+    struct Deps {
+        std::shared_ptr<ShiftCubit> cubit;
+        std::shared_ptr<UserCubit> user;
+        std::shared_ptr<SettingCubit> settings;
+        std::shared_ptr<PrinterDeviceBloc> printers;
+    };
+    explicit ShiftScreenViewModel(Deps deps, QObject* parent = nullptr);
+    ~ShiftScreenViewModel() override;
+
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    QObject* cubit() const;
+    BatchCloseController* batchClose() const { return batchClose_.get(); }
+    QString view() const;
+    bool loading() const;
+    bool hasShift() const;
+    bool ombrix() const;
+    QVariantList infoCells() const;
+    QVariantList summaryRows() const;
+    QVariantList smallSummaryRows() const;
+    QVariantList withdrawals() const;
+    QString totalAmount() const;
+    QVariantList tabs() const;
+    QVariantList products() const;
+    QVariantList toppings() const;
+    QVariantList startStock() const { return ShiftStock::toVariant(start_, startExpanded_); }
+    QVariantList currentStock() const { return ShiftStock::toVariant(current_, currentExpanded_); }
+    int startStockCount() const { return static_cast<int>(start_.size()); }
+    int currentStockCount() const { return static_cast<int>(current_.size()); }
+    bool startExpanded() const { return startExpanded_; }
+    bool currentExpanded() const { return currentExpanded_; }
+    bool stockEmpty() const { return start_.empty() && current_.empty(); }
+    bool canPrintStock() const { return hasShift() && !stockEmpty(); }
+    bool showOpenDrawer() const;
+    // The stock lines as the unit choices left them.
+    const std::vector<IngredientStockToPrint>& stockLines() const { return lines_; }
+
+    // One shift load for the current shop (each screen's first layout).
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void chooseUnit(bool isCurrent, int row, int unitIndex);
+    Q_INVOKABLE void toggleExpanded(bool isCurrent);
+    // The stock report of the current shift on the shift printers, under the loading overlay.
+    Q_INVOKABLE void printStock();
+    Q_INVOKABLE void openDrawer();
+    // The pay-out button: the signed-in user's own password first; only a passed check asks the
+    // screen for the pay-out sheet.
+    Q_INVOKABLE void payOut();
+
+Q_SIGNALS:
+    void changed();
+    void stockChanged();
+    void cashOutRequested();
+
+private:
+    void onShift(const ShiftState& s);
+    void rebuildStock();
+
+    Deps deps_;
+    std::unique_ptr<BatchCloseController> batchClose_;
+    Subscription shiftSub_, printerSub_;
+    QPointer<QObject> toasts_;
+    std::vector<IngredientStockToPrint> seenLines_;  // the holder's, to tell a new load
+    std::vector<IngredientStockToPrint> lines_;      // with the unit choices
+    std::vector<ShiftStock::Row> start_, current_;
+    bool startExpanded_ = false;
+    bool currentExpanded_ = false;
+    bool printing_ = false;
+};
+
+}  // namespace pos
