@@ -1,5 +1,5 @@
 // Reference data of the Spanish and Vietnamese tables: the texts they must carry word for word,
-// the keys Vietnamese keeps in English and the keys Spanish gives in its own words.
+// and the keys each language keeps in English.
 #pragma once
 
 namespace pos::test::translations {
@@ -24,10 +24,10 @@ inline constexpr FixedText kFixedPlainTexts[] = {
     {"es", "menuPaygateItem", "Facturas"},
     {"es", "myOrders", "Mis Órdenes"},
     {"es", "invQrScannerSubtitle", "Escanea varios SKU. El escáner permanece abierto."},
-    {"es", "actualQuantity", "Actual quantity"},
-    {"es", "hoursWorked", "Hours Worked:"},
-    {"es", "switchAccount", "Switch Account"},
-    {"es", "textMessage", "Text message"},
+    {"es", "actualQuantity", "Cantidad real"},
+    {"es", "hoursWorked", "Horas trabajadas:"},
+    {"es", "switchAccount", "Cambiar de cuenta"},
+    {"es", "textMessage", "Mensaje de texto"},
     {"vi", "totalDeduct", "Trừ tiền hội viên Corvask"},
     {"vi", "paymentPrivacyLast", "của Ombrix và cho phép Ombrix chia sẻ thông tin của tôi với người bán."},
     {"vi", "onboardingDesc", "Giải pháp chuyển đổi kỹ thuật số cho ngành F&B"},
@@ -66,59 +66,15 @@ inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "speakOrderItems", "messOrderConfirm", "messOrderReject",
 };
 
-// Keys whose Spanish entry differs from English; every other Spanish entry is the English text.
-inline constexpr const char* kSpanishOwnTexts[] = {
-    "switchAccount", "menuInventoryItem", "menuPaygateItem", "pageNotFound",
-    "textMessage", "myOrders", "hoursWorked",
-    "invDashboardCurrentPeriod", "invDashboardLive", "invDashboardLowStockAlerts",
-    "invDashboardNoActiveAlerts", "invDashboardNoRecentTransactions", "invDashboardTotalStockValue",
-    "invDashboardViewAll", "invIngredientBarcodeTag", "invIngredientLabelPrintedSuccessfully",
-    "invIngredientNoLabelPrinterConnected", "invMenuDashboard", "invDashboardPeriod7Days",
-    "invDashboardPeriodLastMonth", "invDashboardPeriodThisMonth", "invWarehousesSummaryStock",
-    "invWarehousesSummaryValue", "invDashboardLeft", "invDashboardLegendIn",
-    "invDashboardPrevPeriodLabel", "invDashboardQuickAudit", "invDashboardQuickImport",
-    "invDashboardQuickLost", "invDashboardRecentTrans", "invDashboardRecentTransactions",
-    "invDashboardRecentTransSub", "invDashboardRestockReport", "invDashboardStockAlerts",
-    "invDashboardStockMovement", "invDashboardTableAmount", "invDashboardTableStatus",
-    "invDashboardTopIngredients", "invDashboardTopIngredientsEmpty", "invDashboardTopIngredientsSub",
-    "invDashboardTopIngTransactions", "invDashboardTotalSkus", "invDashboardTotalSkusSub",
-    "invDashboardTotalStockUnitsSub", "invDashboardVsPrevPeriod", "invIngredientBarcodeTagSubtitle",
-    "invIngredientPrintLabelTitle", "invIngredientQrLabel", "invIngredientQrLabelSubtitle",
-    "invIngredientSkuRequiredToPrintLabel", "actualQuantity", "invQrScannerSubtitle",
-    "invQrScannerTitle", "invIngredientFailedToPrintLabel", "invIngredientLabelsPrintedSuccessfully",
-    "invDashboardLowStockAlertsSub",
-    "printerOfflineNotPrinted", "printReprint",
-    "printDataNotLoaded", "orderEditLeaveConfirm",
-    "printerDeleteConfirm", "printerLeaveConfirm", "printerInvalidIp", "paymentTerminalChoose",
-    "selectCountry", "receiptNotSent", "receiptNotPrinted", "giftCardAlreadyApplied",
-    // The titles and labels of the cart and the shared sale sheets.
-    "createDiscount", "createDiscountItem", "addCustomerInfo", "discount", "note", "information",
-    "inputTicketNumber", "order", "product", "customer", "createCustomer", "paxSheetTitle",
-    "chooseTable", "chooseTicket", "coupon", "editPrice", "enterStartTime", "enterEndTime",
-    "extraFee", "subTotal", "taxAmount", "totalAmount", "clearOrder", "placeOrder", "placeToTable",
-    "dineIn", "toGo", "seat", "size", "returnStock", "selectDate",
-    // The table-order, merge-order and split-order screens.
-    "add", "addNew", "addSplitOrder", "averageSpend", "averageSpendValue", "back", "cancel",
-    "cancelOrder", "cancelOrderFail", "cancelOrderSuccess", "clearTable", "confirm", "confirmMerge",
-    "confirmMergeOrderTitle", "confirmMove", "desMergeOrder", "desSplitOrder",
-    "descriptionConfirmMerge", "descriptionConfirmMergeTable", "descriptionConfirmMove",
-    "discountOnBill", "edit", "errorLengthOrdersMergeInvalid", "errorNewTableNotFound",
-    "errorOrderDuplicate", "errorOrderInvalid", "errorOrderIsServing", "errorOrderItemNotFound",
-    "errorOrdersNotFound", "errorTableDuplicate", "errorUnfinishedOrder", "fromTo", "guests",
-    "lastOrdered", "less", "loadFail", "mergeOrder", "mergeOrderNo", "mergeOrderSuccess",
-    "mergeOrderTitle", "mergeTable", "mergeTableSuccess", "more", "moveOrder", "moveOrderSuccess",
-    "networkFailed", "noEquipmentSetting", "notification", "numberOrder", "orderActions", "orderApply",
-    "orderEmpty", "orderHasBeenPaid", "orderIsEmpty", "orderNo", "orderNotApply", "orderNotFound",
-    "orderNumber", "paidOf", "payOf", "payment", "phone", "pickupTime", "placeTime", "print",
-    "printAll", "printAllConfirm", "printProvisionalBill", "printerConnecting", "qtyInvalid", "rePrint",
-    "reason", "reasonHint", "reasonRequired", "reprintConfirm", "saveChange", "seatTime", "select",
-    "solved", "splitOrder", "splitOrderConfirmDescription", "splitOrderNumber", "splitOrderSuccess",
-    "tableActions", "tableSolved", "tax", "titleConfirmMove", "totalSplitOrdersCount", "userNotManager",
-    "viewMore",
+// Keys whose Spanish entry is the English text (names, payment providers, codes and words that
+// read the same in Spanish).
+inline constexpr const char* kSpanishKeptInEnglish[] = {
+    "vantorel", "drevik", "ombrix",
+    "paymentMethodBaoKim", "paymentMethodOCB", "paymentMethodOnePay", "paymentMethodQRPay",
+    "paymentMethodSmartPay", "paymentMethodVNPAY", "combo", "dpi", "invIngredientSku",
+    "loginPasswordTitle", "loginUserNameHint", "vnd", "general", "hardware", "total", "no", "error",
+    "invUnitTypeManual", "invInboundMaterial", "printerTicket", "ticketNumber", "countTotal",
+    "testPrintIp", "speakOrderItems",
 };
-
-// The printer-profile sync prompt, which Spanish shows in English.
-inline constexpr const char* kSpanishMissing[] = {"printerProfileChanged", "printerProfileChangedDescription",
-                                                  "printerProfileSyncedSuccessfully", "sync", "updateLater"};
 
 }  // namespace pos::test::translations

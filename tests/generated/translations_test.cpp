@@ -1,6 +1,6 @@
 // The Spanish and Vietnamese tables as the terminal shows them: the same arguments and forms as
-// English, the fixed texts word for word, Vietnamese wholly translated but for names and codes,
-// Spanish translated only for the inventory dashboard and label sheets, and a language switch
+// English, the fixed texts word for word, Vietnamese and Spanish wholly translated but for names
+// and codes, and a language switch
 // that reaches every text, QML included, without a restart.
 #include "generated/message_runtime.h"
 #include "generated/qml_messages.h"
@@ -175,22 +175,30 @@ TEST_F(Translations, MessagesWithArguments) {
         {"es", "invIngredientFailedToPrintLabel",
          [](const S& s) { return s.invIngredientFailedToPrintLabel(QStringLiteral("Zebra")); },
          "No se pudo imprimir la etiqueta en Zebra"},
-        {"es", "countItem 0", [](const S& s) { return s.countItem(0); }, "0 item"},
-        {"es", "countItem 1", [](const S& s) { return s.countItem(1); }, "1 item"},
-        {"es", "countItem 2", [](const S& s) { return s.countItem(2); }, "2 items"},
+        {"es", "countItem 0", [](const S& s) { return s.countItem(0); }, "0 artículos"},
+        {"es", "countItem 1", [](const S& s) { return s.countItem(1); }, "1 artículo"},
+        {"es", "countItem 2", [](const S& s) { return s.countItem(2); }, "2 artículos"},
+        {"es", "kdsItemHidden 1", [](const S& s) { return s.kdsItemHidden(1); }, "1 artículo oculto"},
+        {"es", "yearValue 3", [](const S& s) { return s.yearValue(3); }, "3 años"},
+        {"es", "instrumentStatus true", [](const S& s) { return s.instrumentStatus(true); }, "Activo"},
+        {"es", "instrumentStatus false", [](const S& s) { return s.instrumentStatus(false); }, "Inactivo"},
+        {"es", "rangeTopping 1", [](const S& s) { return s.rangeTopping(1, QStringLiteral("2")); },
+         "(Elija 2 - Cantidad máx. por artículo 1)"},
+        {"es", "printerOrderNo", [](const S& s) { return s.printerOrderNo(QStringLiteral("12")); }, "Pedido #: 12"},
         {"es", "messOrderConfirm", [](const S& s) { return s.messOrderConfirm(17); },
-         "Đơn hàng #17 đã được xác nhận. Vui lòng chờ phục vụ trong giây lát"},
-        {"es", "sync", [](const S& s) { return s.sync(); }, "Sync"},
+         "Su pedido #17 está confirmado. Espere un momento, en breve le servimos"},
+        {"es", "sync", [](const S& s) { return s.sync(); }, "Sincronizar"},
         {"es", "printerProfileChangedDescription",
          [](const S& s) { return s.printerProfileChangedDescription(QStringLiteral("Bar")); },
-         "Printer profile \"Bar\" has been updated on server. Would you like to sync the new configuration?"},
+         "El perfil de impresora \"Bar\" se ha actualizado en el servidor. ¿Desea sincronizar la nueva "
+         "configuración?"},
         {"es", "invDashboardTopIngTransactions", [](const S& s) { return s.invDashboardTopIngTransactions(); },
          "transacciones"},
         {"en", "invDashboardTopIngTransactions", [](const S& s) { return s.invDashboardTopIngTransactions(); },
          "transitions"},
         {"en", "switchAccount", [](const S& s) { return s.switchAccount(); }, "Enter PIN"},
-        {"es", "switchAccount", [](const S& s) { return s.switchAccount(); }, "Switch Account"},
-        {"es", "actualQuantity", [](const S& s) { return s.actualQuantity(); }, "Actual quantity"},
+        {"es", "switchAccount", [](const S& s) { return s.switchAccount(); }, "Cambiar de cuenta"},
+        {"es", "actualQuantity", [](const S& s) { return s.actualQuantity(); }, "Cantidad real"},
     };
     for (const Case& c : cases) {
         const S& s = S::load(QString::fromLatin1(c.language));
@@ -234,33 +242,25 @@ TEST_F(Translations, VietnameseKeepsAllCapitalHeadings) {
     }
 }
 
-TEST_F(Translations, SpanishLacksOnlyThePrinterProfilePrompt) {
+TEST_F(Translations, SpanishIsTranslatedButForNamesAndCodes) {
     const nlohmann::json es = readMessages("es.json");
     ASSERT_TRUE(es.is_object());
-    std::set<std::string> missing;
-    for (const auto& [key, msg] : english().items())
-        if (!es.contains(key)) missing.insert(key);
-    EXPECT_EQ(missing, std::set<std::string>(std::begin(kSpanishMissing), std::end(kSpanishMissing)));
-
+    std::set<std::string> kept(std::begin(kSpanishKeptInEnglish), std::end(kSpanishKeptInEnglish));
     S::load(QStringLiteral("es"));
-    for (const char* key : kSpanishMissing)
-        if (english().at(key).at("kind") == "plain")
-            EXPECT_EQ(plainText(key), QStringLiteral("<none>")) << key;  // the catalogue shows English
-}
-
-TEST_F(Translations, SpanishTranslatesOnlyItsOwnTexts) {
-    const nlohmann::json es = readMessages("es.json");
-    ASSERT_TRUE(es.is_object());
-    const std::set<std::string> own(std::begin(kSpanishOwnTexts), std::end(kSpanishOwnTexts));
-    for (const auto& [key, value] : es.items())
-        EXPECT_EQ(value == english().at(key).at("text"), own.count(key) == 0) << key;
-    for (const std::string& key : own) EXPECT_TRUE(es.contains(key)) << key;
+    for (const auto& [key, msg] : english().items()) {
+        ASSERT_TRUE(es.contains(key)) << key << " has no Spanish entry";
+        const bool same = es.at(key) == msg.at("text");
+        EXPECT_EQ(same, kept.count(key) == 1) << key << (same ? " is left in English" : " should stay English");
+        if (msg.at("kind") == "plain" && !kept.count(key))
+            EXPECT_NE(plainText(key), QString::fromStdString(msg.at("text"))) << key;
+    }
+    for (const std::string& key : kept) EXPECT_TRUE(english().contains(key)) << key;
 }
 
 TEST_F(Translations, SpanishHeadingsFollowTheEnglishCase) {
     const nlohmann::json es = readMessages("es.json");
-    for (const char* key : kSpanishOwnTexts) {
-        const auto& msg = english().at(key);
+    ASSERT_TRUE(es.is_object());
+    for (const auto& [key, msg] : english().items()) {
         if (msg.at("kind") != "plain") continue;
         const QString en = QString::fromStdString(msg.at("text"));
         const QString text = QString::fromStdString(es.at(key));
@@ -287,7 +287,7 @@ TEST_F(Translations, SwitchingTheLanguageChangesEveryTextAtOnce) {
     S::load(QStringLiteral("es_MX"));
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(qml.property("myOrders").toString(), utf8("Mis Órdenes"));
-    EXPECT_EQ(qml.property("sync").toString(), QStringLiteral("Sync"));
+    EXPECT_EQ(qml.property("sync").toString(), QStringLiteral("Sincronizar"));
 
     S::load(QStringLiteral("vi_VN"));
     EXPECT_EQ(changed.count(), 3);

@@ -6,6 +6,7 @@
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
+#include "common/utils/date_time_utils.h"
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
@@ -357,6 +358,27 @@ TEST_F(ShiftScreens, SwitchesStockUnitsThatTheSmallStockPageFollowsAndPrintsTheS
     ASSERT_TRUE(waitUntil([&] { return reloaded; }));
     ASSERT_TRUE(tap(QStringLiteral("printStockButton")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().noEquipmentSetting()); }, 8000));
+}
+
+// The shift screen's own buttons open the shift sheets on the screen's holder: the cash count
+// shows the net cash of the shift on screen, and the history opens on today.
+TEST_F(ShiftScreens, CashCountAndHistoryOpenTheirSheetsFromTheShiftScreenOnBothCanvases) {
+    Project::overrideForTests(QStringLiteral("ombrix"));
+    signIn("shop-nyc");
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        ASSERT_TRUE(loaded());
+        ASSERT_TRUE(tap(QStringLiteral("enterCashCountButton")));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("cashCountNetCash")) != nullptr; }, 8000));
+        EXPECT_FALSE(text(QStringLiteral("cashCountNetCash")).isEmpty());
+        DialogCenter::instance().dismissAll();
+        open(c);
+        ASSERT_TRUE(loaded());
+        ASSERT_TRUE(tap(QStringLiteral("shiftHistoryButton")));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryDateText")) != nullptr; }, 8000));
+        EXPECT_EQ(text(QStringLiteral("shiftHistoryDateText")), DateTimeUtils::getDate(DateTimeUtils::startOfDay()));
+    }
 }
 
 TEST_F(ShiftScreens, ClosesABatchWithAndWithoutTipDistributionAndTheDemoReadsItBack) {
