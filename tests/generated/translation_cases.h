@@ -53,6 +53,7 @@ inline constexpr FixedText kFixedPlainTexts[] = {
 };
 
 // Keys whose Vietnamese entry is the English text (names, card-receipt codes, terminal settings).
+// The employee role reads "Nhân viên" like the other roles.
 inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "vantorel", "drevik", "ombrix", "peltaraMerchant",
     "paymentMethodBaoKim", "paymentMethodOCB", "paymentMethodOnePay", "paymentMethodQRPay",
@@ -61,7 +62,7 @@ inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "newShiftCashSafeNotUsed", "newShiftCashSafeUsed", "newShiftManagerOwes", "shiftOverBalanced",
     "combo", "dpi", "email", "invIngredientSku",
     "invTableNA", "kdsSettingMenu", "loginPasswordTitle", "loginUserNameHint",
-    "merchantId", "onlineOrders", "previous", "roleUnknown",
+    "merchantId", "onlineOrders", "previous",
     "verified", "voucher", "snValue", "testPrintIp",
     "speakOrderItems", "messOrderConfirm", "messOrderReject",
 };
