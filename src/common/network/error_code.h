@@ -15,4 +15,12 @@ std::optional<QString> replyErrorCode(std::exception_ptr failure);
 // The same code, with `fallback` for every failure that has none.
 QString errorCodeOf(std::exception_ptr failure, const QString& fallback = QStringLiteral("error"));
 
+// The text a failed call hands its callback: the reply body's error code ("error" when the body
+// names none or is not JSON), else the failure's own text.
+QString failureCodeOrText(std::exception_ptr failure);
+
+// Whether the request may have reached the back end although no reply came: it timed out or
+// lost its connection (a connection dropped after the request went out may show as any of these).
+bool outcomeUnknown(std::exception_ptr failure);
+
 }  // namespace pos

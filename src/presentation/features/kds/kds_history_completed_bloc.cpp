@@ -12,10 +12,6 @@ namespace pos {
 namespace {
 const QString kError = QStringLiteral("error");
 
-QString failureText(std::exception_ptr failure) {
-    if (const auto code = replyErrorCode(failure)) return *code;
-    return describeException(failure);
-}
 void answer(const KdsActionCallback& cb, std::optional<QString> error) {
     if (cb) cb(std::move(error));
 }
@@ -44,7 +40,7 @@ QCoro::Task<> KdsHistoryCompletedBloc::onClear(KdsHistoryCompletedClearOrders e,
     auto [reply, failure] = co_await attempt(repository_->clearAllHistoryCompletedOrders());
     if (failure) {
         logger().e(QStringLiteral("KDS: clearing the completed orders failed"), failure);
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {
@@ -65,7 +61,7 @@ QCoro::Task<> KdsHistoryCompletedBloc::onRecall(KdsHistoryCompletedRecallOrder e
     auto [reply, failure] = co_await attempt(repository_->recallOrder(request));
     if (failure) {
         logger().e(QStringLiteral("KDS: the recall failed"), failure);
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {

@@ -18,25 +18,7 @@ namespace {
 
 const QString kError = QStringLiteral("error");
 
-// The text a failed call hands its callback: the reply body's error code ("error" when the body
-// names none or is not JSON), else the failure's own text.
-QString failureText(std::exception_ptr failure) {
-    if (const auto code = replyErrorCode(failure)) return *code;
-    return describeException(failure);
-}
 
-// The request may have reached the back end: no reply came (time-out, dropped connection).
-bool outcomeUnknown(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const net::HttpClientFailure& f) {
-        using K = net::FailureKind;
-        return !f.response() && (f.kind() == K::receiveTimeout || f.kind() == K::connectionTimeout ||
-                                 f.kind() == K::connectionError || f.kind() == K::unknown);
-    } catch (...) {
-        return false;
-    }
-}
 
 void answer(const KdsActionCallback& cb, std::optional<QString> error) {
     if (cb) cb(std::move(error));
@@ -171,7 +153,7 @@ QCoro::Task<> KdsOrderBloc::onClearOrders(KdsOrderClearOrders e) {
     auto [reply, failure] = co_await attempt(repository_->servedAll());
     if (failure) {
         logger().e(QStringLiteral("KDS: serving every order failed"), failure);
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     answer(e.callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kError));
@@ -191,7 +173,7 @@ QCoro::Task<> KdsOrderBloc::onServedItemOrder(KdsServedItemOrderEvent e, Emit em
             if (owner.isEmpty()) addIfOpen(KdsLoadAllOrderEvent{});
             else markUncertain(owner);
         }
-        answer(e.callback, failed(failureText(failure)));
+        answer(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
@@ -215,7 +197,7 @@ QCoro::Task<> KdsOrderBloc::onCompleteOrder(KdsCompleteOrderEvent e, Emit emit) 
     auto [reply, failure] = co_await attempt(repository_->servedAllByOrder(id));
     if (failure) {
         if (outcomeUnknown(failure)) markUncertain(id);
-        answer(e.callback, failed(failureText(failure)));
+        answer(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
@@ -238,7 +220,7 @@ QCoro::Task<> KdsOrderBloc::onSetPriority(KdsSetPriorityEvent e, Emit emit) {
     request.orderId = id;
     auto [reply, failure] = co_await attempt(repository_->setPriority(request));
     if (failure) {
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data) {
@@ -284,7 +266,7 @@ QCoro::Task<> KdsOrderBloc::onPositionOrder(KdsPositionOrderEvent e, Emit emit) 
     if (failure) {
         logger().e(QStringLiteral("KDS: moving order %1 failed").arg(id), failure);
         addIfOpen(KdsOrderGetOrders{});
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {
@@ -310,7 +292,7 @@ QCoro::Task<> KdsOrderBloc::onHoldOrder(KdsHoldOrderEvent e, Emit emit) {
     request.holdDateTime = until;
     auto [reply, failure] = co_await attempt(repository_->holdOrder(request));
     if (failure) {
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {
@@ -328,7 +310,7 @@ QCoro::Task<> KdsOrderBloc::onReleaseOrder(KdsReleaseOrderEvent e, Emit emit) {
     request.orderId = e.orderId;
     auto [reply, failure] = co_await attempt(repository_->releaseHeldOrder(request));
     if (failure) {
-        answer(e.callback, failureText(failure));
+        answer(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {

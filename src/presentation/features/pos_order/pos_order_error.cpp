@@ -73,24 +73,9 @@ QString posOrderErrorMessage(const QString& code, const QString& fallback) {
 
 namespace PosOrderFailure {
 
-QString text(std::exception_ptr failure) {
-    if (const auto code = replyErrorCode(failure)) return *code;
-    return describeException(failure);
-}
+QString text(std::exception_ptr failure) { return failureCodeOrText(failure); }
 
-bool outcomeUnknown(std::exception_ptr failure) {
-    if (!failure) return false;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const net::HttpClientFailure& f) {
-        using K = net::FailureKind;
-        // A connection dropped after the request went out may show as any of these.
-        return !f.response() && (f.kind() == K::receiveTimeout || f.kind() == K::connectionTimeout ||
-                                 f.kind() == K::connectionError || f.kind() == K::unknown);
-    } catch (...) {
-        return false;
-    }
-}
+bool outcomeUnknown(std::exception_ptr failure) { return pos::outcomeUnknown(failure); }
 
 std::optional<QString> catalogueProblem(std::exception_ptr failure) {
     if (!failure) return std::nullopt;

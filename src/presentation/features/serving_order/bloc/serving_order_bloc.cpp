@@ -15,25 +15,7 @@ namespace {
 
 const QString kError = QStringLiteral("error");
 
-// The text a failed call hands its callback: the reply body's error code ("error" when the body
-// names none or is not JSON), else the failure's own text.
-QString failureText(std::exception_ptr failure) {
-    if (const auto code = replyErrorCode(failure)) return *code;
-    return describeException(failure);
-}
 
-// The request may have reached the back end: no reply came (time-out, dropped connection).
-bool outcomeUnknown(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const net::HttpClientFailure& f) {
-        using K = net::FailureKind;
-        return !f.response() && (f.kind() == K::receiveTimeout || f.kind() == K::connectionTimeout ||
-                                 f.kind() == K::connectionError || f.kind() == K::unknown);
-    } catch (...) {
-        return false;
-    }
-}
 
 template <class Cb, class Outcome>
 void answer(const Cb& cb, Outcome outcome) {
@@ -194,7 +176,7 @@ QCoro::Task<> ServingOrderBloc::onServedItemByOrder(ServedItemByOrderEvent e, Em
     auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
     if (failure) {
         afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
-        answer(e.callback, failed(failureText(failure)));
+        answer(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
@@ -216,7 +198,7 @@ QCoro::Task<> ServingOrderBloc::onServedItemByTable(ServedItemByTableEvent e, Em
     auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
     if (failure) {
         afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
-        answer(e.callback, failed(failureText(failure)));
+        answer(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
@@ -239,7 +221,7 @@ QCoro::Task<> ServingOrderBloc::onServedItemByItem(ServedItemByItemEvent e, Emit
     auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
     if (failure) {
         afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
-        answer(e.callback, failed(failureText(failure)));
+        answer(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
@@ -265,7 +247,7 @@ QCoro::Task<> ServingOrderBloc::onServedAllOrder(ServedAllOrderEvent e, Emit emi
     auto [reply, failure] = co_await attempt(interactor_->servedAllByOrder(e.orderId));
     if (failure) {
         afterFailure(failure, {e.orderId});
-        answer(e.callback, failed(failureText(failure)));
+        answer(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
@@ -286,7 +268,7 @@ QCoro::Task<> ServingOrderBloc::onServedAllTable(ServedAllTableEvent e, Emit emi
     auto [reply, failure] = co_await attempt(interactor_->servedAllByTable(e.tableId));
     if (failure) {
         afterFailure(failure, orderIds);
-        answer(e.callback, tableFailed(failureText(failure)));
+        answer(e.callback, tableFailed(failureCodeOrText(failure)));
         co_return;
     }
     if (!reply->data) {
@@ -304,7 +286,7 @@ QCoro::Task<> ServingOrderBloc::onClearServingOrder(ClearServingOrderEvent e) {
     auto [reply, failure] = co_await attempt(interactor_->servedAll());
     if (failure) {
         logger().e(QStringLiteral("Serving: clearing the shop failed"), failure);
-        answer(e.callback, std::optional<QString>(failureText(failure)));
+        answer(e.callback, std::optional<QString>(failureCodeOrText(failure)));
         co_return;
     }
     answer(e.callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kError));
