@@ -323,10 +323,10 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     EXPECT_GE(reloads, 1) << "the shift is read again after the lost reply";
 }
 
-// Off until mended: since about 19:45 UTC on the day it was written, after the first printout the
-// stock and product printouts of the past shift are never asked of the demo (one receipt request
-// instead of three, also with a 20 s wait); it passed earlier the same day. Look at the choice
-// taps after the "No equipment settings!" toast and at the printer holder's shift print.
+// Off until mended: at some hours it fails every time, after the first printout the stock and
+// product printouts of the past shift are never asked of the demo (one receipt request instead of
+// three, also with a 20 s wait); at others it passes. Look at the choice taps after the "No
+// equipment settings!" toast and at the printer holder's shift print.
 TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     signInAt(kDongShop, 500000);
     if (HasFatalFailure()) return;
