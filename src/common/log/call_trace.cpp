@@ -6,11 +6,11 @@
 #include <unordered_map>
 
 #if defined(__has_include)
-#if __has_include(<execinfo.h>) && __has_include(<dlfcn.h>) && __has_include(<cxxabi.h>)
+#if __has_include(<unwind.h>) && __has_include(<dlfcn.h>) && __has_include(<cxxabi.h>)
 #define POS_HAS_UNWIND 1
 #include <cxxabi.h>
 #include <dlfcn.h>
-#include <execinfo.h>
+#include <unwind.h>
 #endif
 #endif
 
@@ -44,6 +44,28 @@ const char* shortFile(const char* file) {
     return best ? best + 1 : file;
 }
 
+#ifdef POS_HAS_UNWIND
+// Walks the stack only as far as the frame after `target`: the walk costs per frame, and a
+// warning needs two or three frames, not the whole stack.
+struct OuterWalk {
+    void* target;
+    void* outer = nullptr;
+    bool passed = false;
+    int left = 16;
+};
+
+_Unwind_Reason_Code stepToOuter(_Unwind_Context* context, void* arg) {
+    auto* walk = static_cast<OuterWalk*>(arg);
+    void* ip = reinterpret_cast<void*>(_Unwind_GetIP(context));
+    if (walk->passed) {
+        walk->outer = ip;
+        return _URC_END_OF_STACK;
+    }
+    if (ip == walk->target) walk->passed = true;
+    return --walk->left > 0 ? _URC_NO_REASON : _URC_END_OF_STACK;
+}
+#endif
+
 }  // namespace
 
 QByteArray callSiteFrame(const std::source_location& where) {
@@ -64,15 +86,9 @@ QByteArray callSiteFrame(const std::source_location& where) {
 
 QByteArray outerFrame(void* returnAddress) {
 #ifdef POS_HAS_UNWIND
-    void* frames[16];
-    const int n = backtrace(frames, 16);
-    void* outer = nullptr;
-    for (int i = 0; i + 1 < n; ++i) {
-        if (frames[i] == returnAddress) {
-            outer = frames[i + 1];
-            break;
-        }
-    }
+    OuterWalk walk{returnAddress};
+    _Unwind_Backtrace(stepToOuter, &walk);
+    void* outer = walk.outer;
     if (!outer) return {};
     static std::unordered_map<void*, QByteArray> cache;
     std::lock_guard lock(cacheMutex());
