@@ -113,8 +113,10 @@ void TableScreenViewModel::selectGroup(const QString& groupId) {
     if (!screen_ || !tableHolder_) return;
     const auto group = groupById(tableHolder_->state().tableGroups, groupId);
     if (!group) return;
-    // A pending search would replace the tapped group's tables.
+    // A pending search would replace the tapped group's tables; its text goes with it, also when
+    // it never ran (the filter then stays empty and the field would keep the text).
     debounce_->cancelAll();
+    Q_EMIT searchCleared();
     spawn(screen_->getTables(QString(), shopId(), group), QStringLiteral("Table.group"));
 }
 

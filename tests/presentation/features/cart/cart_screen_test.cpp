@@ -1088,6 +1088,72 @@ TEST_F(CartScreens, TheTableChooserFromTheCartMarksItsTableAndDisablesNone) {
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == second.value("id").toString(); }));
 }
 
+// The chooser as the cart's table tile opens it on each canvas: the hall on the floor map on
+// large screens only, the cart's table drawn as selected and none disabled, a search listing the
+// tables of every group in group order, and a table of another group taken from that search.
+TEST_F(CartScreens, TheTableChooserFromTheCartSearchesEveryGroupOnEachCanvas) {
+    const auto chooser = [&] { return sheetModel<ChooseTableViewModel>("chooseTableSheet"); };
+    const auto marked = [&](const char* key) {
+        QStringList ids;
+        for (const QVariant& v : chooser()->tables())
+            if (v.toMap().value(QString::fromLatin1(key)).toBool()) ids << v.toMap().value("id").toString();
+        return ids;
+    };
+    const auto names = [&] {
+        QStringList out;
+        for (const QVariant& v : chooser()->tables()) out << v.toMap().value("name").toString();
+        return out;
+    };
+    struct Step {
+        const Canvas& canvas;
+        const char* picked;    // the table taken from the search
+        const char* pickedId;
+        const char* selected;  // the cart's table when the chooser opens
+    };
+    const Step steps[] = {{kDesktopCanvas, "T6", "tbl-hcm-6", ""}, {kSmallCanvas, "T5", "tbl-hcm-5", "tbl-hcm-6"}};
+    bool first = true;
+    for (const Step& s : steps) {
+        const Canvas& c = s.canvas;
+        if (c.small) openScreen(c);
+        else openPanel(c);
+        ASSERT_NE(vm(), nullptr);
+        if (first) {
+            ASSERT_TRUE(stack->addLine(0));
+            ASSERT_TRUE(tap("cartType_dineIn"));
+            first = false;
+        }
+        ASSERT_TRUE(tap("cartTableButton")) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return chooser() && chooser()->tables().size() >= 3 && !vm()->tables().isEmpty(); }, 6000)) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("chooseTableSearch") != nullptr; }));
+        if (!c.small) {
+            // The app-wide group is still the hall, which is drawn on the map.
+            EXPECT_TRUE(chooser()->showMap()) << c.name;
+            EXPECT_NE(ui->findVisible("chooseTableMap"), nullptr);
+        } else {
+            EXPECT_FALSE(chooser()->showMap()) << "small devices always show the grid";
+        }
+        EXPECT_EQ(marked("selected"), *s.selected ? QStringList{QString::fromLatin1(s.selected)} : QStringList()) << c.name;
+        EXPECT_TRUE(marked("disabled").isEmpty()) << c.name << ": the cart excludes no table";
+
+        // A search over every group, in group order, on the grid with no tab selected.
+        ASSERT_TRUE(tap("chooseTableSearch"));
+        ui->type(QStringLiteral("t"));
+        ASSERT_TRUE(ui->waitFor([&] { return chooser()->tables().size() == 7; })) << c.name;
+        EXPECT_EQ(names(), (QStringList{"T1", "T2", "T3", "T4", "T5", "T6", "T7"})) << c.name;
+        EXPECT_FALSE(chooser()->showMap()) << c.name << ": a search shows the grid";
+        for (const QVariant& g : chooser()->groups()) EXPECT_FALSE(g.toMap().value("selected").toBool()) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("table_") + QString::fromLatin1(s.picked)) != nullptr; })) << c.name;
+        shot(QStringLiteral("chooser_search"), c);
+
+        // A terrace table from the search becomes the cart's table and the sheet closes.
+        ASSERT_TRUE(tap(QStringLiteral("table_") + QString::fromLatin1(s.picked))) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == QString::fromLatin1(s.pickedId); })) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("chooseTableSheet") == nullptr; })) << c.name;
+        EXPECT_EQ(vm()->tableId(), QString::fromLatin1(s.pickedId));
+        QTest::qWait(320);  // the table tile's tap throttle
+    }
+}
+
 // A percentage service charge and a bag fee that applies by itself to take-away, as the back
 // office lists them.
 nlohmann::json scriptedFees() {

@@ -169,6 +169,7 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
         EXPECT_EQ(tableLoads("T"), anyBefore + 1) << c.name << ": only the last text is searched";
         ASSERT_TRUE(ui->waitFor([&] { return tileOf("T6") && !tileOf("T1") && !model->showMap(); })) << "a search shows the grid";
         for (const QVariant& g : model->groups()) EXPECT_FALSE(g.toMap().value("selected").toBool());
+        shot(QStringLiteral("search"), c, "en");
 
         // A tab afterwards: the field is emptied and that group shows.
         ASSERT_TRUE(tap("group_grp-hcm-terrace"));
@@ -181,21 +182,48 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
     }
 }
 
+// A tab tapped while a typed search still waits for its pause: the search never runs, the tapped
+// group stays on screen and selected, and the field is emptied.
+TEST_F(TableScreens, ATabTappedDuringTheSearchPauseKeepsTheTappedGroup) {
+    for (const Canvas& c : kCanvases) {
+        open(c);
+        auto* model = vm();
+        ASSERT_NE(model, nullptr);
+        const int searched = tableLoads("T7");
+        ASSERT_TRUE(ui->click("tableSearch"));
+        ui->type(QStringLiteral("T7"));
+        QTest::qWait(100);
+        ASSERT_TRUE(tap("group_grp-hcm-terrace"));
+        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") && tileOf("T6") && model->groups()[1].toMap().value("selected").toBool(); })) << c.name;
+        EXPECT_EQ(ui->findVisible("tableSearch")->property("text").toString(), QString()) << c.name;
+        QTest::qWait((c.small ? TableScreenViewModel::kSmallSearchPauseMs : TableScreenViewModel::kSearchPauseMs) + 400);
+        EXPECT_EQ(tableLoads("T7"), searched) << c.name << ": the waiting search was dropped";
+        EXPECT_TRUE(model->groups()[1].toMap().value("selected").toBool()) << c.name;
+        EXPECT_NE(tileOf("T5"), nullptr) << c.name;
+        EXPECT_NE(tileOf("T6"), nullptr) << c.name;
+    }
+}
+
 TEST_F(TableScreens, ClearAllReportsFailureAndSuccessAndHidesTheButton) {
-    open(kDesktopCanvas);
-    auto* model = vm();
-    ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << "the counters arrive";
-    demo->fault({{"path", "/api/v1/kiosk/management/tables/clear"}, {"status", 500}, {"times", 1}});
-    ASSERT_TRUE(tap("clearAllTables"));
-    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableFailed()); }));
-    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
-    EXPECT_TRUE(model->canClearAll());
-    QTest::qWait(TapThrottle::kWindowMs + 50);
-    ASSERT_TRUE(tap("clearAllTables"));
-    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableSuccess()); }));
-    ASSERT_TRUE(ui->waitFor([&] { return !model->canClearAll(); }, 4000));
-    EXPECT_EQ(ui->findVisible("clearAllTables"), nullptr);
-    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+    for (const Canvas& c : kCanvases) {
+        // Each canvas starts with a done table (the first clear leaves none).
+        ASSERT_EQ(demo->call("POST", "/__control/tables/mark", R"({"tableId": "tbl-hcm-6", "status": "done"})").first, 200);
+        open(c);
+        auto* model = vm();
+        ASSERT_TRUE(ui->waitFor([&] { return model->canClearAll(); })) << c.name << ": the counters arrive";
+        demo->fault({{"path", "/api/v1/kiosk/management/tables/clear"}, {"status", 500}, {"times", 1}});
+        ASSERT_TRUE(tap("clearAllTables")) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableFailed()); })) << c.name;
+        EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+        EXPECT_TRUE(model->canClearAll());
+        QTest::qWait(TapThrottle::kWindowMs + 50);
+        ASSERT_TRUE(tap("clearAllTables")) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().clearTableSuccess()); })) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return !model->canClearAll(); }, 4000)) << c.name;
+        EXPECT_EQ(ui->findVisible("clearAllTables"), nullptr) << c.name;
+        EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+        QTest::qWait(TapThrottle::kWindowMs + 50);
+    }
 }
 
 TEST_F(TableScreens, ATileOpensTheTableOnceAndATrueResultReloadsInPlace) {
