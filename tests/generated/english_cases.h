@@ -528,7 +528,6 @@ inline const PlainCase kPlainCases[] = {
     {"receiptNotSent", -1, u"The receipt was not sent — please try again", [](const S& s) { return s.receiptNotSent(); }},
     {"receiptNotPrinted", -1, u"The receipt was not printed — please try again", [](const S& s) { return s.receiptNotPrinted(); }},
     {"giftCardAlreadyApplied", -1, u"This gift card is applied to this payment already", [](const S& s) { return s.giftCardAlreadyApplied(); }},
-    {"shiftStart", 0, nullptr, [](const S& s) { return s.shiftStart(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

@@ -43,6 +43,7 @@
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -382,12 +383,17 @@ TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints
 
     // With one: each printout of that shift, in the order chosen, at the printer.
     addStation(QStringLiteral("office"), {BillType::shift_receipt}, office);
+    // A pick keeps the tiles where they are: the next tap lands on the tile it aims at.
+    const QPointer<QQuickItem> productTile = ui->findVisible(QStringLiteral("shiftPrint_product"));
     ASSERT_TRUE(tap("shiftPrint_ingredient"));
+    EXPECT_EQ(ui->findVisible(QStringLiteral("shiftPrint_product")), productTile.data()) << "the tiles were made again";
     ASSERT_TRUE(tap("shiftPrint_product"));
     // Each pick shows as chosen before the print is asked for.
     const auto chosen = [&](const char* name) {
         QQuickItem* tile = ui->findVisible(QString::fromLatin1(name));
-        return tile && tile->property("modelData").toMap().value(QStringLiteral("chosen")).toBool();
+        if (!tile) return false;
+        const QVariant own = tile->property("chosen");
+        return own.isValid() ? own.toBool() : tile->property("modelData").toMap().value(QStringLiteral("chosen")).toBool();
     };
     EXPECT_TRUE(chosen("shiftPrint_total"));
     EXPECT_TRUE(chosen("shiftPrint_ingredient"));
