@@ -324,11 +324,9 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     EXPECT_GE(reloads, 1) << "the shift is read again after the lost reply";
 }
 
-// Off until mended: at some hours it fails every time, after the first printout the stock and
-// product printouts of the past shift are never asked of the demo (one receipt request instead of
-// three, also with a 20 s wait); at others it passes. Look at the choice taps after the "No
-// equipment settings!" toast and at the printer holder's shift print.
-TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
+// The picks are tapped one right after the other, as a quick cashier does: a pick must not move
+// the tiles under the next tap.
+TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     signInAt(kDongShop, 500000);
     if (HasFatalFailure()) return;
     // Two shifts worked the day before yesterday, in the terminal's day.
@@ -391,9 +389,7 @@ TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints
     // Each pick shows as chosen before the print is asked for.
     const auto chosen = [&](const char* name) {
         QQuickItem* tile = ui->findVisible(QString::fromLatin1(name));
-        if (!tile) return false;
-        const QVariant own = tile->property("chosen");
-        return own.isValid() ? own.toBool() : tile->property("modelData").toMap().value(QStringLiteral("chosen")).toBool();
+        return tile && tile->property("chosen").toBool();
     };
     EXPECT_TRUE(chosen("shiftPrint_total"));
     EXPECT_TRUE(chosen("shiftPrint_ingredient"));
