@@ -53,7 +53,7 @@ inline constexpr FixedText kFixedPlainTexts[] = {
 };
 
 // Keys whose Vietnamese entry is the English text (names, card-receipt codes, terminal settings).
-// The employee role reads "Nhân viên" like the other roles.
+// The order confirm and reject messages have their own English. The employee role reads "Nhân viên" like the other roles.
 inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "vantorel", "drevik", "ombrix", "peltaraMerchant",
     "paymentMethodBaoKim", "paymentMethodOCB", "paymentMethodOnePay", "paymentMethodQRPay",
@@ -64,7 +64,7 @@ inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "invTableNA", "kdsSettingMenu", "loginPasswordTitle", "loginUserNameHint",
     "merchantId", "onlineOrders", "previous",
     "verified", "voucher", "snValue", "testPrintIp",
-    "speakOrderItems", "messOrderConfirm", "messOrderReject",
+    "speakOrderItems",
 };
 
 // Keys whose Spanish entry is the English text (names, payment providers, codes and words that

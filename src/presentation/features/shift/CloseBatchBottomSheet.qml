@@ -81,7 +81,12 @@ BaseBottomSheet {
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
+                                // Beside the split button a long label takes a second line
+                                // rather than losing its words.
                                 width: Math.min(implicitWidth, contentColumn.width - 36 - (batchSheet.tipDistribution ? equallyButton.width + 12 : 0))
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                lineHeight: 0.9
                                 elide: Text.ElideRight
                                 text: S.tipDistribution
                                 font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium

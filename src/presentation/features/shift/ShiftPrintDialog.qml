@@ -28,16 +28,17 @@ BasePopup {
             }
             Item { width: 1; height: 8 }
             Repeater {
-                model: receipts.modes
+                model: receipts.offered
                 delegate: Rectangle {
                     id: tile
                     required property var modelData
+                    readonly property bool chosen: receipts.chosenKeys.indexOf(tile.modelData.key) >= 0
                     objectName: "shiftPrint_" + tile.modelData.key
                     width: parent.width
                     height: 48
                     radius: 10
-                    color: tile.modelData.chosen ? "#FFF2EB" : "#F4F5F5"
-                    border.width: tile.modelData.chosen ? 1 : 0
+                    color: tile.chosen ? "#FFF2EB" : "#F4F5F5"
+                    border.width: tile.chosen ? 1 : 0
                     border.color: Theme.primary
                     Text {
                         anchors { left: parent.left; right: check.left; margins: 12; verticalCenter: parent.verticalCenter }
@@ -47,7 +48,7 @@ BasePopup {
                     }
                     MaterialIcon {
                         id: check
-                        visible: tile.modelData.chosen
+                        visible: tile.chosen
                         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                         name: "check"; color: Theme.primary
                     }

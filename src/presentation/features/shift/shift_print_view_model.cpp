@@ -63,7 +63,10 @@ ShiftPrintViewModel::ShiftPrintViewModel(QObject* parent)
 
 ShiftPrintViewModel::ShiftPrintViewModel(std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent)
     : QObject(parent), printers_(std::move(printers)) {
-    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+    messages::addLanguageListener(this, [this] {
+        Q_EMIT titlesChanged();
+        Q_EMIT changed();
+    });
 }
 
 ShiftPrintViewModel::~ShiftPrintViewModel() { messages::removeLanguageListener(this); }
@@ -87,6 +90,20 @@ QVariantList ShiftPrintViewModel::modes() const {
         out << QVariantMap{{QStringLiteral("key"), ShiftPrintRules::modeKey(m)},
                            {QStringLiteral("title"), titleOf(m, s)},
                            {QStringLiteral("chosen"), std::find(chosen_.begin(), chosen_.end(), m) != chosen_.end()}};
+    return out;
+}
+
+QVariantList ShiftPrintViewModel::offered() const {
+    const S& s = S::current();
+    QVariantList out;
+    for (const ShiftReceiptModeType m : ShiftPrintRules::offered())
+        out << QVariantMap{{QStringLiteral("key"), ShiftPrintRules::modeKey(m)}, {QStringLiteral("title"), titleOf(m, s)}};
+    return out;
+}
+
+QStringList ShiftPrintViewModel::chosenKeys() const {
+    QStringList out;
+    for (const ShiftReceiptModeType m : chosen_) out << ShiftPrintRules::modeKey(m);
     return out;
 }
 

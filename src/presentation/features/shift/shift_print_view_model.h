@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -36,6 +37,11 @@ class ShiftPrintViewModel : public QObject {
     Q_PROPERTY(QString shiftId READ shiftId WRITE setShiftId NOTIFY changed)
     // {key, title, chosen}
     Q_PROPERTY(QVariantList modes READ modes NOTIFY changed)
+    // {key, title} of each printout offered: changes with the language only, so the popup's tiles
+    // stay in place while the cashier picks (a pick never rebuilds them under the next tap).
+    Q_PROPERTY(QVariantList offered READ offered NOTIFY titlesChanged)
+    // The keys picked, in the order picked.
+    Q_PROPERTY(QStringList chosenKeys READ chosenKeys NOTIFY changed)
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY changed)
     Q_PROPERTY(bool printing READ printing NOTIFY changed)
 public:
@@ -48,6 +54,8 @@ public:
     QString shiftId() const { return shiftId_; }
     void setShiftId(const QString& id);
     QVariantList modes() const;
+    QVariantList offered() const;
+    QStringList chosenKeys() const;
     bool canConfirm() const { return !chosen_.empty() && !printing_; }
     bool printing() const { return printing_; }
 
@@ -56,6 +64,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void titlesChanged();
     // The print went to the printers: the popup closes.
     void printed();
 

@@ -16,7 +16,6 @@
 #include "presentation/features/shift/shift_item_type.h"
 #include "presentation/features/shift/shift_panels.h"
 #include "presentation/mixins/loading_overlay.h"
-#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -29,10 +28,6 @@ constexpr const char* kScreen = "ShiftScreen";
 QCoro::Task<> loadShift(std::shared_ptr<ShiftCubit> cubit, QString shopId) {
     const std::optional<Shift> loaded = co_await cubit->getShift(shopId);
     (void)loaded;
-}
-QCoro::Task<bool> checkPassword() {
-    const bool passed = co_await VerificationCenter::instance().verifyPassword();
-    co_return passed;
 }
 QCoro::Task<> closeBatch(std::shared_ptr<ShiftCubit> cubit, ShiftResultCallback answer, std::optional<DistributionData> distribution,
                          PaymentProviderMethod provider) {
@@ -209,9 +204,7 @@ namespace pos {
 
 void ShiftScreenViewModel::payOut() {
     if (!hasShift()) return;
-    startBound(this, checkPassword(), [this](bool passed) {
-        if (passed) Q_EMIT cashOutRequested();
-    }, QStringLiteral("pay-out password"));
+    Q_EMIT cashOutRequested();
 }
 
 }  // namespace pos

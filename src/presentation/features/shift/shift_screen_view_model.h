@@ -107,8 +107,8 @@ public:
     // The stock report of the current shift on the shift printers, under the loading overlay.
     Q_INVOKABLE void printStock();
     Q_INVOKABLE void openDrawer();
-    // The pay-out button: the signed-in user's own password first; only a passed check asks the
-    // screen for the pay-out sheet.
+    // The pay-out button, while a shift is shown: asks the screen for the pay-out, whose one
+    // password check (the shift modal's) comes before the sheet.
     Q_INVOKABLE void payOut();
 
 Q_SIGNALS:

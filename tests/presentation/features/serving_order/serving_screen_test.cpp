@@ -35,9 +35,14 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/served-all-by-order/srv-hcm-3"), 1);
 
     // A refused serve shows the error and leaves the row as it was; the row may be tapped again.
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/served-item"}, {"status", 500}, {"times", 1}});
+    // The back office refuses it without serving (a fault that served and then answered 500
+    // would announce the order's change, and the live merge would take the served row away).
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/served-item"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("servingOrderCounter_srv-i3"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
+    EXPECT_EQ(counterIn(vm()->orderCards(), "srv-i3"), "0/1");
+    // Late live events of the earlier serves change nothing about it.
+    QTest::qWait(1500);
     EXPECT_EQ(counterIn(vm()->orderCards(), "srv-i3"), "0/1");
     EXPECT_EQ(printer.closedConnections(), 2);
 }
@@ -109,7 +114,7 @@ TEST_F(ServingScreens, ClearAllAsksThenServesEverything) {
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/shop-orders"), 1);
     ASSERT_TRUE(ui->waitFor([&] { return vm()->orderCards().isEmpty(); }, 8000));
 
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/shop-orders"}, {"status", 500}, {"times", 1}});
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/shop-orders"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("servingClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
     DialogCenter::instance().top()->confirm();

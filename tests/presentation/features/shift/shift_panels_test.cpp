@@ -1,11 +1,13 @@
 // The shift panels' contents: both summary designs row by row, the over or short of a counted
 // drawer, the shift card without and with a shift, the sold products, and the stock tables'
-// unit switch that later tables follow.
+// unit switch that later tables follow; the shift printout popup's tiles against its picks.
 #include "generated/s.h"
 #include "presentation/features/shift/shift_panels.h"
+#include "presentation/features/shift/shift_print_view_model.h"
 #include "presentation/features/shift/shift_stock.h"
 #include "common/core/shop_context.h"
 
+#include <QSignalSpy>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
@@ -272,6 +274,41 @@ TEST(ShiftStockTables, TenRowsShowUntilExpanded) {
         EXPECT_EQ(ShiftStock::toVariant(table, false).size(), 10);
         EXPECT_EQ(ShiftStock::toVariant(table, true).size(), n);
     }
+}
+
+// The popup lays its tiles out from `offered`, which a pick leaves alone: a pick only changes the
+// keys picked (in the order picked), so the tiles are not made again under the cashier's next tap.
+TEST(ShiftPrintPopup, APickChangesThePicksButNotTheTilesOffered) {
+    S::load(QStringLiteral("en_US"));
+    ShiftPrintViewModel vm(std::shared_ptr<PrinterDeviceBloc>{});
+    QSignalSpy titles(&vm, &ShiftPrintViewModel::titlesChanged);
+    QSignalSpy picks(&vm, &ShiftPrintViewModel::changed);
+    const QVariantList before = vm.offered();
+    ASSERT_EQ(before.size(), 3);
+    EXPECT_EQ(before[0].toMap().value("key").toString(), QStringLiteral("total"));
+    EXPECT_EQ(before[0].toMap().value("title").toString(), S::current().printSummary());
+    struct Step {
+        const char* key;
+        QStringList chosen;
+    };
+    const std::vector<Step> steps = {
+        {"total", {"total"}},
+        {"ingredient", {"total", "ingredient"}},
+        {"product", {"total", "ingredient", "product"}},
+        {"ingredient", {"total", "product"}},  // a second tap takes it out
+        {"nothing", {"total", "product"}},
+    };
+    for (const Step& step : steps) {
+        vm.toggle(QString::fromLatin1(step.key));
+        EXPECT_EQ(vm.chosenKeys(), step.chosen) << step.key;
+        EXPECT_EQ(vm.offered(), before) << step.key;
+    }
+    EXPECT_EQ(titles.count(), 0) << "a pick never rebuilds the tiles";
+    EXPECT_EQ(picks.count(), 4);
+    S::load(QStringLiteral("es_ES"));
+    EXPECT_EQ(titles.count(), 1) << "a language switch writes the titles again";
+    EXPECT_EQ(vm.offered()[0].toMap().value("title").toString(), S::current().printSummary());
+    S::load(QStringLiteral("en_US"));
 }
 
 }  // namespace

@@ -35,6 +35,8 @@
 #include "presentation/features/shift/shift_screen_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/pin_verifier.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
@@ -82,7 +84,7 @@ protected:
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
-        auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
         l.registerSingleton<AuthRepository>(auth);
         shifts = std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
         l.registerSingleton<ShiftRepository>(shifts);
@@ -119,6 +121,8 @@ protected:
     void TearDown() override {
         closeScreenHost();
         DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         if (LoadingOverlay::instance().isVisible()) LoadingOverlay::instance().hide();
         queue.disposeAll();
         waitUntil([&] { return queue.queueIds().empty(); }, 15000);
@@ -226,6 +230,7 @@ protected:
     std::shared_ptr<PrinterDeviceBloc> printers;
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<ShiftRepository> shifts;
+    std::shared_ptr<AuthRepositoryImpl> auth;
     std::shared_ptr<UserCubit> user;
     std::shared_ptr<SettingCubit> settings;
     Canvas canvas = kDesktopCanvas;
@@ -379,6 +384,33 @@ TEST_F(ShiftScreens, CashCountAndHistoryOpenTheirSheetsFromTheShiftScreenOnBothC
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("shiftHistoryDateText")) != nullptr; }, 8000));
         EXPECT_EQ(text(QStringLiteral("shiftHistoryDateText")), DateTimeUtils::getDate(DateTimeUtils::startOfDay()));
     }
+}
+
+// The screen's pay-out button goes through one check of the user's own password: a wrong one
+// opens nothing, the right one opens the sheet without asking again.
+TEST_F(ShiftScreens, PayOutFromTheScreenAsksForTheUsersOwnPasswordOnce) {
+    signIn("shop-nyc");
+    VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(auth, user));
+    open(kDesktopCanvas);
+    ASSERT_TRUE(loaded());
+    const auto answer = [](const char* pin) {
+        if (!waitUntil([] { return VerificationCenter::instance().current() != nullptr; }, 5000)) return false;
+        PinEntry* entry = VerificationCenter::instance().current();
+        entry->setPin(QString::fromLatin1(pin));
+        entry->confirm();
+        return waitUntil([entry] { return entry->isClosed() || !entry->busy(); }, 8000);
+    };
+    ASSERT_TRUE(tap(QStringLiteral("payOutButton")));
+    ASSERT_TRUE(answer("0000"));
+    VerificationCenter::instance().dismissAll();
+    QTest::qWait(300);
+    EXPECT_EQ(ui->findVisible(QStringLiteral("cashOutConfirm")), nullptr) << "a wrong password opens nothing";
+
+    ASSERT_TRUE(tap(QStringLiteral("payOutButton")));
+    ASSERT_TRUE(answer("1234"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("cashOutConfirm")) != nullptr; }, 8000));
+    QTest::qWait(300);
+    EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the password is asked once";
 }
 
 TEST_F(ShiftScreens, ClosesABatchWithAndWithoutTipDistributionAndTheDemoReadsItBack) {

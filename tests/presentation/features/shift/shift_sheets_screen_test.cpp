@@ -43,6 +43,7 @@
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -323,11 +324,9 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     EXPECT_GE(reloads, 1) << "the shift is read again after the lost reply";
 }
 
-// Off until mended: at some hours it fails every time, after the first printout the stock and
-// product printouts of the past shift are never asked of the demo (one receipt request instead of
-// three, also with a 20 s wait); at others it passes. Look at the choice taps after the "No
-// equipment settings!" toast and at the printer holder's shift print.
-TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
+// The picks are tapped one right after the other, as a quick cashier does: a pick must not move
+// the tiles under the next tap.
+TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     signInAt(kDongShop, 500000);
     if (HasFatalFailure()) return;
     // Two shifts worked the day before yesterday, in the terminal's day.
@@ -359,6 +358,9 @@ TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints
     ASSERT_TRUE(picker);
     QObject* model = picker->property("model").value<QObject*>();
     ASSERT_TRUE(model);
+    // Today is the last day that can be picked, in the terminal's own day.
+    EXPECT_EQ(model->property("lastDate").toDate(), QDate::currentDate());
+    EXPECT_EQ(model->property("initialDate").toDate(), QDate::currentDate());
     QMetaObject::invokeMethod(model, "select", Q_ARG(QString, earlier.toString(Qt::ISODate)));
     ASSERT_TRUE(tap("dateConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_1"); }, 8000));
@@ -379,8 +381,19 @@ TEST_F(ShiftSheetsScreen, DISABLED_TheHistoryIsBrowsedByDayAndEachPrintoutPrints
 
     // With one: each printout of that shift, in the order chosen, at the printer.
     addStation(QStringLiteral("office"), {BillType::shift_receipt}, office);
+    // A pick keeps the tiles where they are: the next tap lands on the tile it aims at.
+    const QPointer<QQuickItem> productTile = ui->findVisible(QStringLiteral("shiftPrint_product"));
     ASSERT_TRUE(tap("shiftPrint_ingredient"));
+    EXPECT_EQ(ui->findVisible(QStringLiteral("shiftPrint_product")), productTile.data()) << "the tiles were made again";
     ASSERT_TRUE(tap("shiftPrint_product"));
+    // Each pick shows as chosen before the print is asked for.
+    const auto chosen = [&](const char* name) {
+        QQuickItem* tile = ui->findVisible(QString::fromLatin1(name));
+        return tile && tile->property("chosen").toBool();
+    };
+    EXPECT_TRUE(chosen("shiftPrint_total"));
+    EXPECT_TRUE(chosen("shiftPrint_ingredient"));
+    EXPECT_TRUE(chosen("shiftPrint_product"));
     ASSERT_TRUE(tap("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftPrint_total"); }, 15000)) << "a sent print closes the popup";
     ASSERT_TRUE(office.waitForClosed(1, 20000));
@@ -432,62 +445,81 @@ TEST_F(ShiftSheetsScreen, TheOpenDrawerButtonShowsOnlyWithACustomerPrinter) {
 }
 
 TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
-    signInAt(kDollarShop, 12500);
-    if (HasFatalFailure()) return;
-    const nlohmann::json past{{"userId", "user-manager"},
-                              {"shopId", "shop-nyc"},
-                              {"checkInTime", QDateTime(QDate::currentDate(), QTime(0, 1)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
-                              {"checkOutTime", QDateTime(QDate::currentDate(), QTime(0, 2)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
-                              {"startingCash", 5000}};
-    ASSERT_EQ(demo->call("POST", "/__control/shifts", QByteArray::fromStdString(past.dump())).first, 200);
-    for (const QString& lang : kLanguages) {
-        for (const Canvas& c : kCanvases) {
-            SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
-            S::load(lang);
-            open(c);
-            const QString at = suffix(c, lang);
+    // The amounts are typed with the keypad's extra key of the shop's currency.
+    struct PictureShop {
+        ShopCase shop;
+        const char* tag;
+        double startingCents;
+        QStringList payOutKeys;
+        double payOutCents;
+        QStringList countKeys;
+    };
+    const std::vector<PictureShop> shops = {
+        {kDollarShop, "usd", 12500, {"2", "5", "00"}, 2500, {"1", "3", "0", "00"}},
+        {kDongShop, "vnd", 50000000, {"2", "5", "000"}, 2500000, {"1", "3", "0", "000"}},
+    };
+    for (const PictureShop& p : shops) {
+        SCOPED_TRACE(p.shop.shopId);
+        demo->reset();
+        S::load(QStringLiteral("en_US"));
+        signInAt(p.shop, p.startingCents);
+        if (HasFatalFailure()) return;
+        const nlohmann::json past{{"userId", "user-manager"},
+                                  {"shopId", p.shop.shopId},
+                                  {"checkInTime", QDateTime(QDate::currentDate(), QTime(0, 1)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
+                                  {"checkOutTime", QDateTime(QDate::currentDate(), QTime(0, 2)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
+                                  {"startingCash", p.startingCents / 2}};
+        ASSERT_EQ(demo->call("POST", "/__control/shifts", QByteArray::fromStdString(past.dump())).first, 200);
+        for (const QString& lang : kLanguages) {
+            for (const Canvas& c : kCanvases) {
+                SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
+                S::load(lang);
+                open(c);
+                const QString at = QString::fromLatin1(p.tag) + QLatin1Char('_') + suffix(c, lang);
 
-            QObject* payOut = call("showCashOutModal");
-            ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }));
-        settleAnimations(*ui);
-            typeInto("cashOutReason", QStringLiteral("Ice"));
-            keys({QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("00")});
-            picture("shift_pay_out_sheet_" + at);
-            QMetaObject::invokeMethod(payOut, "close");
-            ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutConfirm"); }));
+                QObject* payOut = call("showCashOutModal");
+                ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }));
+                settleAnimations(*ui);
+                typeInto("cashOutReason", QStringLiteral("Ice"));
+                keys(p.payOutKeys);
+                picture("shift_pay_out_sheet_" + at);
+                QMetaObject::invokeMethod(payOut, "close");
+                ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutConfirm"); }));
 
-            QObject* success = call("cashOutSuccessDialog", formatCurrency(2500));
-            ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutSuccessAmount"); }));
-        settleAnimations(*ui);
-            picture("shift_pay_out_success_" + at);
-            QMetaObject::invokeMethod(success, "close");
-            ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutSuccessAmount"); }));
+                QObject* success = call("cashOutSuccessDialog", formatCurrency(p.payOutCents));
+                ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutSuccessAmount"); }));
+                settleAnimations(*ui);
+                picture("shift_pay_out_success_" + at);
+                QMetaObject::invokeMethod(success, "close");
+                ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutSuccessAmount"); }));
 
-            QObject* count = call("showCashCountModal");
-            ASSERT_TRUE(ui->waitFor([&] { return visible("cashCountConfirm"); }));
-        settleAnimations(*ui);
-            ASSERT_TRUE(tap("cashCountClear"));
-            keys({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("00")});
-            typeInto("cashCountReason", QStringLiteral("Tip jar"));
-            picture("shift_cash_count_sheet_" + at);
-            QMetaObject::invokeMethod(count, "close");
-            ASSERT_TRUE(ui->waitFor([&] { return !visible("cashCountConfirm"); }));
+                QObject* count = call("showCashCountModal");
+                ASSERT_TRUE(ui->waitFor([&] { return visible("cashCountConfirm"); }));
+                settleAnimations(*ui);
+                ASSERT_TRUE(tap("cashCountClear"));
+                keys(p.countKeys);
+                typeInto("cashCountReason", QStringLiteral("Tip jar"));
+                picture("shift_cash_count_sheet_" + at);
+                QMetaObject::invokeMethod(count, "close");
+                ASSERT_TRUE(ui->waitFor([&] { return !visible("cashCountConfirm"); }));
 
-            QObject* history = call("showShiftHistory");
-            ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_1"); }, 8000));
-        settleAnimations(*ui);
-            picture("shift_history_sheet_" + at);
-            QMetaObject::invokeMethod(history, "close");
-            ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftHistoryConfirm"); }));
+                QObject* history = call("showShiftHistory");
+                ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_1"); }, 8000));
+                settleAnimations(*ui);
+                picture("shift_history_sheet_" + at);
+                QMetaObject::invokeMethod(history, "close");
+                ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftHistoryConfirm"); }));
 
-            QObject* print = call("printShiftDialog", QString());
-            ASSERT_TRUE(ui->waitFor([&] { return visible("shiftPrint_total"); }));
-        settleAnimations(*ui);
-            ASSERT_TRUE(tap("shiftPrint_product"));
-            picture("shift_print_dialog_" + at);
-            QMetaObject::invokeMethod(print, "close");
-            ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftPrint_total"); }));
+                QObject* print = call("printShiftDialog", QString());
+                ASSERT_TRUE(ui->waitFor([&] { return visible("shiftPrint_total"); }));
+                settleAnimations(*ui);
+                ASSERT_TRUE(tap("shiftPrint_product"));
+                picture("shift_print_dialog_" + at);
+                QMetaObject::invokeMethod(print, "close");
+                ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftPrint_total"); }));
+            }
         }
+        closeScreenHost();
     }
 }
 
