@@ -41,13 +41,19 @@
 namespace pos::test {
 
 // Whether an animation or a transition still runs anywhere in the window (spinners and other
-// endless ones aside): a picture taken then shows a page half faded in.
+// endless ones aside), or a picture is still loading: a picture taken then shows a page half
+// faded in, or shimmers where the product's photo or its placeholder icon belongs.
 inline bool animating(QObject* o, QSet<QObject*>& seen) {
     if (!o || seen.contains(o)) return false;
     seen.insert(o);
     const bool endless = o->property("loops").isValid() && o->property("loops").toInt() < 0;
     if ((o->inherits("QQuickAbstractAnimation") || o->inherits("QQuickTransition")) && !endless &&
         o->property("running").toBool())
+        return true;
+    // A picture still loading shows its shimmer (a blank address for a second before its icon).
+    if (auto* item = qobject_cast<QQuickItem*>(o);
+        item && item->isVisible() && item->property("address").isValid() &&
+        item->property("shown").toString() == QLatin1String("placeholder"))
         return true;
     for (QObject* c : o->children())
         if (animating(c, seen)) return true;
