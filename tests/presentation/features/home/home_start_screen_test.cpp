@@ -310,7 +310,7 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
         EXPECT_EQ(vm->refreshState(), QStringLiteral("refreshing"));
         ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("done"); }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") != nullptr; }));
-        settleAnimations(*ui);
+        settleAnimations(*ui, 1000, false);  // the notice shows for a moment only
         ui->screenshot(QStringLiteral("pull_refresh_%1_small_en").arg(v2 ? QStringLiteral("v2") : QStringLiteral("v1")));
         EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
         EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") == nullptr; }));
