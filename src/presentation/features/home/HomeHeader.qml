@@ -81,6 +81,9 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: Math.min(implicitWidth, entry.width - 48)
                                     text: entry.modelData.title
+                                    // A long title gives up a little size before it is cut.
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 12
                                     elide: Text.ElideRight
                                     color: entry.modelData.highlighted ? "#F05A22" : Theme.text
                                     font.family: Theme.fontFamily

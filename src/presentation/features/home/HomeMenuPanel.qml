@@ -66,7 +66,8 @@ Item {
                 columns: drill.tileColumns
                 rowSpacing: 12
                 columnSpacing: drill.compact && drill.level === "menus" ? 16 : 12
-                readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
+                // Whole pixels, so that the last column keeps its border inside the clip.
+                readonly property real cell: Math.floor((width - (columns - 1) * columnSpacing) / columns)
                 Repeater {
                     model: tiles.entries
                     CatalogueTile {

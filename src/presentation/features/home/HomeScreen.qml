@@ -118,7 +118,8 @@ Item {
         popup.show()
     }
 
-    Rectangle { anchors.fill: parent; color: Theme.background }
+    // The small-device homes are white pages; the desktop sets its white panels on grey.
+    Rectangle { anchors.fill: parent; color: home.small ? "white" : Theme.background }
 
     // Scanner: the characters of a code arrive as key presses and end with Enter. A focused text
     // field takes them itself, so only what reaches the screen counts.

@@ -310,7 +310,7 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
         EXPECT_EQ(vm->refreshState(), QStringLiteral("refreshing"));
         ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("done"); }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") != nullptr; }));
-        settleAnimations(*ui);
+        settleAnimations(*ui, 1000, false);  // the notice shows for a moment only
         ui->screenshot(QStringLiteral("pull_refresh_%1_small_en").arg(v2 ? QStringLiteral("v2") : QStringLiteral("v1")));
         EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
         EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") == nullptr; }));
@@ -381,6 +381,40 @@ TEST_F(HomeStartRoad, AServiceStillRunningInTheCartRefusesTheSameProduct) {
     EXPECT_EQ(stack->carts()->activeCart().items.size(), 1u);
     EXPECT_EQ(stack->carts()->activeCart().items.front().quantity, 1);
     EXPECT_NE(sheet(), nullptr);  // the sheet stays open with its choice
+}
+
+TEST_F(HomeStartRoad, TheDemosMeetingRoomRunsOnceAndASecondStayIsRefused) {
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    ASSERT_TRUE(vm);
+    // "Phòng họp nhỏ (theo giờ)" of the services is billed by the time it is used.
+    vm->setFilter(QStringLiteral("phong hop nho"));
+    ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
+    ASSERT_EQ(vm->grid()->data(vm->grid()->index(0), ProductGridModel::ProductIdRole).toString(), QStringLiteral("s01"));
+    const auto lines = [&]() -> const std::vector<Product>& { return stack->carts()->activeCart().items; };
+    // The first tap starts the stay: straight into the cart, or through its sheet.
+    vm->tapProduct(0);
+    ASSERT_TRUE(ui->waitFor([&] { return lines().size() == 1 || (sheet() && sheet()->canAdd()); }, 8000));
+    if (lines().empty()) {
+        sheet()->add();
+        ASSERT_TRUE(ui->waitFor([&] { return lines().size() == 1 && sheet() == nullptr; }));
+    }
+    ASSERT_TRUE(ProductExt::isBillable(lines().front()));
+    ASSERT_TRUE(ProductExt::isBillableProcessing(lines().front()));  // no end time yet
+
+    // The room is still in use: a second tap is refused with its message and adds nothing.
+    vm->tapProduct(0);
+    bool shown = false;
+    ASSERT_TRUE(ui->waitFor([&] {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == S::current().serviceIsProcessing()) shown = true;
+        if (sheet() && sheet()->canAdd() && !shown) sheet()->add();  // refused in the sheet as well
+        return shown;
+    }, 8000));
+    ASSERT_TRUE(ui->waitForFrame());
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines().front().quantity, 1);
 }
 
 }  // namespace

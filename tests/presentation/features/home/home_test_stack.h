@@ -41,30 +41,37 @@
 namespace pos::test {
 
 // Whether an animation or a transition still runs anywhere in the window (spinners and other
-// endless ones aside): a picture taken then shows a page half faded in.
-inline bool animating(QObject* o, QSet<QObject*>& seen) {
+// endless ones aside), or a picture is still loading: a picture taken then shows a page half
+// faded in, or shimmers where the product's photo or its placeholder icon belongs.
+inline bool animating(QObject* o, QSet<QObject*>& seen, bool photos = true) {
     if (!o || seen.contains(o)) return false;
     seen.insert(o);
     const bool endless = o->property("loops").isValid() && o->property("loops").toInt() < 0;
     if ((o->inherits("QQuickAbstractAnimation") || o->inherits("QQuickTransition")) && !endless &&
         o->property("running").toBool())
         return true;
+    // A picture still loading shows its shimmer (a blank address for a second before its icon).
+    if (auto* item = qobject_cast<QQuickItem*>(o);
+        photos && item && item->isVisible() && item->property("address").isValid() &&
+        item->property("shown").toString() == QLatin1String("placeholder"))
+        return true;
     for (QObject* c : o->children())
-        if (animating(c, seen)) return true;
+        if (animating(c, seen, photos)) return true;
     if (auto* item = qobject_cast<QQuickItem*>(o))
         for (QQuickItem* c : item->childItems())
-            if (animating(c, seen)) return true;
+            if (animating(c, seen, photos)) return true;
     return false;
 }
 
-// Waits (at most timeoutMs) until the window's animations have ended, then for a frame, so that
-// a picture shows the page at rest rather than half faded in.
-inline bool settleAnimations(QuickFixture& ui, int timeoutMs = 4000) {
+// Waits (at most timeoutMs) until the window's animations have ended and, unless photos is
+// false, its pictures have loaded, then for a frame, so that a picture shows the page at rest
+// rather than half faded in. A passing notice that would be gone by then keeps photos false.
+inline bool settleAnimations(QuickFixture& ui, int timeoutMs = 4000, bool photos = true) {
     if (!ui.settle()) return false;
     const bool still = waitUntil(
         [&] {
             QSet<QObject*> seen;
-            return !animating(ui.window(), seen) && !animating(ui.window()->contentItem(), seen);
+            return !animating(ui.window(), seen, photos) && !animating(ui.window()->contentItem(), seen, photos);
         },
         timeoutMs);
     return ui.waitForFrame() && still;

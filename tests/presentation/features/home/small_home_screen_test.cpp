@@ -2,8 +2,8 @@
 // canvas a cashier searches, opens a product on its page, picks its size, options and add-on,
 // adds it, finds its line in the items-added sheet, changes or removes it there, and goes to the
 // cart through the floating summary. The second-generation home walks menus, categories and
-// products on both canvases. Each home, page and sheet is saved as a picture in English and
-// Vietnamese.
+// products on both canvases. Each home, page and sheet is saved as a picture in English,
+// Vietnamese and Spanish.
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/home/items_added_view_model.h"
 #include "presentation/features/home/product_detail_view_model.h"
@@ -118,16 +118,20 @@ protected:
         return i ? i->property("text").toString() : QString();
     }
     const std::vector<Product>& lines() { return stack->carts()->activeCart().items; }
-    // Both languages of a picture.
+    // A picture in each language (Spanish runs longest).
     void shoot(const QString& name) {
         settleAnimations(*ui);
         ui->screenshot(name + "_en");
-        S::load(QStringLiteral("vi_VN"));
-        settleAnimations(*ui);
-        ui->screenshot(name + "_vi");
+        for (const char* lang : {"vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            settleAnimations(*ui);
+            ui->screenshot(name + "_" + QString::fromLatin1(lang).left(2));
+        }
         S::load(QStringLiteral("en_US"));
         ASSERT_TRUE(ui->waitForFrame());
     }
+    // The colour of the page at a point of the window, as drawn.
+    QColor pageColourAt(QPoint p) { return ui->window()->grabWindow().pixelColor(p); }
     // The coffee with a size, less sugar, no ice and one pearl, on the page already open.
     void configureCoffee() {
         ProductDetailViewModel* detail = page();
@@ -156,6 +160,8 @@ TEST_F(SmallHomeRoad, PhoneSellsFromSearchThroughThePageAndTheSheetToTheCart) {
     ASSERT_TRUE(vm);
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; }));
     EXPECT_EQ(ui->findVisible("floatingCartBar"), nullptr);  // an empty cart shows no summary
+    settleAnimations(*ui);
+    EXPECT_EQ(pageColourAt({4, 450}), QColor(Qt::white));  // a white page, not the desktop's grey
     shoot("small_home");
 
     // Search, then the product's page (it has sizes, so a tap opens it).
@@ -272,6 +278,9 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         ASSERT_TRUE(vm->isV2());
         ASSERT_TRUE(ui->waitFor([&] { return vm->panel() == "menus"; }, 8000)) << vm->panel().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("menuTile_menu-morning") != nullptr; }));
+        settleAnimations(*ui);
+        // The phone's page is white; the desktop sets its white panel on grey.
+        EXPECT_EQ(pageColourAt({4, 450}), c.small ? QColor(Qt::white) : QColor(0xF1, 0xF2, 0xF3));
         shoot("v2_home_menus_" + suffix);
 
         ASSERT_TRUE(tap("menuTile_menu-morning"));
