@@ -319,6 +319,18 @@ DEMO_ROUTES(orders) {
             }
         return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No such payment"), req.path);
     });
+    // Test and demo control: sets top-level fields of one order {"shopId", "orderId", "set": {...}}
+    // (an online order charged by the LAN deduct service, or one already paid online, say).
+    server.route("POST", "/__control/orders/patch", [&server](const Request& req) {
+        const Json body = req.json();
+        Json& s = o::store(server, demo::qs(body.value("shopId", std::string("shop-hcm"))));
+        Json* order = o::find(s, body.value("orderId", std::string()));
+        if (!order) return o::orderNotFound(req);
+        const Json set = body.value("set", Json::object());
+        if (!set.is_object()) return demo::error(400, QStringLiteral("invalid_patch"), QStringLiteral("\"set\" is an object"), req.path);
+        for (const auto& [key, value] : set.items()) (*order)[key] = value;
+        return demo::ok(*order);
+    });
     server.route("POST", "/__control/orders/history", [&server](const Request& req) {
         const Json body = req.json();
         const std::string shopId = body.value("shopId", std::string("shop-hcm"));

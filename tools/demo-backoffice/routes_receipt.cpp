@@ -1,7 +1,8 @@
 // Receipts rendered for the paper widths asked ("types[]"): a short text per receipt as the
 // printer bytes, so that tests can tell which receipt came back. A customer receipt asked for by
 // e-mail or text message ("displayType" "email"/"sms") is recorded in "sentReceipts" as
-// {orderId, displayType, email, phoneNumber}; the control makes such deliveries fail:
+// {orderId, displayType, email, phoneNumber}; one fetched for paper counts as a print of the order
+// ("numberOfPrinted"). The control makes deliveries by e-mail or text message fail:
 //     POST /__control/receipt-delivery {"fail": true}
 #include "order_store.h"
 
@@ -32,8 +33,12 @@ void receipt(demo::DemoServer& server, const char* path, const char* kind, const
         else if (name[0]) id = demo::ss(req.queryValue(QString::fromLatin1(name)).value_or(QString()));
         if (optional && id.empty()) id = "current";
         if (name[0] && id.empty()) return demo::error(400, QStringLiteral("missing_id"), {}, req.path);
-        if (needsOrder && !o::find(o::store(server, who->shopId), id)) return o::orderNotFound(req);
+        Json* order = needsOrder ? o::find(o::store(server, who->shopId), id) : nullptr;
+        if (needsOrder && !order) return o::orderNotFound(req);
         const QString displayType = req.queryValue(QStringLiteral("displayType")).value_or(QString());
+        // A customer receipt fetched for paper counts as one more print of the order ("Re - Print (n)").
+        if (order && displayType != QLatin1String("email") && displayType != QLatin1String("sms"))
+            (*order)["numberOfPrinted"] = qint64(o::num(*order, "numberOfPrinted")) + 1;
         if (needsOrder && (displayType == QLatin1String("email") || displayType == QLatin1String("sms"))) {
             if (server.state().is_object() && server.state().value("receiptDeliveryFails", false))
                 return demo::error(502, QStringLiteral("receipt_not_sent"), QStringLiteral("The receipt could not be sent"), req.path);

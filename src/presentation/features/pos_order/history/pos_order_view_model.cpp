@@ -82,7 +82,11 @@ PosOrderViewModel::PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::
         });
     }
     // The tabs, types and date are texts made here: a language switch makes them again.
-    messages::addLanguageListener(this, [this] { Q_EMIT filtersChanged(); });
+    // The tabs and types, and the rows' own texts (status, item count, the card buttons' labels).
+    messages::addLanguageListener(this, [this] {
+        Q_EMIT filtersChanged();
+        orders_->retranslate();
+    });
 }
 
 PosOrderViewModel::~PosOrderViewModel() {
