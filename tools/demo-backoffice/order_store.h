@@ -229,7 +229,8 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
 
 // One completed order made to measure, for refunds the seeded history lacks:
 // {"id", "status" ("completed"), "lines": [{"name", "price", "qty", "tracked"}],
-//  "pays": [{"method", "amount", "tip"}]}; amounts in cents. Answers the order.
+//  "pays": [{"method", "amount", "tip", "type" (the card provider, e.g. "finix")}]}; amounts in
+// cents. Answers the order.
 inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const QDateTime& nowUtc) {
     const std::string id = body.value("id", nextId(s, "order-"));
     Json order = Json::object();
@@ -260,7 +261,8 @@ inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const
         tips += num(pay, "tip");
         order["orderTransactions"].push_back(
             {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", num(pay, "amount")}, {"tip", num(pay, "tip")},
-             {"paymentMethod", pay.value("method", "cash")}, {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
+             {"paymentMethod", pay.value("method", "cash")}, {"paymentType", pay.value("type", Json())},
+             {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
              {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
              {"createdAt", ss(nowUtc.addSecs(-1200).toString(Qt::ISODateWithMs))}});
     }

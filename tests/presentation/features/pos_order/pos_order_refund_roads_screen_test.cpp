@@ -11,7 +11,10 @@
 #include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
 #include "common/utils/money_format.h"
+#include "data/models/catalog/user_info.h"
+#include "data/models/history/order/refund.h"
 #include "data/models/order/order_session.h"
+#include "data/models/order/payment_method.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -720,8 +723,9 @@ TEST_F(RefundRoads, ARefundWhoseReplyIsLostIsNeverReportedDone) {
     ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
     ASSERT_TRUE(tap(QStringLiteral("refundReason_canceled_order")));
     ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
-    demo->fault({{"method", "PUT"}, {"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
+    demo->fault({{"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
     const size_t prepared = asked("/api/v2/kiosk/order-transactions");
+    QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
     ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().orderStateUnknown()); }, 10000));
     EXPECT_FALSE(refund->resultShown()) << "never reported done";
@@ -745,7 +749,8 @@ TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
         FakeNetworkPrinter counter;
         stack->useCounter(counter);
         addOrder("recall-1", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 2}}},
-                 {{{"method", "credit"}, {"amount", 5000}, {"tip", 0}}, {{"method", "credit"}, {"amount", 4000}, {"tip", 0}}});
+                 {{{"method", "credit"}, {"amount", 5000}, {"tip", 0}, {"type", "finix"}},
+                  {{"method", "credit"}, {"amount", 4000}, {"tip", 0}, {"type", "finix"}}});
         openHistory(c);
         PosOrderDetailViewModel* detail = openDetail(QStringLiteral("recall-1"));
         ASSERT_NE(detail, nullptr);
@@ -763,7 +768,7 @@ TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
         DialogCenter::instance().top()->confirm();
         ASSERT_TRUE(counter.waitForClosed(2, 20000)) << "one bill a voided payment";
         const QByteArray printed = counter.allBytes();
-        for (const QString& id : payments) EXPECT_TRUE(printed.contains(("TRANSACTION " + id).toUtf8())) << id;
+        for (const QString& id : payments) EXPECT_TRUE(printed.contains(("TRANSACTION " + id).toUtf8())) << id.toStdString();
         Navigator* nav = root->navigator();
         ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000));
         const auto bodies = sent("/api/v2/kiosk/orders/recall-payment");
@@ -774,7 +779,7 @@ TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
         nav->pop(false);
         ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000))
             << "whatever the payment answers, the list reloads";
-        EXPECT_TRUE(detailClosed());
+        EXPECT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000)) << "the detail closes with the reload";
         restart();
     }
 }
