@@ -195,10 +195,12 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         order["extraFee"] = 0.0;
         order["discountAmount"] = 0.0;
         order["orderItems"] = Json::array();
+        // The bread is made from the shop's stock: a refunded one may return its ingredients.
         for (const auto& line : seed.lines)
             order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.name},
                                            {"productType", "simple"}, {"price", line.price}, {"qty", line.qty},
-                                           {"qtyRefunded", 0}, {"deliveryQty", 0}});
+                                           {"qtyRefunded", 0}, {"deliveryQty", 0},
+                                           {"isInventoryTracking", std::string(line.name) == "Bánh mì"}});
         recompute(order);
         double tips = 0;
         order["orderTransactions"] = Json::array();
@@ -223,6 +225,58 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         ids.push_back(id);
     }
     return ids;
+}
+
+// One completed order made to measure, for refunds the seeded history lacks:
+// {"id", "status" ("completed"), "lines": [{"name", "price", "qty", "tracked"}],
+//  "pays": [{"method", "amount", "tip", "type" (the card provider, e.g. "finix")}]}; amounts in
+// cents. Answers the order.
+inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const QDateTime& nowUtc) {
+    const std::string id = body.value("id", nextId(s, "order-"));
+    Json order = Json::object();
+    order["id"] = id;
+    order["shopId"] = shopId;
+    order["status"] = body.value("status", std::string("completed"));
+    order["toGo"] = false;
+    order["tableName"] = "T9";
+    order["incrementId"] = s.value("next", 1);
+    s["next"] = s.value("next", 1) + 1;
+    order["createdAt"] = ss(nowUtc.addSecs(-1800).toString(Qt::ISODateWithMs));
+    order["createdBy"] = "user-manager";
+    nameServer(order);
+    order["customerName"] = Json();
+    order["taxAmount"] = 0.0;
+    order["extraFee"] = 0.0;
+    order["discountAmount"] = 0.0;
+    order["orderItems"] = Json::array();
+    for (const auto& line : body.value("lines", Json::array()))
+        order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.value("name", "")},
+                                       {"productType", "simple"}, {"price", num(line, "price")}, {"qty", line.value("qty", 1)},
+                                       {"qtyRefunded", 0}, {"deliveryQty", 0},
+                                       {"isInventoryTracking", line.value("tracked", false)}});
+    recompute(order);
+    double tips = 0;
+    order["orderTransactions"] = Json::array();
+    for (const auto& pay : body.value("pays", Json::array())) {
+        tips += num(pay, "tip");
+        order["orderTransactions"].push_back(
+            {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", num(pay, "amount")}, {"tip", num(pay, "tip")},
+             {"paymentMethod", pay.value("method", "cash")}, {"paymentType", pay.value("type", Json())},
+             {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
+             {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
+             {"createdAt", ss(nowUtc.addSecs(-1200).toString(Qt::ISODateWithMs))}});
+    }
+    order["tipAmount"] = tips;
+    if (!order["orderTransactions"].empty()) order["paymentMethod"] = order["orderTransactions"][0]["paymentMethod"];
+    s["orders"][id] = order;
+    return order;
+}
+
+// A line's units whose ingredients went back to stock with a refund.
+inline void returnStock(Json& order, const std::string& itemId, double qty) {
+    for (auto& item : order["orderItems"])
+        if (item.value("id", "") == itemId && item.value("isInventoryTracking", false))
+            item["qtyStockReturned"] = num(item, "qtyStockReturned") + qty;
 }
 
 }  // namespace demo::orders

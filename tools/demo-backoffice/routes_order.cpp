@@ -331,6 +331,13 @@ DEMO_ROUTES(orders) {
         for (const auto& [key, value] : set.items()) (*order)[key] = value;
         return demo::ok(*order);
     });
+    // Test and demo control: one completed order made to measure (lines, payments; see addOrder
+    // in order_store.h), e.g. paid by two cards; answers the order.
+    server.route("POST", "/__control/orders/add", [&server](const Request& req) {
+        const Json body = req.json();
+        const std::string shopId = body.value("shopId", std::string("shop-hcm"));
+        return demo::ok(o::addOrder(o::store(server, demo::qs(shopId)), body, shopId, QDateTime::currentDateTimeUtc()));
+    });
     server.route("POST", "/__control/orders/history", [&server](const Request& req) {
         const Json body = req.json();
         const std::string shopId = body.value("shopId", std::string("shop-hcm"));
@@ -421,7 +428,8 @@ DEMO_ROUTES(orders) {
             const double qty = o::num(item, "qty") - o::num(item, "qtyRefunded");
             for (int i = 0; i < int(qty); ++i)
                 items.push_back({{"id", item["id"]}, {"name", item.value("productName", Json())}, {"type", "order_item"},
-                                 {"refundPrice", o::num(item, "price")}, {"productType", item.value("productType", Json())}});
+                                 {"refundPrice", o::num(item, "price")}, {"productType", item.value("productType", Json())},
+                                 {"isInventoryTracking", item.value("isInventoryTracking", false)}});
         }
         return demo::ok(Json{{"items", items}, {"type", "item"}});
     };
@@ -442,6 +450,8 @@ DEMO_ROUTES(orders) {
         }
         if (paidList.empty())
             return demo::error(400, QStringLiteral("nothing_to_refund"), QStringLiteral("The order has no payment to refund"), req.path);
+        for (const auto& r : req.json().value("ingredientsRefunds", Json::array()))
+            o::returnStock(*order, r.value("orderItemId", std::string()), o::num(r, "qty"));
         (*order)["status"] = "refunded";
         return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
     });
@@ -486,7 +496,10 @@ DEMO_ROUTES(orders) {
             }
             for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array()))
                 for (auto& item : (*order)["orderItems"])
-                    if (item.value("id", "") == line.value("id", "")) item["qtyRefunded"] = o::num(item, "qtyRefunded") + 1;
+                    if (item.value("id", "") == line.value("id", "")) {
+                        item["qtyRefunded"] = o::num(item, "qtyRefunded") + 1;
+                        if (line.value("isRefundIngredient", false)) o::returnStock(*order, item.value("id", std::string()), 1);
+                    }
             if (refundedNow > 0) finishRefund(*order, refundedNow);
             return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };

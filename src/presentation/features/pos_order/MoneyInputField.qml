@@ -18,18 +18,24 @@ Rectangle {
     color: "white"
     border.width: root.inError ? 4 : 2
     border.color: root.inError ? "#EE6227" : (field.activeFocus ? Theme.primary : "#D3D6D9")
+    // The field follows `text` by hand: after a key the view model may answer the same capped
+    // text it gave before, which a binding would never write back over what was typed.
+    onTextChanged: if (field.text !== root.text) field.text = root.text
+    Component.onCompleted: field.text = root.text
     TextInput {
         id: field
         anchors { left: parent.left; right: unit.left; leftMargin: 16; rightMargin: 8; verticalCenter: parent.verticalCenter }
         clip: true
         readOnly: !root.editable
-        text: root.text
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.titleMedium
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         EnterKey.type: Qt.EnterKeyDone
-        onTextEdited: root.edited(field.text)
+        onTextEdited: {
+            root.edited(field.text)
+            if (field.text !== root.text) field.text = root.text
+        }
         Text {
             anchors.fill: parent
             visible: field.text.length === 0

@@ -29,12 +29,15 @@ Item {
                 visible: root.vm.showList
                 opacity: root.vm.cashTicked ? 0.5 : 1
                 enabled: !root.vm.cashTicked
+                // One row a payment, made once per count: rows made again at each typed key
+                // would take the focus from the field being typed in.
                 Repeater {
-                    model: root.vm.shares
+                    model: root.vm.shares.length
                     Column {
                         id: share
-                        required property var modelData
-                        objectName: "refundShare_" + share.modelData.id
+                        required property int index
+                        readonly property var modelData: root.vm.shares[share.index] ?? ({})
+                        objectName: "refundShare_" + (share.modelData.id ?? "")
                         width: body.width
                         spacing: 8
                         Rectangle {
@@ -132,7 +135,14 @@ Item {
                     color: Theme.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodyLarge
-                    onTextChanged: if (root.vm.otherSelected) root.vm.typeReason(otherField.text)
+                    // At most 200 characters, as the reason is kept.
+                    onTextChanged: {
+                        if (otherField.length > 200) {
+                            otherField.remove(200, otherField.length)
+                            return
+                        }
+                        if (root.vm.otherSelected) root.vm.typeReason(otherField.text)
+                    }
                     onVisibleChanged: if (otherField.visible) { otherField.text = ""; otherField.forceActiveFocus() }
                     Text { anchors.fill: parent; visible: otherField.text.length === 0; text: S.reasonHint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                 }

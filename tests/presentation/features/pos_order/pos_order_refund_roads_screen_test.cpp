@@ -1,0 +1,819 @@
+// The refund roads of the order history against the demo back office and a fake network printer,
+// on both canvases, driven through the screens: a refund by items that returns a tracked line's
+// stock (one line, and every line as a whole-order refund), a refund by items over two card
+// payments with each share cut to its cap while it is typed, a refund by amount paid back in cash
+// with a reason of the user's own, the manager's approval of a cashier's refund (kept for the
+// retry of the part left, asked again after closing) with the shop's own reasons, a refund
+// whose reply is lost, and the recall of two card payments (their bills at the printer, then the
+// payment screen). Each step and the result dialog are saved as pictures in three languages.
+#include "common/core/project.h"
+#include "common/core/service_locator.h"
+#include "common/network/dio_client.h"
+#include "common/queue/queue_manager.h"
+#include "common/utils/money_format.h"
+#include "data/models/catalog/user_info.h"
+#include "data/models/history/order/refund.h"
+#include "data/models/order/order_session.h"
+#include "data/models/order/payment_method.h"
+#include "data/remote/app_api.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/customer_api.h"
+#include "data/remote/discount_api.h"
+#include "data/remote/gift_card_api.h"
+#include "data/remote/order_api.h"
+#include "data/remote/payment_api.h"
+#include "data/remote/receipt_api.h"
+#include "data/remote/shift_api.h"
+#include "data/repositories/app_repository.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/customer_repository.h"
+#include "data/repositories/discount_repository.h"
+#include "data/repositories/gift_card_repository.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/payment_repository.h"
+#include "data/repositories/receipt_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "fakes/fake_network_printer.h"
+#include "generated/s.h"
+#include "pos_order_test_support.h"
+#include "presentation/app/app_root.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_store.h"
+#include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/home/home_view_model.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
+#include "presentation/features/pos_order/history/pos_order_view_model.h"
+#include "presentation/features/pos_order/pos_order_cubit.h"
+#include "presentation/features/pos_order/pos_order_module.h"
+#include "presentation/features/pos_order/refund/refund_view_model.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/pin_verifier.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/routes/route_args.h"
+#include "shell/routes/route_registry.h"
+#include "shell/services/shell_services.h"
+#include "support/demo_backoffice.h"
+#include "support/quick_fixture.h"
+#include "support/screen_host.h"
+#include "support/stored_token.h"
+
+#include <QQmlContext>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace pos;
+using namespace pos::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const kStackHost = R"(
+import QtQuick
+import Pos.App
+Item { PageStack { anchors.fill: parent } }
+)";
+
+const std::vector<const char*> kLanguages{"en_US", "vi_VN", "es_ES"};
+
+// The history's holders over the demo back office, with a printer holder whose stations the test
+// gives.
+struct RefundStack {
+    explicit RefundStack(const QString& baseUrl) {
+        await(data.dm->init());
+        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-refund")});
+        net::ClientSetup s;
+        s.url = baseUrl;
+        s.handleUnauthorized = false;
+        s.credentials = std::make_shared<StoredToken>(data.dm.get());
+        client = net::DioClient::make(s);
+        auto& l = getIt();
+        l.reset();
+        l.registerSingleton<DataManager>(data.dm);
+        auto orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
+        l.registerSingleton<OrderRepository>(orders);
+        auto payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
+        l.registerSingleton<PaymentRepository>(payments);
+        auto shifts = std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
+        l.registerSingleton<ShiftRepository>(shifts);
+        auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        l.registerSingleton<AuthRepository>(auth);
+        PaymentInteractorImpl::Repositories r;
+        r.payments = payments;
+        r.auth = auth;
+        r.orders = orders;
+        r.discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
+        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
+        l.registerSingleton<PaymentInteractor>(std::make_shared<PaymentInteractorImpl>(r));
+        user = std::make_shared<UserCubit>(auth, shifts);
+        l.registerSingleton<UserCubit>(user);
+        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
+        l.registerSingleton<SettingCubit>(settings);
+        notifications = std::make_shared<NotificationCubit>(std::make_shared<NotificationInteractorImpl>(orders));
+        l.registerSingleton<NotificationCubit>(notifications);
+        PrinterDeviceBloc::Options o;
+        o.connectAttempts = 2;
+        o.retryBase = 10ms;
+        o.closePause = 100ms;
+        o.writeTimeout = 1000ms;
+        printer = std::make_shared<PrinterDeviceBloc>(
+            stations, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return stations->printers; }),
+            queue, o);
+        l.registerSingleton<PrinterDeviceBloc>(printer);
+        pos_order_feature::registerModule(RouteRegistry::instance());
+        std::weak_ptr<UserCubit> weak = user;
+        setOrderSessionProvider([weak] {
+            OrderSession session;
+            if (auto u = weak.lock()) session = {u->state().user, u->state().currentShop};
+            return session;
+        });
+    }
+    ~RefundStack() {
+        setOrderSessionProvider({});
+        DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
+        queue.disposeAll();
+        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+        getIt().reset();
+    }
+    bool signIn(const char* phone = "0900000001", const char* pin = "1234") {
+        std::optional<QString> error = QStringLiteral("not called");
+        await(user->login(QStringLiteral("demo"), QString::fromLatin1(phone), QString::fromLatin1(pin),
+                          [&](std::optional<QString> e) { error = e; }));
+        if (error || user->state().shops.empty()) return false;
+        for (const Shop& shop : user->state().shops)
+            if (shop.shopId == QStringLiteral("shop-hcm")) await(user->selectShop(shop));
+        await(settings->getSetting());
+        return user->state().currentShop.has_value();
+    }
+    // The counter's receipt printer at the fake printer's address.
+    void useCounter(const FakeNetworkPrinter& p) {
+        POSPrinterDevice d = POSPrinterDevice::create();
+        d.id = QStringLiteral("Counter");
+        d.name = QStringLiteral("Counter");
+        d.ip = p.address();
+        d.port = p.port();
+        d.billTypes = {BillType::customer_receipt};
+        d.paperSize = DevicePaperSize::mm80;
+        stations->printers = {d};
+        bool done = false;
+        printer->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { done = true; }});
+        waitUntil([&] { return done; });
+    }
+
+    TempDataManager data;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<SettingCubit> settings;
+    std::shared_ptr<NotificationCubit> notifications;
+    std::shared_ptr<test::PrinterStore> stations = std::make_shared<test::PrinterStore>();
+    QueueManager queue;
+    std::shared_ptr<PrinterDeviceBloc> printer;
+};
+
+class RefundRoads : public DemoBackofficeTest, protected ScreenHost {
+protected:
+    void SetUp() override {
+        DemoBackofficeTest::SetUp();
+        if (HasFatalFailure()) return;
+        S::load(QStringLiteral("en_US"));
+        stack = std::make_unique<RefundStack>(demo->baseUrl());
+        ASSERT_TRUE(stack->signIn());
+    }
+    void TearDown() override {
+        closeScreenHost();
+        stack.reset();
+        S::load(QStringLiteral("en_US"));
+    }
+
+    // A fresh back office and a signed-in manager for the next canvas.
+    void restart() {
+        closeScreenHost();
+        demo->reset();
+        ASSERT_TRUE(stack->signIn());
+    }
+    // A completed order of the lines {name, price, qty, tracked} paid by {method, amount, tip}.
+    void addOrder(const std::string& id, const nlohmann::json& lines, const nlohmann::json& pays) {
+        const nlohmann::json body{{"id", id}, {"lines", lines}, {"pays", pays}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/add"), QByteArray::fromStdString(body.dump())).first, 200);
+    }
+    void seed() {
+        const nlohmann::json body{{"utcOffsetMinutes", 420}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first, 200);
+    }
+    // Signs the cashier in with the rights to refund, recall and cancel, but not to skip the
+    // manager's PIN.
+    void signInCashier() {
+        const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                                                R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
+        ASSERT_EQ(status, 200);
+        nlohmann::json body = nlohmann::json::parse(reply.toStdString());
+        body["data"]["user"]["rights"] = {"kiosk_create_order", "kiosk_refund_order", "kiosk_recall_payment", "kiosk_cancel_order"};
+        demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+        ASSERT_TRUE(stack->signIn("0900000002", "5678"));
+        ASSERT_FALSE(UserExt::canByPassPIN(*stack->user->state().user));
+        VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(getIt().get<AuthRepository>(), stack->user));
+    }
+    void openHistory(const Canvas& c) {
+        openScreenHost(c.small);
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kStackHost), c.size)) << ui->errors().toStdString();
+        HomeViewModel home(nullptr, nullptr, nullptr, stack->user, stack->settings, stack->notifications);
+        home.openEntry(QStringLiteral("posOrders"));
+        ASSERT_EQ(root->navigator()->currentName(), QStringLiteral("/posOrder"));
+        ASSERT_TRUE(ui->waitFor([&] { return vm() != nullptr; }, 8000)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->cubit()->state().status == PosOrderStatus::success; }, 8000));
+        canvas = c;
+        QQuickItem* host = ui->find("cardActionHost");
+        ASSERT_NE(host, nullptr);
+        refund = qvariant_cast<RefundViewModel*>(host->property("refund"));
+        cards = qvariant_cast<PosOrderDetailViewModel*>(host->property("detail"));
+        ASSERT_NE(refund, nullptr);
+        ASSERT_NE(cards, nullptr);
+    }
+    PosOrderViewModel* vm() {
+        QQuickItem* s = ui ? ui->findVisible("posOrderScreen") : nullptr;
+        return s ? qvariant_cast<PosOrderViewModel*>(s->property("model")) : nullptr;
+    }
+    const PosOrderDetailState& detailState() { return cards->bloc()->state(); }
+    // A card's Refund, up to the first step shown.
+    void startRefund(const QString& orderId, const QString& page = QStringLiteral("/refundItem")) {
+        cards->actOn(orderId, QStringLiteral("refund"));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->page() == page; }, 8000)) << refund->page().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refundFlow") != nullptr; }));
+        ASSERT_TRUE(ui->settle());
+    }
+    bool tap(const QString& name) {
+        if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        return ui->click(name);
+    }
+    // Taps a field and types into it, key by key.
+    bool typeInto(QQuickItem* field, const QString& text) {
+        if (!field) return false;
+        ui->clickAt(field->mapToScene(QPointF(field->width() / 3, field->height() / 2)));
+        ui->waitForFrame();
+        for (const QChar c : text) {
+            ui->type(QString(c));
+            ui->waitForFrame();
+        }
+        return true;
+    }
+    QString uuidOf(const QString& name) {
+        for (const QVariant& i : refund->items())
+            if (i.toMap().value("name").toString() == name) return i.toMap().value("uuid").toString();
+        return {};
+    }
+    QVariantMap itemOf(const QString& uuid) {
+        for (const QVariant& i : refund->items())
+            if (i.toMap().value("uuid").toString() == uuid) return i.toMap();
+        return {};
+    }
+    QVariantMap shareOf(const QString& id) {
+        for (const QVariant& s : refund->shares())
+            if (s.toMap().value("id").toString() == id) return s.toMap();
+        return {};
+    }
+    double shareCents(const QString& id) {
+        for (const TransactionToRefund& t : detailState().refundTransactions)
+            if (t.id.value_or(QString()) == id) return t.amountToRefund;
+        return -1;
+    }
+    // The field of the share of that payment, as drawn.
+    QQuickItem* shareField(const QString& id) {
+        QQuickItem* row = ui->findVisible(QStringLiteral("refundShare_") + id);
+        return row ? row->findChild<QQuickItem*>(QStringLiteral("shareField")) : nullptr;
+    }
+    QString fieldText(QQuickItem* moneyField) {
+        if (!moneyField) return QStringLiteral("<no field>");
+        QObject* input = qvariant_cast<QObject*>(moneyField->property("input"));
+        return input ? input->property("text").toString() : QStringLiteral("<no input>");
+    }
+    std::vector<nlohmann::json> sent(const char* path) {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : demo->requests())
+            if (r.value("path", "") == path) out.push_back(nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false));
+        return out;
+    }
+    size_t asked(const std::string& prefix) {
+        size_t n = 0;
+        for (const auto& r : demo->requests()) n += r.value("path", "").rfind(prefix, 0) == 0;
+        return n;
+    }
+    bool toastSays(const QString& message) {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == message) return true;
+        return false;
+    }
+    bool approve(const char* pin = "1234") {
+        if (!ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
+        PinEntry* entry = VerificationCenter::instance().current();
+        entry->setPin(QString::fromLatin1(pin));
+        entry->confirm();
+        return ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }, 4000);
+    }
+    // An open sheet anywhere in the window, by name.
+    QObject* openPopup(const char* name) {
+        std::function<QObject*(QQuickItem*)> walk = [&](QQuickItem* item) -> QObject* {
+            for (QObject* o : item->findChildren<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+                if (o->property("opened").toBool()) return o;
+            for (QQuickItem* c : item->childItems())
+                if (QObject* found = walk(c)) return found;
+            return nullptr;
+        };
+        QQuickItem* top = ui->window()->contentItem();
+        while (top->parentItem()) top = top->parentItem();
+        return walk(top);
+    }
+    // The detail of one order: the sheet on tablets, the route on small devices.
+    PosOrderDetailViewModel* openDetail(const QString& orderId) {
+        vm()->openDetail(orderId);
+        PosOrderDetailViewModel* detail = nullptr;
+        const bool shown = ui->waitFor([&] {
+            QObject* holder = canvas.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : nullptr;
+            if (!canvas.small)
+                for (QObject* o : ui->find("posOrderScreen")->findChildren<QObject*>(QStringLiteral("orderDetailSheet")))
+                    if (o->property("opened").toBool()) holder = o;
+            detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+            return detail && detail->hasOrder() && detail->isThisOrder();
+        }, 8000);
+        return shown ? detail : nullptr;
+    }
+    bool detailClosed() {
+        if (canvas.small) return ui->findVisible("posOrderDetailScreen") == nullptr;
+        for (QObject* o : ui->find("posOrderScreen")->findChildren<QObject*>(QStringLiteral("orderDetailSheet")))
+            if (o->property("opened").toBool()) return false;
+        return true;
+    }
+    void shot(const QString& what, const char* lang) {
+        EXPECT_TRUE(ui->settle());
+        QTest::qWait(350);
+        EXPECT_FALSE(ui->screenshot(QStringLiteral("refund_road_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
+                                                                                QString::fromLatin1(lang)))
+                         .isEmpty());
+    }
+    void shots(const QString& what) {
+        for (const char* lang : kLanguages) {
+            S::load(QString::fromLatin1(lang));
+            shot(what, lang);
+        }
+        S::load(QStringLiteral("en_US"));
+    }
+
+    std::unique_ptr<RefundStack> stack;
+    Canvas canvas = kDesktopCanvas;
+    RefundViewModel* refund = nullptr;
+    PosOrderDetailViewModel* cards = nullptr;
+    LocalZone zone{"Asia/Ho_Chi_Minh"};
+};
+
+// A bread made from stock and a tea that is not, paid by one card. On the desktop the bread
+// alone goes back with its stock (a partial refund, its line marked to return its
+// ingredients); on the small device every line is chosen, which is a whole-order refund that
+// names the bread's stock return. Only a chosen, tracked line offers "Return stock". The result
+// shows the refund complete with its one Confirm, which closes the steps and reloads the list.
+TEST_F(RefundRoads, ARefundByItemsReturnsTheStockOfATrackedLine) {
+    struct Case {
+        const Canvas* canvas;
+        bool everyLine;
+    };
+    for (const Case& k : {Case{&kDesktopCanvas, false}, Case{&kSmallCanvas, true}}) {
+        SCOPED_TRACE(k.canvas->name);
+        addOrder("stock-1", {{{"name", "Bánh mì"}, {"price", 3500}, {"qty", 1}, {"tracked", true}},
+                             {{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}, {"tracked", false}}},
+                 {{{"method", "credit"}, {"amount", 8000}, {"tip", 0}}});
+        openHistory(*k.canvas);
+        startRefund(QStringLiteral("stock-1"));
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the manager skips the PIN";
+        const QString bread = uuidOf(QString::fromUtf8("Bánh mì"));
+        const QString tea = uuidOf(QString::fromUtf8("Trà đào"));
+        ASSERT_FALSE(bread.isEmpty());
+        ASSERT_FALSE(tea.isEmpty());
+        EXPECT_FALSE(itemOf(bread).value("showStock").toBool()) << "not chosen yet";
+
+        if (k.everyLine) ASSERT_TRUE(tap(QStringLiteral("refundAllItems")));
+        else ASSERT_TRUE(tap(QStringLiteral("refundItem_") + bread));
+        ASSERT_TRUE(ui->waitFor([&] { return itemOf(bread).value("selected").toBool(); }));
+        EXPECT_EQ(itemOf(tea).value("selected").toBool(), k.everyLine);
+        EXPECT_TRUE(itemOf(bread).value("showStock").toBool());
+        EXPECT_FALSE(itemOf(tea).value("showStock").toBool()) << "an untracked line has no stock to return";
+        // The switch of the bread's row, as drawn.
+        QQuickItem* row = ui->findVisible(QStringLiteral("refundItem_") + bread);
+        ASSERT_NE(row, nullptr);
+        QQuickItem* stockRow = row->findChild<QQuickItem*>(QStringLiteral("returnStock"));
+        ASSERT_NE(stockRow, nullptr);
+        ASSERT_TRUE(stockRow->isVisible());
+        refund->setStock(bread, true);
+        ASSERT_TRUE(ui->waitFor([&] { return itemOf(bread).value("stock").toBool(); }));
+        EXPECT_TRUE(itemOf(bread).value("selected").toBool()) << "the switch leaves the choice";
+        ASSERT_TRUE(refund->canGoOn());
+        shots(QStringLiteral("items_stock"));
+
+        ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        // One card: the fixed share, what it paid or the refund, the smaller.
+        ASSERT_TRUE(refund->fixedList());
+        ASSERT_EQ(refund->shares().size(), 1);
+        const double total = k.everyLine ? 8000 : 3500;
+        EXPECT_EQ(refund->shares()[0].toMap().value("fixedText").toString(), formatCurrency(total));
+        EXPECT_TRUE(refund->showCash()) << "a card refund may go back in cash instead";
+        EXPECT_FALSE(refund->canRefund()) << "no reason yet";
+        ASSERT_TRUE(tap(QStringLiteral("refundReason_returned_goods")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+        shots(QStringLiteral("transaction_single"));
+
+        ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+        EXPECT_TRUE(refund->resultSuccess());
+        EXPECT_FALSE(refund->canRetry());
+        ASSERT_EQ(refund->resultRows().size(), 1);
+        EXPECT_TRUE(refund->resultRows()[0].toMap().value("refunded").toBool());
+        EXPECT_EQ(refund->resultRows()[0].toMap().value("amountText").toString(), S::current().refundedAmount(formatCurrency(total)));
+        EXPECT_EQ(ui->findVisible("refundRetry"), nullptr) << "nothing left: Confirm alone";
+        shots(QStringLiteral("result_full"));
+
+        const QString breadLine = [&] {
+            for (const ItemToRefund& i : detailState().refundItems)
+                if (i.uuid == bread) return i.id.value_or(QString());
+            return QString();
+        }();
+        if (k.everyLine) {
+            const auto bodies = sent("/api/v2/kiosk/orders/refund");
+            ASSERT_EQ(bodies.size(), 1u);
+            EXPECT_EQ(bodies[0].value("reason", std::string()), "Returned Goods");
+            ASSERT_EQ(bodies[0]["ingredientsRefunds"].size(), 1u) << bodies[0].dump();
+            EXPECT_EQ(bodies[0]["ingredientsRefunds"][0].value("orderItemId", std::string()), breadLine.toStdString());
+            EXPECT_EQ(bodies[0]["ingredientsRefunds"][0].value("qty", 0), 1);
+            EXPECT_TRUE(sent("/api/v2/kiosk/orders/refund-items").empty());
+        } else {
+            const auto bodies = sent("/api/v2/kiosk/orders/refund-items");
+            ASSERT_EQ(bodies.size(), 1u);
+            const nlohmann::json& lines = bodies[0]["refundItem"]["orderItems"];
+            ASSERT_EQ(lines.size(), 1u) << bodies[0].dump();
+            EXPECT_EQ(lines[0].value("id", std::string()), breadLine.toStdString());
+            EXPECT_TRUE(lines[0].value("isRefundIngredient", false));
+            EXPECT_EQ(bodies[0]["refundItem"].value("totalAmount", 0.0), 3500);
+            ASSERT_EQ(bodies[0]["orderTransactions"].size(), 1u);
+            EXPECT_EQ(bodies[0]["orderTransactions"][0].value("amount", 0.0), 3500);
+            EXPECT_TRUE(bodies[0].value("approvedById", nlohmann::json("x")).is_null());
+        }
+
+        const size_t pages = asked("/api/v1/kiosk/pos/orders");
+        ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+        ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000)) << "the list reloads";
+        EXPECT_EQ(ui->findVisible("refundFlow"), nullptr);
+        // The back office took the stock back and says what is left.
+        const auto read = await(getIt().get<OrderRepository>()->getOrderById(QStringLiteral("stock-1")));
+        ASSERT_TRUE(read.data);
+        EXPECT_EQ(read.data->status, k.everyLine ? OrderStatusEnum::refunded : OrderStatusEnum::completed);
+        restart();
+    }
+}
+
+// Two card payments of 3000 and 2000 and a line of 4000 refunded by items, on both canvases.
+// Typing 35 into the first share is cut to 30 (its payment) as it is typed; 15 into the second
+// is cut to the 10 the first leaves; the second caption still names its own 20. The shares then
+// make the total and Refund goes once a reason is chosen; both payments read back refunded.
+TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        addOrder("cards-1", {{{"name", "Cà phê sữa đá"}, {"price", 1000}, {"qty", 1}}, {{"name", "Bánh mì"}, {"price", 4000}, {"qty", 1}}},
+                 {{{"method", "credit"}, {"amount", 3000}, {"tip", 0}}, {{"method", "credit"}, {"amount", 2000}, {"tip", 0}}});
+        openHistory(c);
+        startRefund(QStringLiteral("cards-1"));
+        ASSERT_TRUE(tap(QStringLiteral("refundItem_") + uuidOf(QString::fromUtf8("Bánh mì"))));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+        ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        ASSERT_FALSE(refund->fixedList());
+        ASSERT_EQ(refund->shares().size(), 2);
+        EXPECT_TRUE(refund->showCash()) << "card payments may be paid back in cash instead";
+        const QString first = refund->shares()[0].toMap().value("id").toString();
+        const QString second = refund->shares()[1].toMap().value("id").toString();
+        EXPECT_EQ(shareCents(first), 0);
+        EXPECT_EQ(shareCents(second), 0);
+        ASSERT_TRUE(ui->settle());
+
+        ASSERT_TRUE(typeInto(shareField(first), QStringLiteral("35")));
+        ASSERT_TRUE(ui->waitFor([&] { return shareCents(first) == 3000; })) << shareCents(first);
+        EXPECT_EQ(fieldText(shareField(first)), QStringLiteral("30")) << "the field shows the cap at once";
+        // A key more at the cap: the field keeps showing the cap, not what was typed.
+        ASSERT_TRUE(typeInto(shareField(first), QStringLiteral("0")));
+        QTest::qWait(100);
+        EXPECT_EQ(shareCents(first), 3000);
+        EXPECT_EQ(fieldText(shareField(first)), QStringLiteral("30"));
+        ASSERT_TRUE(typeInto(shareField(second), QStringLiteral("15")));
+        ASSERT_TRUE(ui->waitFor([&] { return shareCents(second) == 1000; })) << shareCents(second);
+        EXPECT_EQ(fieldText(shareField(second)), QStringLiteral("10"));
+        EXPECT_EQ(shareCents(first), 3000) << "typing the second leaves the first";
+        const QString card = PaymentMethodSettingEx::displayName(*TransactionRefundEx::method(detailState().refundTransactions[1]));
+        EXPECT_EQ(shareOf(second).value("caption").toString(), S::current().refundMaxAvailable(formatCurrency(2000), card));
+        EXPECT_FALSE(shareOf(first).value("inError").toBool());
+        EXPECT_FALSE(shareOf(second).value("inError").toBool());
+        EXPECT_FALSE(refund->canRefund()) << "no reason yet";
+        ASSERT_TRUE(tap(QStringLiteral("refundReason_accidental_charge")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+        shots(QStringLiteral("transaction_cards"));
+
+        ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+        EXPECT_TRUE(refund->resultSuccess());
+        ASSERT_EQ(refund->resultRows().size(), 2);
+        const auto bodies = sent("/api/v2/kiosk/orders/refund-items");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].value("reason", std::string()), "Accidental Charge");
+        ASSERT_EQ(bodies[0]["orderTransactions"].size(), 2u) << bodies[0].dump();
+        EXPECT_EQ(bodies[0]["orderTransactions"][0].value("id", std::string()), first.toStdString());
+        EXPECT_EQ(bodies[0]["orderTransactions"][0].value("amount", 0.0), 3000);
+        EXPECT_EQ(bodies[0]["orderTransactions"][1].value("id", std::string()), second.toStdString());
+        EXPECT_EQ(bodies[0]["orderTransactions"][1].value("amount", 0.0), 1000);
+        shots(QStringLiteral("result_two_cards"));
+        ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+        restart();
+    }
+}
+
+// hist-5 (5000 in cash and 6500 by card) refunded by amount on both canvases: an amount above
+// what is left shows the most at once (and the whole refundable amount takes the fixed list),
+// then 60 typed afresh; the transaction step pays it all back in cash (the shares dimmed) with
+// a reason typed under "Other", which only then enables Refund.
+TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        openHistory(c);
+        startRefund(QStringLiteral("hist-5"));
+        ASSERT_TRUE(tap(QStringLiteral("refundTab_amount")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->refundType() == QStringLiteral("amount"); }));
+        EXPECT_FALSE(refund->canGoOn()) << "nothing typed";
+        EXPECT_EQ(refund->refundableText(), S::current().refundableTotalAmount(formatCurrency(11500)));
+        QQuickItem* amount = ui->findVisible("refundAmountField");
+        ASSERT_NE(amount, nullptr);
+        ASSERT_TRUE(typeInto(amount, QStringLiteral("999")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 11500; })) << detailState().refundAmount;
+        EXPECT_EQ(fieldText(amount), QStringLiteral("115")) << "the most that is left, at once";
+        ASSERT_TRUE(refund->canGoOn()) << "the maximum itself may go";
+        ui->type(QStringLiteral("5"));
+        ui->waitForFrame();
+        EXPECT_EQ(fieldText(amount), QStringLiteral("115")) << "a key more at the maximum changes nothing";
+        EXPECT_EQ(detailState().refundAmount, 11500);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(ui->window(), Qt::Key_Backspace);
+            ui->waitForFrame();
+        }
+        EXPECT_TRUE(fieldText(amount).isEmpty()) << fieldText(amount).toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 0; }));
+        EXPECT_FALSE(refund->canGoOn()) << "an emptied field";
+        ASSERT_TRUE(typeInto(amount, QStringLiteral("60")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 6000; })) << detailState().refundAmount;
+        ASSERT_TRUE(refund->canGoOn());
+        shots(QStringLiteral("amount"));
+
+        ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        ASSERT_EQ(refund->shares().size(), 2);
+        ASSERT_TRUE(refund->showCash());
+        EXPECT_EQ(refund->cashText(), formatCurrency(6000));
+        ASSERT_TRUE(tap(QStringLiteral("refundAllCash")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->cashTicked(); }));
+        QQuickItem* list = ui->findVisible("refundShares");
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->isEnabled()) << "the shares take no input while cash is ticked";
+        EXPECT_LT(list->opacity(), 1.0);
+
+        ASSERT_TRUE(tap(QStringLiteral("refundReason_other")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->otherSelected(); }));
+        EXPECT_FALSE(refund->canRefund()) << "Other without a text";
+        QQuickItem* other = ui->findVisible("refundOtherReason");
+        ASSERT_NE(other, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return other->hasActiveFocus(); })) << "the reason field takes the focus at once";
+        ui->type(QStringLiteral("Guest changed mind"));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+        EXPECT_EQ(refund->reasonText(), QStringLiteral("Guest changed mind"));
+        shots(QStringLiteral("transaction_cash"));
+
+        ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+        EXPECT_TRUE(refund->resultSuccess());
+        const auto bodies = sent("/api/v1/kiosk/orders/refund-items-by-cash");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].value("reason", std::string()), "Guest changed mind");
+        EXPECT_EQ(bodies[0].value("refundType", std::string()), "amount");
+        EXPECT_EQ(bodies[0].value("amount", 0.0), 6000);
+        EXPECT_TRUE(bodies[0].value("isAcceptCash", false));
+        EXPECT_EQ(bodies[0]["refundItem"].value("totalAmount", 0.0), 6000);
+        EXPECT_TRUE(sent("/api/v2/kiosk/orders/refund-items").empty());
+        ASSERT_EQ(refund->resultRows().size(), 1);
+        shots(QStringLiteral("result_cash"));
+        ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+        restart();
+    }
+}
+
+// A cashier who must ask a manager, in a shop with reasons of its own, on both canvases. A
+// closed PIN popup opens nothing and asks the back office nothing; an approved one opens the
+// steps and its manager goes with the refund. The card declines its share: the result shows
+// the part paid back and the part left; Re-try prepares the part left without asking again;
+// after closing, the next refund asks again.
+TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose) {
+    const nlohmann::json reasons{{"data", {{{"id", "r-size"}, {"reason", "Wrong size"}}, {{"id", "r-cold"}, {"reason", "Served cold"}}}}};
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/management/refund-setting"}, {"status", 200}, {"body", reasons}});
+        seed();
+        signInCashier();
+        ASSERT_EQ(stack->settings->refundSetting().size(), 2u);
+        openHistory(c);
+
+        const size_t before = asked("/api/v2/kiosk/refund-items");
+        cards->actOn(QStringLiteral("hist-5"), QStringLiteral("refund"));
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+        VerificationCenter::instance().current()->cancel();
+        QTest::qWait(300);
+        EXPECT_FALSE(refund->isOpen()) << "no approval, no refund";
+        EXPECT_EQ(asked("/api/v2/kiosk/refund-items"), before);
+
+        cards->actOn(QStringLiteral("hist-5"), QStringLiteral("refund"));
+        ASSERT_TRUE(approve());
+        ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundItem"); }, 8000));
+        EXPECT_EQ(detailState().approvedById.value_or(QString()), QStringLiteral("user-manager"));
+        ASSERT_TRUE(tap(QStringLiteral("refundAllItems")));
+        // Every line but one: a refund by items over both payments.
+        ASSERT_TRUE(tap(QStringLiteral("refundItem_") + refund->items()[0].toMap().value("uuid").toString()));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn() && !refund->allSelected(); }));
+        ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        QStringList texts;
+        for (const QVariant& r : refund->reasons()) texts << r.toMap().value("text").toString();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("Wrong size"), QStringLiteral("Served cold"), S::current().other()}));
+        ASSERT_TRUE(tap(QStringLiteral("refundReason_r-cold")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->reasonText() == QStringLiteral("Served cold"); }));
+
+        // 8000 of the lines: 5000 from the cash, 3000 from the card, which declines.
+        QString cash, card;
+        for (const TransactionToRefund& t : detailState().refundTransactions)
+            (t.paymentMethod == PaymentMethodTypeEnum::cash ? cash : card) = t.id.value_or(QString());
+        ASSERT_TRUE(typeInto(shareField(cash), QStringLiteral("50")));
+        ASSERT_TRUE(typeInto(shareField(card), QStringLiteral("30")));
+        ASSERT_TRUE(ui->waitFor([&] { return shareCents(cash) == 5000 && shareCents(card) == 3000; }))
+            << shareCents(cash) << " " << shareCents(card);
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+        shots(QStringLiteral("transaction_shop_reasons"));
+        const nlohmann::json decline{{"shopId", "shop-hcm"}, {"orderId", "hist-5"}, {"transactionId", card.toStdString()}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/decline-refund"), QByteArray::fromStdString(decline.dump())).first, 200);
+        ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+        auto bodies = sent("/api/v2/kiosk/orders/refund-items");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].value("approvedById", std::string()), "user-manager");
+        EXPECT_EQ(bodies[0].value("reason", std::string()), "Served cold");
+        EXPECT_FALSE(refund->resultSuccess());
+        ASSERT_TRUE(refund->canRetry());
+        ASSERT_EQ(refund->resultRows().size(), 2);
+        EXPECT_TRUE(refund->resultRows()[0].toMap().value("refunded").toBool());
+        EXPECT_FALSE(refund->resultRows()[1].toMap().value("refunded").toBool());
+        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(), S::current().remainingAmount(formatCurrency(3000)));
+        ASSERT_NE(ui->findVisible("refundRetry"), nullptr);
+        shots(QStringLiteral("result_partial"));
+
+        // Re-try: no PIN again; the part left is what can still be refunded.
+        ASSERT_TRUE(tap(QStringLiteral("refundRetry")));
+        QTest::qWait(200);
+        EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the approval holds while the steps are open";
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->resultShown() && !refund->busy(); }, 8000));
+        EXPECT_EQ(detailState().maxRefundAmount, 11500 - 5000);
+        EXPECT_EQ(detailState().approvedById.value_or(QString()), QStringLiteral("user-manager"));
+        ASSERT_TRUE(refund->isOpen());
+        shots(QStringLiteral("after_retry"));
+
+        // Closed: the approval goes with the steps; the next refund asks again.
+        refund->close();
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+        EXPECT_FALSE(detailState().approvedById.has_value());
+        cards->actOn(QStringLiteral("hist-5"), QStringLiteral("refund"));
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; })) << "asked again";
+        VerificationCenter::instance().current()->cancel();
+        VerificationCenter::instance().setVerifier(nullptr);
+        demo->clearFaults();
+        restart();
+    }
+}
+
+// The refund goes through at the back office but its reply is lost. The step says the order's
+// state is unknown and points to the order, shows no result, takes no second submit while the
+// refund is prepared again, and then shows what the back office now says is left.
+TEST_F(RefundRoads, ARefundWhoseReplyIsLostIsNeverReportedDone) {
+    seed();
+    openHistory(kDesktopCanvas);
+    startRefund(QStringLiteral("hist-4"));  // 9300 by card, two Trà đào
+    ASSERT_TRUE(tap(QStringLiteral("refundItem_") + refund->items()[0].toMap().value("uuid").toString()));
+    ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+    ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+    ASSERT_TRUE(tap(QStringLiteral("refundReason_canceled_order")));
+    ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+    demo->fault({{"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
+    const size_t prepared = asked("/api/v2/kiosk/order-transactions");
+    QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
+    ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().orderStateUnknown()); }, 10000));
+    EXPECT_FALSE(refund->resultShown()) << "never reported done";
+    EXPECT_FALSE(toastSays(S::current().refundSuccess()));
+    // Prepared again from what the back office says: the one unit refunded is gone.
+    ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v2/kiosk/order-transactions") > prepared; }, 8000));
+    ASSERT_TRUE(ui->waitFor([&] { return !cards->bloc()->refundNeedsPreparation(); }, 8000));
+    ASSERT_TRUE(ui->waitFor([&] { return detailState().maxRefundAmount == 9300 - 4500; }, 8000)) << detailState().maxRefundAmount;
+    EXPECT_EQ(sent("/api/v2/kiosk/orders/refund-items").size(), 1u) << "nothing is sent again by itself";
+    EXPECT_TRUE(refund->isOpen()) << "the step stays with the order";
+    shot(QStringLiteral("unknown_outcome"), "en_US");
+}
+
+// The recall of two card payments from the order's detail on both canvases: the warning, then
+// the voided payments' bills at the counter's printer, then the payment screen for the order;
+// coming back from it closes the detail with a reload.
+TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
+    BrandScope brand("vantorel");  // the brand whose completed orders may be recalled
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        FakeNetworkPrinter counter;
+        stack->useCounter(counter);
+        addOrder("recall-1", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 2}}},
+                 {{{"method", "credit"}, {"amount", 5000}, {"tip", 0}, {"type", "finix"}},
+                  {{"method", "credit"}, {"amount", 4000}, {"tip", 0}, {"type", "finix"}}});
+        openHistory(c);
+        PosOrderDetailViewModel* detail = openDetail(QStringLiteral("recall-1"));
+        ASSERT_NE(detail, nullptr);
+        bool offered = false;
+        for (const QVariant& b : detail->buttons()) offered |= b.toMap().value("key").toString() == QStringLiteral("recall");
+        ASSERT_TRUE(offered);
+        std::vector<QString> payments;
+        for (const OrderTransaction& t : detail->bloc()->state().order->orderTransactions) payments.push_back(t.id.value_or(QString()));
+        ASSERT_EQ(payments.size(), 2u);
+
+        detail->act(QStringLiteral("recall"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().recallPaymentWarning());
+        shots(QStringLiteral("recall_warning"));
+        DialogCenter::instance().top()->confirm();
+        ASSERT_TRUE(counter.waitForClosed(2, 20000)) << "one bill a voided payment";
+        const QByteArray printed = counter.allBytes();
+        for (const QString& id : payments) EXPECT_TRUE(printed.contains(("TRANSACTION " + id).toUtf8())) << id.toStdString();
+        Navigator* nav = root->navigator();
+        ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000));
+        const auto bodies = sent("/api/v2/kiosk/orders/recall-payment");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].value("orderId", std::string()), "recall-1");
+        EXPECT_TRUE(bodies[0].value("approvedById", nlohmann::json("x")).is_null()) << "the manager skips the PIN";
+        const size_t pages = asked("/api/v1/kiosk/pos/orders");
+        nav->pop(false);
+        ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000))
+            << "whatever the payment answers, the list reloads";
+        EXPECT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000)) << "the detail closes with the reload";
+        restart();
+    }
+}
+
+// A cashier cancels a confirmed online order from its detail on both canvases: the manager's PIN
+// first (a closed popup opens no reason sheet), then the reason; the cancel carries that
+// manager and the reason, and a second cancel would ask again.
+TEST_F(RefundRoads, ACashiersCancelCarriesItsOwnApproval) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        const nlohmann::json body{{"utcOffsetMinutes", 420}, {"everyStatus", true}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first, 200);
+        signInCashier();
+        openHistory(c);
+        PosOrderDetailViewModel* detail = openDetail(QStringLiteral("state-confirm"));
+        ASSERT_NE(detail, nullptr);
+        detail->act(QStringLiteral("cancel"));
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+        VerificationCenter::instance().current()->cancel();
+        QTest::qWait(300);
+        EXPECT_EQ(openPopup("cancelReasonSheet"), nullptr) << "no approval, no reason sheet";
+        detail->act(QStringLiteral("cancel"));
+        ASSERT_TRUE(approve());
+        ASSERT_TRUE(ui->waitFor([&] { return openPopup("cancelReasonSheet") != nullptr; }));
+        ASSERT_TRUE(QMetaObject::invokeMethod(openPopup("cancelReasonSheet"), "submitted", Q_ARG(QString, QStringLiteral("out of stock"))));
+        ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }, 8000));
+        const auto bodies = sent("/api/v1/kiosk/order/cancel");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0].value("approvedById", std::string()), "user-manager");
+        EXPECT_EQ(bodies[0].value("reason", std::string()), "out of stock");
+        ASSERT_TRUE(ui->waitFor([&] { return detailClosed(); }));
+        EXPECT_EQ(openPopup("cancelReasonSheet"), nullptr);
+        restart();
+    }
+}
+
+}  // namespace
