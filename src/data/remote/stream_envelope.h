@@ -34,7 +34,7 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
                 else {
                     std::vector<X> list;
                     if (value.isArray())
-                        value.elements([&](codec::OnDemandIn& e) {
+                        value.elements([&](std::size_t n) { list.reserve(n); }, [&](codec::OnDemandIn& e) {
                             if (!e.isObject()) json::wrongKind("data", "an object");
                             X x{};
                             codec::readRecord(e, x, codec::recordName<X>());

@@ -50,6 +50,11 @@ public:
             f(in);
         }
     }
+    template <class C, class F>
+    void elements(C&& count, F&& f) const {
+        count(v_.size());
+        elements(std::forward<F>(f));
+    }
     template <class T>
     void nested(T& out) const {
         // Through the nested record's own reader, which lives in its own .cpp.

@@ -24,11 +24,11 @@ class TextPool {
 public:
     QString get(std::string_view key, std::string_view s) {
         if (s.size() > 48 || isIdentifier(key)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
-        const QByteArrayView bytes(s.data(), qsizetype(s.size()));
-        auto it = pool_.constFind(bytes.toByteArray());
+        // The lookup key borrows the parser's bytes: a text already pooled costs no allocation.
+        auto it = pool_.constFind(QByteArray::fromRawData(s.data(), qsizetype(s.size())));
         if (it != pool_.constEnd()) return *it;
         QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
-        if (pool_.size() < kMaxEntries) pool_.insert(bytes.toByteArray(), text);
+        if (pool_.size() < kMaxEntries) pool_.insert(QByteArray(s.data(), qsizetype(s.size())), text);
         return text;
     }
 
@@ -110,12 +110,18 @@ public:
     void elements(F&& f) {
         simdjson::ondemand::array arr;
         check(v_.get_array().get(arr));
-        for (auto item : arr) {
-            simdjson::ondemand::value e;
-            check(std::move(item).get(e));
-            OnDemandIn in(e, pool_, key_);
-            f(in);
-        }
+        each(arr, f);
+    }
+    // As elements(f), telling `count(n)` first how many there are, so that a list is allocated
+    // once. Counting walks the array's structure only (no values are read) and rewinds it.
+    template <class C, class F>
+    void elements(C&& count, F&& f) {
+        simdjson::ondemand::array arr;
+        check(v_.get_array().get(arr));
+        std::size_t n = 0;
+        check(arr.count_elements().get(n));
+        count(n);
+        each(arr, f);
     }
     template <class T>
     void nested(T& out) {
@@ -123,6 +129,15 @@ public:
     }
 
 private:
+    template <class F>
+    void each(simdjson::ondemand::array& arr, F& f) {
+        for (auto item : arr) {
+            simdjson::ondemand::value e;
+            check(std::move(item).get(e));
+            OnDemandIn in(e, pool_, key_);
+            f(in);
+        }
+    }
     std::string_view rawText();
     simdjson::ondemand::value v_;
     TextPool* pool_;

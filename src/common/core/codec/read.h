@@ -7,6 +7,7 @@
 //   QString text();                             // the string as QString (a backend may share)
 //   void members(F f);                          // f(std::string_view key, In& value)
 //   void elements(F f);                         // f(In& element)
+//   void elements(C count, F f);                // count(n) first, then f for each of the n
 //   json::Json raw();                           // the value as a JSON tree (rare fields)
 //   template <class T> void nested(T& out);     // a nested record, already known to be an object
 // Both the tree reader (json_reader.h) and the streaming reader (ondemand_reader.h) run this code,
@@ -105,7 +106,7 @@ T readValue(In& v, std::string_view key, unsigned flags) {
     } else if constexpr (IsVector<T>::value) {
         if (!v.isArray()) wrongKind(key, "a list");
         T out;
-        v.elements([&](In& e) {
+        v.elements([&](std::size_t n) { out.reserve(n); }, [&](In& e) {
             if (e.isNull()) wrongKind(key, "a list without nulls");
             out.push_back(readValue<typename T::value_type>(e, key, flags));
         });
