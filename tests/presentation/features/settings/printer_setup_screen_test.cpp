@@ -1,8 +1,8 @@
 // The hardware settings' printer road as a manager walks it: from the settings screen a network
-// printer station for the kitchen is created, bound to two categories, test-printed on a fake
+// printer station for the kitchen is created, bound to two of the demo shop's categories, test-printed on a fake
 // printer, edited and deleted; leaving a changed printer and deleting ask first; a typed address
-// is checked; the model editor and the label options. Both canvases, English and Vietnamese,
-// with a picture of every page.
+// is checked; the model editor and the label options. Both canvases, English, Vietnamese and
+// Spanish, with a picture of every page.
 #include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/features/settings/hardware/printer_station_view_model.h"
@@ -26,6 +26,9 @@
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/catalog/product_interactor.h"
+#include "data/remote/catalog_api.h"
+#include "data/repositories/product_repository.h"
 #include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/printer/printer_device_bloc.h"
@@ -72,17 +75,30 @@ struct HardwareStack {
     std::shared_ptr<FakeNotificationSoundService> soundService = std::make_shared<FakeNotificationSoundService>();
     std::shared_ptr<FakeNotificationVoiceService> voiceService = std::make_shared<FakeNotificationVoiceService>();
 
-    explicit HardwareStack(const QString& lang) {
+    // The catalogue comes from the demo back office when one is given, else from a small fake.
+    explicit HardwareStack(const QString& lang, const DemoBackoffice* demo = nullptr) {
         PrinterDeviceBloc::Options o;
         o.connectAttempts = 1;
         o.closePause = 100ms;
         o.connectTimeout = 1000ms;
         o.writeTimeout = 1000ms;
         bloc = std::make_shared<PrinterDeviceBloc>(printers, nullptr, nullptr, queue, o);
-        catalogueApi->categories = {category("c1", "Cà phê"), category("c2", "Trà"), category("c3", "Bánh")};
-        catalogue = std::make_shared<ProductBloc>(catalogueData, catalogueApi);
-        catalogue->add(InitProductEvent{QStringLiteral("s1")});
-        EXPECT_TRUE(waitUntil([this] { return catalogue->state().categories.size() == 3; }));
+        if (demo) {
+            auto client = std::make_shared<net::HttpClient>(
+                net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+            client->addInterceptor(std::make_shared<BearerToken>(demo->token()));
+            auto interactor = std::make_shared<ProductInteractorImpl>(
+                std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), catalogueData),
+                std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
+            catalogue = std::make_shared<ProductBloc>(catalogueData, interactor);
+            catalogue->add(InitProductEvent{QStringLiteral("shop-hcm")});
+            EXPECT_TRUE(waitUntil([this] { return catalogue->state().status == ProductStatus::success; }, 8000));
+        } else {
+            catalogueApi->categories = {category("c1", "Cà phê"), category("c2", "Trà"), category("c3", "Bánh")};
+            catalogue = std::make_shared<ProductBloc>(catalogueData, catalogueApi);
+            catalogue->add(InitProductEvent{QStringLiteral("s1")});
+            EXPECT_TRUE(waitUntil([this] { return catalogue->state().categories.size() == 3; }));
+        }
         UserState st;
         st.user = makeUser("m", {UserPermissionEnum::kiosk_hardware_setting});
         user->emitState(st);
@@ -171,7 +187,11 @@ PrinterStationViewModel* editorModel(QuickFixture& ui) {
 
 TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted) {
     const bool small = canvas().small;
-    HardwareStack h(lang());
+    // The categories the station is bound to are the demo shop's own.
+    DemoBackoffice demo;
+    ASSERT_TRUE(demo.running());
+    HardwareStack h(lang(), &demo);
+    ASSERT_FALSE(h.catalogue->state().categories.empty());
     FakeNetworkPrinter printer;
     FoundOnNetwork found(printer);
     // The demo network printer listens on its own loopback address at the printers' port.
@@ -237,18 +257,18 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("optionEditorPage") != nullptr; }));
     EXPECT_TRUE(vm->device().setting.applyAllCategories);
     ASSERT_TRUE(tap(ui, "categoryChips"));
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_c2") != nullptr; }));
-    ASSERT_TRUE(ui.click("catalogRow_c2"));
-    ASSERT_TRUE(ui.click("catalogRow_c1"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_cat-tra") != nullptr; }));
+    ASSERT_TRUE(ui.click("catalogRow_cat-tra"));
+    ASSERT_TRUE(ui.click("catalogRow_cat-cf"));
     ui.settle();
     ui.screenshot(shot("category_popup"));
     ASSERT_TRUE(tap(ui, "catalogConfirm"));
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_c1") != nullptr; }));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_cat-cf") != nullptr; }));
     ui.settle();
     ui.screenshot(shot("options_kitchen"));
     ASSERT_TRUE(tap(ui, "optionsComplete"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("stationFormPage") != nullptr && ui.findVisible("optionEditorPage") == nullptr; }));
-    EXPECT_EQ(vm->device().setting.categoryIds, (std::vector<QString>{"c2", "c1"}));
+    EXPECT_EQ(vm->device().setting.categoryIds, (std::vector<QString>{"cat-tra", "cat-cf"}));
     EXPECT_FALSE(vm->device().setting.applyAllCategories);
 
     // The test page reaches the fake printer before anything is stored.
@@ -266,7 +286,7 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     const POSPrinterDevice stored = h.printers->printers.front();
     EXPECT_EQ(stored.name, "Kitchen");
     EXPECT_EQ(stored.billTypes, std::vector<BillType>{BillType::food_service_counter_receipt});
-    EXPECT_EQ(stored.setting.categoryIds, (std::vector<QString>{"c2", "c1"}));
+    EXPECT_EQ(stored.setting.categoryIds, (std::vector<QString>{"cat-tra", "cat-cf"}));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerRow_Kitchen") != nullptr; }));
     EXPECT_NE(ui.findVisible("printersEnabled"), nullptr);
     ui.settle();
@@ -311,7 +331,9 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
 
 TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     const bool small = canvas().small;
-    HardwareStack h(lang());
+    DemoBackoffice demo;
+    ASSERT_TRUE(demo.running());
+    HardwareStack h(lang(), &demo);
     AppRootOptions o;
     o.prepareWindow = false;
     AppRoot root(o);
@@ -400,6 +422,25 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ui.settle();
     ui.screenshot(shot("label_options"));
 
+    // Labels for one product of the demo shop, found by a search without its accents.
+    ASSERT_TRUE(tap(ui, "applyForProduct"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("productChips") != nullptr; }));
+    EXPECT_FALSE(vm->device().setting.applyAllCategories);
+    ASSERT_TRUE(tap(ui, "productChips"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogSearch") != nullptr; }));
+    ASSERT_TRUE(ui.click("catalogSearch"));
+    ui.type(QStringLiteral("tra sen"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_p13") != nullptr && ui.findVisible("catalogRow_p12") == nullptr; }));
+    ASSERT_TRUE(ui.click("catalogRow_p13"));
+    ui.settle();
+    ui.screenshot(shot("product_popup"));
+    ASSERT_TRUE(tap(ui, "catalogConfirm"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_p13") != nullptr; }));
+    EXPECT_EQ(vm->device().setting.productIds, std::vector<QString>{QStringLiteral("p13")});
+    EXPECT_TRUE(vm->device().setting.categoryIds.empty());
+    ui.settle();
+    ui.screenshot(shot("label_product"));
+
     // Leaving the changed printer asks; Back keeps the editor open.
     ASSERT_TRUE(ui.click("editorBack"));
     ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() != nullptr; }));
@@ -407,11 +448,43 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     DialogCenter::instance().top()->back();
     spin(100);
     EXPECT_NE(ui.findVisible("printerStationEditor"), nullptr);
+    EXPECT_TRUE(h.printers->printers.empty());
+
+    // The printer made by hand is stored as the label printer it became: no bill types.
+    ASSERT_TRUE(tap(ui, "completeStation"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
+    ASSERT_EQ(h.printers->printers.size(), 1u);
+    const POSPrinterDevice stored = h.printers->printers.front();
+    EXPECT_EQ(stored.name, "Labels");
+    EXPECT_EQ(stored.ip, "192.168.1.20");
+    EXPECT_EQ(stored.type, ConnectionType::tcp);
+    EXPECT_EQ(stored.port, 9100);
+    EXPECT_EQ(stored.mode, DevicePrinterMode::label);
+    EXPECT_EQ(stored.deviceType, POSDeviceType::dot_matrix);
+    EXPECT_TRUE(stored.billTypes.empty());
+    EXPECT_EQ(stored.setting.paperWidth, 100);
+    EXPECT_EQ(stored.setting.productIds, std::vector<QString>{QStringLiteral("p13")});
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerRow_Labels") != nullptr; }));
+    ui.settle();
+    ui.screenshot(shot("list_label"));
+
+    // Opened and left unchanged: no question. Changed and left: asked, and the stored printer
+    // stays as it was.
+    ASSERT_TRUE(ui.click("printerRow_Labels"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deleteStation") != nullptr; }));
+    ASSERT_TRUE(tap(ui, "editorBack"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
+    EXPECT_EQ(DialogCenter::instance().top(), nullptr);
+    ASSERT_TRUE(ui.click("printerRow_Labels"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deleteStation") != nullptr; }));
+    ASSERT_TRUE(tap(ui, "modeReceipt"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("billType_food_service_counter_receipt") != nullptr; }));
     ASSERT_TRUE(ui.click("editorBack"));
     ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() != nullptr; }));
     DialogCenter::instance().top()->confirm();
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
-    EXPECT_TRUE(h.printers->printers.empty());
+    ASSERT_EQ(h.printers->printers.size(), 1u);
+    EXPECT_EQ(h.printers->printers.front(), stored);
     printer::TCPPrinterConnector::setDiscoverySources({}, {});
 }
 
@@ -531,7 +604,7 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasesAndLanguages, PrinterSetupScreenTest,
-                         ::testing::Combine(::testing::Values(kDesktopCanvas, kSmallCanvas), ::testing::Values("en", "vi")),
+                         ::testing::Combine(::testing::Values(kDesktopCanvas, kSmallCanvas), ::testing::Values("en", "vi", "es")),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
