@@ -546,6 +546,14 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         ASSERT_TRUE(ui.waitFor([&] { return h.bloc->state().deviceName == QStringLiteral("Counter 1 B"); }));
         EXPECT_EQ(h.printers->getPrinterName(), QStringLiteral("Counter 1 B"));
         EXPECT_EQ(ui.findVisible("deviceNameSave"), nullptr);
+        if (small) {  // saved, the page closed: the hardware menu lists its entries
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileMenu/hardwareSetting") != nullptr; }));
+            ASSERT_TRUE(tap(ui, "mobileMenu/hardwareSetting"));
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobilePage/hardwareSetting") != nullptr; }));
+            spin(400);
+            ui.settle();
+            ui.screenshot(shot("hardware_menu"));
+        }
     }
     {  // A printer profile from the back office replaces the printers, after the question.
         QuickFixture ui;
