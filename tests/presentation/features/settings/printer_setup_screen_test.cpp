@@ -76,7 +76,7 @@ struct HardwareStack {
     std::shared_ptr<FakeNotificationVoiceService> voiceService = std::make_shared<FakeNotificationVoiceService>();
 
     // The catalogue comes from the demo back office when one is given, else from a small fake.
-    explicit HardwareStack(const QString& lang, const DemoBackoffice* demo = nullptr) {
+    explicit HardwareStack(const QString& lang, DemoBackoffice* demo = nullptr) {
         PrinterDeviceBloc::Options o;
         o.connectAttempts = 1;
         o.closePause = 100ms;
