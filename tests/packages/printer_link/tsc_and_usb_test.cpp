@@ -3,6 +3,7 @@
 #include "printer_link/tsc_formatter.h"
 
 #include "fakes/fake_native_channel.h"
+#include "fakes/log_capture.h"
 #include "support/async_test.h"
 #include "support/printer_transcript.h"
 
@@ -119,6 +120,24 @@ TEST(USBPrinterConnector, AFailedSendClosesThePrinter) {
     EXPECT_FALSE(test::await(c.send(QByteArray("x"), USBPrinterDeviceConnector{"Bar", "POS-80"})));
     EXPECT_EQ(usb->methods(), (QStringList{"printBytes", "closePrinter"}));
     EXPECT_EQ(usb->calls()[1].arguments, (QVariantMap{{"name", "POS-80"}}));
+}
+
+TEST(USBPrinterConnector, WithoutTheBridgeTheLogSaysWhyThePrinterCannotBeOpened) {
+    // No USB bridge on this desktop: a USB printer (from a profile made elsewhere) never opens,
+    // and the log names the printer and the reason; a bridge that refuses says nothing of the kind.
+    {
+        test::LogCapture log;
+        USBPrinterConnector c;
+        EXPECT_FALSE(test::await(c.connect(USBPrinterDeviceConnector{"Bar", "POS-80"})));
+        EXPECT_TRUE(log.contains(QStringLiteral("\"POS-80\" cannot be opened: this system has no USB printer bridge"))) << log.all().toStdString();
+        EXPECT_EQ(log.count(LogLevel::Warning), 1);
+    }
+    test::ScopedNativeChannel usb(kUsbChannel);
+    usb->fail(QStringLiteral("connectPrinter"));
+    test::LogCapture log;
+    USBPrinterConnector c;
+    EXPECT_FALSE(test::await(c.connect(USBPrinterDeviceConnector{"Bar", "POS-80"})));
+    EXPECT_FALSE(log.contains(QStringLiteral("no USB printer bridge")));
 }
 
 TEST(PrinterDiscovery, WithoutTheNativeBridgesOnlyTheNetworkAnswers) {

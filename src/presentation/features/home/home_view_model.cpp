@@ -477,8 +477,11 @@ QCoro::Task<bool> askProfileSync(QPointer<QObject> screen, QString oldName) {
     if (!screen) co_return false;
     const S& s = S::current();
     QString question = s.printerProfileChangedDescription(oldName);
-    std::optional<QString> title = s.printerProfileChanged();
-    QCoro::Task<bool> asking = DialogCenter::instance().confirm(std::move(question), std::move(title));
+    ConfirmDialogOptions options;
+    options.title = s.printerProfileChanged();
+    options.confirmText = s.sync();
+    options.backText = s.updateLater();
+    QCoro::Task<bool> asking = DialogCenter::instance().confirmWith(std::move(question), std::move(options));
     const bool yes = co_await std::move(asking);
     co_return yes;
 }

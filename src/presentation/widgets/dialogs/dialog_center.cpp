@@ -45,9 +45,12 @@ QString DialogEntry::title() const {
 
 QString DialogEntry::message() const { return kind_ == Kind::update ? texts().appUpdateDescription() : message_; }
 
-QString DialogEntry::confirmText() const { return kind_ == Kind::update ? texts().update() : texts().confirm(); }
+QString DialogEntry::confirmText() const {
+    if (confirmText_) return *confirmText_;
+    return kind_ == Kind::update ? texts().update() : texts().confirm();
+}
 
-QString DialogEntry::backText() const { return texts().back(); }
+QString DialogEntry::backText() const { return backText_.value_or(texts().back()); }
 
 void DialogEntry::confirm() {
     if (closed_) return;
@@ -141,6 +144,8 @@ QCoro::Task<> DialogCenter::handleConfirmDialog(QString message, std::function<v
     DialogEntry* entry = add(DialogEntry::Kind::confirm);
     entry->message_ = std::move(message);
     entry->title_ = std::move(options.title);
+    entry->confirmText_ = std::move(options.confirmText);
+    entry->backText_ = std::move(options.backText);
     entry->overrideConfirm_ = options.isOverrideConfirm;
     entry->action_ = std::move(onConfirm);
     DialogOutcome<bool> outcome;
@@ -151,9 +156,19 @@ QCoro::Task<> DialogCenter::handleConfirmDialog(QString message, std::function<v
 }
 
 QCoro::Task<bool> DialogCenter::confirm(QString message, std::optional<QString> title) {
+    ConfirmDialogOptions options;
+    options.title = std::move(title);
+    QCoro::Task<bool> asking = confirmWith(std::move(message), std::move(options));
+    const bool confirmed = co_await std::move(asking);
+    co_return confirmed;
+}
+
+QCoro::Task<bool> DialogCenter::confirmWith(QString message, ConfirmDialogOptions options) {
     DialogEntry* entry = add(DialogEntry::Kind::confirm);
     entry->message_ = std::move(message);
-    entry->title_ = std::move(title);
+    entry->title_ = std::move(options.title);
+    entry->confirmText_ = std::move(options.confirmText);
+    entry->backText_ = std::move(options.backText);
     DialogOutcome<bool> outcome;
     waiting_.emplace_back(entry->dialogId(), outcome);
     auto waiter = outcome.wait();

@@ -70,6 +70,8 @@ private:
     int id_;
     Kind kind_;
     std::optional<QString> title_;
+    std::optional<QString> confirmText_;
+    std::optional<QString> backText_;
     QString message_;
     QString address_;
     bool overrideConfirm_ = false;
@@ -82,6 +84,9 @@ private:
 struct ConfirmDialogOptions {
     bool isOverrideConfirm = false;
     std::optional<QString> title;  // default: "Notification"
+    // The two buttons, where a question names its own answers (default: "Confirm" and "Back").
+    std::optional<QString> confirmText;
+    std::optional<QString> backText;
 };
 
 class DialogCenter : public QObject {
@@ -102,6 +107,8 @@ public:
                                       ConfirmDialogOptions options = {});
     // The same question as an answer: true after Confirm, false after Back.
     QCoro::Task<bool> confirm(QString message, std::optional<QString> title = std::nullopt);
+    // The same, with the question's own title and button texts.
+    QCoro::Task<bool> confirmWith(QString message, ConfirmDialogOptions options);
     // Completes when the notice closes (after its action ran).
     QCoro::Task<> showConfirmResponseDialog(std::function<void()> onConfirm, QString message);
     // Nothing closes it: the application cannot be used until it is replaced. Only an https

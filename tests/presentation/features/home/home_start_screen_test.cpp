@@ -266,6 +266,9 @@ TEST_F(HomeStartRoad, APrinterProfileChangedOnTheBackOfficeIsOfferedAndTaken) {
     open(kDesktopCanvas, false);
     ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }, 8000));
     EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().printerProfileChangedDescription(QStringLiteral("Old bar")));
+    EXPECT_EQ(DialogCenter::instance().top()->title(), S::current().printerProfileChanged());
+    EXPECT_EQ(DialogCenter::instance().top()->confirmText(), S::current().sync());
+    EXPECT_EQ(DialogCenter::instance().top()->backText(), S::current().updateLater());
     settleAnimations(*ui);
     ui->screenshot("printer_profile_offer_desktop_en");
     DialogCenter::instance().top()->confirm();

@@ -1,8 +1,8 @@
 // The hardware settings' printer road as a manager walks it: from the settings screen a network
-// printer station for the kitchen is created, bound to two categories, test-printed on a fake
+// printer station for the kitchen is created, bound to two of the demo shop's categories, test-printed on a fake
 // printer, edited and deleted; leaving a changed printer and deleting ask first; a typed address
-// is checked; the model editor and the label options. Both canvases, English and Vietnamese,
-// with a picture of every page.
+// is checked; the model editor and the label options. Both canvases, English, Vietnamese and
+// Spanish, with a picture of every page.
 #include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/features/settings/hardware/printer_station_view_model.h"
@@ -26,6 +26,9 @@
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/catalog/product_interactor.h"
+#include "data/remote/catalog_api.h"
+#include "data/repositories/product_repository.h"
 #include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/printer/printer_device_bloc.h"
@@ -72,17 +75,30 @@ struct HardwareStack {
     std::shared_ptr<FakeNotificationSoundService> soundService = std::make_shared<FakeNotificationSoundService>();
     std::shared_ptr<FakeNotificationVoiceService> voiceService = std::make_shared<FakeNotificationVoiceService>();
 
-    explicit HardwareStack(const QString& lang) {
+    // The catalogue comes from the demo back office when one is given, else from a small fake.
+    explicit HardwareStack(const QString& lang, DemoBackoffice* demo = nullptr) {
         PrinterDeviceBloc::Options o;
         o.connectAttempts = 1;
         o.closePause = 100ms;
         o.connectTimeout = 1000ms;
         o.writeTimeout = 1000ms;
         bloc = std::make_shared<PrinterDeviceBloc>(printers, nullptr, nullptr, queue, o);
-        catalogueApi->categories = {category("c1", "Cà phê"), category("c2", "Trà"), category("c3", "Bánh")};
-        catalogue = std::make_shared<ProductBloc>(catalogueData, catalogueApi);
-        catalogue->add(InitProductEvent{QStringLiteral("s1")});
-        EXPECT_TRUE(waitUntil([this] { return catalogue->state().categories.size() == 3; }));
+        if (demo) {
+            auto client = std::make_shared<net::HttpClient>(
+                net::HttpClientOptions{demo->baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+            client->addInterceptor(std::make_shared<BearerToken>(demo->token()));
+            auto interactor = std::make_shared<ProductInteractorImpl>(
+                std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), catalogueData),
+                std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
+            catalogue = std::make_shared<ProductBloc>(catalogueData, interactor);
+            catalogue->add(InitProductEvent{QStringLiteral("shop-hcm")});
+            EXPECT_TRUE(waitUntil([this] { return catalogue->state().status == ProductStatus::success; }, 8000));
+        } else {
+            catalogueApi->categories = {category("c1", "Cà phê"), category("c2", "Trà"), category("c3", "Bánh")};
+            catalogue = std::make_shared<ProductBloc>(catalogueData, catalogueApi);
+            catalogue->add(InitProductEvent{QStringLiteral("s1")});
+            EXPECT_TRUE(waitUntil([this] { return catalogue->state().categories.size() == 3; }));
+        }
         UserState st;
         st.user = makeUser("m", {UserPermissionEnum::kiosk_hardware_setting});
         user->emitState(st);
@@ -171,7 +187,11 @@ PrinterStationViewModel* editorModel(QuickFixture& ui) {
 
 TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted) {
     const bool small = canvas().small;
-    HardwareStack h(lang());
+    // The categories the station is bound to are the demo shop's own.
+    DemoBackoffice demo;
+    ASSERT_TRUE(demo.running());
+    HardwareStack h(lang(), &demo);
+    ASSERT_FALSE(h.catalogue->state().categories.empty());
     FakeNetworkPrinter printer;
     FoundOnNetwork found(printer);
     // The demo network printer listens on its own loopback address at the printers' port.
@@ -237,18 +257,18 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("optionEditorPage") != nullptr; }));
     EXPECT_TRUE(vm->device().setting.applyAllCategories);
     ASSERT_TRUE(tap(ui, "categoryChips"));
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_c2") != nullptr; }));
-    ASSERT_TRUE(ui.click("catalogRow_c2"));
-    ASSERT_TRUE(ui.click("catalogRow_c1"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_cat-tra") != nullptr; }));
+    ASSERT_TRUE(ui.click("catalogRow_cat-tra"));
+    ASSERT_TRUE(ui.click("catalogRow_cat-cf"));
     ui.settle();
     ui.screenshot(shot("category_popup"));
     ASSERT_TRUE(tap(ui, "catalogConfirm"));
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_c1") != nullptr; }));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_cat-cf") != nullptr; }));
     ui.settle();
     ui.screenshot(shot("options_kitchen"));
     ASSERT_TRUE(tap(ui, "optionsComplete"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("stationFormPage") != nullptr && ui.findVisible("optionEditorPage") == nullptr; }));
-    EXPECT_EQ(vm->device().setting.categoryIds, (std::vector<QString>{"c2", "c1"}));
+    EXPECT_EQ(vm->device().setting.categoryIds, (std::vector<QString>{"cat-tra", "cat-cf"}));
     EXPECT_FALSE(vm->device().setting.applyAllCategories);
 
     // The test page reaches the fake printer before anything is stored.
@@ -266,7 +286,7 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     const POSPrinterDevice stored = h.printers->printers.front();
     EXPECT_EQ(stored.name, "Kitchen");
     EXPECT_EQ(stored.billTypes, std::vector<BillType>{BillType::food_service_counter_receipt});
-    EXPECT_EQ(stored.setting.categoryIds, (std::vector<QString>{"c2", "c1"}));
+    EXPECT_EQ(stored.setting.categoryIds, (std::vector<QString>{"cat-tra", "cat-cf"}));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerRow_Kitchen") != nullptr; }));
     EXPECT_NE(ui.findVisible("printersEnabled"), nullptr);
     ui.settle();
@@ -311,7 +331,9 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
 
 TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     const bool small = canvas().small;
-    HardwareStack h(lang());
+    DemoBackoffice demo;
+    ASSERT_TRUE(demo.running());
+    HardwareStack h(lang(), &demo);
     AppRootOptions o;
     o.prepareWindow = false;
     AppRoot root(o);
@@ -400,6 +422,25 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ui.settle();
     ui.screenshot(shot("label_options"));
 
+    // Labels for one product of the demo shop, found by a search without its accents.
+    ASSERT_TRUE(tap(ui, "applyForProduct"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("productChips") != nullptr; }));
+    EXPECT_FALSE(vm->device().setting.applyAllCategories);
+    ASSERT_TRUE(tap(ui, "productChips"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogSearch") != nullptr; }));
+    ASSERT_TRUE(ui.click("catalogSearch"));
+    ui.type(QStringLiteral("tra sen"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_p13") != nullptr && ui.findVisible("catalogRow_p12") == nullptr; }));
+    ASSERT_TRUE(ui.click("catalogRow_p13"));
+    ui.settle();
+    ui.screenshot(shot("product_popup"));
+    ASSERT_TRUE(tap(ui, "catalogConfirm"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_p13") != nullptr; }));
+    EXPECT_EQ(vm->device().setting.productIds, std::vector<QString>{QStringLiteral("p13")});
+    EXPECT_TRUE(vm->device().setting.categoryIds.empty());
+    ui.settle();
+    ui.screenshot(shot("label_product"));
+
     // Leaving the changed printer asks; Back keeps the editor open.
     ASSERT_TRUE(ui.click("editorBack"));
     ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() != nullptr; }));
@@ -407,11 +448,43 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     DialogCenter::instance().top()->back();
     spin(100);
     EXPECT_NE(ui.findVisible("printerStationEditor"), nullptr);
+    EXPECT_TRUE(h.printers->printers.empty());
+
+    // The printer made by hand is stored as the label printer it became: no bill types.
+    ASSERT_TRUE(tap(ui, "completeStation"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
+    ASSERT_EQ(h.printers->printers.size(), 1u);
+    const POSPrinterDevice stored = h.printers->printers.front();
+    EXPECT_EQ(stored.name, "Labels");
+    EXPECT_EQ(stored.ip, "192.168.1.20");
+    EXPECT_EQ(stored.type, ConnectionType::tcp);
+    EXPECT_EQ(stored.port, 9100);
+    EXPECT_EQ(stored.mode, DevicePrinterMode::label);
+    EXPECT_EQ(stored.deviceType, POSDeviceType::dot_matrix);
+    EXPECT_TRUE(stored.billTypes.empty());
+    EXPECT_EQ(stored.setting.paperWidth, 100);
+    EXPECT_EQ(stored.setting.productIds, std::vector<QString>{QStringLiteral("p13")});
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerRow_Labels") != nullptr; }));
+    ui.settle();
+    ui.screenshot(shot("list_label"));
+
+    // Opened and left unchanged: no question. Changed and left: asked, and the stored printer
+    // stays as it was.
+    ASSERT_TRUE(ui.click("printerRow_Labels"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deleteStation") != nullptr; }));
+    ASSERT_TRUE(tap(ui, "editorBack"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
+    EXPECT_EQ(DialogCenter::instance().top(), nullptr);
+    ASSERT_TRUE(ui.click("printerRow_Labels"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("deleteStation") != nullptr; }));
+    ASSERT_TRUE(tap(ui, "modeReceipt"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("billType_food_service_counter_receipt") != nullptr; }));
     ASSERT_TRUE(ui.click("editorBack"));
     ASSERT_TRUE(ui.waitFor([] { return DialogCenter::instance().top() != nullptr; }));
     DialogCenter::instance().top()->confirm();
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerStationEditor") == nullptr; }));
-    EXPECT_TRUE(h.printers->printers.empty());
+    ASSERT_EQ(h.printers->printers.size(), 1u);
+    EXPECT_EQ(h.printers->printers.front(), stored);
     printer::TCPPrinterConnector::setDiscoverySources({}, {});
 }
 
@@ -473,6 +546,14 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         ASSERT_TRUE(ui.waitFor([&] { return h.bloc->state().deviceName == QStringLiteral("Counter 1 B"); }));
         EXPECT_EQ(h.printers->getPrinterName(), QStringLiteral("Counter 1 B"));
         EXPECT_EQ(ui.findVisible("deviceNameSave"), nullptr);
+        if (small) {  // saved, the page closed: the hardware menu lists its entries
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobileMenu/hardwareSetting") != nullptr; }));
+            ASSERT_TRUE(tap(ui, "mobileMenu/hardwareSetting"));
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("mobilePage/hardwareSetting") != nullptr; }));
+            spin(400);
+            ui.settle();
+            ui.screenshot(shot("hardware_menu"));
+        }
     }
     {  // A printer profile from the back office replaces the printers, after the question.
         QuickFixture ui;
@@ -505,6 +586,33 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         ASSERT_TRUE(ui.waitFor([&] { return h.data.dm->getTerminal() == QStringLiteral("FX-1002"); }));
         EXPECT_TRUE(ui.waitFor([&] { return ui.findVisible("terminalChooseHint") == nullptr; }));
     }
+    const auto listed = [&demo](const nlohmann::json& terminals) {
+        demo.clearFaults();
+        demo.fault({{"path", "/api/v1/kiosk/management/payment/terminals"},
+                    {"body", {{"data", terminals}, {"errors", nullptr}, {"isSuccess", true}}}});
+    };
+    {  // None listed: the kept terminal is forgotten; nothing to choose and nothing to save.
+        listed(nlohmann::json::array());
+        QuickFixture ui;
+        ASSERT_TRUE(open(ui, settings, QStringLiteral("{firstIndex: 1, secondIndex: 2}"))) << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("paymentTerminalPage") != nullptr && !h.data.dm->getTerminal(); }, 8000));
+        EXPECT_EQ(ui.findVisible("terminalChooseHint"), nullptr);
+        EXPECT_EQ(ui.findVisible("terminalSave"), nullptr);
+        ui.settle();
+        ui.screenshot(shot("terminals_none"));
+    }
+    {  // Exactly one: it is taken by itself and kept.
+        listed({{{"name", "Quầy thu ngân"}, {"serialNumber", "FX-2001"}}});
+        QuickFixture ui;
+        ASSERT_TRUE(open(ui, settings, QStringLiteral("{firstIndex: 1, secondIndex: 2}"))) << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("terminal_FX-2001") != nullptr; }, 8000));
+        ASSERT_TRUE(ui.waitFor([&] { return h.data.dm->getTerminal() == QStringLiteral("FX-2001"); }));
+        EXPECT_EQ(ui.findVisible("terminalChooseHint"), nullptr);
+        EXPECT_EQ(ui.findVisible("terminalSave"), nullptr);
+        ui.settle();
+        ui.screenshot(shot("terminals_one"));
+        demo.clearFaults();
+    }
     {  // The payout page: the portal's form until the account exists, then the account.
         prepareWebEngine();
         QuickFixture ui;
@@ -531,9 +639,114 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
 }
 
 INSTANTIATE_TEST_SUITE_P(CanvasesAndLanguages, PrinterSetupScreenTest,
-                         ::testing::Combine(::testing::Values(kDesktopCanvas, kSmallCanvas), ::testing::Values("en", "vi")),
+                         ::testing::Combine(::testing::Values(kDesktopCanvas, kSmallCanvas), ::testing::Values("en", "vi", "es")),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });
+
+// ---- the options editor of one bill type -------------------------------------------------------
+// It edits a working copy that reaches the printer being edited only through its Complete, counts
+// copies per bill type, and refuses an empty choice of categories or products.
+
+class PrinterOptionsEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        S::load(QStringLiteral("en_US"));
+        vm.setToasts(&toasts);
+    }
+    void TearDown() override { queue.disposeAll(); }
+    QString lastToast() const {
+        return toasts.toasts().isEmpty() ? QString() : toasts.toasts().last().toMap().value("message").toString();
+    }
+    static constexpr int kKitchen = int(BillType::food_service_counter_receipt);
+
+    TempDataManager data;
+    QueueManager queue;
+    std::shared_ptr<PrinterDeviceBloc> printers = std::make_shared<PrinterDeviceBloc>(data.dm, nullptr, nullptr, queue);
+    PrinterStationViewModel vm{printers, nullptr};
+    ToastCenter toasts{nullptr};
+};
+
+TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeComplete) {
+    vm.beginOptions(kKitchen);
+    EXPECT_FALSE(vm.options().value("on").toBool());
+    vm.setOption(QStringLiteral("on"), true);
+    vm.setOption(QStringLiteral("showPrice"), true);
+    vm.setOption(QStringLiteral("copies"), QStringLiteral("3"));
+    EXPECT_TRUE(vm.options().value("copiesError").toString().isEmpty());
+    // Left by the back arrow: the printer being edited is as it was.
+    EXPECT_TRUE(vm.device().billTypes.empty());
+    EXPECT_FALSE(vm.device().setting.showPrice);
+    EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 1);
+
+    ASSERT_TRUE(vm.confirmOptions());
+    EXPECT_EQ(vm.device().billTypes, std::vector<BillType>{BillType::food_service_counter_receipt});
+    EXPECT_TRUE(vm.device().setting.showPrice);
+    const PrinterNumberConsecutive counts = vm.device().setting.numberConsecutive;
+    EXPECT_EQ(counts.foodServiceCounterReceipt, 3);
+    EXPECT_EQ(counts.customerReceipt, 1);
+    EXPECT_EQ(counts.shiftReceipt, 1);
+    EXPECT_EQ(counts.afterServingTheDishReceipt, 1);
+
+    // A count that does not read says so under the field and is stored as one copy.
+    for (const char* text : {"", "  ", "-", "two"}) {
+        vm.beginOptions(kKitchen);
+        EXPECT_EQ(vm.options().value("copies").toString(), QStringLiteral("3"));
+        vm.setOption(QStringLiteral("copies"), QString::fromLatin1(text));
+        EXPECT_EQ(vm.options().value("copiesError").toString(), S::current().invalidNumberOfCopies()) << text;
+        EXPECT_EQ(vm.options().value("copies").toString(), QString::fromLatin1(text));  // the field keeps what was typed
+        ASSERT_TRUE(vm.confirmOptions());
+        EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 1) << text;
+        vm.beginOptions(kKitchen);
+        vm.setOption(QStringLiteral("copies"), QStringLiteral("3"));
+        ASSERT_TRUE(vm.confirmOptions());
+    }
+    // The shift report has its own count.
+    vm.beginOptions(int(BillType::shift_receipt));
+    EXPECT_EQ(vm.options().value("copies").toString(), QStringLiteral("1"));
+    vm.setOption(QStringLiteral("copies"), QStringLiteral("2"));
+    ASSERT_TRUE(vm.confirmOptions());
+    EXPECT_EQ(vm.device().setting.numberConsecutive.shiftReceipt, 2);
+    EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 3);
+}
+
+TEST_F(PrinterOptionsEditor, AnEmptyChoiceIsRefusedAndAllCategoriesForgetsTheChosenOnes) {
+    vm.beginOptions(kKitchen);
+    EXPECT_EQ(vm.options().value("applyFor").toString(), QStringLiteral("category"));
+    EXPECT_TRUE(vm.options().value("allCategories").toBool());
+
+    // By product with none chosen: refused, even with the kitchen ticket off.
+    vm.setOption(QStringLiteral("applyFor"), QStringLiteral("product"));
+    EXPECT_FALSE(vm.options().value("allCategories").toBool());
+    EXPECT_FALSE(vm.confirmOptions());
+    EXPECT_EQ(lastToast(), S::current().selectProductsRequired());
+    vm.setOption(QStringLiteral("on"), false);
+    EXPECT_FALSE(vm.confirmOptions());
+    vm.setOption(QStringLiteral("productIds"), QVariantList{QStringLiteral("p13")});
+    ASSERT_TRUE(vm.confirmOptions());
+    EXPECT_EQ(vm.device().setting.productIds, std::vector<QString>{QStringLiteral("p13")});
+    EXPECT_TRUE(vm.device().setting.categoryIds.empty());
+    EXPECT_FALSE(vm.device().setting.applyAllCategories);
+
+    // Opened again it is still by product; back to categories starts from all of them.
+    vm.beginOptions(kKitchen);
+    EXPECT_EQ(vm.options().value("applyFor").toString(), QStringLiteral("product"));
+    vm.setOption(QStringLiteral("applyFor"), QStringLiteral("category"));
+    EXPECT_TRUE(vm.options().value("allCategories").toBool());
+    EXPECT_TRUE(vm.options().value("productIds").toStringList().isEmpty());
+    vm.setOption(QStringLiteral("allCategories"), false);
+    EXPECT_FALSE(vm.confirmOptions());
+    EXPECT_EQ(lastToast(), S::current().selectCategoriesRequired());
+    EXPECT_EQ(vm.device().setting.productIds, std::vector<QString>{QStringLiteral("p13")});  // refused: unchanged
+    vm.setOption(QStringLiteral("categoryIds"), QVariantList{QStringLiteral("c1"), QStringLiteral("c2")});
+    EXPECT_TRUE(vm.options().value("showRelevant").toBool());
+    // Ticking all categories again stores none of the chosen ones.
+    vm.setOption(QStringLiteral("allCategories"), true);
+    EXPECT_FALSE(vm.options().value("showRelevant").toBool());
+    ASSERT_TRUE(vm.confirmOptions());
+    EXPECT_TRUE(vm.device().setting.applyAllCategories);
+    EXPECT_TRUE(vm.device().setting.categoryIds.empty());
+    EXPECT_TRUE(vm.device().setting.productIds.empty());
+}
 
 }  // namespace

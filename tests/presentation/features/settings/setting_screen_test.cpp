@@ -77,6 +77,33 @@ TEST_F(SettingMenuTest, SmallDeviceFirstPageFollowsTheIndexesAndTheRight) {
             << c.m.value_or(-99) << "/" << c.s.value_or(-99) << " hw " << c.hardware;
 }
 
+// "Connect and manage" offers the terminal choice only when a card method pays on an online
+// terminal (Finix or SmartPay); printers always, and first.
+TEST(HardwareMenuRule, TerminalChoiceOnlyWithAnOnlineTerminalMethod) {
+    const auto method = [](PaymentMethodTypeEnum type, const char* provider) {
+        PaymentMethodModel m;
+        m.type = type;
+        if (provider) {
+            PaymentProvider p;
+            p.method = QString::fromLatin1(provider);
+            m.provider = p;
+        }
+        return m;
+    };
+    using H = HardwareMenu;
+    const std::vector<std::pair<std::vector<PaymentMethodModel>, std::vector<H>>> cases{
+        {{}, {H::printers}},
+        {{method(PaymentMethodTypeEnum::cash, nullptr)}, {H::printers}},
+        {{method(PaymentMethodTypeEnum::credit, "gpay")}, {H::printers}},
+        {{method(PaymentMethodTypeEnum::cash, "finix")}, {H::printers}},
+        {{method(PaymentMethodTypeEnum::credit, "finix")}, {H::printers, H::terminal_online}},
+        {{method(PaymentMethodTypeEnum::cash, nullptr), method(PaymentMethodTypeEnum::credit, "smart_pay"),
+          method(PaymentMethodTypeEnum::credit, "finix")},
+         {H::printers, H::terminal_online}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(SettingMenuX::getMenus(cases[i].first), cases[i].second) << "case " << i;
+}
+
 TEST_F(SettingMenuTest, HardwareIsOfferedOnlyWithTheRight) {
     Holders h;
     SettingViewModel vm(h.user, h.language, h.sound);

@@ -45,6 +45,29 @@ TEST_F(Dialog, BackClosesWithoutAction) {
     EXPECT_TRUE(test::await(std::move(yes)));
 }
 
+TEST_F(Dialog, AQuestionNamesItsOwnAnswers) {
+    ConfirmDialogOptions options;
+    options.title = QStringLiteral("Printer Profile Changed");
+    options.confirmText = QStringLiteral("Sync");
+    options.backText = QStringLiteral("Update later");
+    auto later = center.confirmWith(QStringLiteral("Sync?"), options);
+    ASSERT_NE(center.top(), nullptr);
+    EXPECT_EQ(center.top()->title(), QStringLiteral("Printer Profile Changed"));
+    EXPECT_EQ(center.top()->confirmText(), QStringLiteral("Sync"));
+    EXPECT_EQ(center.top()->backText(), QStringLiteral("Update later"));
+    center.top()->back();
+    EXPECT_FALSE(test::await(std::move(later)));
+    auto sync = center.confirmWith(QStringLiteral("Sync?"), options);
+    center.top()->confirm();
+    EXPECT_TRUE(test::await(std::move(sync)));
+    // Without texts of its own a question keeps the usual buttons.
+    auto plain = center.confirm(QStringLiteral("Leave?"));
+    EXPECT_EQ(center.top()->confirmText(), QStringLiteral("Confirm"));
+    EXPECT_EQ(center.top()->backText(), QStringLiteral("Back"));
+    center.top()->back();
+    test::await(std::move(plain));
+}
+
 TEST_F(Dialog, OverrideConfirmLeavesDialogOpen) {
     ConfirmDialogOptions o;
     o.isOverrideConfirm = true;
