@@ -21,7 +21,9 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" HOME="$scrat
 export QT_QUICK_CONTROLS_STYLE=Basic
 # Leaks that belong to Qt or a system library are listed, each with its reason, in the
 # suppression file; everything else fails the test that shows it.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+# Qt's libraries have no frame pointers: the slow unwinder gives a leak its whole stack, so an
+# entry of the suppression file can name the Qt function the leak comes from.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/sanitizer/ubsan.supp"
 cd "$build"
