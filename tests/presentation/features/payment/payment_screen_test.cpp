@@ -1310,6 +1310,10 @@ TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
 // cash chosen and the pay button pressed. The cards go to the typed buyer.
 TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases) {
     signInAt(QStringLiteral("shop-nyc"));
+    UserState st;
+    st.user = makeUser(QStringLiteral("user-manager"), {UserPermissionEnum::kiosk_create_order});
+    st.currentShop = makeShop(QStringLiteral("shop-nyc"));
+    user->emitState(st);
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         demo->reset();
@@ -1348,8 +1352,12 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardCartBar") != nullptr; }));
             ASSERT_TRUE(ui->click("giftCardCartBar"));
         }
-        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardPlace") != nullptr; }));
-        spin(400);
+        ASSERT_TRUE(ui->waitFor([&] {
+            QQuickItem* place = ui->findVisible("giftCardPlace");
+            return place && !place->property("disabled").toBool();
+        }));
+        spin(600);
+        ui->screenshot(QStringLiteral("payment_gift_card_sale_cart_%1_en").arg(c.name));
         ASSERT_TRUE(ui->click("giftCardPlace"));
         ASSERT_TRUE(ui->waitFor([&] { return !placed.isEmpty(); }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
