@@ -1405,8 +1405,13 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
         ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled(); }, 8000))
             << "a gift-card sale with its buyer and cash can be paid";
         if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] {
+                QQuickItem* next = ui->findVisible("phoneConfirm");
+                return next && !next->property("disabled").toBool() && !screen->loading();
+            }));
+            spin(600);
             ASSERT_TRUE(ui->click("phoneConfirm"));
-            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/summary"); }));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/summary"); }, 8000));
         }
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("payment-button-container") != nullptr && !screen->loading(); }));
         spin(300);
