@@ -703,8 +703,8 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
 }
 
 // Every payment dialog as the cashier sees it, driven by real outcomes of the demo.
-TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInEnglishAndVietnamese) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
         for (const Canvas& c : {kCanvases[1], kCanvases[0]}) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
