@@ -30,12 +30,13 @@ fi
 if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
   bash "$root/scripts/setup.sh"
   base="http://127.0.0.1:$http_port"
-  # The report pages come from the demo back office too: "<brand>.localhost" is loopback to the
-  # browser engine, and a loopback portal may take the token over plain http.
+  # The report and invoice pages come from the demo back office too: "<brand>.localhost" is
+  # loopback to the browser engine, and a loopback portal may take the token over plain http.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="$base/graphql" -DPOS_RESOURCE_URL="$base/resources" \
     -DPOS_CRM_URL="$base/crm" -DPOS_MQTT_HOST="ws://127.0.0.1:$ws_port/mqtt" \
-    -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" >/dev/null
+    -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" \
+    -DPOS_INVOICE_URL="http://127.0.0.1:$http_port/portal/invoices" >/dev/null
   cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target pos-terminal demo-backoffice
   exec env POS_DEMO_STAGE=run dbus-run-session -- bash "$root/scripts/run-demo.sh" "$@"
 fi

@@ -1,6 +1,9 @@
 // The tenant portal's embedded sales report, as a small page: the terminal's report screen opens
 // it in its web view with the signed-in employee's token in the "Authorization" header. Without
 // a valid token the page says so (401), as the real portal does, so both roads can be seen.
+// The portal's invoice page, as the terminal's invoice screen opens it: the page itself is
+// public; its script reads the token that the terminal put into the page's local storage and
+// asks for the shop's invoices with it, so a page without the token shows the signed-out text.
 #include "order_store.h"
 
 #include <QLocale>
@@ -54,9 +57,62 @@ demo::Reply html(int status, const QString& text) {
     return r;
 }
 
+
+// The invoice page: static markup and a script; the invoices come from the data route below.
+const char* const kInvoicePage = R"(<!DOCTYPE html><html lang="vi"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1"><title>Invoices</title>
+<style>body{font-family:sans-serif;margin:24px;color:#1f2933}h1{font-size:22px}
+table{border-collapse:collapse;width:100%}th,td{text-align:left;padding:8px;border-bottom:1px solid #d9dde1}
+td.amount,th.amount{text-align:right}.note{color:#7a838c;font-size:13px;margin-top:24px}</style></head>
+<body><h1>Hóa đơn · Invoices</h1><p id="state">…</p>
+<table id="invoices" hidden><thead><tr><th>#</th><th>Order</th><th>Status</th><th class="amount">Total</th></tr></thead>
+<tbody></tbody></table>
+<p class="note">Demo portal: the orders of this demo session as invoices.</p>
+<script>
+(function () {
+  var state = document.getElementById('state');
+  var token = window.localStorage.getItem('accessToken');
+  if (!token) { state.id = 'signed-out'; state.textContent = 'Sign in on the terminal to see the invoices.'; return; }
+  fetch('/portal/invoices/data', {headers: {'Authorization': 'Bearer ' + token}}).then(function (r) {
+    if (!r.ok) throw new Error(String(r.status));
+    return r.json();
+  }).then(function (data) {
+    state.id = 'signed-in';
+    state.textContent = data.shopId + ' · ' + data.invoices.length;
+    var body = document.querySelector('#invoices tbody');
+    data.invoices.forEach(function (inv) {
+      var row = document.createElement('tr');
+      [inv.number, inv.orderId, inv.status, inv.total].forEach(function (v, i) {
+        var cell = document.createElement('td');
+        if (i === 3) cell.className = 'amount';
+        cell.textContent = v;
+        row.appendChild(cell);
+      });
+      body.appendChild(row);
+    });
+    document.getElementById('invoices').hidden = false;
+    document.title = 'Invoices: ' + data.shopId;
+  }).catch(function () { state.id = 'signed-out'; state.textContent = 'Sign in on the terminal to see the invoices.'; });
+})();
+</script></body></html>)";
+
 }  // namespace
 
 DEMO_ROUTES(portal) {
+    server.route("GET", "/portal/invoices", [](const demo::Request&) { return html(200, QString::fromUtf8(kInvoicePage)); });
+    server.route("GET", "/portal/invoices/data", [&server](const demo::Request& req) {
+        const auto who = server.currentUser(req);
+        if (!who) return demo::unauthorized();
+        Json& store = o::store(server, who->shopId);
+        Json invoices = Json::array();
+        for (const auto& [id, order] : store["orders"].items())
+            invoices.push_back({{"orderId", id},
+                                {"number", order.value("incrementId", Json())},
+                                {"status", order.value("status", "")},
+                                // Cents of the shop currency, written in whole units.
+                                {"total", demo::ss(amount(order.value("grandTotal", 0.0) / 100.0))}});
+        return demo::rawJson(200, Json{{"shopId", demo::ss(who->shopId)}, {"invoices", invoices}});
+    });
     server.route("GET", "/pos/embed/reports/sales", [&server](const demo::Request& req) {
         const Texts& t = textsFor(req);
         const auto who = server.currentUser(req);

@@ -130,7 +130,8 @@ Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint
         Json items = Json::array();
         if (seed.giftCard) {
             order["orderItemType"] = "gift_card";
-            items.push_back(item(id, "Gift card 200k", "gift_card", 200000, 1, 0, 0, false));
+            // Amounts are in cents of the shop currency: 200.000 đ.
+            items.push_back(item(id, "Gift card 200k", "gift_card", 20000000, 1, 0, 0, false));
         } else if (seed.paid) {
             items.push_back(item(id, "Cà phê sữa đá", "simple", 2900, 2, 2, 0, false));
         } else {

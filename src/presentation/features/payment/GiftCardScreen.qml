@@ -203,7 +203,13 @@ Rectangle {
                             font.pixelSize: Theme.bodyMedium
                         }
                     }
-                    TapHandler { onTapped: screen.vm.openCard(cell.index) }
+                    // A tap on "+" only adds the card; anywhere else opens its sheet.
+                    TapHandler {
+                        onTapped: (point) => {
+                            const p = addButton.mapFromItem(addButton.parent, point.position)
+                            if (!addButton.contains(p)) screen.vm.openCard(cell.index)
+                        }
+                    }
                     Rectangle {
                         id: addButton
                         objectName: "giftCardAdd_" + cell.index

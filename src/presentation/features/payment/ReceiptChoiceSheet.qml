@@ -164,6 +164,9 @@ Item {
                                         width: tile.width - 16
                                         horizontalAlignment: Text.AlignHCenter
                                         elide: Text.ElideRight
+                                        // Long names ("Correo electrónico") take a second line before they are cut.
+                                        wrapMode: Text.WordWrap
+                                        maximumLineCount: 2
                                         text: tile.modelData.label
                                         font.family: Theme.fontFamily
                                         font.pixelSize: Theme.titleLarge

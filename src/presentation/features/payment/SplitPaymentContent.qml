@@ -102,6 +102,8 @@ Column {
             required property var modelData
             required property int index
             objectName: "splitRow_" + share.index
+            // The pay button takes its whole label ("Thanh toán", "Pagar"), within bounds.
+            readonly property real payWidth: Math.min(150, Math.max(100, payButton.implicitWidth))
             width: content.width
             height: content.small ? 116 : 68
             radius: 12
@@ -126,7 +128,7 @@ Column {
                 spacing: 8
                 Rectangle {
                     objectName: "splitAmount_" + share.index
-                    width: content.small ? share.width - 20 - 8 - 100 - 8 - 48 : share.width - 20 - 240 - 3 * 8 - 100 - 48
+                    width: content.small ? share.width - 20 - 8 - share.payWidth - 8 - 48 : share.width - 20 - 240 - 3 * 8 - share.payWidth - 48
                     height: 48
                     radius: 10
                     color: "#F3F6F8"
@@ -153,9 +155,10 @@ Column {
                     TapHandler { onTapped: content.vm.openAmount(share.modelData.id) }
                 }
                 ButtonContainer {
+                    id: payButton
                     objectName: "splitPay_" + share.index
                     throttleTag: "splitPay"
-                    width: 100
+                    width: share.payWidth
                     implicitHeight: 48
                     text: content.vm.texts.pay
                     disabled: !share.modelData.payEnabled

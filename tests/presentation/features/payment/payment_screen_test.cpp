@@ -650,7 +650,7 @@ TEST_F(PaymentScreenRoad, TheWaitingDialogsCheckCountsDownThenAsksTheBackOffice)
 
 TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
     signInAt(QStringLiteral("shop-hcm"));
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
@@ -1061,9 +1061,9 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
 }
 
 // The receipt choice and the split sheet as the cashier sees them.
-TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInEnglishAndVietnamese) {
+TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeLanguages) {
     ombrix = true;
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
@@ -1201,6 +1201,21 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     EXPECT_EQ(actions.valueText(), typed) << "switching tabs keeps what was typed";
     actions.closeDiscount();
 
+    // Changed to an amount, the sheet reopens on that amount as the back office keeps it.
+    actions.openDiscount();
+    ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
+    actions.setPercent(false);
+    actions.valueTyped(QStringLiteral("5.00"));
+    actions.confirmDiscount();
+    ASSERT_TRUE(waitUntil([&] { return !actions.discountOpen(); }, 8000));
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/management/discounts"), 1) << "the discount given is changed, not made again";
+    EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 1);
+    actions.openDiscount();
+    ASSERT_TRUE(waitUntil([&] { return actions.discountOpen(); }));
+    EXPECT_FALSE(actions.percent());
+    EXPECT_EQ(actions.valueText(), "5.00");
+    actions.closeDiscount();
+
     actions.openExtraFees();
     ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
     EXPECT_FALSE(actions.fees()[0].toMap().value("chosen").toBool());
@@ -1290,9 +1305,133 @@ TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
     EXPECT_EQ(read(opened[0].first).status, OrderStatusEnum::completed);
 }
 
+// A gift-card sale as the cashier makes it, on the screens only: a card put in the cart on the
+// gift-card screen and the sale placed; on its payment screen the buyer typed into the form,
+// cash chosen and the pay button pressed. The cards go to the typed buyer.
+TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases) {
+    signInAt(QStringLiteral("shop-nyc"));
+    UserState st;
+    st.user = makeUser(QStringLiteral("user-manager"), {UserPermissionEnum::kiosk_create_order});
+    st.currentShop = makeShop(QStringLiteral("shop-nyc"));
+    user->emitState(st);
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        demo->reset();
+        getIt().reset();
+        getIt().registerSingleton<PaymentInteractor>(interactor);
+        getIt().registerSingleton<SettingCubit>(settings);
+        getIt().registerSingleton<UserCubit>(user);
+        payment_feature::registerModule(RouteRegistry::instance());
+        auto gcCart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
+        getIt().registerSingleton<GCCartBloc>(gcCart);
+        auto gcClient = client;
+        getIt().registerFactory<GiftCardBloc>([gcClient] {
+            return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
+                std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
+        });
+        QString placed;
+        auto sub = gcCart->listen([&](const GCCartState& st) {
+            if (st.order && st.order->orderId) placed = *st.order->orderId;
+        });
+        ui.reset();
+        root.reset();
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        root->navigator()->push(QStringLiteral("/giftCard"));
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardAdd_0") != nullptr; }, 8000));
+        ASSERT_TRUE(ui->click("giftCardAdd_0"));
+        ASSERT_TRUE(ui->waitFor([&] { return !gcCart->state().items.empty(); }, 8000));
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardCartBar") != nullptr; }));
+            ASSERT_TRUE(ui->click("giftCardCartBar"));
+        }
+        ASSERT_TRUE(ui->waitFor([&] {
+            QQuickItem* place = ui->findVisible("giftCardPlace");
+            return place && !place->property("disabled").toBool();
+        }));
+        spin(600);
+        ui->screenshot(QStringLiteral("payment_gift_card_sale_cart_%1_en").arg(c.name));
+        ASSERT_TRUE(ui->click("giftCardPlace"));
+        ASSERT_TRUE(ui->waitFor([&] { return !placed.isEmpty(); }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
+        sub.cancel();
+        ui.reset();
+        root.reset();
+
+        // Its payment screen, as "/payment" builds it (small devices start on the buyer's page).
+        layout = std::make_unique<LayoutSwitch>(c.small);
+        root = std::make_unique<AppRoot>(o);
+        ui = std::make_unique<QuickFixture>();
+        root->installInto(ui->engine().rootContext());
+        ui->setContextObject("AppHandler", layout.get());
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                  "PaymentScreen { orderId: '%1'; isGiftCard: %2 }")
+                                       .arg(placed, c.small ? QStringLiteral("true") : QStringLiteral("false")),
+                                   c.size))
+            << ui->errors().toStdString();
+        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return screen->paymentBloc()->state().status == PaymentStatus::loadSuccess; }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }, 8000));
+        if (screen->dialog() == QStringLiteral("method")) {
+            screen->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
+        }
+        if (c.small) ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); }));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerName") != nullptr; }));
+        ASSERT_TRUE(ui->click("customerName"));
+        ui->type(QStringLiteral("Mai Tran"));
+        ASSERT_TRUE(ui->click("customerEmail"));
+        ui->type(QStringLiteral("mai@example.com"));
+        ASSERT_TRUE(ui->waitFor([&] {
+            const auto& buyer = screen->paymentBloc()->state().selectCustomer;
+            return buyer && buyer->fullName == std::optional<QString>(QStringLiteral("Mai Tran")) &&
+                   buyer->email == std::optional<QString>(QStringLiteral("mai@example.com"));
+        }, 8000)) << "the typed buyer becomes the payment's customer";
+        ui->screenshot(QStringLiteral("payment_gift_card_sale_buyer_%1_en").arg(c.name));
+        if (c.small) {
+            ASSERT_TRUE(ui->click("customerContinue"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/payment"); }));
+        }
+        const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodOf(*settings, PaymentMethodTypeEnum::cash));
+        if (!screen->paymentBloc()->state().method) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled(); }, 8000))
+            << "a gift-card sale with its buyer and cash can be paid";
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] {
+                QQuickItem* next = ui->findVisible("phoneConfirm");
+                return next && !next->property("disabled").toBool() && !screen->loading();
+            }));
+            spin(600);
+            ASSERT_TRUE(ui->click("phoneConfirm"));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/summary"); }, 8000));
+        }
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("payment-button-container") != nullptr && !screen->loading(); }));
+        spin(300);
+        ui->screenshot(QStringLiteral("payment_gift_card_sale_pay_%1_en").arg(c.name));
+        ASSERT_TRUE(ui->click("payment-button-container"));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->closedWith().has_value(); }, 8000));
+        EXPECT_EQ(read(placed).status, OrderStatusEnum::completed);
+        nlohmann::json body;
+        for (const auto& r : demo->requests())
+            if (r.value("path", "") == "/api/v1/kiosk/orders/payment-gift-card") body = nlohmann::json::parse(r.value("body", "{}"));
+        EXPECT_EQ(body.value("customerName", ""), "Mai Tran");
+        EXPECT_EQ(body.value("guestEmail", ""), "mai@example.com");
+        ui.reset();
+        root.reset();
+    }
+}
+
 // The gift-card screen, the payment's action sheets and the invoice page on both canvases.
-TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInEnglishAndVietnamese) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThreeLanguages) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
