@@ -58,11 +58,12 @@ Item {
                             width: rows.width
                             spacing: 8
                             MaterialIcon { name: row.modelData.refunded ? "check" : "close"; size: 20; color: row.modelData.refunded ? "#48C70C" : "#EE6227"; anchors.top: parent.top }
-                            // Small devices: the amount over the payment method.
+                            // Small devices: the amount (two lines at most, so a long label never hides it) over the
+                            // payment method.
                             Column {
                                 visible: root.small
                                 width: parent.width - 28
-                                Text { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: row.modelData.amountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                                Text { width: parent.width; wrapMode: Text.Wrap; elide: Text.ElideRight; maximumLineCount: 2; text: row.modelData.amountText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
                                 Text { width: parent.width; elide: Text.ElideRight; text: row.modelData.methodText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
                             }
                             // Tablets: side by side; the amount gives way to the method.

@@ -493,8 +493,9 @@ TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
         startRefund(QStringLiteral("cards-1"));
         ASSERT_TRUE(tap(QStringLiteral("refundItem_") + uuidOf(QString::fromUtf8("Bánh mì"))));
         ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+        QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
         ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
-        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundTransaction"); })) << refund->page().toStdString();
         ASSERT_FALSE(refund->fixedList());
         ASSERT_EQ(refund->shares().size(), 2);
         EXPECT_TRUE(refund->showCash()) << "card payments may be paid back in cash instead";
