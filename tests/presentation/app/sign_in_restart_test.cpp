@@ -14,7 +14,7 @@
 #include "presentation/app/splash_controller.h"
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/user/user_cubit.h"
-#include "support/stored_token.h"
+#include "presentation/support/demo_session.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
@@ -40,11 +40,7 @@ struct TerminalRun {
                                                dataDir + QStringLiteral("/boxes"));
         test::await(dm->init());
         if (dm->getDeviceInfo().uuid.isEmpty()) dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-restart")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.credentials = std::make_shared<test::StoredToken>(dm.get());
-        s.handleUnauthorized = false;
-        client = net::DioClient::make(s);
+        client = test::demoClient(baseUrl, dm.get());
         user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), dm),
                                            std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
         session = std::make_shared<SharedShellSession>(user, nullptr, nullptr, nullptr, dm);

@@ -9,8 +9,8 @@
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/support/demo_session.h"
 #include "shared_state_test_support.h"
-#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
@@ -33,11 +33,7 @@ protected:
         demo->reset();
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-42")});
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
         user = std::make_shared<UserCubit>(auth, std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
         delegate = std::make_shared<RecordingDelegate>();

@@ -18,7 +18,7 @@
 #include "presentation/features/onboarding/login_error_type.h"
 #include "presentation/features/onboarding/onboarding_view_model.h"
 #include "presentation/features/shift_start/start_shift_view_model.h"
-#include "support/stored_token.h"
+#include "presentation/support/demo_session.h"
 #include "support/async_test.h"
 #include "support/layout_switch.h"
 #include "support/demo_backoffice.h"
@@ -45,11 +45,7 @@ struct SignInStack {
                                                dir.filePath(QStringLiteral("boxes")));
         test::await(dm->init());
         dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-screens")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.credentials = std::make_shared<test::StoredToken>(dm.get());
-        s.handleUnauthorized = false;
-        client = net::DioClient::make(s);
+        client = test::demoClient(baseUrl, dm.get());
         auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), dm);
         shift = std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
         user = std::make_shared<UserCubit>(auth, shift);

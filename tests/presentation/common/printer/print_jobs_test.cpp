@@ -11,6 +11,7 @@
 #include "data/repositories/receipt_repository.h"
 #include "data/remote/order_api_support.h"
 #include "fakes/fake_network_printer.h"
+#include "presentation/support/demo_session.h"
 #include "printer_store.h"
 #include "support/async_test.h"
 #include "support/printer_transcript.h"
@@ -26,14 +27,7 @@ using nlohmann::json;
 using test::FakeNetworkPrinter;
 
 POSPrinterDevice station(const QString& name, std::vector<BillType> bills, const FakeNetworkPrinter& printer) {
-    POSPrinterDevice d = POSPrinterDevice::create();
-    d.id = name;
-    d.name = name;
-    d.billTypes = std::move(bills);
-    d.ip = printer.address();
-    d.port = printer.port();
-    d.paperSize = DevicePaperSize::mm80;
-    return d;
+    return test::stationAt(printer, name, std::move(bills));
 }
 
 POSPrinterDevice kitchenFor(const QString& name, const char* category, const FakeNetworkPrinter& printer) {
@@ -72,11 +66,7 @@ protected:
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client),
                                                                 [this] { return store->printers; });
-        PrinterDeviceBloc::Options options;
-        options.connectAttempts = 2;
-        options.retryBase = 10ms;
-        options.closePause = 100ms;
-        options.writeTimeout = 1000ms;
+        auto options = test::quickPrinterOptions();
         options.userName = [] { return QStringLiteral("An"); };
         bloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
         sub = bloc->listenFailures([this](const PrintFailure& f) { failures.push_back(f); });

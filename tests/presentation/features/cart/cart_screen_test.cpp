@@ -49,6 +49,7 @@
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
@@ -62,7 +63,6 @@
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/services/shell_services.h"
-#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
@@ -112,11 +112,7 @@ struct CartStack {
     explicit CartStack(const QString& baseUrl) {
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 2"), QStringLiteral("dev-cart")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(baseUrl, data.dm.get());
         auto corvask = std::shared_ptr<CorvaskApi>();
         auto& l = getIt();
         l.reset();
@@ -156,14 +152,7 @@ struct CartStack {
     // The cashier of the Quận 1 shop, unless another account and shop are named.
     bool signIn(const QString& phone = QStringLiteral("0900000002"), const QString& pin = QStringLiteral("5678"),
                 const QString& shopId = QStringLiteral("shop-hcm")) {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), phone, pin, [&](std::optional<QString> e) { error = e; }));
-        if (error || user->state().shops.empty()) return false;
-        const auto shop = std::find_if(user->state().shops.begin(), user->state().shops.end(),
-                                       [&](const Shop& s) { return s.shopId == shopId; });
-        if (shop == user->state().shops.end()) return false;
-        await(user->selectShop(*shop));
-        await(settings->getSetting());
+        if (!signInAtShop(*user, settings.get(), shopId, phone, pin)) return false;
         products()->add(InitProductEvent{shopId});
         carts->add(InitCartEvent{});
         return waitUntil([this] { return products()->state().status == ProductStatus::success; }, 8000);

@@ -29,8 +29,8 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
-#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 
@@ -83,11 +83,7 @@ struct SellingStack {
     explicit SellingStack(const QString& baseUrl) {
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-home")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(baseUrl, data.dm.get());
         auto corvask = std::shared_ptr<CorvaskApi>();
         auto& l = getIt();
         l.reset();
@@ -116,12 +112,7 @@ struct SellingStack {
     // Signs the cashier in at the Quận 1 shop and loads its catalogue and carts as the shell does.
     // The cashier by default; the manager (who may set up hardware) with her phone and PIN.
     bool signIn(const QString& phone = QStringLiteral("0900000002"), const QString& pin = QStringLiteral("5678")) {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), phone, pin,
-                          [&](std::optional<QString> e) { error = e; }));
-        if (error || user->state().shops.empty()) return false;
-        await(user->selectShop(user->state().shops.front()));
-        await(settings->getSetting());
+        if (!signInAtShop(*user, settings.get(), QStringLiteral("shop-hcm"), phone, pin)) return false;
         products()->add(InitProductEvent{QStringLiteral("shop-hcm")});
         carts()->add(InitCartEvent{});
         return waitUntil([this] { return products()->state().status == ProductStatus::success; }, 8000);

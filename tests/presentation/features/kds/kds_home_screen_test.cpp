@@ -206,7 +206,8 @@ TEST_F(KdsScreens, ClearAllAsksThenServesEverything) {
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().servedAllSuccess()); }, 8000));
     EXPECT_EQ(requests("PUT", "/served-all-orders"), 1);
     ASSERT_TRUE(ui->waitFor([&] { return vm()->orderIds().isEmpty(); }, 8000));
-    EXPECT_NE(ui->findVisible("kdsOrdersEmpty"), nullptr);
+    // The empty row shows once the list has laid out again (a frame later on a busy machine).
+    EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsOrdersEmpty") != nullptr; }, 4000));
 
     demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/served-all-orders"}, {"status", 500}, {"times", 1}});
     ASSERT_TRUE(tap("kdsClearAll"));

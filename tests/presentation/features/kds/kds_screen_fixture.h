@@ -31,6 +31,7 @@
 #include "presentation/features/kds/kds_module.h"
 #include "presentation/features/kds/kds_order_card_view.h"
 #include "presentation/features/kds/time_service.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/route_registry.h"
@@ -48,16 +49,6 @@
 #include <gtest/gtest.h>
 
 namespace pos::test {
-
-class KdsStoredToken final : public net::RequestCredentials {
-public:
-    explicit KdsStoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 inline QStringList printedTexts(const QByteArray& bytes) {
     QStringList out;
@@ -92,11 +83,7 @@ protected:
         config.env = env;
         Config::setForTests(config);
         await(data.dm->init());
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<KdsStoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
@@ -105,19 +92,8 @@ protected:
         l.registerSingleton<UserCubit>(user);
         l.registerSingleton<KdsRepository>(std::make_shared<KdsRepositoryImpl>(std::make_shared<KdsOrderApiImpl>(client)));
         // The pass printer takes the after-serving tickets.
-        POSPrinterDevice pass = POSPrinterDevice::create();
-        pass.id = QStringLiteral("Pass");
-        pass.name = QStringLiteral("Pass");
-        pass.billTypes = {BillType::after_serving_the_dish_receipt};
-        pass.ip = printer.address();
-        pass.port = printer.port();
-        pass.paperSize = DevicePaperSize::mm80;
-        store->printers = {pass};
-        PrinterDeviceBloc::Options options;
-        options.connectAttempts = 2;
-        options.retryBase = std::chrono::milliseconds(10);
-        options.closePause = std::chrono::milliseconds(100);
-        options.writeTimeout = std::chrono::milliseconds(1000);
+        store->printers = {stationAt(printer, QStringLiteral("Pass"), {BillType::after_serving_the_dish_receipt})};
+        auto options = quickPrinterOptions();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         printerBloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
@@ -127,13 +103,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return loaded; }));
         RouteRegistry routes;
         kds_feature::registerModule(routes);
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
-                          [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error);
-        ASSERT_FALSE(user->state().shops.empty());
-        await(user->selectShop(user->state().shops.front()));
-        ASSERT_EQ(user->state().currentShop->shopId.value_or(QString()), QStringLiteral("shop-hcm"));
+        ASSERT_TRUE(signInAtShop(*user, nullptr));
         config_ = l.get<KdsConfigCubit>();
     }
     void TearDown() override {

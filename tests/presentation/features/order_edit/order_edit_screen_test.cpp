@@ -51,6 +51,7 @@
 #include "presentation/common/table/table_holders.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_entry.h"
 #include "presentation/widgets/verification/pin_verifier.h"
@@ -58,7 +59,6 @@
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/shell_services.h"
-#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
@@ -96,11 +96,7 @@ struct EditStack {
     explicit EditStack(const QString& baseUrl) {
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 3"), QStringLiteral("dev-edit")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(baseUrl, data.dm.get());
         auto corvask = std::shared_ptr<CorvaskApi>();
         auto& l = getIt();
         l.reset();
@@ -142,12 +138,7 @@ struct EditStack {
 
     // The cashier, unless another account is named.
     bool signIn(const QString& phone = QStringLiteral("0900000002"), const QString& pin = QStringLiteral("5678")) {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), phone, pin,
-                          [&](std::optional<QString> e) { error = e; }));
-        if (error || user->state().shops.empty()) return false;
-        await(user->selectShop(user->state().shops.front()));
-        await(settings->getSetting());
+        if (!signInAtShop(*user, settings.get(), QStringLiteral("shop-hcm"), phone, pin)) return false;
         products()->add(InitProductEvent{QStringLiteral("shop-hcm")});
         carts->add(InitCartEvent{});
         return waitUntil([this] { return products()->state().status == ProductStatus::success; }, 8000);

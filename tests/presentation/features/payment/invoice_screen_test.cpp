@@ -5,6 +5,7 @@
 #include "common/core/service_locator.h"
 #include "generated/s.h"
 #include "presentation/common/shared_state_test_support.h"
+#include "presentation/support/web_engine.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "shell/config/config.h"
 #include "support/async_test.h"
@@ -14,24 +15,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-// The browser engine wants a private runtime folder and (as root) no sandbox.
-void prepareWebEngine() {
-    static QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    initWebEngine();
-}
 
 class InvoiceScreens : public ::testing::Test, protected ScreenHost {
 protected:

@@ -40,6 +40,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QQmlContext>
 #include <gtest/gtest.h>
@@ -281,7 +282,7 @@ TEST(PaymentLoadingOverlay, TabletsKeepItAMomentAfterTheLoadSmallDevicesDropItAt
 
 
 // The demo back office, signed in at a shop, with the payment screen's holders over it.
-class PaymentPiecesRoad : public ::testing::Test {
+class PaymentPiecesRoad : public ::testing::Test, protected ScreenHost {
 protected:
     static void SetUpTestSuite() { demo = new DemoBackoffice(); }
     static void TearDownTestSuite() {
@@ -375,15 +376,7 @@ protected:
 
     // The screen's dialogs over the test's view model, on one canvas.
     void openUi(const Canvas& c, const QString& qml) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         if (screen) ui->setContextObject("screenVm", screen.get());
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
     }
@@ -409,9 +402,6 @@ protected:
     std::vector<QVariant> closeResults;
     ToastCenter toasts{nullptr};
     std::unique_ptr<PaymentScreenViewModel> screen;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 TEST_F(PaymentPiecesRoad, TheSplitSheetsShareTheOrderAndPayEachShareAtTheBackOffice) {

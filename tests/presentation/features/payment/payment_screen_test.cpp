@@ -42,6 +42,7 @@
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
+#include "support/screen_host.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -138,7 +139,7 @@ QStringList toastTexts(const ToastCenter& toasts) {
 
 
 // One back office and one broker for the suite; each test signs in to the shop it pays at.
-class PaymentScreenRoad : public ::testing::Test {
+class PaymentScreenRoad : public ::testing::Test, protected ScreenHost {
 protected:
     static void SetUpTestSuite() {
         if (!MosquittoBroker::available()) return;
@@ -292,17 +293,26 @@ protected:
     }
     bool closedWith(bool reload) { return closeResults.size() == 1 && closeResults[0] == QVariant(reload); }
 
+    // A fresh registry with the payment screens and the gift-card sale of the shop (its cart
+    // returned), as the selling home composes them.
+    std::shared_ptr<GCCartBloc> registerGiftCardScreens() {
+        getIt().reset();
+        getIt().registerSingleton<PaymentInteractor>(interactor);
+        getIt().registerSingleton<SettingCubit>(settings);
+        getIt().registerSingleton<UserCubit>(user);
+        payment_feature::registerModule(RouteRegistry::instance());
+        auto gcCart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
+        getIt().registerSingleton<GCCartBloc>(gcCart);
+        auto gcClient = client;
+        getIt().registerFactory<GiftCardBloc>([gcClient] {
+            return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
+                std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
+        });
+        return gcCart;
+    }
     // The dialogs as the screen shows them, over the view model of the test.
     void openDialogsUi(const Canvas& c) {
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ui->setContextObject("screenVm", vm.get());
         vm->setSmallDevice(c.small);
         ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
@@ -331,9 +341,6 @@ protected:
     std::vector<QVariant> closeResults;
     ToastCenter toasts{nullptr};
     std::unique_ptr<PaymentScreenViewModel> vm;
-    std::unique_ptr<LayoutSwitch> layout;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<QuickFixture> ui;
 };
 
 TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfirmsItThenIsSigned) {
@@ -659,15 +666,7 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
             getIt().registerSingleton<PaymentInteractor>(interactor);
             getIt().registerSingleton<SettingCubit>(settings);
             payment_feature::registerModule(RouteRegistry::instance());
-            ui.reset();
-            root.reset();
-            layout = std::make_unique<LayoutSwitch>(c.small);
-            AppRootOptions o;
-            o.prepareWindow = false;
-            root = std::make_unique<AppRoot>(o);
-            ui = std::make_unique<QuickFixture>();
-            root->installInto(ui->engine().rootContext());
-            ui->setContextObject("AppHandler", layout.get());
+            openScreenHost(c.small);
             ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
                                                       "PaymentScreen { orderId: '%1' }").arg(id), c.size))
                 << ui->errors().toStdString();
@@ -1317,31 +1316,12 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         demo->reset();
-        getIt().reset();
-        getIt().registerSingleton<PaymentInteractor>(interactor);
-        getIt().registerSingleton<SettingCubit>(settings);
-        getIt().registerSingleton<UserCubit>(user);
-        payment_feature::registerModule(RouteRegistry::instance());
-        auto gcCart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
-        getIt().registerSingleton<GCCartBloc>(gcCart);
-        auto gcClient = client;
-        getIt().registerFactory<GiftCardBloc>([gcClient] {
-            return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
-                std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
-        });
+        auto gcCart = registerGiftCardScreens();
         QString placed;
         auto sub = gcCart->listen([&](const GCCartState& st) {
             if (st.order && st.order->orderId) placed = *st.order->orderId;
         });
-        ui.reset();
-        root.reset();
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        AppRootOptions o;
-        o.prepareWindow = false;
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         root->navigator()->push(QStringLiteral("/giftCard"));
         ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
             << ui->errors().toStdString();
@@ -1362,15 +1342,9 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
         ASSERT_TRUE(ui->waitFor([&] { return !placed.isEmpty(); }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
         sub.cancel();
-        ui.reset();
-        root.reset();
 
         // Its payment screen, as "/payment" builds it (small devices start on the buyer's page).
-        layout = std::make_unique<LayoutSwitch>(c.small);
-        root = std::make_unique<AppRoot>(o);
-        ui = std::make_unique<QuickFixture>();
-        root->installInto(ui->engine().rootContext());
-        ui->setContextObject("AppHandler", layout.get());
+        openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
                                                   "PaymentScreen { orderId: '%1'; isGiftCard: %2 }")
                                        .arg(placed, c.small ? QStringLiteral("true") : QStringLiteral("false")),
@@ -1470,29 +1444,11 @@ TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThr
             spin(400);
             shot("extra_fee", c);
             vm->actions()->closeExtraFees();
-            ui.reset();
-            root.reset();
+            closeScreenHost();
 
             // The screen with its action list.
-            getIt().reset();
-            getIt().registerSingleton<PaymentInteractor>(interactor);
-            getIt().registerSingleton<SettingCubit>(settings);
-            getIt().registerSingleton<UserCubit>(user);
-            payment_feature::registerModule(RouteRegistry::instance());
-            auto gcCart = std::make_shared<GCCartBloc>(std::make_shared<ShopGCCart>(shopId, orders));
-            getIt().registerSingleton<GCCartBloc>(gcCart);
-            auto gcClient = client;
-            getIt().registerFactory<GiftCardBloc>([gcClient] {
-                return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
-                    std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
-            });
-            layout = std::make_unique<LayoutSwitch>(c.small);
-            AppRootOptions o;
-            o.prepareWindow = false;
-            root = std::make_unique<AppRoot>(o);
-            ui = std::make_unique<QuickFixture>();
-            root->installInto(ui->engine().rootContext());
-            ui->setContextObject("AppHandler", layout.get());
+            auto gcCart = registerGiftCardScreens();
+            openScreenHost(c.small);
             ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
                 << ui->errors().toStdString();
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCard_1") != nullptr; }, 8000));

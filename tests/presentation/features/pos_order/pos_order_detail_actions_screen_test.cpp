@@ -34,6 +34,7 @@
 #include "fakes/fake_deduct_service.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
+#include "order_history_stack.h"
 #include "pos_order_test_support.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/cart/cart_bloc.h"
@@ -66,7 +67,6 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "support/stored_token.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QColor>
@@ -81,16 +81,6 @@ using namespace std::chrono_literals;
 namespace {
 
 // The page stack with the shell's overlays above it, as the main window lays them out.
-const char* const kStackHost = R"(
-import QtQuick
-import Pos.App
-Item {
-    PageStack { anchors.fill: parent }
-    LoadingOverlayView { z: 20 }
-    Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
-    ToastOverlay { anchors { right: parent.right; top: parent.top; margins: 16 } z: 30 }
-}
-)";
 
 struct Shown {
     std::string key;
@@ -109,7 +99,7 @@ ShownList shownOf(const QVariantList& buttons) {
     return out;
 }
 
-class DetailActionScreens : public DemoBackofficeTest, protected ScreenHost {
+class DetailActionScreens : public DemoBackofficeTest, protected ScreenHost, protected OrderHistoryStack {
 protected:
     void SetUp() override {
         DemoBackofficeTest::SetUp();
@@ -117,51 +107,13 @@ protected:
         S::load(QStringLiteral("en_US"));
         TapThrottle::resetForTests();
         CorvaskApi::resetForTests();
-        await(data.dm->init());
-        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-detail")});
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
-        auto lan = std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)});
+        // The order history over the demo with the LAN deduct service and a printer holder over
+        // a counter printer of this test's own.
+        start(demo->baseUrl(), {.deviceId = QStringLiteral("dev-detail"),
+                                .lan = std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}),
+                                .printer = true});
         auto& l = getIt();
-        l.reset();
-        l.registerSingleton<DataManager>(data.dm);
-        orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), lan);
-        l.registerSingleton<OrderRepository>(orders);
-        auto payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
-        l.registerSingleton<PaymentRepository>(payments);
-        auto shifts = std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
-        l.registerSingleton<ShiftRepository>(shifts);
-        auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
-        l.registerSingleton<AuthRepository>(auth);
-        auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
-        PaymentInteractorImpl::Repositories r;
-        r.payments = payments;
-        r.auth = auth;
-        r.orders = orders;
-        r.discounts = discountRepo;
-        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
-        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
-        l.registerSingleton<PaymentInteractor>(std::make_shared<PaymentInteractorImpl>(r));
-        user = std::make_shared<UserCubit>(auth, shifts);
-        l.registerSingleton<UserCubit>(user);
-        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, lan), data.dm);
-        l.registerSingleton<SettingCubit>(settings);
-        l.registerSingleton<NotificationCubit>(std::make_shared<NotificationCubit>(std::make_shared<NotificationInteractorImpl>(orders)));
-
-        // The printer holder over the demo's receipts and a counter printer of this test's own.
-        PrinterDeviceBloc::Options o;
-        o.connectAttempts = 2;
-        o.retryBase = 10ms;
-        o.closePause = 100ms;
-        o.writeTimeout = 1000ms;
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
-        printer = std::make_shared<PrinterDeviceBloc>(
-            store, app, std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; }),
-            queue, o);
-        l.registerSingleton<PrinterDeviceBloc>(printer);
 
         // The cart and the order editor of the selling screens, which the edit hands the order to.
         discounts = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discountRepo));
@@ -176,38 +128,17 @@ protected:
         l.registerSingleton<CartBloc>(cart);
         l.registerSingleton<OrderBloc>(editor);
         cart->add(InitCartEvent{});
-
-        pos_order_feature::registerModule(RouteRegistry::instance());
-        std::weak_ptr<UserCubit> weak = user;
-        setOrderSessionProvider([weak] {
-            OrderSession session;
-            if (auto u = weak.lock()) session = {u->state().user, u->state().currentShop};
-            return session;
-        });
     }
     void TearDown() override {
         closeScreenHost();
-        setOrderSessionProvider({});
-        DialogCenter::instance().dismissAll();
-        VerificationCenter::instance().dismissAll();
-        VerificationCenter::instance().setVerifier(nullptr);
-        queue.disposeAll();
-        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
-        getIt().reset();
+        stop();
         CorvaskApi::resetForTests();
         S::load(QStringLiteral("en_US"));
     }
 
     // The manager, or the cashier (who may sell but neither approve, edit nor refund).
     void signIn(bool manager = true) {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), manager ? QStringLiteral("0900000001") : QStringLiteral("0900000002"),
-                          manager ? QStringLiteral("1234") : QStringLiteral("5678"), [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error) << error->toStdString();
-        for (const Shop& shop : user->state().shops)
-            if (shop.shopId == QStringLiteral("shop-hcm")) await(user->selectShop(shop));
-        ASSERT_TRUE(user->state().currentShop);
-        await(settings->getSetting());
+        ASSERT_TRUE(manager ? OrderHistoryStack::signIn() : OrderHistoryStack::signIn("0900000002", "5678"));
     }
     // The shop's payment methods as the back office answers them once: cash, and with `lanPort`
     // the LAN deduct service at that port.
@@ -238,25 +169,13 @@ protected:
         patch(orderId, {{"paymentMethod", "deduct"},
                         {"externalData", {{"ipPC", "10.0.0.7"}, {"pcName", "PC-07"}, {"username", "guest7"}, {"tenantId", "t-1"}}}});
     }
-    void counterPrinter() {
-        POSPrinterDevice d = POSPrinterDevice::create();
-        d.id = QStringLiteral("Counter");
-        d.name = QStringLiteral("Counter");
-        d.ip = counter.address();
-        d.port = counter.port();
-        d.billTypes = {BillType::customer_receipt};
-        d.paperSize = DevicePaperSize::mm80;
-        store->printers = {d};
-        bool done = false;
-        printer->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { done = true; }});
-        ASSERT_TRUE(waitUntil([&] { return done; }));
-    }
+    void counterPrinter() { ASSERT_TRUE(useCounter(counter)); }
 
     // The history on a canvas, over the page stack.
     // `pageUnder` (tablets): a page stands below the history, as the selling home does.
     void openHistory(const Canvas& c, bool pageUnder = false) {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kStackHost), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
         if (pageUnder) ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrderDetail"), PosOrderDetailNestedArgs{}));
         ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrder"), PosOrderArgs{}));
         ASSERT_TRUE(ui->waitFor([&] { return vm() != nullptr; }, 8000)) << ui->errors().toStdString();
@@ -369,14 +288,6 @@ protected:
     }
 
     LocalZone zone{"Asia/Ho_Chi_Minh"};
-    TempDataManager data;
-    std::shared_ptr<net::HttpClient> client;
-    std::shared_ptr<OrderRepositoryImpl> orders;
-    std::shared_ptr<UserCubit> user;
-    std::shared_ptr<SettingCubit> settings;
-    std::shared_ptr<test::PrinterStore> store = std::make_shared<test::PrinterStore>();
-    QueueManager queue;
-    std::shared_ptr<PrinterDeviceBloc> printer;
     std::shared_ptr<DiscountBloc> discounts;
     std::shared_ptr<CartBloc> cart;
     std::shared_ptr<OrderBloc> editor;

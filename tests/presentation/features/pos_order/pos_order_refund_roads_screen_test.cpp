@@ -35,6 +35,7 @@
 #include "data/repositories/shift_repository.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
+#include "order_history_stack.h"
 #include "pos_order_test_support.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/notification/notification_cubit.h"
@@ -63,7 +64,6 @@
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "support/stored_token.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -76,111 +76,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const char* const kStackHost = R"(
-import QtQuick
-import Pos.App
-Item { PageStack { anchors.fill: parent } }
-)";
 
 const std::vector<const char*> kLanguages{"en_US", "vi_VN", "es_ES"};
 
-// The history's holders over the demo back office, with a printer holder whose stations the test
-// gives.
-struct RefundStack {
-    explicit RefundStack(const QString& baseUrl) {
-        await(data.dm->init());
-        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-refund")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
-        auto& l = getIt();
-        l.reset();
-        l.registerSingleton<DataManager>(data.dm);
-        auto orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
-        l.registerSingleton<OrderRepository>(orders);
-        auto payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
-        l.registerSingleton<PaymentRepository>(payments);
-        auto shifts = std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
-        l.registerSingleton<ShiftRepository>(shifts);
-        auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
-        l.registerSingleton<AuthRepository>(auth);
-        PaymentInteractorImpl::Repositories r;
-        r.payments = payments;
-        r.auth = auth;
-        r.orders = orders;
-        r.discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
-        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
-        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
-        l.registerSingleton<PaymentInteractor>(std::make_shared<PaymentInteractorImpl>(r));
-        user = std::make_shared<UserCubit>(auth, shifts);
-        l.registerSingleton<UserCubit>(user);
-        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
-        l.registerSingleton<SettingCubit>(settings);
-        notifications = std::make_shared<NotificationCubit>(std::make_shared<NotificationInteractorImpl>(orders));
-        l.registerSingleton<NotificationCubit>(notifications);
-        PrinterDeviceBloc::Options o;
-        o.connectAttempts = 2;
-        o.retryBase = 10ms;
-        o.closePause = 100ms;
-        o.writeTimeout = 1000ms;
-        printer = std::make_shared<PrinterDeviceBloc>(
-            stations, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
-            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return stations->printers; }),
-            queue, o);
-        l.registerSingleton<PrinterDeviceBloc>(printer);
-        pos_order_feature::registerModule(RouteRegistry::instance());
-        std::weak_ptr<UserCubit> weak = user;
-        setOrderSessionProvider([weak] {
-            OrderSession session;
-            if (auto u = weak.lock()) session = {u->state().user, u->state().currentShop};
-            return session;
-        });
-    }
-    ~RefundStack() {
-        setOrderSessionProvider({});
-        DialogCenter::instance().dismissAll();
-        VerificationCenter::instance().dismissAll();
-        VerificationCenter::instance().setVerifier(nullptr);
-        queue.disposeAll();
-        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
-        getIt().reset();
-    }
-    bool signIn(const char* phone = "0900000001", const char* pin = "1234") {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QString::fromLatin1(phone), QString::fromLatin1(pin),
-                          [&](std::optional<QString> e) { error = e; }));
-        if (error || user->state().shops.empty()) return false;
-        for (const Shop& shop : user->state().shops)
-            if (shop.shopId == QStringLiteral("shop-hcm")) await(user->selectShop(shop));
-        await(settings->getSetting());
-        return user->state().currentShop.has_value();
-    }
-    // The counter's receipt printer at the fake printer's address.
-    void useCounter(const FakeNetworkPrinter& p) {
-        POSPrinterDevice d = POSPrinterDevice::create();
-        d.id = QStringLiteral("Counter");
-        d.name = QStringLiteral("Counter");
-        d.ip = p.address();
-        d.port = p.port();
-        d.billTypes = {BillType::customer_receipt};
-        d.paperSize = DevicePaperSize::mm80;
-        stations->printers = {d};
-        bool done = false;
-        printer->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { done = true; }});
-        waitUntil([&] { return done; });
-    }
-
-    TempDataManager data;
-    std::shared_ptr<net::HttpClient> client;
-    std::shared_ptr<UserCubit> user;
-    std::shared_ptr<SettingCubit> settings;
-    std::shared_ptr<NotificationCubit> notifications;
-    std::shared_ptr<test::PrinterStore> stations = std::make_shared<test::PrinterStore>();
-    QueueManager queue;
-    std::shared_ptr<PrinterDeviceBloc> printer;
-};
 
 class RefundRoads : public DemoBackofficeTest, protected ScreenHost {
 protected:
@@ -188,7 +86,7 @@ protected:
         DemoBackofficeTest::SetUp();
         if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
-        stack = std::make_unique<RefundStack>(demo->baseUrl());
+        stack = std::make_unique<OrderHistoryStack>(demo->baseUrl(), OrderHistoryStack::Options{.deviceId = QStringLiteral("dev-refund"), .printer = true});
         ASSERT_TRUE(stack->signIn());
     }
     void TearDown() override {
@@ -227,7 +125,7 @@ protected:
     }
     void openHistory(const Canvas& c) {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kStackHost), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
         HomeViewModel home(nullptr, nullptr, nullptr, stack->user, stack->settings, stack->notifications);
         home.openEntry(QStringLiteral("posOrders"));
         ASSERT_EQ(root->navigator()->currentName(), QStringLiteral("/posOrder"));
@@ -369,7 +267,7 @@ protected:
         S::load(QStringLiteral("en_US"));
     }
 
-    std::unique_ptr<RefundStack> stack;
+    std::unique_ptr<OrderHistoryStack> stack;
     Canvas canvas = kDesktopCanvas;
     RefundViewModel* refund = nullptr;
     PosOrderDetailViewModel* cards = nullptr;

@@ -23,6 +23,7 @@
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "generated/s.h"
+#include "order_history_stack.h"
 #include "pos_order_test_support.h"
 #include "presentation/app/app_root.h"
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
@@ -57,7 +58,6 @@
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "support/stored_token.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -80,80 +80,7 @@ private:
     QString token_;
 };
 
-const char* const kStackHost = R"(
-import QtQuick
-import Pos.App
-Item { PageStack { anchors.fill: parent } }
-)";
-
-// The history's holders over the demo back office with the manager of the Quận 1 shop signed in.
-struct HistoryStack {
-    // `lister`: the history's own interactor for the list (the back office's when absent).
-    explicit HistoryStack(const QString& baseUrl, std::shared_ptr<PosOrderInteractor> lister = nullptr) {
-        await(data.dm->init());
-        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-history")});
-        net::ClientSetup s;
-        s.url = baseUrl;
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
-        auto& l = getIt();
-        l.reset();
-        l.registerSingleton<DataManager>(data.dm);
-        auto orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
-        l.registerSingleton<OrderRepository>(orders);
-        auto payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
-        l.registerSingleton<PaymentRepository>(payments);
-        l.registerSingleton<ShiftRepository>(std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
-        auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
-        l.registerSingleton<AuthRepository>(auth);
-        PaymentInteractorImpl::Repositories r;
-        r.payments = payments;
-        r.auth = auth;
-        r.orders = orders;
-        r.discounts = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
-        r.giftCards = std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client));
-        r.customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
-        l.registerSingleton<PaymentInteractor>(std::make_shared<PaymentInteractorImpl>(r));
-        user = std::make_shared<UserCubit>(auth, std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
-        l.registerSingleton<UserCubit>(user);
-        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
-        l.registerSingleton<SettingCubit>(settings);
-        notifications = std::make_shared<NotificationCubit>(std::make_shared<NotificationInteractorImpl>(orders));
-        l.registerSingleton<NotificationCubit>(notifications);
-        if (lister)
-            l.registerFactory<PosOrderCubit>([lister] { return std::make_shared<PosOrderCubit>(lister, false); });
-        pos_order_feature::registerModule(RouteRegistry::instance());
-        std::weak_ptr<UserCubit> weak = user;
-        setOrderSessionProvider([weak] {
-            OrderSession session;
-            if (auto u = weak.lock()) session = {u->state().user, u->state().currentShop};
-            return session;
-        });
-    }
-    ~HistoryStack() {
-        setOrderSessionProvider({});
-        DialogCenter::instance().dismissAll();
-        getIt().reset();
-    }
-    // The manager, or the cashier (phone 0900000002, PIN 5678) where `phone` and `pin` say so.
-    bool signIn(const char* phone = "0900000001", const char* pin = "1234") {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QString::fromLatin1(phone), QString::fromLatin1(pin),
-                          [&](std::optional<QString> e) { error = e; }));
-        if (error || user->state().shops.empty()) return false;
-        for (const Shop& shop : user->state().shops)
-            if (shop.shopId == QStringLiteral("shop-hcm")) await(user->selectShop(shop));
-        await(settings->getSetting());
-        return user->state().currentShop.has_value();
-    }
-
-    TempDataManager data;
-    std::shared_ptr<net::HttpClient> client;
-    std::shared_ptr<UserCubit> user;
-    std::shared_ptr<SettingCubit> settings;
-    std::shared_ptr<NotificationCubit> notifications;
-};
+using HistoryStack = OrderHistoryStack;
 
 class PosOrderScreens : public ::testing::Test, protected ScreenHost {
 protected:
@@ -203,7 +130,7 @@ protected:
     // The page stack on a canvas, the history opened from the home's entry.
     void openFromHome(const Canvas& c, const char* entry = "posOrders") {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kStackHost), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
         HomeViewModel home(nullptr, nullptr, nullptr, stack->user, stack->settings, stack->notifications);
         home.openEntry(QString::fromLatin1(entry));
         ASSERT_EQ(root->navigator()->currentName(), QStringLiteral("/posOrder"));
@@ -655,7 +582,7 @@ TEST_F(PosOrderScreens, TenThousandOrdersMakeOnlyTheDelegatesInViewAndCache) {
         many.push_back(o);
     }
     stack.reset();
-    stack = std::make_unique<HistoryStack>(demo->baseUrl(), fake);
+    stack = std::make_unique<HistoryStack>(demo->baseUrl(), HistoryStack::Options{.lister = fake});
     ASSERT_TRUE(stack->signIn());
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);

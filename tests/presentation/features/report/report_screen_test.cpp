@@ -11,6 +11,7 @@
 #include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/report/report_view_model.h"
+#include "presentation/support/web_engine.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "presentation/widgets/web_view/web_credential_gate.h"
 #include "presentation/widgets/web_view/webview_handler.h"
@@ -22,7 +23,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -175,18 +175,6 @@ TEST_F(ReportTest, ClosingTheScreenDisposesTheHandlerAndDropsALateAnswer) {
 namespace {
 
 using test::LayoutSwitch;
-
-// The browser engine wants a private runtime folder and (as root) no sandbox.
-void prepareWebEngine() {
-    static QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    initWebEngine();
-}
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/serving_order/bloc/serving_order_bloc.h"
 #include "presentation/features/serving_order/serving_order_module.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/route_registry.h"
@@ -46,16 +47,6 @@
 #include <gtest/gtest.h>
 
 namespace pos::test {
-
-class ServingStoredToken final : public net::RequestCredentials {
-public:
-    explicit ServingStoredToken(DataManager* dm) : dm_(dm) {}
-    QCoro::Task<std::optional<QString>> readAccessToken() override { co_return co_await dm_->readAccessToken(); }
-    QString deviceId() override { return dm_->getDeviceInfo().uuid; }
-
-private:
-    DataManager* dm_;
-};
 
 class ServingScreens : public ::testing::Test, protected ScreenHost {
 protected:
@@ -83,11 +74,7 @@ protected:
         config.env = env;
         Config::setForTests(config);
         await(data.dm->init());
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<ServingStoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
@@ -97,19 +84,8 @@ protected:
         l.registerSingleton<ServingOrderRepository>(std::make_shared<ServingOrderRepositoryImpl>(std::make_shared<ServingOrderApiImpl>(client)));
         l.registerSingleton<OrderRepository>(std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr));
         // The pass printer takes the after-serving tickets.
-        POSPrinterDevice pass = POSPrinterDevice::create();
-        pass.id = QStringLiteral("Pass");
-        pass.name = QStringLiteral("Pass");
-        pass.billTypes = {BillType::after_serving_the_dish_receipt};
-        pass.ip = printer.address();
-        pass.port = printer.port();
-        pass.paperSize = DevicePaperSize::mm80;
-        store->printers = {pass};
-        PrinterDeviceBloc::Options options;
-        options.connectAttempts = 2;
-        options.retryBase = std::chrono::milliseconds(10);
-        options.closePause = std::chrono::milliseconds(100);
-        options.writeTimeout = std::chrono::milliseconds(1000);
+        store->printers = {stationAt(printer, QStringLiteral("Pass"), {BillType::after_serving_the_dish_receipt})};
+        auto options = quickPrinterOptions();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         printerBloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
@@ -119,13 +95,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return loaded; }));
         RouteRegistry routes;
         serving_order_feature::registerModule(routes);
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
-                          [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error);
-        ASSERT_FALSE(user->state().shops.empty());
-        await(user->selectShop(user->state().shops.front()));
-        ASSERT_EQ(user->state().currentShop->shopId.value_or(QString()), QStringLiteral("shop-hcm"));
+        ASSERT_TRUE(signInAtShop(*user, nullptr));
     }
     void TearDown() override {
         closeScreenHost();

@@ -34,6 +34,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/support/web_engine.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "printer_link/connectors.h"
 #include "shell/services/shell_services.h"
@@ -42,9 +43,7 @@
 #include "support/quick_fixture.h"
 #include "../../common/printer/printer_store.h"
 
-#include <QTemporaryDir>
 #include <QTest>
-#include <unistd.h>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -159,18 +158,6 @@ void reveal(QuickFixture& ui, const QString& name) {
         ui.waitForFrame();
         return;
     }
-}
-
-// The browser engine of the payout page wants a private runtime folder and (as root) no sandbox.
-void prepareWebEngine() {
-    static QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    }
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");
-    initWebEngine();
 }
 
 // Clicks an item brought into view, after the buttons' shared tap throttle has passed.

@@ -34,6 +34,7 @@
 #include "presentation/features/shift/shift_module.h"
 #include "presentation/features/shift/shift_screen_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -45,7 +46,6 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "support/stored_token.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -76,11 +76,7 @@ protected:
         S::load(QStringLiteral("en_US"));
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-shift")});
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
@@ -96,19 +92,8 @@ protected:
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         l.registerSingleton<SettingCubit>(settings);
         // The counter printer prints customer receipts and the shift receipts.
-        POSPrinterDevice counter = POSPrinterDevice::create();
-        counter.id = QStringLiteral("Counter");
-        counter.name = QStringLiteral("Counter");
-        counter.billTypes = {BillType::customer_receipt, BillType::shift_receipt};
-        counter.ip = printer.address();
-        counter.port = printer.port();
-        counter.paperSize = DevicePaperSize::mm80;
-        store->printers = {counter};
-        PrinterDeviceBloc::Options options;
-        options.connectAttempts = 2;
-        options.retryBase = std::chrono::milliseconds(10);
-        options.closePause = std::chrono::milliseconds(100);
-        options.writeTimeout = std::chrono::milliseconds(1000);
+        store->printers = {stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt, BillType::shift_receipt})};
+        auto options = quickPrinterOptions();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         printers = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
@@ -133,14 +118,7 @@ protected:
 
     // Signs the manager in at that shop; with `openShift` the shift starts with 200 units.
     void signIn(const char* shopId, bool openShift = true) {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
-                          [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error);
-        for (const Shop& shop : user->state().shops)
-            if (shop.shopId == QString::fromLatin1(shopId)) await(user->selectShop(shop));
-        ASSERT_EQ(user->state().currentShop->shopId.value_or(QString()), QString::fromLatin1(shopId));
-        await(settings->getSetting());
+        ASSERT_TRUE(signInAtShop(*user, settings.get(), QString::fromLatin1(shopId))) << shopId;
         if (!openShift) return;
         ShiftCheckInRequest r;
         r.shopId = QString::fromLatin1(shopId);

@@ -31,6 +31,7 @@
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/home/home_test_stack.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -39,7 +40,6 @@
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "support/stored_token.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QDate>
@@ -71,11 +71,7 @@ protected:
         TapThrottle::resetForTests();
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-shift")});
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
@@ -90,11 +86,7 @@ protected:
                                                            payments);
         l.registerSingleton<ShiftInteractor>(interactor);
         l.registerFactory<ShiftHistoryBloc>([this] { return std::make_shared<ShiftHistoryBloc>(interactor); });
-        PrinterDeviceBloc::Options o;
-        o.connectAttempts = 2;
-        o.retryBase = 10ms;
-        o.closePause = 100ms;
-        o.writeTimeout = 1000ms;
+        auto o = quickPrinterOptions();
         printers = std::make_shared<PrinterDeviceBloc>(
             data.dm, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
             std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return data.dm->getPrinters(); }),
@@ -104,11 +96,7 @@ protected:
     }
     void TearDown() override {
         closeScreenHost();
-        DialogCenter::instance().dismissAll();
-        VerificationCenter::instance().dismissAll();
-        VerificationCenter::instance().setVerifier(nullptr);
-        queue.disposeAll();
-        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+        closeOpenWork(&queue);
         cubit.reset();
         getIt().reset();
         S::load(QStringLiteral("en_US"));
@@ -116,16 +104,7 @@ protected:
 
     // The manager signs in at the shop and opens a shift there (the shop's currency follows).
     void signInAt(const ShopCase& shop, double startingCents) {
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
-                          [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error) << error->toStdString();
-        std::optional<Shop> chosen;
-        for (const Shop& s : user->state().shops)
-            if (s.shopId == QString::fromLatin1(shop.shopId)) chosen = s;
-        ASSERT_TRUE(chosen) << shop.shopId;
-        await(user->selectShop(*chosen));
-        await(settings->getSetting());
+        ASSERT_TRUE(signInAtShop(*user, settings.get(), QString::fromLatin1(shop.shopId))) << shop.shopId;
         ASSERT_EQ(shopContext().currency, shop.currency) << shop.shopId;
         ASSERT_TRUE(await(user->checkInNewShift(QString::fromLatin1(shop.shopId), startingCents)));
         cubit = std::make_shared<ShiftCubit>(interactor, [] { return std::nullopt; });
@@ -172,15 +151,8 @@ protected:
         for (const QString& k : list) ASSERT_TRUE(tap(("key_" + k).toLatin1().constData())) << k.toStdString();
     }
     void addStation(const QString& id, std::vector<BillType> bills, const FakeNetworkPrinter& printer) {
-        POSPrinterDevice d = POSPrinterDevice::create();
-        d.id = id;
-        d.name = id;
-        d.billTypes = std::move(bills);
-        d.ip = printer.address();
-        d.port = printer.port();
-        d.paperSize = DevicePaperSize::mm80;
         bool done = false;
-        printers->add(AddNewPrinterDeviceEvent{d, [&](std::optional<QString>) { done = true; }});
+        printers->add(AddNewPrinterDeviceEvent{stationAt(printer, id, std::move(bills)), [&](std::optional<QString>) { done = true; }});
         ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
     }
     Shift demoShift(const ShopCase& shop) {

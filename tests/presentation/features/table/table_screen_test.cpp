@@ -26,12 +26,12 @@
 #include "presentation/features/table/kiosk_table_cubit.h"
 #include "presentation/features/table/table_module.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/table/table_tiles.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
-#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
@@ -62,11 +62,7 @@ protected:
         S::load(QStringLiteral("en_US"));
         TapThrottle::resetForTests();
         await(data.dm->init());
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<test::StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
@@ -79,12 +75,7 @@ protected:
         registerTableHolders(l);
         RouteRegistry routes;
         table_feature::registerModule(routes);
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000002"), QStringLiteral("5678"),
-                          [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error);
-        ASSERT_FALSE(user->state().shops.empty());
-        await(user->selectShop(user->state().shops.front()));
+        ASSERT_TRUE(signInAtShop(*user, nullptr, QStringLiteral("shop-hcm"), QStringLiteral("0900000002"), QStringLiteral("5678")));
         tables = l.get<TableCubit>();
         await(tables->getTableGroups(QStringLiteral("shop-hcm")));
         ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));

@@ -48,6 +48,7 @@
 #include "presentation/features/table_order/table_order_cubit.h"
 #include "presentation/features/table_order/table_order_module.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -60,7 +61,6 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "support/stored_token.h"
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QQmlContext>
@@ -82,11 +82,7 @@ protected:
         S::load(QStringLiteral("en_US"));
         TapThrottle::resetForTests();
         await(data.dm->init());
-        net::ClientSetup s;
-        s.url = demo->baseUrl();
-        s.handleUnauthorized = false;
-        s.credentials = std::make_shared<StoredToken>(data.dm.get());
-        client = net::DioClient::make(s);
+        client = demoClient(demo->baseUrl(), data.dm.get());
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
@@ -96,11 +92,7 @@ protected:
         registerTableHolders(l);
         RouteRegistry routes;
         table_order_feature::registerModule(routes);
-        PrinterDeviceBloc::Options o;
-        o.connectAttempts = 2;
-        o.retryBase = 10ms;
-        o.closePause = 100ms;
-        o.writeTimeout = 1000ms;
+        auto o = quickPrinterOptions();
         printer = std::make_shared<PrinterDeviceBloc>(
             store, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
             std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; }), queue, o);
@@ -108,11 +100,7 @@ protected:
     }
     void TearDown() override {
         closeScreenHost();
-        DialogCenter::instance().dismissAll();
-        VerificationCenter::instance().dismissAll();
-        VerificationCenter::instance().setVerifier(nullptr);
-        queue.disposeAll();
-        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
+        closeOpenWork(&queue);
         getIt().reset();
         S::load(QStringLiteral("en_US"));
     }
@@ -132,14 +120,7 @@ protected:
         getIt().registerSingleton<UserCubit>(user);
         // The manager check asks the back office about the PIN for this signed-in user.
         VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(auth, user));
-        std::optional<QString> error = QStringLiteral("not called");
-        await(user->login(QStringLiteral("demo"), manager ? QStringLiteral("0900000001") : QStringLiteral("0900000002"),
-                          manager ? QStringLiteral("1234") : QStringLiteral("5678"), [&](std::optional<QString> e) { error = e; }));
-        ASSERT_FALSE(error);
-        Shop hcm;
-        for (const Shop& shop : user->state().shops)
-            if (shop.shopId == QStringLiteral("shop-hcm")) hcm = shop;
-        await(user->selectShop(hcm));
+        ASSERT_TRUE(manager ? signInAtShop(*user, nullptr) : signInAtShop(*user, nullptr, QStringLiteral("shop-hcm"), QStringLiteral("0900000002"), QStringLiteral("5678")));
         ASSERT_TRUE(user->state().user);
         tables = getIt().get<TableCubit>();
         await(tables->getTableGroups(QStringLiteral("shop-hcm")));
@@ -321,16 +302,6 @@ protected:
         QTest::qWait(300);
         return ui->screenshot(QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
     }
-    POSPrinterDevice counterPrinter(const FakeNetworkPrinter& p) {
-        POSPrinterDevice d = POSPrinterDevice::create();
-        d.id = QStringLiteral("Counter");
-        d.name = QStringLiteral("Counter");
-        d.ip = p.address();
-        d.port = p.port();
-        d.billTypes = {BillType::customer_receipt};
-        d.paperSize = DevicePaperSize::mm80;
-        return d;
-    }
     void loadPrinters(std::vector<POSPrinterDevice> list) {
         store->printers = std::move(list);
         bool done = false;
@@ -399,7 +370,7 @@ TEST_F(TableOrderScreens, SeveralOrdersSwitchAndEachOrderEnablesItsOwnActions) {
 TEST_F(TableOrderScreens, TheProvisionalBillPrintsAtOnceAndAReprintOnlyAfterItsConfirmation) {
     signIn(true);
     FakeNetworkPrinter counter;
-    loadPrinters({counterPrinter(counter)});
+    loadPrinters({counterPrinterAt(counter)});
     seed("tbl-hcm-3");
     seed("tbl-hcm-2", 1);
 
@@ -430,7 +401,7 @@ TEST_F(TableOrderScreens, TheProvisionalBillPrintsAtOnceAndAReprintOnlyAfterItsC
 TEST_F(TableOrderScreens, PrintAllAsksFirstAndPrintsEveryOrderOfTheTable) {
     signIn(true);
     FakeNetworkPrinter counter;
-    loadPrinters({counterPrinter(counter)});
+    loadPrinters({counterPrinterAt(counter)});
     seed("tbl-hcm-3");
     open(kDesktopCanvas, "tbl-hcm-3");
     ASSERT_TRUE(tap("printAll"));
@@ -747,7 +718,7 @@ TEST_F(TableOrderScreens, AFailedSplitKeepsTheScreenWithItsLayout) {
 TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     signIn(true);
     FakeNetworkPrinter counter;
-    loadPrinters({counterPrinter(counter)});
+    loadPrinters({counterPrinterAt(counter)});
     seed("tbl-hcm-3");
     open(kSmallCanvas, "tbl-hcm-3");
     auto* model = vm();

@@ -1,0 +1,76 @@
+#include "presentation/support/demo_session.h"
+
+#include "common/network/dio_client.h"
+#include "common/queue/queue_manager.h"
+#include "data/models/order/order_session.h"
+#include "fakes/fake_network_printer.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
+#include "support/async_test.h"
+#include "support/stored_token.h"
+
+namespace pos::test {
+
+std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm) {
+    net::ClientSetup s;
+    s.url = baseUrl;
+    s.handleUnauthorized = false;
+    s.credentials = std::make_shared<StoredToken>(dm);
+    return net::DioClient::make(s);
+}
+
+PrinterDeviceBloc::Options quickPrinterOptions() {
+    using namespace std::chrono_literals;
+    PrinterDeviceBloc::Options o;
+    o.connectAttempts = 2;
+    o.retryBase = 10ms;
+    o.closePause = 100ms;
+    o.writeTimeout = 1000ms;
+    return o;
+}
+
+POSPrinterDevice stationAt(const FakeNetworkPrinter& printer, const QString& name, std::vector<BillType> bills) {
+    POSPrinterDevice d = POSPrinterDevice::create();
+    d.id = name;
+    d.name = name;
+    d.ip = printer.address();
+    d.port = printer.port();
+    d.billTypes = std::move(bills);
+    d.paperSize = DevicePaperSize::mm80;
+    return d;
+}
+
+bool signInAtShop(UserCubit& user, SettingCubit* settings, const QString& shopId, const QString& phone, const QString& pin) {
+    std::optional<QString> error = QStringLiteral("not called");
+    await(user.login(QStringLiteral("demo"), phone, pin, [&](std::optional<QString> e) { error = e; }));
+    if (error || user.state().shops.empty()) return false;
+    for (const Shop& shop : user.state().shops)
+        if (shop.shopId == shopId) await(user.selectShop(shop));
+    if (!user.state().currentShop || user.state().currentShop->shopId != shopId) return false;
+    if (settings) await(settings->getSetting());
+    return true;
+}
+
+void closeOpenWork(QueueManager* queue) {
+    DialogCenter::instance().dismissAll();
+    VerificationCenter::instance().dismissAll();
+    VerificationCenter::instance().setVerifier(nullptr);
+    if (!queue) return;
+    queue->disposeAll();
+    waitUntil([&] { return queue->queueIds().empty(); }, 15000);
+}
+
+OrderSessionScope::OrderSessionScope(const std::shared_ptr<UserCubit>& user) {
+    std::weak_ptr<UserCubit> weak = user;
+    setOrderSessionProvider([weak] {
+        OrderSession session;
+        if (auto u = weak.lock()) session = {u->state().user, u->state().currentShop};
+        return session;
+    });
+}
+
+OrderSessionScope::~OrderSessionScope() { setOrderSessionProvider({}); }
+
+}  // namespace pos::test

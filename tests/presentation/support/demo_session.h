@@ -1,0 +1,68 @@
+#pragma once
+// What the screen tests over the demo back office share: a client that sends the token the data
+// manager keeps, printer-holder options that give up quickly, a counter printer at a fake
+// printer's address, signing in at a shop, and the order session following the signed-in user.
+#include "data/models/history/printing/printer_device.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace pos {
+class DataManager;
+class QueueManager;
+class SettingCubit;
+class UserCubit;
+namespace net {
+class HttpClient;
+}
+}  // namespace pos
+
+namespace pos::test {
+
+class FakeNetworkPrinter;
+
+// The page stack alone, as the shell shows it, for tests that push the feature's routes.
+inline constexpr const char* kPageStackHost = R"(
+import QtQuick
+import Pos.App
+Item { PageStack { anchors.fill: parent } }
+)";
+
+// A client of the back office at `baseUrl` that signs its requests with the token `dm` keeps and
+// leaves an unauthorized answer to the test.
+std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm);
+
+// Two quick connection attempts and short pauses, so that a test with a printer that is off
+// hears of it within a second.
+PrinterDeviceBloc::Options quickPrinterOptions();
+
+// A station named `name` for these bills at the fake printer's address, on 80 mm paper.
+POSPrinterDevice stationAt(const FakeNetworkPrinter& printer, const QString& name, std::vector<BillType> bills);
+// The counter's receipt printer at the fake printer's address.
+inline POSPrinterDevice counterPrinterAt(const FakeNetworkPrinter& printer) {
+    return stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt});
+}
+
+// Signs in with the demo brand and picks the shop, then loads its settings when `settings` is
+// given. The manager by default (the cashier is 0900000002 with PIN 5678). False when any step
+// fails or the shop is not the user's.
+bool signInAtShop(UserCubit& user, SettingCubit* settings, const QString& shopId = QStringLiteral("shop-hcm"),
+                  const QString& phone = QStringLiteral("0900000001"), const QString& pin = QStringLiteral("1234"));
+
+// Closes what a test may have left open: dialogs, PIN checks (and their verifier) and, with a
+// queue, its print jobs, waiting until they are gone.
+void closeOpenWork(QueueManager* queue = nullptr);
+
+// The orders the test makes belong to whoever `user` has signed in, at their shop; the scope ends
+// it (the session is empty again), so that no later test reads a holder that has gone.
+class OrderSessionScope {
+public:
+    explicit OrderSessionScope(const std::shared_ptr<UserCubit>& user);
+    ~OrderSessionScope();
+    OrderSessionScope(const OrderSessionScope&) = delete;
+    OrderSessionScope& operator=(const OrderSessionScope&) = delete;
+};
+
+}  // namespace pos::test
