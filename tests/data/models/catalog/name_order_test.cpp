@@ -2,6 +2,7 @@
 #include "data/models/catalog/name_order.h"
 #include "data/models/catalog/product_option.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include <algorithm>
