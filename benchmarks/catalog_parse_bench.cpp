@@ -2,7 +2,10 @@
 // products, each with sizes, an option group, a linked group, sale hours, a price schedule,
 // priorities and discounts, inside the reply envelope.
 //
-//   BM_StreamCatalogue  the terminal's read: straight from the bytes into records
+//   BM_StreamCatalogue  the terminal's read: straight from the bytes into records, the records of
+//                       the read before destroyed within the timing (a catalogue replaces one)
+//   BM_StreamReadOnly   the same read with the destruction of the previous records left out of
+//                       the timing
 //   BM_SimdjsonParse    the reference: simdjson's own full parse of the same bytes
 //   BM_TreeCatalogue    the former read: a JSON tree first, then the records from it
 //
@@ -17,6 +20,7 @@
 #include <simdjson.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -94,9 +98,28 @@ void BM_StreamCatalogue(benchmark::State& state) {
 }
 BENCHMARK(BM_StreamCatalogue)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void BM_StreamReadOnly(benchmark::State& state) {
+    const std::string& text = catalogueText(int(state.range(0)));
+    auto previous = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
+    for (auto _ : state) {
+        auto reply = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
+        pos::remote::readListEnvelope<pos::Product>(text, *reply);
+        benchmark::DoNotOptimize(reply->data->data());
+        state.PauseTiming();
+        previous = std::move(reply);  // the one before is destroyed here, untimed
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetBytesProcessed(state.iterations() * qint64(text.size()));
+}
+BENCHMARK(BM_StreamReadOnly)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void BM_SimdjsonParse(benchmark::State& state) {
     const std::string& text = catalogueText(int(state.range(0)));
     simdjson::dom::parser parser;
+    // Warm: the parser's buffers are made before the timing, as the terminal's reader keeps its
+    // own between reads (the 80,000-product read otherwise times one allocation of them).
+    simdjsonParse(parser, text);
     for (auto _ : state) simdjsonParse(parser, text);
     state.SetBytesProcessed(state.iterations() * qint64(text.size()));
 }
@@ -150,6 +173,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios({{"BM_StreamCatalogue/20000", "BM_SimdjsonParse/20000"},
                           {"BM_StreamCatalogue/80000", "BM_SimdjsonParse/80000"},
+                          {"BM_StreamReadOnly/20000", "BM_SimdjsonParse/20000"},
+                          {"BM_StreamReadOnly/80000", "BM_SimdjsonParse/80000"},
                           {"BM_TreeCatalogue", "BM_SimdjsonParse/20000"}},
                          3.0);
     benchmark::Shutdown();

@@ -52,18 +52,47 @@ struct OuterWalk {
     void* outer = nullptr;
     bool passed = false;
     int left = 16;
+    // Where the two return addresses lie (x86-64: just below the CFA of the frame each returns
+    // from; the unwinder pairs a frame's return address with that CFA).
+    _Unwind_Word targetSlot = 0;  // holds `target`
+    _Unwind_Word outerSlot = 0;   // holds `outer`
 };
 
 _Unwind_Reason_Code stepToOuter(_Unwind_Context* context, void* arg) {
     auto* walk = static_cast<OuterWalk*>(arg);
     void* ip = reinterpret_cast<void*>(_Unwind_GetIP(context));
+    const _Unwind_Word slot = _Unwind_GetCFA(context) - sizeof(void*);
     if (walk->passed) {
         walk->outer = ip;
+        walk->outerSlot = slot;
         return _URC_END_OF_STACK;
     }
-    if (ip == walk->target) walk->passed = true;
+    if (ip == walk->target) {
+        walk->passed = true;
+        walk->targetSlot = slot;
+    }
     return --walk->left > 0 ? _URC_NO_REASON : _URC_END_OF_STACK;
 }
+
+#if defined(__x86_64__)
+// Unwinding costs several times the writing of a whole entry, and a warning is logged from the
+// same few call sites again and again. A call site always reaches the logger through the same
+// frames, and the function that logged keeps the same frame size at that call (unless it sizes
+// its stack at run time), so where the two return addresses lie, counted from this function's
+// frame, is learned per call site from the walk. It is trusted once two walks agreed, and each
+// use checks that the logger's frames are where they were (the slot still holds the call site).
+struct Slots {
+    std::ptrdiff_t target = 0;  // from the frame address of outerFrame
+    std::ptrdiff_t outer = 0;
+    bool confirmed = false;
+    bool unstable = false;  // two walks disagreed: always walk
+};
+
+std::unordered_map<void*, Slots>& slotCache() {
+    static std::unordered_map<void*, Slots> cache;
+    return cache;
+}
+#endif
 #endif
 
 }  // namespace
@@ -86,10 +115,39 @@ QByteArray callSiteFrame(const std::source_location& where) {
 
 QByteArray outerFrame(void* returnAddress) {
 #ifdef POS_HAS_UNWIND
-    OuterWalk walk{returnAddress};
-    _Unwind_Backtrace(stepToOuter, &walk);
-    void* outer = walk.outer;
-    if (!outer) return {};
+    void* outer = nullptr;
+#if defined(__x86_64__)
+    char* const frame = static_cast<char*>(__builtin_frame_address(0));
+    {
+        std::lock_guard lock(cacheMutex());
+        const auto it = slotCache().find(returnAddress);
+        if (it != slotCache().end() && it->second.confirmed &&
+            *reinterpret_cast<void* const*>(frame + it->second.target) == returnAddress)
+            outer = *reinterpret_cast<void* const*>(frame + it->second.outer);
+    }
+#endif
+    if (!outer) {
+        OuterWalk walk{returnAddress};
+        _Unwind_Backtrace(stepToOuter, &walk);
+        outer = walk.outer;
+        if (!outer) return {};
+#if defined(__x86_64__)
+        // Learn the slots only where they hold what the walk found.
+        const auto* targetSlot = reinterpret_cast<void* const*>(walk.targetSlot);
+        const auto* outerSlot = reinterpret_cast<void* const*>(walk.outerSlot);
+        if (targetSlot && outerSlot && *targetSlot == returnAddress && *outerSlot == outer) {
+            const Slots seen{reinterpret_cast<const char*>(targetSlot) - frame,
+                             reinterpret_cast<const char*>(outerSlot) - frame};
+            std::lock_guard lock(cacheMutex());
+            if (slotCache().size() > 50000) slotCache().clear();
+            auto [it, fresh] = slotCache().try_emplace(returnAddress, seen);
+            if (!fresh && !it->second.unstable) {
+                if (it->second.target == seen.target && it->second.outer == seen.outer) it->second.confirmed = true;
+                else it->second = Slots{seen.target, seen.outer, false, true};
+            }
+        }
+#endif
+    }
     static std::unordered_map<void*, QByteArray> cache;
     std::lock_guard lock(cacheMutex());
     auto it = cache.find(outer);

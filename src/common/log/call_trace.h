@@ -1,7 +1,8 @@
 #pragma once
 // The call-trace lines of log entries. The calling function comes from the call site itself
 // (file and line, free of cost); a frame further out needs the stack unwound, which costs about
-// ten times the writing of a whole entry, so the logger asks for it only for warnings and worse.
+// ten times the writing of a whole entry, so the logger asks for it only for warnings and worse,
+// and after two walks from one call site agree it reads the frame from the stack slots learned.
 #include <QByteArray>
 #include <source_location>
 

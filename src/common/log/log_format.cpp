@@ -1,6 +1,7 @@
 #include "common/log/log_format.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -127,34 +128,70 @@ qsizetype writeTimes(char* out, qint64 timeMs, qint64 elapsedMs) {
     return p - out;
 }
 
-class LineWriter {
-public:
-    LineWriter(QByteArray& out, int color, const char* separator)
-        : out_(out), separator_(separator), separatorSize_(qsizetype(std::strlen(separator))) {
-        if (color >= 0) {
-            char* p = on_;
-            std::memcpy(p, "\033[38;5;", 7);
-            p = putNumber(p + 7, color);
-            *p++ = 'm';
-            onSize_ = p - on_;
+// UTF-8 of UTF-16 text exactly as QString::toUtf8 gives it (an unpaired surrogate becomes
+// '?'), written straight into the entry's buffer. At most three bytes per UTF-16 unit.
+char* putUtf8(char* p, const char16_t* s, const char16_t* end) {
+    while (s != end) {
+        const char16_t c = *s++;
+        if (c < 0x80) {
+            *p++ = char(c);
+        } else if (c < 0x800) {
+            *p++ = char(0xC0 | (c >> 6));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            *p++ = char(0xE0 | (c >> 12));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else if (c <= 0xDBFF && s != end && *s >= 0xDC00 && *s <= 0xDFFF) {
+            const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*s++) - 0xDC00);
+            *p++ = char(0xF0 | (u >> 18));
+            *p++ = char(0x80 | ((u >> 12) & 0x3F));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else {
+            *p++ = '?';
         }
     }
+    return p;
+}
+
+// Writes the lines of one entry into room made once for the whole entry: appending piece by
+// piece to the byte array cost more than everything else an entry does.
+class LineWriter {
+public:
+    LineWriter(char* p, int color, const char* separator)
+        : p_(p), separator_(separator), separatorSize_(qsizetype(std::strlen(separator))) {
+        if (color >= 0) {
+            char* q = on_;
+            std::memcpy(q, "\033[38;5;", 7);
+            q = putNumber(q + 7, color);
+            *q++ = 'm';
+            onSize_ = q - on_;
+        }
+    }
+    // The most one line adds besides its own text.
+    qsizetype lineOverhead() const { return separatorSize_ + onSize_ + 4; }
     void begin() {
-        if (!first_) out_.append(separator_, separatorSize_);
+        if (!first_) put(separator_, separatorSize_);
         first_ = false;
-        if (onSize_) out_.append(on_, onSize_);
+        if (onSize_) put(on_, onSize_);
     }
     void end() {
-        if (onSize_) out_.append("\033[0m", 4);
+        if (onSize_) put("\033[0m", 4);
     }
     void line(const QByteArray& text) {
         begin();
-        out_.append(text);
+        put(text.constData(), text.size());
         end();
     }
+    void put(const char* data, qsizetype size) {
+        std::memcpy(p_, data, size_t(size));
+        p_ += size;
+    }
+    char*& at() { return p_; }
 
 private:
-    QByteArray& out_;
+    char* p_;
     const char* separator_;
     qsizetype separatorSize_;
     char on_[16];
@@ -167,51 +204,60 @@ private:
 void appendLogEntry(QByteArray& out, const LogEntry& entry, qint64 startMs, const LogFormatOptions& options,
                     const char* separator) {
     const Frames& frames = framesFor(qMax(2, options.lineLength) - 1);
-    LineWriter lines(out, options.colors ? levelColor(entry.level) : -1, separator);
+    const int traceLines = qMin<int>(kLogTraceLines, int(entry.callTrace.size()));
+    const char* symbol = options.symbols ? levelSymbol(entry.level) : "";
+    const qsizetype symbolSize = qsizetype(std::strlen(symbol));
+    const char16_t* text = reinterpret_cast<const char16_t*>(entry.message.constData());
+    const char16_t* const endOfText = text + entry.message.size();
+    const qsizetype messageLines = 1 + std::count(text, endOfText, u'\n');
+
+    // Room for the whole entry first, then the bytes straight into it.
+    const qsizetype start = out.size();
+    qsizetype room = 4 * frames.top.size() + 64 + 3 * entry.message.size();
+    for (int i = 0; i < traceLines; ++i) room += entry.callTrace[i].size() + 32;
+    const qsizetype lineCount = 5 + traceLines + messageLines;
+    room += lineCount * (qsizetype(std::strlen(separator)) + 16 + 4 + qsizetype(std::strlen(kVertical)) + symbolSize);
+    out.resize(start + room);
+
+    LineWriter lines(out.data() + start, options.colors ? levelColor(entry.level) : -1, separator);
     lines.line(frames.top);
 
-    const int traceLines = qMin<int>(kLogTraceLines, int(entry.callTrace.size()));
     if (traceLines > 0) {
         for (int i = 0; i < traceLines; ++i) {
             lines.begin();
-            out.append(kVertical);
+            lines.put(kVertical, qsizetype(sizeof kVertical - 1));
             char number[24];
             number[0] = '#';
             char* p = putNumber(number + 1, i);
             std::memcpy(p, "   ", 3);
-            out.append(number, p + 3 - number);
-            out.append(entry.callTrace[i]);
+            lines.put(number, p + 3 - number);
+            lines.put(entry.callTrace[i].constData(), entry.callTrace[i].size());
             lines.end();
         }
         lines.line(frames.divider);
     }
 
-    char times[64];
     lines.begin();
-    out.append(kVertical);
-    out.append(times, writeTimes(times, entry.timeMs, entry.timeMs - startMs));
+    lines.put(kVertical, qsizetype(sizeof kVertical - 1));
+    lines.at() += writeTimes(lines.at(), entry.timeMs, entry.timeMs - startMs);
     lines.end();
     lines.line(frames.divider);
 
-    const char* symbol = options.symbols ? levelSymbol(entry.level) : "";
-    const qsizetype symbolSize = qsizetype(std::strlen(symbol));
-    const QByteArray message = entry.message.toUtf8();
-    const char* text = message.constData();
-    const char* const endOfText = text + message.size();
     // One framed line per message line; CR LF counts as one line break, a lone CR stays.
     while (true) {
-        const char* nl = static_cast<const char*>(std::memchr(text, '\n', size_t(endOfText - text)));
-        const char* stop = nl ? nl : endOfText;
-        const char* lineEnd = (nl && stop > text && stop[-1] == '\r') ? stop - 1 : stop;
+        const char16_t* nl = std::find(text, endOfText, u'\n');
+        const bool atEnd = nl == endOfText;
+        const char16_t* lineEnd = (!atEnd && nl > text && nl[-1] == u'\r') ? nl - 1 : nl;
         lines.begin();
-        out.append(kVertical);
-        out.append(symbol, symbolSize);
-        out.append(text, lineEnd - text);
+        lines.put(kVertical, qsizetype(sizeof kVertical - 1));
+        lines.put(symbol, symbolSize);
+        lines.at() = putUtf8(lines.at(), text, lineEnd);
         lines.end();
-        if (!nl) break;
+        if (atEnd) break;
         text = nl + 1;
     }
     lines.line(frames.bottom);
+    out.resize(lines.at() - out.constData());
 }
 
 QStringList renderLogEntry(const LogEntry& entry, qint64 startMs, const LogFormatOptions& options) {

@@ -36,9 +36,7 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
                     if (value.isArray())
                         value.elements([&](std::size_t n) { list.reserve(n); }, [&](codec::OnDemandIn& e) {
                             if (!e.isObject()) json::wrongKind("data", "an object");
-                            X x{};
-                            codec::readRecord(e, x, codec::recordName<X>());
-                            list.push_back(std::move(x));
+                            codec::readRecord(e, list.emplace_back(), codec::recordName<X>());
                         });
                     r.data = std::move(list);
                 }

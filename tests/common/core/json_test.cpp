@@ -1,3 +1,4 @@
+#include "common/core/date_time_utf8.h"
 #include "common/core/json.h"
 #include "common/core/rounding.h"
 
@@ -99,6 +100,34 @@ TEST(DateTime, KeepsMicrosecondsAndTheUtcFlag) {
 
     for (const char16_t* bad : {u"2024-13-01", u"01/03/2024", u"", u"2024-02-30T00:00"})
         EXPECT_FALSE(DateTime::parse(bad).has_value());
+}
+
+// The usual shapes are read without the regular expression; the same text with a space before
+// it goes the general way. Both must agree on every text, accepted or refused, and the UTF-8
+// form the record readers use must agree with both.
+TEST(DateTime, TheQuickAndTheGeneralReadingAgree) {
+    const char* const texts[] = {
+        "2024-03-01", "2024-03-01T08", "2024-03-01T08:30", "2024-03-01 08:30:15", "2024-03-01T08:30:15.5",
+        "2024-03-01T08:30:15,123456789Z", "2024-03-01T08:30:15.123456Z", "2024-03-01T08:30:00z",
+        "2024-03-01T08Z", "2024-03-01T08:30+07", "2024-03-01T08:30:00-0530", "2024-03-01T08:30:00+07:00",
+        "2024-03-01T24:00:00Z", "2024-02-29T00:00:00Z", "1969-12-31T23:59:59.999Z", "0001-01-01T00:00:00Z",
+        // refused
+        "2024-02-30T00:00", "2023-02-29", "2024-13-01", "2024-03-01T25:00", "2024-03-01T08:60",
+        "2024-03-01T08:30:61", "2024-03-01T08:30:00.Z", "2024-03-01T08:30:00+7", "2024-03-01T08:30:00+07:0",
+        "2024-03-01Z", "2024-03-01T8:30", "2024-03-01T08:30:00Zx", "0000-01-01", "2024-03-0"};
+    for (const char* text : texts) {
+        const QString t = QString::fromUtf8(text);
+        const auto quick = DateTime::parse(t);
+        const auto general = DateTime::parse(QStringLiteral(" ") + t);
+        EXPECT_EQ(quick, general) << text;
+        EXPECT_EQ(parseDateTimeUtf8(text), quick) << text;
+    }
+    // Shapes only the general way reads, as before.
+    for (const char* text : {"20240301T083000Z", "+2024-03-01", "2024-03-01T08:30:00 Z", " 2024-03-01 "})
+        EXPECT_TRUE(parseDateTimeUtf8(text).has_value()) << text;
+    EXPECT_EQ(parseDateTimeUtf8("2024-03-01T08:30:00.123456Z")->epochMicros(),
+              DateTime::utcOf(2024, 3, 1, 8, 30, 0, 123).epochMicros() + 456);
+    EXPECT_FALSE(parseDateTimeUtf8("2024-03-01T08:30:00\xC3\xA9").has_value());
 }
 
 TEST(Rounding, HalvesAwayFromZeroWithoutBinaryError) {

@@ -339,6 +339,55 @@ TEST_F(LoggerFile, AnEntryShowsWhereItWasLogged) {
     EXPECT_TRUE(file.contains("\xE2\x94\x82 #1   " + warning.callTrace[1] + "\033[0m\r\n"));
 }
 
+// The frame further out is learned per call site after the first walks; it must still name the
+// caller of this very entry when one logging function is reached from different callers, in
+// turn, at different stack depths.
+__attribute__((noinline)) void warnFrom(Logger& log) {
+    log.w(QStringLiteral("from a helper"));
+    asm volatile("" ::: "memory");  // not a tail call: the helper's frame stays on the stack
+}
+__attribute__((noinline)) void callerA(Logger& log) {
+    warnFrom(log);
+    asm volatile("" ::: "memory");
+}
+__attribute__((noinline)) void callerB(Logger& log, int depth) {
+    if (depth > 0) callerB(log, depth - 1);
+    else warnFrom(log);
+    asm volatile("" ::: "memory");
+}
+
+TEST_F(LoggerFile, TheOuterFrameFollowsEachCallerWhenItRepeats) {
+    auto sink = std::make_shared<Captured>();
+    log.addSink(sink);
+    for (int round = 0; round < 6; ++round) {
+        callerA(log);
+        callerB(log, round % 3);
+    }
+    log.removeSink(sink);
+
+    ASSERT_EQ(sink->entries.size(), 12u);
+    for (const auto& e : sink->entries) ASSERT_EQ(e.callTrace.size(), 2);
+    const QByteArray a = sink->entries[0].callTrace[1];
+    const QByteArray b = sink->entries[1].callTrace[1];
+    EXPECT_FALSE(a.isEmpty());
+    EXPECT_NE(a, b);
+    for (std::size_t i = 0; i < sink->entries.size(); i += 2) {
+        EXPECT_EQ(sink->entries[i].callTrace[1], a) << "entry " << i;
+        EXPECT_EQ(sink->entries[i + 1].callTrace[1], b) << "entry " << i + 1;
+    }
+}
+
+// What the file takes of a message is its UTF-8, an unpaired surrogate written as '?', as
+// QString::toUtf8 gives it.
+TEST(LogLayout, MessageTextIsWrittenAsItsUtf8) {
+    const char16_t raw[] = {u'a', 0xD800, u'b', 0xDC00, u'c', 0xD83D, 0xDE00, 0x00E9, 0x20AB, 0xD800};
+    const QString message = QString::fromUtf16(raw, std::size(raw));
+    QByteArray bytes;
+    appendLogEntry(bytes, {LogLevel::Info, 0, message}, 0, {120, false, false}, "\n");
+    EXPECT_TRUE(bytes.contains("\xE2\x94\x82 " + message.toUtf8() + "\n")) << bytes.toHex().constData();
+    EXPECT_TRUE(bytes.contains("a?b?c\xF0\x9F\x98\x80\xC3\xA9\xE2\x82\xAB?"));
+}
+
 TEST_F(LoggerFile, CategoriesNameTheirEntriesAndQtRulesSilenceThem) {
     auto sink = std::make_shared<Captured>();
     logger().addSink(sink);

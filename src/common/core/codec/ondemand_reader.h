@@ -8,6 +8,7 @@
 #include <simdjson.h>
 
 #include <QHash>
+#include <algorithm>
 #include <string>
 
 namespace pos::codec {
@@ -23,7 +24,8 @@ inline void check(simdjson::error_code error) {
 class TextPool {
 public:
     QString get(std::string_view key, std::string_view s) {
-        if (s.size() > 48 || isIdentifier(key)) return QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (isIdentifier(key)) return identifier(s);
+        if (s.size() > 48) return QString::fromUtf8(s.data(), qsizetype(s.size()));
         // The lookup key borrows the parser's bytes: a text already pooled costs no allocation.
         auto it = pool_.constFind(QByteArray::fromRawData(s.data(), qsizetype(s.size())));
         if (it != pool_.constEnd()) return *it;
@@ -33,11 +35,31 @@ public:
     }
 
 private:
+    // An identifier is unique to its record, but a nested record names its parent again (a
+    // size's "productId" is the product's "id"): the last few identifiers are shared. Only ASCII
+    // ones, compared as Latin-1 against the texts already made.
+    QString identifier(std::string_view s) {
+        const bool ascii = s.size() <= 64 && std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c < 0x80; });
+        if (ascii) {
+            const QLatin1String bytes(s.data(), qsizetype(s.size()));
+            for (const QString& id : recentIds_)
+                if (id.size() == bytes.size() && id == bytes) return id;
+        }
+        QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (ascii) {
+            recentIds_[nextId_] = text;
+            nextId_ = (nextId_ + 1) % kRecentIds;
+        }
+        return text;
+    }
     static bool isIdentifier(std::string_view key) {
         return key == "id" || key == "uuid" || key == "skuCode" || (key.size() > 2 && key.ends_with("Id"));
     }
     static constexpr qsizetype kMaxEntries = 1 << 16;
+    static constexpr std::size_t kRecentIds = 8;
     QHash<QByteArray, QString> pool_;
+    QString recentIds_[kRecentIds];
+    std::size_t nextId_ = 0;
 };
 
 class OnDemandIn {

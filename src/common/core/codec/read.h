@@ -14,6 +14,7 @@
 // so they share every rule and every error.
 #include "common/core/codec.h"
 #include "common/core/date_time.h"
+#include "common/core/date_time_utf8.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -42,6 +43,12 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
 concept HasFields = requires { Fields<T>::list; };
+
+// What readValue reads as a nested record (its last branch).
+template <class T>
+concept IsNestedRecord = !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> &&
+                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> &&
+                         !IsVector<T>::value;
 
 template <class I, class In>
 I readWhole(In& v, std::string_view key) {
@@ -93,8 +100,8 @@ T readValue(In& v, std::string_view key, unsigned flags) {
         return readWhole<T>(v, key);
     } else if constexpr (std::is_same_v<T, DateTime>) {
         if (!v.isString()) wrongKind(key, "an ISO-8601 date-time");
-        const QString text = v.text();
-        auto dt = DateTime::parse(text);
+        // Read from the bytes: a date-time is seldom shared, so it stays out of the shared texts.
+        auto dt = parseDateTimeUtf8(v.string());
         if (!dt) badDateTime(key);
         return *dt;
     } else if constexpr (std::is_same_v<T, json::Json>) {
@@ -106,9 +113,17 @@ T readValue(In& v, std::string_view key, unsigned flags) {
     } else if constexpr (IsVector<T>::value) {
         if (!v.isArray()) wrongKind(key, "a list");
         T out;
+        using E = typename T::value_type;
         v.elements([&](std::size_t n) { out.reserve(n); }, [&](In& e) {
             if (e.isNull()) wrongKind(key, "a list without nulls");
-            out.push_back(readValue<typename T::value_type>(e, key, flags));
+            if constexpr (IsNestedRecord<E>) {
+                // Read in place: a record is large, a move and a destroyed husk per element
+                // showed in catalogue reads.
+                if (!e.isObject()) wrongKind(key, "an object");
+                e.nested(out.emplace_back());
+            } else {
+                out.push_back(readValue<E>(e, key, flags));
+            }
         });
         return out;
     } else {
