@@ -528,6 +528,7 @@ inline const PlainCase kPlainCases[] = {
     {"receiptNotSent", -1, u"The receipt was not sent — please try again", [](const S& s) { return s.receiptNotSent(); }},
     {"receiptNotPrinted", -1, u"The receipt was not printed — please try again", [](const S& s) { return s.receiptNotPrinted(); }},
     {"giftCardAlreadyApplied", -1, u"This gift card is applied to this payment already", [](const S& s) { return s.giftCardAlreadyApplied(); }},
+    {"shiftStartTime", -1, u"Shift start", [](const S& s) { return s.shiftStartTime(); }},
     {"addNew", 0, nullptr, [](const S& s) { return s.addNew(); }},
     {"addSplitOrder", 0, nullptr, [](const S& s) { return s.addSplitOrder(); }},
     {"averageSpend", 0, nullptr, [](const S& s) { return s.averageSpend(); }},

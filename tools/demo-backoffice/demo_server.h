@@ -134,6 +134,10 @@ public:
     using Publisher = std::function<void(const QString& topic, const QByteArray& payload)>;
     void setPublisher(Publisher publisher) { publisher_ = std::move(publisher); }
     bool canPublish() const { return bool(publisher_); }
+    // Whether pushed events reach the broker now: a publisher drops them while it finds a broker
+    // that went away again.
+    void setPublisherLink(std::function<bool()> connected) { publisherLink_ = std::move(connected); }
+    bool publisherConnected() const { return publisherLink_ && publisherLink_(); }
     void publish(const QString& topic, const Json& payload);
 
     // Work to do once every area has registered (e.g. connecting the MQTT publisher).
@@ -160,6 +164,7 @@ private:
     std::vector<Fault> faults_;
     std::vector<LoggedRequest> log_;
     Publisher publisher_;
+    std::function<bool()> publisherLink_;
     std::vector<std::function<void()>> started_;
 };
 

@@ -17,12 +17,14 @@ DEMO_ROUTES(mqtt_publisher) {
             static_cast<mqtt::iclient_persistence*>(nullptr));
         mqtt::connect_options opts;
         opts.set_clean_session(true);
-        opts.set_automatic_reconnect(std::chrono::seconds(1), std::chrono::seconds(10));
+        // Back within two seconds of a broker's return, so a test that stopped it soon goes on.
+        opts.set_automatic_reconnect(std::chrono::seconds(1), std::chrono::seconds(2));
         try {
             client->connect(opts);
         } catch (const mqtt::exception& e) {
             std::fprintf(stderr, "demo back office: MQTT connect failed: %s\n", e.what());
         }
+        server.setPublisherLink([] { return client && client->is_connected(); });
         server.setPublisher([](const QString& topic, const QByteArray& payload) {
             if (!client || !client->is_connected()) return;
             try {

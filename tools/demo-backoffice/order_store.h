@@ -228,7 +228,8 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
 }
 
 // One completed order made to measure, for refunds the seeded history lacks:
-// {"id", "status" ("completed"), "lines": [{"name", "price", "qty", "tracked"}],
+// {"id", "status" ("completed"), "lines": [{"name", "price", "qty", "tracked", "type" ("simple";
+//  "bundle" with "linked": its linkedProductGroups as the terminal reads them)}],
 //  "pays": [{"method", "amount", "tip", "type" (the card provider, e.g. "finix")}]}; amounts in
 // cents. Answers the order.
 inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const QDateTime& nowUtc) {
@@ -251,9 +252,10 @@ inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const
     order["orderItems"] = Json::array();
     for (const auto& line : body.value("lines", Json::array()))
         order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.value("name", "")},
-                                       {"productType", "simple"}, {"price", num(line, "price")}, {"qty", line.value("qty", 1)},
-                                       {"qtyRefunded", 0}, {"deliveryQty", 0},
-                                       {"isInventoryTracking", line.value("tracked", false)}});
+                                       {"productType", line.value("type", std::string("simple"))}, {"price", num(line, "price")},
+                                       {"qty", line.value("qty", 1)}, {"qtyRefunded", 0}, {"deliveryQty", 0},
+                                       {"isInventoryTracking", line.value("tracked", false)},
+                                       {"linkedProductGroups", line.value("linked", Json::array())}});
     recompute(order);
     double tips = 0;
     order["orderTransactions"] = Json::array();

@@ -60,6 +60,10 @@ DEMO_ROUTES(control) {
         if (!server.findUser(userId)) return demo::error(404, QStringLiteral("user_not_found"));
         return demo::ok(demo::ss(server.issueToken(userId, demo::qs(j.value("shopId", std::string())))));
     });
+    // {"connected": bool}: whether pushed events reach the broker now.
+    server.route("GET", "/__control/mqtt", [&server](const demo::Request&) {
+        return demo::ok(demo::Json{{"connected", server.publisherConnected()}});
+    });
     // {"topic": "...", "payload": {...}}: pushes an event through the MQTT hook when one is set.
     server.route("POST", "/__control/publish", [&server](const demo::Request& req) {
         const demo::Json j = req.json();

@@ -429,7 +429,8 @@ DEMO_ROUTES(orders) {
             for (int i = 0; i < int(qty); ++i)
                 items.push_back({{"id", item["id"]}, {"name", item.value("productName", Json())}, {"type", "order_item"},
                                  {"refundPrice", o::num(item, "price")}, {"productType", item.value("productType", Json())},
-                                 {"isInventoryTracking", item.value("isInventoryTracking", false)}});
+                                 {"isInventoryTracking", item.value("isInventoryTracking", false)},
+                                 {"linkedProductGroups", item.value("linkedProductGroups", Json::array())}});
         }
         return demo::ok(Json{{"items", items}, {"type", "item"}});
     };

@@ -160,13 +160,19 @@ Item {
                                     spacing: 12
                                     MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: tile.modelData.icon; size: root.small ? 64 : 120; color: Theme.text }
                                     Text {
+                                        objectName: "receiptTileLabel"
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         width: tile.width - 16
+                                        // Room for two lines: a long name ("Correo electrónico")
+                                        // takes the second, and a word wider than the tile (a
+                                        // phone's) takes a smaller font rather than an ellipsis.
+                                        height: Math.ceil(Theme.titleLarge * 2.7)
                                         horizontalAlignment: Text.AlignHCenter
-                                        elide: Text.ElideRight
-                                        // Long names ("Correo electrónico") take a second line before they are cut.
+                                        verticalAlignment: Text.AlignVCenter
                                         wrapMode: Text.WordWrap
                                         maximumLineCount: 2
+                                        fontSizeMode: Text.Fit
+                                        minimumPixelSize: 12
                                         text: tile.modelData.label
                                         font.family: Theme.fontFamily
                                         font.pixelSize: Theme.titleLarge

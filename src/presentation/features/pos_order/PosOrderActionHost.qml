@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Payment
 import Pos.Features.PosOrder
 import Pos.Shell
 import Pos.Widgets
 
 // What the action panel opens beyond itself: the refund steps (a sheet on tablets, pages over
-// the whole `pages` item on small devices) and the reason sheet of a cancel. Put it in the item
-// the pages should cover, sized to it.
+// the whole `pages` item on small devices), the reason sheet of a cancel, and the receipt choice
+// with its wait notice. Put it in the item the pages should cover, sized to it.
 Item {
     id: host
     required property PosOrderDetailViewModel detail
@@ -45,5 +46,13 @@ Item {
         anchors.fill: parent
         visible: refundVm.smallDevice && refundVm.isOpen
         vm: refundVm
+    }
+
+    // How the customer gets the receipt (Ombrix), and the notice while it goes out.
+    ReceiptChoiceSheet { vm: host.detail.receipt }
+    PrintTimerPopup {
+        id: waitNotice
+        readonly property bool wanted: host.detail.receiptWaiting
+        onWantedChanged: if (waitNotice.wanted) waitNotice.show(); else waitNotice.done()
     }
 }

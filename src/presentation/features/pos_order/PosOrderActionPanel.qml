@@ -81,8 +81,13 @@ Rectangle {
                             }
                             Text {
                                 id: label
+                                objectName: "actionLabel"
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.min(implicitWidth, button.width - 48)
+                                // The icon's room only beside the print icon; a long label
+                                // ("Dividir pedido" in a phone's row of three) takes a smaller font.
+                                width: Math.min(implicitWidth, button.width - (button.modelData.key === "print" ? 48 : 16))
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 12
                                 elide: Text.ElideRight
                                 text: button.modelData.label
                                 color: button.modelData.key === "print" && button.modelData.label.indexOf("(") >= 0

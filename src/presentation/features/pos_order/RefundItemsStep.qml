@@ -69,43 +69,114 @@ Item {
             }
             Repeater {
                 model: root.vm.items
-                Rectangle {
-                    id: entry
+                Column {
+                    id: entryBlock
                     required property var modelData
-                    objectName: "refundItem_" + entry.modelData.uuid
                     width: itemsColumn.width
-                    height: root.small ? 112 : 128
-                    radius: 12
-                    color: "#F4F5F5"
-                    opacity: entry.modelData.locked ? 0.5 : 1
-                    MouseArea { anchors.fill: parent; enabled: !entry.modelData.locked; onClicked: root.vm.toggleItem(entry.modelData.uuid) }
-                    CheckBoxWidget {
-                        id: tick
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        enabled: !entry.modelData.locked
-                        value: entry.modelData.selected
-                        onChanged: root.vm.toggleItem(entry.modelData.uuid)
-                    }
-                    Column {
-                        anchors { left: tick.right; leftMargin: 12; right: stock.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                        spacing: 4
-                        Text { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: entry.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
-                        Text { text: entry.modelData.priceText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
-                    }
-                    Row {
-                        id: stock
-                        objectName: "returnStock"
-                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                        spacing: 8
-                        visible: entry.modelData.showStock
-                        width: stock.visible ? stock.implicitWidth : 0
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: S.returnStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-                        SwitchWidget {
+                    spacing: 8
+                    Rectangle {
+                        id: entry
+                        readonly property var modelData: entryBlock.modelData
+                        objectName: "refundItem_" + entry.modelData.uuid
+                        width: itemsColumn.width
+                        height: root.small ? 112 : 128
+                        radius: 12
+                        color: "#F4F5F5"
+                        opacity: entry.modelData.locked ? 0.5 : 1
+                        MouseArea { anchors.fill: parent; enabled: !entry.modelData.locked; onClicked: root.vm.toggleItem(entry.modelData.uuid) }
+                        CheckBoxWidget {
+                            id: tick
+                            x: 16
                             anchors.verticalCenter: parent.verticalCenter
                             enabled: !entry.modelData.locked
-                            value: entry.modelData.stock
-                            onChanged: function (on) { root.vm.setStock(entry.modelData.uuid, on) }
+                            value: entry.modelData.selected
+                            onChanged: root.vm.toggleItem(entry.modelData.uuid)
+                        }
+                        Column {
+                            anchors { left: tick.right; leftMargin: 12; right: stock.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                            spacing: 4
+                            Text { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: entry.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Medium }
+                            Text { text: entry.modelData.priceText; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+                        }
+                        Row {
+                            id: stock
+                            objectName: "returnStock"
+                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                            spacing: 8
+                            visible: entry.modelData.showStock
+                            width: stock.visible ? stock.implicitWidth : 0
+                            Text { anchors.verticalCenter: parent.verticalCenter; text: S.returnStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+                            SwitchWidget {
+                                anchors.verticalCenter: parent.verticalCenter
+                                enabled: !entry.modelData.locked
+                                value: entry.modelData.stock
+                                onChanged: function (on) { root.vm.setStock(entry.modelData.uuid, on) }
+                            }
+                        }
+                    }
+                    // A bundle returning its stock: how much of each tracked product goes back.
+                    Column {
+                        objectName: "linkedStock_" + entryBlock.modelData.uuid
+                        visible: entryBlock.modelData.linked.length > 0
+                        x: 12
+                        width: itemsColumn.width - 12
+                        spacing: 8
+                        Repeater {
+                            model: entryBlock.modelData.linked
+                            Rectangle {
+                                id: linkedRow
+                                required property var modelData
+                                objectName: "linkedQty_" + linkedRow.modelData.group + "_" + linkedRow.modelData.index
+                                width: parent.width
+                                height: 64
+                                radius: 12
+                                color: "#F4F5F5"
+                                Text {
+                                    anchors { left: parent.left; leftMargin: 16; right: stepper.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                    text: "+ " + linkedRow.modelData.name
+                                    color: Theme.text
+                                    font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
+                                }
+                                Row {
+                                    id: stepper
+                                    anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                                    spacing: 4
+                                    Rectangle {
+                                        objectName: "linkedMinus"
+                                        width: 48; height: 48; radius: 10
+                                        color: linkedRow.modelData.value > 0 ? "white" : "#E9EAEC"
+                                        MaterialIcon { anchors.centerIn: parent; name: "remove"; size: 20; color: Theme.text }
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            enabled: linkedRow.modelData.value > 0
+                                            onClicked: root.vm.setLinkedQty(entryBlock.modelData.uuid, linkedRow.modelData.group, linkedRow.modelData.index, linkedRow.modelData.value - 1)
+                                        }
+                                    }
+                                    Text {
+                                        objectName: "linkedValue"
+                                        width: 56
+                                        height: 48
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: linkedRow.modelData.value + " / " + linkedRow.modelData.most
+                                        color: Theme.text
+                                        font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
+                                    }
+                                    Rectangle {
+                                        objectName: "linkedPlus"
+                                        width: 48; height: 48; radius: 10
+                                        color: linkedRow.modelData.value < linkedRow.modelData.most ? "white" : "#E9EAEC"
+                                        MaterialIcon { anchors.centerIn: parent; name: "add"; size: 20; color: Theme.text }
+                                        MouseArea {
+                                            anchors.fill: parent
+                                            enabled: linkedRow.modelData.value < linkedRow.modelData.most
+                                            onClicked: root.vm.setLinkedQty(entryBlock.modelData.uuid, linkedRow.modelData.group, linkedRow.modelData.index, linkedRow.modelData.value + 1)
+                                        }
+                                    }
+                                }
+                            }
                         }
                     }
                 }

@@ -120,31 +120,58 @@ Item {
                     }
                 }
             }
+            // The reason of one's own: one line at first, growing to at most six, then scrolling
+            // within; "done" on the keyboard ends it (a reason has no line breaks).
             Rectangle {
+                id: otherBox
+                objectName: "refundOtherBox"
+                readonly property real lineHeight: Math.ceil(otherMetrics.lineSpacing)
                 visible: root.vm.otherSelected
                 width: parent.width
-                height: 120
+                height: Math.min(Math.max(otherField.contentHeight, otherBox.lineHeight), 6 * otherBox.lineHeight) + 24
                 radius: 10
                 border.width: 1
                 border.color: otherField.activeFocus ? Theme.primary : "#D3D6D9"
-                TextEdit {
-                    id: otherField
-                    objectName: "refundOtherReason"
+                FontMetrics { id: otherMetrics; font: otherField.font }
+                Flickable {
+                    id: otherFlick
                     anchors { fill: parent; margins: 12 }
-                    wrapMode: TextEdit.Wrap
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodyLarge
-                    // At most 200 characters, as the reason is kept.
-                    onTextChanged: {
-                        if (otherField.length > 200) {
-                            otherField.remove(200, otherField.length)
-                            return
-                        }
-                        if (root.vm.otherSelected) root.vm.typeReason(otherField.text)
+                    contentWidth: width
+                    contentHeight: otherField.contentHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    function follow(r) {
+                        if (r.y < otherFlick.contentY) otherFlick.contentY = r.y
+                        else if (r.y + r.height > otherFlick.contentY + otherFlick.height)
+                            otherFlick.contentY = r.y + r.height - otherFlick.height
                     }
-                    onVisibleChanged: if (otherField.visible) { otherField.text = ""; otherField.forceActiveFocus() }
-                    Text { anchors.fill: parent; visible: otherField.text.length === 0; text: S.reasonHint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                    TextEdit {
+                        id: otherField
+                        objectName: "refundOtherReason"
+                        width: otherFlick.width
+                        wrapMode: TextEdit.Wrap
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyLarge
+                        onCursorRectangleChanged: otherFlick.follow(otherField.cursorRectangle)
+                        Keys.onReturnPressed: otherField.focus = false
+                        Keys.onEnterPressed: otherField.focus = false
+                        // At most 200 characters, on one paragraph, as the reason is kept.
+                        onTextChanged: {
+                            if (/[\r\n\u2029]/.test(otherField.text)) {
+                                otherField.text = otherField.text.replace(/[\r\n\u2029]+/g, " ")
+                                otherField.cursorPosition = otherField.length
+                                return
+                            }
+                            if (otherField.length > 200) {
+                                otherField.remove(200, otherField.length)
+                                return
+                            }
+                            if (root.vm.otherSelected) root.vm.typeReason(otherField.text)
+                        }
+                        onVisibleChanged: if (otherField.visible) { otherField.text = ""; otherField.forceActiveFocus() }
+                        Text { anchors.fill: parent; visible: otherField.text.length === 0; text: S.reasonHint; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                    }
                 }
             }
         }

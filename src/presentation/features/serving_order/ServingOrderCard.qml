@@ -21,12 +21,17 @@ Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
         spacing: 8
+        // The number and the service type on one line when both fit; on a narrow card the
+        // service type takes the next line, so neither "N.º de pedido:" nor "Comer aquí" is cut.
         Item {
+            id: numberLine
+            readonly property bool oneLine: labelText.implicitWidth + numberText.implicitWidth + serviceText.implicitWidth + 8 <= numberLine.width
             width: parent.width
-            height: labelText.implicitHeight
+            height: numberLine.oneLine ? labelText.implicitHeight : labelText.implicitHeight + serviceText.implicitHeight + 4
             // The label gives way first: the number itself is never cut.
             Text {
                 id: labelText
+                objectName: "servingOrderLabel_" + card.order.id
                 anchors { left: parent.left; right: numberText.left }
                 text: S.orderNumberLabel
                 elide: Text.ElideRight
@@ -36,14 +41,20 @@ Rectangle {
             Text {
                 id: numberText
                 objectName: "servingOrderNumber_" + card.order.id
-                x: Math.min(labelText.implicitWidth, parent.width - serviceText.width - 8 - numberText.implicitWidth)
+                x: Math.min(labelText.implicitWidth,
+                            numberLine.width - numberText.implicitWidth - (numberLine.oneLine ? serviceText.implicitWidth + 8 : 0))
                 width: numberText.implicitWidth
                 text: card.order.number
                 color: "#FB7331"; font.pixelSize: 16; font.weight: Font.DemiBold
             }
             Text {
                 id: serviceText
-                anchors.right: parent.right
+                objectName: "servingOrderService_" + card.order.id
+                anchors.right: numberLine.oneLine ? parent.right : undefined
+                anchors.left: numberLine.oneLine ? undefined : parent.left
+                y: numberLine.oneLine ? 0 : labelText.implicitHeight + 4
+                width: Math.min(serviceText.implicitWidth, numberLine.width)
+                elide: Text.ElideRight
                 text: card.order.service
                 color: "#FB7331"; font.pixelSize: 16; font.weight: Font.DemiBold
             }

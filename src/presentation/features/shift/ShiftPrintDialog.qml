@@ -35,14 +35,19 @@ BasePopup {
                     readonly property bool chosen: receipts.chosenKeys.indexOf(tile.modelData.key) >= 0
                     objectName: "shiftPrint_" + tile.modelData.key
                     width: parent.width
-                    height: 48
+                    // A long title ("Imprimir artículos y complementos" on a phone) takes a second line.
+                    height: Math.max(48, title.implicitHeight + 16)
                     radius: 10
                     color: tile.chosen ? "#FFF2EB" : "#F4F5F5"
                     border.width: tile.chosen ? 1 : 0
                     border.color: Theme.primary
                     Text {
+                        id: title
+                        objectName: "shiftPrintTitle"
                         anchors { left: parent.left; right: check.left; margins: 12; verticalCenter: parent.verticalCenter }
                         text: tile.modelData.title
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge
                     }

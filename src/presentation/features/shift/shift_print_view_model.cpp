@@ -83,16 +83,6 @@ void ShiftPrintViewModel::setShiftId(const QString& id) {
     Q_EMIT changed();
 }
 
-QVariantList ShiftPrintViewModel::modes() const {
-    const S& s = S::current();
-    QVariantList out;
-    for (const ShiftReceiptModeType m : ShiftPrintRules::offered())
-        out << QVariantMap{{QStringLiteral("key"), ShiftPrintRules::modeKey(m)},
-                           {QStringLiteral("title"), titleOf(m, s)},
-                           {QStringLiteral("chosen"), std::find(chosen_.begin(), chosen_.end(), m) != chosen_.end()}};
-    return out;
-}
-
 QVariantList ShiftPrintViewModel::offered() const {
     const S& s = S::current();
     QVariantList out;

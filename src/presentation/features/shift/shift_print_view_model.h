@@ -35,8 +35,6 @@ class ShiftPrintViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
     // The shift whose receipts print; empty: the current shift.
     Q_PROPERTY(QString shiftId READ shiftId WRITE setShiftId NOTIFY changed)
-    // {key, title, chosen}
-    Q_PROPERTY(QVariantList modes READ modes NOTIFY changed)
     // {key, title} of each printout offered: changes with the language only, so the popup's tiles
     // stay in place while the cashier picks (a pick never rebuilds them under the next tap).
     Q_PROPERTY(QVariantList offered READ offered NOTIFY titlesChanged)
@@ -53,7 +51,6 @@ public:
     void setToasts(QObject* t);
     QString shiftId() const { return shiftId_; }
     void setShiftId(const QString& id);
-    QVariantList modes() const;
     QVariantList offered() const;
     QStringList chosenKeys() const;
     bool canConfirm() const { return !chosen_.empty() && !printing_; }

@@ -100,6 +100,7 @@ Column {
                 width: card.width
                 spacing: 16
                 ButtonContainer {
+                    id: second
                     objectName: "summarySecond"
                     width: (card.width - 16) * 0.34
                     height: 64
@@ -111,6 +112,22 @@ Column {
                     padding: 8
                     throttleTag: "summarySecond"
                     onPressed: panel.secondTapped()
+                    // A long label ("Borrar pedido") takes a second line rather than an ellipsis.
+                    titleComponent: Component {
+                        Text {
+                            objectName: "summarySecondLabel"
+                            width: second.width - 2 * second.padding
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            text: second.text
+                            color: second.disabled ? Theme.disabledText : second.textColor
+                            font.family: Theme.fontFamily
+                            font.pixelSize: second.fontSize
+                            font.weight: Font.DemiBold
+                        }
+                    }
                 }
                 Rectangle {
                     id: main

@@ -862,6 +862,13 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             ASSERT_NE(view, nullptr);
             const QString uuid = line(0).uuid.value_or(QString());
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(c.small ? "cartScreenLine_0" : "cartLine_0") != nullptr; }));
+            if (!c.small) {
+                // "Clear order" whole in every language ("Borrar pedido" takes two lines).
+                QQuickItem* clear = ui->findVisible(QStringLiteral("summarySecondLabel"));
+                ASSERT_NE(clear, nullptr);
+                EXPECT_EQ(clear->property("text").toString(), S::current().clearOrder());
+                EXPECT_FALSE(clear->property("truncated").toBool()) << clear->property("text").toString().toStdString();
+            }
             shot(c.small ? QStringLiteral("screen_lines") : QStringLiteral("panel_lines"), c);
             if (!c.small) {
                 // The line editor: the product sheet opened on the line.

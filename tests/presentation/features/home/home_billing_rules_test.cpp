@@ -88,11 +88,10 @@ TEST_F(HomeBillingRules, ThePopupSendsThePickedPrintoutsAndClosesOnlyOnASentPrin
     vm.toggle(QStringLiteral("product"));
     vm.toggle(QStringLiteral("unknown"));
     EXPECT_TRUE(vm.canConfirm());
-    const QVariantList modes = vm.modes();
-    ASSERT_EQ(modes.size(), 3);
-    EXPECT_EQ(modes[0].toMap()["title"].toString(), S::current().printSummary());
-    EXPECT_FALSE(modes[0].toMap()["chosen"].toBool());
-    EXPECT_TRUE(modes[1].toMap()["chosen"].toBool());
+    const QVariantList offered = vm.offered();
+    ASSERT_EQ(offered.size(), 3);
+    EXPECT_EQ(offered[0].toMap()["title"].toString(), S::current().printSummary());
+    EXPECT_EQ(vm.chosenKeys(), QStringList{offered[1].toMap()["key"].toString()}) << "the second offered, the product list, alone";
     int printed = 0;
     QObject::connect(&vm, &ShiftPrintViewModel::printed, [&] { ++printed; });
     vm.confirm();

@@ -217,6 +217,12 @@ protected:
         const nlohmann::json body{{"topic", ("payment_shop_" + shopId).toStdString()}, {"payload", payload}};
         ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/publish"), QByteArray::fromStdString(body.dump())).first, 200);
     }
+    // Whether the back office's events reach the broker now.
+    bool demoPublishes() {
+        const auto [status, body] = demo->call("GET", QStringLiteral("/__control/mqtt"));
+        const nlohmann::json j = nlohmann::json::parse(body.toStdString(), nullptr, false);
+        return status == 200 && j.is_object() && j.contains("data") && j["data"].value("connected", false);
+    }
     int requestsTo(const std::string& method, const std::string& prefix) {
         int n = 0;
         for (const auto& r : demo->requests())
@@ -702,8 +708,8 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
 }
 
 // Every payment dialog as the cashier sees it, driven by real outcomes of the demo.
-TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInEnglishAndVietnamese) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : {kCanvases[1], kCanvases[0]}) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
@@ -764,7 +770,9 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInEnglishAndVietnamese) {
             payAndWait("qr");
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("qrCode") != nullptr; }));
             shot("qr", c);
-            // The lost broker last: the back office's own client takes a while to find it again.
+            // The lost broker last. The back office's own client drops what it publishes until it
+            // finds the broker again, so the next round waits for it (else that round's card
+            // failure never reaches the screen).
             if (language != QStringLiteral("vi_VN") || c.small) {
                 vm.reset();
                 ui.reset();
@@ -775,7 +783,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInEnglishAndVietnamese) {
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("liveStatusUnavailable") != nullptr; }));
             shot("qr_offline", c);
             ASSERT_TRUE(broker->start());
-            spin(1500);  // the back office's own client finds the broker again
+            ASSERT_TRUE(waitUntil([&] { return demoPublishes(); }, 15000)) << "the back office finds the broker again";
             vm.reset();
             ui.reset();
         }
@@ -1086,6 +1094,15 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeL
             vm->receipt()->show(6900, 10000, 3100, [](DisplayReceiptType, QString) {}, [] {});
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptTile_print") != nullptr; }, 8000));
             spin(400);
+            // Each tile's name whole ("Correo electrónico" on a phone takes two lines or a smaller font).
+            for (const char* type : {"sms", "email", "print"}) {
+                QQuickItem* tile = ui->findVisible(QStringLiteral("receiptTile_") + QString::fromLatin1(type));
+                ASSERT_NE(tile, nullptr) << type;
+                auto* name = tile->findChild<QQuickItem*>(QStringLiteral("receiptTileLabel"));
+                ASSERT_NE(name, nullptr) << type;
+                EXPECT_FALSE(name->property("truncated").toBool()) << type << " " << name->property("text").toString().toStdString();
+                EXPECT_LE(name->property("contentWidth").toDouble(), name->width() + 0.5) << type;
+            }
             shot("receipt", c);
             ASSERT_TRUE(ui->click("receiptTile_sms"));
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptSubmit") != nullptr; }, 8000));

@@ -56,6 +56,7 @@
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_module.h"
+#include "presentation/features/payment/receipt_choice_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -70,6 +71,7 @@
 #include "ui_core/widgets/tap_throttle.h"
 
 #include <QColor>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -706,6 +708,215 @@ TEST_F(DetailActionScreens, TheHistoryRowsFollowALanguageSwitch) {
             shot(QStringLiteral("list_switched"), lang);
         }
         S::load(QStringLiteral("en_US"));
+        closeScreenHost();
+    }
+}
+
+// An open popup (sheet, notice) anywhere in the window, by name.
+bool popupOpen(QuickFixture& ui, const char* name) {
+    std::function<bool(QQuickItem*)> walk = [&](QQuickItem* item) {
+        for (QObject* o : item->findChildren<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+            if (o->property("opened").toBool()) return true;
+        for (QQuickItem* c : item->childItems())
+            if (walk(c)) return true;
+        return false;
+    };
+    return ui.window() && walk(ui.window()->contentItem());
+}
+
+QString printLabelOf(const PosOrderDetailViewModel& detail) {
+    for (const QVariant& b : detail.buttons())
+        if (b.toMap().value("key") == QStringLiteral("print")) return b.toMap().value("label").toString();
+    return {};
+}
+
+// In the Ombrix brand Print first asks how the customer gets the receipt, from the detail on both
+// canvases: nothing prints before the choice. An e-mail that fails stays on the choice with its
+// reason and a retry; the wait notice shows while the retry goes out, and the one that went out
+// closes the choice (the detail stays). Printed, the receipt reaches the counter printer and the
+// button counts the print. From a tablet card the same choice opens over the list.
+TEST_F(DetailActionScreens, OmbrixPrintAsksHowTheReceiptGoesAndOnlyADeliveredOneClosesTheChoice) {
+    BrandScope brand("ombrix");
+    signIn();
+    seed();
+    counterPrinter();
+    auto tapNamed = [&](const char* name) {
+        if (!ui->waitFor([&] { return ui->findVisible(QString::fromLatin1(name)) != nullptr; })) return false;
+        return tapItem(ui->findVisible(QString::fromLatin1(name)));
+    };
+    auto sentReceipts = [&] {
+        const auto reply = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        return reply.value("data", nlohmann::json::array());
+    };
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        openHistory(c);
+        const std::string id = c.small ? "hist-3" : "hist-2";
+        PosOrderDetailViewModel* detail = openDetail(id.c_str());
+        ASSERT_NE(detail, nullptr);
+        ReceiptChoiceViewModel* receipt = detail->receipt();
+        const int printed = counter.closedConnections();
+        const size_t sentBefore = sentReceipts().size();
+        ASSERT_TRUE(tapAction("print"));
+        ASSERT_TRUE(ui->waitFor([&] { return popupOpen(*ui, "receiptSheet"); }));
+        EXPECT_TRUE(receipt->isOpen());
+        EXPECT_FALSE(receipt->hasTotal()) << "no payment to show from the history";
+        shots(QStringLiteral("receipt_choice"));
+        EXPECT_EQ(counter.closedConnections(), printed) << "nothing is printed before the choice";
+
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/receipt-delivery"), R"({"fail": true})").first, 200);
+        ASSERT_TRUE(tapNamed("receiptTile_email"));
+        ASSERT_TRUE(ui->waitFor([&] { return popupOpen(*ui, "receiptValueSheet"); }));
+        QQuickItem* field = ui->findVisible(QStringLiteral("receiptEmail"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(tapItem(field));
+        ui->type(QStringLiteral("lan@example.com"));
+        ASSERT_TRUE(ui->waitFor([&] { return receipt->valid(); })) << receipt->value().toStdString();
+        shots(QStringLiteral("receipt_email"));
+        ASSERT_TRUE(tapNamed("receiptSubmit"));
+        ASSERT_TRUE(ui->waitFor([&] { return !receipt->failure().isEmpty(); }, 8000));
+        EXPECT_EQ(receipt->failure(), S::current().receiptNotSent());
+        EXPECT_TRUE(receipt->isOpen()) << "a receipt that did not go is not taken as sent";
+        ASSERT_TRUE(ui->waitFor([&] { return !popupOpen(*ui, "printTimerPopup"); }));
+        EXPECT_EQ(sentReceipts().size(), sentBefore);
+        shots(QStringLiteral("receipt_failed"));
+
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/receipt-delivery"), R"({"fail": false})").first, 200);
+        demo->fault({{"method", "GET"}, {"path", "/api/v2/receipts/customer/" + id}, {"delayMs", 2500}, {"times", 1}});
+        ASSERT_TRUE(tapNamed("receiptRetry"));
+        ASSERT_TRUE(ui->waitFor([&] { return popupOpen(*ui, "printTimerPopup"); }, 2000)) << "the wait notice while it goes";
+        shot(QStringLiteral("receipt_sending"), "en");
+        ASSERT_TRUE(ui->waitFor([&] { return !receipt->isOpen(); }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return !popupOpen(*ui, "printTimerPopup") && !popupOpen(*ui, "receiptSheet"); }));
+        EXPECT_TRUE(detailOpen()) << "the receipt went out; the detail stays";
+        const nlohmann::json sent = sentReceipts();
+        ASSERT_EQ(sent.size(), sentBefore + 1) << sent.dump();
+        EXPECT_EQ(sent.back().value("orderId", ""), id);
+        EXPECT_EQ(sent.back().value("displayType", ""), "email");
+        EXPECT_EQ(sent.back().value("email", ""), "lan@example.com");
+        EXPECT_EQ(counter.closedConnections(), printed) << "an e-mail prints nothing";
+
+        // On paper: the counter printer, and the button counts it.
+        ASSERT_TRUE(tapAction("print"));
+        ASSERT_TRUE(ui->waitFor([&] { return popupOpen(*ui, "receiptSheet"); }));
+        ASSERT_TRUE(tapNamed("receiptTile_print"));
+        ASSERT_TRUE(counter.waitForClosed(printed + 1, 20000));
+        const QString once = S::current().rePrint() + QStringLiteral(" (1)");
+        ASSERT_TRUE(ui->waitFor([&] { return !receipt->isOpen() && printLabelOf(*detail) == once; }, 8000))
+            << printLabelOf(*detail).toStdString();
+        EXPECT_TRUE(counter.allBytes().contains(QByteArray("CUSTOMER ") + id.c_str()));
+        EXPECT_EQ(read(id.c_str()).numberOfPrinted, 1);
+        EXPECT_TRUE(overlayGone());
+        EXPECT_TRUE(detailOpen());
+        shots(QStringLiteral("receipt_printed"));
+        closeScreenHost();
+    }
+
+    // A card's print icon on a tablet: the choice over the list; "No Receipt" leaves it unprinted.
+    openHistory(kDesktopCanvas);
+    auto* cards = qvariant_cast<PosOrderDetailViewModel*>(ui->find("cardActionHost")->property("detail"));
+    ASSERT_NE(cards, nullptr);
+    const int printed = counter.closedConnections();
+    ASSERT_TRUE(tapItem(cardButton("hist-2", "print")));
+    ASSERT_TRUE(ui->waitFor([&] { return cards->receipt()->isOpen() && popupOpen(*ui, "receiptSheet"); }));
+    shot(QStringLiteral("card_receipt_choice"), "en");
+    ASSERT_TRUE(tapNamed("noReceipt"));
+    ASSERT_TRUE(ui->waitFor([&] { return !popupOpen(*ui, "receiptSheet"); }));
+    QTest::qWait(300);
+    EXPECT_EQ(counter.closedConnections(), printed) << "no receipt, nothing printed";
+}
+
+// The LAN service may answer after the history is open: the buttons of a deduct order on its card
+// and in its detail follow the answer at once, without a reload (Confirm turns enabled), and
+// follow it back when a later check finds no service.
+TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
+    BrandScope brand("drevik");
+    FakeDeductService lan;
+    signIn();
+    seed();
+    seed();
+    makeDeduct("hist-11");
+    // The shop's deduct method at the fake service, which answers the check or hangs up.
+    auto lanAnswers = [&](bool up) {
+        lan.drop = !up;
+        nlohmann::json methods = nlohmann::json::array();
+        methods.push_back({{"type", "cash"}, {"isActive", true}, {"name", "Cash"}});
+        methods.push_back({{"type", "deduct"}, {"isActive", true}, {"name", "Corvask"}, {"ip", "127.0.0.1"}, {"port", lan.port()},
+                           {"key", "shop-key"}});
+        const nlohmann::json body{{"data", {{"id", "ps-shop-hcm"}, {"shopId", "shop-hcm"}, {"tipOptions", {5, 10, 15}}, {"methods", methods}}},
+                                  {"errors", nullptr},
+                                  {"isSuccess", true}};
+        demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/management/payment-settings"}, {"status", 200}, {"body", body}, {"times", 1}});
+        await(settings->getSetting());
+        return waitUntil([&] { return settings->state().isCorvask == up; }, 8000);
+    };
+    const ShownList locked{{"print"}, {"reject"}, {"confirm", false}};
+    const ShownList open{{"print"}, {"reject"}, {"confirm"}};
+    auto cardShown = [&] {
+        const int row = vm()->orders()->rowOf(QStringLiteral("hist-11"));
+        return row < 0 ? ShownList{} : shownOf(vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList());
+    };
+    auto drawnGrey = [&](QQuickItem* button) { return button && button->property("color").value<QColor>() == QColor("#E9EAEC"); };
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(lanAnswers(false));
+        openHistory(c);
+        EXPECT_EQ(cardShown(), locked);
+        EXPECT_TRUE(drawnGrey(cardButton("hist-11", "confirm")));
+        const int lists = calls("GET", "/api/v1/kiosk/pos/orders");
+        const int reads = calls("GET", "/api/v1/kiosk/pos/order/hist-11");
+
+        ASSERT_TRUE(lanAnswers(true));
+        ASSERT_TRUE(ui->waitFor([&] { return cardShown() == open; }));
+        ASSERT_TRUE(ui->waitFor([&] { return !drawnGrey(cardButton("hist-11", "confirm")); })) << "the card as drawn";
+
+        PosOrderDetailViewModel* detail = openDetail("hist-11");
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(shownOf(detail->buttons()), open);
+        ASSERT_TRUE(lanAnswers(false));
+        ASSERT_TRUE(ui->waitFor([&] { return shownOf(detail->buttons()) == locked; }));
+        ASSERT_TRUE(ui->waitFor([&] { return drawnGrey(ui->findVisible("action_confirm")); })) << "the detail as drawn";
+        ASSERT_TRUE(lanAnswers(true));
+        ASSERT_TRUE(ui->waitFor([&] { return shownOf(detail->buttons()) == open && !drawnGrey(ui->findVisible("action_confirm")); }));
+        EXPECT_EQ(calls("GET", "/api/v1/kiosk/pos/orders"), lists) << "no reload of the list";
+        EXPECT_EQ(calls("GET", "/api/v1/kiosk/pos/order/hist-11"), reads + 1) << "the order read once, for the detail";
+        closeScreenHost();
+    }
+}
+
+// The detail's buttons keep their labels whole on both canvases in three languages, the
+// phone's row of three ("Tách đơn", "Dividir pedido") included.
+TEST_F(DetailActionScreens, TheDetailButtonsKeepTheirLabelsWholeInEveryLanguage) {
+    BrandScope brand("vantorel");
+    signIn();
+    seed();
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        openHistory(c);
+        for (const char* id : {"hist-2", "hist-3", "hist-1"}) {
+            SCOPED_TRACE(id);
+            PosOrderDetailViewModel* detail = openDetail(id);
+            ASSERT_NE(detail, nullptr);
+            for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+                SCOPED_TRACE(lang);
+                S::load(QString::fromLatin1(lang));
+                ASSERT_TRUE(ui->settle());
+                for (const QVariant& b : detail->buttons()) {
+                    const QString key = b.toMap().value("key").toString();
+                    QQuickItem* button = ui->findVisible(QStringLiteral("action_") + key);
+                    ASSERT_NE(button, nullptr) << key.toStdString();
+                    QQuickItem* label = descendant(button, QStringLiteral("actionLabel"));
+                    ASSERT_NE(label, nullptr) << key.toStdString();
+                    EXPECT_EQ(label->property("text").toString(), b.toMap().value("label").toString());
+                    EXPECT_FALSE(label->property("truncated").toBool()) << key.toStdString() << " " << label->property("text").toString().toStdString();
+                    EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 12) << "still readable";
+                }
+                if (std::string(id) == "hist-2") shot(QStringLiteral("serving_labels"), lang);
+            }
+            S::load(QStringLiteral("en_US"));
+            detail->close();
+            ASSERT_TRUE(ui->waitFor([&] { return !detailOpen(); }, 8000));
+        }
         closeScreenHost();
     }
 }

@@ -67,6 +67,7 @@
 
 #include <QQmlContext>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -711,6 +712,96 @@ TEST_F(RefundRoads, ACashiersCancelCarriesItsOwnApproval) {
         EXPECT_EQ(bodies[0].value("reason", std::string()), "out of stock");
         ASSERT_TRUE(ui->waitFor([&] { return detailClosed(); }));
         EXPECT_EQ(openPopup("cancelReasonSheet"), nullptr);
+        restart();
+    }
+}
+
+// "Other": the reason of one's own starts one line high and grows with the text to at most six
+// lines, then scrolls within to follow the cursor; "done" (Return) ends it without a line break,
+// and a pasted line break becomes a space. At most 200 characters are kept.
+TEST_F(RefundRoads, TheOtherReasonGrowsToSixLinesAndTakesNoLineBreak) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        openHistory(c);
+        startRefund(QStringLiteral("hist-5"));
+        ASSERT_TRUE(tap(QStringLiteral("refundTab_amount")));
+        ASSERT_TRUE(typeInto(ui->findVisible("refundAmountField"), QStringLiteral("60")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+        ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+        ASSERT_TRUE(tap(QStringLiteral("refundReason_other")));
+        QQuickItem* other = ui->findVisible("refundOtherReason");
+        QQuickItem* box = ui->findVisible("refundOtherBox");
+        ASSERT_NE(other, nullptr);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return other->hasActiveFocus(); }));
+        ASSERT_TRUE(ui->waitForFrame());
+        const double line = box->property("lineHeight").toDouble();
+        ASSERT_GT(line, 10);
+        const double oneLine = box->height();
+        EXPECT_LE(oneLine, line + 24 + 2) << "one line at first";
+
+        ui->type(QStringLiteral("Guest"));
+        QTest::keyClick(ui->window(), Qt::Key_Return);
+        ASSERT_TRUE(ui->waitFor([&] { return !other->hasActiveFocus(); })) << "done ends the reason";
+        EXPECT_EQ(refund->reasonText(), QStringLiteral("Guest"));
+        EXPECT_EQ(other->property("text").toString(), QStringLiteral("Guest"));
+        other->setProperty("text", QStringLiteral("Guest\nchanged mind"));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->reasonText() == QStringLiteral("Guest changed mind"); }))
+            << refund->reasonText().toStdString();
+        ASSERT_TRUE(ui->waitForFrame());
+        EXPECT_DOUBLE_EQ(box->height(), oneLine);
+
+        // Long words wrap anywhere: 200 of them fill more than six lines on a phone.
+        other->setProperty("text", QString(260, QLatin1Char('W')));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->reasonText().size() == 200; })) << refund->reasonText().size();
+        ASSERT_TRUE(ui->waitForFrame());
+        const double needed = other->property("contentHeight").toDouble();
+        EXPECT_GT(box->height(), oneLine) << "the field grows with its text";
+        EXPECT_LE(box->height(), 6 * line + 24 + 0.5) << "six lines at most";
+        EXPECT_DOUBLE_EQ(box->height(), std::min(needed, 6 * line) + 24);
+        if (needed > 6 * line) {
+            other->forceActiveFocus();
+            other->setProperty("cursorPosition", 200);
+            ASSERT_TRUE(ui->waitForFrame());
+            QQuickItem* flick = other->parentItem() ? other->parentItem()->parentItem() : nullptr;
+            ASSERT_NE(flick, nullptr);
+            EXPECT_GT(flick->property("contentY").toDouble(), 0) << "it scrolls to the cursor";
+        }
+        EXPECT_EQ(refund->reasonText(), QString(200, QLatin1Char('W'))) << "the reason kept is the text shown";
+        shots(QStringLiteral("transaction_other_long"));
+        refund->close();
+        restart();
+    }
+}
+
+// A recall whose answer voids no payment prints nothing, yet the payment screen opens for the
+// order as after any recall, and the list reloads when it closes.
+TEST_F(RefundRoads, ARecallThatVoidsNothingPrintsNothingAndStillOpensThePayment) {
+    BrandScope brand("vantorel");
+    const nlohmann::json none{{"data", {{"result", true}, {"transactionIds", nlohmann::json::array()}}}, {"errors", nullptr}, {"isSuccess", true}};
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        FakeNetworkPrinter counter;
+        stack->useCounter(counter);
+        addOrder("recall-0", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}}, {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}});
+        demo->fault({{"method", "PUT"}, {"path", "/api/v2/kiosk/orders/recall-payment"}, {"status", 200}, {"body", none}, {"times", 1}});
+        openHistory(c);
+        PosOrderDetailViewModel* detail = openDetail(QStringLiteral("recall-0"));
+        ASSERT_NE(detail, nullptr);
+        detail->act(QStringLiteral("recall"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        DialogCenter::instance().top()->confirm();
+        Navigator* nav = root->navigator();
+        ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000)) << "the order is paid again";
+        EXPECT_EQ(sent("/api/v2/kiosk/orders/recall-payment").size(), 1u);
+        QTest::qWait(500);
+        EXPECT_EQ(counter.closedConnections(), 0) << "nothing voided, nothing printed";
+        EXPECT_TRUE(counter.allBytes().isEmpty());
+        const size_t pages = asked("/api/v1/kiosk/pos/orders");
+        nav->pop(false);
+        ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000));
+        EXPECT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000));
         restart();
     }
 }

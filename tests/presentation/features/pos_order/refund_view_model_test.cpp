@@ -3,6 +3,7 @@
 // refused without a request, a second tap dropped, a partial result retried without a new
 // approval, an unknown outcome, and closing that takes the approval with it.
 #include "common/utils/money_format.h"
+#include "data/models/history/order/refund.h"
 #include "generated/s.h"
 #include "pos_order_detail_test_support.h"
 #include "presentation/common/shared_state_test_support.h"
@@ -238,6 +239,55 @@ TEST_F(RefundStepsTest, AnUnknownOutcomePointsToTheOrderAndTheStepWaitsForTheNew
     EXPECT_EQ(st().maxRefundAmount, 300);
     EXPECT_TRUE(vm->canRefund());
     EXPECT_EQ(fake->wholeRefunds.size(), 1u) << "nothing was resent";
+}
+
+// A bundle's returned stock per tracked linked product: never below 0, never above what the
+// bundles hold of it, and only for a product that is there and tracked.
+TEST(RefundStockRules, ALinkedQuantityIsKeptWithinWhatTheBundlesHold) {
+    OrderLinkProduct coffee;
+    coffee.id = QStringLiteral("lp-coffee");
+    coffee.qty = 2;
+    coffee.isInventoryTracking = true;
+    OrderLinkProduct ice;
+    ice.id = QStringLiteral("lp-ice");
+    ice.qty = 1;
+    OrderLinkedProductGroup drinks;
+    drinks.id = QStringLiteral("g-drink");
+    drinks.linkedProducts = {coffee, ice};
+    const std::vector<OrderLinkedProductGroup> groups{drinks};
+    struct Case {
+        const char* what;
+        int group, product;
+        qint64 qty, multiplier;
+        std::optional<qint64> kept;  // the coffee's quantity, nothing when refused
+    };
+    const std::vector<Case> cases{
+        {"within", 0, 0, 1, 1, 1},          {"at the most", 0, 0, 2, 1, 2},   {"above is cut", 0, 0, 5, 1, 2},
+        {"two bundles hold more", 0, 0, 3, 2, 3}, {"none", 0, 0, 0, 1, 0},  {"negative", 0, 0, -1, 1, std::nullopt},
+        {"untracked", 0, 1, 1, 1, std::nullopt},  {"no such product", 0, 2, 1, 1, std::nullopt},
+        {"no such group", 1, 0, 1, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto out = RefundStockRules::withLinkedQty(groups, c.group, c.product, c.qty, c.multiplier);
+        ASSERT_EQ(out.has_value(), c.kept.has_value());
+        if (!out) continue;
+        EXPECT_EQ(out->at(0).linkedProducts.at(0).qtyRefundIngredient, *c.kept);
+        EXPECT_EQ(out->at(0).linkedProducts.at(1), ice) << "the others stay";
+        EXPECT_EQ(out->at(0).id, drinks.id);
+    }
+
+    ItemToRefund bundle;
+    bundle.productType = ProductType::bundle;
+    bundle.isInventoryTracking = true;
+    bundle.isRefundIngredient = true;
+    bundle.isSelect = true;
+    EXPECT_TRUE(RefundStockRules::showsLinkedRows(bundle));
+    EXPECT_FALSE(RefundStockRules::showsLinkedRows(bundle.copyWith({.isRefundIngredient = false})));
+    EXPECT_FALSE(RefundStockRules::showsLinkedRows(bundle.copyWith({.isSelect = false})));
+    ItemToRefund simple = bundle;
+    simple.productType = ProductType::simple;
+    EXPECT_FALSE(RefundStockRules::showsLinkedRows(simple));
 }
 
 }  // namespace

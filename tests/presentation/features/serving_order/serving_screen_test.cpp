@@ -165,6 +165,18 @@ TEST_F(ServingScreens, PhotosOfEachTabAndTheTableSheetInEveryLanguage) {
         const QByteArray l = lang.toLatin1();
         open(kDesktopCanvas, true);
         EXPECT_NE(ui->findVisible("servingMenuButton"), nullptr);
+        // Each card's number label and service type are whole ("N.º de pedido:", "Comer aquí").
+        ASSERT_TRUE(ui->waitFor([&] { return !vm()->orderCards().isEmpty(); }, 8000));
+        for (const QVariant& card : vm()->orderCards()) {
+            const QString id = card.toMap().value("id").toString();
+            for (const char* part : {"servingOrderLabel_", "servingOrderService_", "servingOrderNumber_"}) {
+                QQuickItem* text = ui->findVisible(QString::fromLatin1(part) + id);
+                if (!text) continue;  // a card out of view
+                EXPECT_FALSE(text->property("truncated").toBool()) << part << id.toStdString() << " "
+                                                                   << text->property("text").toString().toStdString();
+                EXPECT_GE(text->width() + 0.5, text->property("implicitWidth").toDouble()) << part << id.toStdString();
+            }
+        }
         shot("orders", l.constData());
         ASSERT_TRUE(tap("tab_1"));
         ASSERT_TRUE(ui->waitFor([&] { return vm()->tabIndex() == 1 && !vm()->tableCards().isEmpty(); }, 8000));

@@ -183,6 +183,23 @@ TEST(ShiftInfoCells, TheCardShowsTheRoleTheEmployeeTheStartAndTheCounts) {
     EXPECT_EQ(cells[1].value, QStringLiteral("03/05/2024, 08:30"));
     EXPECT_EQ(cells[2].value, QStringLiteral("14"));
     EXPECT_EQ(cells[3].value, QStringLiteral("3"));
+
+    // The start time's label is a noun of its own, not the start-shift button's verb.
+    struct Label {
+        const char* lang;
+        const char* start;
+        const char* button;
+    };
+    for (const Label& l : {Label{"en_US", "Shift start", "Start shift"}, Label{"es_ES", "Inicio del turno", "Iniciar turno"},
+                           Label{"vi_VN", "Bắt đầu ca", "Bắt đầu ca"}}) {
+        SCOPED_TRACE(l.lang);
+        S::load(QString::fromLatin1(l.lang));
+        const auto shown = ShiftPanels::infoCells(&s, UserRole::manager);
+        EXPECT_EQ(shown[1].key, QStringLiteral("start"));
+        EXPECT_EQ(shown[1].label, QString::fromUtf8(l.start));
+        EXPECT_EQ(S::current().startShift(), QString::fromUtf8(l.button));
+    }
+    S::load(QStringLiteral("en_US"));
 }
 
 TEST(ShiftSoldItems, EachProductShowsItsNameAndQuantityAMissingOneAsZero) {

@@ -486,6 +486,15 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
                 ASSERT_TRUE(ui->waitFor([&] { return visible("shiftPrint_total"); }));
                 settleAnimations(*ui);
                 ASSERT_TRUE(tap("shiftPrint_product"));
+                // Every printout's title whole ("Imprimir artículos y complementos" on a phone).
+                for (const char* key : {"shiftPrint_total", "shiftPrint_product", "shiftPrint_ingredient"}) {
+                    QQuickItem* tile = ui->findVisible(QString::fromLatin1(key));
+                    ASSERT_NE(tile, nullptr) << key;
+                    auto* title = tile->findChild<QQuickItem*>(QStringLiteral("shiftPrintTitle"));
+                    ASSERT_NE(title, nullptr) << key;
+                    EXPECT_FALSE(title->property("truncated").toBool()) << key << " " << title->property("text").toString().toStdString();
+                    EXPECT_LE(title->height() + 16, tile->height()) << key;
+                }
                 picture("shift_print_dialog_" + at);
                 QMetaObject::invokeMethod(print, "close");
                 ASSERT_TRUE(ui->waitFor([&] { return !visible("shiftPrint_total"); }));

@@ -26,6 +26,7 @@ struct Rights {
     bool editAfterPayment = false;
     bool recallPayment = false;
     bool refundOrder = false;
+    bool operator==(const Rights&) const = default;
 };
 
 struct Button {

@@ -67,11 +67,17 @@ PosOrderDetailViewModel::PosOrderDetailViewModel(QObject* parent)
     });
     // The title, summary rows and button labels are texts made here: a language switch makes them again.
     messages::addLanguageListener(this, [this] { Q_EMIT stateChanged(); });
+    lastCorvask_ = isCorvask();
+    lastRights_ = rights();
+    if (settings_) settingsSub_ = settings_->listen([this](const SettingState&) { followButtonInputs(); });
+    if (user_) userSub_ = user_->listen([this](const UserState&) { followButtonInputs(); });
 }
 
 PosOrderDetailViewModel::~PosOrderDetailViewModel() {
     messages::removeLanguageListener(this);
     sub_.cancel();
+    settingsSub_.cancel();
+    userSub_.cancel();
     if (ownsBloc_ && bloc_) bloc_->close();
 }
 
@@ -152,12 +158,22 @@ QString PosOrderDetailViewModel::reasonText() const { return order() ? A::reason
 
 bool PosOrderDetailViewModel::isCorvask() const { return settings_ && settings_->state().isCorvask; }
 
+A::Rights PosOrderDetailViewModel::rights() const { return A::rightsOf(user_ ? user_->state().user : std::nullopt); }
+
+void PosOrderDetailViewModel::followButtonInputs() {
+    const bool corvask = isCorvask();
+    const A::Rights now = rights();
+    if (corvask == lastCorvask_ && now == lastRights_) return;
+    lastCorvask_ = corvask;
+    lastRights_ = now;
+    Q_EMIT stateChanged();
+}
+
 QVariantList PosOrderDetailViewModel::buttons() const {
     QVariantList out;
     const PosOrder* o = order();
     if (!o) return out;
-    const A::Rights rights = A::rightsOf(user_ ? user_->state().user : std::nullopt);
-    for (const A::Button& b : A::buttons(*o, rights, A::deductLocked(*o, isCorvask()), true)) {
+    for (const A::Button& b : A::buttons(*o, rights(), A::deductLocked(*o, isCorvask()), true)) {
         out.push_back(QVariantMap{{QStringLiteral("key"), A::toString(b.action)},
                                   {QStringLiteral("label"), A::label(b.action, *o)},
                                   {QStringLiteral("enabled"), b.enabled},
@@ -298,11 +314,24 @@ void PosOrderDetailViewModel::deduct() {
 }
 
 void PosOrderDetailViewModel::print() {
+    if (Project::isOmbrix()) return offerReceipt();
+    printReceipt(false, {});
+}
+
+void PosOrderDetailViewModel::printReceipt(bool withWait, std::function<void(std::optional<QString>)> done) {
     const PosOrder* o = order();
-    if (!o || !PosOrderExt::canPrint(*o)) return showError(S::current().orderCantPrint());
-    if (!printer_) return;
+    if (!o || !PosOrderExt::canPrint(*o)) {
+        showError(S::current().orderCantPrint());
+        if (done) done(QStringLiteral("cant_print"));
+        return;
+    }
+    if (!printer_) {
+        if (done) done(QStringLiteral("error"));
+        return;
+    }
     const QString id = o->id.value_or(QString());
     LoadingOverlay::instance().show();
+    if (withWait) setReceiptWaiting(true);
     StartPrintCustomerReceiptEvent e;
     e.orderId = id;
     e.reprint = true;
@@ -310,16 +339,55 @@ void PosOrderDetailViewModel::print() {
     e.autoPrint = false;
     e.orderStatus = OrderStatusEnum::draft;
     e.connecting = boundCallback(this, [this] { showInfo(S::current().printerConnecting()); });
-    e.callback = boundCallback(this, [this, id](std::optional<QString> error) {
+    e.callback = boundCallback(this, [this, id, withWait, done = std::move(done)](std::optional<QString> error) {
         LoadingOverlay::instance().hide();
-        if (!error) {
-            // The reloaded order shows the new print count.
-            if (bloc_) bloc_->add(PosGetOrderEvent{id});
-            return;
-        }
-        if (*error == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+        if (withWait) setReceiptWaiting(false);
+        // The reloaded order shows the new print count.
+        if (!error && !cardMode_ && bloc_) bloc_->add(PosGetOrderEvent{id});
+        if (error && *error == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+        if (done) done(error);
     });
     printer_->add(std::move(e));
+}
+
+void PosOrderDetailViewModel::offerReceipt() {
+    const PosOrder* o = order();
+    if (!o) return;
+    const QString id = o->id.value_or(QString());
+    // The choice belongs to this view model, so its delivery may name it.
+    receipt_->show(std::nullopt, std::nullopt, std::nullopt,
+                   [this, id](DisplayReceiptType type, QString value) { deliverReceipt(id, type, value); }, [] {});
+}
+
+// The choice closes only once the receipt went out; a failure stays on it with a retry.
+void PosOrderDetailViewModel::deliverReceipt(const QString& orderId, DisplayReceiptType type, const QString& value) {
+    if (type == DisplayReceiptType::print) {
+        printReceipt(true, boundCallback(this, [this](std::optional<QString> error) {
+            if (!error) return receipt_->finished();
+            receipt_->failed(*error == QLatin1String("cant_print") ? S::current().orderCantPrint() : S::current().receiptNotPrinted());
+        }));
+        return;
+    }
+    if (!printer_) return receipt_->failed(S::current().receiptNotSent());
+    const bool email = type == DisplayReceiptType::email;
+    setReceiptWaiting(true);
+    SendPrintCustomerTypeEvent e;
+    e.orderId = orderId;
+    e.displayType = toString(type);
+    e.email = email ? std::optional<QString>(value) : std::nullopt;
+    e.phoneNumber = email ? std::nullopt : std::optional<QString>(value);
+    e.callback = boundCallback(this, [this](std::optional<QString> error) {
+        setReceiptWaiting(false);
+        if (!error) return receipt_->finished();
+        receipt_->failed(S::current().receiptNotSent());
+    });
+    printer_->add(std::move(e));
+}
+
+void PosOrderDetailViewModel::setReceiptWaiting(bool on) {
+    if (receiptWaiting_ == on) return;
+    receiptWaiting_ = on;
+    Q_EMIT receiptWaitingChanged();
 }
 
 void PosOrderDetailViewModel::confirm() {

@@ -10,7 +10,13 @@
 // user may skip it). Approvals belong to one action: confirm and reject send no approver, and
 // nothing of an earlier action's approval is kept here; a refund's approval lives in the holder
 // while its steps are open.
+//
+// In the Ombrix brand Print first asks how the customer gets the receipt (printed, by e-mail or
+// by text message); the wait notice shows while it goes out, and a receipt that did not go out
+// stays on the choice with its reason and a retry.
 #include "common/core/state_holder.h"
+#include "presentation/features/payment/receipt_choice_view_model.h"
+#include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 
 #include <QObject>
@@ -66,6 +72,9 @@ class PosOrderDetailViewModel : public QObject {
     // {key, label, enabled, look, row}
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY stateChanged)
     Q_PROPERTY(QString reasonText READ reasonText NOTIFY stateChanged)
+    // How the receipt goes to the customer (Ombrix), and whether its wait notice shows.
+    Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
+    Q_PROPERTY(bool receiptWaiting READ receiptWaiting NOTIFY receiptWaitingChanged)
 public:
     explicit PosOrderDetailViewModel(QObject* parent = nullptr);
     ~PosOrderDetailViewModel() override;
@@ -102,6 +111,8 @@ public:
     QString panel() const;
     QVariantList buttons() const;
     QString reasonText() const;
+    ReceiptChoiceViewModel* receipt() const { return receipt_.get(); }
+    bool receiptWaiting() const { return receiptWaiting_; }
 
     std::shared_ptr<PosOrderDetailBloc> bloc() const { return bloc_; }
 
@@ -127,6 +138,7 @@ Q_SIGNALS:
     void refundReady(bool wholeOrder);
     // The cancel was approved: the reason sheet opens.
     void askCancelReason();
+    void receiptWaitingChanged();
 
 private:
     void attach(std::shared_ptr<PosOrderDetailBloc> bloc, bool owned);
@@ -138,6 +150,16 @@ private:
     void quickPay(const QString& orderId);
     void deduct();
     void print();
+    // Prints the customer receipt; `withWait` shows the wait notice meanwhile. `done` gets the
+    // failure ("cant_print" when the order cannot be printed), nothing once printed.
+    void printReceipt(bool withWait, std::function<void(std::optional<QString>)> done);
+    void offerReceipt();
+    void deliverReceipt(const QString& orderId, DisplayReceiptType type, const QString& value);
+    void setReceiptWaiting(bool on);
+    // The buttons depend on the user's rights and on whether the LAN service answered, which
+    // may come after the order: they are worked out again when either changes.
+    void followButtonInputs();
+    PosOrderActions::Rights rights() const;
     void confirm();
     void reject();
     void edit();
@@ -164,6 +186,12 @@ private:
     std::shared_ptr<PrinterDeviceBloc> printer_;
     std::shared_ptr<OrderBloc> orders_;
     Subscription sub_;
+    Subscription settingsSub_;
+    Subscription userSub_;
+    bool lastCorvask_ = false;
+    PosOrderActions::Rights lastRights_;
+    std::unique_ptr<ReceiptChoiceViewModel> receipt_ = std::make_unique<ReceiptChoiceViewModel>();
+    bool receiptWaiting_ = false;
     QPointer<PosOrderViewModel> history_;
     QPointer<QObject> toasts_;
     OrderEditOpener* editor_ = nullptr;

@@ -117,6 +117,10 @@ void PosOrderListModel::retranslate() {
     if (!rows_.empty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1));
 }
 
+void PosOrderListModel::refreshActions() {
+    if (!rows_.empty()) Q_EMIT dataChanged(index(0), index(int(rows_.size()) - 1), {ActionsRole});
+}
+
 void PosOrderListModel::insertGroup(int row, const OrderGroups::Group& g) {
     const int n = int(g.orders().size());
     if (n == 0) return;

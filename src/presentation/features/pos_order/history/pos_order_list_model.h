@@ -69,6 +69,8 @@ public:
     Q_INVOKABLE int rowOf(const QString& orderId) const;
     // Texts follow the language and the shop's currency: every row is asked again.
     void retranslate();
+    // The card buttons are asked again (the user's rights or the LAN service changed).
+    void refreshActions();
 
 Q_SIGNALS:
     void countChanged();

@@ -81,6 +81,18 @@ PosOrderViewModel::PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::
             if (s.hasNewOrder) takeNewOrder(s.newOrderId);
         });
     }
+    const auto followButtonInputs = [this] {
+        const bool corvask = settings_ && settings_->state().isCorvask;
+        const auto rights = PosOrderActions::rightsOf(user_ ? user_->state().user : std::nullopt);
+        if (corvask == lastCorvask_ && rights == lastRights_) return;
+        lastCorvask_ = corvask;
+        lastRights_ = rights;
+        orders_->refreshActions();
+    };
+    lastCorvask_ = settings_ && settings_->state().isCorvask;
+    lastRights_ = PosOrderActions::rightsOf(user_ ? user_->state().user : std::nullopt);
+    if (settings_) settingsSub_ = settings_->listen([followButtonInputs](const SettingState&) { followButtonInputs(); });
+    if (user_) userSub_ = user_->listen([followButtonInputs](const UserState&) { followButtonInputs(); });
     // The tabs, types and date are texts made here: a language switch makes them again.
     // The tabs and types, and the rows' own texts (status, item count, the card buttons' labels).
     messages::addLanguageListener(this, [this] {
@@ -93,6 +105,8 @@ PosOrderViewModel::~PosOrderViewModel() {
     messages::removeLanguageListener(this);
     cubitSub_.cancel();
     notificationSub_.cancel();
+    settingsSub_.cancel();
+    userSub_.cancel();
     if (cubit_) cubit_->close();
     if (detail_) detail_->close();
 }

@@ -8,6 +8,7 @@
 // from the registry and closes them with itself. The shop comes from UserCubit, the pending
 // new order from NotificationCubit, the currency of the date placeholder from SettingCubit.
 #include "common/core/state_holder.h"
+#include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/history/pos_order_history_rules.h"
 #include "presentation/features/pos_order/order_groups.h"
 
@@ -137,6 +138,11 @@ private:
     std::shared_ptr<SettingCubit> settings_;
     Subscription cubitSub_;
     Subscription notificationSub_;
+    // The card buttons follow the user's rights and the LAN service's answer.
+    Subscription settingsSub_;
+    Subscription userSub_;
+    bool lastCorvask_ = false;
+    PosOrderActions::Rights lastRights_;
     PosOrderListModel* orders_ = nullptr;
     PullRefreshController* refresher_ = nullptr;
     KeyedDebounce* debounce_ = nullptr;

@@ -6,6 +6,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
 #include "data/models/history/order/refund.h"
+#include "data/models/order/order_item_ext.h"
 #include "data/remote/order/refund_request.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -48,6 +49,26 @@ double baseOf(const PosOrderDetailState& s, const TransactionToRefund& t) {
     return X::hasRefundTip(s) || byAmount(s) ? t.amount : t.amount - t.tip;
 }
 }  // namespace
+
+namespace RefundStockRules {
+
+bool showsLinkedRows(const ItemToRefund& item) {
+    return item.productType == ProductType::bundle && item.isInventoryTracking && item.isRefundIngredient && item.isSelect;
+}
+
+std::optional<std::vector<OrderLinkedProductGroup>> withLinkedQty(const std::vector<OrderLinkedProductGroup>& groups, int group,
+                                                                  int product, qint64 qty, qint64 multiplier) {
+    if (qty < 0 || group < 0 || group >= int(groups.size())) return std::nullopt;
+    std::vector<OrderLinkProduct> products = groups[size_t(group)].linkedProducts;
+    if (product < 0 || product >= int(products.size()) || !products[size_t(product)].isInventoryTracking) return std::nullopt;
+    const qint64 most = std::max<qint64>(0, products[size_t(product)].qty.value_or(0)) * multiplier;
+    products[size_t(product)] = products[size_t(product)].copyWith({.qtyRefundIngredient = std::min(qty, most)});
+    std::vector<OrderLinkedProductGroup> out = groups;
+    out[size_t(group)] = out[size_t(group)].copyWith(std::move(products));
+    return out;
+}
+
+}  // namespace RefundStockRules
 
 RefundViewModel::RefundViewModel(QObject* parent)
     : RefundViewModel(fromRegistry<UserCubit>(kScreen), fromRegistry<SettingCubit>(kScreen), parent) {}
@@ -154,6 +175,26 @@ QString RefundViewModel::refundType() const {
     return s ? toString(s->refundType) : QString();
 }
 
+namespace {
+QVariantList linkedRowsOf(const ItemToRefund& i) {
+    QVariantList out;
+    if (!RefundStockRules::showsLinkedRows(i)) return out;
+    for (size_t g = 0; g < i.linkedProductGroups.size(); ++g) {
+        const std::vector<OrderLinkProduct>& products = i.linkedProductGroups[g].linkedProducts;
+        for (size_t p = 0; p < products.size(); ++p) {
+            if (!products[p].isInventoryTracking) continue;
+            // One bundle a refund entry: a product goes back at most as many times as one bundle holds it.
+            out.push_back(QVariantMap{{QStringLiteral("group"), int(g)},
+                                      {QStringLiteral("index"), int(p)},
+                                      {QStringLiteral("name"), OrderLinkProductExt::getName(products[p])},
+                                      {QStringLiteral("value"), int(products[p].qtyRefundIngredient)},
+                                      {QStringLiteral("most"), int(std::max<qint64>(0, products[p].qty.value_or(0)))}});
+        }
+    }
+    return out;
+}
+}  // namespace
+
 QVariantList RefundViewModel::items() const {
     QVariantList out;
     const PosOrderDetailState* s = state();
@@ -165,7 +206,8 @@ QVariantList RefundViewModel::items() const {
                                   {QStringLiteral("selected"), i.isSelect},
                                   {QStringLiteral("locked"), ItemToRefundExt::isItemNotRefundable(i)},
                                   {QStringLiteral("showStock"), i.isInventoryTracking && i.isSelect},
-                                  {QStringLiteral("stock"), i.isRefundIngredient}});
+                                  {QStringLiteral("stock"), i.isRefundIngredient},
+                                  {QStringLiteral("linked"), linkedRowsOf(i)}});
     }
     return out;
 }
@@ -351,6 +393,19 @@ void RefundViewModel::setStock(const QString& uuid, bool on) {
         if (i.uuid.value_or(QString()) != uuid) continue;
         if (ItemToRefundExt::isItemNotRefundable(i)) return;
         b->add(UpdateItemRefundEvent{i.copyWith({.isRefundIngredient = on})});
+        return;
+    }
+}
+
+void RefundViewModel::setLinkedQty(const QString& uuid, int group, int product, int qty) {
+    const PosOrderDetailState* s = state();
+    auto b = bloc();
+    if (!s || !b) return;
+    for (const ItemToRefund& i : s->refundItems) {
+        if (i.uuid.value_or(QString()) != uuid) continue;
+        if (!RefundStockRules::showsLinkedRows(i)) return;
+        const auto groups = RefundStockRules::withLinkedQty(i.linkedProductGroups, group, product, qty, 1);
+        if (groups && *groups != i.linkedProductGroups) b->add(UpdateItemRefundEvent{i.copyWith({.linkedProductGroups = *groups})});
         return;
     }
 }

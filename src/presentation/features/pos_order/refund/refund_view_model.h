@@ -17,8 +17,21 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pos {
+
+struct ItemToRefund;
+struct OrderLinkedProductGroup;
+
+namespace RefundStockRules {
+// A chosen, tracked bundle that returns its stock gives it back per tracked linked product.
+bool showsLinkedRows(const ItemToRefund& item);
+// One tracked linked product's returned quantity: at most its quantity in the bundle times
+// `multiplier`; nothing for a negative quantity or a product that is absent or not tracked.
+std::optional<std::vector<OrderLinkedProductGroup>> withLinkedQty(const std::vector<OrderLinkedProductGroup>& groups, int group,
+                                                                  int product, qint64 qty, qint64 multiplier);
+}  // namespace RefundStockRules
 
 class PosOrderDetailBloc;
 class PosOrderDetailViewModel;
@@ -43,7 +56,7 @@ class RefundViewModel : public QObject {
     Q_PROPERTY(bool closesAll READ closesAll NOTIFY changed)
     Q_PROPERTY(QString heading READ heading NOTIFY changed)
     // Items-or-amount step. Tabs {key, title, selected}; items {uuid, name, priceText, selected,
-    // locked, showStock, stock}.
+    // locked, showStock, stock, linked}; a bundle's linked rows {group, index, name, value, most}.
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY changed)
     Q_PROPERTY(QString refundType READ refundType NOTIFY changed)
     Q_PROPERTY(QVariantList items READ items NOTIFY changed)
@@ -119,6 +132,8 @@ public:
     Q_INVOKABLE void toggleAll();
     Q_INVOKABLE void toggleItem(const QString& uuid);
     Q_INVOKABLE void setStock(const QString& uuid, bool on);
+    // The returned quantity of one tracked product of a bundle entry.
+    Q_INVOKABLE void setLinkedQty(const QString& uuid, int group, int product, int qty);
     Q_INVOKABLE void typeAmount(const QString& text);
     // Confirm of the items step.
     Q_INVOKABLE void goOn();
