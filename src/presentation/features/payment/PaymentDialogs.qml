@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 // The payment dialogs: failure, amount changed, billable time, method chooser, waiting for an

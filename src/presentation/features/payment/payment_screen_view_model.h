@@ -23,7 +23,7 @@
 #include "presentation/features/payment/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_print_hook.h"
 #include "presentation/features/payment/payment_summary_view_model.h"
-#include "presentation/features/payment/receipt_choice_view_model.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/features/payment/split_payment_view_model.h"
 
 #include <QObject>

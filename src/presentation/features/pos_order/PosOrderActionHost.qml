@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.Payment
 import Pos.Features.PosOrder
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 

@@ -150,7 +150,9 @@ Column {
                         anchors { left: bag.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
                         width: (parent.width - bag.width - 24) * 0.5
                         Text { objectName: "summaryCount"; width: parent.width; elide: Text.ElideRight; text: figures.countText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 12 }
-                        Text { objectName: panel.totalObjectName; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
+                        // A long total (dong, or a long button label beside it) takes a smaller font before it is cut.
+                        Text { objectName: panel.totalObjectName; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold
+                            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12 }
                     }
                     Text {
                         anchors { left: amounts.right; leftMargin: 4; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }

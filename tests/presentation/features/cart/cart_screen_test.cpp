@@ -868,6 +868,10 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
                 ASSERT_NE(clear, nullptr);
                 EXPECT_EQ(clear->property("text").toString(), S::current().clearOrder());
                 EXPECT_FALSE(clear->property("truncated").toBool()) << clear->property("text").toString().toStdString();
+                // The total beside "Enviar a la mesa" takes a smaller font rather than an ellipsis.
+                QQuickItem* total = ui->findVisible(QStringLiteral("cartTotalValue"));
+                ASSERT_NE(total, nullptr);
+                EXPECT_FALSE(total->property("truncated").toBool()) << total->property("text").toString().toStdString();
             }
             shot(c.small ? QStringLiteral("screen_lines") : QStringLiteral("panel_lines"), c);
             if (!c.small) {

@@ -56,7 +56,7 @@
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_module.h"
-#include "presentation/features/payment/receipt_choice_view_model.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"

@@ -15,7 +15,7 @@
 // by text message); the wait notice shows while it goes out, and a receipt that did not go out
 // stays on the choice with its reason and a retry.
 #include "common/core/state_holder.h"
-#include "presentation/features/payment/receipt_choice_view_model.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 

@@ -1,6 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 // The receipt choice after a payment: the amounts (when given), the three tiles (text message,

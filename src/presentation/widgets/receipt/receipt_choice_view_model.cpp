@@ -1,16 +1,16 @@
-#include "presentation/features/payment/receipt_choice_view_model.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
 #include "common/utils/money_format.h"
 #include "common/utils/validator.h"
 #include "generated/message_runtime.h"
-#include "presentation/features/payment/payment_view_support.h"
+#include "generated/s.h"
 
 #include <array>
 
 namespace pos {
 
 namespace {
-const S& s() { return payment_view::texts(); }
+const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
 
 struct Country {
     const char* name;
