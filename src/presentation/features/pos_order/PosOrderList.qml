@@ -81,9 +81,25 @@ Item {
         onContentYChanged: if (list.dragging) root.refresher.trackPull(list.pulledDown)
         onDragEnded: {
             if (root.refresher.pulledFar(root.pullDistance)) root.vm.pullDown()
-            else if (list.pulledUp > root.pullDistance && list.contentHeight > 0) root.vm.pullUp()
+            else if (list.pulledUp > root.pullDistance && list.contentHeight > 0) root.vm.endReached(list.laidOutGeneration)
         }
-        onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) root.vm.pullUp()
+        onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) root.vm.endReached(list.laidOutGeneration)
+
+        // The generation of the rows laid out here. A reload's rows are laid out and shown from
+        // the top before its end may ask for another page: until then the end seen is the
+        // replaced rows' or a passing layout's.
+        property int laidOutGeneration: -1
+        function settleRows() {
+            if (root.vm.loading || root.vm.orders.count === 0 || list.laidOutGeneration === root.vm.listGeneration) return
+            list.forceLayout()
+            list.positionViewAtBeginning()
+            list.laidOutGeneration = root.vm.listGeneration
+        }
+        Component.onCompleted: list.settleRows()
+        Connections {
+            target: root.vm
+            function onListChanged() { list.settleRows() }
+        }
 
         section.property: "dayTitle"
         section.criteria: ViewSection.FullString

@@ -716,6 +716,109 @@ TEST_F(RefundRoads, ACashiersCancelCarriesItsOwnApproval) {
     }
 }
 
+// The items a repeater made hang in the item tree only.
+QQuickItem* descendantOf(QQuickItem* from, const QString& name) {
+    if (!from) return nullptr;
+    for (QQuickItem* c : from->childItems()) {
+        if (c->objectName() == name) return c;
+        if (QQuickItem* found = descendantOf(c, name)) return found;
+    }
+    return nullptr;
+}
+
+// A breakfast combo made from stock (its coffee tracked, its ice not) beside a tea, paid by one
+// card, on both canvases. Choosing the combo and returning its stock draws one quantity row, for
+// the tracked coffee only, from 0 up to the 2 one combo holds ("+" stops there, "-" goes back);
+// the refund by items sends the combo with its coffee at the quantity chosen.
+TEST_F(RefundRoads, ATrackedBundleReturnsItsLinkedStockByTheQuantityChosen) {
+    const nlohmann::json combo{
+        {"name", "Combo sáng"}, {"price", 6000}, {"qty", 1}, {"tracked", true}, {"type", "bundle"},
+        {"linked",
+         {{{"id", "g-drink"},
+           {"name", "Đồ uống"},
+           {"linkedProducts",
+            {{{"id", "lp-coffee"}, {"productId", "p-coffee"}, {"productName", "Cà phê"}, {"qty", 2}, {"isInventoryTracking", true}},
+             {{"id", "lp-ice"}, {"productId", "p-ice"}, {"productName", "Đá"}, {"qty", 1}, {"isInventoryTracking", false}}}}}}}};
+    const QString comboName = QString::fromUtf8("Combo sáng");
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        addOrder("combo-1", {combo, {{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}},
+                 {{{"method", "credit"}, {"amount", 10500}, {"tip", 0}}});
+        openHistory(c);
+        startRefund(QStringLiteral("combo-1"));
+        const QString bundle = uuidOf(comboName);
+        ASSERT_FALSE(bundle.isEmpty());
+        auto linked = [&] { return itemOf(bundle).value("linked").toList(); };
+        auto coffeeQty = [&]() -> qint64 {
+            for (const ItemToRefund& i : detailState().refundItems)
+                if (i.uuid == bundle) return i.linkedProductGroups.at(0).linkedProducts.at(0).qtyRefundIngredient;
+            return -1;
+        };
+        EXPECT_TRUE(linked().isEmpty()) << "not chosen";
+        ASSERT_TRUE(tap(QStringLiteral("refundItem_") + bundle));
+        ASSERT_TRUE(ui->waitFor([&] { return itemOf(bundle).value("selected").toBool(); }));
+        EXPECT_TRUE(itemOf(bundle).value("showStock").toBool());
+        EXPECT_TRUE(linked().isEmpty()) << "its stock is not returned yet";
+        EXPECT_EQ(ui->findVisible(QStringLiteral("linkedStock_") + bundle), nullptr);
+        refund->setStock(bundle, true);
+        ASSERT_TRUE(ui->waitFor([&] { return linked().size() == 1; })) << "the tracked coffee only";
+        const QVariantMap coffee = linked()[0].toMap();
+        EXPECT_EQ(coffee.value("name").toString(), QString::fromUtf8("Cà phê"));
+        EXPECT_EQ(coffee.value("value").toInt(), 0);
+        EXPECT_EQ(coffee.value("most").toInt(), 2);
+
+        QQuickItem* rows = ui->findVisible(QStringLiteral("linkedStock_") + bundle);
+        ASSERT_NE(rows, nullptr);
+        QQuickItem* row = descendantOf(rows, QStringLiteral("linkedQty_0_0"));
+        ASSERT_NE(row, nullptr);
+        EXPECT_GE(row->height(), 48) << "a finger's size";
+        // Each change makes the rows again: the button is looked up afresh for every press.
+        auto press = [&](const char* which) {
+            QQuickItem* now = ui->findVisible(QStringLiteral("linkedStock_") + bundle);
+            QQuickItem* button = descendantOf(descendantOf(now, QStringLiteral("linkedQty_0_0")), QString::fromLatin1(which));
+            if (!button) return false;
+            ui->clickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+            return true;
+        };
+        for (qint64 expected : {1, 2, 2}) {
+            ASSERT_TRUE(press("linkedPlus"));
+            ASSERT_TRUE(ui->waitFor([&] { return coffeeQty() == expected; })) << coffeeQty();
+            ASSERT_TRUE(ui->settle());
+        }
+        EXPECT_EQ(linked()[0].toMap().value("value").toInt(), 2) << "never more than a combo holds";
+        ASSERT_TRUE(press("linkedMinus"));
+        ASSERT_TRUE(ui->waitFor([&] { return coffeeQty() == 1; }));
+        refund->setLinkedQty(bundle, 0, 1, 1);  // the untracked ice takes nothing
+        refund->setLinkedQty(bundle, 0, 0, -3);
+        QTest::qWait(100);
+        EXPECT_EQ(coffeeQty(), 1) << "a negative quantity is ignored";
+        shots(QStringLiteral("items_bundle"));
+
+        QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
+        ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+        ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
+        ASSERT_TRUE(tap(QStringLiteral("refundReason_returned_goods")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+        QTest::qWait(400);
+        ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+        ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+        const auto bodies = sent("/api/v2/kiosk/orders/refund-items");
+        ASSERT_EQ(bodies.size(), 1u);
+        const nlohmann::json& lines = bodies[0]["refundItem"]["orderItems"];
+        ASSERT_EQ(lines.size(), 1u) << bodies[0].dump();
+        EXPECT_TRUE(lines[0].value("isRefundIngredient", false));
+        ASSERT_EQ(lines[0]["linkedProductGroups"].size(), 1u) << lines[0].dump();
+        const nlohmann::json& products = lines[0]["linkedProductGroups"][0]["linkedProducts"];
+        ASSERT_EQ(products.size(), 1u) << "the coffee that goes back, not the ice";
+        EXPECT_EQ(products[0].value("id", std::string()), "lp-coffee");
+        EXPECT_EQ(products[0].value("qtyRefundIngredient", 0), 1);
+        QTest::qWait(400);
+        ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
+        ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+        restart();
+    }
+}
+
 // "Other": the reason of one's own starts one line high and grows with the text to at most six
 // lines, then scrolls within to follow the cursor; "done" (Return) ends it without a line break,
 // and a pasted line break becomes a space. At most 200 characters are kept.

@@ -127,6 +127,38 @@ TEST_F(PosOrderViewModelTest, PagingStopsAtTheEndUntilAReload) {
     EXPECT_EQ(vm->orders()->count(), 10);
 }
 
+// The list's end asks for the next page only with the rows of the latest load laid out: an end
+// reached with the rows a reload replaced (a pull-down here) asks for nothing, so a list that
+// shrinks from three pages to one under the view does not page on by itself.
+TEST_F(PosOrderViewModelTest, TheEndOfRowsAReloadReplacedAsksForNothing) {
+    open();
+    page(1, 10, 30);
+    vm->start();
+    ASSERT_TRUE(idle());
+    const int first = vm->listGeneration();
+    page(11, 10, 30);
+    vm->endReached(first);
+    ASSERT_TRUE(waitUntil([this] { return vm->orders()->count() == 20; }));
+    EXPECT_EQ(vm->listGeneration(), first) << "a further page keeps the rows laid out";
+
+    page(1, 10, 30);
+    vm->pullDown();
+    ASSERT_TRUE(waitUntil([this] { return vm->refresher()->headerStatus() == QStringLiteral("completed"); }));
+    ASSERT_EQ(fake->pageQueries.size(), 3u);
+    EXPECT_NE(vm->listGeneration(), first);
+    vm->endReached(first);
+    spin(50);
+    EXPECT_EQ(fake->pageQueries.size(), 3u) << "the end of the replaced rows";
+    EXPECT_EQ(vm->orders()->count(), 10);
+    EXPECT_NE(vm->refresher()->footerStatus(), QStringLiteral("loading"));
+
+    page(11, 10, 30);
+    vm->endReached(vm->listGeneration());
+    ASSERT_TRUE(waitUntil([this] { return vm->orders()->count() == 20; }));
+    ASSERT_EQ(fake->pageQueries.size(), 4u);
+    EXPECT_EQ(fake->pageQueries.back().pageIndex, 2);
+}
+
 TEST_F(PosOrderViewModelTest, TheRefreshIconTurnsUntilHalfASecondAfterTheReply) {
     open();
     const auto gate = fake->pages.hold([] { return pageOf({}, 0); });

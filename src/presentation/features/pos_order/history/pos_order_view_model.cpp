@@ -181,7 +181,10 @@ bool PosOrderViewModel::hasDate() const { return cubit_ && !cubit_->state().curr
 
 void PosOrderViewModel::onState(const PosOrderState& s) {
     const bool nowLoading = s.status == PosOrderStatus::loading;
-    if (nowLoading && !lastLoading_) refresher_->resetNoData();
+    if (nowLoading && !lastLoading_) {
+        refresher_->resetNoData();
+        ++generation_;
+    }
     const bool listMoved = !(s.mapOrders == lastGroups_) || nowLoading != lastLoading_;
     lastLoading_ = nowLoading;
     if (!(s.mapOrders == lastGroups_)) {
@@ -248,6 +251,11 @@ void PosOrderViewModel::pullUp() {
         else refresher_->loadComplete();
     });
     spawn(cubit_->onGetPosOrders(shopId(), std::move(args)), QStringLiteral("order history next page"));
+}
+
+void PosOrderViewModel::endReached(int laidOutGeneration) {
+    if (laidOutGeneration != generation_) return;
+    pullUp();
 }
 
 void PosOrderViewModel::reload() {

@@ -48,6 +48,8 @@ class PosOrderViewModel : public QObject {
     Q_PROPERTY(PullRefreshController* refresher READ refresher CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY listChanged)
     Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY listChanged)
+    // Bumped by each reload from page 1: the rows a list has laid out belong to one generation.
+    Q_PROPERTY(int listGeneration READ listGeneration NOTIFY listChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     // {key, title, selected, marked}
     Q_PROPERTY(QVariantList statusTabs READ statusTabs NOTIFY filtersChanged)
@@ -75,6 +77,7 @@ public:
     PullRefreshController* refresher() const { return refresher_; }
     bool loading() const;
     bool showEmpty() const;
+    int listGeneration() const { return generation_; }
     bool refreshing() const { return refreshing_; }
     QVariantList statusTabs() const;
     QVariantList types() const;
@@ -92,6 +95,10 @@ public:
     Q_INVOKABLE void refreshButton();
     Q_INVOKABLE void pullDown();
     Q_INVOKABLE void pullUp();
+    // The list reached its end (scrolled or pulled) with the rows of `laidOutGeneration` laid
+    // out. A reload replaces the rows under the list: until the list has laid out the new ones
+    // its end is the old rows' (or a passing layout's), so the next page is not asked for then.
+    Q_INVOKABLE void endReached(int laidOutGeneration);
     Q_INVOKABLE void selectStatus(const QString& key);
     Q_INVOKABLE void selectType(const QString& key);
     // The wide layout's field (the text as typed, after 500 ms) and the small one's (trimmed,
@@ -153,6 +160,7 @@ private:
     int refreshRuns_ = 0;
     OrderGroups lastGroups_;
     bool lastLoading_ = false;
+    int generation_ = 0;
     std::optional<QString> lastNewOrderId_;
     bool lastHasNewOrder_ = false;
 };
