@@ -1,9 +1,11 @@
 #include "common/mqtt/mqtt_client_manager.h"
 
+#include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <MQTTAsync.h>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QUrl>
 #include <QUuid>
@@ -16,6 +18,12 @@ using mqttdetail::Completion;
 using mqttdetail::Outcome;
 
 namespace {
+
+// How long the library may take to send what is in flight before it closes the connection, and
+// how much longer a disconnect waits for its answer.
+constexpr std::chrono::milliseconds kDisconnectTimeout{1000};
+constexpr std::chrono::milliseconds kDisconnectMargin{2000};
+constexpr std::chrono::milliseconds kDisconnectPoll{10};
 
 // An action listener that reports once and then frees itself. The library reads nothing of the
 // listener after calling it.
@@ -259,6 +267,33 @@ QCoro::Task<> MQTTClientManager::subscribe(QString id, QString kind) {
     co_await mqttdetail::wait(issueSubscribe(topic));
 }
 
+// The library answers a disconnect only when the connection is still there at the request's
+// turn; when it goes first (broker stopped, network dropped), the request is dropped without an
+// answer and a listener would never be called (nor freed). So the request's token is watched: the
+// wait ends with its answer, as soon as the connection is gone, or at the library's own time-out
+// plus a margin, and a disconnect always finishes.
+QCoro::Task<Outcome> MQTTClientManager::closeConnection() {
+    mqtt::token_ptr token;
+    try {
+        token = client_->disconnect(int(kDisconnectTimeout.count()));
+    } catch (const mqtt::exception& e) {
+        co_return Outcome{false, describe(e)};
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            if (token->try_wait()) co_return Outcome{true, {}};
+        } catch (const mqtt::exception& e) {
+            co_return Outcome{false, describe(e)};
+        }
+        if (!client_->is_connected()) co_return Outcome{true, {}};
+        if (waited.elapsed() >= (kDisconnectTimeout + kDisconnectMargin).count())
+            co_return Outcome{false, QStringLiteral("no answer from the client library")};
+        co_await delay(kDisconnectPoll);
+    }
+}
+
 QCoro::Task<> MQTTClientManager::disconnect() {
     if (closed_) co_return;
     closed_ = true;
@@ -275,19 +310,7 @@ QCoro::Task<> MQTTClientManager::disconnect() {
     const bool open = state_ == ConnectionState::connected;
     state_ = ConnectionState::disconnecting;
     if (open) {
-        auto done = std::make_shared<Completion>();
-        std::weak_ptr<UiThreadRelay> weakRelay = relay_;
-        auto* listener = new OnceListener([weakRelay, done](bool ok, QString error) {
-            if (auto relay = weakRelay.lock())
-                relay->post([done, ok, error = std::move(error)] { done->complete(Outcome{ok, error}); });
-        });
-        try {
-            client_->disconnect(1000, nullptr, *listener);
-        } catch (const mqtt::exception& e) {
-            delete listener;
-            done->complete(Outcome{false, describe(e)});
-        }
-        const Outcome outcome = co_await mqttdetail::wait(done);
+        const Outcome outcome = co_await closeConnection();
         if (!outcome.ok) logger(lcMqtt()).d(QStringLiteral("MQTT Disconnect Error: ") + outcome.error);
     }
     state_ = ConnectionState::disconnected;

@@ -70,8 +70,9 @@ public:
     // Throws MqttError without an id or when not connected. A topic already subscribed adds
     // nothing; a refused subscription is only logged.
     QCoro::Task<> subscribe(QString id, QString kind);
-    // Stops any reconnection and closes the connection in every state; never fails. Later calls
-    // do nothing.
+    // Stops any reconnection and closes the connection in every state; never fails, and always
+    // finishes, also when the connection goes before the broker has answered. Later calls do
+    // nothing.
     QCoro::Task<> disconnect();
 
     // Each event is the list of messages received together (one message in practice).
@@ -101,6 +102,7 @@ private:
                                 int generation);
     std::shared_ptr<mqttdetail::Completion> issueSubscribe(const QString& topic);
     void completeAttemptWaiters();
+    QCoro::Task<mqttdetail::Outcome> closeConnection();
     mqtt::connect_options connectOptions() const;
 
     MqttSettings settings_;

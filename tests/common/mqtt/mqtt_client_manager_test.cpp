@@ -7,7 +7,9 @@
 #include "test_publisher.h"
 #include "await_or_throw.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -18,6 +20,11 @@ namespace {
 using test::awaitOrThrow;
 void await(QCoro::Task<>&& t) { awaitOrThrow(std::move(t)); }
 using test::waitUntil;
+
+QCoro::Task<> markFinished(QCoro::Task<> task, bool* finished) {
+    co_await std::move(task);
+    *finished = true;
+}
 
 // ---- back-off ----
 
@@ -230,6 +237,35 @@ TEST_F(MqttBrokerTest, DisconnectDuringReconnectStopsItForGood) {
     EXPECT_EQ(m.connectionCount(), 1);
     await(m.connect());
     EXPECT_FALSE(m.isConnected()) << "a closed manager never connects again";
+}
+
+// The connection goes before the disconnect's answer has come back: the broker stops just before
+// the request (its loss not yet seen by the manager) or just after it. Either way the disconnect
+// finishes within the library's time-out and its margin, and says the connection is closed once.
+TEST_F(MqttBrokerTest, DisconnectFinishesWhenTheConnectionGoesFirst) {
+    for (const bool stopBeforeRequest : {true, false}) {
+        SCOPED_TRACE(stopBeforeRequest ? "broker stopped before the request" : "broker stopped after the request");
+        if (!broker.isRunning()) ASSERT_TRUE(broker.start()) << broker.log().toStdString();
+        MQTTClientManager m(fast(broker.tcpUri()));
+        await(m.connect());
+        ASSERT_TRUE(m.isConnected());
+        QSignalSpy changes(&m, &MQTTClientManager::connectedChanged);
+        bool finished = false;
+        QElapsedTimer waited;
+        // No event is processed between the stop and the request, so the manager still counts
+        // itself connected when it asks.
+        if (stopBeforeRequest) broker.stop();
+        waited.start();
+        QCoro::Task<> closing = markFinished(m.disconnect(), &finished);
+        if (!stopBeforeRequest) broker.stop();
+        ASSERT_TRUE(waitUntil([&] { return finished; }, 6000)) << "the disconnect never finished";
+        EXPECT_LT(waited.elapsed(), 3000 + 500);
+        EXPECT_EQ(m.connectionState(), MQTTClientManager::ConnectionState::disconnected);
+        ASSERT_EQ(changes.count(), 1);
+        EXPECT_FALSE(changes.at(0).at(0).toBool());
+        test::spin(100);
+        EXPECT_EQ(changes.count(), 1) << "a lost connection reported after the close is not news";
+    }
 }
 
 TEST_F(MqttBrokerTest, DisconnectInEveryStateNeverFails) {

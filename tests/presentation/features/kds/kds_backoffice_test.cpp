@@ -15,7 +15,9 @@
 #include "support/demo_backoffice.h"
 #include "support/mosquitto_broker.h"
 
+#include <QPointer>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -62,23 +64,30 @@ protected:
     }
     void TearDown() override {
         live.reset();
+        // Closing the display closes its broker connection in the background; that close ends
+        // (and frees its connection) before the broker goes with the suite.
+        EXPECT_TRUE(waitUntil([this] { return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.isNull(); }); },
+                              6000))
+            << "the display's broker connection was never closed";
         if (bloc) bloc->close();
     }
 
     // The display's live side, as the home screen starts it.
     void openLive() {
         const QString uri = broker->tcpUri();
-        OrderTopicListener::ManagerFactory managers = [uri] {
+        OrderTopicListener::ManagerFactory factory = [this, uri] {
             MqttSettings s;
             s.serverUri = uri;
             s.backoffBase = std::chrono::milliseconds(200);
             s.backoffCap = std::chrono::milliseconds(500);
             s.connectTimeout = std::chrono::milliseconds(1000);
-            return std::make_unique<MQTTClientManager>(s);
+            auto m = std::make_unique<MQTTClientManager>(s);
+            managers.emplace_back(m.get());
+            return m;
         };
         KdsOrderEventHandler::Deps deps{bloc, config, [this](QString id) { sounds << id; },
                                         [] { return QStringLiteral("user-manager"); }, kShop};
-        live = std::make_unique<KdsOrderEventMixin>(deps, managers);
+        live = std::make_unique<KdsOrderEventMixin>(deps, factory);
         live->initOrderSocket();
     }
     // Subscribed, and whatever the connection's start asked for (a reload after a late first
@@ -115,6 +124,7 @@ protected:
     std::shared_ptr<KdsOrderBloc> bloc;
     std::shared_ptr<KdsConfigCubit> config;
     std::unique_ptr<KdsOrderEventMixin> live;
+    std::vector<QPointer<MQTTClientManager>> managers;  // every connection the display opened
     QStringList sounds;
 };
 
