@@ -122,8 +122,9 @@ BENCHMARK(BM_StreamReadOnly)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMill
 void BM_SimdjsonParse(benchmark::State& state) {
     const std::string& text = catalogueText(int(state.range(0)));
     simdjson::dom::parser parser;
-    // Warm: the parser's buffers are made before the timing, as the terminal's reader keeps its
-    // own between reads (the 80,000-product read otherwise times one allocation of them).
+    // Warm: the parser's buffers are made before the timing (the 80,000-product read otherwise
+    // times one allocation of them). The terminal's reader lets its own go after a read this
+    // large, so its figures include making them again.
     simdjsonParse(parser, text);
     for (auto _ : state) simdjsonParse(parser, text);
     state.SetBytesProcessed(state.iterations() * qint64(text.size()));
