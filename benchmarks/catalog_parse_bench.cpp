@@ -11,6 +11,9 @@
 //
 // Warm figures repeat in one process; the first read in a fresh process is the *FirstRead pair,
 // each run alone: --benchmark_filter=BM_StreamFirstRead and --benchmark_filter=BM_SimdjsonFirstRead.
+// BM_ResidentAfterRead (run alone too: --benchmark_filter=BM_ResidentAfterRead) gives the
+// resident memory a 20,000-product read adds to the process while its records live, and what
+// stays once they are gone (what the reader itself keeps).
 #include "bench_ratio.h"
 #include "common/core/json.h"
 #include "data/models/catalog/product_fields.h"
@@ -19,6 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <fstream>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,8 +122,9 @@ BENCHMARK(BM_StreamReadOnly)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMill
 void BM_SimdjsonParse(benchmark::State& state) {
     const std::string& text = catalogueText(int(state.range(0)));
     simdjson::dom::parser parser;
-    // Warm: the parser's buffers are made before the timing, as the terminal's reader keeps its
-    // own between reads (the 80,000-product read otherwise times one allocation of them).
+    // Warm: the parser's buffers are made before the timing (the 80,000-product read otherwise
+    // times one allocation of them). The terminal's reader lets its own go after a read this
+    // large, so its figures include making them again.
     simdjsonParse(parser, text);
     for (auto _ : state) simdjsonParse(parser, text);
     state.SetBytesProcessed(state.iterations() * qint64(text.size()));
@@ -151,6 +157,37 @@ void BM_SimdjsonFirstRead(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SimdjsonFirstRead)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+void BM_ResidentAfterRead(benchmark::State& state) {
+    const std::string& text = catalogueText();
+    double withRecords = 0, afterRecords = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        malloc_trim(0);  // what making the text left free goes back first
+        const long before = residentKb();
+        state.ResumeTiming();
+        auto reply = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
+        pos::remote::readListEnvelope<pos::Product>(text, *reply);
+        benchmark::DoNotOptimize(reply->data->data());
+        state.PauseTiming();
+        withRecords = double(residentKb() - before) / 1024.0;
+        reply.reset();
+        malloc_trim(0);
+        afterRecords = double(residentKb() - before) / 1024.0;
+        state.ResumeTiming();
+    }
+    state.counters["resident_with_records_MB"] = withRecords;
+    state.counters["resident_kept_by_reader_MB"] = afterRecords;
+}
+BENCHMARK(BM_ResidentAfterRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCatalogue(benchmark::State& state) {
     const auto j = pos::json::parse(catalogueText());

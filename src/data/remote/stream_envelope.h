@@ -36,7 +36,7 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
                     if (value.isArray())
                         value.elements([&](std::size_t n) { list.reserve(n); }, [&](codec::OnDemandIn& e) {
                             if (!e.isObject()) json::wrongKind("data", "an object");
-                            codec::readRecord(e, list.emplace_back(), codec::recordName<X>());
+                            codec::readStreamedRecord(e, list.emplace_back(), codec::recordName<X>());
                         });
                     r.data = std::move(list);
                 }

@@ -149,6 +149,18 @@ const ReadCase kReadCases[] = {
     {"element of the wrong kind", R"({"inners":[1]})", nullptr, "'inners' must be an object"},
     {"nested record's own rule", R"({"inner":{"n":"1"}})", nullptr, "'n' must be a number"},
     {"not an object", R"([1])", nullptr, "'Sample' must be an object"},
+    {"keys against the field order, unknown ones between",
+     R"({"note":"n","numbers":[3],"x":1,"inner":{"n":1,"name":"i"},"tags":[],"inners":[{"n":2,"name":"b"},{"name":"c"}],
+        "y":[],"colour":"deep_blue","at":"2024-05-01T10:00:00Z","flag":false,"price":1.5,"small":2,"count":4,"id":"z"})",
+     [](const Sample& s) {
+         return s.id == QStringLiteral("z") && s.count == 4 && s.small == 2 && s.price == 1.5 && s.flag == false && s.at &&
+                s.colour == Colour::deepBlue && s.inners.size() == 2 && s.inners[0].n == 2 && s.tags &&
+                s.inner == Inner{QStringLiteral("i"), 1} && s.numbers == std::vector<qint64>{3} &&
+                s.readOnlyNote == QStringLiteral("n");
+     },
+     nullptr},
+    {"a key given twice: the later value", R"({"id":"a","count":1,"id":"b"})",
+     [](const Sample& s) { return s.id == QStringLiteral("b") && s.count == 1; }, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, CodecReads, ::testing::ValuesIn(kReadCases));
@@ -191,6 +203,81 @@ TEST(Codec, StreamingReaderSharesRepeatedTexts) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].name, out[1].name);
     EXPECT_TRUE(out[0].name->isSharedWith(*out[1].name));
+}
+
+// Texts repeated across many records (more than the pool's first table holds) are shared with
+// their first reading and keep their value; identifiers are shared with the record they name;
+// long texts are not pooled but read whole.
+TEST(Codec, StreamingReaderSharesTextsAcrossAGrowingPool) {
+    const QString longName = QString(60, QLatin1Char('L')) + QStringLiteral("ữ");
+    std::string text = "[";
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 3000; ++i) {
+            text += R"({"name":"Tên )" + std::to_string(i) + R"("},)";
+            text += R"({"name":")" + longName.toStdString() + R"("},)";
+        }
+    text += R"({"name":""},{"name":""}])";
+    codec::OnDemandDocument doc;
+    std::vector<Inner> out;
+    doc.read(text, [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) { codec::readRecord(e, out.emplace_back(), "Inner"); });
+    });
+    ASSERT_EQ(out.size(), 12002u);
+    for (int i = 0; i < 3000; ++i) {
+        const Inner& first = out[std::size_t(2 * i)];
+        const Inner& again = out[std::size_t(6000 + 2 * i)];
+        ASSERT_EQ(*first.name, QStringLiteral("Tên %1").arg(i));
+        ASSERT_EQ(*again.name, *first.name);
+        ASSERT_TRUE(again.name->isSharedWith(*first.name)) << i;
+        ASSERT_EQ(*out[std::size_t(2 * i + 1)].name, longName);
+    }
+    EXPECT_FALSE(out[1].name->isSharedWith(*out[3].name));
+    EXPECT_TRUE(out[12000].name->isEmpty());
+    EXPECT_TRUE(out[12001].name->isEmpty());
+
+    std::vector<std::pair<QString, QString>> ids;
+    doc.read(R"([{"id":"p-ữ1","productId":"p-ữ1"},{"id":"p2","productId":"p-ữ1"}])", [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) {
+            QString id, productId;
+            e.members([&](std::string_view key, codec::OnDemandIn& v) { (key == "id" ? id : productId) = v.text(); });
+            ids.emplace_back(id, productId);
+        });
+    });
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].first, QStringLiteral("p-ữ1"));
+    EXPECT_TRUE(ids[0].second.isSharedWith(ids[0].first));
+    EXPECT_TRUE(ids[1].second.isSharedWith(ids[0].first));
+    EXPECT_EQ(ids[1].first, QStringLiteral("p2"));
+}
+
+// A large read lets go of the parser's buffers and the shared texts; the reads after it, large,
+// small or failed, still read right.
+TEST(Codec, StreamingReaderReadsOnAfterALargeRead) {
+    std::string large = "[";
+    for (int i = 0; i < 40000; ++i) large += R"({"name":"item )" + std::to_string(i % 500) + R"(","n":)" + std::to_string(i) + "},";
+    large.back() = ']';
+    ASSERT_GT(large.size(), codec::OnDemandDocument::kKeptCapacity);
+    codec::OnDemandDocument doc;
+    const auto readAll = [&](const std::string& text) {
+        std::vector<Inner> out;
+        doc.read(text, [&](codec::OnDemandIn& in) {
+            in.elements([&](codec::OnDemandIn& e) { codec::readRecord(e, out.emplace_back(), "Inner"); });
+        });
+        return out;
+    };
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<Inner> out = readAll(large);
+        ASSERT_EQ(out.size(), 40000u);
+        EXPECT_EQ(out[39999].n, 39999);
+        EXPECT_EQ(*out[39999].name, QStringLiteral("item 499"));
+        EXPECT_TRUE(out[39999].name->isSharedWith(*out[499].name));
+    }
+    const std::string broken = large.substr(0, large.size() - 12);  // the last element cut short
+    EXPECT_THROW(readAll(broken), json::ReadError);
+    const std::vector<Inner> small = readAll(R"([{"name":"a","n":1}])");
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_EQ(small[0], (Inner{QStringLiteral("a"), 1}));
+    EXPECT_EQ(readAll(large).size(), 40000u);
 }
 
 }  // namespace

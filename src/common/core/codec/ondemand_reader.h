@@ -7,9 +7,12 @@
 
 #include <simdjson.h>
 
-#include <QHash>
-#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pos::codec {
 
@@ -20,47 +23,126 @@ inline void check(simdjson::error_code error) {
 }
 
 // Texts that repeat across a read (sizes, option names, visibility, currency) are made once
-// and shared; identifiers are left alone, they never repeat.
+// and shared; identifiers are left alone, they never repeat. The table is the reader's own
+// (open addressing, the looked-up bytes kept in one buffer): a general hash of texts with a
+// key allocated per entry cost a fifth of a catalogue read.
 class TextPool {
 public:
     QString get(std::string_view key, std::string_view s) {
         if (isIdentifier(key)) return identifier(s);
-        if (s.size() > 48) return QString::fromUtf8(s.data(), qsizetype(s.size()));
-        // The lookup key borrows the parser's bytes: a text already pooled costs no allocation.
-        auto it = pool_.constFind(QByteArray::fromRawData(s.data(), qsizetype(s.size())));
-        if (it != pool_.constEnd()) return *it;
-        QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
-        if (pool_.size() < kMaxEntries) pool_.insert(QByteArray(s.data(), qsizetype(s.size())), text);
+        if (s.size() > kMaxPooledSize) return make(s);
+        if (slots_.empty()) slots_.resize(kFirstSlots);
+        const std::uint64_t h = hashOf(s);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = std::size_t(h) & mask;
+        for (; slots_[i].used; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.hash == h && slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0)
+                return slot.text;
+        }
+        QString text = make(s);
+        if (count_ < kMaxEntries) {
+            Slot& slot = slots_[i];
+            slot.used = true;
+            slot.hash = h;
+            slot.offset = std::uint32_t(bytes_.size());
+            slot.length = std::uint32_t(s.size());
+            slot.text = text;
+            bytes_.append(s);
+            if (++count_ * 2 > slots_.size()) grow();
+        }
         return text;
     }
 
+    // Lets go of every shared text (the records keep their own references).
+    void clear() {
+        std::vector<Slot>().swap(slots_);
+        std::string().swap(bytes_);
+        count_ = 0;
+        for (RecentId& id : recentIds_) id = RecentId{};
+    }
+
 private:
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        bool used = false;
+        QString text;
+    };
+    struct RecentId {
+        QString text;
+        std::size_t length = 0;
+        char bytes[64] = {};
+    };
+
+    static QString make(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+    // Eight bytes at a time; the texts are short and the table only needs them spread.
+    static std::uint64_t hashOf(std::string_view s) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+        std::size_t i = 0;
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        std::uint64_t w = 0;
+        if (i < s.size()) std::memcpy(&w, s.data() + i, s.size() - i);
+        h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+        return h ^ (h >> 29);
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (Slot& slot : old) {
+            if (!slot.used) continue;
+            std::size_t i = std::size_t(slot.hash) & mask;
+            while (slots_[i].used) i = (i + 1) & mask;
+            slots_[i] = std::move(slot);
+        }
+    }
+
     // An identifier is unique to its record, but a nested record names its parent again (a
-    // size's "productId" is the product's "id"): the last few identifiers are shared. Only ASCII
-    // ones, compared as Latin-1 against the texts already made.
+    // size's "productId" is the product's "id"): the last few identifiers are shared, compared
+    // by their bytes.
     QString identifier(std::string_view s) {
-        const bool ascii = s.size() <= 64 && std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c < 0x80; });
-        if (ascii) {
-            const QLatin1String bytes(s.data(), qsizetype(s.size()));
-            for (const QString& id : recentIds_)
-                if (id.size() == bytes.size() && id == bytes) return id;
-        }
-        QString text = QString::fromUtf8(s.data(), qsizetype(s.size()));
-        if (ascii) {
-            recentIds_[nextId_] = text;
-            nextId_ = (nextId_ + 1) % kRecentIds;
-        }
+        if (s.size() > sizeof(RecentId::bytes)) return make(s);
+        for (const RecentId& id : recentIds_)
+            if (id.length == s.size() && !id.text.isNull() && std::memcmp(id.bytes, s.data(), s.size()) == 0) return id.text;
+        QString text = make(s);
+        RecentId& slot = recentIds_[nextId_];
+        slot.text = text;
+        slot.length = s.size();
+        std::memcpy(slot.bytes, s.data(), s.size());
+        nextId_ = (nextId_ + 1) % kRecentIds;
         return text;
     }
     static bool isIdentifier(std::string_view key) {
         return key == "id" || key == "uuid" || key == "skuCode" || (key.size() > 2 && key.ends_with("Id"));
     }
-    static constexpr qsizetype kMaxEntries = 1 << 16;
+    static constexpr std::size_t kMaxPooledSize = 48;
+    static constexpr std::size_t kMaxEntries = 1 << 16;
+    static constexpr std::size_t kFirstSlots = 256;
     static constexpr std::size_t kRecentIds = 8;
-    QHash<QByteArray, QString> pool_;
-    QString recentIds_[kRecentIds];
+    std::vector<Slot> slots_;
+    std::string bytes_;
+    std::size_t count_ = 0;
+    RecentId recentIds_[kRecentIds];
     std::size_t nextId_ = 0;
 };
+
+class OnDemandIn;
+
+// Reads an object into `out` by its field list, as readRecord does (the same fields, rules and
+// errors), finding each key's field from the one after the field read last: an object's keys
+// mostly come in the order of its field list, so a key is found at the first try rather than
+// after a comparison with every field before it.
+template <class T>
+void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what);
 
 class OnDemandIn {
 public:
@@ -147,7 +229,7 @@ public:
     }
     template <class T>
     void nested(T& out) {
-        readRecord(*this, out, key_);
+        readStreamedRecord(*this, out, key_);
     }
 
 private:
@@ -169,16 +251,75 @@ private:
     bool haveString_ = false;
 };
 
-// One read over a byte buffer: a parser that keeps its buffers between reads (warm reads
-// allocate nothing in the parser) and the shared texts of this read.
+// The keys a record reads, by field position (an empty key where the field is not read).
+template <class T>
+struct ReadKeys {
+    static constexpr auto keys = std::apply(
+        [](const auto&... f) { return std::array<std::string_view, sizeof...(f)>{(f.reads() ? f.key : std::string_view())...}; },
+        Fields<T>::list);
+    static constexpr auto reads =
+        std::apply([](const auto&... f) { return std::array<bool, sizeof...(f)>{f.reads()...}; }, Fields<T>::list);
+    // With two read fields under one key, where the search starts would choose between them.
+    static constexpr bool distinct() {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            for (std::size_t j = i + 1; j < keys.size(); ++j)
+                if (reads[i] && reads[j] && keys[i] == keys[j]) return false;
+        return true;
+    }
+};
+
+template <class T, std::size_t... I>
+void readFieldAt(std::size_t at, OnDemandIn& value, T& out, std::index_sequence<I...>) {
+    (void)((at == I ? (readFieldValue(std::get<I>(Fields<T>::list), value, out.*(std::get<I>(Fields<T>::list).member)), true)
+                    : false) ||
+           ...);
+}
+
+template <class T>
+void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what) {
+    using K = ReadKeys<T>;
+    static_assert(K::distinct(), "a record reads each key into one field");
+    constexpr std::size_t n = K::keys.size();
+    if (!v.isObject()) wrongKind(what, "an object");
+    std::size_t next = 0;
+    v.members([&](std::string_view key, OnDemandIn& value) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t at = next + k < n ? next + k : next + k - n;
+            if (K::reads[at] && K::keys[at] == key) {
+                next = at + 1 < n ? at + 1 : 0;
+                readFieldAt(at, value, out, std::make_index_sequence<n>{});
+                return;
+            }
+        }
+    });
+    if constexpr (requires(T& t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
+}
+
+// One read over a byte buffer: a parser that keeps its buffers between reads of ordinary replies
+// (warm reads allocate nothing in the parser) and the shared texts of this read. After a large
+// read (a whole catalogue) the parser's buffers and the shared texts go: they are several times the size of the text
+// read, and kept they would stay resident for the rest of the run for a read that comes again
+// only at the next sign-in or refresh.
 class OnDemandDocument {
 public:
+    // Replies up to this size keep the parser's buffers for the next read.
+    static constexpr std::size_t kKeptCapacity = std::size_t(1) << 20;
+
     // The root value of `bytes`; malformed text throws json::ReadError.
     template <class F>
     void read(std::string_view bytes, F&& f) {
-        padded_ = simdjson::padded_string(bytes);
+        // The padded copy is needed while the read runs only; it goes with it, failure or not.
+        simdjson::padded_string padded(bytes);
+        struct Release {
+            OnDemandDocument& self;
+            ~Release() {
+                if (self.parser_.capacity() <= kKeptCapacity) return;
+                self.parser_ = simdjson::ondemand::parser{};
+                self.pool_.clear();
+            }
+        } release{*this};
         simdjson::ondemand::document doc;
-        check(parser_.iterate(padded_).get(doc));
+        check(parser_.iterate(padded).get(doc));
         bool scalar = false;
         check(doc.is_scalar().get(scalar));
         if (scalar) {
@@ -201,9 +342,9 @@ private:
         std::string wrapped;
         wrapped.reserve(bytes.size() + 2);
         wrapped.append("[").append(bytes).append("]");
-        padded_ = simdjson::padded_string(wrapped);
+        const simdjson::padded_string padded(wrapped);
         simdjson::ondemand::document doc;
-        check(parser_.iterate(padded_).get(doc));
+        check(parser_.iterate(padded).get(doc));
         simdjson::ondemand::array list;
         check(doc.get_array().get(list));
         std::size_t count = 0;
@@ -217,7 +358,6 @@ private:
         if (count != 1 || doc.current_location().error() != simdjson::OUT_OF_BOUNDS) malformed(simdjson::TRAILING_CONTENT);
     }
     simdjson::ondemand::parser parser_;
-    simdjson::padded_string padded_;
     TextPool pool_;
 };
 
@@ -226,7 +366,7 @@ template <class T>
 T readOnDemand(std::string_view bytes) {
     OnDemandDocument doc;
     T out{};
-    doc.read(bytes, [&](OnDemandIn& in) { readRecord(in, out, recordName<T>()); });
+    doc.read(bytes, [&](OnDemandIn& in) { readStreamedRecord(in, out, recordName<T>()); });
     return out;
 }
 
