@@ -24,7 +24,7 @@ using namespace pos::test;
 
 namespace {
 
-struct Fixture {
+struct KdsLiveEventsFixture {
     std::shared_ptr<FakeKdsRepository> repo = std::make_shared<FakeKdsRepository>();
     std::shared_ptr<KdsOrderBloc> bloc = std::make_shared<KdsOrderBloc>(repo);
     std::shared_ptr<KdsConfigCubit> config = std::make_shared<KdsConfigCubit>(repo);
@@ -32,7 +32,7 @@ struct Fixture {
     KdsOrderEventHandler handler{{bloc, config, [this](QString id) { sounds << id; }, [] { return QStringLiteral("emp-1"); },
                                   QStringLiteral("shop-1")}};
 
-    ~Fixture() { bloc->close(); }
+    ~KdsLiveEventsFixture() { bloc->close(); }
     void receive(const char* payload) {
         handler.onOrderTopicMessage(json::parse(payload));
         waitUntil([this] { return bloc->runningHandlers() == 0; });
@@ -72,7 +72,7 @@ TEST(KdsOrderEventsTest, WhatEachEventDoes) {
         {R"({"event":7})", {}, {}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsLiveEventsFixture f;
         f.receive(c.payload);
         EXPECT_EQ(f.repo->calls, c.requests) << c.payload;
         EXPECT_EQ(f.sounds, c.sounds) << c.payload;
@@ -101,7 +101,7 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
          KdsShopAppearanceSettingEnum::medium, kLoadAll},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsLiveEventsFixture f;
         f.receive(c.payload);
         EXPECT_EQ(f.config->state().appearance.fontSize, c.fontSize) << c.payload;
         EXPECT_EQ(f.repo->calls, c.requests) << c.payload;
@@ -109,7 +109,7 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
 }
 
 TEST(KdsOrderEventsTest, NothingHappensOnceTheDisplayHasClosed) {
-    Fixture f;
+    KdsLiveEventsFixture f;
     f.bloc->close();
     f.receive(R"({"event":"hold"})");
     f.handler.onOrderTopicResumed();
