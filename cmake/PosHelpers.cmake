@@ -86,6 +86,7 @@ function(pos_qml_library name)
     ${POS_QML_NO_CACHEGEN}
     ${_extra}
     DEPENDENCIES QtQuick ${ARG_QML_DEPS})
+  pos_qml_cache_alone(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
   # The generated QML type registrations include registered headers by their bare names.
   set(_dirs)
@@ -100,4 +101,22 @@ function(pos_qml_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_link_libraries(${name} INTERFACE ${name}plugin)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# pos_qml_cache_alone(<target>): the C++ that qmlcachegen writes for a QML module (builds other
+# than Debug) is compiled file by file, as before the unity builds: it is made for one file per
+# translation unit, and its loader keeps file-local helpers of its own. Qt adds the files when
+# the folder is finished, so the marking waits until then.
+function(pos_qml_cache_alone name)
+  if(TARGET ${name}_qmlcache)
+    set_target_properties(${name}_qmlcache PROPERTIES UNITY_BUILD OFF)
+  endif()
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _pos_qml_cache_alone_now [[${name}]])")
+endfunction()
+function(_pos_qml_cache_alone_now name)
+  get_target_property(_all ${name} SOURCES)
+  list(FILTER _all INCLUDE REGEX "/\\.rcc/qmlcache/")
+  if(_all)
+    set_source_files_properties(${_all} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()

@@ -119,7 +119,7 @@ QStringList smallHomeRulesIds(const QVariantList& entries) {
 }
 
 TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) {
-    ScopedShop shop("s1");
+    ShopIdScope shop("s1");
     CatalogFixture catalog(ProductBlocOptions{.isHomeV2 = [] { return true; }});
     catalog.interactor->categories = {makeCategory("c1", "Coffee", {"p1"}), makeCategory("c2", "Tea", {"p2"}),
                                       makeCategory("c3", "Cakes", {"p3"})};
@@ -170,7 +170,7 @@ TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) 
 }
 
 TEST_F(SmallHomeDecisions, CategoryBoxReadsAllUntilACategoryIsChosenAndItsCloseClearsIt) {
-    ScopedShop shop("s1");
+    ShopIdScope shop("s1");
     CatalogFixture catalog;
     catalog.interactor->categories = {makeCategory("c1", "Coffee", {"p1"}), makeCategory("c2", "Tea", {"p2"})};
     catalog.data->products = {makeProduct("p1", "Espresso"), makeProduct("p2", "Green tea")};
