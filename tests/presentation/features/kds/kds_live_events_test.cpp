@@ -39,7 +39,7 @@ struct KdsLiveEventsFixture {
     }
 };
 
-const QStringList kLoadAll{"getOrders", "getSummaryItems"};
+const QStringList kLiveLoadAll{"getOrders", "getSummaryItems"};
 
 TEST(KdsOrderEventsTest, WhatEachEventDoes) {
     struct Case {
@@ -47,21 +47,21 @@ TEST(KdsOrderEventsTest, WhatEachEventDoes) {
         QStringList requests;
         QStringList sounds;
     } cases[] = {
-        {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-1"]}})", kLoadAll, {"o-9"}},
-        {R"({"event":"item_change","data":{"isNew":true}})", kLoadAll, {""}},
+        {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-1"]}})", kLiveLoadAll, {"o-9"}},
+        {R"({"event":"item_change","data":{"isNew":true}})", kLiveLoadAll, {""}},
         {R"({"event":"item_change","data":{"isNew":false,"orderIds":[],"orderId":"o-1"}})",
          {"getOrdersByIds o-1", "getSummaryItems"}, {}},
         {R"({"event":"item_change","data":{"orderIds":["o-1","o-2"],"orderId":"o-3"}})",
          {"getOrdersByIds o-1,o-2", "getSummaryItems"}, {}},
         {R"({"event":"item_change","data":{"orderIds":[]}})", {}, {}},
         {R"({"event":"item_change"})", {}, {}},
-        {R"({"event":"served_all","data":{}})", kLoadAll, {}},
-        {R"({"event":"hold","data":{"orderId":"o-1"}})", kLoadAll, {}},
-        {R"({"event":"hold_expired"})", kLoadAll, {}},
-        {R"({"event":"kds_item_change","data":{"orderIds":["o-1"]}})", kLoadAll, {}},
-        {R"({"event":"recall"})", kLoadAll, {}},
-        {R"({"event":"priority"})", kLoadAll, {}},
-        {R"({"event":"position"})", kLoadAll, {}},
+        {R"({"event":"served_all","data":{}})", kLiveLoadAll, {}},
+        {R"({"event":"hold","data":{"orderId":"o-1"}})", kLiveLoadAll, {}},
+        {R"({"event":"hold_expired"})", kLiveLoadAll, {}},
+        {R"({"event":"kds_item_change","data":{"orderIds":["o-1"]}})", kLiveLoadAll, {}},
+        {R"({"event":"recall"})", kLiveLoadAll, {}},
+        {R"({"event":"priority"})", kLiveLoadAll, {}},
+        {R"({"event":"position"})", kLiveLoadAll, {}},
         {R"({"event":"waiting","data":{"orderId":"o-1"}})", {}, {}},
         {R"({"event":"count_online_order","data":{"count":3}})", {}, {}},
         {R"({"event":"no_such_event","data":{"orderId":"o-1"}})", {}, {}},
@@ -86,7 +86,7 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
         QStringList requests;
     } cases[] = {
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
-         KdsShopAppearanceSettingEnum::large, kLoadAll},
+         KdsShopAppearanceSettingEnum::large, kLiveLoadAll},
         {R"({"event":"setting","data":{"employeeId":"emp-2","settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
          KdsShopAppearanceSettingEnum::medium, {}},
         {R"({"event":"setting","data":{"settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
@@ -98,7 +98,7 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance"}})", KdsShopAppearanceSettingEnum::medium, {}},
         // Readable key, unreadable value: the setting stays, the orders still reload.
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":"large"}})",
-         KdsShopAppearanceSettingEnum::medium, kLoadAll},
+         KdsShopAppearanceSettingEnum::medium, kLiveLoadAll},
     };
     for (const auto& c : cases) {
         KdsLiveEventsFixture f;

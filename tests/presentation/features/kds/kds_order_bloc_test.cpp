@@ -135,7 +135,7 @@ TEST(KdsOrderBlocTest, ALoadSplitsHeldOrdersOffAndTakesThemBackOnceTheirTimeHasP
 }
 
 TEST(KdsOrderBlocTest, AFailedLoadKeepsTheListsAndTheSelection) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a")}, {heldUntil(order("h"), kStart.addSecs(600))});
     f.select("a");
     f.repo->orders.then([]() -> BaseResponse<std::vector<KdsOrder>> { timeOut(); });
@@ -163,7 +163,7 @@ TEST(KdsOrderBlocTest, SummaryLoads) {
         {"failure empties it", []() -> BaseResponse<KdsSummary> { timeOut(); }, KdsOrderSummaryStatus::failure, 0, 0},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.bloc->emitState(f.state().copyWith({.hiddenItems = 9, .summaryItems = std::vector<KdsSummaryItem>{tea}}));
         f.repo->summary.then(c.reply);
         f.bloc->add(KdsOrderGetSummaryItems{});
@@ -175,7 +175,7 @@ TEST(KdsOrderBlocTest, SummaryLoads) {
 }
 
 TEST(KdsOrderBlocTest, LoadingAllLoadsOrdersThenSummaryAndDropsWhatComesWhileALoadRuns) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     const auto gate = f.repo->orders.hold([] { return okReply(std::vector<KdsOrder>{order("a")}); });
     f.bloc->add(KdsLoadAllOrderEvent{});
     EXPECT_EQ(f.state().status, KdsOrderStatus::loading);
@@ -205,7 +205,7 @@ TEST(KdsOrderBlocTest, ServingAnItemMergesTheReplyAndDropsFinishedOrders) {
          {order("a"), order("done", {item("d1", 1, 1)})}, "zz", {"a"}, -1},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show(c.before);
         f.repo->served.reply(okReply(json::parse(R"({"id":"a","incrementId":7,"orderItems":[{"productName":"Tea","qty":1}]})")));
         const KdsServeOutcome out = f.serve(KdsServedItemOrderEvent{QString::fromLatin1(c.itemId), {}});
@@ -221,7 +221,7 @@ TEST(KdsOrderBlocTest, ServingAnItemMergesTheReplyAndDropsFinishedOrders) {
 }
 
 TEST(KdsOrderBlocTest, AServedUnitCountsOnceWhenARefetchAlreadyBroughtIt) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 3)})});
     // The live event's refetch lands while the serve's reply is still out.
     const auto gate = f.repo->served.hold([] { return okReply(json::parse("{}")); });
@@ -258,7 +258,7 @@ TEST(KdsOrderBlocTest, ServeAndCompleteErrors) {
     };
     for (const auto& c : cases) {
         for (const bool complete : {false, true}) {
-            Fixture f;
+            KdsOrderBlocFixture f;
             const std::vector<KdsOrder> shown{order("a", {item("a1", 2)})};
             f.show(shown);
             (complete ? f.repo->completed : f.repo->served).then(c.reply);
@@ -273,7 +273,7 @@ TEST(KdsOrderBlocTest, ServeAndCompleteErrors) {
 }
 
 TEST(KdsOrderBlocTest, CompletingAnOrderRemovesItAndHandsOverTheTicket) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 2), item("a2", 1, 0, false)}), order("b")});
     f.repo->completed.reply(okReply(json::parse(R"({"id":"a","ticketNumber":12})")));
     const KdsServeOutcome out = f.serve(KdsCompleteOrderEvent{f.state().orders[0], {}});
@@ -290,7 +290,7 @@ TEST(KdsOrderBlocTest, CompletingAnOrderRemovesItAndHandsOverTheTicket) {
 }
 
 TEST(KdsOrderBlocTest, ATicketThatCannotBeReadStillCountsTheServe) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 2)})});
     f.repo->served.reply(okReply(json::parse(R"({"incrementId":"seven"})")));
     const KdsServeOutcome out = f.serve(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
@@ -302,7 +302,7 @@ TEST(KdsOrderBlocTest, ATicketThatCannotBeReadStillCountsTheServe) {
 TEST(KdsOrderBlocTest, AServeOrCompleteWithoutReplyRefetchesTheOrderBeforeAnotherTapIsAccepted) {
     for (const bool complete : {false, true}) {
         SCOPED_TRACE(complete ? "complete" : "serve");
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a", {item("a1", 2), item("a2", 1)}), order("b", {item("b1", 1)})});
         (complete ? f.repo->completed : f.repo->served).then([]() -> BaseResponse<ServedOrderPrintJson> { timeOut(); });
         // The refetch waits, so the order stays uncertain for a while.
@@ -332,7 +332,7 @@ TEST(KdsOrderBlocTest, AServeOrCompleteWithoutReplyRefetchesTheOrderBeforeAnothe
 }
 
 TEST(KdsOrderBlocTest, AnOrderStaysUncertainUntilAFetchSentAfterTheFailureAnswers) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 2)})});
     // A full load already on its way when the serve fails does not settle the order, and the
     // reload asked for by the failed refetch is dropped while it runs.
@@ -358,7 +358,7 @@ TEST(KdsOrderBlocTest, AnOrderStaysUncertainUntilAFetchSentAfterTheFailureAnswer
 }
 
 TEST(KdsOrderBlocTest, ServesRunOneAfterAnotherInTapOrder) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 3)})});
     const auto gate = f.repo->served.hold([] { return okReply(json::parse("{}")); });
     f.bloc->add(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
@@ -387,7 +387,7 @@ TEST(KdsOrderBlocTest, PriorityToggles) {
         {"a prioritised order loses it", was, std::nullopt, false, was},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         KdsOrder a = order("a");
         a.priorityTime = c.before;
         f.show({a, order("b")});

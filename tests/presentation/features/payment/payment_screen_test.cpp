@@ -64,7 +64,7 @@ QCoro::Task<> sendReceipt(std::shared_ptr<ReceiptApi> api, QString orderId, Cust
     }
 }
 
-class RecordingPrinter final : public PaymentPrintHook {
+class PaymentRecordingPrinter final : public PaymentPrintHook {
 public:
     std::vector<CustomerReceiptPrint> receipts;
     std::vector<QString> declined;
@@ -342,7 +342,7 @@ protected:
     std::shared_ptr<OrderRepositoryImpl> orders;
     std::shared_ptr<PaymentInteractor> interactor;
     std::shared_ptr<SettingCubit> settings;
-    std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+    std::shared_ptr<PaymentRecordingPrinter> printer = std::make_shared<PaymentRecordingPrinter>();
     std::vector<double> announced;
     std::vector<QVariant> closeResults;
     ToastCenter toasts{nullptr};
