@@ -565,7 +565,7 @@ TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
     screen.setToasts(&toasts);
     screen.setOrderId(QStringLiteral("order-1"));
     screen.start();
-    screen.paymentBloc()->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::credit, PaymentProviderMethod::finix)});
+    screen.paymentBloc()->add(SetPaymentMethodEvent{methodIndexOf(PaymentMethodTypeEnum::credit, PaymentProviderMethod::finix)});
     ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->state().status == PaymentStatus::loadSuccess; }));
     screen.summary()->confirm();
     ASSERT_TRUE(waitUntil([&] { return screen.dialog() == "waiting"; }));
@@ -880,7 +880,7 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
 
 // ---- split payment and the receipt choice
 
-int methodOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
+int methodIndexOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
     const auto list = settings.paymentMethods();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].type == type && (!provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider))))
@@ -918,9 +918,9 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     setAmount(0, "20.00");
     setAmount(1, "30.00");
     setAmount(2, "19.00");
-    split.chooseMethod(share(0).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::cash));
-    split.chooseMethod(share(1).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
-    split.chooseMethod(share(2).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::gift_card));
+    split.chooseMethod(share(0).value("id").toString(), methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
+    split.chooseMethod(share(1).value("id").toString(), methodIndexOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    split.chooseMethod(share(2).value("id").toString(), methodIndexOf(*settings, PaymentMethodTypeEnum::gift_card));
     ASSERT_TRUE(waitUntil([&] { return share(2).value("payEnabled").toBool(); }));
 
     // Cash: the cash received first; the share's receipt names its transaction; the drawer opens.
@@ -979,7 +979,7 @@ TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMes
     ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
     vm->openSplit();
     const QString first = split.rows().at(0).toMap().value("id").toString();
-    split.chooseMethod(first, methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    split.chooseMethod(first, methodIndexOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
     online("pending", 0);
     split.pay(first);
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting" && readerListening(); }, 8000));
@@ -1019,7 +1019,7 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
         printer->receipts.clear();
         const QString id = place();
         openScreen(id);
-        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodOf(*settings, PaymentMethodTypeEnum::cash))]});
+        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodIndexOf(*settings, PaymentMethodTypeEnum::cash))]});
         vm->amountEntry()->keypadTyped(QStringLiteral("100.00"));
         ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
         vm->summary()->confirm();
@@ -1161,7 +1161,7 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     cards.closeSheet();
 
     // The rest in cash.
-    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
     vm->amountEntry()->keypadTyped(QStringLiteral("39.00"));
     ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
     vm->summary()->confirm();
@@ -1304,7 +1304,7 @@ TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
     EXPECT_TRUE(vm->customerInfo()->giftCardSale()) << "its payment asks for the buyer";
 
     // Paid in cash once the buyer is typed in: the cards go to that name and address.
-    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
     vm->amountEntry()->keypadTyped(QStringLiteral("300.00"));
     spin(200);
     EXPECT_FALSE(vm->summary()->confirmEnabled()) << "a gift-card sale needs its buyer";
@@ -1372,7 +1372,7 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
         ASSERT_TRUE(ui->waitFor([&] { return screen->paymentBloc()->state().status == PaymentStatus::loadSuccess; }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }, 8000));
         if (screen->dialog() == QStringLiteral("method")) {
-            screen->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+            screen->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
             ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
         }
         if (c.small) ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); }));
@@ -1391,7 +1391,7 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             ASSERT_TRUE(ui->click("customerContinue"));
             ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/payment"); }));
         }
-        const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodOf(*settings, PaymentMethodTypeEnum::cash));
+        const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
         if (!screen->paymentBloc()->state().method) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile));
         ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled(); }, 8000))
             << "a gift-card sale with its buyer and cash can be paid";
