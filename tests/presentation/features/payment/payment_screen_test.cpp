@@ -565,7 +565,7 @@ TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
     screen.setToasts(&toasts);
     screen.setOrderId(QStringLiteral("order-1"));
     screen.start();
-    screen.paymentBloc()->add(SetPaymentMethodEvent{methodIndexOf(PaymentMethodTypeEnum::credit, PaymentProviderMethod::finix)});
+    screen.paymentBloc()->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::credit, PaymentProviderMethod::finix)});
     ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->state().status == PaymentStatus::loadSuccess; }));
     screen.summary()->confirm();
     ASSERT_TRUE(waitUntil([&] { return screen.dialog() == "waiting"; }));
