@@ -83,7 +83,6 @@ function(pos_qml_library name)
     URI ${ARG_URI}
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
-    ${POS_QML_NO_CACHEGEN}
     ${_extra}
     DEPENDENCIES QtQuick ${ARG_QML_DEPS})
   pos_qml_cache_alone(${name})
@@ -103,8 +102,8 @@ function(pos_qml_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# pos_qml_cache_alone(<target>): the C++ that qmlcachegen writes for a QML module (builds other
-# than Debug) is compiled file by file, as before the unity builds: it is made for one file per
+# pos_qml_cache_alone(<target>): the C++ that qmlcachegen writes for a QML module is compiled
+# file by file, as before the unity builds: it is made for one file per
 # translation unit, and its loader keeps file-local helpers of its own. Qt adds the files when
 # the folder is finished, so the marking waits until then.
 function(pos_qml_cache_alone name)
