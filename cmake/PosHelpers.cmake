@@ -1,9 +1,9 @@
-# pos_library(<name> DIRS <dir>... [DEPS ...] [PCH header...]): a static library from every C++
+# pos_library(<name> DIRS <dir>... [DEPS ...]): a static library from every C++
 # file below the given folders. New files are picked up on the next build (CONFIGURE_DEPENDS),
 # so an area can grow without touching the build files. A library with no sources yet is an
 # interface library carrying its include folders and dependencies.
 function(pos_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(_src)
   foreach(_d ${ARG_DIRS})
     file(GLOB_RECURSE _found CONFIGURE_DEPENDS ${_d}/*.cpp ${_d}/*.h)
@@ -19,9 +19,6 @@ function(pos_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-    if(ARG_PCH)
-      target_precompile_headers(${name} PRIVATE ${ARG_PCH})
-    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
@@ -51,20 +48,17 @@ function(pos_test name)
   target_compile_definitions(${name} PRIVATE
     POS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${_first}/data"
     POS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" POS_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  # GoogleTest, GMock and Qt's core headers are in every test file: compile them once per target.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <QObject> <QString>
-    <QVariant> <functional> <memory> <optional> <vector>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Basic")
 endfunction()
 
-# pos_qml_library(<name> URI <uri> [DIRS <dir>...] [DEPS ...] [QML_DEPS <uri>...] [PCH header...]):
+# pos_qml_library(<name> URI <uri> [DIRS <dir>...] [DEPS ...] [QML_DEPS <uri>...]):
 # a static library that is also a QML module. It takes every C++ and QML file below the folders
 # (relative to the calling CMakeLists.txt; default: all of it), so a page's resource path is
 # "qrc:/qt/qml/<uri as a path>/<file below the folder>". Whoever links the library also links its
 # static QML plugin, so the module's types are registered without further steps.
 function(pos_qml_library name)
-  cmake_parse_arguments(ARG "" "URI" "DIRS;DEPS;QML_DEPS;PCH;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "URI" "DIRS;DEPS;QML_DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS .)
   endif()
@@ -91,6 +85,7 @@ function(pos_qml_library name)
     RESOURCE_PREFIX /qt/qml
     ${_extra}
     DEPENDENCIES QtQuick ${ARG_QML_DEPS})
+  pos_qml_cache_alone(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
   # The generated QML type registrations include registered headers by their bare names.
   set(_dirs)
@@ -105,7 +100,22 @@ function(pos_qml_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_link_libraries(${name} INTERFACE ${name}plugin)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  if(ARG_PCH)
-    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+endfunction()
+
+# pos_qml_cache_alone(<target>): the C++ that qmlcachegen writes for a QML module is compiled
+# file by file, as before the unity builds: it is made for one file per
+# translation unit, and its loader keeps file-local helpers of its own. Qt adds the files when
+# the folder is finished, so the marking waits until then.
+function(pos_qml_cache_alone name)
+  if(TARGET ${name}_qmlcache)
+    set_target_properties(${name}_qmlcache PROPERTIES UNITY_BUILD OFF)
+  endif()
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _pos_qml_cache_alone_now [[${name}]])")
+endfunction()
+function(_pos_qml_cache_alone_now name)
+  get_target_property(_all ${name} SOURCES)
+  list(FILTER _all INCLUDE REGEX "/\\.rcc/qmlcache/")
+  if(_all)
+    set_source_files_properties(${_all} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
 endfunction()

@@ -10,11 +10,7 @@
 #include "support/async_test.h"
 
 #include <QFile>
-#include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
-
-// The application's QML module, for every test of this executable.
-Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
 
 using namespace pos;
 using pos::test::await;

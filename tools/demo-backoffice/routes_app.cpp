@@ -12,7 +12,7 @@ Json pick(const Json& from, const char* key) {
     const auto it = from.find(key);
     return it == from.end() ? Json() : *it;
 }
-Json text(const Json& from, const char* key) {
+Json textOrNull(const Json& from, const char* key) {
     const auto it = from.find(key);
     return it != from.end() && it->is_string() ? *it : Json();
 }
@@ -20,7 +20,7 @@ Json text(const Json& from, const char* key) {
 Json printLine(const Json& line) {
     Json p = Json::object();
     for (const char* k : {"id", "productName", "note", "productSizeName", "categoryId", "productId", "productType", "seat"})
-        p[k] = text(line, k);
+        p[k] = textOrNull(line, k);
     const double qty = o::num(line, "qty");
     p["qty"] = qint64(qty);
     p["price"] = o::num(line, "price");
@@ -52,7 +52,7 @@ DEMO_ROUTES(app) {
         Json p = Json::object();
         for (const char* k : {"id", "tableName", "note", "customerName", "customerPhone", "createdAt", "status",
                               "orderItemType"})
-            p[k] = text(*order, k);
+            p[k] = textOrNull(*order, k);
         for (const char* k : {"grandTotal", "taxAmount", "subTotal", "extraFee", "discountAmount"})
             p[k] = o::num(*order, k);
         for (const char* k : {"incrementId", "ticketNumber", "itemQuantity"})
@@ -70,7 +70,7 @@ DEMO_ROUTES(app) {
         const Json shop = shopOf(server, who.shopId);
         for (const char* k : {"city", "country", "stateName", "orderingAddress", "postalCode", "ward", "district"})
             p[k] = shop.value(k, Json()).is_string() ? shop[k] : Json("");
-        p["phoneNumber"] = text(shop, "phoneNumber");
+        p["phoneNumber"] = textOrNull(shop, "phoneNumber");
         return demo::ok(p);
     });
 }

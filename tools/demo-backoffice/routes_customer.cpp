@@ -17,7 +17,7 @@ Json& customers(demo::DemoServer& server) {
     return c;
 }
 
-std::string text(const Json& j, const char* key) { return j.value(key, Json()).is_string() ? j[key].get<std::string>() : ""; }
+std::string customerText(const Json& j, const char* key) { return j.value(key, Json()).is_string() ? j[key].get<std::string>() : ""; }
 
 }  // namespace
 
@@ -44,19 +44,19 @@ DEMO_ROUTES(customer) {
             if (!server.currentUser(req)) return demo::unauthorized();
             return demoPage(req, customers(server), [](const Json& c, const QString& f) {
                 for (const char* k : {"fullName", "firstName", "lastName", "email"})
-                    if (demo::qs(text(c, k)).contains(f, Qt::CaseInsensitive)) return true;
-                return demo::qs(text(c, "phoneNumber")).contains(f);
+                    if (demo::qs(customerText(c, k)).contains(f, Qt::CaseInsensitive)) return true;
+                return demo::qs(customerText(c, "phoneNumber")).contains(f);
             });
         });
         server.route("POST", base, [&server](const Request& req) {
             if (!server.currentUser(req)) return demo::unauthorized();
             Json c = req.json();
-            if (!c.is_object() || text(c, "phoneNumber").empty())
+            if (!c.is_object() || customerText(c, "phoneNumber").empty())
                 return demo::error(400, QStringLiteral("phone_required"), QStringLiteral("A customer needs a phone number"), req.path);
             for (const auto& e : customers(server)) {
-                if (text(e, "phoneNumber") == text(c, "phoneNumber"))
+                if (customerText(e, "phoneNumber") == customerText(c, "phoneNumber"))
                     return demo::error(409, QStringLiteral("phone_exists"), {}, req.path);
-                if (!text(c, "email").empty() && text(e, "email") == text(c, "email"))
+                if (!customerText(c, "email").empty() && customerText(e, "email") == customerText(c, "email"))
                     return demo::error(409, QStringLiteral("duplicate_email"), {}, req.path);
             }
             const size_t n = customers(server).size() + 1;
@@ -64,7 +64,7 @@ DEMO_ROUTES(customer) {
             char code[16];
             std::snprintf(code, sizeof code, "C%04zu", n);
             c["code"] = code;
-            if (text(c, "fullName").empty()) c["fullName"] = text(c, "lastName") + " " + text(c, "firstName");
+            if (customerText(c, "fullName").empty()) c["fullName"] = customerText(c, "lastName") + " " + customerText(c, "firstName");
             customers(server).push_back(c);
             return demo::ok(c);
         });
@@ -72,12 +72,12 @@ DEMO_ROUTES(customer) {
             if (!server.currentUser(req)) return demo::unauthorized();
             const Json body = req.json();
             for (auto& c : customers(server))
-                if (!text(body, "id").empty() && text(c, "id") == text(body, "id")) {
+                if (!customerText(body, "id").empty() && customerText(c, "id") == customerText(body, "id")) {
                     // The phone number belongs to the customer: the terminal may not change it.
-                    if (!text(body, "phoneNumber").empty() && text(body, "phoneNumber") != text(c, "phoneNumber"))
+                    if (!customerText(body, "phoneNumber").empty() && customerText(body, "phoneNumber") != customerText(c, "phoneNumber"))
                         return demo::error(400, QStringLiteral("not_allowed_change_phone_number"), {}, req.path);
                     for (const char* k : {"firstName", "lastName", "dob", "gender", "note", "email"}) c[k] = body.value(k, Json());
-                    c["fullName"] = (text(c, "lastName") + " " + text(c, "firstName"));
+                    c["fullName"] = (customerText(c, "lastName") + " " + customerText(c, "firstName"));
                     return demo::ok(c);
                 }
             return demo::error(404, QStringLiteral("customer_not_found"), {}, req.path);
@@ -88,7 +88,7 @@ DEMO_ROUTES(customer) {
             if (!server.currentUser(req)) return demo::unauthorized();
             const std::string wanted = demo::ss(req.param("code"));
             for (const auto& c : customers(server))
-                if (text(c, "code") == wanted || text(c, "id") == wanted) return demo::ok(c);
+                if (customerText(c, "code") == wanted || customerText(c, "id") == wanted) return demo::ok(c);
             return demo::error(404, QStringLiteral("customer_not_found"), {}, req.path);
         };
         server.route("GET", base + QStringLiteral("/code/:code"), byCode);

@@ -27,7 +27,7 @@ using demo::Json;
 using demo::Reply;
 using demo::Request;
 namespace o = demo::orders;
-using Session = demo::DemoServer::Session;
+using RoutesPaymentSession = demo::DemoServer::Session;
 
 constexpr double kCent = 0.001;
 
@@ -41,7 +41,7 @@ Json* findTransaction(Json& s, const std::string& id, Json** owner = nullptr) {
     return nullptr;
 }
 
-std::string text(const Json& j, const char* key, const std::string& fallback = {}) {
+std::string textOr(const Json& j, const char* key, const std::string& fallback = {}) {
     const auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
@@ -63,7 +63,7 @@ void settleStatus(Json& order) {
 bool isOnline(const std::string& method, const Json& body) {
     if (method != "credit") return false;
     const Json provider = body.value("paymentProvider", Json());
-    const std::string p = provider.is_object() ? text(provider, "method") : std::string();
+    const std::string p = provider.is_object() ? textOr(provider, "method") : std::string();
     return p == "finix" || p == "smart_pay" || p == "gpay" || p == "baokim" || p == "ocb" || p == "momo";
 }
 
@@ -91,9 +91,9 @@ OnlineControl onlineControl(demo::DemoServer& server) {
     OnlineControl c;
     const Json& j = server.state()["onlinePaymentControl"];
     if (!j.is_object()) return c;
-    c.outcome = text(j, "outcome", c.outcome);
+    c.outcome = textOr(j, "outcome", c.outcome);
     c.delayMs = j.value("delayMs", c.delayMs);
-    c.failureMessage = text(j, "failureMessage", c.failureMessage);
+    c.failureMessage = textOr(j, "failureMessage", c.failureMessage);
     return c;
 }
 
@@ -143,7 +143,7 @@ std::optional<Reply> takeGiftCards(demo::DemoServer& server, const Request& req,
     Json& used = server.state()["giftCardUsed"];
     if (!used.is_object()) used = Json::object();
     for (const auto& g : groups) {
-        const std::string id = text(g, "giftCardCodeId");
+        const std::string id = textOr(g, "giftCardCodeId");
         const double amount = o::num(g, "balance");
         Json code;
         for (const auto& c : codes)
@@ -153,18 +153,18 @@ std::optional<Reply> takeGiftCards(demo::DemoServer& server, const Request& req,
             return demo::error(400, QStringLiteral("invalid_gift_card"), QStringLiteral("The gift card cannot pay this"), req.path);
         total += amount;
     }
-    for (const auto& g : groups) used[text(g, "giftCardCodeId")] = used.value(text(g, "giftCardCodeId"), 0.0) + o::num(g, "balance");
+    for (const auto& g : groups) used[textOr(g, "giftCardCodeId")] = used.value(textOr(g, "giftCardCodeId"), 0.0) + o::num(g, "balance");
     return std::nullopt;
 }
 
-Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Session& who, bool giftCardSale) {
+Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const RoutesPaymentSession& who, bool giftCardSale) {
     const Json body = req.json();
-    Json* order = o::find(s, text(body, "orderId"));
+    Json* order = o::find(s, textOr(body, "orderId"));
     if (!order) return o::orderNotFound(req);
     const double due = unpaid(*order);
     if ((*order).value("status", "") == "completed" || due <= 0)
         return demo::error(400, QStringLiteral("order_already_paid"), QStringLiteral("The order is already paid"), req.path);
-    const std::string method = text(body, "paymentMethod");
+    const std::string method = textOr(body, "paymentMethod");
     if (method.empty()) return demo::error(400, QStringLiteral("missing_payment_method"), {}, req.path);
     if (giftCardSale != ((*order).value("orderItemType", Json()) == "gift_card"))
         return demo::error(400, QStringLiteral("wrong_payment_endpoint"), {}, req.path);
@@ -204,14 +204,14 @@ Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Ses
                          {"orderId", (*order)["id"]}, {"orderTransactionId", txnId}});
 }
 
-Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Session& who) {
+Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const RoutesPaymentSession& who) {
     const Json body = req.json();
-    Json* order = o::find(s, text(body, "orderId"));
+    Json* order = o::find(s, textOr(body, "orderId"));
     if (!order) return o::orderNotFound(req);
     const double price = o::num(body, "price");
     if (price <= 0 || price > unpaid(*order) + kCent)
         return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The share is above what is unpaid"), req.path);
-    const std::string method = text(body, "paymentMethod", "cash");
+    const std::string method = textOr(body, "paymentMethod", "cash");
     if (method == "cash" && o::num(body, "proceeds") + kCent < price)
         return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the share"), req.path);
     const bool online = isOnline(method, body);
@@ -229,21 +229,21 @@ Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Sess
 }  // namespace
 
 DEMO_ROUTES(payment) {
-    o::route(server, "PUT", "/api/v1/kiosk/orders/payment", [&server](const Request& req, Json& s, const Session& who) {
+    o::route(server, "PUT", "/api/v1/kiosk/orders/payment", [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
         return payInFull(server, req, s, who, false);
     });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/payment-gift-card", [&server](const Request& req, Json& s, const Session& who) {
+    o::route(server, "PUT", "/api/v1/kiosk/orders/payment-gift-card", [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
         return payInFull(server, req, s, who, true);
     });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment", [&server](const Request& req, Json& s, const Session& who) {
+    o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment", [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
         return payShare(server, req, s, who);
     });
     // Cancels a payment still waiting for its terminal; a settled one cannot be cancelled.
-    o::route(server, "PUT", "/api/v1/kiosk/orders/cancel-processing-payment", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/orders/cancel-processing-payment", [](const Request& req, Json& s, const RoutesPaymentSession&) {
         const Json body = req.json();
-        Json* order = o::find(s, text(body, "orderId"));
+        Json* order = o::find(s, textOr(body, "orderId"));
         if (!order) return o::orderNotFound(req);
-        const std::string txnId = text(body, "orderTransactionId");
+        const std::string txnId = textOr(body, "orderTransactionId");
         if (txnId.empty()) return demo::ok(true);
         Json* t = findTransaction(s, txnId);
         if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
@@ -253,7 +253,7 @@ DEMO_ROUTES(payment) {
             if (other.value("pendingWith", "") == txnId) other["status"] = "canceled";
         return demo::ok(true);
     });
-    o::route(server, "PUT", "/api/v1/kiosk/transactions/sign/:id", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/transactions/sign/:id", [](const Request& req, Json& s, const RoutesPaymentSession&) {
         Json* t = findTransaction(s, demo::ss(req.param("id")));
         if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
         const Json body = req.json();
@@ -266,7 +266,7 @@ DEMO_ROUTES(payment) {
         (*t)["signed"] = true;
         return demo::ok(true);
     });
-    o::route(server, "GET", "/api/v1/kiosk/orders-transaction/:id/authorization", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "GET", "/api/v1/kiosk/orders-transaction/:id/authorization", [](const Request& req, Json& s, const RoutesPaymentSession&) {
         Json* t = findTransaction(s, demo::ss(req.param("id")));
         return t ? demo::ok(*t) : demo::error(404, QStringLiteral("authorization_not_found"), {}, req.path);
     });
@@ -275,7 +275,7 @@ DEMO_ROUTES(payment) {
         const Json& f = server.fixture(QStringLiteral("orders"));
         return demo::ok(f.is_object() ? f.value("terminals", Json::array()) : Json::array());
     });
-    o::route(server, "PUT", "/api/v2/kiosk/orders/batch-close", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v2/kiosk/orders/batch-close", [](const Request& req, Json& s, const RoutesPaymentSession&) {
         const Json body = req.json();
         if (body.value("provider", Json()) != "finix")
             return demo::error(400, QStringLiteral("unsupported_provider"), {}, req.path);
@@ -285,7 +285,7 @@ DEMO_ROUTES(payment) {
     });
     server.route("POST", "/__control/online-payment", [&server](const Request& req) {
         const Json j = req.json();
-        const std::string outcome = text(j, "outcome", "succeeded");
+        const std::string outcome = textOr(j, "outcome", "succeeded");
         if (outcome != "succeeded" && outcome != "failed" && outcome != "pending")
             return demo::error(400, QStringLiteral("unknown_outcome"));
         server.state()["onlinePaymentControl"] = j;

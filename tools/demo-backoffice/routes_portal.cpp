@@ -49,7 +49,7 @@ QString page(const Texts& t, const QString& body) {
         .arg(QString::fromLatin1(t.lang), esc(QString::fromUtf8(t.title)), body);
 }
 
-demo::Reply html(int status, const QString& text) {
+demo::Reply portalHtml(int status, const QString& text) {
     demo::Reply r;
     r.status = status;
     r.body = text.toUtf8();
@@ -99,7 +99,7 @@ td.amount,th.amount{text-align:right}.note{color:#7a838c;font-size:13px;margin-t
 }  // namespace
 
 DEMO_ROUTES(portal) {
-    server.route("GET", "/portal/invoices", [](const demo::Request&) { return html(200, QString::fromUtf8(kInvoicePage)); });
+    server.route("GET", "/portal/invoices", [](const demo::Request&) { return portalHtml(200, QString::fromUtf8(kInvoicePage)); });
     server.route("GET", "/portal/invoices/data", [&server](const demo::Request& req) {
         const auto who = server.currentUser(req);
         if (!who) return demo::unauthorized();
@@ -117,7 +117,7 @@ DEMO_ROUTES(portal) {
         const Texts& t = textsFor(req);
         const auto who = server.currentUser(req);
         if (!who) {
-            return html(401, page(t, QStringLiteral("<h1>%1</h1><p id=\"signed-out\">%2</p>")
+            return portalHtml(401, page(t, QStringLiteral("<h1>%1</h1><p id=\"signed-out\">%2</p>")
                                          .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.signedOut)))));
         }
         Json& store = o::store(server, who->shopId);
@@ -145,6 +145,6 @@ DEMO_ROUTES(portal) {
             tile(t.takings, QStringLiteral("takings"), amount(takings)) +
             tile(t.refunds, QStringLiteral("refunds"), amount(refunds)) + QStringLiteral("</div>") +
             QStringLiteral("<p class=\"note\">%1</p>").arg(esc(QString::fromUtf8(t.note)));
-        return html(200, page(t, body));
+        return portalHtml(200, page(t, body));
     });
 }

@@ -42,7 +42,7 @@ Json newPayout(const QString& userId, const Json& form) {
                                {"accountType", "CHECKING"}, {"instrumentType", "BANK_ACCOUNT"}}})}};
 }
 
-demo::Reply html(int status, const QString& text) {
+demo::Reply printerHtml(int status, const QString& text) {
     demo::Reply r;
     r.status = status;
     r.body = text.toUtf8();
@@ -68,15 +68,15 @@ DEMO_ROUTES(printer) {
     // "status=success", which is what the terminal watches for.
     server.route("GET", "/pos/employee/payouts", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
-        if (!session) return html(401, QStringLiteral("<!DOCTYPE html><p id=\"signed-out\">Sign in on the terminal first.</p>"));
+        if (!session) return printerHtml(401, QStringLiteral("<!DOCTYPE html><p id=\"signed-out\">Sign in on the terminal first.</p>"));
         if (req.queryValue(QStringLiteral("status")).value_or(QString()) == QLatin1String("success")) {
             Json form = Json::object();
             for (const char* key : {"name", "bankCode", "account"})
                 if (const auto v = req.queryValue(QString::fromLatin1(key)); v && !v->isEmpty()) form[key] = demo::ss(*v);
             payouts(server)[demo::ss(session->userId)] = newPayout(session->userId, form);
-            return html(200, QStringLiteral("<!DOCTYPE html><h1 id=\"done\">Payout account created</h1>"));
+            return printerHtml(200, QStringLiteral("<!DOCTYPE html><h1 id=\"done\">Payout account created</h1>"));
         }
-        return html(200, QStringLiteral(
+        return printerHtml(200, QStringLiteral(
                              "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Payout</title></head><body>"
                              "<h1>Payout account</h1><form method=\"get\" action=\"/pos/employee/payouts\">"
                              "<input type=\"hidden\" name=\"status\" value=\"success\">"

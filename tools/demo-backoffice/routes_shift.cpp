@@ -18,7 +18,7 @@ namespace {
 using demo::Json;
 using demo::Reply;
 using demo::Request;
-using Session = demo::DemoServer::Session;
+using RoutesShiftSession = demo::DemoServer::Session;
 
 QString nowIso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs); }
 
@@ -70,7 +70,7 @@ Json* openShift(demo::DemoServer& server, const QString& shopId, const QString& 
     return shift == shop->end() ? nullptr : &*shift;
 }
 
-Json employeeOf(const Session& who) {
+Json employeeOf(const RoutesShiftSession& who) {
     const Json user = who.user.value("user", Json::object());
     return Json{{"id", user.value("id", Json())},
                 {"firstname", user.value("firstname", Json())},
@@ -79,7 +79,7 @@ Json employeeOf(const Session& who) {
 
 // The shop a body names must be the shop of the token: the terminal always sends its current
 // shop, and a shift opened elsewhere would never show in the summary.
-std::optional<Reply> checkShop(const Request& req, const Json& body, const Session& who) {
+std::optional<Reply> checkShop(const Request& req, const Json& body, const RoutesShiftSession& who) {
     const auto it = body.find("shopId");
     if (it == body.end() || it->is_null()) return std::nullopt;
     if (!it->is_string()) return badBody(req);
@@ -179,7 +179,7 @@ void closeShift(demo::DemoServer& server, const QString& shopId, const QString& 
 }
 
 // Every shift of the employee at the shop, open or closed, oldest first.
-Json shiftsOf(demo::DemoServer& server, const Session& who) {
+Json shiftsOf(demo::DemoServer& server, const RoutesShiftSession& who) {
     Json& store = shiftStore(server);
     Json out = Json::array();
     for (const auto& s : store["closed"])
@@ -219,8 +219,8 @@ Json withSales(demo::DemoServer& server, const QString& shopId, Json summary) {
     return summary;
 }
 
-using Body = std::function<Reply(const Request&, const Session&)>;
-void shiftRoute(demo::DemoServer& server, const char* method, const QString& path, Body body) {
+using RoutesShiftBody = std::function<Reply(const Request&, const RoutesShiftSession&)>;
+void shiftRoute(demo::DemoServer& server, const char* method, const QString& path, RoutesShiftBody body) {
     server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
@@ -236,7 +236,7 @@ DEMO_ROUTES(shift) {
 
     // Opening a shift while one is open closes the old one first (the start-shift screen's
     // "start a new shift").
-    shiftRoute(server, "POST", v1 + "/check-in", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "POST", v1 + "/check-in", [&server](const Request& req, const RoutesShiftSession& who) {
         const auto body = objectBody(req);
         if (!body) return badBody(req);
         if (auto refused = checkShop(req, *body, who)) return *refused;
@@ -264,12 +264,12 @@ DEMO_ROUTES(shift) {
         return demo::ok(shortOf(shift));
     });
 
-    shiftRoute(server, "GET", v1 + "/summary", [&server](const Request&, const Session& who) {
+    shiftRoute(server, "GET", v1 + "/summary", [&server](const Request&, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, who.shopId, who.userId);
         return demo::ok(shift ? summaryOf(*shift) : Json());
     });
 
-    auto checkOut = [&server](const Request& req, const Session& who) {
+    auto checkOut = [&server](const Request& req, const RoutesShiftSession& who) {
         const auto body = objectBody(req);
         if (!body) return badBody(req);
         if (auto refused = checkShop(req, *body, who)) return *refused;
@@ -283,7 +283,7 @@ DEMO_ROUTES(shift) {
     shiftRoute(server, "PUT", v2 + "/check-out", checkOut);
 
     auto withdrawal = [&server](bool manager) {
-        return [&server, manager](const Request& req, const Session& who) {
+        return [&server, manager](const Request& req, const RoutesShiftSession& who) {
             const auto body = objectBody(req);
             if (!body) return badBody(req);
             if (auto refused = checkShop(req, *body, who)) return *refused;
@@ -310,7 +310,7 @@ DEMO_ROUTES(shift) {
     shiftRoute(server, "PUT", v1 + "/withdrawal", withdrawal(false));
     shiftRoute(server, "PUT", v2 + "/withdrawal", withdrawal(true));
 
-    shiftRoute(server, "PUT", v1 + "/add-cash-count", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "PUT", v1 + "/add-cash-count", [&server](const Request& req, const RoutesShiftSession& who) {
         const auto body = objectBody(req);
         if (!body) return badBody(req);
         if (auto refused = checkShop(req, *body, who)) return *refused;
@@ -328,10 +328,10 @@ DEMO_ROUTES(shift) {
         return demo::ok(true);
     });
 
-    shiftRoute(server, "GET", v1 + "/cash-safe-setting", [](const Request&, const Session&) {
+    shiftRoute(server, "GET", v1 + "/cash-safe-setting", [](const Request&, const RoutesShiftSession&) {
         return demo::ok(Json{{"isActive", false}});
     });
-    shiftRoute(server, "PUT", v1 + "/cash-safe", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "PUT", v1 + "/cash-safe", [&server](const Request& req, const RoutesShiftSession& who) {
         const auto body = objectBody(req);
         if (!body) return badBody(req);
         const auto type = textOf(*body, "type");
@@ -347,7 +347,7 @@ DEMO_ROUTES(shift) {
         return demo::ok(true);
     });
 
-    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/employees/shift"), [&server](const Request&, const Session& who) {
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/employees/shift"), [&server](const Request&, const RoutesShiftSession& who) {
         Json out = Json::array();
         const Json& open = shiftStore(server)["open"];
         const auto shop = open.find(demo::ss(who.shopId));
@@ -357,7 +357,7 @@ DEMO_ROUTES(shift) {
     });
     // The terminal's card figures of the shop's fixture ("closeBatch": totals, tips, the staff
     // who share them), with the employees on shift who are not listed there.
-    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"), [&server](const Request&, const Session& who) {
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"), [&server](const Request&, const RoutesShiftSession& who) {
         const Json figures = shopFixture(server, who.shopId).value("closeBatch", Json::object());
         Json employees = figures.value("employees", Json::array());
         const Json& open = shiftStore(server)["open"];
@@ -375,7 +375,7 @@ DEMO_ROUTES(shift) {
     });
 
     // The employee's shifts that began on the day starting at "date".
-    shiftRoute(server, "GET", QStringLiteral("/api/v1/shift/employee"), [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/shift/employee"), [&server](const Request& req, const RoutesShiftSession& who) {
         const auto day = instantOf(req.queryValue(QStringLiteral("date")));
         if (!day) return demo::error(400, QStringLiteral("invalid_date"), QStringLiteral("\"date\" must be an ISO-8601 instant"), req.path);
         Json out = Json::array();
@@ -383,7 +383,7 @@ DEMO_ROUTES(shift) {
             if (checkedInWithin(s, *day, day->addDays(1))) out.push_back(summaryOf(s));
         return demo::ok(out);
     });
-    shiftRoute(server, "GET", v2 + "/clock-in-out", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "GET", v2 + "/clock-in-out", [&server](const Request& req, const RoutesShiftSession& who) {
         const auto from = instantOf(req.queryValue(QStringLiteral("startDate")));
         const auto to = instantOf(req.queryValue(QStringLiteral("endDate")));
         if (!from || !to)
@@ -396,7 +396,7 @@ DEMO_ROUTES(shift) {
                                {"incrementId", s["incrementId"]}});
         return demo::ok(out);
     });
-    shiftRoute(server, "GET", v2 + "/clock-in-out/:id", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "GET", v2 + "/clock-in-out/:id", [&server](const Request& req, const RoutesShiftSession& who) {
         for (const auto& s : shiftsOf(server, who)) {
             if (s.value("id", "") != demo::ss(req.param("id"))) continue;
             return demo::ok(Json{{"id", s["id"]},
@@ -470,11 +470,11 @@ DEMO_ROUTES(shift) {
 
     // The open shift of the shop in the path (a shop id, not a shift id). Last, so that the
     // fixed paths beside it match first.
-    shiftRoute(server, "GET", v1 + "/:shopId", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "GET", v1 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
         return demo::ok(shift ? withSales(server, req.param("shopId"), summaryOf(*shift)) : Json());
     });
-    shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const Session& who) {
+    shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
         return demo::ok(shift ? modelOf(*shift) : Json());
     });

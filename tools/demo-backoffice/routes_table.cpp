@@ -12,12 +12,12 @@ namespace {
 using demo::Json;
 using demo::Reply;
 using demo::Request;
-using Session = demo::DemoServer::Session;
+using RoutesTableSession = demo::DemoServer::Session;
 
 using demo::orders::mayOpen;
 
 // The shop asked for by "shopId", else the token's; absent when the employee may not open it.
-std::optional<QString> shopOf(const Request& req, const Session& who) {
+std::optional<QString> shopOf(const Request& req, const RoutesTableSession& who) {
     const QString shop = req.queryValue(QStringLiteral("shopId")).value_or(who.shopId);
     if (!mayOpen(who, shop)) return std::nullopt;
     return shop;
@@ -48,7 +48,7 @@ Json* findTable(demo::DemoServer& server, const QString& shopId, const std::stri
 }
 
 // The open orders on a table, oldest first.
-Json openOrders(demo::DemoServer& server, const QString& shopId, const std::string& tableId) {
+Json routesTableOpenOrders(demo::DemoServer& server, const QString& shopId, const std::string& tableId) {
     Json out = Json::array();
     for (const auto& [id, order] : demo::orders::store(server, shopId)["orders"].items())
         if (order.value("tableId", Json()) == tableId && order.value("status", "") == "processing") out.push_back(order);
@@ -60,7 +60,7 @@ Json openOrders(demo::DemoServer& server, const QString& shopId, const std::stri
 // first one), else its own mark.
 Json shownTable(demo::DemoServer& server, const QString& shopId, const Json& table, bool withOrders) {
     Json t = table;
-    const Json orders = openOrders(server, shopId, table.value("id", ""));
+    const Json orders = routesTableOpenOrders(server, shopId, table.value("id", ""));
     if (!orders.empty()) {
         t["status"] = "occupied";
         t["seatTime"] = orders.front().value("createdAt", Json());
@@ -151,8 +151,8 @@ Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint
     return ids;
 }
 
-using Body = std::function<Reply(const Request&, const Session&)>;
-void tableRoute(demo::DemoServer& server, const char* method, const QString& path, Body body) {
+using RoutesTableBody = std::function<Reply(const Request&, const RoutesTableSession&)>;
+void tableRoute(demo::DemoServer& server, const char* method, const QString& path, RoutesTableBody body) {
     server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
@@ -165,7 +165,7 @@ void tableRoute(demo::DemoServer& server, const char* method, const QString& pat
 DEMO_ROUTES(tables) {
     const QString base = QStringLiteral("/api/v1/kiosk/management");
 
-    auto tables = [&server](const Request& req, const Session& who) {
+    auto tables = [&server](const Request& req, const RoutesTableSession& who) {
         const auto shop = shopOf(req, who);
         if (!shop) return shopNotAllowed(req);
         const auto include = req.queryValue(QStringLiteral("includeOrderInfo"));
@@ -188,11 +188,11 @@ DEMO_ROUTES(tables) {
     tableRoute(server, "GET", base + "/tables", tables);
     tableRoute(server, "GET", QStringLiteral("/api/v2/kiosk/management/tables"), tables);
 
-    tableRoute(server, "GET", base + "/tables/count-by-status", [&server](const Request&, const Session& who) {
+    tableRoute(server, "GET", base + "/tables/count-by-status", [&server](const Request&, const RoutesTableSession& who) {
         return demo::ok(counts(shownTables(server, who.shopId, false)));
     });
 
-    tableRoute(server, "GET", base + "/group-table", [&server](const Request& req, const Session& who) {
+    tableRoute(server, "GET", base + "/group-table", [&server](const Request& req, const RoutesTableSession& who) {
         const auto shop = shopOf(req, who);
         if (!shop) return shopNotAllowed(req);
         const Json& fixture = server.fixture(QStringLiteral("tables"));
@@ -202,7 +202,7 @@ DEMO_ROUTES(tables) {
     });
 
     // Answers true when the table had asked for help.
-    tableRoute(server, "PUT", base + "/tables/solve/:id", [&server](const Request& req, const Session& who) {
+    tableRoute(server, "PUT", base + "/tables/solve/:id", [&server](const Request& req, const RoutesTableSession& who) {
         Json* t = findTable(server, who.shopId, demo::ss(req.param("id")));
         if (!t) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
         const bool asked = t->value("isHelp", false);
@@ -217,13 +217,13 @@ DEMO_ROUTES(tables) {
         t["isPrinted"] = false;
         t["seatTime"] = nullptr;
     };
-    tableRoute(server, "PUT", base + "/clear/:id", [&server, clear](const Request& req, const Session& who) {
+    tableRoute(server, "PUT", base + "/clear/:id", [&server, clear](const Request& req, const RoutesTableSession& who) {
         Json* t = findTable(server, who.shopId, demo::ss(req.param("id")));
         if (!t) return demo::error(404, QStringLiteral("table_not_found"), QStringLiteral("No table with this id"), req.path);
         clear(*t);
         return demo::ok(true);
     });
-    tableRoute(server, "PUT", base + "/tables/clear", [&server, clear](const Request&, const Session& who) {
+    tableRoute(server, "PUT", base + "/tables/clear", [&server, clear](const Request&, const RoutesTableSession& who) {
         for (auto& t : tablesOf(server, who.shopId)) clear(t);
         return demo::ok(true);
     });

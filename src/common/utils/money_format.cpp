@@ -14,7 +14,7 @@ namespace {
 constexpr QChar kNoBreakSpace(0x00A0);
 constexpr QChar kDongSign(0x0111);  // "đ"
 
-bool isDong() { return shopContext().currency == Currency::vnd; }
+bool moneyFormatIsDong() { return shopContext().currency == Currency::vnd; }
 
 // Whole units and the fraction digits of |value| rounded to `decimals` places, half away from
 // zero. Amounts here stay far below 2^53 cents, so the scaled value is an exact integer.
@@ -90,7 +90,7 @@ QString formatCurrency(double amount, CurrencyFormat options) {
     const double value = options.isCent ? amount / 100.0 : amount;
     char16_t buffer[64];
     char16_t* const numberEnd = buffer + 48;
-    if (isDong()) {
+    if (moneyFormatIsDong()) {
         const Rounded r = roundAmount(value, 0);
         if (r.whole < 0) return formatOutOfRange(r, true, options);
         char16_t* begin = putGrouped(numberEnd, r.whole, u'.');
@@ -127,7 +127,7 @@ QString getOnlyDoubles(const QString& text) {
     return getOnlyNumbers(text.left(lastDot)) + QLatin1Char('.') + getOnlyNumbers(text.mid(lastDot + 1));
 }
 
-QString cleanTextInputCurrency(const QString& text) { return isDong() ? getOnlyNumbers(text) : getOnlyDoubles(text); }
+QString cleanTextInputCurrency(const QString& text) { return moneyFormatIsDong() ? getOnlyNumbers(text) : getOnlyDoubles(text); }
 
 double parseAmount(const QString& text) {
     const QByteArray bytes = text.trimmed().toLatin1();
@@ -144,7 +144,7 @@ QString formatInputCurrency(const QString& text) {
 }
 
 QString roundWithCurrency(double value) {
-    if (isDong()) {
+    if (moneyFormatIsDong()) {
         if (!std::isfinite(value)) return QStringLiteral("0");
         return QString::number(static_cast<long long>(roundHalfAwayFromZero(value)));
     }

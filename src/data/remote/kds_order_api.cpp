@@ -5,8 +5,8 @@
 namespace pos {
 
 namespace {
-const QString kBase = QStringLiteral("/api/v1/kds/management");
-QString path(const char* tail) { return kBase + QLatin1String(tail); }
+const QString kKdsOrderApiBase = QStringLiteral("/api/v1/kds/management");
+QString path(const char* tail) { return kKdsOrderApiBase + QLatin1String(tail); }
 }  // namespace
 
 using remote::rest;

@@ -9,7 +9,7 @@ using remote::rest;
 namespace {
 using Reply = BaseResponse<CustomerReceiptImageRes>;
 template <class T>
-std::optional<net::QueryValue> q(const std::optional<T>& v) {
+std::optional<net::QueryValue> receiptQuery(const std::optional<T>& v) {
     if (!v) return std::nullopt;
     return net::QueryValue(*v);
 }
@@ -19,9 +19,9 @@ net::QueryEntry text(const char* key, QString v) { return {key, net::QueryValue(
 
 QCoro::Task<Reply> ReceiptApi::getCustomerReceipt(QString orderId, CustomerReceiptQuery x, ReceiptTypes types) {
     std::vector<net::QueryEntry> query = {
-        {"employee", q(x.employee)},     {"device", q(x.device)}, {"orderTransactionId", q(x.orderTransactionId)},
-        {"showLogo", q(x.showLogo)},     {"displayType", q(x.displayType)}, {"email", q(x.email)},
-        typesEntry(std::move(types)),    {"phoneNumber", q(x.phoneNumber)},
+        {"employee", receiptQuery(x.employee)},     {"device", receiptQuery(x.device)}, {"orderTransactionId", receiptQuery(x.orderTransactionId)},
+        {"showLogo", receiptQuery(x.showLogo)},     {"displayType", receiptQuery(x.displayType)}, {"email", receiptQuery(x.email)},
+        typesEntry(std::move(types)),    {"phoneNumber", receiptQuery(x.phoneNumber)},
     };
     return call<CustomerReceiptImageRes>(
         rest("GET", "/api/v2/receipts/customer/" + net::pathSegment(orderId), std::move(query)),

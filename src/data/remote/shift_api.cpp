@@ -9,7 +9,7 @@ using remote::rest;
 namespace {
 const QString kShift = QStringLiteral("/api/v1/kiosk/management/shift");
 const QString kShiftV2 = QStringLiteral("/api/v2/kiosk/management/shift");
-std::optional<net::QueryValue> text(const std::optional<QString>& v) {
+std::optional<net::QueryValue> shiftText(const std::optional<QString>& v) {
     return v ? std::optional<net::QueryValue>(*v) : std::nullopt;
 }
 }  // namespace
@@ -49,7 +49,7 @@ QCoro::Task<BaseResponse<CashSafeSetting>> ShiftApiImpl::getCashSafeSetting() {
 }
 QCoro::Task<BaseResponse<CloseBatchData>> ShiftApiImpl::getCloseBatchData(std::optional<QString> serial) {
     return call<CloseBatchData>(rest("GET", "/api/v1/kiosk/transactions/employees",
-                                        {{QStringLiteral("deviceSerialNumber"), text(serial)}}),
+                                        {{QStringLiteral("deviceSerialNumber"), shiftText(serial)}}),
                                 decode::record<CloseBatchData>());
 }
 QCoro::Task<BaseListResponse<ShiftEmployee>> ShiftApiImpl::getShiftEmployees() {

@@ -12,7 +12,7 @@ namespace {
 enum class Kind { dineIn, takeAway };
 constexpr EnumEntry<Kind> kKinds[] = {{Kind::dineIn, "DINE_IN"}, {Kind::takeAway, "TAKE_AWAY"}};
 
-struct Sample {
+struct ToolkitSample {
     std::optional<QString> id;
     std::optional<qint64> quantity;
     std::optional<double> price;
@@ -20,9 +20,9 @@ struct Sample {
     std::optional<DateTime> createdAt;
     std::vector<QString> tags;
 
-    static Sample fromJson(const Json& j) {
+    static ToolkitSample fromJson(const Json& j) {
         json::requireObject(j);
-        Sample s;
+        ToolkitSample s;
         s.id = json::optString(j, "id");
         s.quantity = json::optInt(j, "quantity");
         s.price = json::optDouble(j, "price");
@@ -50,7 +50,7 @@ TEST(RecordToolkit, WrongKindFailsTheWholeRead) {
         R"({"tags": "a"})",       R"({"tags": [1]})",     R"({"createdAt": "yesterday"})",
         R"({"createdAt": 17000})", R"([1, 2])",
     };
-    for (const char* text : bad) EXPECT_THROW(Sample::fromJson(json::parse(text)), json::ReadError) << text;
+    for (const char* text : bad) EXPECT_THROW(ToolkitSample::fromJson(json::parse(text)), json::ReadError) << text;
 }
 
 TEST(RecordToolkit, WholeNumbersTruncateTowardZeroAndNullReadsLikeMissing) {
@@ -60,20 +60,20 @@ TEST(RecordToolkit, WholeNumbersTruncateTowardZeroAndNullReadsLikeMissing) {
     };
     const Case cases[] = {{R"({"quantity": 2.9})", 2}, {R"({"quantity": -2.9})", -2}, {R"({"quantity": 3})", 3},
                           {R"({"quantity": null})", std::nullopt}, {R"({})", std::nullopt}};
-    for (const auto& c : cases) EXPECT_EQ(Sample::fromJson(json::parse(c.text)).quantity, c.quantity) << c.text;
-    const Sample empty = Sample::fromJson(json::parse(R"({"tags": null, "kind": "SPACESHIP"})"));
+    for (const auto& c : cases) EXPECT_EQ(ToolkitSample::fromJson(json::parse(c.text)).quantity, c.quantity) << c.text;
+    const ToolkitSample empty = ToolkitSample::fromJson(json::parse(R"({"tags": null, "kind": "SPACESHIP"})"));
     EXPECT_TRUE(empty.tags.empty());
     EXPECT_FALSE(empty.kind.has_value());
 }
 
 TEST(RecordToolkit, WriterKeepsFieldOrderAndWritesAbsentAsNull) {
-    Sample s;
+    ToolkitSample s;
     s.price = 1250.5;
     s.kind = Kind::takeAway;
     s.createdAt = DateTime::utcOf(2024, 3, 1, 8, 30, 0, 120);
     EXPECT_EQ(s.toJson().dump(),
               R"({"id":null,"quantity":null,"price":1250.5,"kind":"TAKE_AWAY","createdAt":"2024-03-01T08:30:00.120Z","tags":[]})");
-    const Sample back = Sample::fromJson(json::toUnordered(s.toJson()));
+    const ToolkitSample back = ToolkitSample::fromJson(json::toUnordered(s.toJson()));
     EXPECT_EQ(back.toJson().dump(), s.toJson().dump());
 }
 

@@ -15,10 +15,7 @@
 #include <QSignalSpy>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
-
-Q_IMPORT_QML_PLUGIN(Pos_WidgetsPlugin)
 
 namespace pos {
 namespace {

@@ -20,7 +20,7 @@ void writeFile(const QString& path, const QByteArray& text) {
     f.write(text);
 }
 
-QByteArray readFile(const QString& path) {
+QByteArray preferenceStoreReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -48,7 +48,7 @@ TEST_F(PreferenceStoreTest, WritesAreVisibleAtOnceAndSurviveReopening) {
     EXPECT_EQ(again->getBool(QStringLiteral("firstOpen")), false);
     EXPECT_EQ(again->getInt(QStringLiteral("homeGridCount")), 6);
     // After a successful opening the backup is an exact copy of the file.
-    EXPECT_EQ(readFile(backup()), readFile(file()));
+    EXPECT_EQ(preferenceStoreReadFile(backup()), preferenceStoreReadFile(file()));
     // No temporary files are left behind by the atomic writes.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
@@ -166,7 +166,7 @@ TEST_F(TokenStoreTest, WriteReadDelete) {
     EXPECT_EQ(test::await(tokens.readAccessToken()), QString());  // an empty token is a token
     // The token never reaches the preference file.
     test::await(tokens.writeAccessToken(QStringLiteral("secret-token")));
-    EXPECT_FALSE(readFile(prefs->filePath()).contains("secret-token"));
+    EXPECT_FALSE(preferenceStoreReadFile(prefs->filePath()).contains("secret-token"));
 }
 
 TEST_F(TokenStoreTest, PlainTokenOfEarlierInstallationMovesToCredentialStore) {
@@ -174,7 +174,7 @@ TEST_F(TokenStoreTest, PlainTokenOfEarlierInstallationMovesToCredentialStore) {
     EXPECT_EQ(test::await(tokens.readAccessToken()), QStringLiteral("old-plain"));
     EXPECT_FALSE(prefs->contains(QStringLiteral("access_token")));
     EXPECT_TRUE(backend->has(QStringLiteral("access_token")));
-    EXPECT_FALSE(readFile(prefs->filePath()).contains("old-plain"));
+    EXPECT_FALSE(preferenceStoreReadFile(prefs->filePath()).contains("old-plain"));
 }
 
 TEST_F(TokenStoreTest, ClearAllEmptiesEverything) {

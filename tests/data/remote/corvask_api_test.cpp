@@ -23,7 +23,7 @@ QString md5(const QString& s) {
 }
 
 template <class T>
-T run(QCoro::Task<T>&& task) {
+T corvaskRun(QCoro::Task<T>&& task) {
     return QCoro::waitFor(std::move(task));
 }
 
@@ -122,7 +122,7 @@ protected:
 TEST_F(CorvaskServiceTest, DeductPostsTheFormWithTokenAndReadsStatus) {
     test::LogCapture logs;
     const auto request = DeductRequestExt::bindToken(sampleDeduct());
-    const auto reply = run(repo->deduct(request));
+    const auto reply = corvaskRun(repo->deduct(request));
     EXPECT_TRUE(reply.isSuccess);
     ASSERT_TRUE(reply.data);
     EXPECT_EQ(reply.data->message, "done");
@@ -144,7 +144,7 @@ TEST_F(CorvaskServiceTest, DeductPostsTheFormWithTokenAndReadsStatus) {
 
 TEST_F(CorvaskServiceTest, AnswersOtherThanStatusOneAndFailuresAreUnsuccessful) {
     fake.answer = R"({"data":null,"error":"balance","message":"Not enough balance","status":"0"})";
-    auto reply = run(repo->deduct(sampleDeduct()));
+    auto reply = corvaskRun(repo->deduct(sampleDeduct()));
     EXPECT_FALSE(reply.isSuccess);
     ASSERT_TRUE(reply.data);
     EXPECT_EQ(reply.data->message, "Not enough balance") << "the answer is kept for the cashier";
@@ -162,7 +162,7 @@ TEST_F(CorvaskServiceTest, AnswersOtherThanStatusOneAndFailuresAreUnsuccessful) 
         fake.answer = c.body;
         fake.drop = c.drop;
         test::LogCapture logs;
-        reply = run(repo->deduct(DeductRequestExt::bindToken(sampleDeduct())));
+        reply = corvaskRun(repo->deduct(DeductRequestExt::bindToken(sampleDeduct())));
         EXPECT_FALSE(reply.isSuccess) << c.body.toStdString();
         ASSERT_TRUE(reply.data);
         EXPECT_EQ(*reply.data, CorvaskDeductRes{}) << "a failure answers an empty record";
@@ -174,15 +174,15 @@ TEST_F(CorvaskServiceTest, AnswersOtherThanStatusOneAndFailuresAreUnsuccessful) 
 
 TEST_F(CorvaskServiceTest, MessageAndRefusals) {
     CorvaskMessRequest m{QStringLiteral("Order confirmed")};
-    EXPECT_TRUE(run(repo->corvaskMess(CorvaskMessRequestExt::bindToken(m))).isSuccess);
+    EXPECT_TRUE(corvaskRun(repo->corvaskMess(CorvaskMessRequestExt::bindToken(m))).isSuccess);
     ASSERT_EQ(fake.received.size(), 1u);
     EXPECT_EQ(fake.received[0].path, "/mess");
     EXPECT_EQ(fake.received[0].formValue("sender"), "DREVIK");
     EXPECT_EQ(fake.received[0].formValue("content"), "Order confirmed");
 
     CorvaskApi::setCorvaskKey(QString());
-    const auto deduct = run(repo->deduct(sampleDeduct()));
-    const auto mess = run(repo->corvaskMess(m));
+    const auto deduct = corvaskRun(repo->deduct(sampleDeduct()));
+    const auto mess = corvaskRun(repo->corvaskMess(m));
     EXPECT_FALSE(deduct.isSuccess);
     EXPECT_FALSE(mess.isSuccess);
     EXPECT_EQ(deduct.data->error, "corvask_key_missing");
@@ -191,14 +191,14 @@ TEST_F(CorvaskServiceTest, MessageAndRefusals) {
     CorvaskApi::setCorvaskKey(QStringLiteral("k"));
     CorvaskApi::resetForTests();
     CorvaskApi::setCorvaskKey(QStringLiteral("k"));
-    EXPECT_FALSE(run(repo->deduct(sampleDeduct())).isSuccess) << "no address yet";
+    EXPECT_FALSE(corvaskRun(repo->deduct(sampleDeduct())).isSuccess) << "no address yet";
     EXPECT_EQ(fake.received.size(), 1u);
 }
 
 TEST_F(CorvaskServiceTest, InfoReadsTheAnswer) {
     fake.answer = R"({"rd":1,"ver":"2.4"})";
     CorvaskApiImpl api;
-    const auto info = run(api.getCorvaskInfo(CorvaskApi::corvaskUrl()));
+    const auto info = corvaskRun(api.getCorvaskInfo(CorvaskApi::corvaskUrl()));
     EXPECT_EQ(info.ver, json::Json("2.4"));
     EXPECT_EQ(fake.received.at(0).path, "/fninf");
     EXPECT_TRUE(fake.received.at(0).body.isEmpty());
@@ -214,7 +214,7 @@ TEST_F(CorvaskServiceTest, EveryCallCarriesTheStoredDeviceIdAndNoAuthorization) 
                                                 dir.filePath(QStringLiteral("boxes")));
     getIt().reset();
     getIt().registerSingleton<DataManager>(dm);
-    run(dm->writeAccessToken(QStringLiteral("back-office-token")));
+    corvaskRun(dm->writeAccessToken(QStringLiteral("back-office-token")));
 
     struct Case {
         const char* name;
@@ -225,8 +225,8 @@ TEST_F(CorvaskServiceTest, EveryCallCarriesTheStoredDeviceIdAndNoAuthorization) 
     for (const auto& c : cases) {
         dm->saveDeviceInfo({QStringLiteral("Quầy 1"), c.storedId});
         fake.received.clear();
-        run(repo->deduct(DeductRequestExt::bindToken(sampleDeduct())));
-        run(repo->corvaskMess(CorvaskMessRequestExt::bindToken(CorvaskMessRequest{})));
+        corvaskRun(repo->deduct(DeductRequestExt::bindToken(sampleDeduct())));
+        corvaskRun(repo->corvaskMess(CorvaskMessRequestExt::bindToken(CorvaskMessRequest{})));
         ASSERT_EQ(fake.received.size(), 2u) << c.name;
         for (const auto& r : fake.received) {
             ASSERT_TRUE(r.headers.contains("device-id")) << c.name << " " << r.path.toStdString();

@@ -4,27 +4,12 @@
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
 #include "support/demo_backoffice.h"
+#include "run_task.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>
 
 namespace pos::test {
-
-template <class T>
-T run(QCoro::Task<T>&& task) {
-    std::optional<T> out;
-    std::exception_ptr error;
-    auto wrap = [](QCoro::Task<T> t, std::optional<T>* o, std::exception_ptr* e) -> QCoro::Task<> {
-        try {
-            *o = co_await t;
-        } catch (...) {
-            *e = std::current_exception();
-        }
-    };
-    QCoro::waitFor(wrap(std::move(task), &out, &error));
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
-}
 
 // The error code the state holders would read from a failure ("" when it is not one).
 template <class T>

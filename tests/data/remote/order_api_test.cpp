@@ -11,8 +11,8 @@ namespace {
 
 using json::Json;
 using test::run;
-Json obj(const char* text) { return json::parse(std::string_view(text)); }
-Json written(const json::OJson& j) { return json::toUnordered(j); }
+Json orderApiObj(const char* text) { return json::parse(std::string_view(text)); }
+Json orderApiWritten(const json::OJson& j) { return json::toUnordered(j); }
 
 // ---- records ----
 
@@ -26,7 +26,7 @@ TEST(PlaceOrderRecords, GiftCardSaleBody) {
     r.orderItemType = OrderItemTypeEnum::gift_card;
     r.orderItems = {OrderItemRequest{.productId = "gc-300", .productName = "Card", .qty = 2, .price = 300},
                     OrderItemRequest{.productId = "gc-100", .productName = "Card", .qty = 1, .price = 100}};
-    const Json j = written(r.toJson());
+    const Json j = orderApiWritten(r.toJson());
     EXPECT_TRUE(j["subTotal"].is_number_float());
     EXPECT_EQ(j["subTotal"], 700.0);
     EXPECT_EQ(json::toOrdered(j["taxAmount"]).dump(), "0.0");
@@ -42,12 +42,12 @@ TEST(PlaceOrderRecords, GiftCardSaleBody) {
 }
 
 TEST(PlaceOrderRecords, ReplyReadingAndWhatCountsAsPlaced) {
-    const auto none = PlaceOrderRes::fromJson(obj(R"({"paymentIntentId":42})"));
+    const auto none = PlaceOrderRes::fromJson(orderApiObj(R"({"paymentIntentId":42})"));
     EXPECT_FALSE(none.result);
     EXPECT_EQ(none.paymentIntentId, Json(42));
     const auto placed = none.copyWith({.placedTotal = 1250.0});
     EXPECT_NE(placed, none) << "the placed total takes part in equality";
-    EXPECT_FALSE(written(placed.toJson()).contains("placedTotal"));
+    EXPECT_FALSE(orderApiWritten(placed.toJson()).contains("placedTotal"));
 
     struct Case {
         bool isSuccess;
@@ -71,61 +71,61 @@ TEST(PlaceOrderRecords, ReplyReadingAndWhatCountsAsPlaced) {
 TEST(OrderEditRecords, BodiesAndReplies) {
     VoidOrderRequest v;
     v.deleteOrderItems = {DeleteOrderItemRequest{.id = "item-1", .qty = 2, .reason = "other"}};
-    const Json j = written(v.toJson());
+    const Json j = orderApiWritten(v.toJson());
     EXPECT_EQ(j["orderId"], "");
     EXPECT_EQ(j["deleteOrderItems"][0]["qty"], 2);
     EXPECT_EQ(j["deleteOrderItems"][0]["linkedProductGroups"], Json::array());
-    EXPECT_EQ(written(CheckUniqueTicketRequest{.ticketNumber = 7}.toJson())["orderId"], nullptr);
-    EXPECT_TRUE(ApplyDiscountRes::fromJson(obj(R"({"discountedAmount":150})")).discountErrorIds.empty());
-    EXPECT_EQ(ApplyDiscountRes::fromJson(obj(R"({"discountedAmount":150})")).discountedAmount, 150.0);
-    const auto handled = HandleDiscountRes::fromJson(obj(R"({"order":null,"expiredDiscount":[{"id":"d1"}]})"));
+    EXPECT_EQ(orderApiWritten(CheckUniqueTicketRequest{.ticketNumber = 7}.toJson())["orderId"], nullptr);
+    EXPECT_TRUE(ApplyDiscountRes::fromJson(orderApiObj(R"({"discountedAmount":150})")).discountErrorIds.empty());
+    EXPECT_EQ(ApplyDiscountRes::fromJson(orderApiObj(R"({"discountedAmount":150})")).discountedAmount, 150.0);
+    const auto handled = HandleDiscountRes::fromJson(orderApiObj(R"({"order":null,"expiredDiscount":[{"id":"d1"}]})"));
     EXPECT_FALSE(handled.order);
     ASSERT_EQ(handled.expiredDiscount.size(), 1u);
-    EXPECT_THROW(HandleDiscountRes::fromJson(obj(R"({"expiredDiscount":["d1"]})")), json::ReadError);
+    EXPECT_THROW(HandleDiscountRes::fromJson(orderApiObj(R"({"expiredDiscount":["d1"]})")), json::ReadError);
 }
 
 TEST(RefundRecords, BodiesAndReplies) {
     RefundItemsRequest r{.orderId = "o", .refundType = RefundTypeEnum::amount, .amount = 500,
                          .refundItem = ListRefundItem::byAmount(500)};
     EXPECT_EQ(json::dump(r.refundItem.toJson()), R"({"orderItems":[],"extraFees":[],"tipAmount":null,"totalAmount":500.0})");
-    EXPECT_EQ(written(r.toJson())["orderTransactions"], nullptr) << "a cash refund names no payment";
+    EXPECT_EQ(orderApiWritten(r.toJson())["orderTransactions"], nullptr) << "a cash refund names no payment";
     const auto toPayments = r.copyWith(std::vector<RefundItemModel>{{.id = "txn-1", .amount = 300.0, .isRefundIngredient = false}});
-    EXPECT_EQ(written(toPayments.toJson())["orderTransactions"], obj(R"([{"id":"txn-1","amount":300.0,"isRefundIngredient":false,"productType":null,"linkedProductGroups":null}])"));
+    EXPECT_EQ(orderApiWritten(toPayments.toJson())["orderTransactions"], orderApiObj(R"([{"id":"txn-1","amount":300.0,"isRefundIngredient":false,"productType":null,"linkedProductGroups":null}])"));
     EXPECT_EQ(toPayments.reason, r.reason);
 
-    const auto res = RefundRes::fromJson(obj(R"({"result":true,"paid":[{"amount":300,"paymentMethod":"bitcoin"},{"paymentMethod":"cash"}]})"));
+    const auto res = RefundRes::fromJson(orderApiObj(R"({"result":true,"paid":[{"amount":300,"paymentMethod":"bitcoin"},{"paymentMethod":"cash"}]})"));
     ASSERT_EQ(res.paid.size(), 2u);
     EXPECT_FALSE(res.paid[0].paymentMethod) << "an unknown method reads absent";
     EXPECT_EQ(res.paid[1].paymentMethod, PaymentMethodTypeEnum::cash);
     EXPECT_TRUE(RefundResExt::isComplete(res));
     EXPECT_TRUE(res.paid[0].copyWithRefunded().isRefunded);
-    EXPECT_FALSE(written(res.paid[0].toJson()).contains("isRefunded"));
-    EXPECT_FALSE(RefundResExt::isComplete(RefundRes::fromJson(obj(R"({"result":true,"remain":[{"amount":1}]})"))));
+    EXPECT_FALSE(orderApiWritten(res.paid[0].toJson()).contains("isRefunded"));
+    EXPECT_FALSE(RefundResExt::isComplete(RefundRes::fromJson(orderApiObj(R"({"result":true,"remain":[{"amount":1}]})"))));
 
-    const auto tx = TransactionRefundRes::fromJson(obj("{}"));
+    const auto tx = TransactionRefundRes::fromJson(orderApiObj("{}"));
     EXPECT_EQ(tx.remainAmount, 0);
     EXPECT_FALSE(tx.isAcceptCash);
-    const auto items = ItemToToRefundRes::fromJson(obj(R"({"type":"amount","items":[]})"));
+    const auto items = ItemToToRefundRes::fromJson(orderApiObj(R"({"type":"amount","items":[]})"));
     EXPECT_EQ(items.type, RefundTypeEnum::amount);
-    EXPECT_FALSE(ItemToToRefundRes::fromJson(obj(R"({"type":"bits"})")).type);
+    EXPECT_FALSE(ItemToToRefundRes::fromJson(orderApiObj(R"({"type":"bits"})")).type);
 }
 
 TEST(OrderActionRecords, TipsCountsStatusesAndSplits) {
     const std::pair<double, double> tips[] = {{3.5, 350}, {1.234, 123}, {0.29, 29}, {19.99, 1999}, {1.005, 101}};
     for (const auto& [typed, cents] : tips) {
-        const Json j = written(AdjustTipRequest::fromTyped("txn", typed, std::nullopt).toJson());
+        const Json j = orderApiWritten(AdjustTipRequest::fromTyped("txn", typed, std::nullopt).toJson());
         EXPECT_EQ(j["newTip"].get<double>(), cents) << typed;
     }
-    EXPECT_EQ(ConfirmOrderRes::fromJson(obj(R"({"orderStatus":"confirm"})")).orderStatus, OrderStatusEnum::confirm);
-    EXPECT_FALSE(ConfirmOrderRes::fromJson(obj(R"({"orderStatus":null})")).orderStatus);
-    EXPECT_THROW(ConfirmOrderRes::fromJson(obj(R"({"orderStatus":"approved"})")), json::ReadError);
-    EXPECT_EQ(CountOnlineOrder::fromJson(obj(R"({"count":3.0})")).count, 3);
-    EXPECT_EQ(CountOnlineOrder::fromJson(obj("{}")).count, 0);
-    EXPECT_EQ(RecallPaymentRes::fromJson(obj(R"({"result":true})")).transactionIds, std::nullopt);
+    EXPECT_EQ(ConfirmOrderRes::fromJson(orderApiObj(R"({"orderStatus":"confirm"})")).orderStatus, OrderStatusEnum::confirm);
+    EXPECT_FALSE(ConfirmOrderRes::fromJson(orderApiObj(R"({"orderStatus":null})")).orderStatus);
+    EXPECT_THROW(ConfirmOrderRes::fromJson(orderApiObj(R"({"orderStatus":"approved"})")), json::ReadError);
+    EXPECT_EQ(CountOnlineOrder::fromJson(orderApiObj(R"({"count":3.0})")).count, 3);
+    EXPECT_EQ(CountOnlineOrder::fromJson(orderApiObj("{}")).count, 0);
+    EXPECT_EQ(RecallPaymentRes::fromJson(orderApiObj(R"({"result":true})")).transactionIds, std::nullopt);
 
     const auto split = SplitOrderRequest::fromParts("o", {{{"a", 1}}, {{"b", 2}}, {}});
     ASSERT_EQ(split.splitOrders.size(), 1u);
-    EXPECT_EQ(written(split.toJson())["splitOrders"][0]["items"][0], obj(R"({"orderItemId":"b","qty":2,"deliveryQty":0})"));
+    EXPECT_EQ(orderApiWritten(split.toJson())["splitOrders"][0]["items"][0], orderApiObj(R"({"orderItemId":"b","qty":2,"deliveryQty":0})"));
 }
 
 // ---- against the demo back office ----
@@ -221,7 +221,7 @@ TEST_F(OrderApiTest, HistoryQueryAndActions) {
     EXPECT_EQ(run(orders->getPosOrderDetail(id)).data->id, id);
 
     const auto confirmed = run(orders->confirmOrder(std::nullopt, id));
-    EXPECT_EQ(lastBody(), obj(R"({"approvedById":null})"));
+    EXPECT_EQ(lastBody(), orderApiObj(R"({"approvedById":null})"));
     EXPECT_EQ(confirmed.data->orderStatus, OrderStatusEnum::confirm);
     EXPECT_EQ(run(orders->getCountOnlineOrder()).data->count, 0);
     EXPECT_NE(run(orders->transferOrder({.orderId = id, .employeeId = "user-cashier"})).data, std::nullopt);
@@ -331,8 +331,8 @@ TEST_F(OrderApiTest, SplitPaymentSharesNeverAboveWhatIsUnpaid) {
 }
 
 TEST_F(OrderApiTest, AReplyWithoutAnOrderIdIsNotAPlacedSale) {
-    const Json notPlaced[] = {obj(R"({"data":null,"isSuccess":true})"), obj(R"({"data":{"result":true},"isSuccess":true})"),
-                              obj(R"({"data":{"result":true,"orderId":"o-9"},"isSuccess":false})")};
+    const Json notPlaced[] = {orderApiObj(R"({"data":null,"isSuccess":true})"), orderApiObj(R"({"data":{"result":true},"isSuccess":true})"),
+                              orderApiObj(R"({"data":{"result":true,"orderId":"o-9"},"isSuccess":false})")};
     for (const Json& body : notPlaced) {
         envelopeOnce("POST", "/api/v1/kiosk/orders/place-order", body);
         EXPECT_EQ(test::errorCodeOf(orders->placeOrder(sale())), "error") << body.dump();

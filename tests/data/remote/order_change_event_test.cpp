@@ -9,7 +9,7 @@ namespace {
 
 using json::Json;
 
-Json obj(const char* text) { return json::parse(std::string_view(text)); }
+Json orderChangeEventObj(const char* text) { return json::parse(std::string_view(text)); }
 
 TEST(PublishOrderChangeEvent, ReadsTheChangedOrdersOfTheMessage) {
     struct Case {
@@ -54,7 +54,7 @@ TEST(PublishOrderChangeEvent, WrongKindsFailTheWholeMessage) {
         R"({"event":"waiting","data":[]})",
         R"({"event":1})",
     };
-    for (const char* text : cases) EXPECT_THROW(PublishOrderChangeEvent::fromJson(obj(text)), json::ReadError) << text;
+    for (const char* text : cases) EXPECT_THROW(PublishOrderChangeEvent::fromJson(orderChangeEventObj(text)), json::ReadError) << text;
 }
 
 TEST(PublishOrderChangeEvent, WritesEveryKeyAndReadsBack) {

@@ -3,28 +3,13 @@
 // read back what was sent (kitchen, table, shift and serving interface tests).
 #include "common/network/http_client.h"
 #include "support/demo_backoffice.h"
+#include "run_task.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace pos::test {
-
-template <class T>
-T run(QCoro::Task<T>&& task) {
-    std::optional<T> out;
-    std::exception_ptr error;
-    auto wrap = [](QCoro::Task<T> t, std::optional<T>* o, std::exception_ptr* e) -> QCoro::Task<> {
-        try {
-            *o = co_await t;
-        } catch (...) {
-            *e = std::current_exception();
-        }
-    };
-    QCoro::waitFor(wrap(std::move(task), &out, &error));
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
-}
 
 class BearerToken : public net::Interceptor {
 public:

@@ -18,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeNetworkPrinter;
 
-QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
+QByteArray printRenderingsHex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 
 // Connects a manager to the printer, runs the rendering, closes, and answers the bytes that arrived.
 template <class Render>
@@ -49,14 +49,14 @@ TEST(PrintRenderings, ThePaymentQrTicket) {
     const QByteArray got = printed(printer, [&](PrinterManager& m) { return PrinterQRCodeUtil::printQRCodeBill(m, std::nullopt, link); });
 
     // Everything around the picture, byte for byte.
-    const QByteArray head = hex("1B 40 1B 61 31 1C 2E 1B 24 00 00 1C 2E") + "Please scan the QR Code to pay!\n" + hex("1B 64 02");
-    const QByteArray tail = hex("1B 64 02 0A 0A 0A 0A 0A 1D 56 30");
+    const QByteArray head = printRenderingsHex("1B 40 1B 61 31 1C 2E 1B 24 00 00 1C 2E") + "Please scan the QR Code to pay!\n" + printRenderingsHex("1B 64 02");
+    const QByteArray tail = printRenderingsHex("1B 64 02 0A 0A 0A 0A 0A 1D 56 30");
     ASSERT_EQ(got.left(head.size()), head);
     ASSERT_EQ(got.right(tail.size()), tail);
     // A 240-dot picture: 11 strips (the last one blank), centred already.
     const QByteArray picture = got.mid(head.size(), got.size() - head.size() - tail.size());
     EXPECT_EQ(picture.size(), 2 + 3 + 11 * (5 + 3 * 240 + 1) + 2);
-    EXPECT_EQ(picture.left(5), hex("1C 2E 1B 33 10"));
+    EXPECT_EQ(picture.left(5), printRenderingsHex("1C 2E 1B 33 10"));
 
     // The printed dots are the code's modules: compare the centre of every module.
     const auto t = test::decodeEscpos(got);
@@ -97,7 +97,7 @@ TEST(PrintRenderings, AReadyImageWinsOverTheQrText) {
 TEST(PrintRenderings, NoImageAndNoTextPrintNothing) {
     FakeNetworkPrinter printer;
     const QByteArray got = printed(printer, [](PrinterManager& m) { return PrinterQRCodeUtil::printQRCodeBill(m, std::nullopt, std::nullopt); });
-    EXPECT_EQ(got, hex("1B 40"));
+    EXPECT_EQ(got, printRenderingsHex("1B 40"));
 }
 
 struct ImageCase {
@@ -124,7 +124,7 @@ TEST(PrintRenderings, BrokenOrBlankAddressesPrintNothing) {
         co_await PrinterUtils::printImage(m, QStringLiteral("data:image/png;base64,bm90IGEgcGljdHVyZQ=="));
         co_await PrinterUtils::printQRCode(m, QString());
     });
-    EXPECT_EQ(got, hex("1B 40"));
+    EXPECT_EQ(got, printRenderingsHex("1B 40"));
 }
 
 TEST(PrintRenderings, QrCodesAreMadeInMemory) {
@@ -164,7 +164,7 @@ TEST(PrintRenderings, TheLabelTestPrintByteForByte) {
     const TestPrintTarget target{"TSC TE200", "Labels", true, "192.168.1.30"};
     const QByteArray got = printed(printer, [&](PrinterManager& m) { return PrinterTestLabelUtil::printTest(m, target, 300, 30, 40); });
     const QByteArray time = DateTimeUtils::getDate(clock->now(), std::nullopt, true).toLatin1();
-    const QByteArray want = hex("1B 40") +
+    const QByteArray want = printRenderingsHex("1B 40") +
         "INITIALPRINTER \r\nSIZE 40.0 mm,30.0 mm \r\nDIRECTION 1.0 \r\nGAP 3.0 mm,0.0 mm \r\nCLS \r\n"
         "TEXT 24,24,\"2\",0,1,1,\"Test Print for TSC TE200\" \r\n"
         "TEXT 24,72,\"2\",0,1,1,\"IP: 192.168.1.30\" \r\n"
@@ -188,7 +188,7 @@ TEST(PrintRenderings, ARenderingStopsAtTheFirstSendThePrinterRefuses) {
     test::spin(50);
     EXPECT_THROW(test::await(PrinterTestUtil::printTest(m, TestPrintTarget{"X", {}, false, {}})), PrinterSendError);
     EXPECT_FALSE(test::await(m.disconnect()));
-    EXPECT_EQ(printer.connections()[0].bytes, hex("1B 40"));
+    EXPECT_EQ(printer.connections()[0].bytes, printRenderingsHex("1B 40"));
 }
 
 }  // namespace

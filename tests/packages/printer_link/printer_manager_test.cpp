@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::FakeNetworkPrinter;
 
-QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
+QByteArray printerManagerHex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 
 TCPPrinterDeviceConnector at(const FakeNetworkPrinter& p, std::chrono::milliseconds closePause = 50ms) {
     TCPPrinterDeviceConnector c;
@@ -54,13 +54,13 @@ TEST(PrinterManager, AReceiptReachesThePrinterByteForByte) {
     ASSERT_EQ(printer.connections().size(), 1u);
     const QByteArray got = printer.connections()[0].bytes;
 
-    QByteArray want = hex("1B 40");
-    want += hex("1B 24 00 00 1B 61 31 1B 45 01 1D 21 11 1C 2E") + "Ca Phe Suong Som\n";
-    want += hex("1B 24 00 00 1B 45 00 1D 21 00 1C 2E") + "Ban 4\n";
-    want += hex("1B 24 00 00 1B 61 30 1C 2E") + "2 x Pho bo" + QByteArray(15, ' ') + "90.000d\n";
-    want += hex("1B 24 00 00 1C 2E") + QByteArray(32, '-') + "\n";
-    want += hex("1B 24 00 00 1D 21 11 1C 2E") + "Total 5 ?\n";
-    want += hex("1B 64 02 0A 0A 0A 0A 0A 1D 56 30");
+    QByteArray want = printerManagerHex("1B 40");
+    want += printerManagerHex("1B 24 00 00 1B 61 31 1B 45 01 1D 21 11 1C 2E") + "Ca Phe Suong Som\n";
+    want += printerManagerHex("1B 24 00 00 1B 45 00 1D 21 00 1C 2E") + "Ban 4\n";
+    want += printerManagerHex("1B 24 00 00 1B 61 30 1C 2E") + "2 x Pho bo" + QByteArray(15, ' ') + "90.000d\n";
+    want += printerManagerHex("1B 24 00 00 1C 2E") + QByteArray(32, '-') + "\n";
+    want += printerManagerHex("1B 24 00 00 1D 21 11 1C 2E") + "Total 5 ?\n";
+    want += printerManagerHex("1B 64 02 0A 0A 0A 0A 0A 1D 56 30");
     EXPECT_EQ(got, want);
 
     const test::EscposTranscript t = test::decodeEscpos(got);
@@ -91,8 +91,8 @@ TEST(PrinterManager, TheFullWidthRasterIsSentWhole) {
     const QByteArray got = printer.connections()[0].bytes;
     // Reset (2), centred block (5), spacing (3), 84 strips of 5 + 3 x 576 + 1, spacing back (2).
     EXPECT_EQ(got.size(), 2 + 5 + 3 + 84 * 1734 + 2);
-    EXPECT_EQ(got.left(10), hex("1B 40 1B 61 31 1C 2E 1B 33 10"));
-    EXPECT_EQ(got.right(2), hex("1B 32"));
+    EXPECT_EQ(got.left(10), printerManagerHex("1B 40 1B 61 31 1C 2E 1B 33 10"));
+    EXPECT_EQ(got.right(2), printerManagerHex("1B 32"));
     const auto t = test::decodeEscpos(got);
     EXPECT_EQ(t.rasterStrips, 84);
     EXPECT_EQ(t.lines.filter(QStringLiteral("<raster 576x24>")).size(), 84);
@@ -106,7 +106,7 @@ TEST(PrinterManager, TheDrawerPulse) {
     EXPECT_TRUE(test::await(m.drawer()));
     EXPECT_TRUE(test::await(m.disconnect()));
     ASSERT_TRUE(printer.waitForClosed(1));
-    EXPECT_EQ(printer.connections()[0].bytes, hex("1B 40 1B 70 30 33 30"));
+    EXPECT_EQ(printer.connections()[0].bytes, printerManagerHex("1B 40 1B 70 30 33 30"));
     EXPECT_EQ(test::decodeEscpos(printer.connections()[0].bytes).lines, QStringList{"<init><drawer 30 33 30>"});
 }
 
@@ -140,7 +140,7 @@ TEST(PrinterManager, AnUnansweredPrinterFailsAfterTheConnectTimeOut) {
     EXPECT_TRUE(test::await(m.disconnect()));
     ASSERT_TRUE(printer.waitForClosed(1));
     ASSERT_EQ(printer.connections().size(), 1u);
-    EXPECT_EQ(printer.connections()[0].bytes, hex("1B 40"));
+    EXPECT_EQ(printer.connections()[0].bytes, printerManagerHex("1B 40"));
 }
 
 TEST(PrinterManager, ADroppedConnectionEndsTheJobAndNothingMoreIsSent) {
@@ -198,7 +198,7 @@ TEST(PrinterManager, ASlowPrinterStillGetsEverything) {
     EXPECT_TRUE(test::await(m.send(payload)));
     EXPECT_TRUE(test::await(m.disconnect()));
     ASSERT_TRUE(printer.waitForClosed(1));
-    EXPECT_EQ(printer.connections()[0].bytes, hex("1B 40") + payload);
+    EXPECT_EQ(printer.connections()[0].bytes, printerManagerHex("1B 40") + payload);
 }
 
 TEST(PrinterManager, TheCloseWaitsForThePrinterToTakeTheData) {

@@ -14,11 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QtQml/QQmlExtensionPlugin>
 #include <gtest/gtest.h>
-
-// The application's QML module, for every test of this executable.
-Q_IMPORT_QML_PLUGIN(Pos_AppPlugin)
 
 using namespace pos;
 using test::FakeShellSession;

@@ -14,6 +14,10 @@ namespace pos::hjson {
 using json::Json;
 using json::OJson;
 
+// A number that reads as 0 when missing or null.
+inline double amountOr0(const Json& j, std::string_view key) { return json::optDouble(j, key).value_or(0.0); }
+inline qint64 intOr0(const Json& j, std::string_view key) { return json::optInt(j, key).value_or(0); }
+
 template <class E, std::size_t N>
 std::string supportedValues(const EnumEntry<E> (&table)[N]) {
     std::string out;

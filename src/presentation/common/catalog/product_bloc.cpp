@@ -13,7 +13,7 @@ namespace pos {
 
 namespace {
 
-bool configuredHomeV2() {
+bool productBlocConfiguredHomeV2() {
     try {
         return Config::isInitialized() && Config::isHomeV2();
     } catch (...) {
@@ -64,7 +64,7 @@ ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_p
       dataManager_(std::move(dataManager)),
       interactor_(std::move(interactor)),
       options_(std::move(options)) {
-    if (!options_.isHomeV2) options_.isHomeV2 = configuredHomeV2;
+    if (!options_.isHomeV2) options_.isHomeV2 = productBlocConfiguredHomeV2;
 
     on<InitProductEvent>([this](InitProductEvent e, Emitter<ProductState> emit) { return onInit(std::move(e), emit); });
     on<GetCategoryEvent>([this](GetCategoryEvent e, Emitter<ProductState> emit) { return getCategories(std::move(e), emit); });

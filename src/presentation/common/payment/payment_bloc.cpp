@@ -31,7 +31,7 @@ std::vector<QString> otherDiscountIds(const Order& order, const std::optional<Di
     return out;
 }
 
-bool contains(const std::vector<QString>& ids, const std::optional<QString>& id) {
+bool hasKey(const std::vector<QString>& ids, const std::optional<QString>& id) {
     return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
 }
 
@@ -382,7 +382,7 @@ QCoro::Task<> PaymentBloc::onHandleDiscount(Emitter<PaymentState> emit) {
             co_return;
         }
         const std::optional<Discount> manual = state().discount;
-        const std::optional<Discount> kept = manual && contains(priced->discountIds, manual->id) ? manual : std::nullopt;
+        const std::optional<Discount> kept = manual && hasKey(priced->discountIds, manual->id) ? manual : std::nullopt;
         Order order = *priced;
         order.status = state().order ? state().order->status : std::nullopt;
         emit(state().copyWithNullable({.order = order,

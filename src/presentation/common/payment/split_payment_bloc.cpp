@@ -11,10 +11,10 @@ namespace pos {
 
 namespace {
 
-using E = Emitter<SplitPaymentState>;
+using SplitEmitter = Emitter<SplitPaymentState>;
 namespace Ext = SplitPaymentStateExt;
 
-void answer(const PaymentCallback& callback, std::optional<QString> error = std::nullopt) {
+void answerSplit(const PaymentCallback& callback, std::optional<QString> error = std::nullopt) {
     if (callback) callback(std::move(error));
 }
 
@@ -121,8 +121,8 @@ std::optional<std::vector<SplitPayment>> SplitPaymentBloc::withShare(const QStri
 }
 
 void SplitPaymentBloc::registerShareHandlers() {
-    on<GetPaymentOrderEvent>([this](GetPaymentOrderEvent e, E emit) { return onGetOrder(std::move(e), emit); });
-    on<SplitUpdateEvent>([this](SplitUpdateEvent e, E emit) -> QCoro::Task<> {
+    on<GetPaymentOrderEvent>([this](GetPaymentOrderEvent e, SplitEmitter emit) { return onGetOrder(std::move(e), emit); });
+    on<SplitUpdateEvent>([this](SplitUpdateEvent e, SplitEmitter emit) -> QCoro::Task<> {
         std::vector<SplitPayment> shares = state().splitPayments;
         if (e.type == SplitUpdateType::add) {
             shares.push_back(newShare(shares));
@@ -137,7 +137,7 @@ void SplitPaymentBloc::registerShareHandlers() {
             co_return;
         }
     });
-    on<SplitRemoveEvent>([this](SplitRemoveEvent e, E emit) -> QCoro::Task<> {
+    on<SplitRemoveEvent>([this](SplitRemoveEvent e, SplitEmitter emit) -> QCoro::Task<> {
         if (disableRemove()) co_return;
         const SplitPayment* share = Ext::find(state(), e.id);
         if (!share || share->isPaid || Ext::isPaying(state(), e.id)) co_return;
@@ -145,33 +145,33 @@ void SplitPaymentBloc::registerShareHandlers() {
         std::erase_if(shares, [&e](const SplitPayment& s) { return s.id == e.id; });
         emit(state().copyWith({.splitPayments = shares}));
     });
-    on<SplitUpdatePaymentMethodEvent>([this](SplitUpdatePaymentMethodEvent e, E emit) -> QCoro::Task<> {
+    on<SplitUpdatePaymentMethodEvent>([this](SplitUpdatePaymentMethodEvent e, SplitEmitter emit) -> QCoro::Task<> {
         if (const auto shares = withShare(e.id, [&e](SplitPayment& s) { s.paymentMethod = e.paymentMethod; }))
             emit(state().copyWith({.splitPayments = *shares}));
         co_return;
     });
-    on<SplitUpdateCashAdvanceEvent>([this](SplitUpdateCashAdvanceEvent e, E emit) -> QCoro::Task<> {
+    on<SplitUpdateCashAdvanceEvent>([this](SplitUpdateCashAdvanceEvent e, SplitEmitter emit) -> QCoro::Task<> {
         if (const auto shares = withShare(e.id, [&e](SplitPayment& s) { s.cashAdvance = double(e.cashAdvance); }))
             emit(state().copyWith({.splitPayments = *shares}));
         co_return;
     });
-    on<SplitUpdateAmountEvent>([this](SplitUpdateAmountEvent e, E emit) -> QCoro::Task<> {
+    on<SplitUpdateAmountEvent>([this](SplitUpdateAmountEvent e, SplitEmitter emit) -> QCoro::Task<> {
         const SplitPayment* share = Ext::find(state(), e.id);
-        if (!share || share->isPaid || Ext::isPaying(state(), e.id)) co_return answer(e.callback, QStringLiteral("error"));
-        if (e.amount == share->amount) co_return answer(e.callback);
+        if (!share || share->isPaid || Ext::isPaying(state(), e.id)) co_return answerSplit(e.callback, QStringLiteral("error"));
+        if (e.amount == share->amount) co_return answerSplit(e.callback);
         // The other unpaid shares keep their amounts, so this one may take only what they leave.
         const double room = Ext::unassignedAmount(state()) + share->amount;
-        if (e.amount < 0 || e.amount > room) co_return answer(e.callback, toString(PaymentErrorType::invalid_amount));
+        if (e.amount < 0 || e.amount > room) co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
         const auto shares = withShare(e.id, [&e](SplitPayment& s) { s.amount = e.amount; });
         emit(state().copyWith({.splitPayments = *shares}));
-        answer(e.callback);
+        answerSplit(e.callback);
     });
-    on<QuickSplitEvent>([this](QuickSplitEvent e, E emit) -> QCoro::Task<> {
+    on<QuickSplitEvent>([this](QuickSplitEvent e, SplitEmitter emit) -> QCoro::Task<> {
         const auto& all = state().splitPayments;
         const auto first = std::find_if(all.begin(), all.end(), [this](const SplitPayment& s) {
             return !s.isPaid && !Ext::isPaying(state(), s.id);
         });
-        if (first == all.end()) co_return answer(e.callback, QStringLiteral("error"));
+        if (first == all.end()) co_return answerSplit(e.callback, QStringLiteral("error"));
         const QString id = first->id;
         // The share takes the cash typed as its amount and as the cash handed over for it.
         auto shares = *withShare(id, [&e](SplitPayment& s) {
@@ -187,18 +187,18 @@ void SplitPaymentBloc::registerShareHandlers() {
 
 void SplitPaymentBloc::registerPayHandlers() {
     // One share's payment at a time: a second tap while its request runs is dropped.
-    on<SplitPayEvent>([this](SplitPayEvent e, E emit) { return onPay(std::move(e), emit); }, EventPolicy::droppable());
-    on<SplitPaySuccessEvent>([this](SplitPaySuccessEvent, E emit) { return onPaySuccess(emit); });
-    on<SplitCancelPayEvent>([this](SplitCancelPayEvent e, E emit) { return onCancelPay(std::move(e), emit); });
-    on<SplitResetStatusEvent>([this](SplitResetStatusEvent, E emit) -> QCoro::Task<> {
+    on<SplitPayEvent>([this](SplitPayEvent e, SplitEmitter emit) { return onPay(std::move(e), emit); }, EventPolicy::droppable());
+    on<SplitPaySuccessEvent>([this](SplitPaySuccessEvent, SplitEmitter emit) { return onPaySuccess(emit); });
+    on<SplitCancelPayEvent>([this](SplitCancelPayEvent e, SplitEmitter emit) { return onCancelPay(std::move(e), emit); });
+    on<SplitResetStatusEvent>([this](SplitResetStatusEvent, SplitEmitter emit) -> QCoro::Task<> {
         emit(state().copyWithoutSplitPaying());
         co_return;
     });
-    on<SplitSignTransactionEvent>([this](SplitSignTransactionEvent e, E) {
+    on<SplitSignTransactionEvent>([this](SplitSignTransactionEvent e, SplitEmitter) {
         return PaymentFollowUps::sign(interactor_, payingTransactionId(), std::move(e.file), e.newTip, std::move(e.callback),
                                       PaymentFollowUps::FailureAs::text);
     });
-    on<SplitCheckTransactionEvent>([this](SplitCheckTransactionEvent e, E) {
+    on<SplitCheckTransactionEvent>([this](SplitCheckTransactionEvent e, SplitEmitter) {
         return PaymentFollowUps::check(interactor_, payingTransactionId(), std::move(e.callback));
     });
 }
@@ -243,12 +243,12 @@ QCoro::Task<> SplitPaymentBloc::onGetOrder(GetPaymentOrderEvent e, Emitter<Split
 
 QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState> emit) {
     const SplitPayment* found = Ext::find(state(), e.id);
-    if (!found || found->isPaid || Ext::isPaying(state(), e.id)) co_return answer(e.callback, QStringLiteral("error"));
+    if (!found || found->isPaid || Ext::isPaying(state(), e.id)) co_return answerSplit(e.callback, QStringLiteral("error"));
     const SplitPayment share = *found;
     if (share.amount <= 0 || share.amount > Ext::unpaidAmount(state()))
-        co_return answer(e.callback, toString(PaymentErrorType::invalid_amount));
+        co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
     if (!share.paymentMethod || !share.paymentMethod->type)
-        co_return answer(e.callback, toString(PaymentErrorType::invalid_payment_method));
+        co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_payment_method));
 
     SplitPaymentRequest request;
     request.orderId = state().order ? state().order->id : std::nullopt;
@@ -279,9 +279,9 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
         logger(lcUi()).i(QStringLiteral("SplitPaymentResponse: orderTransactionId=%1").arg(transaction));
         if (transaction.isEmpty()) {
             settle(std::nullopt, SplitPaymentStep::initial);
-            co_return answer(e.callback, QStringLiteral("error"));
+            co_return answerSplit(e.callback, QStringLiteral("error"));
         }
-        answer(e.callback);
+        answerSplit(e.callback);
         SplitPayment accepted = share;
         accepted.transactionId = transaction;
         accepted.urlPayment = reply.data->clientSecret.value_or(QString());
@@ -291,7 +291,7 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
         const auto failure = std::current_exception();
         logger(lcUi()).e(QStringLiteral("split payment of order %1 failed").arg(request.orderId.value_or(QString())), failure);
         settle(std::nullopt, SplitPaymentStep::initial);
-        answer(e.callback, PaymentFailure::ofPayment(failure));
+        answerSplit(e.callback, PaymentFailure::ofPayment(failure));
     }
 }
 
@@ -342,18 +342,18 @@ QCoro::Task<> SplitPaymentBloc::onCancelPay(SplitCancelPayEvent e, Emitter<Split
     const bool cancellable = paying && paying->paymentMethod &&
                              (PaymentMethodSettingEx::isSmartPay(*paying->paymentMethod) ||
                               PaymentMethodSettingEx::isFinix(*paying->paymentMethod));
-    if (!cancellable) co_return answer(e.callback, QStringLiteral("error"));
+    if (!cancellable) co_return answerSplit(e.callback, QStringLiteral("error"));
     CancelPaymentRequest request;
     request.orderId = state().order ? state().order->id.value_or(QString()) : QString();
     request.orderTransactionId = paying->transactionId.value_or(QString());
     try {
         const auto reply = co_await interactor_->cancelPayment(request);
-        if (!reply.data.value_or(false)) co_return answer(e.callback, QStringLiteral("smartPayError"));
-        answer(e.callback);
+        if (!reply.data.value_or(false)) co_return answerSplit(e.callback, QStringLiteral("smartPayError"));
+        answerSplit(e.callback);
         emit(state().copyWith({.paymentStep = SplitPaymentStep::initial}));
     } catch (...) {
         logger(lcUi()).e(QStringLiteral("cancelling a share payment failed"), std::current_exception());
-        answer(e.callback, PaymentFailure::text(std::current_exception()));
+        answerSplit(e.callback, PaymentFailure::text(std::current_exception()));
     }
 }
 

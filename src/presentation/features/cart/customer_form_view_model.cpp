@@ -21,7 +21,7 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Customer form";
+constexpr const char* kCustomerFormViewModelScreen = "Customer form";
 
 constexpr EnumEntry<CustomerErrorType> kErrorNames[] = {
     {CustomerErrorType::duplicate_phone_number, "duplicate_phone_number"},
@@ -132,7 +132,7 @@ void CustomerFormViewModel::fill() {
 }
 
 bool CustomerFormViewModel::canEditCustomer() const {
-    const auto user = fromRegistry<UserCubit>(kScreen);
+    const auto user = fromRegistry<UserCubit>(kCustomerFormViewModelScreen);
     return user && user->state().user && UserExt::canEditCustomer(*user->state().user);
 }
 
@@ -255,9 +255,9 @@ void CustomerFormViewModel::finish(const std::optional<QString>& error, const st
         const auto refreshes = [&updated](const std::optional<Customer>& held) {
             return held && held->id == updated->id && *held != *updated;
         };
-        if (auto carts = fromRegistry<CartBloc>(kScreen); carts && refreshes(carts->customer()))
+        if (auto carts = fromRegistry<CartBloc>(kCustomerFormViewModelScreen); carts && refreshes(carts->customer()))
             carts->add(UpdateCustomerCartEvent{*updated});
-        if (auto gc = fromRegistry<GCCartBloc>(kScreen); gc && refreshes(gc->customer()))
+        if (auto gc = fromRegistry<GCCartBloc>(kCustomerFormViewModelScreen); gc && refreshes(gc->customer()))
             gc->add(UpdateCustomerGCEvent{*updated});
         showSuccess(S::current().customerUpdatedSuccess());
     } else {

@@ -52,7 +52,7 @@ QVariantMap optionGroup(const ProductOptionType& g) {
                        {QStringLiteral("options"), optionsOf(g)}};
 }
 
-bool smallDevice() { return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice(); }
+bool productDetailViewModelSmallDevice() { return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice(); }
 
 }  // namespace
 
@@ -295,7 +295,7 @@ void ProductDetailViewModel::plus() {
 void ProductDetailViewModel::minus() {
     if (!st().product) return;
     const qint64 q = st().product->quantity;
-    if (q > 1 || (q == 1 && isEdit_ && smallDevice())) detail_->add(ReduceProductEvent{q - 1});
+    if (q > 1 || (q == 1 && isEdit_ && productDetailViewModelSmallDevice())) detail_->add(ReduceProductEvent{q - 1});
 }
 
 void ProductDetailViewModel::setNote(const QString& note) {

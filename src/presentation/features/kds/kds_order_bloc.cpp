@@ -16,14 +16,14 @@ namespace M = KdsOrderMerge;
 
 namespace {
 
-const QString kError = QStringLiteral("error");
+const QString kKdsOrderBlocError = QStringLiteral("error");
 
 
 
-void answer(const KdsActionCallback& cb, std::optional<QString> error) {
+void answerKds(const KdsActionCallback& cb, std::optional<QString> error) {
     if (cb) cb(std::move(error));
 }
-void answer(const KdsServeCallback& cb, KdsServeOutcome outcome) {
+void answerKds(const KdsServeCallback& cb, KdsServeOutcome outcome) {
     if (cb) cb(std::move(outcome));
 }
 KdsServeOutcome failed(QString error) { return KdsServeOutcome{std::move(error), std::nullopt, false}; }
@@ -153,16 +153,16 @@ QCoro::Task<> KdsOrderBloc::onClearOrders(KdsOrderClearOrders e) {
     auto [reply, failure] = co_await attempt(repository_->servedAll());
     if (failure) {
         logger().e(QStringLiteral("KDS: serving every order failed"), failure);
-        answer(e.callback, failureCodeOrText(failure));
+        answerKds(e.callback, failureCodeOrText(failure));
         co_return;
     }
-    answer(e.callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kError));
+    answerKds(e.callback, reply->data.value_or(false) ? std::nullopt : std::optional<QString>(kKdsOrderBlocError));
 }
 
 QCoro::Task<> KdsOrderBloc::onServedItemOrder(KdsServedItemOrderEvent e, Emit emit) {
     const QString orderId = orderIdOfItem(emit.state().orders, e.itemId);
     if (!orderId.isEmpty() && isUncertain(orderId)) {
-        answer(e.callback, failed(kError));
+        answerKds(e.callback, failed(kKdsOrderBlocError));
         co_return;
     }
     const std::optional<qint64> before = M::deliveredOf(emit.state().orders, e.itemId);
@@ -173,45 +173,45 @@ QCoro::Task<> KdsOrderBloc::onServedItemOrder(KdsServedItemOrderEvent e, Emit em
             if (owner.isEmpty()) addIfOpen(KdsLoadAllOrderEvent{});
             else markUncertain(owner);
         }
-        answer(e.callback, failed(failureCodeOrText(failure)));
+        answerKds(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
-        answer(e.callback, failed(kError));
+        answerKds(e.callback, failed(kKdsOrderBlocError));
         co_return;
     }
     emit(emit.state().copyWith({.orders = M::servedItem(emit.state().orders, e.itemId, before)}));
-    answer(e.callback, KdsServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+    answerKds(e.callback, KdsServeOutcome{std::nullopt, ticketOf(*reply->data), false});
 }
 
 QCoro::Task<> KdsOrderBloc::onCompleteOrder(KdsCompleteOrderEvent e, Emit emit) {
     if (!e.order.id) {
-        answer(e.callback, failed(kError));
+        answerKds(e.callback, failed(kKdsOrderBlocError));
         co_return;
     }
     const QString id = *e.order.id;
     if (isUncertain(id)) {
-        answer(e.callback, failed(kError));
+        answerKds(e.callback, failed(kKdsOrderBlocError));
         co_return;
     }
     auto [reply, failure] = co_await attempt(repository_->servedAllByOrder(id));
     if (failure) {
         if (outcomeUnknown(failure)) markUncertain(id);
-        answer(e.callback, failed(failureCodeOrText(failure)));
+        answerKds(e.callback, failed(failureCodeOrText(failure)));
         co_return;
     }
     if (!present(reply->data)) {
-        answer(e.callback, failed(kError));
+        answerKds(e.callback, failed(kKdsOrderBlocError));
         co_return;
     }
     emit(emit.state().copyWith({.orders = M::completed(emit.state().orders, id)}));
-    answer(e.callback, KdsServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+    answerKds(e.callback, KdsServeOutcome{std::nullopt, ticketOf(*reply->data), false});
 }
 
 QCoro::Task<> KdsOrderBloc::onSetPriority(KdsSetPriorityEvent e, Emit emit) {
     const auto& selected = emit.state().selectedOrder;
     if (!selected || !selected->id) {
-        answer(e.callback, kError);
+        answerKds(e.callback, kKdsOrderBlocError);
         co_return;
     }
     const QString id = *selected->id;
@@ -220,25 +220,25 @@ QCoro::Task<> KdsOrderBloc::onSetPriority(KdsSetPriorityEvent e, Emit emit) {
     request.orderId = id;
     auto [reply, failure] = co_await attempt(repository_->setPriority(request));
     if (failure) {
-        answer(e.callback, failureCodeOrText(failure));
+        answerKds(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data) {
-        answer(e.callback, kError);
+        answerKds(e.callback, kKdsOrderBlocError);
         co_return;
     }
     std::vector<KdsOrder> orders = emit.state().orders;
     for (auto& o : orders)
         if (o.id == id) o = o.copyWith({.priorityTime = reply->data->priorityTime});
     emit(emit.state().copyWith({.orders = std::move(orders)}));
-    answer(e.callback, std::nullopt);
+    answerKds(e.callback, std::nullopt);
     addIfOpen(KdsOrderGetOrders{});
 }
 
 QCoro::Task<> KdsOrderBloc::onPositionOrder(KdsPositionOrderEvent e, Emit emit) {
     const auto& selected = emit.state().selectedOrder;
     if (!selected || !selected->id) {
-        answer(e.callback, kError);
+        answerKds(e.callback, kKdsOrderBlocError);
         co_return;
     }
     const QString id = *selected->id;
@@ -249,12 +249,12 @@ QCoro::Task<> KdsOrderBloc::onPositionOrder(KdsPositionOrderEvent e, Emit emit) 
         const auto i = M::indexOf(orders, id);
         const bool forward = e.position == KdsOrderPositionEnum::forward;
         if (!i || (forward && *i == 0) || (!forward && *i + 1 >= orders.size())) {
-            answer(e.callback, kError);
+            answerKds(e.callback, kKdsOrderBlocError);
             co_return;
         }
         neighbour = orders[forward ? *i - 1 : *i + 1].id;
         if (!neighbour) {
-            answer(e.callback, kError);
+            answerKds(e.callback, kKdsOrderBlocError);
             co_return;
         }
     }
@@ -266,16 +266,16 @@ QCoro::Task<> KdsOrderBloc::onPositionOrder(KdsPositionOrderEvent e, Emit emit) 
     if (failure) {
         logger().e(QStringLiteral("KDS: moving order %1 failed").arg(id), failure);
         addIfOpen(KdsOrderGetOrders{});
-        answer(e.callback, failureCodeOrText(failure));
+        answerKds(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {
         // Refused: the back end's order is shown again.
-        answer(e.callback, kError);
+        answerKds(e.callback, kKdsOrderBlocError);
         addIfOpen(KdsOrderGetOrders{});
         co_return;
     }
-    answer(e.callback, std::nullopt);
+    answerKds(e.callback, std::nullopt);
     if (!exchange) {
         addIfOpen(KdsOrderGetOrders{});
         co_return;
@@ -292,17 +292,17 @@ QCoro::Task<> KdsOrderBloc::onHoldOrder(KdsHoldOrderEvent e, Emit emit) {
     request.holdDateTime = until;
     auto [reply, failure] = co_await attempt(repository_->holdOrder(request));
     if (failure) {
-        answer(e.callback, failureCodeOrText(failure));
+        answerKds(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {
-        answer(e.callback, kError);
+        answerKds(e.callback, kKdsOrderBlocError);
         co_return;
     }
     const KdsOrder held = e.order.copyWith({.holdOrderTime = until});
     emit(emit.state().copyWith({.orders = M::without(emit.state().orders, e.orderId),
                                 .holdOrders = M::replacedOrAppended(emit.state().holdOrders, held)}));
-    answer(e.callback, std::nullopt);
+    answerKds(e.callback, std::nullopt);
 }
 
 QCoro::Task<> KdsOrderBloc::onReleaseOrder(KdsReleaseOrderEvent e, Emit emit) {
@@ -310,16 +310,16 @@ QCoro::Task<> KdsOrderBloc::onReleaseOrder(KdsReleaseOrderEvent e, Emit emit) {
     request.orderId = e.orderId;
     auto [reply, failure] = co_await attempt(repository_->releaseHeldOrder(request));
     if (failure) {
-        answer(e.callback, failureCodeOrText(failure));
+        answerKds(e.callback, failureCodeOrText(failure));
         co_return;
     }
     if (!reply->data.value_or(false)) {
-        answer(e.callback, kError);
+        answerKds(e.callback, kKdsOrderBlocError);
         co_return;
     }
     emit(emit.state().copyWith({.orders = M::replacedOrAppended(emit.state().orders, e.order.copyWithClearHoldOrderTime()),
                                 .holdOrders = M::without(emit.state().holdOrders, e.orderId)}));
-    answer(e.callback, std::nullopt);
+    answerKds(e.callback, std::nullopt);
 }
 
 QCoro::Task<> KdsOrderBloc::onSyncServingOrder(KdsSyncServingOrderEvent e, Emit emit) {

@@ -37,7 +37,7 @@ namespace pos {
 
 namespace {
 
-constexpr const char* kScreen = "Order edit";
+constexpr const char* kOrderEditViewModelScreen = "Order edit";
 constexpr const char* kRoute = "/editOrder";
 
 QString typeKey(bool toGo) { return toGo ? QStringLiteral("toGo") : QStringLiteral("dineIn"); }
@@ -194,8 +194,8 @@ std::optional<BillableTimes> editedTimes(const std::optional<DateTime>& orderCre
 }  // namespace OrderEditRules
 
 OrderEditViewModel::OrderEditViewModel(QObject* parent)
-    : OrderEditViewModel(fromRegistry<OrderBloc>(kScreen), fromRegistry<CartBloc>(kScreen), fromRegistry<UserCubit>(kScreen),
-                         fromRegistry<TableRepository>(kScreen), fromRegistry<PrinterDeviceBloc>(kScreen), parent) {}
+    : OrderEditViewModel(fromRegistry<OrderBloc>(kOrderEditViewModelScreen), fromRegistry<CartBloc>(kOrderEditViewModelScreen), fromRegistry<UserCubit>(kOrderEditViewModelScreen),
+                         fromRegistry<TableRepository>(kOrderEditViewModelScreen), fromRegistry<PrinterDeviceBloc>(kOrderEditViewModelScreen), parent) {}
 
 OrderEditViewModel::OrderEditViewModel(std::shared_ptr<OrderBloc> order, std::shared_ptr<CartBloc> carts,
                                        std::shared_ptr<UserCubit> user, std::shared_ptr<TableRepository> tables,

@@ -11,7 +11,7 @@
 namespace pos {
 
 namespace {
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 std::vector<qint64> shopTipOptions() {
     const auto setting = payment_view::fromRegistry<SettingCubit>();

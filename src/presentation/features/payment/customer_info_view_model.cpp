@@ -10,7 +10,7 @@
 namespace pos {
 
 namespace {
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 QString digitsOf(const QString& text) {
     QString out;

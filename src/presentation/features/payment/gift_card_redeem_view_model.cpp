@@ -16,7 +16,7 @@
 namespace pos {
 
 namespace {
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 namespace input = amount_input;
 // A code shorter than this is not looked up.
 constexpr qsizetype kShortestCode = 6;

@@ -18,7 +18,7 @@
 namespace pos {
 
 namespace {
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 using payment_view::fromRegistry;
 
 QString periodOf(const GiftCard& g) {

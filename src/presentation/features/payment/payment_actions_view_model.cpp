@@ -20,7 +20,7 @@
 namespace pos {
 
 namespace {
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 QString shopIdOf(const std::shared_ptr<UserCubit>& user) {
     const auto& shop = user ? user->state().currentShop : std::nullopt;

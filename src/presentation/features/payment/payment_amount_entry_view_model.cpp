@@ -14,7 +14,7 @@ namespace pos {
 namespace {
 using payment_view::fromRegistry;
 namespace input = amount_input;
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 bool isCreditMethod(const PaymentState& st) { return st.method && st.method->type == PaymentMethodTypeEnum::credit; }
 }  // namespace

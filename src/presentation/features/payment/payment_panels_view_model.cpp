@@ -13,7 +13,7 @@ namespace pos {
 
 namespace {
 using payment_view::fromRegistry;
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 template <class VM>
 void follow(VM* vm, const std::shared_ptr<StateHolderBase>& holder) {

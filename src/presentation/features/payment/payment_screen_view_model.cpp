@@ -31,7 +31,7 @@ namespace pos {
 namespace {
 
 using payment_view::fromRegistry;
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 const QString kPaymentKind = QStringLiteral("payment_shop");
 const QString kPaymentRoute = QStringLiteral("/payment");

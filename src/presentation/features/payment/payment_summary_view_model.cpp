@@ -14,7 +14,7 @@ namespace pos {
 
 namespace {
 using payment_view::fromRegistry;
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 QVariantMap row(const char* key, const QString& label, double cents, const char* tone = "plain") {
     return {{QStringLiteral("key"), QString::fromLatin1(key)},

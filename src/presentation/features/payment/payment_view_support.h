@@ -9,6 +9,7 @@
 namespace pos::payment_view {
 
 inline const S& texts() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+inline const S& s() { return texts(); }
 
 using pos::fromRegistry;
 

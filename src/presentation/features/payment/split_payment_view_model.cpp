@@ -22,7 +22,7 @@ namespace {
 using payment_view::fromRegistry;
 namespace input = amount_input;
 namespace Ext = SplitPaymentStateExt;
-const S& s() { return payment_view::texts(); }
+using payment_view::s;
 
 bool isCashShare(const SplitPayment& share) {
     return share.paymentMethod && share.paymentMethod->type == PaymentMethodTypeEnum::cash;

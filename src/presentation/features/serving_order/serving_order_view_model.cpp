@@ -27,7 +27,7 @@ constexpr const char* kScreen = "serving screen";
 const char* const kLabel = "#A7ADB2";  // labels of details
 const char* const kValue = "#22313F";  // their values
 
-QString text(const std::optional<QString>& s) { return s.value_or(QString()); }
+QString servingOrderViewModelText(const std::optional<QString>& s) { return s.value_or(QString()); }
 QString orDots(const std::optional<QString>& s) { return s && !s->isEmpty() ? *s : QStringLiteral("..."); }
 QString html(const QString& s, const char* colour) {
     return QStringLiteral("<font color=\"%1\">%2</font>").arg(QLatin1String(colour), s.toHtmlEscaped());
@@ -86,13 +86,13 @@ QVariantList linkedRows(const std::vector<ServingOrderLinkedProduct>& linked) {
 void addDetails(QVariantMap& row, const std::optional<QString>& size, const std::optional<QString>& note,
                 const std::optional<std::vector<ServingOrderItemOptionType>>& options,
                 const std::optional<std::vector<ServingOrderLinkedProduct>>& linked) {
-    const QString sizeName = text(size);
+    const QString sizeName = servingOrderViewModelText(size);
     row[QStringLiteral("size")] =
         sizeName.isEmpty() ? QString()
                            : html(S::current().size() + QLatin1Char(' '), kLabel) + html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), kValue);
     row[QStringLiteral("options")] = optionsHtml(options.value_or(std::vector<ServingOrderItemOptionType>{}), false);
     row[QStringLiteral("linked")] = linkedRows(linked.value_or(std::vector<ServingOrderLinkedProduct>{}));
-    row[QStringLiteral("note")] = text(note).trimmed();
+    row[QStringLiteral("note")] = servingOrderViewModelText(note).trimmed();
 }
 
 bool anyServedIn(const ServingTable& t) {
@@ -125,7 +125,7 @@ bool sheetAllServed(const ServingTable& t) {
 
 const ServingTable* tableIn(const std::vector<ServingTable>& list, const QString& tableId) {
     for (const auto& t : list)
-        if (text(t.tableId) == tableId) return &t;
+        if (servingOrderViewModelText(t.tableId) == tableId) return &t;
     return nullptr;
 }
 
@@ -239,16 +239,16 @@ void ServingOrderViewModel::rebuildOrders() {
     const S& s = S::current();
     QVariantList cards;
     for (const ServingOrder& o : ServingOrderStateExt::sortServingOrders(state_)) {
-        const QString id = text(o.id);
+        const QString id = servingOrderViewModelText(o.id);
         QVariantList rows;
         bool allServed = true;
         for (const ServingOrderItem& i : o.orderItems.value_or(std::vector<ServingOrderItem>{})) {
             if (!i.qty || !i.deliveryQty || *i.deliveryQty < *i.qty) allServed = false;
-            QVariantMap row{{QStringLiteral("id"), text(i.id)},
+            QVariantMap row{{QStringLiteral("id"), servingOrderViewModelText(i.id)},
                             {QStringLiteral("name"), orDots(i.productName)},
                             {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
                             {QStringLiteral("served"), servedRow(i)},
-                            {QStringLiteral("loading"), pendingItems_.contains(text(i.id))}};
+                            {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(i.id))}};
             addDetails(row, i.productSizeName, i.note, i.optionTypes, i.linkedProducts);
             rows << row;
         }
@@ -263,7 +263,7 @@ void ServingOrderViewModel::rebuildOrders() {
                              {QStringLiteral("secondLine"), second},
                              {QStringLiteral("time"), elapsed(o.createdAt)},
                              {QStringLiteral("count"), s.countItem(int(o.itemQuantity.value_or(0)))},
-                             {QStringLiteral("note"), text(o.note).trimmed()},
+                             {QStringLiteral("note"), servingOrderViewModelText(o.note).trimmed()},
                              {QStringLiteral("allServed"), allServed},
                              {QStringLiteral("loading"), pendingOrders_.contains(id)},
                              {QStringLiteral("rows"), rows}};
@@ -276,7 +276,7 @@ void ServingOrderViewModel::rebuildTables() {
     const S& s = S::current();
     QVariantList cards;
     for (const ServingTable& t : state_.servingOrdersByTable) {
-        const QString id = text(t.tableId);
+        const QString id = servingOrderViewModelText(t.tableId);
         const qint64 quantity = t.itemQuantity.value_or(0);
         cards << QVariantMap{{QStringLiteral("tableId"), id},
                              {QStringLiteral("name"), orDots(t.tableName)},
@@ -300,12 +300,12 @@ void ServingOrderViewModel::rebuildSheet() {
         for (const ServingTableOrder& o : t->orders.value_or(std::vector<ServingTableOrder>{})) {
             QVariantList rows;
             for (const ServingOrderItem& i : o.items.value_or(std::vector<ServingOrderItem>{}))
-                rows << QVariantMap{{QStringLiteral("id"), text(i.id)},
+                rows << QVariantMap{{QStringLiteral("id"), servingOrderViewModelText(i.id)},
                                     {QStringLiteral("name"), orDots(i.productName)},
                                     {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
                                     {QStringLiteral("served"), servedRow(i)},
-                                    {QStringLiteral("loading"), pendingItems_.contains(text(i.id))}};
-            orders << QVariantMap{{QStringLiteral("id"), text(o.id)},
+                                    {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(i.id))}};
+            orders << QVariantMap{{QStringLiteral("id"), servingOrderViewModelText(o.id)},
                                   {QStringLiteral("number"), s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString())},
                                   {QStringLiteral("rows"), rows}};
         }
@@ -340,17 +340,17 @@ void ServingOrderViewModel::rebuildItems() {
             } else {
                 side << orDots(e.tableName);
             }
-            QVariantMap row{{QStringLiteral("id"), text(item.id)},
-                            {QStringLiteral("orderId"), text(e.id)},
+            QVariantMap row{{QStringLiteral("id"), servingOrderViewModelText(item.id)},
+                            {QStringLiteral("orderId"), servingOrderViewModelText(e.id)},
                             {QStringLiteral("number"), s.numberOrder(e.incrementId ? QString::number(*e.incrementId) : QString())},
                             {QStringLiteral("sideLines"), side},
                             {QStringLiteral("counter"), counter(item.deliveryQty, item.qty, true)},
                             {QStringLiteral("served"), servedEntry(item)},
-                            {QStringLiteral("loading"), pendingItems_.contains(text(item.id))}};
+                            {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(item.id))}};
             addDetails(row, item.productSizeName, item.note, item.optionTypes, item.linkedProducts);
             rows << row;
         }
-        cards << QVariantMap{{QStringLiteral("productId"), text(p.productId)},
+        cards << QVariantMap{{QStringLiteral("productId"), servingOrderViewModelText(p.productId)},
                              {QStringLiteral("name"), orDots(p.productName)},
                              {QStringLiteral("count"), s.countItem(int(count))},
                              {QStringLiteral("anyServed"), anyServed},
@@ -435,7 +435,7 @@ void ServingOrderViewModel::serveOrderItem(const QString& itemId) {
     bool open = false;
     for (const auto& o : state_.servingOrders)
         for (const auto& i : o.orderItems.value_or(std::vector<ServingOrderItem>{}))
-            if (text(i.id) == itemId && !servedRow(i)) open = true;
+            if (servingOrderViewModelText(i.id) == itemId && !servedRow(i)) open = true;
     if (!open) return;
     pendingItems_.insert(itemId);
     rebuildOrders();
@@ -450,7 +450,7 @@ void ServingOrderViewModel::serveAllOrder(const QString& orderId) {
     if (!orders_ || orders_->isClosed() || orderId.isEmpty() || pendingOrders_.contains(orderId)) return;
     const ServingOrder* order = nullptr;
     for (const auto& o : state_.servingOrders)
-        if (text(o.id) == orderId) order = &o;
+        if (servingOrderViewModelText(o.id) == orderId) order = &o;
     if (!order) return;
     const auto items = order->orderItems.value_or(std::vector<ServingOrderItem>{});
     if (std::all_of(items.begin(), items.end(), servedRow)) return;
@@ -486,7 +486,7 @@ void ServingOrderViewModel::serveTableItem(const QString& itemId) {
     for (const auto& t : state_.servingOrdersByTable)
         for (const auto& o : t.orders.value_or(std::vector<ServingTableOrder>{}))
             for (const auto& i : o.items.value_or(std::vector<ServingOrderItem>{}))
-                if (text(i.id) == itemId && !servedRow(i)) open = true;
+                if (servingOrderViewModelText(i.id) == itemId && !servedRow(i)) open = true;
     if (!open) return;
     const QString tableId = sheetTableId_;
     pendingItems_.insert(itemId);
@@ -529,7 +529,7 @@ void ServingOrderViewModel::serveItemRow(const QString& itemId) {
     bool open = false;
     for (const auto& p : state_.servingOrderItems)
         for (const auto& e : p.orders.value_or(std::vector<ServingOrderByItems>{}))
-            if (e.item && text(e.item->id) == itemId && !servedEntry(*e.item)) open = true;
+            if (e.item && servingOrderViewModelText(e.item->id) == itemId && !servedEntry(*e.item)) open = true;
     if (!open) return;
     pendingItems_.insert(itemId);
     rebuildItems();

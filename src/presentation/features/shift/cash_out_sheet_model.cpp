@@ -45,15 +45,15 @@ QVariantList withdrawalRows(const std::vector<ShiftWithdrawal>& withdrawals) {
 }  // namespace CashOutRules
 
 namespace {
-const char* const kScreen = "Pay-out sheet";
+const char* const kCashOutSheetModelScreen = "Pay-out sheet";
 
-QString currentShopId(const std::shared_ptr<UserCubit>& user) {
+QString cashOutSheetModelCurrentShopId(const std::shared_ptr<UserCubit>& user) {
     if (!user || !user->state().currentShop) return QString();
     return user->state().currentShop->shopId.value_or(QString());
 }
 }  // namespace
 
-CashOutSheetModel::CashOutSheetModel(QObject* parent) : CashOutSheetModel(fromRegistry<UserCubit>(kScreen), parent) {}
+CashOutSheetModel::CashOutSheetModel(QObject* parent) : CashOutSheetModel(fromRegistry<UserCubit>(kCashOutSheetModelScreen), parent) {}
 
 CashOutSheetModel::CashOutSheetModel(std::shared_ptr<UserCubit> user, QObject* parent)
     : QObject(parent), user_(std::move(user)) {
@@ -112,7 +112,7 @@ QString CashOutSheetModel::moneyText(double cents) const { return formatCurrency
 
 void CashOutSheetModel::confirm() {
     if (!canConfirm() || !cubit_) return;
-    const ShiftAddWithdrawalRequest request = CashOutRules::requestOf(currentShopId(user_), reason_, amountText_);
+    const ShiftAddWithdrawalRequest request = CashOutRules::requestOf(cashOutSheetModelCurrentShopId(user_), reason_, amountText_);
     const double cents = request.amount.value_or(0);
     busy_ = true;
     Q_EMIT changed();

@@ -22,7 +22,7 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "ShiftScreen";
+constexpr const char* kShiftScreenViewModelScreen = "ShiftScreen";
 
 // The holder stays alive while its load runs.
 QCoro::Task<> loadShift(std::shared_ptr<ShiftCubit> cubit, QString shopId) {
@@ -36,8 +36,8 @@ QCoro::Task<> closeBatch(std::shared_ptr<ShiftCubit> cubit, ShiftResultCallback 
 }  // namespace
 
 ShiftScreenViewModel::ShiftScreenViewModel(QObject* parent)
-    : ShiftScreenViewModel(Deps{fromRegistry<ShiftCubit>(kScreen), fromRegistry<UserCubit>(kScreen),
-                                fromRegistry<SettingCubit>(kScreen), fromRegistry<PrinterDeviceBloc>(kScreen)},
+    : ShiftScreenViewModel(Deps{fromRegistry<ShiftCubit>(kShiftScreenViewModelScreen), fromRegistry<UserCubit>(kShiftScreenViewModelScreen),
+                                fromRegistry<SettingCubit>(kShiftScreenViewModelScreen), fromRegistry<PrinterDeviceBloc>(kShiftScreenViewModelScreen)},
                            parent) {}
 
 ShiftScreenViewModel::ShiftScreenViewModel(Deps deps, QObject* parent)

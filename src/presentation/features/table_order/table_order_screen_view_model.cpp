@@ -30,8 +30,8 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Table order";
-const QString kRoute = QStringLiteral("/tableOrder");
+constexpr const char* kTableOrderScreenViewModelScreen = "Table order";
+const QString kTableOrderScreenViewModelRoute = QStringLiteral("/tableOrder");
 
 QVariant resultValue(const QVariant& result) {
     return result.typeId() == QMetaType::QVariantMap ? result.toMap().value(QStringLiteral("value")) : result;
@@ -40,11 +40,11 @@ QVariant resultValue(const QVariant& result) {
 
 TableOrderScreenViewModel::TableOrderScreenViewModel(QObject* parent)
     : QObject(parent),
-      user_(fromRegistry<UserCubit>(kScreen)),
-      tables_(fromRegistry<TableCubit>(kScreen)),
-      cart_(fromRegistry<CartBloc>(kScreen)),
-      orderEditor_(fromRegistry<OrderBloc>(kScreen)),
-      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)) {
+      user_(fromRegistry<UserCubit>(kTableOrderScreenViewModelScreen)),
+      tables_(fromRegistry<TableCubit>(kTableOrderScreenViewModelScreen)),
+      cart_(fromRegistry<CartBloc>(kTableOrderScreenViewModelScreen)),
+      orderEditor_(fromRegistry<OrderBloc>(kTableOrderScreenViewModelScreen)),
+      printer_(fromRegistry<PrinterDeviceBloc>(kTableOrderScreenViewModelScreen)) {
     // The rows, lines and titles are texts made here: a language switch makes them again.
     messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
 }
@@ -220,7 +220,7 @@ QVariantList TableOrderScreenViewModel::candidates() const {
 void TableOrderScreenViewModel::start() {
     if (started_) return;
     started_ = true;
-    if (!cubit_) attach(fromRegistry<TableOrderCubit>(kScreen));
+    if (!cubit_) attach(fromRegistry<TableOrderCubit>(kTableOrderScreenViewModelScreen));
     if (!cubit_) return;
     if (routeTable_) cubit_->setTable(*routeTable_);
     spawn(cubit_->getOrders(routeTable_ ? routeTable_->id.value_or(QString()) : QString()), QStringLiteral("TableOrder.load"));
@@ -244,8 +244,8 @@ void TableOrderScreenViewModel::close(bool value) {
     Navigator* nav = Navigator::root();
     if (!nav) return;
     // Whatever stands above this screen (a sheet route, the payment's leftovers) goes first.
-    if (nav->names().contains(kRoute)) nav->popUntilNamed(kRoute);
-    if (nav->currentName() == kRoute && nav->canPop()) nav->pop(QVariant(value));
+    if (nav->names().contains(kTableOrderScreenViewModelRoute)) nav->popUntilNamed(kTableOrderScreenViewModelRoute);
+    if (nav->currentName() == kTableOrderScreenViewModelRoute && nav->canPop()) nav->pop(QVariant(value));
 }
 
 bool TableOrderScreenViewModel::begin(const QString& kind) {

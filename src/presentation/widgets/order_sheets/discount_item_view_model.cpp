@@ -13,12 +13,12 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Discount item sheet";
+constexpr const char* kDiscountItemViewModelScreen = "Discount item sheet";
 }  // namespace
 
 DiscountItemViewModel::DiscountItemViewModel(QObject* parent)
-    : DiscountItemViewModel(fromRegistry<CartBloc>(kScreen), fromRegistry<UserCubit>(kScreen),
-                            fromRegistry<ProductDetailBloc>(kScreen), parent) {}
+    : DiscountItemViewModel(fromRegistry<CartBloc>(kDiscountItemViewModelScreen), fromRegistry<UserCubit>(kDiscountItemViewModelScreen),
+                            fromRegistry<ProductDetailBloc>(kDiscountItemViewModelScreen), parent) {}
 
 DiscountItemViewModel::DiscountItemViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,
                                              std::shared_ptr<ProductDetailBloc> detail, QObject* parent)

@@ -17,7 +17,7 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Discount sheet";
+constexpr const char* kDiscountSheetViewModelScreen = "Discount sheet";
 
 bool sameId(const Discount& a, const Discount& b) { return a.id == b.id; }
 }  // namespace
@@ -35,8 +35,8 @@ bool disabled(const Discount& d, bool hasItems, double subTotal, bool chosenManu
 }  // namespace DiscountSheetRules
 
 DiscountSheetViewModel::DiscountSheetViewModel(QObject* parent)
-    : DiscountSheetViewModel(fromRegistry<DiscountBloc>(kScreen), fromRegistry<OrderBloc>(kScreen), fromRegistry<CartBloc>(kScreen),
-                             fromRegistry<UserCubit>(kScreen), parent) {}
+    : DiscountSheetViewModel(fromRegistry<DiscountBloc>(kDiscountSheetViewModelScreen), fromRegistry<OrderBloc>(kDiscountSheetViewModelScreen), fromRegistry<CartBloc>(kDiscountSheetViewModelScreen),
+                             fromRegistry<UserCubit>(kDiscountSheetViewModelScreen), parent) {}
 
 DiscountSheetViewModel::DiscountSheetViewModel(std::shared_ptr<DiscountBloc> discounts, std::shared_ptr<OrderBloc> order,
                                                std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user, QObject* parent)

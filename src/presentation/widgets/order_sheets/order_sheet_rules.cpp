@@ -16,7 +16,7 @@ const ProductSize* chosenSize(const Product& p) {
 }
 
 // The shortest decimal text of a number, always with a point ("25.0", "33.33").
-QString decimalText(double v) {
+QString sheetDecimalText(double v) {
     QString t = QString::number(v, 'g', QLocale::FloatingPointShortest);
     if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
     return t;
@@ -69,7 +69,7 @@ QString discountText(double base, const QString& newPriceText, bool percent, Cur
     const double c = percent ? (base - p) / base * 100 : (base - p) / 100;
     if (c < 0) return {};
     if (!percent && currency == Currency::vnd) return formatInputCurrency(QString::number(roundHalfAwayFromZero(c), 'f', 0));
-    return decimalText(Ex::toPrecision(c));
+    return sheetDecimalText(Ex::toPrecision(c));
 }
 
 Decision confirm(const LinePrices& prices, const QString& newPrice, const QString& discount, bool percent) {

@@ -4,12 +4,12 @@ namespace pos {
 
 namespace {
 constexpr int kTileRole = Qt::UserRole + 1;
-QString idOf(const QVariantMap& row) { return row.value(QStringLiteral("id")).toString(); }
+QString tableListModelIdOf(const QVariantMap& row) { return row.value(QStringLiteral("id")).toString(); }
 }  // namespace
 
 void TableListModel::apply(std::vector<QVariantMap> rows) {
     bool sameTables = rows.size() == rows_.size();
-    for (size_t i = 0; sameTables && i < rows.size(); ++i) sameTables = idOf(rows[i]) == idOf(rows_[i]);
+    for (size_t i = 0; sameTables && i < rows.size(); ++i) sameTables = tableListModelIdOf(rows[i]) == tableListModelIdOf(rows_[i]);
     if (!sameTables) {
         beginResetModel();
         rows_ = std::move(rows);

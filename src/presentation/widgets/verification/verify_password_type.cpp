@@ -5,7 +5,7 @@
 namespace pos {
 
 namespace {
-const S& texts() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+const S& verifyPasswordTypeTexts() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
 }  // namespace
 
 QString toString(VerifyPasswordType type) {
@@ -26,17 +26,17 @@ std::optional<VerifyPasswordType> verifyPasswordTypeFromString(const QString& na
 namespace VerifyPasswordTypeX {
 QString title(VerifyPasswordType type) {
     switch (type) {
-        case VerifyPasswordType::password: return texts().verifyPin();
-        case VerifyPasswordType::manager: return texts().verifyManager();
-        case VerifyPasswordType::switchAccount: return texts().switchAccount();
+        case VerifyPasswordType::password: return verifyPasswordTypeTexts().verifyPin();
+        case VerifyPasswordType::manager: return verifyPasswordTypeTexts().verifyManager();
+        case VerifyPasswordType::switchAccount: return verifyPasswordTypeTexts().switchAccount();
     }
     return {};
 }
 QString hint(VerifyPasswordType type) {
     switch (type) {
-        case VerifyPasswordType::password: return texts().inputPassword();
-        case VerifyPasswordType::manager: return texts().inputManagerPassword();
-        case VerifyPasswordType::switchAccount: return texts().switchAccountHint();
+        case VerifyPasswordType::password: return verifyPasswordTypeTexts().inputPassword();
+        case VerifyPasswordType::manager: return verifyPasswordTypeTexts().inputManagerPassword();
+        case VerifyPasswordType::switchAccount: return verifyPasswordTypeTexts().switchAccountHint();
     }
     return {};
 }

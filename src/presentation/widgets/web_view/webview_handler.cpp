@@ -15,7 +15,7 @@ WebviewHandler::Launcher& launcher() {
     static WebviewHandler::Launcher l = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     return l;
 }
-const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
+const S& webTexts() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
 }  // namespace
 
 WebviewHandler::WebviewHandler(QObject* parent) : QObject(parent) {}
@@ -26,7 +26,7 @@ bool WebviewHandler::available() const { return webEngineAvailable(); }
 
 QObject* WebviewHandler::profile() const { return PortalWebProfile::instance(); }
 
-QString WebviewHandler::unavailableText() const { return s().featureUnavailable(); }
+QString WebviewHandler::unavailableText() const { return webTexts().featureUnavailable(); }
 
 void WebviewHandler::setExternalLauncher(Launcher l) {
     launcher() = l ? std::move(l) : Launcher([](const QUrl& url) { QDesktopServices::openUrl(url); });

@@ -15,7 +15,7 @@ namespace {
 using json::Json;
 
 template <class T>
-T roundTrip(const T& t) {
+T recordsRoundTrip(const T& t) {
     return T::fromJson(json::toUnordered(t.toJson()));
 }
 
@@ -69,7 +69,7 @@ TEST(UserRights, unknownRightsAndRoles) {
     EXPECT_TRUE(UserExt::canViewPaygate(userWith(R"(["tax_list"])")));
     EXPECT_THROW(userWith(R"(["kiosk_kitchen",null])"), json::ReadError);
     EXPECT_THROW(userWith(R"("kiosk_kitchen")"), json::ReadError);
-    EXPECT_EQ(roundTrip(u), u);
+    EXPECT_EQ(recordsRoundTrip(u), u);
 }
 
 TEST(Profile, userRequiredShopOptional) {
@@ -77,7 +77,7 @@ TEST(Profile, userRequiredShopOptional) {
     EXPECT_FALSE(p.shop.has_value());
     EXPECT_EQ(p.user.id, QStringLiteral("u"));
     EXPECT_THROW(ProfileDto::fromJson(Json::parse(R"({"token":"t"})")), json::ReadError);
-    EXPECT_EQ(roundTrip(p), p);
+    EXPECT_EQ(recordsRoundTrip(p), p);
 }
 
 TEST(UserCacheRecord, nullListAndRemembering) {
@@ -118,7 +118,7 @@ TEST(ShopRecord, settingsReadAndWriteBack) {
     EXPECT_FALSE(s.setting.layout.expandAddOnModifier);
     EXPECT_EQ(ShopSettingExt::offeredCartTypes(s.setting), std::vector<CartType>{CartType::toGo});
     EXPECT_EQ(ShopSettingExt::defaultCartType(s.setting), CartType::toGo);
-    EXPECT_EQ(roundTrip(s), s);
+    EXPECT_EQ(recordsRoundTrip(s), s);
     const auto moved = s.copyWith({.setting = s.setting.copyWith({.ipWhitelist = std::vector<std::optional<QString>>{},
                                                                   .isCheckIpWhitelist = false})});
     EXPECT_FALSE(ShopSettingExt::checksAddress(moved.setting));
@@ -171,7 +171,7 @@ TEST(GeneralSettings, defaultsAndCurrency) {
     EXPECT_EQ(g.businessType, BusinessType::UNKNOWN);
     EXPECT_EQ(g.registrationDate, DateTime::utcOf(2024, 1, 1, 20, 4, 5));
     EXPECT_EQ(g.toJson()["registrationDate"], "2024-01-01T20:04:05.000Z");
-    EXPECT_EQ(roundTrip(g), g);
+    EXPECT_EQ(recordsRoundTrip(g), g);
     EXPECT_EQ(GeneralSetting::fromJson(Json::parse(R"({"currencyConfig":{"code":"yen"}})")).currencyConfig.code, Currency::usd);
     const auto v = GeneralSetting::fromJson(Json::parse(R"({"currency":"vnd","businessType":"FNB","currencyConfig":{"code":"vnd","config":{"symbol":"đ"}}})"));
     EXPECT_EQ(v.currency, Currency::vnd);
@@ -183,7 +183,7 @@ TEST(GeneralSettings, defaultsAndCurrency) {
     EXPECT_EQ(CurrencyExt::name(Currency::vnd), QStringLiteral("Dong"));
     EXPECT_EQ(CurrencyExt::formatDateTimeShort(Currency::usd), QStringLiteral("MM/dd/yy HH:mm"));
     EXPECT_EQ(NotificationConfig::fromJson(Json::parse("{}")), (NotificationConfig{true, false}));
-    EXPECT_EQ(roundTrip(RefundSetting{QStringLiteral("r"), QStringLiteral("Broken")}).reason, QStringLiteral("Broken"));
+    EXPECT_EQ(recordsRoundTrip(RefundSetting{QStringLiteral("r"), QStringLiteral("Broken")}).reason, QStringLiteral("Broken"));
 }
 
 TEST(Categories, readingRules) {
@@ -202,7 +202,7 @@ TEST(Categories, readingRules) {
     EXPECT_EQ(g.toJson()["type"], "group");
     EXPECT_EQ(CategoryExt::priority(g), 4);
     EXPECT_TRUE(CategoryExt::isOffered(g));
-    EXPECT_EQ(roundTrip(g), g);
+    EXPECT_EQ(recordsRoundTrip(g), g);
     EXPECT_EQ(g.copyWith({QStringLiteral("b")}).itemIds, std::vector<QString>{QStringLiteral("b")});
     EXPECT_EQ(HomeMenu::fromJson(Json::parse(R"({"priority":2.7})")).priority, 2);
     EXPECT_EQ(HomeMenu::fromJson(Json::parse("{}")).priority, 0);
@@ -226,7 +226,7 @@ TEST(Schedules, priorityChannelAndOpenEnds) {
     EXPECT_EQ(h.type, 99);
     EXPECT_TRUE(h.timeRanges.empty());
     const auto t = TimeRange::fromJson(Json::parse(R"({"fromHour":"09:00","toHour":"11:30","price":5,"sizePrices":[{"sizeId":"a","price":1}]})"));
-    EXPECT_EQ(roundTrip(t), t);
+    EXPECT_EQ(recordsRoundTrip(t), t);
 }
 
 TEST(ProductErrors, checkError) {

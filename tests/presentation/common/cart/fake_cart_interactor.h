@@ -3,6 +3,7 @@
 // a default), which may wait on a gate the test opens.
 #include "common/network/http_client.h"
 #include "data/remote/reply_failure.h"
+#include "support/scripted_failures.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/discount/discount_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
@@ -40,10 +41,6 @@ QCoro::Task<BaseResponse<T>> play(std::deque<Step<T>>* script, std::vector<Req>*
     co_return step.answer();
 }
 
-[[noreturn]] inline void refuse(const char* code) { remote::failWithCode(QString::fromLatin1(code), QStringLiteral("refused")); }
-[[noreturn]] inline void timeOut() {
-    throw net::HttpClientFailure(net::FailureKind::receiveTimeout, QStringLiteral("receive timed out"));
-}
 [[noreturn]] inline void refuseWithBody(json::Json body) {
     net::HttpResponse response;
     response.statusCode = 400;

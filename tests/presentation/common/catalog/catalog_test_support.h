@@ -35,13 +35,13 @@ inline QStringList idsOf(const std::vector<Category>& categories) {
 }
 
 // Sets the shop whose priorities count for the test's lifetime.
-struct ScopedShop {
-    explicit ScopedShop(const QString& id) {
+struct ShopIdScope {
+    explicit ShopIdScope(const QString& id) {
         Shop s;
         s.shopId = id;
         setCurrentShopProvider([s] { return std::optional<Shop>(s); });
     }
-    ~ScopedShop() { setCurrentShopProvider({}); }
+    ~ShopIdScope() { setCurrentShopProvider({}); }
 };
 
 struct CatalogFixture {

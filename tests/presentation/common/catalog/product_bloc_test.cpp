@@ -76,7 +76,7 @@ TEST(ProductBlocTest, ChoosingAndSearchingFollowTheirRules) {
 }
 
 TEST(ProductBlocTest, WithinACategoryPrioritiesComeFirstAndDescReversesTheWholeOrder) {
-    test::ScopedShop shop("s1");
+    test::ShopIdScope shop("s1");
     CatalogFixture f;
     auto ranked = [](const QString& id, const QString& name, qint64 priority, const QString& shopId = "s1") {
         Product p = makeProduct(id, name);
@@ -235,7 +235,7 @@ TEST(ProductBlocTest, CategoryLetterGroups) {
 }
 
 TEST(ProductBlocTest, CategoriesByMenuFollowTheMenuPriorityThenName) {
-    test::ScopedShop shop("s1");
+    test::ShopIdScope shop("s1");
     CatalogFixture f;
     Category b = makeCategory("b", "beta");
     b.jsonPriority = {CategoryPriority{"s1", ChannelEnum::pos, 1}};

@@ -65,7 +65,7 @@ PaymentState stateOf(const AmountCase& c) {
 }
 
 const auto cash = PaymentMethodTypeEnum::cash;
-const auto card = PaymentMethodTypeEnum::traditional_terminal;
+const auto paymentStateCard = PaymentMethodTypeEnum::traditional_terminal;
 
 class DerivedAmounts : public ::testing::TestWithParam<AmountCase> {};
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1150, 1150, 1149.0, -1, 150, 1150, true, false, false, true, 1149},
         AmountCase{"CashExact", Currency::usd, 1000, {}, cash, 11.50, 1.5, {}, false,
                    1150, 1150, 1150.0, 0, 150, 1150, true, true, true, false, 1150},
-        AmountCase{"CardWithTip", Currency::usd, 4200, {}, card, 0, 6.3, {}, false,
+        AmountCase{"CardWithTip", Currency::usd, 4200, {}, paymentStateCard, 0, 6.3, {}, false,
                    4830, 4830, std::nullopt, 0, 630, 4830, true, true, true, false, std::nullopt},
         AmountCase{"GiftCardsPartlyThenCash", Currency::usd, 5000, {}, cash, 30, 0, {1500, 500}, false,
                    5000, 3000, 3000.0, 0, 0, 3000, true, true, true, false, 3000},
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1150, 0, std::nullopt, 0, 150, 0, true, true, true, false, std::nullopt},
         AmountCase{"GiftCardsAboveTheAmountDue", Currency::usd, 1000, {}, cash, 11.5, 1.5, {1200}, false,
                    1150, -50, std::nullopt, 0, 150, -50, false, true, false, false, std::nullopt},
-        AmountCase{"CardOnAnOrderCoveredByGiftCards", Currency::usd, 1000, {}, card, 0, 2, {1000}, false,
+        AmountCase{"CardOnAnOrderCoveredByGiftCards", Currency::usd, 1000, {}, paymentStateCard, 0, 2, {1000}, false,
                    1200, 200, std::nullopt, 0, 200, 200, true, true, false, false, std::nullopt},
         AmountCase{"EarlierPaymentWithTip", Currency::usd, 3000, {paidTransaction(1400, 200)}, cash, 18, 0, {}, false,
                    1800, 1800, 1800.0, 0, 200, 3200, true, true, true, false, 1800},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    10050, 10050, 10100.0, 50, 0, 10050, true, true, true, false, 10100},
         AmountCase{"DongBigOrderWithTip", Currency::vnd, 12500000, {}, cash, 130000, 5000, {}, false,
                    13000000, 13000000, 13000000.0, 0, 500000, 13000000, true, true, true, false, 13000000},
-        AmountCase{"GiftCardSaleByCard", Currency::usd, 5000, {}, card, 0, 0, {}, true,
+        AmountCase{"GiftCardSaleByCard", Currency::usd, 5000, {}, paymentStateCard, 0, 0, {}, true,
                    5000, 5000, std::nullopt, 0, 0, 5000, true, true, true, false, std::nullopt}),
     [](const ::testing::TestParamInfo<AmountCase>& info) { return std::string(info.param.name); });
 
@@ -128,7 +128,7 @@ TEST(PaymentValidate, AGiftCardSaleNeedsACustomerWithNameAndEmail) {
     PaymentState s;
     s.order = orderOf(5000);
     s.order->orderItemType = OrderItemTypeEnum::gift_card;
-    s.method = methodOf(card);
+    s.method = methodOf(paymentStateCard);
     EXPECT_FALSE(PaymentStateExt::validate(s)) << "no customer";
     Customer c;
     c.fullName = QStringLiteral("Lan");

@@ -20,7 +20,7 @@ using test::PrinterStore;
 
 QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 
-POSPrinterDevice station(const QString& id, std::vector<BillType> bills, std::optional<QString> ip = QStringLiteral("10.0.0.1")) {
+POSPrinterDevice printerDeviceBlocStation(const QString& id, std::vector<BillType> bills, std::optional<QString> ip = QStringLiteral("10.0.0.1")) {
     POSPrinterDevice d = POSPrinterDevice::create();
     d.id = id;
     d.name = id;
@@ -80,7 +80,7 @@ protected:
 // put into its initial state at once, as every opened printer is); every other station, and a
 // USB one without its vendor and product ids, is answered false without asking.
 TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithTheirIds) {
-    POSPrinterDevice usb = station(QStringLiteral("bar"), {BillType::customer_receipt}, std::nullopt);
+    POSPrinterDevice usb = printerDeviceBlocStation(QStringLiteral("bar"), {BillType::customer_receipt}, std::nullopt);
     usb.type = ConnectionType::usb;
     usb.vendorId = QStringLiteral("04b8");
     usb.productId = QStringLiteral("0e15");
@@ -88,7 +88,7 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
     POSPrinterDevice noIds = usb;
     noIds.id = QStringLiteral("no-ids");
     noIds.productId.reset();
-    const POSPrinterDevice network = station(QStringLiteral("kitchen"), {BillType::food_service_counter_receipt});
+    const POSPrinterDevice network = printerDeviceBlocStation(QStringLiteral("kitchen"), {BillType::food_service_counter_receipt});
     struct Case {
         const char* name;
         POSPrinterDevice device;
@@ -135,12 +135,12 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
 }
 
 TEST_F(PrinterDeviceBlocTest, StationListsByDocumentKind) {
-    auto label = station("label", {});
+    auto label = printerDeviceBlocStation("label", {});
     label.mode = DevicePrinterMode::label;
-    auto kitchenAtPay = station("kitchenPay", {BillType::food_service_counter_receipt});
+    auto kitchenAtPay = printerDeviceBlocStation("kitchenPay", {BillType::food_service_counter_receipt});
     kitchenAtPay.setting.printWhenPay = true;
-    load({station("counter", {BillType::customer_receipt, BillType::shift_receipt}), station("kitchen", {BillType::food_service_counter_receipt}),
-          station("serve", {BillType::after_serving_the_dish_receipt}), label, kitchenAtPay});
+    load({printerDeviceBlocStation("counter", {BillType::customer_receipt, BillType::shift_receipt}), printerDeviceBlocStation("kitchen", {BillType::food_service_counter_receipt}),
+          printerDeviceBlocStation("serve", {BillType::after_serving_the_dish_receipt}), label, kitchenAtPay});
     EXPECT_EQ(ids(bloc->customerDevices()), (std::vector<QString>{"counter"}));
     EXPECT_EQ(ids(bloc->serviceReceiptDevices()), (std::vector<QString>{"kitchen", "kitchenPay"}));
     EXPECT_EQ(ids(bloc->afterServingDevices()), (std::vector<QString>{"serve"}));
@@ -155,14 +155,14 @@ TEST_F(PrinterDeviceBlocTest, StationListsByDocumentKind) {
 }
 
 TEST_F(PrinterDeviceBlocTest, StationsGroupByTheirPhysicalPrinter) {
-    auto builtIn = station("handheld", {BillType::customer_receipt}, std::nullopt);
+    auto builtIn = printerDeviceBlocStation("handheld", {BillType::customer_receipt}, std::nullopt);
     builtIn.type = ConnectionType::sunmi_internal;
-    auto usbByVendor = station("usb", {BillType::customer_receipt}, std::nullopt);
+    auto usbByVendor = printerDeviceBlocStation("usb", {BillType::customer_receipt}, std::nullopt);
     usbByVendor.vendorId = QStringLiteral("04b8");
     const std::vector<POSPrinterDevice> stations = {
-        station("bill", {}, QStringLiteral("10.0.0.7")), station("kitchen", {}, QStringLiteral("10.0.0.8")),
-        station("bar", {}, QStringLiteral("10.0.0.7")),  station("nowhere", {}, std::nullopt),
-        station("blank", {}, QString()),                 builtIn, usbByVendor};
+        printerDeviceBlocStation("bill", {}, QStringLiteral("10.0.0.7")), printerDeviceBlocStation("kitchen", {}, QStringLiteral("10.0.0.8")),
+        printerDeviceBlocStation("bar", {}, QStringLiteral("10.0.0.7")),  printerDeviceBlocStation("nowhere", {}, std::nullopt),
+        printerDeviceBlocStation("blank", {}, QString()),                 builtIn, usbByVendor};
     const auto groups = PrinterDeviceBloc::buildMapDevice(stations);
     ASSERT_EQ(groups.size(), 4u);
     EXPECT_EQ(groups[0].first, QStringLiteral("10.0.0.7"));
@@ -183,7 +183,7 @@ TEST_F(PrinterDeviceBlocTest, AReloadReadsTheStationsAndTheStationName) {
     const std::vector<Case> cases = {{{}, {}, false, true}, {{}, {"c1"}, true, false}, {{"p1"}, {}, true, false}, {{"p1"}, {"c1"}, true, false}};
     std::vector<POSPrinterDevice> list;
     for (size_t i = 0; i < cases.size(); ++i) {
-        auto d = station(QString::number(i), {BillType::customer_receipt});
+        auto d = printerDeviceBlocStation(QString::number(i), {BillType::customer_receipt});
         d.setting.productIds = cases[i].productIds;
         d.setting.categoryIds = cases[i].categoryIds;
         d.setting.applyAllCategories = cases[i].stored;
@@ -196,7 +196,7 @@ TEST_F(PrinterDeviceBlocTest, AReloadReadsTheStationsAndTheStationName) {
 }
 
 TEST_F(PrinterDeviceBlocTest, AFailedReloadAnswersItsTextAndKeepsTheState) {
-    load({station("a", {BillType::customer_receipt})});
+    load({printerDeviceBlocStation("a", {BillType::customer_receipt})});
     store->failReads = true;
     Callback done;
     bloc->add(GetAllPrinterDeviceEvent{done.fn()});
@@ -206,9 +206,9 @@ TEST_F(PrinterDeviceBlocTest, AFailedReloadAnswersItsTextAndKeepsTheState) {
 }
 
 TEST_F(PrinterDeviceBlocTest, AddingReplacesByIdAndDeletingRemoves) {
-    load({station("a", {BillType::customer_receipt}), station("b", {})});
+    load({printerDeviceBlocStation("a", {BillType::customer_receipt}), printerDeviceBlocStation("b", {})});
     Callback added;
-    auto renamed = station("a", {BillType::shift_receipt});
+    auto renamed = printerDeviceBlocStation("a", {BillType::shift_receipt});
     renamed.name = QStringLiteral("Counter");
     bloc->add(AddNewPrinterDeviceEvent{renamed, added.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !added.answers.empty(); }));
@@ -216,7 +216,7 @@ TEST_F(PrinterDeviceBlocTest, AddingReplacesByIdAndDeletingRemoves) {
     EXPECT_EQ(added.answers, (std::vector<std::optional<QString>>{std::nullopt}));
     EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"a", "b"}));
     EXPECT_EQ(bloc->state().devices[0].name, QStringLiteral("Counter"));
-    bloc->add(AddNewPrinterDeviceEvent{station("c", {}), {}});
+    bloc->add(AddNewPrinterDeviceEvent{printerDeviceBlocStation("c", {}), {}});
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().devices.size() == 3; }));
     bloc->add(DeletePrinterDeviceEvent{QStringLiteral("a")});
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().devices.size() == 2; }));
@@ -224,8 +224,8 @@ TEST_F(PrinterDeviceBlocTest, AddingReplacesByIdAndDeletingRemoves) {
 }
 
 TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
-    load({station("kept", {BillType::customer_receipt})});
-    auto unsupported = station("old", {BillType::customer_receipt});
+    load({printerDeviceBlocStation("kept", {BillType::customer_receipt})});
+    auto unsupported = printerDeviceBlocStation("old", {BillType::customer_receipt});
     unsupported.isSupportDevice = false;
     struct Case {
         const char* name;
@@ -243,7 +243,7 @@ TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
     EXPECT_EQ(store->saves, 0);
 
     Callback done;
-    bloc->add(SyncPrinterDeviceEvent{{station("p1", {}), unsupported, station("p2", {})}, done.fn()});
+    bloc->add(SyncPrinterDeviceEvent{{printerDeviceBlocStation("p1", {}), unsupported, printerDeviceBlocStation("p2", {})}, done.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
     EXPECT_EQ(ids(store->printers), (std::vector<QString>{"p1", "p2"}));
@@ -251,7 +251,7 @@ TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
 }
 
 TEST_F(PrinterDeviceBlocTest, RenamingTheStationKeepsTheName) {
-    load({station("a", {})});
+    load({printerDeviceBlocStation("a", {})});
     bloc->add(UpdateDeviceNameEvent{QStringLiteral("Quầy 2")});
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().deviceName == QStringLiteral("Quầy 2"); }));
     EXPECT_EQ(store->getPrinterName(), QStringLiteral("Quầy 2"));
@@ -266,7 +266,7 @@ TEST_F(PrinterDeviceBlocTest, WithoutACustomerStationTheQrIsNotPrinted) {
     EXPECT_EQ(PrinterErrorTypeExt::msg(*printerErrorTypeFromString(*beforeReload.answers[0]), S::current()),
               QStringLiteral("No equipment settings!"));
 
-    load({station("kitchen", {BillType::food_service_counter_receipt})});
+    load({printerDeviceBlocStation("kitchen", {BillType::food_service_counter_receipt})});
     Callback onlyKitchen;
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay/1"), std::nullopt, onlyKitchen.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !onlyKitchen.answers.empty(); }));
@@ -278,8 +278,8 @@ TEST_F(PrinterDeviceBlocTest, TwoPrintersPrintTogetherWhileOnePrintersJobsNeverO
     FakeNetworkPrinter counter;
     FakeNetworkPrinter bar;
     // Two stations (two document profiles) on the counter printer, one on the bar printer.
-    load({at(station("counter bills", {BillType::customer_receipt}), counter), at(station("counter shift", {BillType::customer_receipt, BillType::shift_receipt}), counter),
-          at(station("bar", {BillType::customer_receipt}), bar)});
+    load({at(printerDeviceBlocStation("counter bills", {BillType::customer_receipt}), counter), at(printerDeviceBlocStation("counter shift", {BillType::customer_receipt, BillType::shift_receipt}), counter),
+          at(printerDeviceBlocStation("bar", {BillType::customer_receipt}), bar)});
     Callback qr;
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/7"), std::nullopt, qr.fn()});
     bloc->add(StartOpenDrawerEvent{});
@@ -307,7 +307,7 @@ TEST_F(PrinterDeviceBlocTest, AnOfflinePrinterIsReportedOnceAndReprintedOnlyWhen
     make(PrinterDeviceBloc::Options{.connectAttempts = 2, .retryBase = 10ms});
     FakeNetworkPrinter counter;
     counter.refuse();
-    load({at(station("Counter", {BillType::customer_receipt}), counter)});
+    load({at(printerDeviceBlocStation("Counter", {BillType::customer_receipt}), counter)});
     std::vector<PrintFailure> failures;
     auto sub = bloc->listenFailures([&](const PrintFailure& f) { failures.push_back(f); });
     bloc->add(StartOpenDrawerEvent{});
@@ -330,7 +330,7 @@ TEST_F(PrinterDeviceBlocTest, AnOfflinePrinterIsReportedOnceAndReprintedOnlyWhen
 TEST_F(PrinterDeviceBlocTest, AJobCutOffHalfWayIsNotPrintedAgain) {
     FakeNetworkPrinter counter;
     counter.dropAfter(40);
-    load({at(station("Counter", {BillType::customer_receipt}), counter)});
+    load({at(printerDeviceBlocStation("Counter", {BillType::customer_receipt}), counter)});
     std::vector<PrintFailure> failures;
     auto sub = bloc->listenFailures([&](const PrintFailure& f) { failures.push_back(f); });
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/8"), std::nullopt, {}});

@@ -31,7 +31,7 @@ QByteArray printed(FakeNetworkPrinter& printer, Render render, escpos::PaperSize
     return printer.connections().back().bytes;
 }
 
-OrderItemPrint line(const char* name, qint64 qty, double price, const char* category) {
+OrderItemPrint ticketLayoutsLine(const char* name, qint64 qty, double price, const char* category) {
     OrderItemPrint i;
     i.id = QString::fromLatin1(name).toLower();
     i.productName = QString::fromUtf8(name);
@@ -51,7 +51,7 @@ OrderPrint kitchenOrder() {
     o.tableName = QStringLiteral("T4");
     o.toGo = false;
     o.createdAt = DateTime::local(2024, 3, 1, 12, 30);
-    auto pho = line("Phở bò", 2, 6500, "food");
+    auto pho = ticketLayoutsLine("Phở bò", 2, 6500, "food");
     pho.productSizeName = QStringLiteral("L");
     pho.optionTypes = {OptionTypePrint{QStringLiteral("Spice"), {QStringLiteral(" Hot ")}, false},
                        OptionTypePrint{QStringLiteral("Hidden"), {QStringLiteral("No onion")}, true},
@@ -60,7 +60,7 @@ OrderPrint kitchenOrder() {
     pho.seat = QStringLiteral("2");
     LinkedProductPrint egg{QStringLiteral("Egg"), 1, 500, 0, {}};
     pho.linkedProductGroups = {LinkedProductGroupPrint{QStringLiteral("Add"), {egg}}};
-    auto tea = line("Trà đá", 1, 1000, "drink");
+    auto tea = ticketLayoutsLine("Trà đá", 1, 1000, "drink");
     o.orderItems = {pho, tea};
     o.note = QStringLiteral("Rush");
     return o;
@@ -148,7 +148,7 @@ TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {
         order.tableName = QStringLiteral("T9");
         order.customerName = QStringLiteral("Mai");
         order.customerPhone = QStringLiteral("5551234567");
-        auto item = line("Cơm", 3, 4000, "food");
+        auto item = ticketLayoutsLine("Cơm", 3, 4000, "food");
         item.seat = QStringLiteral("1");
         order.orderItems = {item};
         KitchenTicket ticket = foodStation(order);
@@ -175,7 +175,7 @@ TEST(ServedTicket, TableShownForToGoButNoSeatsAndNoPrices) {
     ticket.order.incrementId = 88;
     ticket.order.toGo = true;
     ticket.order.tableName = QStringLiteral("T2");
-    auto item = line("Bún", 1, 5000, "food");
+    auto item = ticketLayoutsLine("Bún", 1, 5000, "food");
     item.seat = QStringLiteral("3");
     ticket.order.orderItems = {item};
     ticket.stationName = QStringLiteral("Pass");
@@ -193,7 +193,7 @@ TEST(ServedTicket, TableShownForToGoButNoSeatsAndNoPrices) {
 TEST(ItemLabels, OneLabelPerUnitNumberedOverTheOrder) {
     OrderPrint order;
     order.incrementId = 1052;
-    order.orderItems = {line("A", 2, 100, "food"), line("B", 1, 100, "food"), line("C", 4, 100, "drink")};
+    order.orderItems = {ticketLayoutsLine("A", 2, 100, "food"), ticketLayoutsLine("B", 1, 100, "food"), ticketLayoutsLine("C", 4, 100, "drink")};
     PosPrinterSetting food;
     food.applyAllCategories = false;
     food.categoryIds = {QStringLiteral("food")};
@@ -215,7 +215,7 @@ TEST(ItemLabels, GeometryOfA40By30LabelAt200Dpi) {
     label.index = 2;
     label.itemQuantity = 3;
     label.createdAt = DateTime::local(2024, 3, 1, 9, 5);
-    label.orderItem = line("Sinh tố bơ", 3, 0, "drink");
+    label.orderItem = ticketLayoutsLine("Sinh tố bơ", 3, 0, "drink");
     label.orderItem.total = 10000;  // 3 units: 33.333… each
     label.orderItem.note = QStringLiteral("say \"hi\"");
     label.orderItem.optionTypes = {OptionTypePrint{QStringLiteral("Sugar"), {QStringLiteral("50%"), QStringLiteral("less ice")}, false}};
@@ -249,7 +249,7 @@ TEST(ItemLabels, GeometryOfA40By30LabelAt200Dpi) {
 
 TEST(ItemLabels, ALongNameMovesTheSizeToItsOwnLine) {
     OrderItemToPrint label;
-    label.orderItem = line("Caramel macchiato special", 1, 100, "drink");
+    label.orderItem = ticketLayoutsLine("Caramel macchiato special", 1, 100, "drink");
     label.orderItem.productSizeName = QStringLiteral("Large");
     const QStringList lines = test::decodeTsc(PrinterLabelUtil::labelCommands(label, LabelPrintOptions{200, 30, 40, false, Currency::usd}, false));
     EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,32,\"2\",0,1,1,\"Caramel macchiato special\" ")));

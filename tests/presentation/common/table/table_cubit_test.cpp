@@ -22,7 +22,7 @@ struct Fixture {
         std::make_shared<TableCubit>(api, [this] { return signedIn; });
 };
 
-std::vector<QString> keysOf(const TableGroupMap& map) {
+std::vector<QString> tableCubitKeysOf(const TableGroupMap& map) {
     std::vector<QString> keys;
     for (const auto& [id, tables] : map.entries()) keys.push_back(id);
     return keys;
@@ -80,15 +80,15 @@ TEST(TableCubitTest, LoadsTheGroupsAndThenTheTablesOfEveryGroup) {
         c.script(*f.api);
         const bool expectsMapChange = c.tableRequests > 0;
         await(f.cubit->getTableGroups(QStringLiteral("shop-1")));
-        ASSERT_TRUE(waitUntil([&] { return !expectsMapChange || keysOf(f.cubit->state().tableGroupMap) != std::vector<QString>{"old"}; }));
+        ASSERT_TRUE(waitUntil([&] { return !expectsMapChange || tableCubitKeysOf(f.cubit->state().tableGroupMap) != std::vector<QString>{"old"}; }));
         const TableState& s = f.cubit->state();
         EXPECT_EQ(s.status, c.status);
         std::vector<QString> groupIds;
         for (const auto& g : s.tableGroups) groupIds.push_back(g.id.value_or(QString()));
         EXPECT_EQ(groupIds, c.groups);
         EXPECT_EQ(s.tableGroup ? s.tableGroup->id : std::nullopt, c.selected);
-        if (expectsMapChange) EXPECT_EQ(keysOf(s.tableGroupMap), c.mapKeys);
-        else EXPECT_EQ(keysOf(s.tableGroupMap), std::vector<QString>{"old"});  // untouched
+        if (expectsMapChange) EXPECT_EQ(tableCubitKeysOf(s.tableGroupMap), c.mapKeys);
+        else EXPECT_EQ(tableCubitKeysOf(s.tableGroupMap), std::vector<QString>{"old"});  // untouched
         EXPECT_EQ(f.api->tableCalls.size(), c.tableRequests);
         for (const auto& call : f.api->tableCalls) {
             EXPECT_EQ(call.shopId, "shop-1");
@@ -107,14 +107,14 @@ TEST(TableCubitTest, AllTablesReplaceTheWholeMapInTheOrderAskedFor) {
     f.api->tables["g1"].reply(BaseResponse<KioskTableManagement>{});  // no data: an empty list
     await(f.cubit->getAllTables());  // every known group, with an empty shop id
     const auto& map = f.cubit->state().tableGroupMap;
-    EXPECT_EQ(keysOf(map), (std::vector<QString>{"g1", "g2"}));
+    EXPECT_EQ(tableCubitKeysOf(map), (std::vector<QString>{"g1", "g2"}));
     EXPECT_TRUE(map.find("g1")->empty());
     ASSERT_EQ(map.find("g2")->size(), 1u);
     EXPECT_EQ(map.find("g2")->front().status, TableStatusEnum::done);
     EXPECT_EQ(f.api->tableCalls.at(0).shopId, "");
 
     await(f.cubit->getAllTables(QStringLiteral("shop-1"), {QStringLiteral("g2")}));
-    EXPECT_EQ(keysOf(f.cubit->state().tableGroupMap), std::vector<QString>{"g2"});
+    EXPECT_EQ(tableCubitKeysOf(f.cubit->state().tableGroupMap), std::vector<QString>{"g2"});
 }
 
 TEST(TableCubitTest, ALoadAnsweredAfterASignOutOrAnotherShopsLoadIsDropped) {

@@ -36,7 +36,7 @@ namespace {
 
 const QString kManagerPhone = QStringLiteral("0900000001");
 const QString kManagerPin = QStringLiteral("1234");
-const QStringList kLanguages{QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")};
+const QStringList kHomeStartLanguages{QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")};
 
 POSPrinterDevice station(const QString& id, std::vector<BillType> bills) {
     POSPrinterDevice d = POSPrinterDevice::create();
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(HomeStartRoad, AManagerWithoutACustomerPrinterSeesTheNoticeUntilOneIsSaved) {
     ASSERT_TRUE(stack->signIn(kManagerPhone, kManagerPin));
-    for (const QString& lang : kLanguages) {
+    for (const QString& lang : kHomeStartLanguages) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
@@ -150,7 +150,7 @@ TEST_F(HomeStartRoad, NoNoticeWithoutTheHomesArgumentsOrForACashier) {
 
 TEST_F(HomeStartRoad, TheStartLoadsTheFirstPagesAndGiftCardModeSellsACard) {
     ASSERT_TRUE(stack->signIn());
-    for (const QString& lang : kLanguages) {
+    for (const QString& lang : kHomeStartLanguages) {
         for (const Canvas& c : {kDesktopCanvas, Canvas{"narrow", false, {375, 900}}}) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
@@ -215,7 +215,7 @@ TEST_F(HomeStartRoad, InGiftCardModeTheHeaderSearchesAndSortsTheGiftCards) {
 TEST_F(HomeStartRoad, EndShiftWithAShiftPrinterOffersTheReceiptsBeforeSigningOut) {
     ASSERT_TRUE(stack->signIn());
     addStation(station(QStringLiteral("shift"), {BillType::shift_receipt}));
-    for (const QString& lang : kLanguages) {
+    for (const QString& lang : kHomeStartLanguages) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
@@ -323,7 +323,7 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
 TEST_F(HomeStartRoad, TheBrandWithModifierTabsShowsThemAndTheHeadersSwitchBox) {
     Project::overrideForTests(QStringLiteral("ombrix"));
     ASSERT_TRUE(stack->signIn());
-    for (const QString& lang : kLanguages) {
+    for (const QString& lang : kHomeStartLanguages) {
         SCOPED_TRACE(lang.toStdString());
         S::load(lang);
         open(kDesktopCanvas, false);

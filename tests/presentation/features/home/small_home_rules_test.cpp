@@ -27,7 +27,7 @@ protected:
     void SetUp() override { S::load(QStringLiteral("en_US")); }
 };
 
-Product line(const QString& id, const QString& uuid, qint64 quantity, double total, double beforeDiscount) {
+Product smallHomeRulesLine(const QString& id, const QString& uuid, qint64 quantity, double total, double beforeDiscount) {
     Product p = makeProduct(id, "Product " + id);
     p.uuid = uuid;
     p.quantity = quantity;
@@ -38,8 +38,8 @@ Product line(const QString& id, const QString& uuid, qint64 quantity, double tot
 
 TEST_F(SmallHomeDecisions, ItemsAddedListsOnlyTheProductsLinesInCartOrder) {
     Cart cart;
-    cart.items = {line("p1", "u1", 3, 250, 250), line("p2", "u2", 1, 900, 900), line("p1", "u3", 2, 200, 300),
-                  line("p1", "u4", 1, 50, 50)};
+    cart.items = {smallHomeRulesLine("p1", "u1", 3, 250, 250), smallHomeRulesLine("p2", "u2", 1, 900, 900), smallHomeRulesLine("p1", "u3", 2, 200, 300),
+                  smallHomeRulesLine("p1", "u4", 1, 50, 50)};
     struct Case {
         const char* product;
         QStringList uuids;
@@ -62,7 +62,7 @@ TEST_F(SmallHomeDecisions, ItemsAddedListsOnlyTheProductsLinesInCartOrder) {
 }
 
 TEST_F(SmallHomeDecisions, ItemsAddedRowNamesTheChosenOptionsByGroup) {
-    Product p = line("p1", "u1", 1, 100, 100);
+    Product p = smallHomeRulesLine("p1", "u1", 1, 100, 100);
     ProductOptionType sugar;
     sugar.name = QStringLiteral("Sugar");
     sugar.isMultiChoice = true;
@@ -112,14 +112,14 @@ HomeMenu menu(const QString& id, const QString& name, std::vector<QString> categ
     return m;
 }
 
-QStringList ids(const QVariantList& entries) {
+QStringList smallHomeRulesIds(const QVariantList& entries) {
     QStringList out;
     for (const QVariant& e : entries) out << e.toMap()["id"].toString() + (e.toMap()["selected"].toBool() ? "*" : "");
     return out;
 }
 
 TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) {
-    ScopedShop shop("s1");
+    ShopIdScope shop("s1");
     CatalogFixture catalog(ProductBlocOptions{.isHomeV2 = [] { return true; }});
     catalog.interactor->categories = {makeCategory("c1", "Coffee", {"p1"}), makeCategory("c2", "Tea", {"p2"}),
                                       makeCategory("c3", "Cakes", {"p3"})};
@@ -133,7 +133,7 @@ TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) 
     HomeViewModel vm(catalog.bloc, nullptr, nullptr, nullptr, nullptr, nullptr);
     const auto settle = [&] { catalog.settle(); };
     EXPECT_EQ(vm.panel(), "menus");
-    EXPECT_EQ(ids(vm.menuTiles()), QStringList({"m1", "m2", "m3"}));
+    EXPECT_EQ(smallHomeRulesIds(vm.menuTiles()), QStringList({"m1", "m2", "m3"}));
 
     vm.selectMenu("m3");  // unavailable: nothing happens
     settle();
@@ -142,13 +142,13 @@ TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) 
     vm.selectMenu("m2");
     settle();
     EXPECT_EQ(vm.panel(), "menuCategories");
-    EXPECT_EQ(ids(vm.menuStrip()), QStringList({"m2*", "m1", "m3"}));  // the chosen menu first
-    EXPECT_EQ(ids(vm.categoryTiles()), QStringList({"c3", "c1"}));  // the menu's categories, by name
+    EXPECT_EQ(smallHomeRulesIds(vm.menuStrip()), QStringList({"m2*", "m1", "m3"}));  // the chosen menu first
+    EXPECT_EQ(smallHomeRulesIds(vm.categoryTiles()), QStringList({"c3", "c1"}));  // the menu's categories, by name
 
     vm.selectCategory("c3");
     settle();
     EXPECT_EQ(vm.panel(), "products");
-    EXPECT_EQ(ids(vm.categoryStrip()), QStringList({"c3*", "c1"}));
+    EXPECT_EQ(smallHomeRulesIds(vm.categoryStrip()), QStringList({"c3*", "c1"}));
     EXPECT_EQ(vm.breadcrumb(), "Morning / Cakes");
 
     vm.selectCategory("c3");  // the chosen chip again: back to the menu's categories
@@ -170,7 +170,7 @@ TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) 
 }
 
 TEST_F(SmallHomeDecisions, CategoryBoxReadsAllUntilACategoryIsChosenAndItsCloseClearsIt) {
-    ScopedShop shop("s1");
+    ShopIdScope shop("s1");
     CatalogFixture catalog;
     catalog.interactor->categories = {makeCategory("c1", "Coffee", {"p1"}), makeCategory("c2", "Tea", {"p2"})};
     catalog.data->products = {makeProduct("p1", "Espresso"), makeProduct("p2", "Green tea")};

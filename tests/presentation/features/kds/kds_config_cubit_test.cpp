@@ -18,7 +18,7 @@ KdsShopSetting row(const char* key, const char* value) {
                                                 R"(","settingValue":)" + value + "}"));
 }
 
-struct Fixture {
+struct KdsConfigCubitFixture {
     std::shared_ptr<FakeKdsRepository> repo = std::make_shared<FakeKdsRepository>();
     std::shared_ptr<KdsConfigCubit> cubit = std::make_shared<KdsConfigCubit>(repo);
     const KdsConfigState& state() const { return cubit->state(); }
@@ -56,7 +56,7 @@ TEST(KdsConfigCubitTest, LoadingTheShopsSettings) {
          A::large, KdsShopItemSummaryPositionEnum::left, {}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsConfigCubitFixture f;
         f.cubit->syncSetting(row("appearance", R"({"fontSize":"large"})"));
         f.cubit->toggleShowHoldOrder();
         f.load(c.rows);
@@ -68,14 +68,14 @@ TEST(KdsConfigCubitTest, LoadingTheShopsSettings) {
 }
 
 TEST(KdsConfigCubitTest, AFailedLoadChangesNothing) {
-    Fixture f;
+    KdsConfigCubitFixture f;
     f.repo->settings.then([]() -> BaseResponse<std::vector<KdsShopSetting>> { timeOut(); });
     await(f.cubit->getShopSetting());
     EXPECT_EQ(f.state(), KdsConfigState{});
 }
 
 TEST(KdsConfigCubitTest, PushedSettings) {
-    Fixture f;
+    KdsConfigCubitFixture f;
     f.cubit->syncSetting(row("filtering", R"({"showAll":false,"categories":["c1"]})"));
     EXPECT_FALSE(f.state().filtering.showAll);
     EXPECT_EQ(f.state().filtering.categories, std::vector<QString>{"c1"});
@@ -90,7 +90,7 @@ TEST(KdsConfigCubitTest, PushedSettings) {
 }
 
 TEST(KdsConfigCubitTest, SavingTakesWhatTheBackEndStored) {
-    Fixture f;
+    KdsConfigCubitFixture f;
     KdsShopSetting stored = row("appearance", R"({"fontSize":"extra_small"})");
     f.repo->saveSetting.reply(okReply(stored));
     EXPECT_TRUE(await(f.cubit->updateAppearance({KdsShopAppearanceSettingEnum::small})));
@@ -125,7 +125,7 @@ TEST(KdsConfigCubitTest, SavesThatDoNotCount) {
         {"failure", []() -> BaseResponse<KdsShopSetting> { refuse("invalid_setting_key"); }},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsConfigCubitFixture f;
         f.repo->saveSetting.then(c.reply);
         EXPECT_FALSE(await(f.cubit->updateFiltering({false, {}, {QStringLiteral("p1")}}))) << c.name;
         EXPECT_EQ(f.state(), KdsConfigState{}) << c.name;
@@ -133,7 +133,7 @@ TEST(KdsConfigCubitTest, SavesThatDoNotCount) {
 }
 
 TEST(KdsConfigCubitTest, TransitionTimesSaveBothKindsOfOrder) {
-    Fixture f;
+    KdsConfigCubitFixture f;
     f.cubit->syncSetting(row("transition_times", R"({"toGo":{"turnYellowAfter":10,"turnRedAfter":20},"dineIn":{"turnYellowAfter":30,"turnRedAfter":40}})"));
     f.repo->saveSetting.reply(okReply(row("transition_times", R"({"toGo":{"turnYellowAfter":300,"turnRedAfter":600},"dineIn":{"turnYellowAfter":30,"turnRedAfter":40}})")));
     EXPECT_TRUE(await(f.cubit->updateTransitionTime(true, {300, 600})));
@@ -164,7 +164,7 @@ TEST(KdsConfigCubitTest, ViewToggles) {
         {&KdsConfigCubit::toggleShowKdsHome, V::defaultView, false},
         {&KdsConfigCubit::toggleShowSummary, V::defaultView, true},
     };
-    Fixture f;
+    KdsConfigCubitFixture f;
     int i = 0;
     for (const auto& s : steps) {
         (f.cubit.get()->*s.toggle)();

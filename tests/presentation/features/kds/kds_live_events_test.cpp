@@ -24,7 +24,7 @@ using namespace pos::test;
 
 namespace {
 
-struct Fixture {
+struct KdsLiveEventsFixture {
     std::shared_ptr<FakeKdsRepository> repo = std::make_shared<FakeKdsRepository>();
     std::shared_ptr<KdsOrderBloc> bloc = std::make_shared<KdsOrderBloc>(repo);
     std::shared_ptr<KdsConfigCubit> config = std::make_shared<KdsConfigCubit>(repo);
@@ -32,14 +32,14 @@ struct Fixture {
     KdsOrderEventHandler handler{{bloc, config, [this](QString id) { sounds << id; }, [] { return QStringLiteral("emp-1"); },
                                   QStringLiteral("shop-1")}};
 
-    ~Fixture() { bloc->close(); }
+    ~KdsLiveEventsFixture() { bloc->close(); }
     void receive(const char* payload) {
         handler.onOrderTopicMessage(json::parse(payload));
         waitUntil([this] { return bloc->runningHandlers() == 0; });
     }
 };
 
-const QStringList kLoadAll{"getOrders", "getSummaryItems"};
+const QStringList kLiveLoadAll{"getOrders", "getSummaryItems"};
 
 TEST(KdsOrderEventsTest, WhatEachEventDoes) {
     struct Case {
@@ -47,21 +47,21 @@ TEST(KdsOrderEventsTest, WhatEachEventDoes) {
         QStringList requests;
         QStringList sounds;
     } cases[] = {
-        {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-1"]}})", kLoadAll, {"o-9"}},
-        {R"({"event":"item_change","data":{"isNew":true}})", kLoadAll, {""}},
+        {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-1"]}})", kLiveLoadAll, {"o-9"}},
+        {R"({"event":"item_change","data":{"isNew":true}})", kLiveLoadAll, {""}},
         {R"({"event":"item_change","data":{"isNew":false,"orderIds":[],"orderId":"o-1"}})",
          {"getOrdersByIds o-1", "getSummaryItems"}, {}},
         {R"({"event":"item_change","data":{"orderIds":["o-1","o-2"],"orderId":"o-3"}})",
          {"getOrdersByIds o-1,o-2", "getSummaryItems"}, {}},
         {R"({"event":"item_change","data":{"orderIds":[]}})", {}, {}},
         {R"({"event":"item_change"})", {}, {}},
-        {R"({"event":"served_all","data":{}})", kLoadAll, {}},
-        {R"({"event":"hold","data":{"orderId":"o-1"}})", kLoadAll, {}},
-        {R"({"event":"hold_expired"})", kLoadAll, {}},
-        {R"({"event":"kds_item_change","data":{"orderIds":["o-1"]}})", kLoadAll, {}},
-        {R"({"event":"recall"})", kLoadAll, {}},
-        {R"({"event":"priority"})", kLoadAll, {}},
-        {R"({"event":"position"})", kLoadAll, {}},
+        {R"({"event":"served_all","data":{}})", kLiveLoadAll, {}},
+        {R"({"event":"hold","data":{"orderId":"o-1"}})", kLiveLoadAll, {}},
+        {R"({"event":"hold_expired"})", kLiveLoadAll, {}},
+        {R"({"event":"kds_item_change","data":{"orderIds":["o-1"]}})", kLiveLoadAll, {}},
+        {R"({"event":"recall"})", kLiveLoadAll, {}},
+        {R"({"event":"priority"})", kLiveLoadAll, {}},
+        {R"({"event":"position"})", kLiveLoadAll, {}},
         {R"({"event":"waiting","data":{"orderId":"o-1"}})", {}, {}},
         {R"({"event":"count_online_order","data":{"count":3}})", {}, {}},
         {R"({"event":"no_such_event","data":{"orderId":"o-1"}})", {}, {}},
@@ -72,7 +72,7 @@ TEST(KdsOrderEventsTest, WhatEachEventDoes) {
         {R"({"event":7})", {}, {}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsLiveEventsFixture f;
         f.receive(c.payload);
         EXPECT_EQ(f.repo->calls, c.requests) << c.payload;
         EXPECT_EQ(f.sounds, c.sounds) << c.payload;
@@ -86,7 +86,7 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
         QStringList requests;
     } cases[] = {
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
-         KdsShopAppearanceSettingEnum::large, kLoadAll},
+         KdsShopAppearanceSettingEnum::large, kLiveLoadAll},
         {R"({"event":"setting","data":{"employeeId":"emp-2","settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
          KdsShopAppearanceSettingEnum::medium, {}},
         {R"({"event":"setting","data":{"settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
@@ -98,10 +98,10 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance"}})", KdsShopAppearanceSettingEnum::medium, {}},
         // Readable key, unreadable value: the setting stays, the orders still reload.
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":"large"}})",
-         KdsShopAppearanceSettingEnum::medium, kLoadAll},
+         KdsShopAppearanceSettingEnum::medium, kLiveLoadAll},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsLiveEventsFixture f;
         f.receive(c.payload);
         EXPECT_EQ(f.config->state().appearance.fontSize, c.fontSize) << c.payload;
         EXPECT_EQ(f.repo->calls, c.requests) << c.payload;
@@ -109,7 +109,7 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
 }
 
 TEST(KdsOrderEventsTest, NothingHappensOnceTheDisplayHasClosed) {
-    Fixture f;
+    KdsLiveEventsFixture f;
     f.bloc->close();
     f.receive(R"({"event":"hold"})");
     f.handler.onOrderTopicResumed();

@@ -67,12 +67,12 @@ std::exception_ptr failureOf(void (*thrower)()) {
 
 const DateTime kStart = DateTime::local(2024, 3, 1, 12, 1, 0);
 
-struct Fixture {
+struct KdsOrderBlocFixture {
     ScopedFakeClock clock{kStart};
     std::shared_ptr<FakeKdsRepository> repo = std::make_shared<FakeKdsRepository>();
     std::shared_ptr<KdsOrderBloc> bloc = std::make_shared<KdsOrderBloc>(repo);
 
-    ~Fixture() { bloc->close(); }
+    ~KdsOrderBlocFixture() { bloc->close(); }
     const KdsOrderState& state() const { return bloc->state(); }
     void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
     // Puts the lists in place as a load would.
@@ -114,7 +114,7 @@ struct Fixture {
 };
 
 TEST(KdsOrderBlocTest, ALoadSplitsHeldOrdersOffAndTakesThemBackOnceTheirTimeHasPassed) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     const DateTime now = f.clock->now();
     f.repo->orders.reply(okReply(std::vector<KdsOrder>{
         order("plain"), heldUntil(order("soon"), now.addSecs(60).toUtc()), heldUntil(order("past"), now.addSecs(-1)),
@@ -135,7 +135,7 @@ TEST(KdsOrderBlocTest, ALoadSplitsHeldOrdersOffAndTakesThemBackOnceTheirTimeHasP
 }
 
 TEST(KdsOrderBlocTest, AFailedLoadKeepsTheListsAndTheSelection) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a")}, {heldUntil(order("h"), kStart.addSecs(600))});
     f.select("a");
     f.repo->orders.then([]() -> BaseResponse<std::vector<KdsOrder>> { timeOut(); });
@@ -163,7 +163,7 @@ TEST(KdsOrderBlocTest, SummaryLoads) {
         {"failure empties it", []() -> BaseResponse<KdsSummary> { timeOut(); }, KdsOrderSummaryStatus::failure, 0, 0},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.bloc->emitState(f.state().copyWith({.hiddenItems = 9, .summaryItems = std::vector<KdsSummaryItem>{tea}}));
         f.repo->summary.then(c.reply);
         f.bloc->add(KdsOrderGetSummaryItems{});
@@ -175,7 +175,7 @@ TEST(KdsOrderBlocTest, SummaryLoads) {
 }
 
 TEST(KdsOrderBlocTest, LoadingAllLoadsOrdersThenSummaryAndDropsWhatComesWhileALoadRuns) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     const auto gate = f.repo->orders.hold([] { return okReply(std::vector<KdsOrder>{order("a")}); });
     f.bloc->add(KdsLoadAllOrderEvent{});
     EXPECT_EQ(f.state().status, KdsOrderStatus::loading);
@@ -205,7 +205,7 @@ TEST(KdsOrderBlocTest, ServingAnItemMergesTheReplyAndDropsFinishedOrders) {
          {order("a"), order("done", {item("d1", 1, 1)})}, "zz", {"a"}, -1},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show(c.before);
         f.repo->served.reply(okReply(json::parse(R"({"id":"a","incrementId":7,"orderItems":[{"productName":"Tea","qty":1}]})")));
         const KdsServeOutcome out = f.serve(KdsServedItemOrderEvent{QString::fromLatin1(c.itemId), {}});
@@ -221,7 +221,7 @@ TEST(KdsOrderBlocTest, ServingAnItemMergesTheReplyAndDropsFinishedOrders) {
 }
 
 TEST(KdsOrderBlocTest, AServedUnitCountsOnceWhenARefetchAlreadyBroughtIt) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 3)})});
     // The live event's refetch lands while the serve's reply is still out.
     const auto gate = f.repo->served.hold([] { return okReply(json::parse("{}")); });
@@ -258,7 +258,7 @@ TEST(KdsOrderBlocTest, ServeAndCompleteErrors) {
     };
     for (const auto& c : cases) {
         for (const bool complete : {false, true}) {
-            Fixture f;
+            KdsOrderBlocFixture f;
             const std::vector<KdsOrder> shown{order("a", {item("a1", 2)})};
             f.show(shown);
             (complete ? f.repo->completed : f.repo->served).then(c.reply);
@@ -273,7 +273,7 @@ TEST(KdsOrderBlocTest, ServeAndCompleteErrors) {
 }
 
 TEST(KdsOrderBlocTest, CompletingAnOrderRemovesItAndHandsOverTheTicket) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 2), item("a2", 1, 0, false)}), order("b")});
     f.repo->completed.reply(okReply(json::parse(R"({"id":"a","ticketNumber":12})")));
     const KdsServeOutcome out = f.serve(KdsCompleteOrderEvent{f.state().orders[0], {}});
@@ -290,7 +290,7 @@ TEST(KdsOrderBlocTest, CompletingAnOrderRemovesItAndHandsOverTheTicket) {
 }
 
 TEST(KdsOrderBlocTest, ATicketThatCannotBeReadStillCountsTheServe) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 2)})});
     f.repo->served.reply(okReply(json::parse(R"({"incrementId":"seven"})")));
     const KdsServeOutcome out = f.serve(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
@@ -302,7 +302,7 @@ TEST(KdsOrderBlocTest, ATicketThatCannotBeReadStillCountsTheServe) {
 TEST(KdsOrderBlocTest, AServeOrCompleteWithoutReplyRefetchesTheOrderBeforeAnotherTapIsAccepted) {
     for (const bool complete : {false, true}) {
         SCOPED_TRACE(complete ? "complete" : "serve");
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a", {item("a1", 2), item("a2", 1)}), order("b", {item("b1", 1)})});
         (complete ? f.repo->completed : f.repo->served).then([]() -> BaseResponse<ServedOrderPrintJson> { timeOut(); });
         // The refetch waits, so the order stays uncertain for a while.
@@ -332,7 +332,7 @@ TEST(KdsOrderBlocTest, AServeOrCompleteWithoutReplyRefetchesTheOrderBeforeAnothe
 }
 
 TEST(KdsOrderBlocTest, AnOrderStaysUncertainUntilAFetchSentAfterTheFailureAnswers) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 2)})});
     // A full load already on its way when the serve fails does not settle the order, and the
     // reload asked for by the failed refetch is dropped while it runs.
@@ -358,7 +358,7 @@ TEST(KdsOrderBlocTest, AnOrderStaysUncertainUntilAFetchSentAfterTheFailureAnswer
 }
 
 TEST(KdsOrderBlocTest, ServesRunOneAfterAnotherInTapOrder) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a", {item("a1", 3)})});
     const auto gate = f.repo->served.hold([] { return okReply(json::parse("{}")); });
     f.bloc->add(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
@@ -387,7 +387,7 @@ TEST(KdsOrderBlocTest, PriorityToggles) {
         {"a prioritised order loses it", was, std::nullopt, false, was},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         KdsOrder a = order("a");
         a.priorityTime = c.before;
         f.show({a, order("b")});
@@ -407,7 +407,7 @@ TEST(KdsOrderBlocTest, PriorityToggles) {
 }
 
 TEST(KdsOrderBlocTest, PriorityErrors) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a")});
     EXPECT_EQ(f.act(KdsSetPriorityEvent{}), "error") << "nothing selected";
     f.select("a");
@@ -442,7 +442,7 @@ TEST(KdsOrderBlocTest, MovingAnOrder) {
          {"a", "b", "c"}, true},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a"), order("b"), order("c")});
         f.select(c.selected);
         if (c.reply) f.repo->position.then(c.reply);
@@ -463,7 +463,7 @@ TEST(KdsOrderBlocTest, MovingAnOrder) {
 
 TEST(KdsOrderBlocTest, AnExchangeIsMatchedByIdInTheListOfTheMomentTheReplyArrives) {
     {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a"), order("b"), order("c")});
         f.select("c");
         const auto gate = f.repo->position.hold([] { return okReply(true); });
@@ -475,7 +475,7 @@ TEST(KdsOrderBlocTest, AnExchangeIsMatchedByIdInTheListOfTheMomentTheReplyArrive
         EXPECT_EQ(f.repo->count("getOrders"), 0);
     }
     {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a"), order("b"), order("c")});
         f.select("c");
         const auto gate = f.repo->position.hold([] { return okReply(true); });
@@ -507,7 +507,7 @@ TEST(KdsOrderBlocTest, PuttingOnHold) {
         {"failure", []() -> BaseResponse<bool> { refuse("order_not_found"); }, "order_not_found", false},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a"), order("b")}, {heldUntil(order("h"), until)});
         f.repo->hold.then(c.reply);
         EXPECT_EQ(f.act(KdsHoldOrderEvent{QStringLiteral("a"), until, f.state().orders[0], {}}), c.answer) << c.name;
@@ -539,7 +539,7 @@ TEST(KdsOrderBlocTest, ReleasingAHeldOrder) {
         {"failure", []() -> BaseResponse<bool> { refuse("order_not_held"); }, "order_not_held", false},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a")}, {heldUntil(order("h"), until), heldUntil(order("k"), until)});
         f.repo->release.then(c.reply);
         EXPECT_EQ(f.act(KdsReleaseOrderEvent{QStringLiteral("h"), f.state().holdOrders[0], {}}), c.answer) << c.name;
@@ -553,7 +553,7 @@ TEST(KdsOrderBlocTest, ReleasingAHeldOrder) {
 
 TEST(KdsOrderBlocTest, AHoldOrReleaseNeverLeavesTwoCardsOfOneOrder) {
     const DateTime until = DateTime::local(2024, 3, 1, 12, 30);
-    Fixture f;
+    KdsOrderBlocFixture f;
     // A live refetch already placed the orders where the replies would put them.
     f.show({order("a"), order("r")}, {heldUntil(order("b"), until), heldUntil(order("a"), until)});
     f.act(KdsHoldOrderEvent{QStringLiteral("a"), until, order("a"), {}});
@@ -583,7 +583,7 @@ TEST(KdsOrderBlocTest, RefetchedOrdersGoWhereAFullLoadWouldPutThem) {
         {"nothing came back", {}, {"a", "b", "c"}, {"h"}},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a"), order("b", {item("b1", 2)}), order("c")}, {heldUntil(order("h"), later)});
         f.repo->byIds.reply(okReply(c.fetched));
         f.bloc->add(KdsSyncServingOrderEvent{{QStringLiteral("b"), QStringLiteral("h")}});
@@ -595,7 +595,7 @@ TEST(KdsOrderBlocTest, RefetchedOrdersGoWhereAFullLoadWouldPutThem) {
 }
 
 TEST(KdsOrderBlocTest, RefetchWithoutIdsSendsNothingAndAFailedOneReloadsEverything) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.bloc->add(KdsSyncServingOrderEvent{});
     f.settle();
     EXPECT_TRUE(f.repo->calls.isEmpty());
@@ -618,7 +618,7 @@ TEST(KdsOrderBlocTest, ServingEverything) {
         {[]() -> BaseResponse<bool> { refuse("not_allowed"); }, "not_allowed"},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        KdsOrderBlocFixture f;
         f.show({order("a")});
         f.repo->servedAllOrders.then(c.reply);
         EXPECT_EQ(f.act(KdsOrderClearOrders{}), c.answer);
@@ -628,7 +628,7 @@ TEST(KdsOrderBlocTest, ServingEverything) {
 }
 
 TEST(KdsOrderBlocTest, TheSelectionIsEmptiedOnlyByClearingIt) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     f.show({order("a")});
     f.select("a");
     f.settle();
@@ -645,7 +645,7 @@ TEST(KdsOrderBlocTest, TheSelectionIsEmptiedOnlyByClearingIt) {
 // ---- the schedule ----
 
 TEST(KdsOrderBlocTest, TheScheduleReloadsAtEveryFifthMinuteUntilTheHolderCloses) {
-    Fixture f;
+    KdsOrderBlocFixture f;
     const std::pair<DateTime, bool> minutes[] = {
         {DateTime::local(2024, 3, 1, 12, 4, 59), false}, {DateTime::local(2024, 3, 1, 12, 5, 0), true},
         {DateTime::local(2024, 3, 1, 12, 5, 40), false},  // that minute already ran

@@ -45,7 +45,7 @@ OrderState withLines(std::vector<OrderItem> lines) {
     return s;
 }
 
-std::vector<QString> ids(const std::vector<OrderItem>& lines) {
+std::vector<QString> orderEditRulesIds(const std::vector<OrderItem>& lines) {
     std::vector<QString> out;
     for (const auto& l : lines) out.push_back(l.id.value_or(QString()));
     return out;
@@ -53,8 +53,8 @@ std::vector<QString> ids(const std::vector<OrderItem>& lines) {
 
 TEST(OrderEditSections, APartlyRemovedLineIsActiveAndRemovedAFullyRemovedOneOnlyRemoved) {
     const OrderState s = withLines({line("a", 3, 1), line("b", 2, 2), line("c", 1), line("d", 0)});
-    EXPECT_EQ(ids(OrderEditRules::activeLines(s)), (std::vector<QString>{"a", "c"}));
-    EXPECT_EQ(ids(OrderEditRules::removedLines(s)), (std::vector<QString>{"a", "b"}));
+    EXPECT_EQ(orderEditRulesIds(OrderEditRules::activeLines(s)), (std::vector<QString>{"a", "c"}));
+    EXPECT_EQ(orderEditRulesIds(OrderEditRules::removedLines(s)), (std::vector<QString>{"a", "b"}));
     // 2 left of a, 1 of c: a fully removed line counts nothing.
     EXPECT_EQ(OrderEditRules::quantity(s), 3);
     EXPECT_TRUE(OrderEditRules::activeLines(OrderState{}).empty());

@@ -64,7 +64,7 @@ QCoro::Task<> sendReceipt(std::shared_ptr<ReceiptApi> api, QString orderId, Cust
     }
 }
 
-class RecordingPrinter final : public PaymentPrintHook {
+class PaymentRecordingPrinter final : public PaymentPrintHook {
 public:
     std::vector<CustomerReceiptPrint> receipts;
     std::vector<QString> declined;
@@ -131,7 +131,7 @@ private:
     std::shared_ptr<OrderRepository> orders_;
 };
 
-QStringList toastTexts(const ToastCenter& toasts) {
+QStringList paymentScreenToastTexts(const ToastCenter& toasts) {
     QStringList out;
     for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
     return out;
@@ -342,7 +342,7 @@ protected:
     std::shared_ptr<OrderRepositoryImpl> orders;
     std::shared_ptr<PaymentInteractor> interactor;
     std::shared_ptr<SettingCubit> settings;
-    std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
+    std::shared_ptr<PaymentRecordingPrinter> printer = std::make_shared<PaymentRecordingPrinter>();
     std::vector<double> announced;
     std::vector<QVariant> closeResults;
     ToastCenter toasts{nullptr};
@@ -374,7 +374,7 @@ TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfi
     EXPECT_TRUE(printer->receipts[0].autoPrint);
     EXPECT_FALSE(printer->receipts[0].reprint);
     EXPECT_TRUE(printer->receipts[0].creditTransactionId.has_value()) << "a Finix receipt names its card transaction";
-    EXPECT_TRUE(toastTexts(toasts).contains(S().paymentSuccess()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().paymentSuccess()));
     EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 1);
     const Order paid = read(id);
     EXPECT_EQ(paid.status, OrderStatusEnum::completed);
@@ -518,7 +518,7 @@ TEST_F(PaymentScreenRoad, AConnectionThatNeverComesShowsItAndTheCheckAnswers) {
     vm->check();
     EXPECT_TRUE(vm->countdown()->checking());
     ASSERT_TRUE(waitUntil([&] { return !vm->countdown()->checking(); }, 8000));
-    EXPECT_TRUE(toastTexts(toasts).contains(S().transactionNotCompleted()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().transactionNotCompleted()));
     EXPECT_EQ(vm->dialog(), "waiting");
     ASSERT_TRUE(broker->start());
     ASSERT_TRUE(waitUntil([&] { return readerListening(); }, 10000)) << "the client reconnects and subscribes";
@@ -546,7 +546,7 @@ TEST_F(PaymentScreenRoad, ACancelWhoseAnswerIsLostIsSettledByTheTransactionsStat
     EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), 1);
     EXPECT_EQ(vm->dialog(), "");
     EXPECT_EQ(vm->reader(), nullptr);
-    EXPECT_FALSE(toastTexts(toasts).contains(S().paymentCancelNotConfirmed())) << "the transaction says it is cancelled";
+    EXPECT_FALSE(paymentScreenToastTexts(toasts).contains(S().paymentCancelNotConfirmed())) << "the transaction says it is cancelled";
     EXPECT_TRUE(closeResults.empty());
     EXPECT_FALSE(vm->loading());
 }
@@ -574,7 +574,7 @@ TEST(PaymentCancel, ARefusedCancelKeepsTheWaitAndAConfirmedOneEndsIt) {
     screen.cancelWait();
     screen.confirmLeaveQuestion();
     ASSERT_TRUE(waitUntil([&] { return !screen.loading(); }));
-    EXPECT_TRUE(toastTexts(toasts).contains(S().paymentCancelNotConfirmed()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().paymentCancelNotConfirmed()));
     EXPECT_EQ(screen.dialog(), "waiting");
     EXPECT_EQ(screen.paymentBloc()->state().status, PaymentStatus::waitOnlineResponse);
     screen.cancelWait();
@@ -595,7 +595,7 @@ TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASe
     EXPECT_EQ(vm->qrLink(), "demo-pay://" + txn);
     vm->printQr();
     EXPECT_EQ(printer->qrPrints, 1);
-    EXPECT_TRUE(toastTexts(toasts).contains(S().noEquipmentSetting()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().noEquipmentSetting()));
     const int checksBefore = authorizationChecks();
     vm->cancelQr();
     ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }, 8000));
@@ -608,7 +608,7 @@ TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASe
     vm->summary()->confirm();
     ASSERT_TRUE(waitUntil([&] { return authorizationChecks() == checksBefore + 2 && !vm->loading(); }, 8000));
     EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/payment"), 1) << "no second payment while the first may still be paid";
-    EXPECT_TRUE(toastTexts(toasts).contains(S().transactionNotCompleted()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().transactionNotCompleted()));
 }
 
 TEST(PaymentCheckCountdown, CountsFifteenSecondsOncePerOpeningAndAChecksSpinnerDoesNotRestartIt) {
@@ -700,7 +700,7 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
             const Order paid = read(id);
             EXPECT_EQ(paid.status, OrderStatusEnum::completed);
             EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(paid), 0);
-            EXPECT_TRUE(toastTexts(*qobject_cast<ToastCenter*>(screen->toasts())).contains(S().paymentSuccess()));
+            EXPECT_TRUE(paymentScreenToastTexts(*qobject_cast<ToastCenter*>(screen->toasts())).contains(S().paymentSuccess()));
             ui.reset();
             root.reset();
         }
@@ -739,7 +739,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             payAndWait();
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "failure"; }, 8000))
                 << vm->dialog().toStdString() << " status " << int(vm->paymentBloc()->state().status) << " checks "
-                << authorizationChecks() << " " << toastTexts(toasts).join('|').toStdString() << " listening " << readerListening();
+                << authorizationChecks() << " " << paymentScreenToastTexts(toasts).join('|').toStdString() << " listening " << readerListening();
             shot("failure", c);
             vm->closeFailure();
             ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }));
@@ -880,7 +880,7 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
 
 // ---- split payment and the receipt choice
 
-int methodOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
+int methodIndexOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
     const auto list = settings.paymentMethods();
     for (size_t i = 0; i < list.size(); ++i)
         if (list[i].type == type && (!provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider))))
@@ -918,9 +918,9 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     setAmount(0, "20.00");
     setAmount(1, "30.00");
     setAmount(2, "19.00");
-    split.chooseMethod(share(0).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::cash));
-    split.chooseMethod(share(1).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
-    split.chooseMethod(share(2).value("id").toString(), methodOf(*settings, PaymentMethodTypeEnum::gift_card));
+    split.chooseMethod(share(0).value("id").toString(), methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
+    split.chooseMethod(share(1).value("id").toString(), methodIndexOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    split.chooseMethod(share(2).value("id").toString(), methodIndexOf(*settings, PaymentMethodTypeEnum::gift_card));
     ASSERT_TRUE(waitUntil([&] { return share(2).value("payEnabled").toBool(); }));
 
     // Cash: the cash received first; the share's receipt names its transaction; the drawer opens.
@@ -979,7 +979,7 @@ TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMes
     ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
     vm->openSplit();
     const QString first = split.rows().at(0).toMap().value("id").toString();
-    split.chooseMethod(first, methodOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
+    split.chooseMethod(first, methodIndexOf(*settings, PaymentMethodTypeEnum::credit, "finix"));
     online("pending", 0);
     split.pay(first);
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting" && readerListening(); }, 8000));
@@ -991,7 +991,7 @@ TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMes
     const QString txn = vm->splitBloc()->state().splitPaying->transactionId.value_or(QString());
     publish({{"orderId", id.toStdString()}, {"orderTransactionId", txn.toStdString()}, {"status", "failed"}, {"failureMessage", "Card declined"}});
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "split"; }, 8000)) << vm->dialog().toStdString();
-    EXPECT_TRUE(toastTexts(toasts).contains("Card declined"));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains("Card declined"));
     EXPECT_EQ(vm->splitBloc()->state().paymentStep, SplitPaymentStep::initial);
     EXPECT_FALSE(split.rows().at(0).toMap().value("paid").toBool()) << "payable again";
     EXPECT_EQ(printer->declined, (std::vector<QString>{txn})) << "the declined card's slip";
@@ -1019,7 +1019,7 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
         printer->receipts.clear();
         const QString id = place();
         openScreen(id);
-        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodOf(*settings, PaymentMethodTypeEnum::cash))]});
+        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodIndexOf(*settings, PaymentMethodTypeEnum::cash))]});
         vm->amountEntry()->keypadTyped(QStringLiteral("100.00"));
         ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
         vm->summary()->confirm();
@@ -1129,7 +1129,7 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     cards.openSheet();
     cards.codeTyped(QStringLiteral("GIFT1"));
     cards.addCode();
-    EXPECT_TRUE(toastTexts(toasts).contains(S().redeemCodeInvalid()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().redeemCodeInvalid()));
     EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/gift-card/gift-card-code/"), 0) << "a short code is not looked up";
     cards.codeTyped(QStringLiteral("NO-SUCH-CODE"));
     cards.addCode();
@@ -1152,7 +1152,7 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     cards.codeTyped(QStringLiteral("GIFT-0001"));
     cards.addCode();
     ASSERT_TRUE(waitUntil([&] { return !cards.busy(); }, 8000));
-    EXPECT_TRUE(toastTexts(toasts).contains(S().giftCardAlreadyApplied()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().giftCardAlreadyApplied()));
     EXPECT_FALSE(cards.amountOpen()) << "the code is not applied twice";
     ASSERT_EQ(cards.codes().size(), 1);
     cards.editCode(cards.codes()[0].toMap().value("id").toString());
@@ -1161,7 +1161,7 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     cards.closeSheet();
 
     // The rest in cash.
-    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
     vm->amountEntry()->keypadTyped(QStringLiteral("39.00"));
     ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
     vm->summary()->confirm();
@@ -1191,7 +1191,7 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     EXPECT_EQ(actions.tab(), 0);
     actions.valueTyped(QStringLiteral("150"));
     actions.confirmDiscount();
-    EXPECT_TRUE(toastTexts(toasts).contains(S().discountInvalid()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().discountInvalid()));
     EXPECT_EQ(requestsTo("POST", "/api/v1/kiosk/management/discounts"), 0);
     actions.suggest(10);
     actions.reasonTyped(QStringLiteral("Regular"));
@@ -1212,7 +1212,7 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     actions.couponTyped(QStringLiteral("NOPE"));
     actions.applyCoupon();
     ASSERT_TRUE(waitUntil([&] { return !actions.busy(); }, 8000));
-    EXPECT_TRUE(toastTexts(toasts).contains(S().couponCodeNotFound()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().couponCodeNotFound()));
     actions.chooseTab(0);
     EXPECT_EQ(actions.valueText(), typed) << "switching tabs keeps what was typed";
     actions.closeDiscount();
@@ -1239,7 +1239,7 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     ASSERT_TRUE(waitUntil([&] { return actions.fees()[0].toMap().value("chosen").toBool(); }));
     actions.confirmExtraFees();
     ASSERT_TRUE(waitUntil([&] { return !actions.extraFeeOpen(); }, 8000));
-    EXPECT_TRUE(toastTexts(toasts).contains(S().updateExtraFeeSuccessfully()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().updateExtraFeeSuccessfully()));
     EXPECT_EQ(read(id).extraFeeIds, (std::vector<QString>{QStringLiteral("fee-service")}));
     ASSERT_TRUE(waitUntil([&] {
         const auto& o = vm->paymentBloc()->state().order;
@@ -1295,7 +1295,7 @@ TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
     ASSERT_TRUE(waitUntil([&] { return !opened.empty(); }, 8000));
     EXPECT_FALSE(opened[0].second);
     ASSERT_TRUE(waitUntil([&] { return sale.lines().isEmpty(); })) << "the cart is emptied once placed";
-    EXPECT_TRUE(toastTexts(toasts).contains(S().orderSuccess()));
+    EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().orderSuccess()));
     const Order placed = read(opened[0].first);
     EXPECT_EQ(placed.orderItemType, OrderItemTypeEnum::gift_card);
     EXPECT_DOUBLE_EQ(placed.grandTotal, 30000);
@@ -1304,7 +1304,7 @@ TEST_F(PaymentScreenRoad, GiftCardsAreSoldThroughTheGiftCardCartAndPaid) {
     EXPECT_TRUE(vm->customerInfo()->giftCardSale()) << "its payment asks for the buyer";
 
     // Paid in cash once the buyer is typed in: the cards go to that name and address.
-    vm->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
     vm->amountEntry()->keypadTyped(QStringLiteral("300.00"));
     spin(200);
     EXPECT_FALSE(vm->summary()->confirmEnabled()) << "a gift-card sale needs its buyer";
@@ -1372,7 +1372,7 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
         ASSERT_TRUE(ui->waitFor([&] { return screen->paymentBloc()->state().status == PaymentStatus::loadSuccess; }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }, 8000));
         if (screen->dialog() == QStringLiteral("method")) {
-            screen->methodChooser()->select(methodOf(*settings, PaymentMethodTypeEnum::cash));
+            screen->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
             ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
         }
         if (c.small) ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); }));
@@ -1391,7 +1391,7 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             ASSERT_TRUE(ui->click("customerContinue"));
             ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/payment"); }));
         }
-        const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodOf(*settings, PaymentMethodTypeEnum::cash));
+        const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
         if (!screen->paymentBloc()->state().method) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile));
         ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled(); }, 8000))
             << "a gift-card sale with its buyer and cash can be paid";

@@ -4,6 +4,7 @@
 // be made to arrive in any order.
 #include "common/network/http_client.h"
 #include "data/remote/reply_failure.h"
+#include "support/scripted_failures.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/features/pos_order/detail/order_history_printer.h"
 #include "presentation/features/pos_order/pos_order_interactor.h"
@@ -60,12 +61,6 @@ struct Operation {
     }
 };
 
-[[noreturn]] inline void refuse(const char* code) {
-    remote::failWithCode(QString::fromLatin1(code), QStringLiteral("refused"));
-}
-[[noreturn]] inline void timeOut() {
-    throw net::HttpClientFailure(net::FailureKind::receiveTimeout, QStringLiteral("receive timed out"));
-}
 [[noreturn]] inline void refuseWithBody(const QByteArray& raw, std::optional<json::Json> body) {
     net::HttpResponse response;
     response.statusCode = 400;

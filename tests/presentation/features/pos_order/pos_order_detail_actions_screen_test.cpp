@@ -84,15 +84,15 @@ namespace {
 
 // The page stack with the shell's overlays above it, as the main window lays them out.
 
-struct Shown {
+struct PosOrderDetailActionsScreenShown {
     std::string key;
     bool enabled = true;
-    bool operator==(const Shown&) const = default;
+    bool operator==(const PosOrderDetailActionsScreenShown&) const = default;
 };
-void PrintTo(const Shown& s, std::ostream* os) { *os << s.key << (s.enabled ? "" : "(off)"); }
-using ShownList = std::vector<Shown>;
+void PrintTo(const PosOrderDetailActionsScreenShown& s, std::ostream* os) { *os << s.key << (s.enabled ? "" : "(off)"); }
+using ShownList = std::vector<PosOrderDetailActionsScreenShown>;
 
-ShownList shownOf(const QVariantList& buttons) {
+ShownList posOrderDetailActionsScreenShownOf(const QVariantList& buttons) {
     ShownList out;
     for (const QVariant& b : buttons) {
         const QVariantMap m = b.toMap();
@@ -343,10 +343,10 @@ TEST_F(DetailActionScreens, TheCardButtonsFollowTheRightsTheBrandAndTheLanServic
                 const int row = vm()->orders()->rowOf(QString::fromStdString(id));
                 ASSERT_GE(row, 0);
                 const QVariantList actions = vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList();
-                EXPECT_EQ(shownOf(actions), expected);
+                EXPECT_EQ(posOrderDetailActionsScreenShownOf(actions), expected);
                 QQuickItem* drawn = card(id.c_str());
                 ASSERT_NE(drawn, nullptr);
-                for (const Shown& s : expected) {
+                for (const PosOrderDetailActionsScreenShown& s : expected) {
                     QQuickItem* b = descendant(drawn, QStringLiteral("cardAction_") + QString::fromStdString(s.key));
                     ASSERT_NE(b, nullptr) << s.key;
                     EXPECT_TRUE(b->isVisible());
@@ -854,7 +854,7 @@ TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
     const ShownList open{{"print"}, {"reject"}, {"confirm"}};
     auto cardShown = [&] {
         const int row = vm()->orders()->rowOf(QStringLiteral("hist-11"));
-        return row < 0 ? ShownList{} : shownOf(vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList());
+        return row < 0 ? ShownList{} : posOrderDetailActionsScreenShownOf(vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList());
     };
     auto drawnGrey = [&](QQuickItem* button) { return button && button->property("color").value<QColor>() == QColor("#E9EAEC"); };
     for (const Canvas& c : kCanvases) {
@@ -872,12 +872,12 @@ TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
 
         PosOrderDetailViewModel* detail = openDetail("hist-11");
         ASSERT_NE(detail, nullptr);
-        EXPECT_EQ(shownOf(detail->buttons()), open);
+        EXPECT_EQ(posOrderDetailActionsScreenShownOf(detail->buttons()), open);
         ASSERT_TRUE(lanAnswers(false));
-        ASSERT_TRUE(ui->waitFor([&] { return shownOf(detail->buttons()) == locked; }));
+        ASSERT_TRUE(ui->waitFor([&] { return posOrderDetailActionsScreenShownOf(detail->buttons()) == locked; }));
         ASSERT_TRUE(ui->waitFor([&] { return drawnGrey(ui->findVisible("action_confirm")); })) << "the detail as drawn";
         ASSERT_TRUE(lanAnswers(true));
-        ASSERT_TRUE(ui->waitFor([&] { return shownOf(detail->buttons()) == open && !drawnGrey(ui->findVisible("action_confirm")); }));
+        ASSERT_TRUE(ui->waitFor([&] { return posOrderDetailActionsScreenShownOf(detail->buttons()) == open && !drawnGrey(ui->findVisible("action_confirm")); }));
         EXPECT_EQ(calls("GET", "/api/v1/kiosk/pos/orders"), lists) << "no reload of the list";
         EXPECT_EQ(calls("GET", "/api/v1/kiosk/pos/order/hist-11"), reads + 1) << "the order read once, for the detail";
         closeScreenHost();

@@ -17,7 +17,7 @@ using namespace pos::test;
 namespace {
 
 namespace C = PosOrderCard;
-namespace R = PosOrderHistoryRules;
+namespace HistoryRules = PosOrderHistoryRules;
 
 PosOrder order(std::optional<bool> toGo, std::optional<QString> table, std::optional<qint64> ticket,
                std::optional<QString> pcName = std::nullopt) {
@@ -105,31 +105,31 @@ TEST(PosOrderCardTest, EachStatusHasItsLabelAndColours) {
 
 TEST(PosOrderHistoryRulesTest, DatesTabsAndTaps) {
     S::load(QStringLiteral("en_US"));
-    EXPECT_EQ(R::dateArgument(QDate(2024, 3, 5)), QStringLiteral("2024-03-05 00:00:00.000"));
+    EXPECT_EQ(HistoryRules::dateArgument(QDate(2024, 3, 5)), QStringLiteral("2024-03-05 00:00:00.000"));
     {
         ScopedShop dollars(Currency::usd);
-        EXPECT_EQ(R::dateText(QStringLiteral("2024-03-05 00:00:00.000"), false), QStringLiteral("03/05/2024"));
-        EXPECT_EQ(R::dateText(std::nullopt, false), QStringLiteral("mm/dd/yyyy"));
-        EXPECT_EQ(R::dateText(QString(), false), QStringLiteral("mm/dd/yyyy"));
+        EXPECT_EQ(HistoryRules::dateText(QStringLiteral("2024-03-05 00:00:00.000"), false), QStringLiteral("03/05/2024"));
+        EXPECT_EQ(HistoryRules::dateText(std::nullopt, false), QStringLiteral("mm/dd/yyyy"));
+        EXPECT_EQ(HistoryRules::dateText(QString(), false), QStringLiteral("mm/dd/yyyy"));
     }
     {
         ScopedShop dong(Currency::vnd);
-        EXPECT_EQ(R::dateText(QStringLiteral("2024-03-05 00:00:00.000"), true), QStringLiteral("05/03/2024"));
-        EXPECT_EQ(R::dateText(std::nullopt, true), QStringLiteral("dd/mm/yyyy"));
+        EXPECT_EQ(HistoryRules::dateText(QStringLiteral("2024-03-05 00:00:00.000"), true), QStringLiteral("05/03/2024"));
+        EXPECT_EQ(HistoryRules::dateText(std::nullopt, true), QStringLiteral("dd/mm/yyyy"));
     }
     using P = PosOrderStatusEnum;
     const std::vector<P> all = {P::all, P::waiting, P::serving, P::completed, P::refunded, P::failed};
     {
         BrandScope brand("ombrix");
-        EXPECT_EQ(R::offeredStatuses(), all);
+        EXPECT_EQ(HistoryRules::offeredStatuses(), all);
     }
     {
         BrandScope brand("vantorel");
-        EXPECT_EQ(R::offeredStatuses(), std::vector<P>(all.begin() + 1, all.end()));
+        EXPECT_EQ(HistoryRules::offeredStatuses(), std::vector<P>(all.begin() + 1, all.end()));
     }
-    EXPECT_EQ(R::tappedStatus(P::completed, P::completed, true), P::completed) << "a tap on the selected tab reloads it";
-    EXPECT_EQ(R::tappedStatus(P::completed, P::completed, false), P::all) << "without an All tab it switches the filter off";
-    EXPECT_EQ(R::tappedStatus(P::waiting, P::completed, false), P::waiting);
+    EXPECT_EQ(HistoryRules::tappedStatus(P::completed, P::completed, true), P::completed) << "a tap on the selected tab reloads it";
+    EXPECT_EQ(HistoryRules::tappedStatus(P::completed, P::completed, false), P::all) << "without an All tab it switches the filter off";
+    EXPECT_EQ(HistoryRules::tappedStatus(P::waiting, P::completed, false), P::waiting);
 }
 
 TEST(PullRefreshControllerTest, NoMoreDataHoldsUntilReset) {

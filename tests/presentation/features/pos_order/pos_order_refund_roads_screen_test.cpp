@@ -78,7 +78,7 @@ using namespace std::chrono_literals;
 namespace {
 
 
-const std::vector<const char*> kLanguages{"en_US", "vi_VN", "es_ES"};
+const std::vector<const char*> kRefundRoadLanguages{"en_US", "vi_VN", "es_ES"};
 
 
 class RefundRoads : public DemoBackofficeTest, protected ScreenHost {
@@ -261,7 +261,7 @@ protected:
                          .isEmpty());
     }
     void shots(const QString& what) {
-        for (const char* lang : kLanguages) {
+        for (const char* lang : kRefundRoadLanguages) {
             S::load(QString::fromLatin1(lang));
             shot(what, lang);
         }

@@ -12,13 +12,13 @@ using namespace pos::test;
 
 namespace {
 
-struct Fixture {
+struct ServingOrderEventsFixture {
     std::shared_ptr<FakeServingOrderInteractor> api = std::make_shared<FakeServingOrderInteractor>();
     std::shared_ptr<ServingOrderBloc> bloc = std::make_shared<ServingOrderBloc>(api);
     QStringList sounds;
     ServingOrderEventHandler handler{{bloc, [this](QString id) { sounds << id; }, QStringLiteral("shop-1")}};
 
-    ~Fixture() { bloc->close(); }
+    ~ServingOrderEventsFixture() { bloc->close(); }
     void settle() { EXPECT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
 };
 
@@ -54,7 +54,7 @@ TEST(ServingOrderEventsTest, WhatEachEventDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload);
-        Fixture f;
+        ServingOrderEventsFixture f;
         f.bloc->emitState(f.bloc->state().copyWith({.currentTab = c.shown}));
         f.handler.onOrderTopicMessage(json::parse(QByteArray(c.payload)));
         f.settle();
@@ -64,7 +64,7 @@ TEST(ServingOrderEventsTest, WhatEachEventDoes) {
 }
 
 TEST(ServingOrderEventsTest, AReconnectionReloadsTheShownTabOnce) {
-    Fixture f;
+    ServingOrderEventsFixture f;
     f.bloc->emitState(f.bloc->state().copyWith({.currentTab = ServingOrderTab::items}));
     f.handler.onOrderTopicResumed();
     f.settle();
@@ -72,7 +72,7 @@ TEST(ServingOrderEventsTest, AReconnectionReloadsTheShownTabOnce) {
 }
 
 TEST(ServingOrderEventsTest, NothingReachesAClosedHolder) {
-    Fixture f;
+    ServingOrderEventsFixture f;
     f.bloc->close();
     f.handler.onOrderTopicMessage(json::parse(QByteArray(R"({"event":"item_change","data":{"orderIds":["o-1"]}})")));
     f.handler.onOrderTopicResumed();

@@ -12,7 +12,7 @@ using namespace pos::test;
 
 namespace {
 
-const QStringList kLanguages{"en_US", "vi_VN", "es_ES"};
+const QStringList kServingLanguages{"en_US", "vi_VN", "es_ES"};
 
 TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     open();
@@ -160,7 +160,7 @@ TEST_F(ServingScreens, AnOrderPlacedElsewhereIsMergedIntoEachTabThroughTheBroker
 }
 
 TEST_F(ServingScreens, PhotosOfEachTabAndTheTableSheetInEveryLanguage) {
-    for (const QString& lang : kLanguages) {
+    for (const QString& lang : kServingLanguages) {
         S::load(lang);
         const QByteArray l = lang.toLatin1();
         open(kDesktopCanvas, true);
@@ -194,7 +194,7 @@ TEST_F(ServingScreens, PhotosOfEachTabAndTheTableSheetInEveryLanguage) {
 }
 
 TEST_F(ServingScreens, SmallDevicesShowTheComingSoonPageButStillListenAndLoad) {
-    for (const QString& lang : kLanguages) {
+    for (const QString& lang : kServingLanguages) {
         S::load(lang);
         open(kSmallCanvas);
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("comingSoonScreen") != nullptr; }));

@@ -19,7 +19,7 @@ namespace {
 
 Shift shiftFrom(const char* json) { return Shift::fromJson(json::parse(json)); }
 
-struct Fixture {
+struct ShiftCubitFixture {
     std::shared_ptr<FakeShiftInteractor> api = std::make_shared<FakeShiftInteractor>();
     std::optional<QString> terminal = QStringLiteral("T-STORED");
     std::shared_ptr<ShiftCubit> cubit =
@@ -72,7 +72,7 @@ TEST(ShiftCubitTest, LoadingTheShift) {
          std::nullopt, ShiftStatus::failure, 0, false},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        ShiftCubitFixture f;
         if (c.before) {
             f.api->shift.reply(okReply(*c.before));
             ASSERT_TRUE(await(f.cubit->getShift(QStringLiteral("shop-1")))) << c.name;
@@ -92,7 +92,7 @@ TEST(ShiftCubitTest, LoadingTheShift) {
 }
 
 TEST(ShiftCubitTest, WithoutAShopTheLoadAsksForAnEmptyId) {
-    Fixture f;
+    ShiftCubitFixture f;
     await(f.cubit->getShift(QString()));
     EXPECT_EQ(f.api->shiftIds, QStringList{QString()});
 }
@@ -175,7 +175,7 @@ TEST(ShiftCubitTest, RecordingReplies) {
     for (const bool cashCount : {false, true}) {
         for (const auto& c : cases) {
             const std::string name = std::string(cashCount ? "cash count: " : "pay-out: ") + c.name;
-            Fixture f;
+            ShiftCubitFixture f;
             f.api->shift.reply(okReply(shiftFrom(R"({"id":"sh1"})")));
             await(f.cubit->getShift(QStringLiteral("shop-9")));
             const ShiftState before = f.state();
@@ -279,7 +279,7 @@ TEST(ShiftCubitTest, BatchClose) {
          QStringLiteral("receive timed out"), QStringLiteral("T-STORED"), true},
     };
     for (const auto& c : cases) {
-        Fixture f;
+        ShiftCubitFixture f;
         f.api->batch.then(c.reply);
         Answers a;
         await(f.cubit->batchClose(a.callback(), c.distribution, c.provider));
@@ -305,7 +305,7 @@ TEST(ShiftCubitTest, BatchClose) {
 }
 
 TEST(ShiftCubitTest, TheHolderBehindItsQObject) {
-    Fixture f;
+    ShiftCubitFixture f;
     EXPECT_EQ(ShiftCubit::of(f.cubit.get()), f.cubit);
     QObject other;
     EXPECT_EQ(ShiftCubit::of(&other), nullptr);

@@ -18,7 +18,7 @@ namespace {
 
 Shift shiftWithId(const char* id) { return Shift::fromJson(json::parse(std::string(R"({"id":")") + id + R"("})")); }
 
-struct Fixture {
+struct ShiftHistoryBlocFixture {
     std::shared_ptr<FakeShiftInteractor> api = std::make_shared<FakeShiftInteractor>();
     std::shared_ptr<ShiftHistoryBloc> bloc = std::make_shared<ShiftHistoryBloc>(api);
     std::vector<ShiftHistoryState> seen;
@@ -59,7 +59,7 @@ TEST(ShiftHistoryBlocTest, TheDayAskedForAcrossTimeZones) {
     for (const auto& c : cases) {
         ScopedLocalZone zone(c.zone);
         ScopedFakeClock clock(c.now.make());
-        Fixture f;
+        ShiftHistoryBlocFixture f;
         f.api->history.reply(okList(std::vector<Shift>{}));
         f.bloc->add(GetShiftHistory{c.picked ? std::optional<DateTime>(c.picked->make()) : std::nullopt});
         ASSERT_TRUE(waitUntil([&] { return f.settled(); })) << c.name;
@@ -87,7 +87,7 @@ TEST(ShiftHistoryBlocTest, StatesOfALoad) {
     };
     ScopedFakeClock clock(DateTime::local(2024, 3, 5, 15, 30));
     for (const auto& c : cases) {
-        Fixture f;
+        ShiftHistoryBlocFixture f;
         EXPECT_EQ(f.state(), ShiftHistoryState{}) << c.name;
         f.api->history.reply(okList(std::vector<Shift>{shiftWithId("a")}));
         f.bloc->add(GetShiftHistory{});
@@ -110,7 +110,7 @@ TEST(ShiftHistoryBlocTest, StatesOfALoad) {
 
 TEST(ShiftHistoryBlocTest, OnlyTheNewestPicksReplyIsShown) {
     ScopedFakeClock clock(DateTime::local(2024, 3, 5, 15, 30));
-    Fixture f;
+    ShiftHistoryBlocFixture f;
     const auto slow = f.api->history.hold([] { return okList(std::vector<Shift>{shiftWithId("old-day")}); });
     f.api->history.reply(okList(std::vector<Shift>{shiftWithId("new-day")}));
     f.bloc->add(GetShiftHistory{DateTime::local(2024, 3, 1, 9, 0)});

@@ -53,7 +53,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QStringList kLanguages{QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")};
+const QStringList kShiftSheetLanguages{QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")};
 
 struct ShopCase {
     const char* shopId;
@@ -442,7 +442,7 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
                                   {"checkOutTime", QDateTime(QDate::currentDate(), QTime(0, 2)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
                                   {"startingCash", p.startingCents / 2}};
         ASSERT_EQ(demo->call("POST", "/__control/shifts", QByteArray::fromStdString(past.dump())).first, 200);
-        for (const QString& lang : kLanguages) {
+        for (const QString& lang : kShiftSheetLanguages) {
             for (const Canvas& c : kCanvases) {
                 SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
                 S::load(lang);

@@ -32,7 +32,7 @@ Order orderOf(std::vector<OrderItem> items, const char* id = "ord-1") {
     return o;
 }
 
-struct Fixture {
+struct SplitOrderCubitFixture {
     std::shared_ptr<FakeTableOrderInteractor> api = std::make_shared<FakeTableOrderInteractor>();
     std::shared_ptr<SplitOrderCubit> cubit = std::make_shared<SplitOrderCubit>(api);
 
@@ -64,7 +64,7 @@ struct Fixture {
 };
 
 TEST(SplitOrderCubitTest, LaysOutTheRemainingUnitsSortedByName) {
-    Fixture f;
+    SplitOrderCubitFixture f;
     f.cubit->initSplitOrder(orderOf({line("l1", "Tea", 3, 1), line("l2", "Cake", 2, 2), line("l3", "Soup", 2, 0, 0, true),
                                      line("l4", std::nullopt, 1), line("l5", "Bread", 0)}));
     const auto& s = f.cubit->state();
@@ -87,7 +87,7 @@ TEST(SplitOrderCubitTest, LaysOutTheRemainingUnitsSortedByName) {
 }
 
 TEST(SplitOrderCubitTest, TheFirstSplitOrderAlwaysKeepsOneUnitBack) {
-    Fixture f;
+    SplitOrderCubitFixture f;
     f.cubit->initSplitOrder(orderOf({line("l1", "Tea", 4)}));
     const QString first = f.split(0).id, second = f.split(1).id;
     const QString u0 = f.unit(0, 0), u1 = f.unit(0, 1), u2 = f.unit(0, 2), u3 = f.unit(0, 3);
@@ -130,7 +130,7 @@ TEST(SplitOrderCubitTest, TheFirstSplitOrderAlwaysKeepsOneUnitBack) {
 }
 
 TEST(SplitOrderCubitTest, ASingleUnitCanNeverLeave) {
-    Fixture f;
+    SplitOrderCubitFixture f;
     f.cubit->initSplitOrder(orderOf({line("l1", "Tea", 2, 1)}));  // one unit left
     ASSERT_EQ(f.split(0).orderItems.size(), 1u);
     EXPECT_FALSE(f.cubit->validateItemSelection(f.unit(0, 0)));
@@ -138,7 +138,7 @@ TEST(SplitOrderCubitTest, ASingleUnitCanNeverLeave) {
 }
 
 TEST(SplitOrderCubitTest, MovesAddsAndDeletes) {
-    Fixture f;
+    SplitOrderCubitFixture f;
     f.cubit->initSplitOrder(orderOf({line("l1", "Tea", 3)}));
     // Moving to the split order the units are in, or to one that is not there, changes nothing.
     f.cubit->onSelectOrderItem(f.unit(0, 0), f.split(0).id);
@@ -169,7 +169,7 @@ TEST(SplitOrderCubitTest, MovesAddsAndDeletes) {
 }
 
 TEST(SplitOrderCubitTest, FoldsUnitsIntoLinesAndSharesTheDeliveredQuantityOut) {
-    Fixture f;
+    SplitOrderCubitFixture f;
     // Tea: 3 ordered, 2 served; Cake: 2, none served; Soup: 2 ordered, 1 refunded, 1 served.
     f.cubit->initSplitOrder(orderOf({line("tea", "Tea", 3, 0, 2), line("cake", "Cake", 2), line("soup", "Soup", 2, 1, 1)}));
     // Units sorted: cake, cake, soup, tea, tea, tea.
@@ -205,7 +205,7 @@ TEST(SplitOrderCubitTest, FoldsUnitsIntoLinesAndSharesTheDeliveredQuantityOut) {
 }
 
 TEST(SplitOrderCubitTest, RefundedUnitsCanNeverBeMovedAndBilledAgain) {
-    Fixture f;
+    SplitOrderCubitFixture f;
     f.cubit->initSplitOrder(orderOf({line("tea", "Tea", 3, 1)}));  // two left
     ASSERT_EQ(f.split(0).orderItems.size(), 2u);
     f.move(0, {0}, 1);
@@ -252,7 +252,7 @@ TEST(SplitOrderCubitTest, SendingAnswersExactlyOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        SplitOrderCubitFixture f;
         f.cubit->initSplitOrder(orderOf({line("tea", "Tea", 2)}, c.orderId));
         f.move(0, {0}, 1);
         f.api->orderSplits.then(c.reply);

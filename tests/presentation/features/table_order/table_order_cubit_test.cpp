@@ -20,7 +20,7 @@ Order orderWith(const char* id) {
     return o;
 }
 
-struct Fixture {
+struct TableOrderCubitFixture {
     std::shared_ptr<FakeTableOrderInteractor> api = std::make_shared<FakeTableOrderInteractor>();
     std::shared_ptr<TableOrderCubit> cubit = std::make_shared<TableOrderCubit>(api);
 
@@ -39,7 +39,7 @@ struct Fixture {
 };
 
 TEST(TableOrderCubitTest, ATableWithoutOrdersSelectsNothing) {
-    Fixture f;
+    TableOrderCubitFixture f;
     f.api->orderLists.reply(okReply(std::vector<Order>{}));
     await(f.cubit->getOrders(QStringLiteral("t1")));
     QTest::qWait(10);
@@ -55,7 +55,7 @@ TEST(TableOrderCubitTest, AReloadKeepsTheSelectedOrderWhileItIsStillAtTheTable) 
         {{"o3", "o4"}, "order:o3"},  // gone: the first one
     };
     for (const auto& [ids, expected] : cases) {
-        Fixture f;
+        TableOrderCubitFixture f;
         f.openTable();
         f.cubit->emitState(f.cubit->state().copyWithResetOrder({.order = orderWith("o2")}));
         std::vector<Order> orders;
@@ -70,7 +70,7 @@ TEST(TableOrderCubitTest, AReloadKeepsTheSelectedOrderWhileItIsStillAtTheTable) 
 }
 
 TEST(TableOrderCubitTest, OnlyTheNewestListAndTheNewestSelectionAreApplied) {
-    Fixture f;
+    TableOrderCubitFixture f;
     f.openTable();
     auto olderList = f.api->orderLists.hold([] { return okReply(std::vector<Order>{orderWith("stale")}); });
     f.api->orderLists.reply(okReply(std::vector<Order>{orderWith("o2")}));
@@ -94,7 +94,7 @@ TEST(TableOrderCubitTest, OnlyTheNewestListAndTheNewestSelectionAreApplied) {
 }
 
 TEST(TableOrderCubitTest, FailedLoadsKeepTheListAndClearTheSelection) {
-    Fixture f;
+    TableOrderCubitFixture f;
     f.openTable();
     f.api->orderLists.then([]() -> BaseResponse<std::vector<Order>> { timeOut(); });
     await(f.cubit->getOrders(QStringLiteral("t1")));
@@ -116,14 +116,14 @@ TEST(TableOrderCubitTest, SolvingTheHelpRequestCountsOnlyATrueAnswer) {
         {[]() -> BaseResponse<bool> { refuse("error"); }, false},
     };
     for (const auto& [answer, solved] : cases) {
-        Fixture f;
+        TableOrderCubitFixture f;
         f.openTable();
         f.api->solves.then(answer);
         EXPECT_EQ(await(f.cubit->solvedTable()), solved);
         EXPECT_EQ(f.cubit->state().table->isHelp, !solved);
         EXPECT_EQ(f.cubit->state().isUpdated, solved);
     }
-    Fixture noTable;
+    TableOrderCubitFixture noTable;
     EXPECT_FALSE(await(noTable.cubit->solvedTable()));
     EXPECT_TRUE(noTable.api->calls.empty());
 }
@@ -184,7 +184,7 @@ TEST(TableOrderCubitTest, AnActionIsDoneOnlyWhenItsReplySucceededAndIsNotFalse) 
     for (const auto& [act, arg, marks, reloads] : acts) {
         for (const auto& a : answers) {
             SCOPED_TRACE(std::string(actName(act)) + ": " + a.name);
-            Fixture f;
+            TableOrderCubitFixture f;
             f.openTable();
             operationOf(*f.api, act).then(a.reply);
             f.api->orderLists.reply(okReply(std::vector<Order>{orderWith("o1")}));
@@ -206,7 +206,7 @@ TEST(TableOrderCubitTest, AnActionIsDoneOnlyWhenItsReplySucceededAndIsNotFalse) 
 }
 
 TEST(TableOrderCubitTest, TheRequestsCarryTheTableAndTheSelectedOrder) {
-    Fixture f;
+    TableOrderCubitFixture f;
     f.openTable();
     f.api->tableMerges.reply(boolReply(true));
     f.api->orderMerges.reply(boolReply(true));
@@ -258,7 +258,7 @@ TEST(TableOrderCubitTest, TheChecksReportWithoutARequest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Fixture f;
+        TableOrderCubitFixture f;
         if (c.withTable) f.cubit->setTable(tableInfo("t1", "T1"));
         if (c.withOrder) f.cubit->emitState(f.cubit->state().copyWithResetOrder({.order = orderWith("o1")}));
         QString got = "<no callback>";
@@ -270,7 +270,7 @@ TEST(TableOrderCubitTest, TheChecksReportWithoutARequest) {
 }
 
 TEST(TableOrderCubitTest, RefreshAndMarkUpdatedOnlyEverTurnTheFlagOn) {
-    Fixture f;
+    TableOrderCubitFixture f;
     f.openTable();
     f.cubit->markUpdated();
     EXPECT_TRUE(f.cubit->state().isUpdated);

@@ -135,7 +135,7 @@ TEST(BillableTime, TheFieldsShowTheShopsShortPatternOrDashes) {
     setShopContextProvider({});
 }
 
-const char* const kHost = R"qml(
+const char* const kOrderItemPartsHost = R"qml(
 import QtQuick
 import Pos.Shared
 Rectangle {
@@ -179,7 +179,7 @@ TEST(OrderItemPartsPanels, TheVerticalPartsTheNoteBoxTheTimeAndTheReturnStepperO
             ui.setContextObject(QStringLiteral("stock"), &stock);
             ui.engine().rootContext()->setContextProperty(QStringLiteral("verticalOptions"), OrderItemParts::verticalOptions({sugar}));
             ui.engine().rootContext()->setContextProperty(QStringLiteral("sampleLinked"), OrderItemParts::linkedRows(groups));
-            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kHost), c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderItemPartsHost), c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("returnList") != nullptr; }));
             EXPECT_NE(ui.findVisible("linkedRow_2"), nullptr);
             EXPECT_NE(ui.findVisible("verticalSeat"), nullptr);

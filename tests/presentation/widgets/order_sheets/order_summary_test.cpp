@@ -63,7 +63,7 @@ TEST(OrderSummaryRules, ACellDropsItsLabelFromTwelveCharacters) {
     EXPECT_FALSE(OrderSummaryRules::labelShown(QStringLiteral("123456789012")));
 }
 
-const char* const kHost = R"qml(
+const char* const kOrderSummaryHost = R"qml(
 import QtQuick
 import Pos.Shared
 Rectangle {
@@ -97,7 +97,7 @@ TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
             ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
             ui.setContextObject(QStringLiteral("Theme"), &theme);
             ui.setContextObject(QStringLiteral("AppHandler"), &layout);
-            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kHost), c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderSummaryHost), c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("panel") != nullptr; }));
             // The tablet panel negates the discount; the small-device bar shows it as it is.
             EXPECT_EQ(ui.findVisible("summaryDiscountAmount")->property("text").toString(), QStringLiteral("-$2.50"));

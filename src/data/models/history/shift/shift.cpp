@@ -6,13 +6,13 @@
 
 namespace pos {
 
+using hjson::amountOr0;
+using hjson::intOr0;
 using hjson::Json;
 using hjson::OJson;
 
 namespace {
 const auto& kMethods = EnumInfo<PaymentMethodTypeEnum>::strings;
-double amountOr0(const Json& j, std::string_view key) { return json::optDouble(j, key).value_or(0.0); }
-qint64 intOr0(const Json& j, std::string_view key) { return json::optInt(j, key).value_or(0); }
 }  // namespace
 
 template <>

@@ -26,7 +26,7 @@ using Status = PosOrderDetailStatus;
 const QString kError = QStringLiteral("error");
 const QString kDeductError = QStringLiteral("corvask-deduct-error");
 
-QString idOf(const std::optional<PosOrder>& o) { return o ? o->id.value_or(QString()) : QString(); }
+QString posOrderDetailBlocIdOf(const std::optional<PosOrder>& o) { return o ? o->id.value_or(QString()) : QString(); }
 
 template <class R>
 QString jsonText(const R& record) {
@@ -170,7 +170,7 @@ bool PosOrderDetailBloc::hasRefundTip() const { return X::hasRefundTip(state());
 void PosOrderDetailBloc::applyStatus(const QString& orderId, std::optional<OrderStatusEnum> status, Emit& emit) {
     if (!status || emit.isDone()) return;
     const auto& shown = emit.state().order;
-    if (!shown || idOf(shown) != orderId) return;  // another order is shown now
+    if (!shown || posOrderDetailBlocIdOf(shown) != orderId) return;  // another order is shown now
     emit(emit.state().copyWith({.order = shown->copyWith({.status = *status})}));
 }
 
@@ -195,7 +195,7 @@ QCoro::Task<> PosOrderDetailBloc::load(PosGetOrderEvent e, Emit emit) {
 }
 
 QCoro::Task<std::optional<QString>> PosOrderDetailBloc::chargeOnce(PosOrder order, QString logTag) {
-    const QString id = idOf(order);
+    const QString id = posOrderDetailBlocIdOf(order);
     if (charges_->isCharged(id)) {
         logger().i(QStringLiteral("%1: order %2 was charged before; only its payment is recorded").arg(logTag, id));
         co_return std::nullopt;
@@ -216,7 +216,7 @@ QCoro::Task<std::optional<QString>> PosOrderDetailBloc::chargeOnce(PosOrder orde
 }
 
 QCoro::Task<bool> PosOrderDetailBloc::recordDeductPayment(PosOrder order, QString logTag) {
-    const QString id = idOf(order);
+    const QString id = posOrderDetailBlocIdOf(order);
     PaymentRequest request;
     request.orderId = id;
     request.paymentMethod = order.paymentMethod ? toString(*order.paymentMethod) : QString();
@@ -241,7 +241,7 @@ QCoro::Task<bool> PosOrderDetailBloc::recordDeductPayment(PosOrder order, QStrin
 
 QCoro::Task<> PosOrderDetailBloc::confirm(ConfirmOrderEvent e, Emit emit) {
     const std::optional<PosOrder> order = state().order;
-    const QString id = idOf(order);
+    const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
     const bool deductPath = isPaymentDeduct() && e.isCorvask;
     try {
@@ -281,7 +281,7 @@ QCoro::Task<> PosOrderDetailBloc::confirm(ConfirmOrderEvent e, Emit emit) {
 
 QCoro::Task<> PosOrderDetailBloc::reject(RejectOrderEvent e, Emit) {
     const std::optional<PosOrder> order = state().order;
-    const QString id = idOf(order);
+    const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
     try {
         const auto reply = co_await interactor_->rejectOrder(e.approvedById, id);
@@ -314,7 +314,7 @@ QCoro::Task<> PosOrderDetailBloc::sendMess(CorvaskSendMessEvent e, Emit) {
 }
 
 QCoro::Task<> PosOrderDetailBloc::cancel(CancelEvent e, Emit) {
-    const QString id = idOf(state().order);
+    const QString id = posOrderDetailBlocIdOf(state().order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
     try {
         const CancelOrderRequest request{id, e.reason, e.approvedById};
@@ -344,7 +344,7 @@ QCoro::Task<> PosOrderDetailBloc::adjustTip(AdjustTipEvent e, Emit) {
         const AdjustTipRequest request = AdjustTipRequest::fromTyped(e.orderTransactionId, e.tip, e.approvedById);
         const auto reply = co_await interactor_->adjustTip(request);
         if (reply.data != true) co_return callback(kError, std::nullopt, std::nullopt);
-        if (!isClosed()) add(PosGetOrderEvent{idOf(order)});
+        if (!isClosed()) add(PosGetOrderEvent{posOrderDetailBlocIdOf(order)});
         const QString refNum = transaction->incrementId ? QString::number(*transaction->incrementId) : QString();
         callback(std::nullopt, refNum, request.newTip);
     } catch (...) {
@@ -358,7 +358,7 @@ QCoro::Task<> PosOrderDetailBloc::recallPayment(RecallPaymentEvent e, Emit) {
     const auto callback = [&e](std::optional<QString> error, std::optional<std::vector<QString>> ids) {
         if (e.callback) e.callback(std::move(error), std::move(ids));
     };
-    const QString id = idOf(state().order);
+    const QString id = posOrderDetailBlocIdOf(state().order);
     if (id.isEmpty()) co_return callback(kError, std::nullopt);
     try {
         const RecallPaymentRequest request{id, e.approvedById};
@@ -374,7 +374,7 @@ QCoro::Task<> PosOrderDetailBloc::recallPayment(RecallPaymentEvent e, Emit) {
 
 QCoro::Task<> PosOrderDetailBloc::quickPay(QuickPayEvent e, Emit) {
     if (Project::isOmbrix() || !state().order) co_return answer(e.callback, kError);
-    const QString id = idOf(state().order);
+    const QString id = posOrderDetailBlocIdOf(state().order);
     try {
         const auto loaded = co_await payments_->getOrder(id);
         if (!loaded.data) co_return answer(e.callback, kError);
@@ -408,7 +408,7 @@ QCoro::Task<> PosOrderDetailBloc::quickPay(QuickPayEvent e, Emit) {
 
 QCoro::Task<> PosOrderDetailBloc::deductOrder(DeductOrderEvent e, Emit) {
     const std::optional<PosOrder> order = state().order;
-    const QString id = idOf(order);
+    const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty() || !isPaymentDeduct() || !e.isCorvask) co_return answer(e.callback, kError);
     try {
         const auto refusal = co_await chargeOnce(*order, QStringLiteral("DeductOrder"));
@@ -424,7 +424,7 @@ QCoro::Task<> PosOrderDetailBloc::deductOrder(DeductOrderEvent e, Emit) {
 
 QCoro::Task<> PosOrderDetailBloc::initRefund(InitRefundEvent e, Emit emit) {
     const std::optional<PosOrder> order = state().order;
-    const QString id = idOf(order);
+    const QString id = posOrderDetailBlocIdOf(order);
     if (id.isEmpty()) co_return answer(e.callback, kError);
     const quint64 mine = shown_;
     try {
@@ -502,7 +502,7 @@ QCoro::Task<> PosOrderDetailBloc::sendRefund(bool whole, QString reason, RefundC
     if (refundNeedsPreparation_) co_return reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
     const PosOrderDetailState s = state();
     if (const auto refusal = X::refundRefusal(s)) co_return reply(*refusal, std::nullopt);
-    const QString id = idOf(s.order);
+    const QString id = posOrderDetailBlocIdOf(s.order);
     const bool cash = X::isCashRefund(s);
     try {
         BaseResponse<RefundRes> res;

@@ -34,7 +34,7 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Order detail";
+constexpr const char* kPosOrderDetailViewModelScreen = "Order detail";
 namespace A = PosOrderActions;
 
 QString panelName(A::Panel p) {
@@ -54,10 +54,10 @@ QString panelName(A::Panel p) {
 
 PosOrderDetailViewModel::PosOrderDetailViewModel(QObject* parent)
     : QObject(parent),
-      user_(fromRegistry<UserCubit>(kScreen)),
-      settings_(fromRegistry<SettingCubit>(kScreen)),
-      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)),
-      orders_(fromRegistry<OrderBloc>(kScreen)),
+      user_(fromRegistry<UserCubit>(kPosOrderDetailViewModelScreen)),
+      settings_(fromRegistry<SettingCubit>(kPosOrderDetailViewModelScreen)),
+      printer_(fromRegistry<PrinterDeviceBloc>(kPosOrderDetailViewModelScreen)),
+      orders_(fromRegistry<OrderBloc>(kPosOrderDetailViewModelScreen)),
       editor_(new OrderEditOpener(this)) {
     // A saved edit: the detail reads its order again, a card reloads the list.
     QObject::connect(editor_, &OrderEditOpener::saved, this, [this] {
@@ -184,7 +184,7 @@ QVariantList PosOrderDetailViewModel::buttons() const {
 }
 
 void PosOrderDetailViewModel::start() {
-    if (!bloc_) attach(fromRegistry<PosOrderDetailBloc>(kScreen), true);
+    if (!bloc_) attach(fromRegistry<PosOrderDetailBloc>(kPosOrderDetailViewModelScreen), true);
     if (!bloc_ || orderId_.isEmpty() || started_) return;
     started_ = true;
     bloc_->add(PosGetOrderEvent{orderId_});

@@ -30,7 +30,7 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Order history";
+constexpr const char* kPosOrderViewModelScreen = "Order history";
 using namespace std::chrono_literals;
 
 const QString kWideSearch = QStringLiteral("pos_order_search");
@@ -50,9 +50,9 @@ constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, "#F4F5F5", "#4E5A65"},
 
 
 PosOrderViewModel::PosOrderViewModel(QObject* parent)
-    : PosOrderViewModel(fromRegistry<PosOrderCubit>(kScreen), fromRegistry<PosOrderDetailBloc>(kScreen),
-                        fromRegistry<UserCubit>(kScreen), fromRegistry<NotificationCubit>(kScreen),
-                        fromRegistry<SettingCubit>(kScreen), parent) {}
+    : PosOrderViewModel(fromRegistry<PosOrderCubit>(kPosOrderViewModelScreen), fromRegistry<PosOrderDetailBloc>(kPosOrderViewModelScreen),
+                        fromRegistry<UserCubit>(kPosOrderViewModelScreen), fromRegistry<NotificationCubit>(kPosOrderViewModelScreen),
+                        fromRegistry<SettingCubit>(kPosOrderViewModelScreen), parent) {}
 
 PosOrderViewModel::PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::shared_ptr<PosOrderDetailBloc> detail,
                                      std::shared_ptr<UserCubit> user, std::shared_ptr<NotificationCubit> notifications,

@@ -26,14 +26,14 @@
 namespace pos {
 
 namespace {
-constexpr const char* kScreen = "Order transactions";
+constexpr const char* kTransactionListViewModelScreen = "Order transactions";
 }
 
 TransactionListViewModel::TransactionListViewModel(QObject* parent)
     : QObject(parent),
-      user_(fromRegistry<UserCubit>(kScreen)),
-      settings_(fromRegistry<SettingCubit>(kScreen)),
-      printer_(fromRegistry<PrinterDeviceBloc>(kScreen)) {
+      user_(fromRegistry<UserCubit>(kTransactionListViewModelScreen)),
+      settings_(fromRegistry<SettingCubit>(kTransactionListViewModelScreen)),
+      printer_(fromRegistry<PrinterDeviceBloc>(kTransactionListViewModelScreen)) {
     // The rows are texts made here: a language switch makes them again.
     messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
 }
@@ -138,7 +138,7 @@ QVariantList TransactionListViewModel::transactions() const {
 }
 
 void TransactionListViewModel::start() {
-    if (!bloc_) attach(fromRegistry<PosOrderDetailBloc>(kScreen), true);
+    if (!bloc_) attach(fromRegistry<PosOrderDetailBloc>(kTransactionListViewModelScreen), true);
     if (bloc_ && !orderId_.isEmpty()) bloc_->add(PosGetOrderEvent{orderId_});
 }
 

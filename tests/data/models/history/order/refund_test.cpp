@@ -7,10 +7,10 @@ using namespace pos;
 
 namespace {
 
-json::Json parse(const char* text) { return json::parse(std::string_view(text)); }
+json::Json refundParse(const char* text) { return json::parse(std::string_view(text)); }
 
 TEST(TransactionToRefundJson, DefaultsKeysAndStrictPaymentMethod) {
-    const auto t = TransactionToRefund::fromJson(parse(R"({"id":"t","status":"bogus"})"));
+    const auto t = TransactionToRefund::fromJson(refundParse(R"({"id":"t","status":"bogus"})"));
     EXPECT_EQ(t.amount, 0);
     EXPECT_EQ(t.tip, 0);
     EXPECT_EQ(t.amountToRefund, 0);
@@ -20,17 +20,17 @@ TEST(TransactionToRefundJson, DefaultsKeysAndStrictPaymentMethod) {
     EXPECT_EQ(j["amount"], 0);
     EXPECT_FALSE(j.contains("amountToRefund"));
 
-    EXPECT_THROW(TransactionToRefund::fromJson(parse(R"({"paymentMethod":"voucher"})")), json::ReadError);
+    EXPECT_THROW(TransactionToRefund::fromJson(refundParse(R"({"paymentMethod":"voucher"})")), json::ReadError);
     try {
-        TransactionToRefund::fromJson(parse(R"({"paymentMethod":"voucher"})"));
+        TransactionToRefund::fromJson(refundParse(R"({"paymentMethod":"voucher"})"));
     } catch (const json::ReadError& e) {
         EXPECT_NE(std::string(e.what()).find("voucher"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("gift_card"), std::string::npos);
     }
-    const auto none = TransactionToRefund::fromJson(parse(R"({"paymentMethod":null})"));
+    const auto none = TransactionToRefund::fromJson(refundParse(R"({"paymentMethod":null})"));
     EXPECT_FALSE(none.paymentMethod.has_value());
     EXPECT_FALSE(TransactionRefundEx::method(none).has_value());
-    const auto cash = TransactionToRefund::fromJson(parse(R"({"paymentMethod":"cash","amount":10})"));
+    const auto cash = TransactionToRefund::fromJson(refundParse(R"({"paymentMethod":"cash","amount":10})"));
     EXPECT_TRUE(TransactionRefundEx::method(cash).has_value());
 
     const auto changed = t.copyWith(12.5);
@@ -40,7 +40,7 @@ TEST(TransactionToRefundJson, DefaultsKeysAndStrictPaymentMethod) {
 }
 
 TEST(ItemToRefundJson, ScreenFieldsNeverComeFromJson) {
-    const auto i = ItemToRefund::fromJson(parse(R"({"id":"i","isSelect":true,"isRefundIngredient":true,"uuid":"u","type":"x"})"));
+    const auto i = ItemToRefund::fromJson(refundParse(R"({"id":"i","isSelect":true,"isRefundIngredient":true,"uuid":"u","type":"x"})"));
     EXPECT_FALSE(i.isSelect);
     EXPECT_FALSE(i.isRefundIngredient);
     EXPECT_FALSE(i.uuid.has_value());

@@ -6,7 +6,7 @@ using namespace pos;
 
 namespace {
 
-json::Json parse(const char* text) { return json::parse(std::string_view(text)); }
+json::Json printPayloadsParse(const char* text) { return json::parse(std::string_view(text)); }
 
 TEST(OrderPrintJson, EmptyObjectDefaultsAndFortyKeys) {
     const auto p = OrderPrint::fromJson(json::Json::object());
@@ -23,7 +23,7 @@ TEST(OrderPrintJson, EmptyObjectDefaultsAndFortyKeys) {
 }
 
 TEST(OrderPrintJson, LinesLinkedProductsAndDates) {
-    const auto line = OrderItemPrint::fromJson(parse(R"({"productType":"voucher","linkedProductGroups":[{"linkedProducts":[{}]}]})"));
+    const auto line = OrderItemPrint::fromJson(printPayloadsParse(R"({"productType":"voucher","linkedProductGroups":[{"linkedProducts":[{}]}]})"));
     EXPECT_EQ(line.qty, 1);
     EXPECT_FALSE(line.productType.has_value());
     EXPECT_EQ(line.linkedProductGroups[0].linkedProducts[0].qty, 0);
@@ -34,23 +34,23 @@ TEST(OrderPrintJson, LinesLinkedProductsAndDates) {
     EXPECT_EQ(line.copyWith(2, 5.0).price, 5.0);
     EXPECT_EQ(line.copyWith(2, std::nullopt, 9.0).total, 9.0);
 
-    const auto p = OrderPrint::fromJson(parse(R"({"createdAt":"2024-03-01T08:30:00.000Z","countryCode":"VN"})"));
+    const auto p = OrderPrint::fromJson(printPayloadsParse(R"({"createdAt":"2024-03-01T08:30:00.000Z","countryCode":"VN"})"));
     EXPECT_TRUE(p.createdAt->isUtc());
     EXPECT_EQ(p.toJson()["createdAt"], "2024-03-01T08:30:00.000Z");
     EXPECT_EQ(p.countryCode, CountryEnum::VN);
-    EXPECT_THROW(OrderPrint::fromJson(parse(R"({"createdAt":123})")), json::ReadError);
-    EXPECT_THROW(OrderPrint::fromJson(parse(R"({"orderItems":{}})")), json::ReadError);
+    EXPECT_THROW(OrderPrint::fromJson(printPayloadsParse(R"({"createdAt":123})")), json::ReadError);
+    EXPECT_THROW(OrderPrint::fromJson(printPayloadsParse(R"({"orderItems":{}})")), json::ReadError);
 }
 
 TEST(PrintPayloads, ReceiptImagesAndLabels) {
-    const auto r = CustomerReceiptImageRes::fromJson(parse(R"({"size80":[27,64.9]})"));
+    const auto r = CustomerReceiptImageRes::fromJson(printPayloadsParse(R"({"size80":[27,64.9]})"));
     EXPECT_EQ(r.size80, (std::vector<qint64>{27, 64}));
     EXPECT_TRUE(r.size58.empty());
     OrderItemToPrint label{7, DateTime::utcOf(2024, 3, 1, 8), OrderItemPrint{}, 1, 3, false, std::nullopt, std::nullopt};
     const auto j = label.toJson();
     EXPECT_EQ(j.size(), 8u);
     EXPECT_EQ(j["createdAt"], "2024-03-01T08:00:00.000Z");
-    const auto served = ServedOrderPrint::fromJson(parse(R"({"id":"s","orderItems":[{"qty":2}]})"));
+    const auto served = ServedOrderPrint::fromJson(printPayloadsParse(R"({"id":"s","orderItems":[{"qty":2}]})"));
     EXPECT_EQ(served.copyWith({}).orderItems.size(), 0u);
     EXPECT_EQ(served.toJson().size(), 7u);
 }

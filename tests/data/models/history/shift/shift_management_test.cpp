@@ -6,7 +6,7 @@ using namespace pos;
 
 namespace {
 
-json::Json parse(const char* text) { return json::parse(std::string_view(text)); }
+json::Json shiftManagementParse(const char* text) { return json::parse(std::string_view(text)); }
 
 TEST(ShiftModelJson, EmptyObjectReadsDefaultsAndWritesFortyTwoKeys) {
     const auto m = ShiftModel::fromJson(json::Json::object());
@@ -22,7 +22,7 @@ TEST(ShiftModelJson, EmptyObjectReadsDefaultsAndWritesFortyTwoKeys) {
 }
 
 TEST(ShiftModelStock, RowsFollowTheCurrentStock) {
-    const auto m = ShiftModel::fromJson(parse(R"({"stockLog":{
+    const auto m = ShiftModel::fromJson(shiftManagementParse(R"({"stockLog":{
         "startStock":[{"ingredientId":"a","stockDetail":[{"unitName":"kg","amount":1}]},
                       {"ingredientId":"a","stockDetail":[{"unitName":"g","amount":9}]},
                       {"ingredientId":"gone","stockDetail":[{"amount":4}]}],
@@ -68,13 +68,13 @@ TEST(CashSafe, SettingAndRequest) {
 }
 
 TEST(ClockInOut, DetailDefaultsAndWrongKinds) {
-    const auto d = ShiftClockInOutDetail::fromJson(parse(R"({"id":"x"})"));
+    const auto d = ShiftClockInOutDetail::fromJson(shiftManagementParse(R"({"id":"x"})"));
     EXPECT_TRUE(d.payments.empty());
     EXPECT_EQ(d.soldOrders, 0);
     EXPECT_EQ(d.toJson().size(), 12u);
-    EXPECT_THROW(ShiftClockInOutDetail::fromJson(parse(R"({"soldOrders":true})")), json::ReadError);
-    EXPECT_THROW(ShiftClockInOutHistory::fromJson(parse(R"({"checkInTime":"x"})")), json::ReadError);
-    EXPECT_THROW(ShiftModel::fromJson(parse(R"({"tipSharing":["a"]})")), json::ReadError);
+    EXPECT_THROW(ShiftClockInOutDetail::fromJson(shiftManagementParse(R"({"soldOrders":true})")), json::ReadError);
+    EXPECT_THROW(ShiftClockInOutHistory::fromJson(shiftManagementParse(R"({"checkInTime":"x"})")), json::ReadError);
+    EXPECT_THROW(ShiftModel::fromJson(shiftManagementParse(R"({"tipSharing":["a"]})")), json::ReadError);
 }
 
 }  // namespace

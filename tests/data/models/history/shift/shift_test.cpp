@@ -6,7 +6,7 @@ using namespace pos;
 
 namespace {
 
-json::Json parse(const char* text) { return json::parse(std::string_view(text)); }
+json::Json shiftParse(const char* text) { return json::parse(std::string_view(text)); }
 
 TEST(ShiftJson, EmptyObjectReadsDefaultsAndWritesAllKeys) {
     const Shift s = Shift::fromJson(json::Json::object());
@@ -36,7 +36,7 @@ TEST(ShiftJson, EmptyObjectReadsDefaultsAndWritesAllKeys) {
 }
 
 TEST(ShiftJson, ShopNameTakesPartInEqualityButNotInJson) {
-    const Shift s = Shift::fromJson(parse(R"({"id":"s1","soldOrders":3.0,"products":[{"quantity":2.9}]})"));
+    const Shift s = Shift::fromJson(shiftParse(R"({"id":"s1","soldOrders":3.0,"products":[{"quantity":2.9}]})"));
     EXPECT_EQ(s.soldOrders, 3);
     EXPECT_EQ(s.products[0].quantity, 2);
     const Shift named = s.copyWith(QStringLiteral("Shop"));
@@ -51,12 +51,12 @@ TEST(ShiftJson, ShopNameTakesPartInEqualityButNotInJson) {
 TEST(ShiftJson, WrongKindsFail) {
     for (const char* bad : {R"({"soldOrders":"3"})", R"({"products":[1]})", R"({"checkInTime":"yesterday"})",
                             R"({"employee":[]})", R"({"id":5})", R"({"withdrawals":{}})"}) {
-        EXPECT_THROW(Shift::fromJson(parse(bad)), json::ReadError) << bad;
+        EXPECT_THROW(Shift::fromJson(shiftParse(bad)), json::ReadError) << bad;
     }
 }
 
 TEST(ShiftExtTest, PaymentSumsByMethod) {
-    const Shift s = Shift::fromJson(parse(R"({"payments":[
+    const Shift s = Shift::fromJson(shiftParse(R"({"payments":[
         {"paymentMethod":"cash","total":1000},{"paymentMethod":"cash"},{"paymentMethod":"credit","total":500},
         {"paymentMethod":"traditional_terminal","total":250},{"paymentMethod":"gift_card","total":300},
         {"paymentMethod":"pay_later","total":100},{"paymentMethod":"voucher","total":70},{"total":9}]})"));
@@ -85,9 +85,9 @@ TEST(ShiftExtTest, Names) {
 }
 
 TEST(ShiftParts, BatchCloseAndEmployees) {
-    const auto b = CloseBatchData::fromJson(parse(R"({"tipTotal":12})"));
+    const auto b = CloseBatchData::fromJson(shiftParse(R"({"tipTotal":12})"));
     EXPECT_TRUE(b.employees.empty());
-    const auto e = CloseBatchData::fromJson(parse(R"({"employees":[{"id":"e","firstname":"A","tip":5}]})")).employees[0];
+    const auto e = CloseBatchData::fromJson(shiftParse(R"({"employees":[{"id":"e","firstname":"A","tip":5}]})")).employees[0];
     EXPECT_FALSE(e.tip.has_value());
     EXPECT_NE(e.copyWith(5), e);
     EXPECT_EQ(e.copyWith(5).toJson().size(), 3u);

@@ -6,7 +6,7 @@ using namespace pos;
 
 namespace {
 
-json::Json parse(const char* text) { return json::parse(std::string_view(text)); }
+json::Json tablesParse(const char* text) { return json::parse(std::string_view(text)); }
 
 TEST(TableInfoJson, EmptyObjectDefaultsAndAllKeys) {
     const auto t = TableInfo::fromJson(json::Json::object());
@@ -24,23 +24,23 @@ TEST(TableInfoJson, StatusStrings) {
                                            {R"({"status":"need_help"})", std::nullopt},
                                            {R"({"status":"printed"})", TableStatusEnum::printed},
                                            {R"({"shape":"hexagon"})", std::nullopt}}) {
-        EXPECT_EQ(TableInfo::fromJson(parse(c.text)).status, c.expected) << c.text;
+        EXPECT_EQ(TableInfo::fromJson(tablesParse(c.text)).status, c.expected) << c.text;
     }
-    EXPECT_THROW(TableInfo::fromJson(parse(R"({"seatTime":"noon"})")), json::ReadError);
-    EXPECT_THROW(TableInfo::fromJson(parse(R"({"ratioX":"1"})")), json::ReadError);
-    const auto a = TableInfo::fromJson(parse(R"({"seatTime":"2024-03-01T08:00:00Z"})"));
-    const auto b = TableInfo::fromJson(parse(R"({"seatTime":"2024-03-01T08:01:00Z"})"));
+    EXPECT_THROW(TableInfo::fromJson(tablesParse(R"({"seatTime":"noon"})")), json::ReadError);
+    EXPECT_THROW(TableInfo::fromJson(tablesParse(R"({"ratioX":"1"})")), json::ReadError);
+    const auto a = TableInfo::fromJson(tablesParse(R"({"seatTime":"2024-03-01T08:00:00Z"})"));
+    const auto b = TableInfo::fromJson(tablesParse(R"({"seatTime":"2024-03-01T08:01:00Z"})"));
     EXPECT_NE(a, b);
     EXPECT_TRUE(a.copyWith(true).isHelp);
     EXPECT_EQ(enumName(TableStatusEnum::needHelp), QStringLiteral("TableStatusEnum.needHelp"));
 }
 
 TEST(TableParts, GroupsEventsSharesAndEditMetadata) {
-    EXPECT_FALSE(TableGroup::fromJson(parse(R"({"id":"g"})")).isVisualize);
-    const auto g = OrderChangeGateway::fromJson(parse(R"({"orderId":"o"})"));
+    EXPECT_FALSE(TableGroup::fromJson(tablesParse(R"({"id":"g"})")).isVisualize);
+    const auto g = OrderChangeGateway::fromJson(tablesParse(R"({"orderId":"o"})"));
     EXPECT_TRUE(g.orderIds.empty());
     EXPECT_FALSE(g.isNew);
-    EXPECT_THROW(OrderChangeGateway::fromJson(parse(R"({"orderIds":[1]})")), json::ReadError);
+    EXPECT_THROW(OrderChangeGateway::fromJson(tablesParse(R"({"orderIds":[1]})")), json::ReadError);
 
     auto share = SplitPayment::create().copyWith({.amount = 500.0, .cashAdvance = 600.0});
     const auto paid = share.copyWith({.isPaid = true, .transactionId = QStringLiteral("t")});
