@@ -2,6 +2,7 @@
 #include "data/remote/kds/kds_setting.h"
 #include "data/remote/kds_order_api.h"
 #include "data/repositories/kds_repository.h"
+#include "run_task.h"
 #include "support/demo_backoffice.h"
 
 #include <QCoroTask>
@@ -13,21 +14,6 @@ namespace {
 using json::Json;
 Json obj(const char* text) { return json::parse(std::string_view(text)); }
 
-template <class T>
-T kdsApiRun(QCoro::Task<T>&& task) {
-    std::optional<T> out;
-    std::exception_ptr error;
-    auto wrap = [](QCoro::Task<T> t, std::optional<T>* o, std::exception_ptr* e) -> QCoro::Task<> {
-        try {
-            *o = co_await t;
-        } catch (...) {
-            *e = std::current_exception();
-        }
-    };
-    QCoro::waitFor(wrap(std::move(task), &out, &error));
-    if (error) std::rethrow_exception(error);
-    return std::move(*out);
-}
 
 // ---- records ----
 
@@ -172,11 +158,11 @@ protected:
 };
 
 TEST_F(KdsApiTest, ReadsOrdersAndFetchesByIdsWithABodyOnGet) {
-    const auto orders = kdsApiRun(repo->getOrders());
+    const auto orders = test::run(repo->getOrders());
     ASSERT_TRUE(orders.data);
     ASSERT_EQ(orders.data->size(), 5u);  // two fresh, one aged, one prioritised, one held
     EXPECT_TRUE(KdsOrderX::isServing(orders.data->front()));
-    const auto some = kdsApiRun(repo->getOrdersByIds({{"kds-o2"}}));
+    const auto some = test::run(repo->getOrdersByIds({{"kds-o2"}}));
     ASSERT_EQ(some.data->size(), 1u);
     EXPECT_EQ(some.data->front().id, "kds-o2");
     EXPECT_EQ(last()["method"], "GET");
@@ -187,43 +173,43 @@ TEST_F(KdsApiTest, ReadsOrdersAndFetchesByIdsWithABodyOnGet) {
 TEST_F(KdsApiTest, ListPayloadsThatAreNotListsReadEmptyAndNullReadsAbsent) {
     for (const Json& data : {Json::object(), Json("text"), Json(5)}) {
         envelopeOnce("GET", "/api/v1/kds/management/recall", {{"data", data}, {"isSuccess", true}});
-        const auto r = kdsApiRun(repo->getHistoryCompletedOrders());
+        const auto r = test::run(repo->getHistoryCompletedOrders());
         ASSERT_TRUE(r.data) << data.dump();
         EXPECT_TRUE(r.data->empty());
     }
     envelopeOnce("GET", "/api/v1/kds/management/orders", {{"data", nullptr}, {"isSuccess", true}});
-    EXPECT_FALSE(kdsApiRun(repo->getOrders()).data);
+    EXPECT_FALSE(test::run(repo->getOrders()).data);
     envelopeOnce("PUT", "/api/v1/kds/management/served-all-orders", {{"data", false}, {"isSuccess", true}});
-    EXPECT_EQ(kdsApiRun(repo->servedAll()).data, false) << "false is an answer, not an error";
+    EXPECT_EQ(test::run(repo->servedAll()).data, false) << "false is an answer, not an error";
     envelopeOnce("PUT", "/api/v1/kds/management/served-all-orders", {{"data", "yes"}, {"isSuccess", true}});
-    EXPECT_THROW(kdsApiRun(repo->servedAll()), json::ReadError);
+    EXPECT_THROW(test::run(repo->servedAll()), json::ReadError);
 }
 
 TEST_F(KdsApiTest, RequestBodiesAndPaths) {
-    kdsApiRun(repo->servedItem("kds-i1"));
+    test::run(repo->servedItem("kds-i1"));
     EXPECT_EQ(last()["method"], "PUT");
     EXPECT_EQ(last()["path"], "/api/v1/kds/management/mark-as-done/kds-i1");
     EXPECT_EQ(last()["body"], "");
-    const auto done = kdsApiRun(repo->servedAllByOrder("kds-o1"));
+    const auto done = test::run(repo->servedAllByOrder("kds-o1"));
     EXPECT_EQ(last()["path"], "/api/v1/kds/management/order-completed/kds-o1");
     ASSERT_TRUE(done.data);
     EXPECT_EQ(done.data->value("orderId", ""), "kds-o1");
 
     KdsRecallOrderRequest recall{"kds-o1", {{"kds-i1", 1}, {"kds-i2", 1}}};
-    EXPECT_EQ(kdsApiRun(repo->recallOrder(recall)).data, true);
+    EXPECT_EQ(test::run(repo->recallOrder(recall)).data, true);
     EXPECT_EQ(lastBody(), obj(R"({"orderId":"kds-o1","orderItems":[{"orderItemId":"kds-i1","qty":1},{"orderItemId":"kds-i2","qty":1}]})"));
 
-    kdsApiRun(repo->setOrderPosition({"kds-o2", KdsOrderPositionEnum::to_front, std::nullopt}));
+    test::run(repo->setOrderPosition({"kds-o2", KdsOrderPositionEnum::to_front, std::nullopt}));
     EXPECT_TRUE(lastBody().contains("swapToOrderId"));
     EXPECT_TRUE(lastBody()["swapToOrderId"].is_null());
-    EXPECT_EQ(kdsApiRun(repo->getOrders()).data->front().id, "kds-o2");
+    EXPECT_EQ(test::run(repo->getOrders()).data->front().id, "kds-o2");
 
-    kdsApiRun(repo->holdOrder({"kds-o2", DateTime::local(2024, 3, 1, 19, 30).toUtc()}));
+    test::run(repo->holdOrder({"kds-o2", DateTime::local(2024, 3, 1, 19, 30).toUtc()}));
     const std::string hold = lastBody()["holdDateTime"];
     EXPECT_EQ(hold.back(), 'Z');
     EXPECT_EQ(DateTime::parse(QString::fromStdString(hold))->epochMicros(), DateTime::local(2024, 3, 1, 19, 30).epochMicros());
 
-    const auto prio = kdsApiRun(repo->setPriority({true, "kds-o2"}));
+    const auto prio = test::run(repo->setPriority({true, "kds-o2"}));
     ASSERT_TRUE(prio.data);
     EXPECT_TRUE(prio.data->priorityTime);
 }
@@ -232,10 +218,10 @@ TEST_F(KdsApiTest, SettingsRoundTrip) {
     KdsUpdateShopSettingRequest r;
     r.settingKey = KdsShopSettingKeyEnum::item_summary;
     r.itemSummary = KdsItemSummarySetting{KdsShopItemSummaryPositionEnum::right};
-    const auto stored = kdsApiRun(repo->updateShopSetting(r));
+    const auto stored = test::run(repo->updateShopSetting(r));
     ASSERT_TRUE(stored.data);
     EXPECT_EQ(stored.data->getTypeValue<KdsItemSummarySetting>()->itemSummaryPosition, KdsShopItemSummaryPositionEnum::right);
-    const auto all = kdsApiRun(repo->getShopSetting());
+    const auto all = test::run(repo->getShopSetting());
     ASSERT_EQ(all.data->size(), 1u);
     EXPECT_EQ(all.data->front(), *stored.data);
 }
