@@ -85,7 +85,7 @@ function(pos_qml_library name)
     RESOURCE_PREFIX /qt/qml
     ${_extra}
     DEPENDENCIES QtQuick ${ARG_QML_DEPS})
-  pos_qml_cache_alone(${name})
+  pos_qml_cache_loader_alone(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
   # The generated QML type registrations include registered headers by their bare names.
   set(_dirs)
@@ -102,19 +102,24 @@ function(pos_qml_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
-# pos_qml_cache_alone(<target>): the C++ that qmlcachegen writes for a QML module is compiled
-# file by file, as before the unity builds: it is made for one file per
-# translation unit, and its loader keeps file-local helpers of its own. Qt adds the files when
-# the folder is finished, so the marking waits until then.
-function(pos_qml_cache_alone name)
-  if(TARGET ${name}_qmlcache)
-    set_target_properties(${name}_qmlcache PROPERTIES UNITY_BUILD OFF)
-  endif()
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL _pos_qml_cache_alone_now [[${name}]])")
+# pos_qml_cache_loader_alone(<target>): qmlcachegen writes one C++ file per QML file and one
+# loader per module. Each per-QML file keeps everything it defines in a namespace of its own
+# (QmlCacheGeneratedCode::<resource path>) and includes only Qt headers, so those files go into
+# the library's batches like its own files: most of their cost is the Qt private headers, parsed
+# once per batch instead of once per QML file. The loader stays alone: its `Registry` and
+# `unitRegistry` sit in an anonymous namespace, where a library file of the same batch could
+# have its own. Qt adds the files when the folder is finished, so the marking waits until then
+# (newer Qt versions put them in a target of their own, <target>_qmlcache).
+function(pos_qml_cache_loader_alone name)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _pos_qml_cache_loader_alone_now [[${name}]])")
 endfunction()
-function(_pos_qml_cache_alone_now name)
+function(_pos_qml_cache_loader_alone_now name)
   get_target_property(_all ${name} SOURCES)
-  list(FILTER _all INCLUDE REGEX "/\\.rcc/qmlcache/")
+  if(TARGET ${name}_qmlcache)
+    get_target_property(_cache ${name}_qmlcache SOURCES)
+    list(APPEND _all ${_cache})
+  endif()
+  list(FILTER _all INCLUDE REGEX "/\\.rcc/qmlcache/[^/]*qmlcache_loader\\.cpp$")
   if(_all)
     set_source_files_properties(${_all} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
