@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache lld
   qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-svg-dev
   qt6-multimedia-dev qt6-speech-dev qt6-httpserver-dev qt6-tools-dev qt6-l10n-tools
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
