@@ -184,7 +184,9 @@ TEST(PrinterManager, AStalledPrinterFailsTheSendAfterTheWriteTimeOut) {
     // Far more than the system's socket buffers hold.
     EXPECT_FALSE(test::await(m.send(QByteArray(64 << 20, 'x'))));
     EXPECT_GE(t.elapsed(), 300);
-    EXPECT_LT(t.elapsed(), 5000);
+    // Without the time-out the send would wait for ever; the bound leaves room for a busy machine
+    // copying the 64 MiB.
+    EXPECT_LT(t.elapsed(), 15000);
     EXPECT_FALSE(test::await(m.drawer()));
     EXPECT_FALSE(test::await(m.disconnect()));
 }

@@ -169,7 +169,13 @@ TEST_F(KdsBackOfficeTest, EachEventKindPushedThroughTheBrokerMakesItsRequests) {
         ASSERT_TRUE(waitUntil([&] { return kitchenRequests().size() >= expected.size() && idle(); }, 8000))
             << c.payload.dump() << ": " << kitchenRequests().join(", ").toStdString();
         QTest::qWait(50);
-        EXPECT_EQ(kitchenRequests(), expected) << c.payload.dump();
+        // The requests of one event go out together, so they may reach the back office in
+        // either order: what counts is which ones were made, each once.
+        const auto sorted = [](QStringList l) {
+            l.sort();
+            return l;
+        };
+        EXPECT_EQ(sorted(kitchenRequests()), sorted(expected)) << c.payload.dump();
     }
     const auto byIds = [&] {
         for (const auto& r : demo->requests())

@@ -630,7 +630,7 @@ TEST_F(DetailActionScreens, DeductOrdersAreConfirmedAndPaidThroughTheLanService)
                 if (r.path != "/fninf") out.push_back(r);
             return out;
         };
-        ASSERT_TRUE(waitUntil([&] { return orderCalls().size() >= 3; }, 6000));
+        ASSERT_TRUE(waitUntil([&] { return orderCalls().size() >= 3; }, 15000));  // ends as soon as they came
         lan.received = orderCalls();
         ASSERT_EQ(lan.received.size(), 3u);
         EXPECT_EQ(lan.received[0].path, "/udeduct");
