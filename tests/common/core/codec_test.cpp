@@ -250,6 +250,42 @@ TEST(Codec, StreamingReaderSharesTextsAcrossAGrowingPool) {
     EXPECT_EQ(ids[1].first, QStringLiteral("p2"));
 }
 
+// Texts and identifiers that differ in one byte only, first, last or in the tail past the last
+// eight bytes, keep their own values; equal ones are still shared.
+TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
+    const std::vector<std::string> names{"a", "b", "", "Size 12a", "Size 12b", "Xize 12a", "abcdefgh1", "abcdefgh2",
+                                         "bbcdefgh1", "abcdefghijklmno", "abcdefghijklmnp", "Tên ữ", "Tên ữa"};
+    std::string text = "[";
+    for (int round = 0; round < 2; ++round)
+        for (const std::string& n : names) text += R"({"name":")" + n + R"("},)";
+    text += R"({"name":"a"}])";
+    codec::OnDemandDocument doc;
+    std::vector<Inner> out;
+    doc.read(text, [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) { codec::readRecord(e, out.emplace_back(), "Inner"); });
+    });
+    ASSERT_EQ(out.size(), 2 * names.size() + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString expected = QString::fromStdString(names[i]);
+        EXPECT_EQ(*out[i].name, expected) << names[i];
+        EXPECT_EQ(*out[names.size() + i].name, expected) << names[i];
+        if (!expected.isEmpty()) EXPECT_TRUE(out[names.size() + i].name->isSharedWith(*out[i].name)) << names[i];
+    }
+
+    // Identifiers of one length: the parent named again is the one with the same bytes.
+    std::vector<QString> ids;
+    doc.read(R"([{"id":"a1"},{"id":"b1"},{"id":"b2"},{"productId":"b1"},{"productId":"a1"},{"productId":"c1"}])",
+             [&](codec::OnDemandIn& in) {
+                 in.elements([&](codec::OnDemandIn& e) {
+                     e.members([&](std::string_view, codec::OnDemandIn& v) { ids.push_back(v.text()); });
+                 });
+             });
+    ASSERT_EQ(ids, (std::vector<QString>{QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("b2"),
+                                         QStringLiteral("b1"), QStringLiteral("a1"), QStringLiteral("c1")}));
+    EXPECT_TRUE(ids[3].isSharedWith(ids[1]));
+    EXPECT_TRUE(ids[4].isSharedWith(ids[0]));
+}
+
 // A large read lets go of the parser's buffers and the shared texts; the reads after it, large,
 // small or failed, still read right.
 TEST(Codec, StreamingReaderReadsOnAfterALargeRead) {

@@ -25,37 +25,43 @@ inline void check(simdjson::error_code error) {
 // Texts that repeat across a read (sizes, option names, visibility, currency) are made once
 // and shared; identifiers are left alone, they never repeat. The table is the reader's own
 // (open addressing, the looked-up bytes kept in one buffer): a general hash of texts with a
-// key allocated per entry cost a fifth of a catalogue read.
+// key allocated per entry cost a fifth of a catalogue read. A probe reads only the dense array of
+// hashes: a catalogue's unique names fill the table, and probing through whole entries missed
+// the cache at almost every look-up.
 class TextPool {
 public:
     QString get(std::string_view key, std::string_view s) {
         if (isIdentifier(key)) return identifier(s);
         if (s.size() > kMaxPooledSize) return make(s);
-        if (slots_.empty()) slots_.resize(kFirstSlots);
+        if (hashes_.empty()) {
+            hashes_.assign(kFirstSlots, 0);
+            slots_.resize(kFirstSlots);
+        }
         const std::uint64_t h = hashOf(s);
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = hashes_.size() - 1;
         std::size_t i = std::size_t(h) & mask;
-        for (; slots_[i].used; i = (i + 1) & mask) {
+        for (; hashes_[i] != 0; i = (i + 1) & mask) {
+            if (hashes_[i] != h) continue;
             const Slot& slot = slots_[i];
-            if (slot.hash == h && slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0)
+            if (slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0)
                 return slot.text;
         }
         QString text = make(s);
         if (count_ < kMaxEntries) {
             Slot& slot = slots_[i];
-            slot.used = true;
-            slot.hash = h;
+            hashes_[i] = h;
             slot.offset = std::uint32_t(bytes_.size());
             slot.length = std::uint32_t(s.size());
             slot.text = text;
             bytes_.append(s);
-            if (++count_ * 2 > slots_.size()) grow();
+            if (++count_ * 2 > hashes_.size()) grow();
         }
         return text;
     }
 
     // Lets go of every shared text (the records keep their own references).
     void clear() {
+        std::vector<std::uint64_t>().swap(hashes_);
         std::vector<Slot>().swap(slots_);
         std::string().swap(bytes_);
         count_ = 0;
@@ -63,11 +69,10 @@ public:
     }
 
 private:
+    // The entry of a used slot (its hash, never 0, is in hashes_ at the same index).
     struct Slot {
-        std::uint64_t hash = 0;
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
-        bool used = false;
         QString text;
     };
     struct RecentId {
@@ -78,7 +83,8 @@ private:
 
     static QString make(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-    // Eight bytes at a time; the texts are short and the table only needs them spread.
+    // Eight bytes at a time; the texts are short and the table only needs them spread. Never 0
+    // (the mark of an empty slot).
     static std::uint64_t hashOf(std::string_view s) {
         std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
         std::size_t i = 0;
@@ -89,20 +95,22 @@ private:
             h ^= h >> 32;
         }
         std::uint64_t w = 0;
-        if (i < s.size()) std::memcpy(&w, s.data() + i, s.size() - i);
+        for (unsigned shift = 0; i < s.size(); ++i, shift += 8) w |= std::uint64_t(std::uint8_t(s[i])) << shift;
         h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-        return h ^ (h >> 29);
+        return (h ^ (h >> 29)) | 1;
     }
 
     void grow() {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (Slot& slot : old) {
-            if (!slot.used) continue;
-            std::size_t i = std::size_t(slot.hash) & mask;
-            while (slots_[i].used) i = (i + 1) & mask;
-            slots_[i] = std::move(slot);
+        const std::size_t size = hashes_.size() * 2;
+        std::vector<std::uint64_t> oldHashes = std::exchange(hashes_, std::vector<std::uint64_t>(size, 0));
+        std::vector<Slot> oldSlots = std::exchange(slots_, std::vector<Slot>(size));
+        const std::size_t mask = hashes_.size() - 1;
+        for (std::size_t k = 0; k < oldHashes.size(); ++k) {
+            if (oldHashes[k] == 0) continue;
+            std::size_t i = std::size_t(oldHashes[k]) & mask;
+            while (hashes_[i] != 0) i = (i + 1) & mask;
+            hashes_[i] = oldHashes[k];
+            slots_[i] = std::move(oldSlots[k]);
         }
     }
 
@@ -111,8 +119,11 @@ private:
     // by their bytes.
     QString identifier(std::string_view s) {
         if (s.size() > sizeof(RecentId::bytes)) return make(s);
+        // Identifiers of one kind differ mostly in their last bytes: those are compared first.
         for (const RecentId& id : recentIds_)
-            if (id.length == s.size() && !id.text.isNull() && std::memcmp(id.bytes, s.data(), s.size()) == 0) return id.text;
+            if (id.length == s.size() && !id.text.isNull() && (s.empty() || id.bytes[s.size() - 1] == s.back()) &&
+                std::memcmp(id.bytes, s.data(), s.size()) == 0)
+                return id.text;
         QString text = make(s);
         RecentId& slot = recentIds_[nextId_];
         slot.text = text;
@@ -128,6 +139,7 @@ private:
     static constexpr std::size_t kMaxEntries = 1 << 16;
     static constexpr std::size_t kFirstSlots = 256;
     static constexpr std::size_t kRecentIds = 8;
+    std::vector<std::uint64_t> hashes_;
     std::vector<Slot> slots_;
     std::string bytes_;
     std::size_t count_ = 0;

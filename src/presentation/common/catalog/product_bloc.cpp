@@ -1,5 +1,6 @@
 #include "presentation/common/catalog/product_bloc.h"
 
+#include "common/core/freed_memory.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/catalog/catalog_change.h"
@@ -7,6 +8,7 @@
 #include "presentation/common/catalog/product_interactor.h"
 #include "shell/config/config.h"
 
+#include <QTimer>
 #include <algorithm>
 
 namespace pos {
@@ -232,7 +234,13 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
         auto reply = co_await interactor_->getProducts(e.force);
         if (reply.isSuccess) {
             std::vector<Product> products = reply.data ? std::move(*reply.data) : std::vector<Product>{};
+            const qsizetype count = qsizetype(products.size());
             emit(state().copyWith({.products = ProductList(std::move(products)), .status = ProductStatus::success}));
+            logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
+            // The catalogue before this one, the reply and the reader's buffers are gone by the
+            // next turn of the event loop; what they held goes back to the system then, once,
+            // instead of staying resident for the rest of the run.
+            QTimer::singleShot(0, [] { releaseFreedMemory(); });
             answer(std::nullopt);
             co_return;
         }
