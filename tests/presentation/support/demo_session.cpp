@@ -11,6 +11,8 @@
 #include "support/async_test.h"
 #include "support/stored_token.h"
 
+#include <algorithm>
+
 namespace pos::test {
 
 std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm) {
@@ -46,8 +48,11 @@ bool signInAtShop(UserCubit& user, SettingCubit* settings, const QString& shopId
     std::optional<QString> error = QStringLiteral("not called");
     await(user.login(QStringLiteral("demo"), phone, pin, [&](std::optional<QString> e) { error = e; }));
     if (error || user.state().shops.empty()) return false;
-    for (const Shop& shop : user.state().shops)
-        if (shop.shopId == shopId) await(user.selectShop(shop));
+    // Choosing a shop replaces the state and its shop list, so the shop is taken out first.
+    const std::vector<Shop>& shops = user.state().shops;
+    const auto chosen = std::find_if(shops.begin(), shops.end(), [&](const Shop& s) { return s.shopId == shopId; });
+    if (chosen == shops.end()) return false;
+    await(user.selectShop(*chosen));
     if (!user.state().currentShop || user.state().currentShop->shopId != shopId) return false;
     if (settings) await(settings->getSetting());
     return true;
