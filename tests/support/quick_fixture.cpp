@@ -79,6 +79,14 @@ namespace {
 // Every item under `root`, by the visual tree and by object ownership: an item loaded from text
 // is owned by the engine but shown in the window, and pages of a StackView are owned by it but
 // shown in its content item, so neither tree alone finds everything.
+// The web engine's own view items are left out, with what lies below them: nothing of ours is
+// there, and their type information is not exported from the engine's library, so the undefined-
+// behaviour checks cannot tell them from a stale pointer. Hence the class name is read without
+// that check, and only our items go on to the calls that have it.
+__attribute__((no_sanitize("vptr"))) bool isWebEngineInternal(QObject* o) {
+    return qstrncmp(o->metaObject()->className(), "QtWebEngineCore::", 17) == 0;
+}
+
 QList<QQuickItem*> itemsUnder(QQuickItem* root) {
     QList<QQuickItem*> out;
     QSet<QObject*> seen;
@@ -87,6 +95,7 @@ QList<QQuickItem*> itemsUnder(QQuickItem* root) {
         QObject* o = queue.takeFirst();
         if (!o || seen.contains(o)) continue;
         seen.insert(o);
+        if (isWebEngineInternal(o)) continue;
         if (auto* item = qobject_cast<QQuickItem*>(o)) {
             out << item;
             for (QQuickItem* c : item->childItems()) queue << c;

@@ -153,6 +153,9 @@ TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
     }
     EXPECT_TRUE(sawCheckIn);
     ASSERT_TRUE(stack->user->state().currentShop.has_value());
+    // The shift read that follows the check-in lands a little later; the case waits for it, so
+    // that no request is left in flight when the client goes with the test.
+    EXPECT_TRUE(ui.waitFor([&] { return stack->user->state().currentShift.has_value(); }, 8000));
 }
 
 TEST_F(SignInRoad, RefusedSignInsShowTheirMessages) {

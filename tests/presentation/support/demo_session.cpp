@@ -1,15 +1,21 @@
 #include "presentation/support/demo_session.h"
 
 #include "common/network/dio_client.h"
+#include "common/mqtt/mqtt_client_manager.h"
 #include "common/queue/queue_manager.h"
 #include "data/models/order/order_session.h"
 #include "fakes/fake_network_printer.h"
+#include "presentation/app/realtime/mqtt_realtime_connection.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/pin_entry.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "support/async_test.h"
 #include "support/stored_token.h"
+
+#include <QPointer>
+#include <algorithm>
 
 namespace pos::test {
 
@@ -46,11 +52,31 @@ bool signInAtShop(UserCubit& user, SettingCubit* settings, const QString& shopId
     std::optional<QString> error = QStringLiteral("not called");
     await(user.login(QStringLiteral("demo"), phone, pin, [&](std::optional<QString> e) { error = e; }));
     if (error || user.state().shops.empty()) return false;
-    for (const Shop& shop : user.state().shops)
-        if (shop.shopId == shopId) await(user.selectShop(shop));
+    // Choosing a shop replaces the state and its shop list, so the shop is taken out first.
+    const std::vector<Shop>& shops = user.state().shops;
+    const auto chosen = std::find_if(shops.begin(), shops.end(), [&](const Shop& s) { return s.shopId == shopId; });
+    if (chosen == shops.end()) return false;
+    await(user.selectShop(*chosen));
     if (!user.state().currentShop || user.state().currentShop->shopId != shopId) return false;
     if (settings) await(settings->getSetting());
     return true;
+}
+
+bool answerPinEntry(const QString& pin) {
+    if (!waitUntil([] { return VerificationCenter::instance().current() != nullptr; }, 5000)) return false;
+    // A closed entry deletes itself with the next turn of the event loop.
+    QPointer<PinEntry> entry = VerificationCenter::instance().current();
+    entry->setPin(pin);
+    entry->confirm();
+    return waitUntil([entry] { return !entry || entry->isClosed() || !entry->busy(); }, 8000);
+}
+
+bool disconnectAndWait(RealtimeConnection& connection) {
+    auto* mqtt = dynamic_cast<MqttRealtimeConnection*>(&connection);
+    // The events object lets its client manager go once the close has ended.
+    const QPointer<MQTTClientManager> manager = mqtt ? mqtt->events().manager() : nullptr;
+    connection.disconnect();
+    return waitUntil([&] { return manager.isNull(); }, 6000);
 }
 
 void closeOpenWork(QueueManager* queue) {

@@ -12,6 +12,7 @@
 namespace pos {
 class DataManager;
 class QueueManager;
+class RealtimeConnection;
 class SettingCubit;
 class UserCubit;
 namespace net {
@@ -50,6 +51,14 @@ inline POSPrinterDevice counterPrinterAt(const FakeNetworkPrinter& printer) {
 // fails or the shop is not the user's.
 bool signInAtShop(UserCubit& user, SettingCubit* settings, const QString& shopId = QStringLiteral("shop-hcm"),
                   const QString& phone = QStringLiteral("0900000001"), const QString& pin = QStringLiteral("1234"));
+
+// Types `pin` into the open PIN entry (waiting up to 5 s for one) and confirms it; true once the
+// check is over: the entry closed, or open again for another try.
+bool answerPinEntry(const QString& pin);
+
+// Closes the terminal's broker connection and waits (up to 6 s) until the close has ended, so that
+// nothing of it runs on after the test.
+bool disconnectAndWait(RealtimeConnection& connection);
 
 // Closes what a test may have left open: dialogs, PIN checks (and their verifier) and, with a
 // queue, its print jobs, waiting until they are gone.

@@ -221,6 +221,8 @@ QString KdsHomeViewModel::userName() const {
 QString KdsHomeViewModel::version() const { return setting_ ? setting_->version() : QString(); }
 bool KdsHomeViewModel::live() const { return session_ && session_->events().listener().isSubscribed(); }
 
+OrderTopicListener* KdsHomeViewModel::listener() const { return session_ ? &session_->events().listener() : nullptr; }
+
 void KdsHomeViewModel::toggleHome() {
     if (config_) config_->toggleShowKdsHome();
 }

@@ -28,6 +28,7 @@ namespace pos {
 
 class KdsDisplaySession;
 class KdsHistoryCompletedBloc;
+class OrderTopicListener;
 struct KdsHistoryCompletedState;
 class ToastCenter;
 class UserCubit;
@@ -107,6 +108,8 @@ public:
     QString version() const;
     // The display hears its shop's order topic.
     bool live() const;
+    // The live connection's listener while the display is open.
+    OrderTopicListener* listener() const;
 
     // The display opens: clock, live connection, settings and the first loads.
     Q_INVOKABLE void start();

@@ -9,6 +9,7 @@
 
 #include "generated/s.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -107,9 +108,11 @@ struct KdsOrderBlocFixture {
         EXPECT_EQ(calls, 1);
         return got;
     }
+    // Selecting replaces the state whose list is searched, so the order is taken out first.
     void select(const char* id) {
-        for (const auto& o : state().orders)
-            if (o.id == QString::fromLatin1(id)) bloc->add(KdsOrderSelectOrder{o});
+        const auto& orders = state().orders;
+        const auto found = std::find_if(orders.begin(), orders.end(), [&](const auto& o) { return o.id == QString::fromLatin1(id); });
+        if (found != orders.end()) bloc->add(KdsOrderSelectOrder{*found});
     }
 };
 

@@ -44,6 +44,7 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/features/pos_order/transactions/tip_rules.h"
 #include "presentation/features/pos_order/transactions/transaction_list_view_model.h"
 #include "presentation/widgets/verification/pin_verifier.h"
@@ -502,7 +503,7 @@ TEST_F(PosOrderScreens, ANewOnlineOrderPushedThroughTheBrokerJoinsTheList) {
     ASSERT_TRUE(tap(QStringLiteral("statusTab_waiting")));
     ASSERT_TRUE(loaded());
     EXPECT_FALSE(state().hasNewOrder);
-    connection->disconnect();
+    EXPECT_TRUE(disconnectAndWait(*connection));
 }
 
 TEST_F(PosOrderScreens, AnOrderGoesToAnotherEmployeeOnShift) {

@@ -371,21 +371,14 @@ TEST_F(ShiftScreens, PayOutFromTheScreenAsksForTheUsersOwnPasswordOnce) {
     VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(auth, user));
     open(kDesktopCanvas);
     ASSERT_TRUE(loaded());
-    const auto answer = [](const char* pin) {
-        if (!waitUntil([] { return VerificationCenter::instance().current() != nullptr; }, 5000)) return false;
-        PinEntry* entry = VerificationCenter::instance().current();
-        entry->setPin(QString::fromLatin1(pin));
-        entry->confirm();
-        return waitUntil([entry] { return entry->isClosed() || !entry->busy(); }, 8000);
-    };
     ASSERT_TRUE(tap(QStringLiteral("payOutButton")));
-    ASSERT_TRUE(answer("0000"));
+    ASSERT_TRUE(answerPinEntry(QStringLiteral("0000")));
     VerificationCenter::instance().dismissAll();
     QTest::qWait(300);
     EXPECT_EQ(ui->findVisible(QStringLiteral("cashOutConfirm")), nullptr) << "a wrong password opens nothing";
 
     ASSERT_TRUE(tap(QStringLiteral("payOutButton")));
-    ASSERT_TRUE(answer("1234"));
+    ASSERT_TRUE(answerPinEntry(QStringLiteral("1234")));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("cashOutConfirm")) != nullptr; }, 8000));
     QTest::qWait(300);
     EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the password is asked once";

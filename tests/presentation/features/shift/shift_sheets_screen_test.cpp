@@ -167,14 +167,6 @@ protected:
     static QString suffix(const Canvas& c, const QString& lang) {
         return QStringLiteral("%1_%2").arg(QString::fromLatin1(c.name), lang.left(2));
     }
-    // Answers the password popup with the PIN.
-    bool answerPassword(const QString& pin) {
-        if (!waitUntil([] { return VerificationCenter::instance().current() != nullptr; }, 5000)) return false;
-        PinEntry* entry = VerificationCenter::instance().current();
-        entry->setPin(pin);
-        entry->confirm();
-        return waitUntil([entry] { return entry->isClosed() || !entry->busy(); }, 8000);
-    }
 
     TempDataManager data;
     std::shared_ptr<net::HttpClient> client;
@@ -214,12 +206,12 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
 
         // The pay-out, behind the manager's own password: a wrong one opens nothing.
         QMetaObject::invokeMethod(modal(), "payOut");
-        ASSERT_TRUE(answerPassword(QStringLiteral("0000")));
+        ASSERT_TRUE(answerPinEntry(QStringLiteral("0000")));
         VerificationCenter::instance().dismissAll();
         spin(200);
         EXPECT_FALSE(visible("cashOutSheet"));
         QMetaObject::invokeMethod(modal(), "payOut");
-        ASSERT_TRUE(answerPassword(QStringLiteral("1234")));
+        ASSERT_TRUE(answerPinEntry(QStringLiteral("1234")));
         ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }, 8000));
         settleAnimations(*ui);
         EXPECT_EQ(visible("cashOutSuggestion_0"), !c.canvas.small) << "suggestions on the desktop only";

@@ -285,7 +285,7 @@ TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {
         EXPECT_FALSE(toasts.empty());
         EXPECT_EQ(tileOf("T2")->property("tile").toMap().value("border").toString(), QString("#EE6227"));
         shot(QStringLiteral("help"), c, "en");
-        connection->disconnect();
+        EXPECT_TRUE(disconnectAndWait(*connection)) << c.name;
     }
 }
 
