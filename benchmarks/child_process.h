@@ -20,6 +20,13 @@ extern char** environ;
 
 namespace bench {
 
+// The median of the samples (0 when there are none).
+inline double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
 // A child with its stderr on a pipe; killed when this goes.
 class Child {
 public:

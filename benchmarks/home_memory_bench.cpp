@@ -258,12 +258,6 @@ void BM_ResidentAtHome(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentAtHome)->UseManualTime()->Iterations(1);
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,8 +284,8 @@ int main(int argc, char** argv) {
         const char* platform = std::getenv("QT_QPA_PLATFORM");
         std::printf("\nresident at home, %d products (%s): first start %.1f MB, later starts median %.1f MB "
                     "(anonymous %.1f MB); web engine mapped: %s; goal under 150 MB: %s\n",
-                    productCount, platform ? platform : "default", samples.front().residentMb, median(warm),
-                    median(anonymous), samples.back().webEngine ? "yes" : "no", median(warm) < 150 ? "ok" : "ABOVE GOAL");
+                    productCount, platform ? platform : "default", samples.front().residentMb, bench::median(warm),
+                    bench::median(anonymous), samples.back().webEngine ? "yes" : "no", bench::median(warm) < 150 ? "ok" : "ABOVE GOAL");
     }
     delete setting;
     return 0;

@@ -103,12 +103,6 @@ BENCHMARK(BM_FirstFrame_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond
 BENCHMARK(BM_Resident_BareQuickWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Resident_Terminal)->UseManualTime()->Iterations(1);
 
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +119,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     auto& s = samples();
     if (s["bare"].size() < 2 || s["terminal"].size() < 2) return 0;
-    const auto warm = [](const std::vector<double>& v) { return median(std::vector<double>(v.begin() + 1, v.end())); };
+    const auto warm = [](const std::vector<double>& v) { return bench::median(std::vector<double>(v.begin() + 1, v.end())); };
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("\nfirst frame (%s): bare window cold %.0f ms, warm median %.0f ms; terminal cold %.0f ms, warm median %.0f ms\n",
                 platform ? platform : "default", s["bare"].front() * 1e3, warm(s["bare"]) * 1e3,
