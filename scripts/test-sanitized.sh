@@ -27,4 +27,14 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:dete
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/sanitizer/ubsan.supp"
 cd "$build"
-ctest --output-on-failure -j "${POS_TEST_JOBS:-$(nproc)}" --timeout 1200
+jobs="${POS_TEST_JOBS:-$(nproc)}"
+# Qt WebEngine (the Chromium inside it) frees some of its own objects with a delete of another
+# size when a web view closes: the allocation and the free are both inside libQt6WebEngineCore,
+# and AddressSanitizer has no suppression for that check. So the cases that open a web view run
+# on their own with that one check off; every other case runs with all checks.
+web='^(ReportScreenTest|InvoiceScreens)\.|PrinterSetupScreenTest\.DeviceNameProfilesTerminalsAndPayoutAgainstTheDemo/'
+status=0
+ctest --output-on-failure -j "$jobs" --timeout 1200 -E "$web" || status=$?
+ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+  ctest --output-on-failure -j "$jobs" --timeout 1200 -R "$web" || status=$?
+exit "$status"
