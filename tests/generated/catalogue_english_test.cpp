@@ -1,4 +1,5 @@
 // The English texts of every message, against the product's own list of texts.
+#include "common/core/json_library.h"
 #include "english_cases.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <set>
 
 namespace pos::test {

@@ -1,12 +1,12 @@
 // The Spanish and Vietnamese files: every entry names a message of the catalogue, uses only that
 // message's arguments, and is what the catalogue shows in that language.
+#include "common/core/json_library.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace pos::test {
 namespace {

@@ -2,6 +2,7 @@
 // English, the fixed texts word for word, Vietnamese and Spanish wholly translated but for names
 // and codes, and a language switch
 // that reaches every text, QML included, without a restart.
+#include "common/core/json_library.h"
 #include "generated/message_runtime.h"
 #include "generated/qml_messages.h"
 #include "generated/s.h"
@@ -11,7 +12,6 @@
 #include <QSignalSpy>
 #include <functional>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <set>
 
 namespace pos::test {

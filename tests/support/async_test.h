@@ -1,5 +1,7 @@
 #pragma once
 // Helpers for driving coroutines and the event loop from tests.
+#include "support/condition.h"
+
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -48,21 +50,9 @@ inline void await(QCoro::Task<>&& task) {
 }
 
 // Processes events until the condition holds or the time-out passes; answers the condition.
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!condition()) {
-        if (t.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+bool waitUntil(Condition condition, int timeoutMs = 5000);
 
 // Lets the event loop run for a while.
-inline void spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+void spin(int ms);
 
 }  // namespace pos::test

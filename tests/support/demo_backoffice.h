@@ -5,11 +5,12 @@
 //   pos::test::DemoBackoffice demo;           // starts it, or ADD_FAILURE()s
 //   demo.fault({{"path", "/api/v1/kiosk/catalog/products"}, {"status", 500}});
 //   client.baseUrl = demo.baseUrl();
+#include "common/core/json_library.h"
+
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <QString>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 namespace pos::test {
 

@@ -154,7 +154,7 @@ void QuickFixture::type(const QString& text) {
     }
 }
 
-bool QuickFixture::waitFor(const std::function<bool()>& condition, int timeoutMs) {
+bool QuickFixture::waitFor(Condition condition, int timeoutMs) {
     return waitUntil(condition, timeoutMs);
 }
 

@@ -2,6 +2,8 @@
 // An offscreen Qt Quick fixture: loads a QML view (by URL or from text) with given context
 // objects, finds items by objectName, clicks and types on the window, waits for conditions and
 // saves PNG screenshots under POS_BINARY_DIR "/screenshots/<name>.png".
+#include "support/condition.h"
+
 #include <QMap>
 #include <QObject>
 #include <QPointF>
@@ -42,7 +44,7 @@ public:
     bool click(const QString& objectName);
     void clickAt(QPointF windowPos);
     void type(const QString& text);
-    bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+    bool waitFor(Condition condition, int timeoutMs = 5000);
     bool waitForFrame();
     // Waits until no page transition runs, then for a frame.
     bool settle(int timeoutMs = 3000);

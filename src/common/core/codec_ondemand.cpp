@@ -1,7 +1,7 @@
 // The streaming backend's out-of-line parts; simdjson is compiled only where it is used.
 #include "common/core/codec/ondemand_reader.h"
 
-#include <nlohmann/json.hpp>
+#include "common/core/json_library.h"
 
 namespace pos::codec {
 

@@ -18,7 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
+#include "common/core/json_library.h"
 #include <optional>
 #include <span>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // files only: `POS_JSON_RECORD(T)` defines T::fromJson and T::toJson from Fields<T>.
 #include "common/core/codec/read.h"
 
-#include <nlohmann/json.hpp>
+#include "common/core/json_library.h"
 
 namespace pos::codec {
 

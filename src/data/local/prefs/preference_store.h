@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include "common/core/json_library.h"
 #include <optional>
 #include <stdexcept>
 

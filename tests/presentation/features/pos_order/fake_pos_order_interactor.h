@@ -69,8 +69,13 @@ struct Operation {
     throw net::HttpClientFailure(net::FailureKind::badResponse, QStringLiteral("bad request"), std::move(response));
 }
 
+// The fakes' members are defined in fake_pos_order_interactor.cpp, so that their scripted
+// operations are compiled once and not in every test batch that uses them.
 class FakePosOrderInteractor final : public PosOrderInteractor {
 public:
+    FakePosOrderInteractor();
+    ~FakePosOrderInteractor() override;
+
     std::vector<PosOrderPageQuery> pageQueries;
     Operation<BaseResponse<PaginationResponse<PosOrder>>> pages;
     std::vector<QString> detailIds;
@@ -103,103 +108,57 @@ public:
     Operation<BaseResponse<json::Json>> transfers;
     Operation<BaseListResponse<ShiftEmployee>> employees;
 
-    QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> getPosOrders(PosOrderPageQuery q) override {
-        pageQueries.push_back(q);
-        return pages.play();
-    }
-    QCoro::Task<BaseResponse<PosOrder>> getPosOrderDetail(QString id) override {
-        detailIds.push_back(id);
-        return details.play();
-    }
-    QCoro::Task<BaseResponse<ConfirmOrderRes>> confirmOrder(std::optional<QString>, QString id) override {
-        confirmIds.push_back(id);
-        return confirms.play();
-    }
-    QCoro::Task<BaseResponse<bool>> rejectOrder(std::optional<QString>, QString id) override {
-        rejectIds.push_back(id);
-        return rejects.play();
-    }
-    QCoro::Task<BaseResponse<bool>> cancelOrder(CancelOrderRequest r) override {
-        cancelRequests.push_back(r);
-        return cancels.play();
-    }
-    QCoro::Task<BaseResponse<bool>> adjustTip(AdjustTipRequest r) override {
-        tipRequests.push_back(r);
-        return tips.play();
-    }
-    QCoro::Task<BaseResponse<RecallPaymentRes>> recallPayment(RecallPaymentRequest r) override {
-        recallRequests.push_back(r);
-        return recalls.play();
-    }
-    QCoro::Task<BaseResponse<TransactionRefundRes>> getTransactionToRefund(QString) override {
-        return refundTransactions.play();
-    }
-    QCoro::Task<BaseResponse<ItemToToRefundRes>> getItemToRefund(QString) override { return refundEntries.play(); }
-    QCoro::Task<BaseResponse<ItemToToRefundRes>> getItemGCToRefund(QString) override { return giftCardEntries.play(); }
-    QCoro::Task<BaseResponse<RefundRes>> refundOrder(RefundOrderRequest r) override {
-        wholeRefunds.push_back(r);
-        return wholeRefundReplies.play();
-    }
-    QCoro::Task<BaseResponse<RefundRes>> refundOrderItem(RefundItemsRequest r) override {
-        itemRefunds.push_back(r);
-        return itemRefundReplies.play();
-    }
-    QCoro::Task<BaseResponse<RefundRes>> refundItemByCash(RefundItemsRequest r) override {
-        cashRefunds.push_back(r);
-        return cashRefundReplies.play();
-    }
-    QCoro::Task<BaseResponse<CorvaskDeductRes>> deduct(DeductRequest r) override {
-        deducts.push_back(r);
-        return deductReplies.play();
-    }
-    QCoro::Task<BaseResponse<CorvaskDeductRes>> corvaskMess(CorvaskMessRequest r) override {
-        messages.push_back(r);
-        co_return BaseResponse<CorvaskDeductRes>{};
-    }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(PaymentRequest r) override {
-        payments.push_back(r);
-        return paymentReplies.play();
-    }
-    QCoro::Task<BaseResponse<json::Json>> transferOrder(TransferOrderRequest r) override {
-        transferRequests.push_back(r);
-        return transfers.play();
-    }
-    QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() override { return employees.play(); }
+    QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> getPosOrders(PosOrderPageQuery q) override;
+    QCoro::Task<BaseResponse<PosOrder>> getPosOrderDetail(QString id) override;
+    QCoro::Task<BaseResponse<ConfirmOrderRes>> confirmOrder(std::optional<QString>, QString id) override;
+    QCoro::Task<BaseResponse<bool>> rejectOrder(std::optional<QString>, QString id) override;
+    QCoro::Task<BaseResponse<bool>> cancelOrder(CancelOrderRequest r) override;
+    QCoro::Task<BaseResponse<bool>> adjustTip(AdjustTipRequest r) override;
+    QCoro::Task<BaseResponse<RecallPaymentRes>> recallPayment(RecallPaymentRequest r) override;
+    QCoro::Task<BaseResponse<TransactionRefundRes>> getTransactionToRefund(QString) override;
+    QCoro::Task<BaseResponse<ItemToToRefundRes>> getItemToRefund(QString) override;
+    QCoro::Task<BaseResponse<ItemToToRefundRes>> getItemGCToRefund(QString) override;
+    QCoro::Task<BaseResponse<RefundRes>> refundOrder(RefundOrderRequest r) override;
+    QCoro::Task<BaseResponse<RefundRes>> refundOrderItem(RefundItemsRequest r) override;
+    QCoro::Task<BaseResponse<RefundRes>> refundItemByCash(RefundItemsRequest r) override;
+    QCoro::Task<BaseResponse<CorvaskDeductRes>> deduct(DeductRequest r) override;
+    QCoro::Task<BaseResponse<CorvaskDeductRes>> corvaskMess(CorvaskMessRequest r) override;
+    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(PaymentRequest r) override;
+    QCoro::Task<BaseResponse<json::Json>> transferOrder(TransferOrderRequest r) override;
+    QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() override;
 };
 
 // The payment side of the quick cash payment: the full order and the payment call.
 class FakeQuickPayments final : public PaymentInteractor {
 public:
+    FakeQuickPayments();
+    ~FakeQuickPayments() override;
+
     Operation<BaseResponse<Order>> orders;
     std::vector<PaymentRequest> payments;
     Operation<BaseResponse<PlaceOrderRes>> paymentReplies;
 
-    QCoro::Task<BaseResponse<Order>> getOrder(QString) override { return orders.play(); }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(PaymentRequest r) override {
-        payments.push_back(r);
-        return paymentReplies.play();
-    }
-    std::optional<Shop> getShop() override { return std::nullopt; }
-    QCoro::Task<BaseResponse<std::vector<Discount>>> getDiscounts(std::vector<QString>, QString) override { return unused<std::vector<Discount>>(); }
-    QCoro::Task<BaseResponse<Coupon>> getCoupon(QString) override { return unused<Coupon>(); }
-    QCoro::Task<BaseResponse<Discount>> createDiscount(CreateDiscountRequest) override { return unused<Discount>(); }
-    QCoro::Task<BaseResponse<Discount>> updateDiscount(UpdateDiscountRequest) override { return unused<Discount>(); }
-    QCoro::Task<BaseResponse<HandleDiscountRes>> handleDiscount(HandleDiscountRequest) override { return unused<HandleDiscountRes>(); }
-    QCoro::Task<BaseResponse<bool>> updateExtraFees(UpdateExtraFeesRequest) override { return unused<bool>(); }
-    QCoro::Task<BaseResponse<bool>> completeTimeBillable(QString) override { return unused<bool>(); }
-    QCoro::Task<BaseResponse<GiftCardCode>> getGiftCardCode(QString) override { return unused<GiftCardCode>(); }
-    QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString) override { return unused<Customer>(); }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentGiftCard(PaymentRequest) override { return unused<PlaceOrderRes>(); }
-    QCoro::Task<BaseResponse<SplitPaymentRes>> splitPayment(SplitPaymentRequest) override { return unused<SplitPaymentRes>(); }
-    QCoro::Task<BaseResponse<bool>> cancelPayment(CancelPaymentRequest) override { return unused<bool>(); }
-    QCoro::Task<BaseResponse<bool>> signTransaction(QString, SignTransactionRequest) override { return unused<bool>(); }
-    QCoro::Task<BaseResponse<OrderTransaction>> checkFinixAuthorization(QString) override { return unused<OrderTransaction>(); }
-    std::optional<QString> getSelectedPaymentTerminal() override { return std::nullopt; }
-    void savePaymentTerminalDevice(const QString&) override {}
-    void removePaymentTerminalDevice() override {}
-    QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals() override {
-        return unused<std::vector<PaymentTerminalDevice>>();
-    }
+    QCoro::Task<BaseResponse<Order>> getOrder(QString) override;
+    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(PaymentRequest r) override;
+    std::optional<Shop> getShop() override;
+    QCoro::Task<BaseResponse<std::vector<Discount>>> getDiscounts(std::vector<QString>, QString) override;
+    QCoro::Task<BaseResponse<Coupon>> getCoupon(QString) override;
+    QCoro::Task<BaseResponse<Discount>> createDiscount(CreateDiscountRequest) override;
+    QCoro::Task<BaseResponse<Discount>> updateDiscount(UpdateDiscountRequest) override;
+    QCoro::Task<BaseResponse<HandleDiscountRes>> handleDiscount(HandleDiscountRequest) override;
+    QCoro::Task<BaseResponse<bool>> updateExtraFees(UpdateExtraFeesRequest) override;
+    QCoro::Task<BaseResponse<bool>> completeTimeBillable(QString) override;
+    QCoro::Task<BaseResponse<GiftCardCode>> getGiftCardCode(QString) override;
+    QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString) override;
+    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentGiftCard(PaymentRequest) override;
+    QCoro::Task<BaseResponse<SplitPaymentRes>> splitPayment(SplitPaymentRequest) override;
+    QCoro::Task<BaseResponse<bool>> cancelPayment(CancelPaymentRequest) override;
+    QCoro::Task<BaseResponse<bool>> signTransaction(QString, SignTransactionRequest) override;
+    QCoro::Task<BaseResponse<OrderTransaction>> checkFinixAuthorization(QString) override;
+    std::optional<QString> getSelectedPaymentTerminal() override;
+    void savePaymentTerminalDevice(const QString&) override;
+    void removePaymentTerminalDevice() override;
+    QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals() override;
 
 private:
     template <class T>

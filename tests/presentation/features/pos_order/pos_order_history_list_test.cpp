@@ -19,7 +19,7 @@ namespace {
 namespace C = PosOrderCard;
 namespace HistoryRules = PosOrderHistoryRules;
 
-PosOrder order(std::optional<bool> toGo, std::optional<QString> table, std::optional<qint64> ticket,
+PosOrder listedOrder(std::optional<bool> toGo, std::optional<QString> table, std::optional<qint64> ticket,
                std::optional<QString> pcName = std::nullopt) {
     PosOrder o = listed(QStringLiteral("o1"), 7, DateTime::local(2024, 3, 5, 9, 30), OrderStatusEnum::completed, toGo);
     o.tableName = table;
@@ -42,21 +42,21 @@ struct PlaceCase {
 TEST(PosOrderCardTest, ThePlaceIsTheTableTheTicketOrThePc) {
     S::load(QStringLiteral("en_US"));
     const std::vector<PlaceCase> cases = {
-        {"dine in at a table", order(false, "T5", std::nullopt), false, "T5"},
-        {"to go with a ticket", order(true, "T5", 12), false, "(Ticket: 12)"},
-        {"to go without a ticket", order(true, std::nullopt, std::nullopt), false, ""},
-        {"no service type is dine in", order(std::nullopt, "T2", 4), false, "T2"},
-        {"dine in without a table", order(false, std::nullopt, 4), false, ""},
-        {"the PC of an outside order", order(true, std::nullopt, 12, "PC-07"), true, "PC-07"},
-        {"the table wins over the PC", order(false, "T9", std::nullopt, "PC-07"), true, "T9"},
-        {"the PC counts only in the Drevik edition", order(true, std::nullopt, 12, "PC-07"), false, "(Ticket: 12)"},
+        {"dine in at a table", listedOrder(false, "T5", std::nullopt), false, "T5"},
+        {"to go with a ticket", listedOrder(true, "T5", 12), false, "(Ticket: 12)"},
+        {"to go without a ticket", listedOrder(true, std::nullopt, std::nullopt), false, ""},
+        {"no service type is dine in", listedOrder(std::nullopt, "T2", 4), false, "T2"},
+        {"dine in without a table", listedOrder(false, std::nullopt, 4), false, ""},
+        {"the PC of an outside order", listedOrder(true, std::nullopt, 12, "PC-07"), true, "PC-07"},
+        {"the table wins over the PC", listedOrder(false, "T9", std::nullopt, "PC-07"), true, "T9"},
+        {"the PC counts only in the Drevik edition", listedOrder(true, std::nullopt, 12, "PC-07"), false, "(Ticket: 12)"},
     };
     for (const auto& c : cases) EXPECT_EQ(C::placeText(c.order, c.drevik), c.place) << c.what;
 }
 
 TEST(PosOrderCardTest, CustomerCountsAndTheWideCardsRules) {
     S::load(QStringLiteral("en_US"));
-    PosOrder o = order(false, "T1", std::nullopt);
+    PosOrder o = listedOrder(false, "T1", std::nullopt);
     EXPECT_FALSE(C::hasCustomer(o));
     EXPECT_EQ(C::itemCountText(o), QStringLiteral("0 item"));
     o.itemQuantity = 1;
@@ -98,7 +98,7 @@ TEST(PosOrderCardTest, EachStatusHasItsLabelAndColours) {
         EXPECT_EQ(tag.face, c.face) << c.label.toStdString();
         EXPECT_EQ(tag.text, c.text) << c.label.toStdString();
     }
-    PosOrder o = order(false, "T1", std::nullopt);
+    PosOrder o = listedOrder(false, "T1", std::nullopt);
     o.grandTotal = 1250;
     EXPECT_EQ(C::totalText(o), QStringLiteral("$12.50"));
 }
