@@ -36,6 +36,7 @@
 #include "presentation/features/payment/payment_module.h"
 #include "presentation/features/payment/payment_screen_view_model.h"
 #include "presentation/features/payment/signature_pad.h"
+#include "presentation/support/demo_session.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
@@ -165,6 +166,9 @@ protected:
         ui.reset();
         root.reset();
         vm.reset();
+        // The screen closes its status connection in the background; that close ends (and frees
+        // the connection) before the next case or the broker's end.
+        EXPECT_TRUE(readers.allClosed()) << "a payment status connection was never closed";
         layout.reset();
         getIt().reset();
         S::load(QStringLiteral("en_US"));
@@ -247,13 +251,15 @@ protected:
         d.split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
         d.setting = settings;
         const QString uri = broker->tcpUri();
-        d.makeReader = [uri] {
+        d.makeReader = [this, uri] {
             MqttSettings s;
             s.serverUri = uri;
             s.backoffBase = std::chrono::milliseconds(100);
             s.backoffCap = std::chrono::milliseconds(400);
             s.connectTimeout = std::chrono::milliseconds(1000);
-            return std::make_unique<MQTTClientManager>(s);
+            auto reader = std::make_unique<MQTTClientManager>(s);
+            readers.add(reader.get());
+            return reader;
         };
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
@@ -356,6 +362,7 @@ protected:
     std::vector<QVariant> closeResults;
     ToastCenter toasts{nullptr};
     std::unique_ptr<PaymentScreenViewModel> vm;
+    BrokerConnections readers;  // every status connection a screen opened
 };
 
 TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfirmsItThenIsSigned) {
