@@ -10,8 +10,9 @@
 // control below and announced on "payment_shop_<shopId>":
 //     POST /__control/online-payment {"outcome": "succeeded" | "failed" | "pending",
 //                                     "delayMs": 300, "failureMessage": "..."}
-// "pending" leaves the transaction waiting (for cancel tests). Reset restores the default
-// (succeeded after 300 ms).
+// "pending" leaves the transaction waiting (for cancel tests, or until
+//     POST /__control/online-payment/decide {"shopId", "transactionId", "outcome", "failureMessage"}
+// decides it at once). Reset restores the default (succeeded after 300 ms).
 #include "order_store.h"
 
 #include <QPointer>
@@ -97,40 +98,46 @@ OnlineControl onlineControl(demo::DemoServer& server) {
     return c;
 }
 
-// Decides a pending transaction as the control says and announces it to the shop's terminals.
+// Decides a pending transaction and announces it to the shop's terminals; false when there is no
+// such transaction waiting (cancelled, decided already, or the state was reset).
+bool decide(demo::DemoServer& server, const QString& shopId, const std::string& txnId, const OnlineControl& c) {
+    Json& s = o::store(server, shopId);
+    Json* order = nullptr;
+    Json* t = findTransaction(s, txnId, &order);
+    if (!t || t->value("status", "") != "draft") return false;
+    const bool ok = c.outcome == "succeeded";
+    (*t)["status"] = ok ? "succeeded" : "failed";
+    for (auto& other : (*order)["orderTransactions"])
+        if (other.value("pendingWith", "") == txnId) {
+            other["status"] = ok ? "succeeded" : "failed";
+            other.erase("pendingWith");
+        }
+    if (ok) {
+        (*t)["cardLastFourNumber"] = "4242";
+        (*t)["authorizationId"] = "AUTH-" + txnId;
+        settleStatus(*order);
+    }
+    server.publish(QStringLiteral("payment_shop_") + shopId,
+                   Json{{"orderId", (*order)["id"]},
+                        {"status", (*t)["status"]},
+                        {"incrementId", order->value("incrementId", Json())},
+                        {"tableName", order->value("tableName", Json())},
+                        {"toGo", order->value("toGo", Json())},
+                        {"shopId", demo::ss(shopId)},
+                        {"orderTransactionId", txnId},
+                        {"failureMessage", ok ? Json() : Json(c.failureMessage)},
+                        {"amount", (*t)["amount"]},
+                        {"cardLastFourNumber", ok ? Json("4242") : Json()},
+                        {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
+    return true;
+}
+
+// Decides a pending transaction as the control says, after its delay.
 void decideLater(demo::DemoServer& server, const QString& shopId, const std::string& txnId) {
     const OnlineControl c = onlineControl(server);
     if (c.outcome == "pending") return;
-    QTimer::singleShot(std::max(0, c.delayMs), &server, [&server, shopId, txnId, c] {
-        Json& s = o::store(server, shopId);
-        Json* order = nullptr;
-        Json* t = findTransaction(s, txnId, &order);
-        if (!t || t->value("status", "") != "draft") return;  // cancelled, or the state was reset
-        const bool ok = c.outcome == "succeeded";
-        (*t)["status"] = ok ? "succeeded" : "failed";
-        for (auto& other : (*order)["orderTransactions"])
-            if (other.value("pendingWith", "") == txnId) {
-                other["status"] = ok ? "succeeded" : "failed";
-                other.erase("pendingWith");
-            }
-        if (ok) {
-            (*t)["cardLastFourNumber"] = "4242";
-            (*t)["authorizationId"] = "AUTH-" + txnId;
-            settleStatus(*order);
-        }
-        server.publish(QStringLiteral("payment_shop_") + shopId,
-                       Json{{"orderId", (*order)["id"]},
-                            {"status", (*t)["status"]},
-                            {"incrementId", order->value("incrementId", Json())},
-                            {"tableName", order->value("tableName", Json())},
-                            {"toGo", order->value("toGo", Json())},
-                            {"shopId", demo::ss(shopId)},
-                            {"orderTransactionId", txnId},
-                            {"failureMessage", ok ? Json() : Json(c.failureMessage)},
-                            {"amount", (*t)["amount"]},
-                            {"cardLastFourNumber", ok ? Json("4242") : Json()},
-                            {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
-    });
+    QTimer::singleShot(std::max(0, c.delayMs), &server,
+                       [&server, shopId, txnId, c] { decide(server, shopId, txnId, c); });
 }
 
 // The gift-card codes of the request: each must exist, be enabled and hold what it gives.
@@ -289,6 +296,19 @@ DEMO_ROUTES(payment) {
         if (outcome != "succeeded" && outcome != "failed" && outcome != "pending")
             return demo::error(400, QStringLiteral("unknown_outcome"));
         server.state()["onlinePaymentControl"] = j;
+        return demo::ok(true);
+    });
+    // Decides one waiting transaction now, whatever the control says (tests that must know the
+    // terminal is listening before the outcome goes out).
+    server.route("POST", "/__control/online-payment/decide", [&server](const Request& req) {
+        const Json j = req.json();
+        OnlineControl c;
+        c.outcome = textOr(j, "outcome", c.outcome);
+        c.failureMessage = textOr(j, "failureMessage", c.failureMessage);
+        if (c.outcome != "succeeded" && c.outcome != "failed") return demo::error(400, QStringLiteral("unknown_outcome"));
+        const QString shopId = QString::fromStdString(textOr(j, "shopId", ""));
+        if (!decide(server, shopId, textOr(j, "transactionId", ""), c))
+            return demo::error(404, QStringLiteral("transaction_not_waiting"), {}, req.path);
         return demo::ok(true);
     });
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <mqtt/async_client.h>
+#include <atomic>
 #include <mutex>
 
 namespace pos {
@@ -25,26 +26,35 @@ constexpr std::chrono::milliseconds kDisconnectTimeout{1000};
 constexpr std::chrono::milliseconds kDisconnectMargin{2000};
 constexpr std::chrono::milliseconds kDisconnectPoll{10};
 
-// An action listener that reports once and then frees itself. The library reads nothing of the
-// listener after calling it.
-class OnceListener final : public mqtt::iaction_listener {
+}  // namespace
+
+// Reports the first answer of the client library for one request. The manager owns it and frees
+// it once it has reported, or when the manager goes (after the client, so the library can no
+// longer call it): the library drops some requests without ever answering them.
+class MQTTClientManager::Listener final : public mqtt::iaction_listener {
 public:
     using Done = std::function<void(bool ok, QString error)>;
-    explicit OnceListener(Done done) : done_(std::move(done)) {}
-    void on_success(const mqtt::token&) override { finish(true, {}); }
+    explicit Listener(Done done) : done_(std::move(done)) {}
+    void on_success(const mqtt::token&) override { report(true, {}); }
     void on_failure(const mqtt::token& tok) override {
-        finish(false, QString::fromStdString(mqtt::exception::printable_error(tok.get_return_code(),
+        report(false, QString::fromStdString(mqtt::exception::printable_error(tok.get_return_code(),
                                                                             tok.get_reason_code())));
     }
+    // Set as the last thing the library's thread does with the listener.
+    bool reported() const { return reported_.load(std::memory_order_acquire); }
 
 private:
-    void finish(bool ok, QString error) {
+    void report(bool ok, QString error) {
+        if (reported_.load(std::memory_order_relaxed)) return;
         auto done = std::move(done_);
-        delete this;
         if (done) done(ok, std::move(error));
+        reported_.store(true, std::memory_order_release);
     }
     Done done_;
+    std::atomic<bool> reported_{false};
 };
+
+namespace {
 
 QString describe(const mqtt::exception& e) { return QString::fromStdString(e.what()); }
 
@@ -159,14 +169,14 @@ void MQTTClientManager::startAttempt() {
     retryTimer_.stop();
     state_ = ConnectionState::connecting;
     std::weak_ptr<UiThreadRelay> weakRelay = relay_;
-    auto* listener = new OnceListener([weakRelay, this](bool ok, QString error) {
+    Listener& listener = newListener([weakRelay, this](bool ok, QString error) {
         if (auto relay = weakRelay.lock())
             relay->post([this, ok, error = std::move(error)] { onAttemptFinished(ok, error); });
     });
     try {
-        client_->connect(connectOptions(), nullptr, *listener);
+        client_->connect(connectOptions(), nullptr, listener);
     } catch (const mqtt::exception& e) {
-        delete listener;
+        dropListener(listener);
         // Reported like an asynchronous failure, after the caller has started waiting.
         relay_->post([this, error = describe(e)] { onAttemptFinished(false, error); });
     }
@@ -203,6 +213,7 @@ void MQTTClientManager::onConnectionLost(const QString& cause) {
     logger(lcMqtt()).d(QStringLiteral("MQTT onDisconnected") + (cause.isEmpty() ? QString() : QStringLiteral(": ") + cause));
     Q_EMIT connectedChanged(false);
     scheduleRetry();
+    failPendingSubscribes(QStringLiteral("MQTT connection lost"));
 }
 
 void MQTTClientManager::scheduleRetry() {
@@ -220,7 +231,7 @@ void MQTTClientManager::onMessage(MqttMessage message) {
 std::shared_ptr<Completion> MQTTClientManager::issueSubscribe(const QString& topic) {
     auto completion = std::make_shared<Completion>();
     std::weak_ptr<UiThreadRelay> weakRelay = relay_;
-    auto* listener = new OnceListener([weakRelay, this, completion, topic](bool ok, QString error) {
+    Listener& listener = newListener([weakRelay, this, completion, topic](bool ok, QString error) {
         if (auto relay = weakRelay.lock())
             relay->post([this, completion, topic, ok, error = std::move(error)] {
                 logger(lcMqtt()).d((ok ? QStringLiteral("MQTT onSubscribed ") : QStringLiteral("MQTT onSubscribeFail ")) + topic);
@@ -228,13 +239,33 @@ std::shared_ptr<Completion> MQTTClientManager::issueSubscribe(const QString& top
             });
     });
     try {
-        client_->subscribe(topic.toStdString(), 1, nullptr, *listener);
+        client_->subscribe(topic.toStdString(), 1, nullptr, listener);
     } catch (const mqtt::exception& e) {
-        delete listener;
+        dropListener(listener);
         logger(lcMqtt()).d(QStringLiteral("MQTT onSubscribeFail ") + topic);
         completion->complete(Outcome{false, describe(e)});
+        return completion;
     }
+    std::erase_if(pendingSubscribes_, [](const auto& c) { return c->done(); });
+    pendingSubscribes_.push_back(completion);
     return completion;
+}
+
+MQTTClientManager::Listener& MQTTClientManager::newListener(std::function<void(bool, QString)> done) {
+    std::erase_if(listeners_, [](const auto& l) { return l->reported(); });
+    listeners_.push_back(std::make_unique<Listener>(std::move(done)));
+    return *listeners_.back();
+}
+
+void MQTTClientManager::dropListener(const Listener& listener) {
+    std::erase_if(listeners_, [&](const auto& l) { return l.get() == &listener; });
+}
+
+// A subscription that the connection took with it gets no answer from the library; its wait ends
+// here. The topic stays listed, so a reconnection subscribes it again.
+void MQTTClientManager::failPendingSubscribes(const QString& why) {
+    auto pending = std::exchange(pendingSubscribes_, {});
+    for (auto& c : pending) c->complete(Outcome{false, why});
 }
 
 void MQTTClientManager::restoreSubscriptions() {
@@ -254,7 +285,8 @@ QCoro::Task<> MQTTClientManager::awaitRestored(std::shared_ptr<Completion> compl
     QPointer<MQTTClientManager> self(this);
     co_await mqttdetail::wait(completion);
     if (!self) co_return;
-    if (--*pending == 0 && generation == connections_ && !closed_) Q_EMIT subscriptionsRestored();
+    if (--*pending == 0 && generation == connections_ && !closed_ && state_ == ConnectionState::connected)
+        Q_EMIT subscriptionsRestored();
 }
 
 QCoro::Task<> MQTTClientManager::subscribe(QString id, QString kind) {
@@ -314,6 +346,7 @@ QCoro::Task<> MQTTClientManager::disconnect() {
         if (!outcome.ok) logger(lcMqtt()).d(QStringLiteral("MQTT Disconnect Error: ") + outcome.error);
     }
     state_ = ConnectionState::disconnected;
+    failPendingSubscribes(QStringLiteral("MQTT client is disconnected"));
     messages_.clear();
     if (wasConnected || open) {
         logger(lcMqtt()).d(QStringLiteral("MQTT onDisconnected"));

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -100,7 +101,11 @@ private:
     void restoreSubscriptions();
     QCoro::Task<> awaitRestored(std::shared_ptr<mqttdetail::Completion> completion, std::shared_ptr<int> pending,
                                 int generation);
+    class Listener;
+    Listener& newListener(std::function<void(bool, QString)> done);
+    void dropListener(const Listener& listener);
     std::shared_ptr<mqttdetail::Completion> issueSubscribe(const QString& topic);
+    void failPendingSubscribes(const QString& why);
     void completeAttemptWaiters();
     QCoro::Task<mqttdetail::Outcome> closeConnection();
     mqtt::connect_options connectOptions() const;
@@ -108,6 +113,8 @@ private:
     MqttSettings settings_;
     QString clientId_;
     std::shared_ptr<UiThreadRelay> relay_;
+    // Before the client: freed after it, when the library can no longer call them.
+    std::vector<std::unique_ptr<Listener>> listeners_;
     std::unique_ptr<mqtt::async_client> client_;
     Backoff backoff_;
     QTimer retryTimer_;
@@ -117,6 +124,8 @@ private:
     QStringList topics_;
     StateStream<Messages> messages_;
     std::vector<std::shared_ptr<mqttdetail::Completion>> attemptWaiters_;
+    // Subscriptions sent and not answered yet.
+    std::vector<std::shared_ptr<mqttdetail::Completion>> pendingSubscribes_;
 };
 
 }  // namespace pos

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -290,6 +292,68 @@ TEST_F(MqttBrokerTest, DisconnectInEveryStateNeverFails) {
         await(unreachable.connect());
         await(unreachable.disconnect());
         EXPECT_FALSE(unreachable.isConnected());
+    }
+}
+
+// A broker that accepts the connection and then never answers a subscription: the request stays
+// in flight for as long as the case wants.
+class SilentBroker {
+public:
+    SilentBroker() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                socket_ = s;
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    const QByteArray bytes = s->readAll();
+                    // CONNECT gets its CONNACK ("accepted"); everything after it goes unanswered.
+                    if (!accepted_ && !bytes.isEmpty() && quint8(bytes[0]) == 0x10) {
+                        accepted_ = true;
+                        s->write(QByteArray("\x20\x02\x00\x00", 4));
+                    }
+                });
+            }
+        });
+    }
+    QString uri() const { return "tcp://127.0.0.1:" + QString::number(server_.serverPort()); }
+    void dropConnection() {
+        if (socket_) socket_->abort();
+    }
+
+private:
+    QTcpServer server_;
+    QTcpSocket* socket_ = nullptr;
+    bool accepted_ = false;
+};
+
+// A subscription the broker has not answered when the connection goes gets no answer from the
+// client library at all; its wait still ends (and frees what waits on it), whether the connection
+// is lost or closed by us. A lost one keeps its topic for the next connection.
+TEST(MqttSubscribeInFlight, EndsWhenTheConnectionGoesFirst) {
+    for (const bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "connection lost" : "disconnected");
+        SilentBroker silent;
+        MqttSettings settings{silent.uri()};
+        settings.backoffBase = 10s;  // no reconnection within the case
+        settings.backoffCap = 10s;
+        MQTTClientManager m(settings);
+        await(m.connect());
+        ASSERT_TRUE(m.isConnected());
+        bool finished = false;
+        QCoro::Task<> subscribing = markFinished(m.subscribe("s1", "order_shop"), &finished);
+        test::spin(300);
+        ASSERT_FALSE(finished) << "the silent broker answered";
+        if (lost) {
+            silent.dropConnection();
+            ASSERT_TRUE(waitUntil([&] { return finished; }, 5000)) << "the subscription waits for ever";
+            EXPECT_EQ(m.topics(), QStringList{"order_shop_s1"}) << "subscribed again after a reconnection";
+            await(m.disconnect());
+        } else {
+            bool closed = false;
+            QCoro::Task<> closing = markFinished(m.disconnect(), &closed);
+            ASSERT_TRUE(waitUntil([&] { return finished && closed; }, 5000)) << "the subscription waits for ever";
+        }
+        EXPECT_FALSE(m.isConnected());
     }
 }
 

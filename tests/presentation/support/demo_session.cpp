@@ -71,12 +71,28 @@ bool answerPinEntry(const QString& pin) {
     return waitUntil([entry] { return !entry || entry->isClosed() || !entry->busy(); }, 8000);
 }
 
+bool approveWithPin(const QString& pin) {
+    if (!waitUntil([] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
+    PinEntry* entry = VerificationCenter::instance().current();
+    entry->setPin(pin);
+    entry->confirm();
+    return waitUntil([] { return VerificationCenter::instance().current() == nullptr; }, 6000);
+}
+
 bool disconnectAndWait(RealtimeConnection& connection) {
     auto* mqtt = dynamic_cast<MqttRealtimeConnection*>(&connection);
     // The events object lets its client manager go once the close has ended.
     const QPointer<MQTTClientManager> manager = mqtt ? mqtt->events().manager() : nullptr;
     connection.disconnect();
     return waitUntil([&] { return manager.isNull(); }, 6000);
+}
+
+void BrokerConnections::add(MQTTClientManager* manager) {
+    if (manager) seen_.emplace_back(manager);
+}
+
+bool BrokerConnections::allClosed() const {
+    return waitUntil([this] { return std::all_of(seen_.begin(), seen_.end(), [](const auto& m) { return m.isNull(); }); }, 6000);
 }
 
 void closeOpenWork(QueueManager* queue) {

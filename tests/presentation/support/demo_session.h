@@ -5,12 +5,14 @@
 #include "data/models/history/printing/printer_device.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <vector>
 
 namespace pos {
 class DataManager;
+class MQTTClientManager;
 class QueueManager;
 class RealtimeConnection;
 class SettingCubit;
@@ -55,10 +57,24 @@ bool signInAtShop(UserCubit& user, SettingCubit* settings, const QString& shopId
 // Types `pin` into the open PIN entry (waiting up to 5 s for one) and confirms it; true once the
 // check is over: the entry closed, or open again for another try.
 bool answerPinEntry(const QString& pin);
+// Approves the step that asks for a manager: answers the PIN entry (waiting up to 4 s for one) and
+// waits until it has closed; false when none opened or it stayed open (a wrong PIN).
+bool approveWithPin(const QString& pin = QStringLiteral("1234"));
 
 // Closes the terminal's broker connection and waits (up to 6 s) until the close has ended, so that
 // nothing of it runs on after the test.
 bool disconnectAndWait(RealtimeConnection& connection);
+
+// The broker connections a test saw open. Screens close theirs in the background once they go, so
+// a test waits at its end (up to 6 s) until each has closed and nothing of it runs on after.
+class BrokerConnections {
+public:
+    void add(MQTTClientManager* manager);
+    bool allClosed() const;
+
+private:
+    std::vector<QPointer<MQTTClientManager>> seen_;
+};
 
 // Closes what a test may have left open: dialogs, PIN checks (and their verifier) and, with a
 // queue, its print jobs, waiting until they are gone.

@@ -300,11 +300,7 @@ protected:
         VerificationCenter::instance().setUsesLoadingOverlay(false);
     }
     bool approve(const QString& pin) {
-        if (!ui->waitFor([&] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
-        PinEntry* entry = VerificationCenter::instance().current();
-        entry->setPin(pin);
-        entry->confirm();
-        return ui->waitFor([&] { return VerificationCenter::instance().current() == nullptr; }, 6000);
+        return approveWithPin(pin);
     }
     nlohmann::json lastBody(const std::string& method, const std::string& path) {
         nlohmann::json last;

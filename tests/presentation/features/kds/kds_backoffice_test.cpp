@@ -8,6 +8,7 @@
 #include "data/remote/kds_order_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/repositories/kds_repository.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_event_mixin.h"
@@ -15,9 +16,7 @@
 #include "support/demo_backoffice.h"
 #include "support/mosquitto_broker.h"
 
-#include <QPointer>
 #include <QTest>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -66,8 +65,7 @@ protected:
         live.reset();
         // Closing the display closes its broker connection in the background; that close ends
         // (and frees its connection) before the broker goes with the suite.
-        EXPECT_TRUE(waitUntil([this] { return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.isNull(); }); },
-                              6000))
+        EXPECT_TRUE(managers.allClosed())
             << "the display's broker connection was never closed";
         if (bloc) bloc->close();
     }
@@ -82,7 +80,7 @@ protected:
             s.backoffCap = std::chrono::milliseconds(500);
             s.connectTimeout = std::chrono::milliseconds(1000);
             auto m = std::make_unique<MQTTClientManager>(s);
-            managers.emplace_back(m.get());
+            managers.add(m.get());
             return m;
         };
         KdsOrderEventHandler::Deps deps{bloc, config, [this](QString id) { sounds << id; },
@@ -124,7 +122,7 @@ protected:
     std::shared_ptr<KdsOrderBloc> bloc;
     std::shared_ptr<KdsConfigCubit> config;
     std::unique_ptr<KdsOrderEventMixin> live;
-    std::vector<QPointer<MQTTClientManager>> managers;  // every connection the display opened
+    BrokerConnections managers;  // every connection the display opened
     QStringList sounds;
 };
 

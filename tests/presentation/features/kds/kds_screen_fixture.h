@@ -46,10 +46,8 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
-#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -112,12 +110,11 @@ protected:
         config_ = l.get<KdsConfigCubit>();
     }
     void TearDown() override {
-        if (ui && vm() && vm()->listener() && vm()->listener()->manager()) managers.emplace_back(vm()->listener()->manager());
+        if (ui && vm() && vm()->listener() && vm()->listener()->manager()) managers.add(vm()->listener()->manager());
         closeScreenHost();
         // A closed display closes its broker connection in the background; the close ends (and
         // frees the connection) before the next case or the broker's end.
-        EXPECT_TRUE(waitUntil([this] { return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.isNull(); }); },
-                              6000))
+        EXPECT_TRUE(managers.allClosed())
             << "the display's broker connection was never closed";
         DialogCenter::instance().dismissAll();
         queue.disposeAll();
@@ -133,7 +130,7 @@ protected:
         if (c.small) return;
         ASSERT_TRUE(ui->waitFor([&] { return card("kds-o1") && vm()->holdOrderIds().size() == 1; }, 8000)) << ui->errors().toStdString();
         ASSERT_TRUE(waitUntil([&] { return vm()->live(); }, 10000)) << "the display listens on its shop's topic";
-        managers.emplace_back(vm()->listener()->manager());
+        managers.add(vm()->listener()->manager());
     }
     // The demo makes its kitchen on first use, its orders aged from that real moment: the fake
     // clock is set to the making of the freshest order, so ages on screen are exact to the second.
@@ -240,7 +237,7 @@ protected:
         return ui->screenshot(QStringLiteral("kds_%1_desktop_%2").arg(what, QString::fromLatin1(lang)));
     }
 
-    std::vector<QPointer<MQTTClientManager>> managers;  // every connection a display opened
+    BrokerConnections managers;  // every connection a display opened
     static inline MosquittoBroker* broker = nullptr;
     static inline DemoBackoffice* demo = nullptr;
     ScopedFakeClock clock{DateTime::fromQDateTime(QDateTime::currentDateTime())};

@@ -358,11 +358,7 @@ protected:
     }
     // Answers the manager PIN entry the removal asked for.
     bool approve() {
-        if (!ui->waitFor([&] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
-        PinEntry* entry = VerificationCenter::instance().current();
-        entry->setPin(QStringLiteral("1234"));
-        entry->confirm();
-        return ui->waitFor([&] { return VerificationCenter::instance().current() == nullptr; }, 4000);
+        return approveWithPin();
     }
     QString shot(const QString& what, const Canvas& c) {
         EXPECT_TRUE(ui->settle());

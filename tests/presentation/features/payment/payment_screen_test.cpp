@@ -36,6 +36,7 @@
 #include "presentation/features/payment/payment_module.h"
 #include "presentation/features/payment/payment_screen_view_model.h"
 #include "presentation/features/payment/signature_pad.h"
+#include "presentation/support/demo_session.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
@@ -165,6 +166,9 @@ protected:
         ui.reset();
         root.reset();
         vm.reset();
+        // The screen closes its status connection in the background; that close ends (and frees
+        // the connection) before the next case or the broker's end.
+        EXPECT_TRUE(readers.allClosed()) << "a payment status connection was never closed";
         layout.reset();
         getIt().reset();
         S::load(QStringLiteral("en_US"));
@@ -213,6 +217,15 @@ protected:
         const nlohmann::json body{{"outcome", outcome}, {"delayMs", delayMs}, {"failureMessage", failure}};
         ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment"), QByteArray::fromStdString(body.dump())).first, 200);
     }
+    // Decides the waiting transaction now (the screen's payment unless another is named): only
+    // once the screen listens, so that the outcome's message is the one that reaches it.
+    void decide(const char* outcome, const std::string& failure = "Card declined", QString txn = {}) {
+        if (txn.isEmpty()) txn = vm->paymentBloc()->transactionId().value_or(QString());
+        const nlohmann::json body{{"shopId", shopId.toStdString()}, {"transactionId", txn.toStdString()},
+                                  {"outcome", outcome}, {"failureMessage", failure}};
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment/decide"), QByteArray::fromStdString(body.dump())).first,
+                  200);
+    }
     void publish(const nlohmann::json& payload) {
         const nlohmann::json body{{"topic", ("payment_shop_" + shopId).toStdString()}, {"payload", payload}};
         ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/publish"), QByteArray::fromStdString(body.dump())).first, 200);
@@ -238,13 +251,15 @@ protected:
         d.split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
         d.setting = settings;
         const QString uri = broker->tcpUri();
-        d.makeReader = [uri] {
+        d.makeReader = [this, uri] {
             MqttSettings s;
             s.serverUri = uri;
             s.backoffBase = std::chrono::milliseconds(100);
             s.backoffCap = std::chrono::milliseconds(400);
             s.connectTimeout = std::chrono::milliseconds(1000);
-            return std::make_unique<MQTTClientManager>(s);
+            auto reader = std::make_unique<MQTTClientManager>(s);
+            readers.add(reader.get());
+            return reader;
         };
         d.printer = printer;
         d.announcePaid = [this](double cents) { announced.push_back(cents); };
@@ -347,6 +362,7 @@ protected:
     std::vector<QVariant> closeResults;
     ToastCenter toasts{nullptr};
     std::unique_ptr<PaymentScreenViewModel> vm;
+    BrokerConnections readers;  // every status connection a screen opened
 };
 
 TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfirmsItThenIsSigned) {
@@ -354,10 +370,11 @@ TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfi
     const QString id = place();
     openScreen(id);
     choose(PaymentMethodTypeEnum::credit, "finix");
-    online("succeeded", 800);
+    online("pending", 0);
     payAndWait();
     EXPECT_FALSE(vm->countdown()->enabled()) << "the check waits out its countdown";
     EXPECT_FALSE(vm->liveStatusUnavailable());
+    decide("succeeded");
     // Signing is asked: the Finix method of the shop wants it from 25.00 on.
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_GE(authorizationChecks(), 1) << "the pushed success was confirmed over REST";
@@ -389,8 +406,9 @@ TEST_F(PaymentScreenRoad, ATipTypedBeforeTheCardStaysInTheTipSentWithTheSignatur
     vm->amountEntry()->focusTip();
     vm->amountEntry()->keypadTyped(QStringLiteral("5.00"));
     ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().tip == std::optional<qint64>(500); }));
-    online("succeeded", 300);
+    online("pending", 0);
     payAndWait();
+    decide("succeeded");
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_EQ(vm->signatureTip()->initialTip(), 500) << "the tip starts at the one on the transaction";
     vm->signatureTip()->chooseSuggestion(0);  // 15 % of 69.00
@@ -405,9 +423,10 @@ TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePayme
     const QString id = place();
     openScreen(id);
     choose(PaymentMethodTypeEnum::credit, "finix");
-    online("failed", 300, "Thẻ bị từ chối – số dư không đủ");
+    online("pending", 0);
     payAndWait();
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
+    decide("failed", "Thẻ bị từ chối – số dư không đủ");
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000));
     EXPECT_EQ(vm->failureMessage(), QStringLiteral("Thẻ bị từ chối – số dư không đủ")) << "the payload is read as UTF-8";
     EXPECT_EQ(printer->declined, (std::vector<QString>{txn}));
@@ -482,7 +501,7 @@ TEST_F(PaymentScreenRoad, ABrokerStoppedMidWaitIsShownTheCheckIsOfferedAndTheRet
     const QString id = place();
     openScreen(id);
     choose(PaymentMethodTypeEnum::credit, "finix");
-    online("succeeded", 1500);
+    online("pending", 0);
     payAndWait();
     EXPECT_FALSE(vm->countdown()->enabled());
     broker->stop();
@@ -490,7 +509,8 @@ TEST_F(PaymentScreenRoad, ABrokerStoppedMidWaitIsShownTheCheckIsOfferedAndTheRet
     EXPECT_TRUE(vm->countdown()->enabled()) << "the check is offered at once, the countdown not waited for";
     EXPECT_GT(vm->countdown()->secondsLeft(), 0);
     // The terminal decides while nobody can hear it.
-    spin(1800);
+    decide("succeeded");
+    spin(300);
     EXPECT_EQ(vm->dialog(), "waiting");
     ASSERT_TRUE(broker->start());
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 10000)) << "the returning connection asks what it missed";
@@ -735,16 +755,18 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             shot("amount_changed", c);
             vm->confirmAmountChanged();
             ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::loadSuccess; }, 8000));
-            online("failed", 200, "Card declined by the issuer");
+            online("pending", 0);
             payAndWait();
+            decide("failed", "Card declined by the issuer");
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "failure"; }, 8000))
                 << vm->dialog().toStdString() << " status " << int(vm->paymentBloc()->state().status) << " checks "
                 << authorizationChecks() << " " << paymentScreenToastTexts(toasts).join('|').toStdString() << " listening " << readerListening();
             shot("failure", c);
             vm->closeFailure();
             ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }));
-            online("succeeded", 200);
+            online("pending", 0);
             payAndWait();
+            decide("succeeded");
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "signature"; }, 8000));
             auto* pad = qobject_cast<SignaturePad*>(ui->find("signaturePad"));
             ASSERT_NE(pad, nullptr);
@@ -935,12 +957,14 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 4900);
 
     // The card: waits over MQTT, is confirmed over REST, then signed with a tip.
-    online("succeeded", 600);
+    online("pending", 0);
     const int checksBefore = authorizationChecks();
     split.pay(share(1).value("id").toString());
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_TRUE(vm->splitOpen()) << "the split sheet stays under the wait";
     ASSERT_TRUE(waitUntil([&] { return readerListening(); }, 8000));
+    ASSERT_TRUE(vm->splitBloc()->state().splitPaying.has_value());
+    decide("succeeded", {}, vm->splitBloc()->state().splitPaying->transactionId.value_or(QString()));
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "signature"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_GT(authorizationChecks(), checksBefore) << "the pushed success was confirmed first";
     EXPECT_EQ(vm->reader(), nullptr);

@@ -54,6 +54,7 @@
 #include "presentation/features/pos_order/pos_order_module.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -214,11 +215,7 @@ protected:
         return false;
     }
     bool approve(const char* pin = "1234") {
-        if (!ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
-        PinEntry* entry = VerificationCenter::instance().current();
-        entry->setPin(QString::fromLatin1(pin));
-        entry->confirm();
-        return ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }, 4000);
+        return approveWithPin(QString::fromLatin1(pin));
     }
     // An open sheet anywhere in the window, by name.
     QObject* openPopup(const char* name) {

@@ -43,9 +43,7 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
-#include <QPointer>
 #include <QQuickItem>
-#include <algorithm>
 #include <vector>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -105,8 +103,7 @@ protected:
         closeScreenHost();
         // A closed screen closes its broker connection in the background; the close ends (and
         // frees the connection) before the next case or the broker's end.
-        EXPECT_TRUE(waitUntil([this] { return std::all_of(managers.begin(), managers.end(), [](const auto& m) { return m.isNull(); }); },
-                              6000))
+        EXPECT_TRUE(managers.allClosed())
             << "the screen's broker connection was never closed";
         DialogCenter::instance().dismissAll();
         queue.disposeAll();
@@ -127,7 +124,7 @@ protected:
             << ui->errors().toStdString();
         ASSERT_TRUE(waitUntil([&] { return vm()->listener() && vm()->listener()->isSubscribed(); }, 10000))
             << "the screen listens on its shop's topic";
-        managers.emplace_back(vm()->listener()->manager());
+        managers.add(vm()->listener()->manager());
     }
     ServingOrderViewModel* vm() {
         QQuickItem* page = ui->find(QStringLiteral("servingOrderScreen"));
@@ -186,7 +183,7 @@ protected:
         return ui->screenshot(QStringLiteral("serving_%1_%2_%3").arg(what, QString::fromLatin1(canvas), QString::fromLatin1(lang)));
     }
 
-    std::vector<QPointer<MQTTClientManager>> managers;  // every connection a screen opened
+    BrokerConnections managers;  // every connection a screen opened
     static inline MosquittoBroker* broker = nullptr;
     static inline DemoBackoffice* demo = nullptr;
     ScopedFakeClock clock{DateTime::fromQDateTime(QDateTime::currentDateTime())};

@@ -248,11 +248,7 @@ protected:
         return true;
     }
     bool approve() {
-        if (!ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }, 4000)) return false;
-        PinEntry* entry = VerificationCenter::instance().current();
-        entry->setPin(QStringLiteral("1234"));
-        entry->confirm();
-        return ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }, 4000);
+        return approveWithPin();
     }
     // The closing value of the screen, once it left the stack.
     std::optional<bool> closedWith() {
