@@ -5,6 +5,9 @@
 // one (files not yet in the page cache); the rest are warm. After the runs the medians and the
 // ratio terminal / bare window are printed. The runs of the benchmarks are interleaved at random
 // (so that a busy moment of the machine hits both alike) unless the command line says otherwise.
+//   startup_bench [--other-terminal=PATH] [benchmark flags]
+// --other-terminal adds another build of the terminal to the same interleaved runs (an earlier
+// build, to compare against in the same minutes) and prints its figures and ratios too.
 #include "child_process.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <sys/stat.h>
@@ -111,6 +115,23 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);  // later flags of the caller win
     int count = int(args.size());
     args.push_back(nullptr);
+    std::string other;
+    for (int i = 1; i < count; ++i) {
+        if (std::strncmp(args[size_t(i)], "--other-terminal=", 17) == 0) {
+            other = args[size_t(i)] + 17;
+            args.erase(args.begin() + i);
+            --count;
+            --i;
+        }
+    }
+    if (!other.empty()) {
+        benchmark::RegisterBenchmark("BM_FirstFrame_OtherTerminal",
+                                     [other](benchmark::State& state) { firstFrame(state, "other", other.c_str()); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(12);
+    }
     benchmark::Initialize(&count, args.data());
     argc = count;
     argv = args.data();
@@ -126,5 +147,12 @@ int main(int argc, char** argv) {
                 s["terminal"].front() * 1e3, warm(s["terminal"]) * 1e3);
     std::printf("ratio terminal / bare window: cold %.2f, warm %.2f\n", s["terminal"].front() / s["bare"].front(),
                 warm(s["terminal"]) / warm(s["bare"]));
+    if (s["other"].size() >= 2) {
+        std::printf("other terminal (%s): cold %.0f ms, warm median %.0f ms; ratio other / bare window: cold %.2f, "
+                    "warm %.2f; terminal / other: cold %.2f, warm %.2f\n",
+                    other.c_str(), s["other"].front() * 1e3, warm(s["other"]) * 1e3,
+                    s["other"].front() / s["bare"].front(), warm(s["other"]) / warm(s["bare"]),
+                    s["terminal"].front() / s["other"].front(), warm(s["terminal"]) / warm(s["other"]));
+    }
     return 0;
 }

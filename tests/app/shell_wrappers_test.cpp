@@ -1,6 +1,7 @@
 // Platform wrappers: badge icons, the voice queue, the notification sound, the update check and
 // the update address; and the fakes the other tests rely on.
 #include "shell/wrappers/app_update_service.h"
+#include "shell/wrappers/media/media_module_api.h"
 #include "shell/wrappers/notification_badge_service.h"
 #include "shell/wrappers/notification_sound_service.h"
 #include "shell/wrappers/notification_voice_service.h"
@@ -145,6 +146,43 @@ TEST(ShellSound, MissingSourceIsLoggedAndThePlayerStays) {
     EXPECT_TRUE(sound.hasPlayer());
     EXPECT_FALSE(sound.hasSource());
     EXPECT_GE(log.count(LogLevel::Error), 1);
+}
+
+namespace {
+bool mapped(const char* library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+}  // namespace
+
+// ctest runs each test in a process of its own, so this one sees a process in which nothing
+// has played or spoken yet.
+TEST(ShellMediaLoading, TheMediaLibrariesLoadOnlyWhenTheSoundAndVoiceStart) {
+    NotificationSoundServiceImpl sound;
+    NotificationVoiceServiceImpl voice([]() { return QStringLiteral("en"); });
+    EXPECT_FALSE(mediaModuleLoaded());
+    EXPECT_FALSE(mapped("libQt6Multimedia"));
+    EXPECT_FALSE(mapped("libQt6TextToSpeech"));
+    await(sound.init());
+    EXPECT_TRUE(mediaModuleLoaded());
+    EXPECT_TRUE(mapped("libQt6Multimedia"));
+    EXPECT_TRUE(sound.hasSource());
+    await(voice.init());
+    EXPECT_TRUE(mapped("libQt6TextToSpeech"));
+    // The installed engine speaks English.
+    EXPECT_TRUE(test::waitUntil([&]() { return voice.isSupportedLocale(); }));
+}
+
+TEST(ShellVoiceFlite, AnEngineThatIsNotInstalledSpeaksNoLanguageAndNeverHoldsUpAText) {
+    test::LogCapture log;
+    const std::unique_ptr<SpeechEngine> engine = makeQtSpeechEngine(QStringLiteral("no-such-engine"));
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(log.contains(QStringLiteral("speech engine no-such-engine is not available"))) << log.all().toStdString();
+    EXPECT_TRUE(engine->supportedLanguages().isEmpty());
+    bool finished = false;
+    engine->setCompletionHandler([&]() { finished = true; });
+    engine->speak(QStringLiteral("New order"));
+    EXPECT_TRUE(test::waitUntil([&]() { return finished; }));
 }
 
 TEST(ShellUpdate, CompareToPreferred) {

@@ -2,10 +2,8 @@
 
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "shell/wrappers/media/media_module_api.h"
 
-#include <QAudioOutput>
-#include <QCoroSignal>
-#include <QMediaPlayer>
 #include <QUrl>
 #include <stdexcept>
 
@@ -14,24 +12,22 @@ namespace pos {
 NotificationSoundServiceImpl::NotificationSoundServiceImpl(QString source) : source_(std::move(source)) {}
 NotificationSoundServiceImpl::~NotificationSoundServiceImpl() = default;
 
-bool NotificationSoundServiceImpl::hasSource() const {
-    return player_ && !player_->source().isEmpty() && player_->mediaStatus() != QMediaPlayer::InvalidMedia;
-}
+bool NotificationSoundServiceImpl::hasSource() const { return player_ && player_->hasSource(); }
 
 QCoro::Task<> NotificationSoundServiceImpl::init() {
     try {
-        player_ = std::make_unique<QMediaPlayer>();
-        output_ = std::make_unique<QAudioOutput>();
-        player_->setAudioOutput(output_.get());
-        QMediaPlayer* player = player_.get();
-        player->setSource(QUrl(source_));
-        // Loaded ahead of the first request so the first sound is not late.
-        if (player->mediaStatus() == QMediaPlayer::LoadingMedia) {
-            co_await qCoro(player, &QMediaPlayer::mediaStatusChanged, std::chrono::milliseconds(3000));
+        const MediaModuleApi* media = mediaModule();
+        if (!media) throw std::runtime_error("the media module is not available");
+        player_.reset(media->makeSoundPlayer());
+        // Held here as well: a second init replaces the player while this one is loading.
+        const std::shared_ptr<SoundPlayer> player = player_;
+        try {
+            // Loaded ahead of the first request so the first sound is not late.
+            co_await player->load(QUrl(source_), 3000);
+        } catch (...) {
+            if (player_ != player) co_return;
+            throw;
         }
-        if (player_.get() != player) co_return;
-        if (player->mediaStatus() == QMediaPlayer::InvalidMedia)
-            throw std::runtime_error("cannot load the notification sound: " + player->errorString().toStdString());
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("NotificationSoundService.init failed"), std::current_exception());
     }
@@ -40,11 +36,7 @@ QCoro::Task<> NotificationSoundServiceImpl::init() {
 QCoro::Task<> NotificationSoundServiceImpl::playNotiSound() {
     try {
         if (!player_) throw std::logic_error("playNotiSound called before init");
-        if (player_->playbackState() == QMediaPlayer::PlayingState) player_->pause();
-        player_->setPosition(0);
         player_->play();
-        if (player_->error() != QMediaPlayer::NoError)
-            throw std::runtime_error(player_->errorString().toStdString());
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("NotificationSoundService.playNotiSound failed"), std::current_exception());
     }

@@ -5,10 +5,9 @@
 #include <QString>
 #include <memory>
 
-class QMediaPlayer;
-class QAudioOutput;
-
 namespace pos {
+
+class SoundPlayer;
 
 class NotificationSoundService {
 public:
@@ -32,8 +31,8 @@ public:
 
 private:
     QString source_;
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    // Made by the media module (loaded by init); shared with a load under way.
+    std::shared_ptr<SoundPlayer> player_;
 };
 
 }  // namespace pos

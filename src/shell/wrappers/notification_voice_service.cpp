@@ -3,58 +3,40 @@
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "shell/wrappers/media/media_module_api.h"
 
-#include <QLocale>
-#include <QTextToSpeech>
+#include <QMetaObject>
 
 namespace pos {
 
-QtSpeechEngine::QtSpeechEngine(const QString& engineName) {
-    if (QTextToSpeech::availableEngines().contains(engineName)) tts_ = std::make_unique<QTextToSpeech>(engineName);
-    else logger(lcApp()).w(QStringLiteral("speech engine %1 is not available").arg(engineName));
-    if (tts_) {
-        QObject::connect(tts_.get(), &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
-            if (s == QTextToSpeech::Speaking) {
-                speaking_ = true;
-            } else if (speaking_ && (s == QTextToSpeech::Ready || s == QTextToSpeech::Error)) {
-                speaking_ = false;
-                if (onComplete_) onComplete_();
-            }
-        });
-    }
-}
-QtSpeechEngine::~QtSpeechEngine() = default;
-
-QStringList QtSpeechEngine::supportedLanguages() const {
-    QStringList codes;
-    if (!tts_) return codes;
-    for (const QLocale& l : tts_->availableLocales()) {
-        const QString code = QLocale::languageToCode(l.language());
-        if (!codes.contains(code)) codes << code;
-    }
-    return codes;
-}
-
-void QtSpeechEngine::setLanguage(const QString& code) {
-    if (tts_) tts_->setLocale(QLocale(code));
-}
-
-void QtSpeechEngine::speak(const QString& text) {
-    if (!tts_) {
-        if (onComplete_) QMetaObject::invokeMethod(this, [this]() { if (onComplete_) onComplete_(); }, Qt::QueuedConnection);
-        return;
-    }
-    tts_->say(text);
-    // An engine that fails at once reports no state change; finish the text so the queue moves.
-    if (tts_->state() == QTextToSpeech::Error && onComplete_)
+namespace {
+// What speaks when the engine is not there: no language, so nothing is ever queued; a text
+// handed over anyway is finished at once so that a queue never waits on it.
+class SilentSpeechEngine final : public QObject, public SpeechEngine {
+public:
+    QStringList supportedLanguages() const override { return {}; }
+    void setLanguage(const QString&) override {}
+    void speak(const QString&) override {
         QMetaObject::invokeMethod(this, [this]() { if (onComplete_) onComplete_(); }, Qt::QueuedConnection);
-}
+    }
+    void setCompletionHandler(std::function<void()> handler) override { onComplete_ = std::move(handler); }
 
-void QtSpeechEngine::setCompletionHandler(std::function<void()> handler) { onComplete_ = std::move(handler); }
+private:
+    std::function<void()> onComplete_;
+};
+}  // namespace
+
+std::unique_ptr<SpeechEngine> makeQtSpeechEngine(const QString& engineName) {
+    const MediaModuleApi* media = mediaModule();
+    if (SpeechEngine* engine = media ? media->makeSpeechEngine(engineName) : nullptr)
+        return std::unique_ptr<SpeechEngine>(engine);
+    logger(lcApp()).w(QStringLiteral("speech engine %1 is not available").arg(engineName));
+    return std::make_unique<SilentSpeechEngine>();
+}
 
 NotificationVoiceServiceImpl::NotificationVoiceServiceImpl(std::function<QString()> savedLanguage, EngineMaker makeEngine)
     : savedLanguage_(std::move(savedLanguage)), makeEngine_(std::move(makeEngine)) {
-    if (!makeEngine_) makeEngine_ = []() { return std::make_unique<QtSpeechEngine>(); };
+    if (!makeEngine_) makeEngine_ = []() { return makeQtSpeechEngine(); };
 }
 NotificationVoiceServiceImpl::~NotificationVoiceServiceImpl() = default;
 

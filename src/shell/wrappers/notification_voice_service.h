@@ -8,8 +8,6 @@
 #include <functional>
 #include <memory>
 
-class QTextToSpeech;
-
 namespace pos {
 
 class NotificationVoiceService {
@@ -34,21 +32,9 @@ public:
     virtual void setCompletionHandler(std::function<void()> handler) = 0;
 };
 
-// QtTextToSpeech on the flite engine (speech-dispatcher hangs without a session bus).
-class QtSpeechEngine final : public QObject, public SpeechEngine {
-public:
-    explicit QtSpeechEngine(const QString& engineName = QStringLiteral("flite"));
-    ~QtSpeechEngine() override;
-    QStringList supportedLanguages() const override;
-    void setLanguage(const QString& code) override;
-    void speak(const QString& text) override;
-    void setCompletionHandler(std::function<void()> handler) override;
-
-private:
-    std::unique_ptr<QTextToSpeech> tts_;
-    std::function<void()> onComplete_;
-    bool speaking_ = false;
-};
+// QtTextToSpeech on the flite engine (speech-dispatcher hangs without a session bus), made by
+// the media module; an engine that speaks no language when it is not installed.
+std::unique_ptr<SpeechEngine> makeQtSpeechEngine(const QString& engineName = QStringLiteral("flite"));
 
 class NotificationVoiceServiceImpl final : public NotificationVoiceService {
 public:

@@ -14,7 +14,9 @@
 #include <QtEndian>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -27,7 +29,7 @@ const QString kBox = QStringLiteral("pos.note.v1");
 
 Note note(qint64 seq, const QString& body = {}) { return Note{seq, body.isEmpty() ? QString::number(seq) : body, {}, {}, {}}; }
 
-class BoxTest : public ::testing::Test {
+class BoxFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -38,7 +40,7 @@ protected:
         store = BoxStore::open(dir.path());
         registerTestAdapters(store->registry());
     }
-    Box<Note>& box() { return store->openBox<Note>(kBox); }
+    Box<Note>& box() { return store->openBox<Note>(kBox, residence); }
     std::vector<qint64> seqs() {
         std::vector<qint64> out;
         for (const auto& n : box().values()) out.push_back(n.seq);
@@ -61,16 +63,28 @@ protected:
 
     QTemporaryDir dir;
     std::unique_ptr<BoxStore> store;
+    Residence residence = Residence::memory;
 };
 
-TEST_F(BoxTest, FilesAreNamedAfterTheLowerCasedNameInTheDirectory) {
+// Everything a box does holds alike whether it keeps its records or reads them from its file.
+class BoxTest : public BoxFixture, public ::testing::WithParamInterface<Residence> {
+protected:
+    void SetUp() override {
+        residence = GetParam();
+        BoxFixture::SetUp();
+    }
+};
+
+std::string residenceName(Residence r) { return r == Residence::memory ? "KeptInMemory" : "ReadFromTheFile"; }
+
+TEST_P(BoxTest, FilesAreNamedAfterTheLowerCasedNameInTheDirectory) {
     const BoxFiles f = store->filesOf(QStringLiteral("Pos.Note.V1"));
     EXPECT_EQ(QDir::fromNativeSeparators(f.content), QDir(dir.path()).filePath(QStringLiteral("pos.note.v1.hive")));
     EXPECT_EQ(QDir::fromNativeSeparators(f.lock), QDir(dir.path()).filePath(QStringLiteral("pos.note.v1.lock")));
     EXPECT_EQ(QDir::fromNativeSeparators(f.compaction), QDir(dir.path()).filePath(QStringLiteral("pos.note.v1.hivec")));
 }
 
-TEST_F(BoxTest, KeepsInsertionOrderAcrossPutsDeletesAndReopening) {
+TEST_P(BoxTest, KeepsInsertionOrderAcrossPutsDeletesAndReopening) {
     auto& b = box();
     EXPECT_EQ(b.addAll({note(1), note(2), note(3)}), (std::vector<quint32>{0, 1, 2}));
     b.putAt(1, note(20));
@@ -88,7 +102,7 @@ TEST_F(BoxTest, KeepsInsertionOrderAcrossPutsDeletesAndReopening) {
     EXPECT_EQ(box().add(note(5)), 4u);
 }
 
-TEST_F(BoxTest, ClearEmptiesTheFileAndRestartsKeysAtZero) {
+TEST_P(BoxTest, ClearEmptiesTheFileAndRestartsKeysAtZero) {
     auto& b = box();
     b.addAll({note(1), note(2)});
     b.clear();
@@ -99,7 +113,7 @@ TEST_F(BoxTest, ClearEmptiesTheFileAndRestartsKeysAtZero) {
     EXPECT_EQ(seqs(), (std::vector<qint64>{3}));
 }
 
-TEST_F(BoxTest, FileHoldsOneFramePerWriteInOrder) {
+TEST_P(BoxTest, FileHoldsOneFramePerWriteInOrder) {
     auto& b = box();
     b.add(note(1));
     b.put(quint32(0), note(2));
@@ -109,7 +123,7 @@ TEST_F(BoxTest, FileHoldsOneFramePerWriteInOrder) {
     EXPECT_EQ(contentBytes(), expected);
 }
 
-TEST_F(BoxTest, LockFileHoldsTheJsonAndKeepsASecondOpenerOut) {
+TEST_P(BoxTest, LockFileHoldsTheJsonAndKeepsASecondOpenerOut) {
     box().add(note(1));
     QFile lock(store->filesOf(kBox).lock);
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
@@ -117,14 +131,14 @@ TEST_F(BoxTest, LockFileHoldsTheJsonAndKeepsASecondOpenerOut) {
 
     auto other = BoxStore::open(dir.path());
     registerTestAdapters(other->registry());
-    EXPECT_THROW(other->openBox<Note>(kBox), BoxLockedError);
+    EXPECT_THROW(other->openBox<Note>(kBox, residence), BoxLockedError);
     // A box held elsewhere is never deleted to be recreated.
-    EXPECT_THROW(other->openBoxOrRecreate<Note>(kBox), BoxLockedError);
+    EXPECT_THROW(other->openBoxOrRecreate<Note>(kBox, residence), BoxLockedError);
     EXPECT_EQ(seqs(), (std::vector<qint64>{1}));
 
     store->closeAll();
     EXPECT_FALSE(QFile::exists(store->filesOf(kBox).lock));
-    EXPECT_EQ(other->openBox<Note>(kBox).length(), 1);
+    EXPECT_EQ(other->openBox<Note>(kBox, residence).length(), 1);
 }
 
 struct DamageCase {
@@ -134,14 +148,21 @@ struct DamageCase {
     const char* trailer;  // extra bytes appended after the last frame
 };
 
-class DamagedTail : public BoxTest, public ::testing::WithParamInterface<DamageCase> {};
+class DamagedTail : public BoxFixture, public ::testing::WithParamInterface<std::tuple<DamageCase, Residence>> {
+protected:
+    void SetUp() override {
+        residence = std::get<1>(GetParam());
+        BoxFixture::SetUp();
+    }
+};
 
 TEST_P(DamagedTail, CutsBackToTheLastGoodFrameAndKeepsEverythingBefore) {
+    const DamageCase& damage = std::get<0>(GetParam());
     const QByteArray good = frameOf(0, note(1)) + frameOf(1, note(2));
     QByteArray last = frameOf(2, note(3, QStringLiteral("third")));
-    if (GetParam().cutBytes) last.chop(GetParam().cutBytes);
-    if (GetParam().flipOffset >= 0) last[GetParam().flipOffset] = char(last[GetParam().flipOffset] ^ 0x01);
-    writeContent(good + last + hex(GetParam().trailer));
+    if (damage.cutBytes) last.chop(damage.cutBytes);
+    if (damage.flipOffset >= 0) last[damage.flipOffset] = char(last[damage.flipOffset] ^ 0x01);
+    writeContent(good + last + hex(damage.trailer));
 
     pos::test::LogCapture logs;
     EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2}));
@@ -153,14 +174,17 @@ TEST_P(DamagedTail, CutsBackToTheLastGoodFrameAndKeepsEverythingBefore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedTail,
-                         ::testing::Values(DamageCase{"wrongChecksum", 0, 20, ""},
-                                           DamageCase{"truncatedFrame", 5, -1, ""},
-                                           DamageCase{"threeStrayBytes", 3, -1, ""},
-                                           DamageCase{"lengthTooLarge", 0, 1, ""},
-                                           DamageCase{"lengthBelowEight", 1 << 20, -1, "04000000 00000000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(::testing::Values(DamageCase{"wrongChecksum", 0, 20, ""},
+                                                              DamageCase{"truncatedFrame", 5, -1, ""},
+                                                              DamageCase{"threeStrayBytes", 3, -1, ""},
+                                                              DamageCase{"lengthTooLarge", 0, 1, ""},
+                                                              DamageCase{"lengthBelowEight", 1 << 20, -1, "04000000 00000000"}),
+                                            ::testing::Values(Residence::memory, Residence::disk)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + residenceName(std::get<1>(info.param));
+                         });
 
-TEST_F(BoxTest, UnreadableRecordFailsTheOpeningAndRecreateStartsEmpty) {
+TEST_P(BoxTest, UnreadableRecordFailsTheOpeningAndRecreateStartsEmpty) {
     // A frame with a good checksum but a type byte (identifier 50) that no stored form has.
     const Value stray = Value::flag(true);
     QByteArray f = encodeFrame(quint32(0), &stray, &store->registry());
@@ -172,13 +196,13 @@ TEST_F(BoxTest, UnreadableRecordFailsTheOpeningAndRecreateStartsEmpty) {
 
     EXPECT_THROW(box(), BoxError);
     pos::test::LogCapture logs;
-    auto& b = store->openBoxOrRecreate<Note>(kBox);
+    auto& b = store->openBoxOrRecreate<Note>(kBox, residence);
     EXPECT_TRUE(b.isEmpty());
     EXPECT_EQ(logs.count(pos::LogLevel::Error), 1);
     EXPECT_EQ(contentBytes().size(), 0);
 }
 
-TEST_F(BoxTest, CompactsRightAfterTheSixtyFirstReplacementOfAHundred) {
+TEST_P(BoxTest, CompactsRightAfterTheSixtyFirstReplacementOfAHundred) {
     auto& b = box();
     std::vector<Note> notes;
     for (int i = 0; i < 100; ++i) notes.push_back(note(i));
@@ -204,7 +228,7 @@ TEST_F(BoxTest, CompactsRightAfterTheSixtyFirstReplacementOfAHundred) {
     EXPECT_EQ(box().add(note(7)), 100u);
 }
 
-TEST_F(BoxTest, DeletingEverythingCompactsAnEmptyBox) {
+TEST_P(BoxTest, DeletingEverythingCompactsAnEmptyBox) {
     auto& b = box();
     std::vector<Note> notes;
     for (int i = 0; i < 61; ++i) notes.push_back(note(i));
@@ -214,7 +238,7 @@ TEST_F(BoxTest, DeletingEverythingCompactsAnEmptyBox) {
     EXPECT_EQ(contentBytes().size(), 0);
 }
 
-TEST_F(BoxTest, RestoresACompactionCopyLeftAloneAndDropsOneBesideTheFile) {
+TEST_P(BoxTest, RestoresACompactionCopyLeftAloneAndDropsOneBesideTheFile) {
     const QByteArray content = frameOf(0, note(1));
     const BoxFiles f = store->filesOf(kBox);
     {
@@ -237,7 +261,7 @@ TEST_F(BoxTest, RestoresACompactionCopyLeftAloneAndDropsOneBesideTheFile) {
     EXPECT_FALSE(QFile::exists(f.compaction));
 }
 
-TEST_F(BoxTest, DeleteFromDiskRemovesAllThreeFiles) {
+TEST_P(BoxTest, DeleteFromDiskRemovesAllThreeFiles) {
     box().add(note(1));
     const BoxFiles f = store->filesOf(kBox);
     QFile c(f.compaction);
@@ -249,7 +273,7 @@ TEST_F(BoxTest, DeleteFromDiskRemovesAllThreeFiles) {
     EXPECT_TRUE(box().isEmpty());
 }
 
-TEST_F(BoxTest, ABoxOfAnotherTypeDoesNotOpen) {
+TEST_P(BoxTest, ABoxOfAnotherTypeDoesNotOpen) {
     box().add(note(1));
     store->closeAll();
     EXPECT_THROW(store->openBox<Colour>(kBox), BoxError);
@@ -279,7 +303,7 @@ QByteArray doubleBytes(double d) {
     return QByteArray(b, 8);
 }
 
-TEST_F(BoxTest, ValuesThatCannotBeReadFailTheOpeningAsDamagedAndTheBoxIsRecreated) {
+TEST_P(BoxTest, ValuesThatCannotBeReadFailTheOpeningAsDamagedAndTheBoxIsRecreated) {
     QByteArray deepList;
     for (int i = 0; i < 10000; ++i) deepList += hex("0A 01000000");
     deepList += hex("00");
@@ -300,7 +324,7 @@ TEST_F(BoxTest, ValuesThatCannotBeReadFailTheOpeningAsDamagedAndTheBoxIsRecreate
         writeContent(frameOf(0, note(1)) + noteFrameWithField(1, c.field));
         EXPECT_THROW(box(), BoxDamagedError);
         pos::test::LogCapture logs;
-        auto& b = store->openBoxOrRecreate<Note>(kBox);
+        auto& b = store->openBoxOrRecreate<Note>(kBox, residence);
         EXPECT_TRUE(b.isEmpty());
         EXPECT_TRUE(logs.contains(QStringLiteral("Failed to open box 'pos.note.v1'"))) << logs.all().toStdString();
         EXPECT_EQ(contentBytes().size(), 0);
@@ -311,7 +335,7 @@ TEST_F(BoxTest, ValuesThatCannotBeReadFailTheOpeningAsDamagedAndTheBoxIsRecreate
     EXPECT_EQ(seqs(), (std::vector<qint64>{qint64(1) << 53}));
 }
 
-TEST_F(BoxTest, ReplaceAllWritesWhatClearThenAddWouldAndKeysRestartAtZero) {
+TEST_P(BoxTest, ReplaceAllWritesWhatClearThenAddWouldAndKeysRestartAtZero) {
     auto& b = box();
     b.addAll({note(1), note(2), note(3)});
     b.putAt(0, note(10));
@@ -330,7 +354,7 @@ TEST_F(BoxTest, ReplaceAllWritesWhatClearThenAddWouldAndKeysRestartAtZero) {
     EXPECT_EQ(seqs(), (std::vector<qint64>{4}));
 }
 
-TEST_F(BoxTest, AReplaceThatFailsHalfWayKeepsThePreviousRecordsAlsoAfterReopening) {
+TEST_P(BoxTest, AReplaceThatFailsHalfWayKeepsThePreviousRecordsAlsoAfterReopening) {
     auto& b = box();
     b.addAll({note(1), note(2), note(3)});
     const QByteArray before = contentBytes();
@@ -354,7 +378,7 @@ TEST_F(BoxTest, AReplaceThatFailsHalfWayKeepsThePreviousRecordsAlsoAfterReopenin
     EXPECT_EQ(box().length(), 20);
 }
 
-TEST_F(BoxTest, AnAppendThatFailsHalfWayLeavesNoPartOfItInTheFile) {
+TEST_P(BoxTest, AnAppendThatFailsHalfWayLeavesNoPartOfItInTheFile) {
     auto& b = box();
     b.addAll({note(1), note(2)});
     const QByteArray before = contentBytes();
@@ -370,7 +394,7 @@ TEST_F(BoxTest, AnAppendThatFailsHalfWayLeavesNoPartOfItInTheFile) {
     EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2, 3}));
 }
 
-TEST_F(BoxTest, AnOpeningThatFailsOnTheDiskLeavesTheFilesAlone) {
+TEST_P(BoxTest, AnOpeningThatFailsOnTheDiskLeavesTheFilesAlone) {
     box().addAll({note(1), note(2)});
     store->closeAll();
     const BoxFiles f = store->filesOf(kBox);
@@ -379,7 +403,7 @@ TEST_F(BoxTest, AnOpeningThatFailsOnTheDiskLeavesTheFilesAlone) {
     ASSERT_TRUE(QDir().mkdir(f.lock));
     pos::test::LogCapture logs;
     try {
-        store->openBoxOrRecreate<Note>(kBox);
+        store->openBoxOrRecreate<Note>(kBox, residence);
         ADD_FAILURE() << "the opening succeeded";
     } catch (const BoxDamagedError&) {
         ADD_FAILURE() << "a disk failure counted as damage";
@@ -393,7 +417,7 @@ TEST_F(BoxTest, AnOpeningThatFailsOnTheDiskLeavesTheFilesAlone) {
 
 // Two holders of one lock file in this process conflict as two processes do (the lock belongs
 // to the open file). The hooks run the other holder's steps between two system calls.
-TEST_F(BoxTest, ReleasingALockLeavesNoMomentInWhichTwoHoldersCanLockTheBox) {
+TEST_P(BoxTest, ReleasingALockLeavesNoMomentInWhichTwoHoldersCanLockTheBox) {
     const QString path = store->filesOf(kBox).lock;
     const QByteArray content("{\"isolated\":false}");
     bool elsewhere = false;
@@ -430,6 +454,84 @@ TEST_F(BoxTest, ReleasingALockLeavesNoMomentInWhichTwoHoldersCanLockTheBox) {
         EXPECT_TRUE(third.acquire(path, content, elsewhere));
     }
 }
+
+class BoxReadFromTheFile : public BoxFixture {
+protected:
+    void SetUp() override {
+        residence = Residence::disk;
+        BoxFixture::SetUp();
+    }
+    // Overwrites bytes of the content file in place while the box has it open.
+    void overwriteAt(qint64 offset, const QByteArray& bytes) {
+        QFile f(store->filesOf(kBox).content);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(offset));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+};
+
+// Nothing of a record is kept but its place: a read hands out what the file holds there, and a
+// place that no longer holds that record is an error, never another record read in its stead.
+TEST_F(BoxReadFromTheFile, AReadHandsOutWhatTheFileHoldsAndARecordChangedUnderneathIsAnError) {
+    const Note first = note(1, QStringLiteral("first"));
+    const Note second = note(2, QStringLiteral("second"));
+    const qint64 secondAt = frameOf(0, first).size();
+    enum class Expect { reads, damaged, unreadable };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Expect expect;
+        qint64 seqAfter;  // when it reads
+    };
+    const Case cases[] = {
+        {"rewritten with another record of the same size",
+         [&] { overwriteAt(secondAt, frameOf(1, note(3, QStringLiteral("secxnd")))); },
+         Expect::reads, 3},
+        {"one byte flipped",
+         [&] { overwriteAt(secondAt + 12, QByteArray(1, 'X')); },
+         Expect::damaged, 0},
+        {"the same bytes under another key",
+         [&] { overwriteAt(secondAt, frameOf(7, second)); },
+         Expect::damaged, 0},
+        {"a deletion frame in its place",
+         [&] {
+             overwriteAt(secondAt, encodeFrame(quint32(1), nullptr, &store->registry()));
+         },
+         Expect::damaged, 0},
+        {"the file cut short",
+         [&] { ASSERT_TRUE(QFile::resize(store->filesOf(kBox).content, secondAt + 6)); },
+         Expect::unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->closeAll();
+        writeContent(frameOf(0, first) + frameOf(1, second));
+        auto& b = box();
+        ASSERT_EQ(b.values(), (std::vector<Note>{first, second}));
+        c.change();
+        switch (c.expect) {
+        case Expect::reads:
+            EXPECT_EQ(b.get(quint32(1))->seq, c.seqAfter);
+            EXPECT_EQ(b.values().back().seq, c.seqAfter);
+            break;
+        case Expect::damaged:
+            EXPECT_THROW(b.get(quint32(1)), BoxDamagedError);
+            EXPECT_THROW(b.getAt(1), BoxDamagedError);
+            EXPECT_THROW(b.values(), BoxDamagedError);
+            break;
+        case Expect::unreadable:
+            EXPECT_THROW(b.get(quint32(1)), BoxError);
+            EXPECT_THROW(b.values(), BoxError);
+            break;
+        }
+        // A record whose frame is intact still reads on its own.
+        EXPECT_EQ(b.get(quint32(0)), first);
+        EXPECT_EQ(b.length(), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Residences, BoxTest, ::testing::Values(Residence::memory, Residence::disk),
+                         [](const auto& info) { return residenceName(info.param); });
 
 // ---- crash safety: a child process writes until it is killed ----
 

@@ -254,6 +254,49 @@ TEST_F(DataManagerBoxesTest, ASaveThatFailsHalfWayKeepsThePreviousSetAlsoAfterRe
     EXPECT_EQ(again->getProducts(), moreProducts);
 }
 
+TEST_F(DataManagerBoxesTest, ProductUpdatesReplaceByIdInPlaceAddTheRestLastAndDeletesKeepTheOrder) {
+    auto dm = makeManager();
+    test::await(dm->init());
+    dm->saveProducts({product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen"), product("p-3", "Trà đào")});
+    dm->updateProducts({product("p-2", "Cà phê sữa"), product("p-4", "Sinh tố"), product("p-4", "Sinh tố bơ"),
+                        product("p-1", "Bạc xỉu nóng")});
+    const std::vector<Product> updated{product("p-1", "Bạc xỉu nóng"), product("p-2", "Cà phê sữa"),
+                                       product("p-3", "Trà đào"), product("p-4", "Sinh tố bơ")};
+    EXPECT_EQ(dm->getProducts(), updated);
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-3")), product("p-3", "Trà đào"));
+    dm->deleteProductByIds({QStringLiteral("p-1"), QStringLiteral("p-3"), QStringLiteral("p-9")});
+    const std::vector<Product> left{product("p-2", "Cà phê sữa"), product("p-4", "Sinh tố bơ")};
+    EXPECT_EQ(dm->getProducts(), left);
+    dm.reset();
+    auto again = makeManager();
+    test::await(again->init());
+    EXPECT_EQ(again->getProducts(), left);
+}
+
+// The catalogue cache reads its records from its file; a file changed underneath while the
+// terminal runs is an error that writes nothing over what is there.
+TEST_F(DataManagerBoxesTest, ACatalogueThatNoLongerReadsIsLoggedAndNothingIsWrittenOverIt) {
+    auto dm = makeManager();
+    test::await(dm->init());
+    dm->saveProducts({product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen")});
+    QByteArray damaged = readFile(files(kProductBox).content);
+    ASSERT_GT(damaged.size(), 40);
+    damaged[damaged.size() - 10] = char(damaged[damaged.size() - 10] ^ 0x20);
+    {
+        QFile f(files(kProductBox).content);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(damaged), damaged.size());
+    }
+    test::LogCapture log;
+    EXPECT_TRUE(dm->getProducts().empty());
+    EXPECT_FALSE(dm->getProduct(QStringLiteral("p-1")).has_value());
+    dm->deleteProductByIds({QStringLiteral("p-1")});
+    dm->updateProducts({product("p-3", "Trà đào")});
+    EXPECT_EQ(log.count(LogLevel::Error), 4) << log.all().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
+    EXPECT_EQ(readFile(files(kProductBox).content), damaged);
+}
+
 TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesStay) {
     struct Case {
         const char* name;

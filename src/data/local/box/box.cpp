@@ -34,8 +34,13 @@ BoxFiles BoxFiles::of(const QString& directory, const QString& name) {
             QDir::toNativeSeparators(dir.filePath(base + kCompactionExt))};
 }
 
-BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType)
-    : name_(name.toLower()), files_(BoxFiles::of(directory, name)), registry_(registry), valueType_(valueType) {}
+BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType,
+                 Residence residence)
+    : name_(name.toLower()),
+      files_(BoxFiles::of(directory, name)),
+      registry_(registry),
+      valueType_(valueType),
+      residence_(residence) {}
 
 BoxBase::~BoxBase() { close(); }
 
@@ -100,11 +105,13 @@ void BoxBase::readAll() {
             if (!highestKey_ || *k > *highestKey_) highestKey_ = *k;
         auto it = entries_.find(frame.key);
         if (frame.value) {
+            // Every record is decoded here even when none is kept, so that a box that cannot be
+            // read fails its opening (and is recreated) rather than a later read.
             if (it != entries_.end()) {
                 ++obsolete_;
-                it->second = Entry{std::move(*frame.value), offset, length};
+                it->second = Entry{kept(std::move(*frame.value)), offset, length};
             } else {
-                entries_.emplace(frame.key, Entry{std::move(*frame.value), offset, length});
+                entries_.emplace(frame.key, Entry{kept(std::move(*frame.value)), offset, length});
             }
         } else {
             ++obsolete_;
@@ -132,23 +139,63 @@ std::vector<Key> BoxBase::keys() const {
     return out;
 }
 
-const Value* BoxBase::valueOf(const Key& key) const {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second.value;
+void BoxBase::hand(const Key& key, const Entry& entry, const ValueUse& use, const QByteArray& file) const {
+    if (residence_ == Residence::memory) {
+        use(Value(entry.value));
+        return;
+    }
+    QByteArray own;
+    qsizetype at = qsizetype(entry.offset);
+    if (file.isEmpty()) {
+        if (!file_.seek(entry.offset)) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
+        own = file_.read(entry.length);
+        if (own.size() != qsizetype(entry.length))
+            throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
+        at = 0;
+    }
+    const QByteArray& bytes = file.isEmpty() ? own : file;
+    // The file is ours while the box is open; a record that no longer reads as it did at the
+    // opening was changed underneath, and is reported rather than read as something else.
+    quint32 length = 0;
+    if (checkFrame(bytes, at, length) != FrameCheck::good || length != entry.length)
+        throw BoxDamagedError("box '" + text(name_) + "' changed on the disk while open");
+    DecodedFrame frame;
+    try {
+        frame = decodeFrame(bytes.constData() + at, length, &registry_);
+    } catch (const std::exception& e) {
+        throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
+    }
+    const auto* record = frame.value ? std::get_if<RecordValue>(&frame.value->data()) : nullptr;
+    if (frame.key != key || !record || record->type != valueType_)
+        throw BoxDamagedError("box '" + text(name_) + "' changed on the disk while open");
+    use(std::move(*frame.value));
 }
 
-const Value* BoxBase::valueAt(int index) const {
-    if (index < 0 || index >= length()) return nullptr;
+void BoxBase::forEachValue(const ValueUse& use) const {
+    if (entries_.empty()) return;
+    QByteArray file;
+    if (residence_ == Residence::disk) {
+        ensureOpen();
+        if (!file_.seek(0)) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
+        file = file_.read(size_);
+        if (file.size() != size_) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
+    }
+    for (const auto& [k, e] : entries_) hand(k, e, use, file);
+}
+
+bool BoxBase::withValue(const Key& key, const ValueUse& use) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return false;
+    hand(it->first, it->second, use);
+    return true;
+}
+
+bool BoxBase::withValueAt(int index, const ValueUse& use) const {
+    if (index < 0 || index >= length()) return false;
     auto it = entries_.begin();
     std::advance(it, index);
-    return &it->second.value;
-}
-
-std::vector<const Value*> BoxBase::allValues() const {
-    std::vector<const Value*> out;
-    out.reserve(entries_.size());
-    for (const auto& [k, e] : entries_) out.push_back(&e.value);
-    return out;
+    hand(it->first, it->second, use);
+    return true;
 }
 
 Key BoxBase::keyAt(int index) const {
@@ -185,9 +232,9 @@ void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frame
         if (value) {
             if (it != entries_.end()) {
                 ++obsolete_;
-                it->second = Entry{*value, spans[i].first, spans[i].second};
+                it->second = Entry{keptCopy(*value), spans[i].first, spans[i].second};
             } else {
-                entries_.emplace(key, Entry{*value, spans[i].first, spans[i].second});
+                entries_.emplace(key, Entry{keptCopy(*value), spans[i].first, spans[i].second});
             }
         } else if (it != entries_.end()) {
             ++obsolete_;
@@ -271,7 +318,7 @@ void BoxBase::replaceAllValues(std::vector<Value> values) {
     swapInContent(bytes, [&] {
         entries_.clear();
         for (quint32 k = 0; k < quint32(values.size()); ++k)
-            entries_.emplace(k, Entry{std::move(values[k]), spans[k].first, spans[k].second});
+            entries_.emplace(k, Entry{kept(std::move(values[k])), spans[k].first, spans[k].second});
         highestKey_.reset();
         if (!values.empty()) highestKey_ = quint32(values.size() - 1);
         size_ = bytes.size();

@@ -1,6 +1,6 @@
 #pragma once
-// A box: an ordered collection of records of one type kept in memory and persisted as an
-// append-only file of frames. Order is ascending key order, i.e. the order in which records
+// A box: an ordered collection of records of one type persisted as an append-only file of
+// frames, its records kept in memory or read from the file on each read (see Residence). Order is ascending key order, i.e. the order in which records
 // were first added. Every write appends whole frames in one write call, so after a crash a
 // record is either wholly in the file or cut off by the checksum test on the next opening.
 #include "data/local/box/file_lock.h"
@@ -51,9 +51,20 @@ struct BoxFiles {
 inline constexpr int kCompactionMinObsolete = 60;
 inline constexpr double kCompactionRatio = 0.15;
 
+// Where a box's records are between reads.
+enum class Residence {
+    // Decoded once at opening and kept: a read costs a copy.
+    memory,
+    // Only each record's place in the file is kept; every read decodes it from the file. For
+    // boxes that are only ever read whole into something that holds them anyway (the catalogue
+    // cache), so that the records are not held twice.
+    disk,
+};
+
 class BoxBase {
 public:
-    BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType);
+    BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType,
+            Residence residence = Residence::memory);
     virtual ~BoxBase();
     BoxBase(const BoxBase&) = delete;
     BoxBase& operator=(const BoxBase&) = delete;
@@ -86,9 +97,15 @@ public:
     void deleteAll(const std::vector<Key>& keys);
 
 protected:
-    const Value* valueOf(const Key& key) const;
-    const Value* valueAt(int index) const;
-    std::vector<const Value*> allValues() const;
+    // Each hands `use` a value of its own (a copy of the kept one, or one just decoded), which
+    // it may move out of. When the box reads from its file, a failed read throws BoxError, and
+    // a record that no longer reads as it did at opening BoxDamagedError.
+    using ValueUse = std::function<void(Value&&)>;
+    // Every live record, in order.
+    void forEachValue(const ValueUse& use) const;
+    // The record under `key` / at `index`; false when there is none.
+    bool withValue(const Key& key, const ValueUse& use) const;
+    bool withValueAt(int index, const ValueUse& use) const;
     // Appends the frames of (key, value or deletion) pairs in one write; then compacts when due.
     void writeFrames(const std::vector<std::pair<Key, const Value*>>& frames);
     // Replaces the whole content by `values` under keys 0, 1, ... (as clear then add would),
@@ -101,10 +118,16 @@ protected:
 
 private:
     struct Entry {
-        Value value;
+        Value value;  // null when the box reads from its file
         qint64 offset = 0;
         quint32 length = 0;
     };
+    // Hands `use` the value of `entry`; `file` holds the whole file when it was read for many
+    // entries at once (empty: the frame is read on its own).
+    void hand(const Key& key, const Entry& entry, const ValueUse& use, const QByteArray& file = {}) const;
+    // What an entry keeps of its value.
+    Value kept(Value&& value) const { return residence_ == Residence::memory ? std::move(value) : Value(); }
+    Value keptCopy(const Value& value) const { return residence_ == Residence::memory ? value : Value(); }
     void ensureOpen() const;
     void readAll();
     void maybeCompact();
@@ -116,8 +139,10 @@ private:
     BoxFiles files_;
     const TypeRegistry& registry_;
     std::type_index valueType_;
+    Residence residence_;
     std::map<Key, Entry> entries_;
-    QFile file_;
+    // Reads of a box that keeps no values move its position; every write seeks first.
+    mutable QFile file_;
     FileLock lock_;
     qint64 size_ = 0;
     std::optional<quint32> highestKey_;
@@ -128,21 +153,24 @@ private:
 template <class T>
 class Box : public BoxBase {
 public:
-    Box(QString name, QString directory, const TypeRegistry& registry)
-        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T))) {}
+    Box(QString name, QString directory, const TypeRegistry& registry, Residence residence = Residence::memory)
+        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T)), residence) {}
 
     std::vector<T> values() const {
         std::vector<T> out;
-        for (const Value* v : allValues()) out.push_back(v->toRecord<T>());
+        out.reserve(std::size_t(length()));
+        forEachValue([&](Value&& v) { out.push_back(v.takeRecord<T>()); });
         return out;
     }
     std::optional<T> get(const Key& key) const {
-        const Value* v = valueOf(key);
-        return v ? std::optional<T>(v->toRecord<T>()) : std::nullopt;
+        std::optional<T> out;
+        withValue(key, [&](Value&& v) { out = v.takeRecord<T>(); });
+        return out;
     }
     std::optional<T> getAt(int index) const {
-        const Value* v = valueAt(index);
-        return v ? std::optional<T>(v->toRecord<T>()) : std::nullopt;
+        std::optional<T> out;
+        withValueAt(index, [&](Value&& v) { out = v.takeRecord<T>(); });
+        return out;
     }
 
     // Adds a record under the next integer key; returns the key.

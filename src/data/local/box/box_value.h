@@ -134,6 +134,15 @@ public:
         if (!v) throw TypeError(std::string("stored record is not a ") + typeid(T).name());
         return *v;
     }
+    // The same, moved out of a value that is about to go.
+    template <class T>
+    T takeRecord() {
+        auto* r = std::get_if<RecordValue>(&data_);
+        if (!r) throw TypeError(std::string("expected a stored ") + typeid(T).name());
+        T* v = std::any_cast<T>(&r->value);
+        if (!v) throw TypeError(std::string("stored record is not a ") + typeid(T).name());
+        return std::move(*v);
+    }
     template <class T>
     std::vector<T> toRecords() const {
         std::vector<T> out;

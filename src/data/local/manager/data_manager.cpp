@@ -53,7 +53,9 @@ QCoro::Task<> DataManagerImpl::init() {
         POSPrinterDevice::setBoxVersion(QStringLiteral("v1"));
         // A damaged box is recreated empty; one held open by another process is left alone
         // (its owner is still using it) and start-up goes on without it.
-        boxes_->openBoxOrRecreate<Product>(Product::boxName());
+        // The catalogue is only ever read whole into the screens' state, which holds it: the box
+        // keeps no second copy.
+        boxes_->openBoxOrRecreate<Product>(Product::boxName(), box::Residence::disk);
         boxes_->openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName());
         for (auto& setup : boxSetups_) setup(*boxes_);
     } catch (...) {
@@ -72,7 +74,14 @@ box::Box<POSPrinterDevice>* DataManagerImpl::printerBox() {
 
 std::vector<Product> DataManagerImpl::getProducts() {
     auto* b = productBox();
-    return b ? b->values() : std::vector<Product>{};
+    if (!b) return {};
+    try {
+        return b->values();
+    } catch (const std::exception& e) {
+        // As when the box could not be opened: the catalogue is loaded from the server.
+        logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+        return {};
+    }
 }
 
 std::optional<Product> DataManagerImpl::getProduct(const QString& id) {
@@ -99,17 +108,22 @@ void DataManagerImpl::updateProducts(const std::vector<Product>& products) {
     auto* b = productBox();
     if (!b) return;
     try {
+        // Read once: a replacement keeps its place and an addition goes last, as in the box.
+        auto stored = b->values();
         for (const auto& product : products) {
-            const auto stored = b->values();
             bool replaced = false;
             for (int i = 0; i < int(stored.size()); ++i) {
                 if (stored[size_t(i)].id == product.id) {
                     b->putAt(i, product);
+                    stored[size_t(i)] = product;
                     replaced = true;
                     break;
                 }
             }
-            if (!replaced) b->add(product);
+            if (!replaced) {
+                b->add(product);
+                stored.push_back(product);
+            }
         }
     } catch (const std::exception& e) {
         logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
@@ -123,8 +137,14 @@ void DataManagerImpl::deleteProductByIds(const std::vector<QString>& ids) {
     if (!b) return;
     const std::set<QString> gone(ids.begin(), ids.end());
     std::vector<Product> keep;
-    for (auto& p : b->values())
-        if (!p.id || !gone.count(*p.id)) keep.push_back(p);
+    try {
+        for (auto& p : b->values())
+            if (!p.id || !gone.count(*p.id)) keep.push_back(std::move(p));
+    } catch (const std::exception& e) {
+        // Nothing is written: what could not be read is not to be replaced by a part of it.
+        logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+        return;
+    }
     saveProducts(keep);
 }
 
