@@ -1,5 +1,6 @@
 #include "presentation/widgets/web_view/portal_web_profile.h"
 
+#include "common/core/module_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "presentation/widgets/web_view/engine/portal_engine_api.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 #include <QPointer>
 
 namespace pos {
@@ -26,30 +26,20 @@ EngineModule& module() {
     return m;
 }
 
-// The module next to the executable (an installed terminal), else the one of this build tree
-// (tests run from their own folders).
 const PortalEngineApi* loadModule() {
     EngineModule& m = module();
     if (m.tried) return m.api;
     m.tried = true;
-    QStringList folders;
-    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
-    folders << QStringLiteral(POS_WEB_ENGINE_MODULE_DIR);
     QString failure;
-    for (const QString& folder : folders) {
-        QLibrary library(QDir(folder).filePath(QString::fromLatin1(kPortalEngineModule)));
-        if (!library.load()) {
-            failure = library.errorString();
-            continue;
-        }
-        using Entry = const PortalEngineApi* (*)();
-        const auto entry = reinterpret_cast<Entry>(library.resolve(kPortalEngineEntry));
-        const PortalEngineApi* api = entry ? entry() : nullptr;
-        if (!api || api->version != kPortalEngineApiVersion || !api->makeProfile || !api->forgetLiveData) {
-            failure = QStringLiteral("%1 is not this build's engine module").arg(library.fileName());
-            continue;  // never unloaded: the engine cannot be taken out of a running process
-        }
-        m.api = api;
+    const auto open = [](QFunctionPointer entry) -> const void* {
+        const PortalEngineApi* api = reinterpret_cast<const PortalEngineApi* (*)()>(entry)();
+        const bool ours = api && api->version == kPortalEngineApiVersion && api->makeProfile && api->forgetLiveData;
+        return ours ? api : nullptr;
+    };
+    m.api = static_cast<const PortalEngineApi*>(loadModuleInterface(QString::fromLatin1(kPortalEngineModule), kPortalEngineEntry,
+                                                                    moduleFolders(QStringLiteral(POS_WEB_ENGINE_MODULE_DIR)),
+                                                                    open, &failure));
+    if (m.api) {
         logger(lcUi()).i(QStringLiteral("Web engine loaded"));
         return m.api;
     }

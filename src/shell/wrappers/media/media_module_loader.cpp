@@ -1,11 +1,9 @@
 #include "shell/wrappers/media/media_module_api.h"
 
+#include "common/core/module_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QStringList>
 
 namespace pos {
@@ -22,30 +20,20 @@ MediaModule& module() {
 }
 }  // namespace
 
-// The module next to the executable (an installed terminal), else the one of this build tree
-// (tests run from their own folders).
 const MediaModuleApi* mediaModule() {
     MediaModule& m = module();
     if (m.tried) return m.api;
     m.tried = true;
-    QStringList folders;
-    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
-    folders << QStringLiteral(POS_MEDIA_MODULE_DIR);
     QString failure;
-    for (const QString& folder : folders) {
-        QLibrary library(QDir(folder).filePath(QString::fromLatin1(kMediaModule)));
-        if (!library.load()) {
-            failure = library.errorString();
-            continue;
-        }
-        using Entry = const MediaModuleApi* (*)();
-        const auto entry = reinterpret_cast<Entry>(library.resolve(kMediaModuleEntry));
-        const MediaModuleApi* api = entry ? entry() : nullptr;
-        if (!api || api->version != kMediaModuleApiVersion || !api->makeSoundPlayer || !api->makeSpeechEngine) {
-            failure = QStringLiteral("%1 is not this build's media module").arg(library.fileName());
-            continue;  // never unloaded: the objects it made may still be alive
-        }
-        m.api = api;
+    const auto open = [](QFunctionPointer entry) -> const void* {
+        const MediaModuleApi* api = reinterpret_cast<const MediaModuleApi* (*)()>(entry)();
+        const bool ours = api && api->version == kMediaModuleApiVersion && api->makeSoundPlayer && api->makeSpeechEngine;
+        return ours ? api : nullptr;
+    };
+    m.api = static_cast<const MediaModuleApi*>(loadModuleInterface(QString::fromLatin1(kMediaModule), kMediaModuleEntry,
+                                                                   moduleFolders(QStringLiteral(POS_MEDIA_MODULE_DIR)), open,
+                                                                   &failure));
+    if (m.api) {
         logger(lcApp()).i(QStringLiteral("Media module loaded"));
         return m.api;
     }
