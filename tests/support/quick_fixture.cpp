@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlIncubator>
 #include <QSet>
 #include <QKeyEvent>
 #include <QTest>
@@ -21,11 +20,6 @@ QuickFixture::QuickFixture() : engine_(std::make_unique<QQmlApplicationEngine>()
 }
 
 QuickFixture::~QuickFixture() {
-    // The views make their delegates bit by bit through the window's incubation controller; one
-    // cut off by the window's end leaks its half-made objects, so those still under way finish
-    // first.
-    if (QQmlIncubationController* c = engine_->incubationController())
-        waitUntil([c] { return c->incubatingObjectCount() == 0; }, 3000);
     if (window_) window_->hide();
     ownWindow_.reset();
     engine_.reset();
