@@ -50,8 +50,7 @@ Rectangle {
             Text {
                 id: serviceText
                 objectName: "servingOrderService_" + card.order.id
-                anchors.right: numberLine.oneLine ? parent.right : undefined
-                anchors.left: numberLine.oneLine ? undefined : parent.left
+                x: numberLine.oneLine ? numberLine.width - serviceText.width : 0
                 y: numberLine.oneLine ? 0 : labelText.implicitHeight + 4
                 width: Math.min(serviceText.implicitWidth, numberLine.width)
                 elide: Text.ElideRight
