@@ -1,8 +1,9 @@
 #pragma once
 // A box: an ordered collection of records of one type persisted as an append-only file of
-// frames, its records kept in memory or read from the file on each read (see Residence). Order is ascending key order, i.e. the order in which records
-// were first added. Every write appends whole frames in one write call, so after a crash a
-// record is either wholly in the file or cut off by the checksum test on the next opening.
+// frames, its records kept in memory or read from the file on each read (see Residence). Order
+// is ascending key order, i.e. the order in which records were first added. Every write appends
+// whole frames in one write call, so after a crash a record is either wholly in the file or cut
+// off by the checksum test on the next opening.
 #include "data/local/box/file_lock.h"
 #include "data/local/box/frame.h"
 #include "data/local/box/type_registry.h"
