@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/types.h>
 
 namespace pos::test {
@@ -76,6 +77,7 @@ public:
             }
         }
         if (busPid_ > 0) {
+            keepProcessWhenBusCloses();
             ::kill(busPid_, SIGTERM);
             busPid_ = 0;
         }
@@ -90,6 +92,30 @@ public:
     QString home() const { return home_.path(); }
 
 private:
+    // The keychain reaches the keyring through libsecret, which talks over GLib's shared session
+    // connection, and GLib ends the process (SIGTERM) when that connection closes: our bus going
+    // away would end every case after this session in the same process. So that connection is
+    // told to stay quiet first. GLib's gio is looked up in the process only: where it is not
+    // loaded, no such connection exists.
+    static void keepProcessWhenBusCloses() {
+        void* gio = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!gio) return;
+        using BusGet = void* (*)(int busType, void* cancellable, void** error);
+        using SetExitOnClose = void (*)(void* connection, int exitOnClose);
+        using Unref = void (*)(void* object);
+        const auto busGet = reinterpret_cast<BusGet>(::dlsym(gio, "g_bus_get_sync"));
+        const auto setExitOnClose = reinterpret_cast<SetExitOnClose>(::dlsym(gio, "g_dbus_connection_set_exit_on_close"));
+        const auto unref = reinterpret_cast<Unref>(::dlsym(gio, "g_object_unref"));
+        constexpr int kSessionBus = 2;  // G_BUS_TYPE_SESSION
+        if (busGet && setExitOnClose && unref) {
+            if (void* connection = busGet(kSessionBus, nullptr, nullptr)) {
+                setExitOnClose(connection, 0);
+                unref(connection);
+            }
+        }
+        ::dlclose(gio);
+    }
+
     bool secretsServiceUp() const {
         QProcess ask;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
