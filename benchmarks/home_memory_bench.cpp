@@ -12,6 +12,9 @@
 //   home_memory_bench [--products=N] [--terminal=PATH] [benchmark flags]
 // --terminal runs another build of the terminal (or a wrapper that starts it, e.g. under a heap
 // profiler) against the same back office and sign-in; six repetitions unless a flag says otherwise.
+// --photos gives every product and category a picture, as a shop with photographed products has:
+// 64 different camera-sized pictures (1600 x 1200) in the fixture folder, named by file address
+// and taken in turn, so that each tile on screen shows a picture of its own.
 #include "child_process.h"
 #include "data/local/manager/app_preferences.h"
 #include "data/local/manager/data_manager.h"
@@ -31,6 +34,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QUrl>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -62,6 +68,8 @@ const char* const kPort = "18080";
 const char* const kCatalogueHeld = "Catalogue: products held";
 
 int productCount = 20000;
+bool withPhotos = false;
+constexpr int kPhotoFiles = 64;
 
 struct Setting {
     QTemporaryDir home;
@@ -102,6 +110,24 @@ bool writeText(const QString& path, const std::string& text) {
     return bool(out);
 }
 
+// Picture i of the fixture folder: a camera-sized photo-like image (a gradient of its own
+// colour under a few shapes), saved as JPEG as uploaded pictures are. Answers its file address,
+// or empty when it cannot be written.
+QString writePhoto(const QString& dir, int i) {
+    QImage image(1600, 1200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, image.width(), image.height());
+    gradient.setColorAt(0, QColor::fromHsv((i * 37) % 360, 180, 230));
+    gradient.setColorAt(1, QColor::fromHsv((i * 37 + 120) % 360, 200, 90));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(QColor::fromHsv((i * 53) % 360, 120, 250));
+    for (int k = 0; k < 6; ++k) painter.drawEllipse(QPoint(200 + 230 * k, 300 + 120 * (k % 3)), 140 + 10 * k, 110);
+    painter.end();
+    const QString file = dir + QStringLiteral("/photo-%1.jpg").arg(i);
+    if (!image.save(file, "JPG", 85)) return {};
+    return QUrl::fromLocalFile(file).toString();
+}
+
 // The fixture folder with the catalogue's products grown to `count`.
 std::string writeFixtures(const QString& dir, int count) {
     const QDir from(QString::fromUtf8(kFixtures));
@@ -121,6 +147,17 @@ std::string writeFixtures(const QString& dir, int count) {
             copy["name"] = original.value("name", std::string()) + " " + std::to_string(i);
         }
         products.push_back(std::move(copy));
+    }
+    if (withPhotos) {
+        std::vector<std::string> photos;
+        for (int i = 0; i < kPhotoFiles; ++i) {
+            const QString url = writePhoto(dir, i);
+            if (url.isEmpty()) return "cannot write picture " + std::to_string(i);
+            photos.push_back(url.toStdString());
+        }
+        for (size_t i = 0; i < products.size(); ++i) products[i]["photo"] = photos[i % photos.size()];
+        size_t next = 0;
+        for (auto& category : catalog["categories"]) category["imageUrl"] = photos[next++ % photos.size()];
     }
     catalog["products"] = std::move(products);
     if (!writeText(dir + QStringLiteral("/catalog.json"), catalog.dump())) return "cannot write the catalogue";
@@ -266,6 +303,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--products=", 11) == 0) productCount = std::max(1, std::atoi(argv[i] + 11));
         else if (std::strncmp(argv[i], "--terminal=", 11) == 0) terminalPath = argv[i] + 11;
+        else if (std::strcmp(argv[i], "--photos") == 0) withPhotos = true;
         else args.push_back(argv[i]);
     }
     int count = int(args.size());
@@ -282,9 +320,9 @@ int main(int argc, char** argv) {
             anonymous.push_back(samples[i].anonymousMb);
         }
         const char* platform = std::getenv("QT_QPA_PLATFORM");
-        std::printf("\nresident at home, %d products (%s): first start %.1f MB, later starts median %.1f MB "
+        std::printf("\nresident at home, %d products%s (%s): first start %.1f MB, later starts median %.1f MB "
                     "(anonymous %.1f MB); web engine mapped: %s; goal under 150 MB: %s\n",
-                    productCount, platform ? platform : "default", samples.front().residentMb, bench::median(warm),
+                    productCount, withPhotos ? " with pictures" : "", platform ? platform : "default", samples.front().residentMb, bench::median(warm),
                     bench::median(anonymous), samples.back().webEngine ? "yes" : "no", bench::median(warm) < 150 ? "ok" : "ABOVE GOAL");
     }
     delete setting;
