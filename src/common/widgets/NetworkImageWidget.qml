@@ -1,8 +1,12 @@
 import QtQuick
+import QtQuick.Window
 import Pos.Widgets
 
 // A product, category or menu picture: a shimmer while it loads, the default-image icon when it
 // cannot be loaded; a blank address shows the shimmer for 1 second, then the icon.
+// The picture is decoded at the size it is shown (in device pixels), not at the size it was
+// taken: a camera picture in a tile would otherwise keep megabytes for a few hundred pixels. It is
+// asked for once the widget has its size, so that it is never decoded whole first.
 Item {
     id: root
     property string address
@@ -15,7 +19,11 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: root.resolvedUrl
+        objectName: "networkImage"
+        readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+        readonly property bool sized: root.width > 0 && root.height > 0
+        source: image.sized ? root.resolvedUrl : ""
+        sourceSize: image.sized ? Qt.size(Math.ceil(root.width * image.pixelRatio), Math.ceil(root.height * image.pixelRatio)) : undefined
         fillMode: root.fillMode
         asynchronous: true
         cache: true
