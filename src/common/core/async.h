@@ -4,6 +4,8 @@
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QString>
+
+class QObject;
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -22,6 +24,10 @@ void spawn(QCoro::Task<> task, QString where = QStringLiteral("task"));
 
 // Waits on the event loop.
 QCoro::Task<> delay(std::chrono::milliseconds duration);
+// The same for a wait that belongs to `context`: it ends at once when `context` is destroyed
+// first (or is already gone), so that a started task bound to it finishes then instead of
+// waiting on for nobody; whoever resumes checks the context, as bound() does.
+QCoro::Task<> delay(QObject* context, std::chrono::milliseconds duration);
 
 // A value already there, as a task.
 template <class T>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,12 @@ QCoro::Task<int> failLater() {
     co_await delay(std::chrono::milliseconds(20));
     throw std::runtime_error("back office down");
     co_return 0;
+}
+
+// Waits on `wait` while holding `held`: the holder's share goes once the task's frames are freed.
+QCoro::Task<> holding(std::shared_ptr<int> held, QCoro::Task<> wait) {
+    co_await std::move(wait);
+    (void)held;
 }
 
 // The three shapes of task a holder binds: a value, nothing, and a continuation that waits.
@@ -103,6 +110,41 @@ TEST(BoundTask, StartedTasksRunWithoutAnAwaiterAndReportTheirFailure) {
     EXPECT_EQ(seen, std::vector<int>{1});
     EXPECT_EQ(reported, std::vector<QString>{QStringLiteral("failing")});
     setAsyncErrorHook({});
+}
+
+// A started task that waits on its holder's behalf (a reload a little later) ends when the holder
+// goes, at once and without the event loop: nothing of it stays waiting for nobody.
+TEST(BoundTask, AWaitOfTheContextEndsWithTheContext) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds wait;
+        bool contextStays;
+    };
+    for (const Case c : {Case{"the wait runs out", std::chrono::milliseconds(10), true},
+                         Case{"the context goes first", std::chrono::hours(1), false}}) {
+        SCOPED_TRACE(c.name);
+        auto* context = new QObject;
+        bool ran = false;
+        const auto apply = [&ran] { ran = true; };
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> alive = held;
+        startBound(context, holding(std::move(held), delay(context, c.wait)), apply);
+        EXPECT_FALSE(alive.expired());
+        if (c.contextStays) {
+            EXPECT_TRUE(test::waitUntil([&] { return ran; }));
+            delete context;
+        } else {
+            delete context;
+            EXPECT_FALSE(ran);
+        }
+        EXPECT_TRUE(alive.expired());
+    }
+    // A context already gone: the wait does not start.
+    bool finished = false;
+    const auto mark = [&finished] { finished = true; };
+    QCoro::Task<bool> gone = bound(nullptr, delay(nullptr, std::chrono::hours(1)), mark);
+    EXPECT_FALSE(test::await(std::move(gone)));
+    EXPECT_FALSE(finished);
 }
 
 TEST(BoundTask, BoundCallbacksDoNothingOnceTheContextIsGone) {

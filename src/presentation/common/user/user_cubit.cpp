@@ -498,7 +498,7 @@ QCoro::Task<bool> UserCubit::checkInNewShift(std::optional<QString> shopId, doub
                 QCoro::Task<std::optional<Shift>> reading = getCurrentShift();
                 co_await std::move(reading);
             };
-            startBound(this, delay(std::chrono::milliseconds(options_.reloadShiftAfterCheckInMs)), reload,
+            startBound(this, delay(this, std::chrono::milliseconds(options_.reloadShiftAfterCheckInMs)), reload,
                        QStringLiteral("UserCubit.reloadShift"));
             done = true;
         };
