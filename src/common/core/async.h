@@ -4,12 +4,12 @@
 #include <QCoroTask>
 #include <QCoroTimer>
 #include <QString>
-
-class QObject;
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
+
+class QObject;
 
 namespace pos {
 
