@@ -182,7 +182,7 @@ TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelRe
 TEST_F(KdsScreens, AHeldOrderReloadsOnceWhenItsTimeComes) {
     open();
     // kds-o5 is held for 30 more minutes; its card in the held panel watches the time.
-    const int before = requests("GET", "/orders");
+    const int before = settledRequests("GET", "/orders");
     passSeconds(29 * 60);
     QTest::qWait(300);
     EXPECT_EQ(requests("GET", "/orders"), before) << "not yet";

@@ -31,6 +31,7 @@
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_hold_sheet_model.h"
 #include "presentation/features/kds/kds_module.h"
+#include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_card_view.h"
 #include "presentation/features/kds/time_service.h"
 #include "presentation/support/demo_session.h"
@@ -104,6 +105,13 @@ protected:
         bool loaded = false;
         printerBloc->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { loaded = true; }});
         ASSERT_TRUE(waitUntil([&] { return loaded; }));
+        // The five-minute reload has its own tests. Here its timer runs on real time but reads the
+        // fake clock, which the cases move by minutes: it would add loads the cases count.
+        l.registerFactory<KdsOrderBloc>([&l] {
+            auto bloc = std::make_shared<KdsOrderBloc>(l.get<KdsRepository>());
+            bloc->schedule().stop();
+            return bloc;
+        });
         RouteRegistry routes;
         kds_feature::registerModule(routes);
         ASSERT_TRUE(signInAtShop(*user, nullptr));
@@ -209,6 +217,18 @@ protected:
         int n = 0;
         for (const auto& r : demo->requests())
             if (r.value("method", "") == method && r.value("path", "") == "/api/v1/kds/management" + path) ++n;
+        return n;
+    }
+    // The count once the display has stopped loading: a broker connection that came up late
+    // reloads once more when it is subscribed, just after the display shows itself live.
+    int settledRequests(const char* method, const std::string& path) {
+        int n = requests(method, path);
+        for (int quiet = 0, rounds = 0; quiet < 5 && rounds < 100; ++rounds) {
+            QTest::qWait(100);
+            const int now = requests(method, path);
+            quiet = now == n && !vm()->loading() ? quiet + 1 : 0;
+            n = now;
+        }
         return n;
     }
     nlohmann::json lastBody(const char* method, const std::string& path) {

@@ -29,6 +29,7 @@
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/serving_order/bloc/serving_order_bloc.h"
+#include "presentation/features/serving_order/interactor/serving_order_interactor.h"
 #include "presentation/features/serving_order/serving_order_module.h"
 #include "presentation/support/demo_session.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -95,6 +96,13 @@ protected:
         bool loaded = false;
         printerBloc->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { loaded = true; }});
         ASSERT_TRUE(waitUntil([&] { return loaded; }));
+        // The five-minute reload has its own tests. Here its timer would wake at the end of a real
+        // minute and reload when the fake clock stands on a fifth minute: a load the cases count.
+        l.registerFactory<ServingOrderBloc>([&l] {
+            auto bloc = std::make_shared<ServingOrderBloc>(l.get<ServingOrderInteractor>());
+            bloc->schedule().stop();
+            return bloc;
+        });
         RouteRegistry routes;
         serving_order_feature::registerModule(routes);
         ASSERT_TRUE(signInAtShop(*user, nullptr));
