@@ -286,6 +286,34 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
     EXPECT_TRUE(ids[4].isSharedWith(ids[0]));
 }
 
+// A reference to another catalogue entry repeats once for every product that offers the entry,
+// many records apart: it is shared with its first reading. An identifier of its own record is not.
+TEST(Codec, StreamingReaderSharesReferencesToOtherEntries) {
+    for (const std::string key : {"optionId", "optionTypeId", "linkedProductId", "linkedProductSizeId", "id", "productId"}) {
+        SCOPED_TRACE(key);
+        std::string text = "[";
+        for (int i = 0; i < 40; ++i)
+            text += R"({"id":"own-)" + std::to_string(i) + R"(","productId":"p-)" + std::to_string(i) + R"(","ref":"r"},)";
+        text += R"({")" + key + R"(":"topping-ữ"},)";
+        for (int i = 0; i < 40; ++i) text += R"({"id":"other-)" + std::to_string(i) + R"("},)";
+        text += R"({")" + key + R"(":"topping-ữ"}])";
+        codec::OnDemandDocument doc;
+        std::vector<QString> refs;
+        doc.read(text, [&](codec::OnDemandIn& in) {
+            in.elements([&](codec::OnDemandIn& e) {
+                e.members([&](std::string_view k, codec::OnDemandIn& v) {
+                    const QString value = v.text();
+                    if (k == key && value == QStringLiteral("topping-ữ")) refs.push_back(value);
+                });
+            });
+        });
+        ASSERT_EQ(refs.size(), 2u);
+        EXPECT_EQ(refs[1], QStringLiteral("topping-ữ"));
+        const bool reference = key != "id" && key != "productId";
+        EXPECT_EQ(refs[1].isSharedWith(refs[0]), reference);
+    }
+}
+
 // A large read lets go of the parser's buffers and the shared texts; the reads after it, large,
 // small or failed, still read right.
 TEST(Codec, StreamingReaderReadsOnAfterALargeRead) {

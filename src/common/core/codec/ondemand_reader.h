@@ -23,7 +23,9 @@ inline void check(simdjson::error_code error) {
 }
 
 // Texts that repeat across a read (sizes, option names, visibility, currency) are made once
-// and shared; identifiers are left alone, they never repeat. The table is the reader's own
+// and shared; identifiers are left alone, they never repeat. A reference to another catalogue
+// entry (the option value, the option group or the topping a product offers) is an identifier
+// that does repeat, once for every product that offers the entry: it is shared as a text. The table is the reader's own
 // (open addressing, the looked-up bytes kept in one buffer): a general hash of texts with a
 // key allocated per entry cost a fifth of a catalogue read. A probe reads only the dense array of
 // hashes: a catalogue's unique names fill the table, and probing through whole entries missed
@@ -133,7 +135,11 @@ private:
         return text;
     }
     static bool isIdentifier(std::string_view key) {
+        if (isReference(key)) return false;
         return key == "id" || key == "uuid" || key == "skuCode" || (key.size() > 2 && key.ends_with("Id"));
+    }
+    static bool isReference(std::string_view key) {
+        return key == "optionId" || key == "optionTypeId" || key == "linkedProductId" || key == "linkedProductSizeId";
     }
     static constexpr std::size_t kMaxPooledSize = 48;
     static constexpr std::size_t kMaxEntries = 1 << 16;

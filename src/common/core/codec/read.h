@@ -15,6 +15,7 @@
 #include "common/core/codec.h"
 #include "common/core/date_time.h"
 #include "common/core/date_time_utf8.h"
+#include "common/core/heap_optional.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -36,6 +37,8 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptional<HeapOptional<T>> : std::true_type {};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T>

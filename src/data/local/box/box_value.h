@@ -3,6 +3,7 @@
 // fields are read into a map from field number to Value and converted to the field's kind
 // afterwards, so a record written by another version (more or fewer fields) still reads.
 #include "common/core/date_time.h"
+#include "common/core/heap_optional.h"
 
 #include <QByteArray>
 #include <QString>
@@ -109,6 +110,10 @@ public:
     static Value optDateTime(const std::optional<DateTime>& v) { return v ? dateTime(*v) : null(); }
     template <class T>
     static Value optRecord(const std::optional<T>& v) {
+        return v ? record(*v) : null();
+    }
+    template <class T>
+    static Value optRecord(const HeapOptional<T>& v) {
         return v ? record(*v) : null();
     }
 

@@ -3,6 +3,7 @@
 // add-ons, modifiers, or the parts of a combo. Each entry is a LinkedProduct with its own
 // price, tax, discounts and option groups, and the quantity the cashier chose.
 #include "common/core/codec.h"
+#include "common/core/heap_optional.h"
 #include "data/models/catalog/discount_model.h"
 #include "data/models/catalog/product_option.h"
 #include "data/models/catalog/product_type.h"
@@ -35,7 +36,7 @@ struct LinkedProduct {
     std::optional<QString> name;
     double price = 0;
     std::optional<double> tax;  // percent
-    std::optional<DiscountModel> discount;
+    HeapOptional<DiscountModel> discount;
     ItemVisibilityEnum visibility = ItemVisibilityEnum::visible;  // unknown text reads as hidden
     qint64 qty = 0;                                               // 0: not chosen
     bool isInventoryTracking = false;

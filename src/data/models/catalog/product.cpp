@@ -112,7 +112,8 @@ Product Product::copyWithoutQuantity(std::optional<BillableProductMetadata> newM
     r.taxAmount = 0;
     r.isDetail = false;
     r.isCreateQuickly = false;
-    r.metaData = newMetaData ? std::move(newMetaData) : metaData;
+    if (newMetaData) r.metaData = std::move(newMetaData);
+    else r.metaData = metaData;
     return r;
 }
 
@@ -124,13 +125,13 @@ POS_JSON_RECORD(Product)
 namespace {
 // Candidates: a non-empty `discounts` list hides `discount` entirely.
 std::optional<DiscountModel> discountInForce(const std::vector<DiscountModel>& discounts,
-                                             const std::optional<DiscountModel>& discount) {
+                                             const HeapOptional<DiscountModel>& discount) {
     if (!discounts.empty()) return ProductUtils::getValidDiscount(discounts);
     if (discount) return ProductUtils::getValidDiscount({*discount});
     return std::nullopt;
 }
 
-QStringList idsOf(const std::optional<DiscountModel>& discount, const std::optional<DiscountModel>& manual) {
+QStringList idsOf(const HeapOptional<DiscountModel>& discount, const HeapOptional<DiscountModel>& manual) {
     QStringList ids;
     if (discount && discount->id) ids.append(*discount->id);
     if (manual && manual->id) ids.append(*manual->id);

@@ -3,6 +3,7 @@
 // configured and sold (quantity, note, chosen size, options, linked products, totals). A size is
 // one size of a product or, for a configurable product, one combination of option values.
 #include "common/core/codec.h"
+#include "common/core/heap_optional.h"
 #include "data/models/catalog/discount_model.h"
 #include "data/models/catalog/linked_product.h"
 #include "data/models/catalog/opening_hour.h"
@@ -23,12 +24,12 @@ struct ProductSize {
     std::optional<QString> size;
     double price = 0;
     std::optional<std::vector<LinkedProductGroup>> linkedProductGroups;  // stays absent when missing
-    std::optional<DiscountModel> discount;
+    HeapOptional<DiscountModel> discount;
     std::optional<QString> sizeDescription;  // configurable: option ids joined by "_"
     std::optional<ItemVisibilityEnum> visibility;
     std::vector<DiscountModel> discounts;
     bool isSelected = false;                     // not in JSON
-    std::optional<DiscountModel> manualDiscount;  // not in JSON
+    HeapOptional<DiscountModel> manualDiscount;  // not in JSON
 
     // Given values replace; absent ones keep (never clears).
     struct Patch {
@@ -68,12 +69,12 @@ struct Product {
     double taxAmount = 0;
     std::optional<QString> uuid;         // not in JSON
     std::optional<QString> orderItemId;  // not in JSON
-    std::optional<DiscountModel> discount;
-    std::optional<DiscountModel> manualDiscount;  // not in JSON
+    HeapOptional<DiscountModel> discount;
+    HeapOptional<DiscountModel> manualDiscount;  // not in JSON
     bool isDetail = false;                         // not in JSON
     ProductType type = ProductType::simple;
     bool isCreateQuickly = false;
-    std::optional<BillableProductMetadata> metaData;  // not in JSON
+    HeapOptional<BillableProductMetadata> metaData;  // not in JSON
     bool isInventoryTracking = false;
     std::vector<OpeningHour> openingHours;  // empty: always on sale
     std::vector<ProductSettingPrice> settingPrices;

@@ -167,6 +167,10 @@ template <class T>
 void patch(std::optional<T>& field, const std::optional<T>& given) {
     if (given) field = *given;
 }
+template <class T>
+void patch(HeapOptional<T>& field, const std::optional<T>& given) {
+    if (given) field = *given;
+}
 
 }  // namespace rec
 }  // namespace pos

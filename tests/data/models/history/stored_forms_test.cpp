@@ -1,3 +1,4 @@
+#include "common/core/json.h"
 #include "data/models/catalog/product.h"
 #include "data/models/history/printing/printer_device.h"
 #include "data/models/history/stored_forms.h"
@@ -267,6 +268,80 @@ TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
     EXPECT_FALSE(back.productSizes[1].linkedProductGroups.has_value());
     EXPECT_EQ(back.linkedProductGroups[0].linkedProducts[0].metaData->discountedPrice, 3.0);
     EXPECT_EQ(back.productOptionTypes[0].productOptions->at(0).visibility, ItemVisibilityEnum::hidden);
+}
+
+// The discounts of a product, a size and a linked product and a line's billing data are held on
+// the heap, but their stored forms and JSON are those of optionals held in the record: the
+// expected texts below are what records with the members held inline wrote.
+TEST_F(StoredForms, HeapHeldMembersKeepTheirStoredBytesAndJson) {
+    Product p;
+    p.id = QStringLiteral("p1");
+    p.discount = DiscountModel{.id = QStringLiteral("d"), .price = 300, .priority = 1, .discountAction = DiscountAction::fixed_price};
+    p.manualDiscount = DiscountModel{.id = QStringLiteral("m"), .price = 10};
+    BillableProductMetadata meta;
+    meta.startTime = DateTime::utcOf(2024, 5, 1, 8, 0);
+    meta.price = 60;
+    p.metaData = meta;
+    ProductSize s;
+    s.id = QStringLiteral("s1");
+    s.price = 400;
+    s.discount = DiscountModel{.id = QStringLiteral("sd"), .price = 380};
+    s.manualDiscount = DiscountModel{.id = QStringLiteral("sm"), .price = 5};
+    s.isSelected = true;
+    LinkedProduct l;
+    l.id = QStringLiteral("l");
+    l.price = 50;
+    l.discount = DiscountModel{.id = QStringLiteral("ld"), .price = 40};
+
+    const auto check = [&](const auto& record, const QByteArray& bytes, const std::string& jsonText) {
+        using T = std::decay_t<decltype(record)>;
+        EXPECT_EQ(write(record).toHex(' '), bytes.toHex(' '));
+        EXPECT_EQ(this->template read<T>(bytes), record);
+        EXPECT_EQ(record.toJson().dump(), jsonText);
+        EXPECT_EQ(T::fromJson(json::parse(std::string_view(jsonText))).toJson().dump(), jsonText);
+    };
+    check(p,
+          hex("20 25 00 04 02 00 00 00 70 31 01 00 02 02 00 00 00 00 00 00 00 00 03 00 04 00 05 00 06 00 07 "
+              "00 08 00 09 00 0a 03 00 0b 00 0c 0a 00 00 00 00 0d 0a 00 00 00 00 0e 0a 00 00 00 00 0f 01 00 "
+              "00 00 00 00 00 f0 3f 10 00 11 02 00 00 00 00 00 00 00 00 12 02 00 00 00 00 00 00 00 00 13 02 "
+              "00 00 00 00 00 00 00 00 14 00 15 00 16 26 05 00 04 01 00 00 00 64 01 02 00 00 00 00 00 c0 72 "
+              "40 02 0a 00 00 00 00 03 01 00 00 00 00 00 00 f0 3f 04 38 03 17 26 05 00 04 01 00 00 00 6d 01 "
+              "02 00 00 00 00 00 00 24 40 02 0a 00 00 00 00 03 00 04 00 18 03 00 19 28 03 1a 03 00 1b 29 06 "
+              "00 12 00 00 40 ae 32 f3 78 42 01 01 00 02 02 00 00 00 00 00 00 4e 40 03 00 04 00 05 00 1c 03 "
+              "00 1d 0a 00 00 00 00 1e 0a 00 00 00 00 1f 0a 00 00 00 00 20 0a 00 00 00 00 21 00 22 00 23 00 "
+              "24 00"),
+          std::string(R"({"id":"p1","name":null,"price":0.0,"photo":null,"visibility":null,"description":null,)"
+                      R"("takeawayAllowance":null,"isTopping":null,"tax":null,"thumbnail":null,)"
+                      R"("applyToppingBySize":false,"isPriceIncludedTax":null,"productSizes":[],"productOptionTypes":[],)"
+                      R"("linkedProductGroups":[],"quantity":1,"totalPrice":0.0,"priceWithoutDiscount":0.0,)"
+                      R"("taxAmount":0.0,"discount":{"id":"d","price":300.0,"jsonOpeningHours":[],"priority":1,)"
+                      R"("discountAction":"fixed_price"},"type":"simple","isCreateQuickly":false,)"
+                      R"("isInventoryTracking":false,"openingHours":[],"settingPrices":[],"priority":[],"discounts":[],)"
+                      R"("skuCode":null,"seat":null,"backgroundColor":null,"fixedPrice":null})"));
+    check(s,
+          hex("23 0b 00 04 02 00 00 00 73 31 01 00 02 00 03 02 00 00 00 00 00 00 79 40 04 00 05 26 05 00 04 "
+              "02 00 00 00 73 64 01 02 00 00 00 00 00 c0 77 40 02 0a 00 00 00 00 03 00 04 00 06 00 07 00 08 "
+              "0a 00 00 00 00 09 03 01 0a 26 05 00 04 02 00 00 00 73 6d 01 02 00 00 00 00 00 00 14 40 02 0a "
+              "00 00 00 00 03 00 04 00"),
+          std::string(R"({"id":"s1","productId":null,"size":null,"price":400.0,"linkedProductGroups":null,)"
+                      R"("discount":{"id":"sd","price":380.0,"jsonOpeningHours":[],"priority":null,)"
+                      R"("discountAction":null},"sizeDescription":null,"visibility":null,"discounts":[]})"));
+    check(l,
+          hex("25 0f 00 04 01 00 00 00 6c 02 00 03 00 04 00 05 00 06 00 07 02 00 00 00 00 00 00 49 40 08 00 "
+              "09 26 05 00 04 02 00 00 00 6c 64 01 02 00 00 00 00 00 00 44 40 02 0a 00 00 00 00 03 00 04 00 "
+              "0a 22 00 0b 01 00 00 00 00 00 00 00 00 0c 03 00 0d 0a 00 00 00 00 0e 00 0f 0a 00 00 00 00"),
+          std::string(R"({"id":"l","productId":null,"productSizeId":null,"linkedProductId":null,)"
+                      R"("linkedProductSizeId":null,"name":null,"price":50.0,"tax":null,"discount":{"id":"ld",)"
+                      R"("price":40.0,"jsonOpeningHours":[],"priority":null,"discountAction":null},)"
+                      R"("visibility":"visible","qty":0,"isInventoryTracking":false,"discounts":[],"metaData":null,)"
+                      R"("productOptionTypes":[]})"));
+
+    // A copied product holds values of its own.
+    Product copy = p;
+    copy.discount->price = 1;
+    copy.metaData->price = 1;
+    EXPECT_EQ(p.discount->price, 300);
+    EXPECT_EQ(p.metaData->price, 60.0);
 }
 
 TEST_F(StoredForms, ProductWithFewerFieldsReadsDefaultsAndIgnoresUnknownNumbers) {

@@ -988,7 +988,7 @@ TEST_F(CartScreens, EditPriceAsksTheManagerAndATimeBilledLineHasNoPriceToEdit) {
     EXPECT_FALSE(vm()->canEditTime());
     const auto startOf = [&] {
         for (const Product& l : stack->carts->activeCart().items)
-            if (l.uuid == billed) return l.metaData;
+            if (l.uuid == billed) return std::optional<BillableProductMetadata>(l.metaData);
         return std::optional<BillableProductMetadata>();
     };
     const auto before = startOf();
