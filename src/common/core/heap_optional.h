@@ -9,7 +9,6 @@
 // std::optional<T>, so code that reads or sets the member does not change; the record codec and
 // the stored forms read and write it exactly as they do std::optional<T>. A copy copies the value
 // (the two never share it); a move hands the value over and leaves the source absent.
-#include <compare>
 #include <concepts>
 #include <optional>
 #include <type_traits>
