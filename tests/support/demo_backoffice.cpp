@@ -38,6 +38,25 @@ DemoBackoffice::DemoBackoffice(const QString& mqttUrl) : process_(std::make_uniq
         return;
     }
     port_ = quint16(line.mid(13).toUInt());
+    // The back office connects to the broker in the background and drops what it would push
+    // before it is connected: a case that decides a payment or serves an order right after the
+    // start would wait for an event that never comes. So the start ends once it publishes.
+    if (!mqttUrl.isEmpty() && !waitUntilPublishing(30000))
+        ADD_FAILURE() << "demo back office did not reach the broker at " << mqttUrl.toStdString();
+}
+
+bool DemoBackoffice::waitUntilPublishing(int timeoutMs) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        const auto [status, body] = call("GET", QStringLiteral("/__control/mqtt"));
+        const auto j = nlohmann::json::parse(body.toStdString(), nullptr, false);
+        if (status == 200 && j.is_object() && j.contains("data") && j["data"].value("connected", false)) return true;
+        QEventLoop pause;
+        QTimer::singleShot(50, &pause, &QEventLoop::quit);
+        pause.exec();
+    } while (t.elapsed() < timeoutMs);
+    return false;
 }
 
 DemoBackoffice::~DemoBackoffice() {

@@ -38,6 +38,9 @@ public:
     std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
 
     static QString binaryPath();
+    // Whether the back office's pushed events reach the broker, asked until they do or the time
+    // runs out (after a broker's restart it reconnects within about two seconds).
+    bool waitUntilPublishing(int timeoutMs);
 
 private:
     std::unique_ptr<QProcess> process_;

@@ -230,12 +230,6 @@ protected:
         const nlohmann::json body{{"topic", ("payment_shop_" + shopId).toStdString()}, {"payload", payload}};
         ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/publish"), QByteArray::fromStdString(body.dump())).first, 200);
     }
-    // Whether the back office's events reach the broker now.
-    bool demoPublishes() {
-        const auto [status, body] = demo->call("GET", QStringLiteral("/__control/mqtt"));
-        const nlohmann::json j = nlohmann::json::parse(body.toStdString(), nullptr, false);
-        return status == 200 && j.is_object() && j.contains("data") && j["data"].value("connected", false);
-    }
     int requestsTo(const std::string& method, const std::string& prefix) {
         int n = 0;
         for (const auto& r : demo->requests())
@@ -805,7 +799,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("liveStatusUnavailable") != nullptr; }));
             shot("qr_offline", c);
             ASSERT_TRUE(broker->start());
-            ASSERT_TRUE(waitUntil([&] { return demoPublishes(); }, 15000)) << "the back office finds the broker again";
+            ASSERT_TRUE(demo->waitUntilPublishing(15000)) << "the back office finds the broker again";
             vm.reset();
             ui.reset();
         }
