@@ -102,6 +102,9 @@ protected:
     // Scrolls the page so the named item is in view, then taps it.
     bool tapOnPage(const QString& name, const QString& inner = QString()) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        // The previous tap's choice redraws the page's groups: their new rows are placed when
+        // the next frame is laid out, and a tap before that would aim at where a row is not.
+        if (!ui->waitForFrame()) return false;
         QQuickItem* flick = ui->findVisible("productSheetContent");
         QQuickItem* item = ui->findVisible(name);
         if (flick && item) {
