@@ -25,11 +25,11 @@ inline void check(simdjson::error_code error) {
 // Texts that repeat across a read (sizes, option names, visibility, currency) are made once
 // and shared; identifiers are left alone, they never repeat. A reference to another catalogue
 // entry (the option value, the option group or the topping a product offers) is an identifier
-// that does repeat, once for every product that offers the entry: it is shared as a text. The table is the reader's own
-// (open addressing, the looked-up bytes kept in one buffer): a general hash of texts with a
-// key allocated per entry cost a fifth of a catalogue read. A probe reads only the dense array of
-// hashes: a catalogue's unique names fill the table, and probing through whole entries missed
-// the cache at almost every look-up.
+// that does repeat, once for every product that offers the entry: it is shared as a text.
+// The table is the reader's own (open addressing, the looked-up bytes kept in one buffer): a
+// general hash of texts with a key allocated per entry cost a fifth of a catalogue read. A probe
+// reads only the dense array of hashes: a catalogue's unique names fill the table, and probing
+// through whole entries missed the cache at almost every look-up.
 class TextPool {
 public:
     QString get(std::string_view key, std::string_view s) {
