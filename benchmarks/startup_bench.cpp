@@ -1,10 +1,13 @@
 // Start-up to the first frame, and resident memory once the first screen is up, of the terminal
 // against a bare Qt Quick window started the same way (same environment, same platform: offscreen
 // unless a display is set, e.g. under xvfb-run). Each process is started fresh per iteration and
-// is done when it writes "Start: first frame" to stderr. The first run of each binary is the cold
-// one (files not yet in the page cache); the rest are warm. After the runs the medians and the
-// ratio terminal / bare window are printed. The runs of the benchmarks are interleaved at random
-// (so that a busy moment of the machine hits both alike) unless the command line says otherwise.
+// is done when it writes "Start: first frame" to stderr. The terminal's first frame is its start
+// window (the splash's logo); BM_MainWindow_Terminal times, in the same runs, until its main
+// window (the whole shell, on the same splash) has drawn its own ("Start: main window drawn").
+// The first run of each binary is the cold one (files not yet in the page cache); the rest are
+// warm. After the runs the medians and the ratio terminal / bare window are printed. The runs of
+// the benchmarks are interleaved at random (so that a busy moment of the machine hits both alike)
+// unless the command line says otherwise.
 //   startup_bench [--other-terminal=PATH] [benchmark flags]
 // --other-terminal adds another build of the terminal to the same interleaved runs (an earlier
 // build, to compare against in the same minutes) and prints its figures and ratios too.
@@ -59,12 +62,12 @@ void prepareEnvironment() {
     if (geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
 }
 
-void firstFrame(benchmark::State& state, const char* name, const char* path) {
+void firstFrame(benchmark::State& state, const char* name, const char* path, const char* line = "Start: first frame") {
     prepareEnvironment();
     for (auto _ : state) {
         const auto begin = Clock::now();
         Child child(path);
-        if (!child.started() || !child.waitFor("Start: first frame", std::chrono::seconds(60))) {
+        if (!child.started() || !child.waitFor(line, std::chrono::seconds(60))) {
             state.SkipWithError(("no first frame from " + std::string(path) + ":\n" + child.output()).c_str());
             break;
         }
@@ -97,6 +100,9 @@ void residentAtFirstScreen(benchmark::State& state, const char* path, const char
 
 void BM_FirstFrame_BareQuickWindow(benchmark::State& state) { firstFrame(state, "bare", kBare); }
 void BM_FirstFrame_Terminal(benchmark::State& state) { firstFrame(state, "terminal", kTerminal); }
+void BM_MainWindow_Terminal(benchmark::State& state) {
+    firstFrame(state, "main window", kTerminal, "Start: main window drawn");
+}
 void BM_Resident_BareQuickWindow(benchmark::State& state) { residentAtFirstScreen(state, kBare, "Start: first frame"); }
 void BM_Resident_Terminal(benchmark::State& state) {
     residentAtFirstScreen(state, kTerminal, "Start: platform services ready");
@@ -104,6 +110,7 @@ void BM_Resident_Terminal(benchmark::State& state) {
 
 BENCHMARK(BM_FirstFrame_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_FirstFrame_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
+BENCHMARK(BM_MainWindow_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_Resident_BareQuickWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Resident_Terminal)->UseManualTime()->Iterations(1);
 
@@ -147,6 +154,11 @@ int main(int argc, char** argv) {
                 s["terminal"].front() * 1e3, warm(s["terminal"]) * 1e3);
     std::printf("ratio terminal / bare window: cold %.2f, warm %.2f\n", s["terminal"].front() / s["bare"].front(),
                 warm(s["terminal"]) / warm(s["bare"]));
+    if (s["main window"].size() >= 2) {
+        std::printf("terminal's main window drawn: cold %.0f ms, warm median %.0f ms (%.2f the bare window's first frame)\n",
+                    s["main window"].front() * 1e3, warm(s["main window"]) * 1e3,
+                    warm(s["main window"]) / warm(s["bare"]));
+    }
     if (s["other"].size() >= 2) {
         std::printf("other terminal (%s): cold %.0f ms, warm median %.0f ms; ratio other / bare window: cold %.2f, "
                     "warm %.2f; terminal / other: cold %.2f, warm %.2f\n",

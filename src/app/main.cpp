@@ -25,6 +25,7 @@
 #include "generated/s.h"
 #include "shell/window/app_handler.h"
 #include "presentation/app/app_root.h"
+#include "app/start_window.h"
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
@@ -41,9 +42,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QQuickWindow>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Pos_ShellPlugin)
@@ -65,6 +64,7 @@ using namespace pos;
 
 struct Startup {
     QQmlApplicationEngine engine;
+    std::unique_ptr<StartWindow> startWindow;
     std::unique_ptr<AppRoot> root;
     std::unique_ptr<IdleDetectorController> idle;
     std::vector<Subscription> subscriptions;
@@ -133,22 +133,9 @@ QCoro::Task<> startDeferred() {
     }
 }
 
-// Runs fn once, after the window's first frame is on screen (at once when there is no window).
-void afterFirstFrame(QQuickWindow* window, std::function<void()> fn) {
-    if (!window) {
-        QTimer::singleShot(0, std::move(fn));
-        return;
-    }
-    auto once = std::make_shared<QMetaObject::Connection>();
-    // Queued: frameSwapped comes from the render thread; fn runs on the main thread.
-    *once = QObject::connect(window, &QQuickWindow::frameSwapped, window, [once, fn = std::move(fn)] {
-        QObject::disconnect(*once);
-        logger(lcApp()).i(QStringLiteral("Start: first frame"));
-        fn();
-    }, Qt::QueuedConnection);
-}
-
 QCoro::Task<> start(Startup& s) {
+    // The terminal's faces, before the first window with text.
+    loadAppFonts();
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
     logger(lcApp()).i(QStringLiteral("Start: error hooks installed"));
@@ -200,7 +187,11 @@ QCoro::Task<> start(Startup& s) {
     }
     attachSharedHolders(s);
     logger(lcApp()).i(QStringLiteral("Start: root view running"));
-    afterFirstFrame(s.root->window(), [] { spawn(startDeferred(), QStringLiteral("deferred start-up")); });
+    afterFirstFrame(s.root->window(), [&s] {
+        logger(lcApp()).i(QStringLiteral("Start: main window drawn"));
+        if (s.startWindow) s.startWindow->dismiss();
+        spawn(startDeferred(), QStringLiteral("deferred start-up"));
+    });
 }
 
 }  // namespace
@@ -215,12 +206,16 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("pos-terminal"));
     QGuiApplication::setApplicationVersion(semanticVersion());
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    loadAppFonts();
     logger().setTimeSource([] { return appClock().nowMs(); });
     logger().enableFileOutput();
     // 2. HTTP: every client made by the process verifies server certificates normally; there is
     // nothing to override.
     Startup startup;
-    spawn(start(startup), QStringLiteral("start-up"));
+    // The splash's logo first; the rest of the start-up begins once it is on screen.
+    startup.startWindow = std::make_unique<StartWindow>(startup.engine);
+    afterFirstFrame(startup.startWindow->window(), [&startup] {
+        logger(lcApp()).i(QStringLiteral("Start: first frame"));
+        spawn(start(startup), QStringLiteral("start-up"));
+    });
     return app.exec();
 }

@@ -1,0 +1,54 @@
+#include "app/start_window.h"
+
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "shell/window/app_handler.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <memory>
+#include <utility>
+
+namespace pos {
+
+void afterFirstFrame(QQuickWindow* window, std::function<void()> fn) {
+    if (!window) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(fn), Qt::QueuedConnection);
+        return;
+    }
+    // Queued: frameSwapped comes from the render thread, and fn runs on the GUI thread. Two frames
+    // can be swapped before the first call is delivered (a window shown on X11 is drawn again
+    // when it is exposed), so the call that comes first takes fn and the later ones find none.
+    struct Pending {
+        QMetaObject::Connection connection;
+        std::function<void()> fn;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->fn = std::move(fn);
+    pending->connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [pending] {
+        QObject::disconnect(pending->connection);
+        if (auto run = std::exchange(pending->fn, nullptr)) run();
+    }, Qt::QueuedConnection);
+}
+
+StartWindow::StartWindow(QQmlEngine& engine) {
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/start/StartWindow.qml")));
+    window_ = qobject_cast<QQuickWindow*>(component.create());
+    if (!window_) {
+        // Nothing is lost: the main window still opens, only later.
+        logger(lcUi()).w(QStringLiteral("the start window could not be made: %1").arg(component.errorString()));
+        return;
+    }
+    AppHandler::prepareWindow(window_, AppHandler::smallCanvasRequested());
+}
+
+StartWindow::~StartWindow() { delete window_.data(); }
+
+void StartWindow::dismiss() {
+    if (!window_) return;
+    window_->hide();
+    window_->deleteLater();
+}
+
+}  // namespace pos
