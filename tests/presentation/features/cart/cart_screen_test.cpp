@@ -577,6 +577,10 @@ TEST_F(CartScreens, CustomerSearchPagesAndTheForm) {
     ASSERT_TRUE(ui->waitFor([&] { return held() == 1; }, 4000));
     EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/customers"), pages + 1);
     EXPECT_EQ(list->loadMoreState(), QStringLiteral("idle"));
+    // The one row leaves the list's end on screen, which asks for the next page once; it brings
+    // nobody, and nothing more is asked (counted before the sheet is reopened below).
+    ASSERT_TRUE(ui->waitFor([&] { return list->loadMoreState() == QStringLiteral("noMore"); }, 4000));
+    EXPECT_EQ(requestsTo("GET", "/api/v1/kiosk/customers"), pages + 2);
     shot(QStringLiteral("customers"), kDesktopCanvas);
 
     // Picking a customer attaches it and closes the list.
