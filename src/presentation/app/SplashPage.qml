@@ -17,8 +17,9 @@ Rectangle {
         width: 200
         height: 200
         fillMode: Image.PreserveAspectFit
+        // Linear filtering, as on the start window: at this size a mipmapped logo looks the same
+        // and costs a software renderer tens of milliseconds before the first frame.
         smooth: true
-        mipmap: true
     }
 
     // Orange on the white page (a white spinner would not show).
