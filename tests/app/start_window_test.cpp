@@ -2,6 +2,7 @@
 // hand-over to the main window.
 #include "app/start_window.h"
 #include "shell/window/app_handler.h"
+#include "support/small_canvas_switch.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,11 +18,6 @@ using namespace pos;
 
 namespace {
 
-struct SwitchSet {
-    explicit SwitchSet(const char* value) { qputenv(AppHandler::kSmallCanvasVariable, value); }
-    ~SwitchSet() { qunsetenv(AppHandler::kSmallCanvasVariable); }
-};
-
 TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenGivesWayWithoutEndingTheApp) {
     struct Case {
         const char* smallSwitch;
@@ -33,7 +29,7 @@ TEST(StartWindow, ShowsTheLogoWhereTheMainWindowWillStandThenGivesWayWithoutEndi
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        SwitchSet set(c.smallSwitch);
+        test::SmallCanvasSwitch set(c.smallSwitch);
         QQmlEngine engine;
         StartWindow start(engine);
         QQuickWindow* window = start.window();

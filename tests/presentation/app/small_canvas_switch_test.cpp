@@ -3,6 +3,7 @@
 #include "presentation/app/app_root.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
+#include "support/small_canvas_switch.h"
 
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -10,12 +11,6 @@
 using namespace pos;
 
 namespace {
-
-// Sets the switch for one test and takes it away again.
-struct SwitchSet {
-    explicit SwitchSet(const char* value) { qputenv(AppHandler::kSmallCanvasVariable, value); }
-    ~SwitchSet() { qunsetenv(AppHandler::kSmallCanvasVariable); }
-};
 
 TEST(SmallCanvasSwitch, OnlyTheValueOneChoosesTheSmallLayouts) {
 #ifdef NDEBUG
@@ -26,7 +21,7 @@ TEST(SmallCanvasSwitch, OnlyTheValueOneChoosesTheSmallLayouts) {
         bool small;
     };
     for (const Case& c : {Case{"1", true}, Case{"0", false}, Case{"", false}, Case{"yes", false}}) {
-        SwitchSet set(c.value);
+        test::SmallCanvasSwitch set(c.value);
         AppHandler handler{nullptr};
         test::await(handler.handleAppSizeChanged());
         EXPECT_EQ(handler.isSmallDevice(), c.small) << c.value;
@@ -41,7 +36,7 @@ TEST(SmallCanvasSwitch, TheMainWindowOpensOnTheSmallCanvas) {
 #ifdef NDEBUG
     GTEST_SKIP() << "the switch exists in debug builds only";
 #endif
-    SwitchSet set("1");
+    test::SmallCanvasSwitch set("1");
     auto handler = std::make_shared<AppHandler>(nullptr);
     test::await(handler->handleAppSizeChanged());
     test::QuickFixture fx;
