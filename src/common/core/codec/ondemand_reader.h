@@ -250,16 +250,12 @@ public:
 
     template <class F>
     void members(F&& f) {
-        simdjson::ondemand::object obj;
-        check(v_.get_object().get(obj));
-        for (auto item : obj) {
-            simdjson::ondemand::field fld;
-            check(std::move(item).get(fld));
+        eachField([&](simdjson::ondemand::field& fld) {
             std::string_view key;
             check(fld.unescaped_key().get(key));
             OnDemandIn value(fld.value(), pool_, key);
             f(key, value);
-        }
+        });
     }
     // As members(f), for an object read by a field list: `keys` and `uses` by field position (an
     // empty key where the field is not read); `read(at, value)` reads the field at `at`. A key is
@@ -269,12 +265,8 @@ public:
     // members(f) checks it).
     template <std::size_t N, class F>
     void fields(const std::array<std::string_view, N>& keys, const std::array<TextUse, N>& uses, F&& read) {
-        simdjson::ondemand::object obj;
-        check(v_.get_object().get(obj));
         std::size_t next = 0;
-        for (auto item : obj) {
-            simdjson::ondemand::field fld;
-            check(std::move(item).get(fld));
+        eachField([&](simdjson::ondemand::field& fld) {
             const char* raw = fld.key().raw();
             // The key's text ends at its closing quote, and the padding past the text covers a
             // field list's key read past a shorter one.
@@ -286,13 +278,13 @@ public:
                 at = find(keys, next, [key](std::string_view k) { return k == key; });
                 if (at == N) {
                     OnDemandIn skipped(fld.value(), pool_, key, TextUse::own);
-                    continue;
+                    return;
                 }
             }
             next = at + 1 < N ? at + 1 : 0;
             OnDemandIn value(fld.value(), pool_, keys[at], uses[at]);
             read(at, value);
-        }
+        });
     }
     template <class F>
     void elements(F&& f) {
@@ -324,6 +316,16 @@ private:
             check(std::move(item).get(e));
             OnDemandIn in(e, pool_, key_, use_);
             f(in);
+        }
+    }
+    template <class F>
+    void eachField(F&& f) {
+        simdjson::ondemand::object obj;
+        check(v_.get_object().get(obj));
+        for (auto item : obj) {
+            simdjson::ondemand::field fld;
+            check(std::move(item).get(fld));
+            f(fld);
         }
     }
     template <std::size_t N, class Eq>
