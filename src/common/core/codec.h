@@ -104,6 +104,8 @@ enum Flags : unsigned {
     writeOnly = 1u << 1,   // written, never read
     strictEnum = 1u << 2,  // a text naming no member fails the read
     looseEnum = 1u << 3,   // a value that is not text reads as absent as well
+    ownText = 1u << 4,     // a text of its record's own (a product's name): the streaming reader
+                           // makes it on its own rather than looking it up among the shared texts
 };
 
 template <class T, class M, class Rule = void>

@@ -33,8 +33,11 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
                 if (value.isNull()) r.data.reset();
                 else {
                     std::vector<X> list;
+                    // Not counted first: counting walks the whole reply once more (a tenth of a
+                    // catalogue read), where growing the list moves each record about once and
+                    // leaves the capacity past its end untouched.
                     if (value.isArray())
-                        value.elements([&](std::size_t n) { list.reserve(n); }, [&](codec::OnDemandIn& e) {
+                        value.elements([&](codec::OnDemandIn& e) {
                             if (!e.isObject()) json::wrongKind("data", "an object");
                             codec::readStreamedRecord(e, list.emplace_back(), codec::recordName<X>());
                         });

@@ -149,6 +149,18 @@ const ReadCase kReadCases[] = {
     {"element of the wrong kind", R"({"inners":[1]})", nullptr, "'inners' must be an object"},
     {"nested record's own rule", R"({"inner":{"n":"1"}})", nullptr, "'n' must be a number"},
     {"not an object", R"([1])", nullptr, "'Sample' must be an object"},
+    {"keys with escapes name their fields", R"({"\u0069d":"a","co\u0075nt":2,"n\u006fte":"x"})",
+     [](const Sample& s) { return s.id == QStringLiteral("a") && s.count == 2 && s.readOnlyNote == QStringLiteral("x"); },
+     nullptr},
+    {"keys that extend or cut a field's key are unknown", R"({"idx":"a","i":"b","coun":3,"count ":4,"":5,"id":"c"})",
+     [](const Sample& s) { return s.id == QStringLiteral("c") && s.count == 7; }, nullptr},
+    {"texts with escapes and spacing", "{ \"id\" : \"a\\\"b\\\\c\\u00e9\" ,\n \"tags\" : [ \"t\" ,\"\\n\"\t] }",
+     [](const Sample& s) {
+         return s.id == QStringLiteral("a\"b\\c\u00e9") && s.tags == std::vector<QString>{QStringLiteral("t"), QStringLiteral("\n")};
+     },
+     nullptr},
+    {"unknown key with an escape, then the field", R"({"x\"y":1,"id":"a"})",
+     [](const Sample& s) { return s.id == QStringLiteral("a"); }, nullptr},
     {"keys against the field order, unknown ones between",
      R"({"note":"n","numbers":[3],"x":1,"inner":{"n":1,"name":"i"},"tags":[],"inners":[{"n":2,"name":"b"},{"name":"c"}],
         "y":[],"colour":"deep_blue","at":"2024-05-01T10:00:00Z","flag":false,"price":1.5,"small":2,"count":4,"id":"z"})",
@@ -166,7 +178,8 @@ const ReadCase kReadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, CodecReads, ::testing::ValuesIn(kReadCases));
 
 TEST(Codec, MalformedTextFailsBothReaders) {
-    for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)"}) {
+    for (const char* text : {R"({"count":NaN})", R"({"count":Infinity})", R"({"count":1)", R"({"id":nul})", R"({} x)",
+                             R"({"other":nul})", R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})"}) {
         EXPECT_THROW(viaTree(text), json::ReadError) << text;
         EXPECT_THROW(viaStream(text), json::ReadError) << text;
     }

@@ -7,6 +7,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -22,18 +23,44 @@ inline void check(simdjson::error_code error) {
     if (error) malformed(error);
 }
 
-// Texts that repeat across a read (sizes, option names, visibility, currency) are made once
-// and shared; identifiers are left alone, they never repeat. A reference to another catalogue
-// entry (the option value, the option group or the topping a product offers) is an identifier
-// that does repeat, once for every product that offers the entry: it is shared as a text.
-// The table is the reader's own (open addressing, the looked-up bytes kept in one buffer): a
-// general hash of texts with a key allocated per entry cost a fifth of a catalogue read. A probe
-// reads only the dense array of hashes: a catalogue's unique names fill the table, and probing
-// through whole entries missed the cache at almost every look-up.
+// How the reader makes a text, chosen by its key (and the field's flags) once per field rather
+// than per text read:
+//  - shared: texts that repeat across a read (sizes, option names, visibility, currency) are made
+//    once and shared. A reference to another catalogue entry (the option value, the option group
+//    or the topping a product offers, the shop, the category) is an identifier that does repeat,
+//    once for every product that offers the entry: it is shared as a text;
+//  - identity: a record's own "id" never repeats, but the records nested in it may name it again
+//    (a size's "productId", a time range's "sizeId"): it is kept among the recent identifiers;
+//  - parentRef: any other identifier, most often naming a record read just before: looked up
+//    among the recent identifiers;
+//  - own: texts of one record only (its "uuid", its "skuCode", a field flagged ownText such as a
+//    product's name): made on their own, never looked up.
+enum class TextUse : std::uint8_t { shared, identity, parentRef, own };
+
+constexpr TextUse textUseOf(std::string_view key, unsigned flags = none) {
+    if (flags & ownText) return TextUse::own;
+    if (key == "optionId" || key == "optionTypeId" || key == "linkedProductId" || key == "linkedProductSizeId" ||
+        key == "shopId" || key == "categoryId")
+        return TextUse::shared;
+    if (key == "id") return TextUse::identity;
+    if (key == "uuid" || key == "skuCode") return TextUse::own;
+    if (key.size() > 2 && key.ends_with("Id")) return TextUse::parentRef;
+    return TextUse::shared;
+}
+
+// The table of shared texts is the reader's own (open addressing, the looked-up bytes kept in one
+// buffer): a general hash of texts with a key allocated per entry cost a fifth of a catalogue
+// read. A probe reads only the dense array of hashes: a catalogue's unique names fill the table,
+// and probing through whole entries missed the cache at almost every look-up.
 class TextPool {
 public:
-    QString get(std::string_view key, std::string_view s) {
-        if (isIdentifier(key)) return identifier(s);
+    QString get(TextUse use, std::string_view s) {
+        switch (use) {
+        case TextUse::shared: break;
+        case TextUse::identity: return remember(s, make(s));
+        case TextUse::parentRef: return identifier(s);
+        case TextUse::own: return make(s);
+        }
         if (s.size() > kMaxPooledSize) return make(s);
         if (hashes_.empty()) {
             hashes_.assign(kFirstSlots, 0);
@@ -68,6 +95,7 @@ public:
         std::string().swap(bytes_);
         count_ = 0;
         for (RecentId& id : recentIds_) id = RecentId{};
+        std::fill(std::begin(recentHashes_), std::end(recentHashes_), 0);
     }
 
 private:
@@ -116,55 +144,60 @@ private:
         }
     }
 
-    // An identifier is unique to its record, but a nested record names its parent again (a
-    // size's "productId" is the product's "id"): the last few identifiers are shared, compared
-    // by their bytes.
+    // The recent identifiers, compared by their bytes: a nested record names its parent again (a
+    // size's "productId" is the product's "id") or a record of the same product read a little
+    // before (a time range's "sizeId" names one of the product's sizes). A look-up scans their
+    // hashes only (0: a free place).
     QString identifier(std::string_view s) {
         if (s.size() > sizeof(RecentId::bytes)) return make(s);
-        // Identifiers of one kind differ mostly in their last bytes: those are compared first.
-        for (const RecentId& id : recentIds_)
-            if (id.length == s.size() && !id.text.isNull() && (s.empty() || id.bytes[s.size() - 1] == s.back()) &&
-                std::memcmp(id.bytes, s.data(), s.size()) == 0)
-                return id.text;
-        QString text = make(s);
+        const std::uint64_t h = hashOf(s);
+        for (std::size_t k = 0; k < kRecentIds; ++k)
+            if (recentHashes_[k] == h) {
+                const RecentId& id = recentIds_[k];
+                if (id.length == s.size() && std::memcmp(id.bytes, s.data(), s.size()) == 0) return id.text;
+            }
+        return remember(s, make(s), h);
+    }
+    // Keeps `text` (of bytes `s`) among the recent identifiers, in place of the oldest.
+    QString remember(std::string_view s, QString text) {
+        if (s.size() > sizeof(RecentId::bytes)) return text;
+        return remember(s, std::move(text), hashOf(s));
+    }
+    QString remember(std::string_view s, QString text, std::uint64_t h) {
         RecentId& slot = recentIds_[nextId_];
         slot.text = text;
         slot.length = s.size();
         std::memcpy(slot.bytes, s.data(), s.size());
+        recentHashes_[nextId_] = h;
         nextId_ = (nextId_ + 1) % kRecentIds;
         return text;
-    }
-    static bool isIdentifier(std::string_view key) {
-        if (isReference(key)) return false;
-        return key == "id" || key == "uuid" || key == "skuCode" || (key.size() > 2 && key.ends_with("Id"));
-    }
-    static bool isReference(std::string_view key) {
-        return key == "optionId" || key == "optionTypeId" || key == "linkedProductId" || key == "linkedProductSizeId";
     }
     static constexpr std::size_t kMaxPooledSize = 48;
     static constexpr std::size_t kMaxEntries = 1 << 16;
     static constexpr std::size_t kFirstSlots = 256;
-    static constexpr std::size_t kRecentIds = 8;
+    static constexpr std::size_t kRecentIds = 32;
     std::vector<std::uint64_t> hashes_;
     std::vector<Slot> slots_;
     std::string bytes_;
     std::size_t count_ = 0;
     RecentId recentIds_[kRecentIds];
+    std::uint64_t recentHashes_[kRecentIds] = {};
     std::size_t nextId_ = 0;
 };
 
 class OnDemandIn;
 
 // Reads an object into `out` by its field list, as readRecord does (the same fields, rules and
-// errors), finding each key's field from the one after the field read last: an object's keys
-// mostly come in the order of its field list, so a key is found at the first try rather than
-// after a comparison with every field before it.
+// errors), finding each key's field with OnDemandIn::fields.
 template <class T>
 void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what);
 
 class OnDemandIn {
 public:
-    OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key) : v_(v), pool_(pool), key_(key) {
+    OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key)
+        : OnDemandIn(v, pool, key, textUseOf(key)) {}
+    OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key, TextUse use)
+        : v_(v), pool_(pool), key_(key), use_(use) {
         check(v_.type().get(type_));
         if (type_ == simdjson::ondemand::json_type::null) {
             bool null = false;
@@ -182,12 +215,12 @@ public:
 
     std::string_view string() {
         if (!haveString_) {
-            check(v_.get_string().get(string_));
+            if (!plainString(string_)) check(v_.get_string().get(string_));
             haveString_ = true;
         }
         return string_;
     }
-    QString text() { return pool_ ? pool_->get(key_, string()) : QString::fromUtf8(string().data(), qsizetype(string().size())); }
+    QString text() { return pool_ ? pool_->get(use_, string()) : QString::fromUtf8(string().data(), qsizetype(string().size())); }
     bool boolean() {
         bool b = false;
         check(v_.get_bool().get(b));
@@ -217,16 +250,41 @@ public:
 
     template <class F>
     void members(F&& f) {
-        simdjson::ondemand::object obj;
-        check(v_.get_object().get(obj));
-        for (auto item : obj) {
-            simdjson::ondemand::field fld;
-            check(std::move(item).get(fld));
+        eachField([&](simdjson::ondemand::field& fld) {
             std::string_view key;
             check(fld.unescaped_key().get(key));
             OnDemandIn value(fld.value(), pool_, key);
             f(key, value);
-        }
+        });
+    }
+    // As members(f), for an object read by a field list: `keys` and `uses` by field position (an
+    // empty key where the field is not read); `read(at, value)` reads the field at `at`. A key is
+    // found from the one after the field read last (an object's keys mostly come in the order of
+    // its field list), compared as it stands in the text: a key is unescaped only when that names
+    // no field. A key that names no field is passed over (its value still checked as
+    // members(f) checks it).
+    template <std::size_t N, class F>
+    void fields(const std::array<std::string_view, N>& keys, const std::array<TextUse, N>& uses, F&& read) {
+        std::size_t next = 0;
+        eachField([&](simdjson::ondemand::field& fld) {
+            const char* raw = fld.key().raw();
+            // The key's text ends at its closing quote, and the padding past the text covers a
+            // field list's key read past a shorter one.
+            std::size_t at = find(keys, next, [raw](std::string_view k) { return raw[k.size()] == '"' && sameBytes(raw, k); });
+            if (at == N) {
+                std::string_view key;
+                check(fld.unescaped_key().get(key));
+                // Unescaped, the key may name a field after all (the same errors as members(f)).
+                at = find(keys, next, [key](std::string_view k) { return k == key; });
+                if (at == N) {
+                    OnDemandIn skipped(fld.value(), pool_, key, TextUse::own);
+                    return;
+                }
+            }
+            next = at + 1 < N ? at + 1 : 0;
+            OnDemandIn value(fld.value(), pool_, keys[at], uses[at]);
+            read(at, value);
+        });
     }
     template <class F>
     void elements(F&& f) {
@@ -256,25 +314,74 @@ private:
         for (auto item : arr) {
             simdjson::ondemand::value e;
             check(std::move(item).get(e));
-            OnDemandIn in(e, pool_, key_);
+            OnDemandIn in(e, pool_, key_, use_);
             f(in);
         }
+    }
+    template <class F>
+    void eachField(F&& f) {
+        simdjson::ondemand::object obj;
+        check(v_.get_object().get(obj));
+        for (auto item : obj) {
+            simdjson::ondemand::field fld;
+            check(std::move(item).get(fld));
+            f(fld);
+        }
+    }
+    template <std::size_t N, class Eq>
+    static std::size_t find(const std::array<std::string_view, N>& keys, std::size_t next, Eq&& eq) {
+        for (std::size_t k = 0; k < N; ++k) {
+            const std::size_t at = next + k < N ? next + k : next + k - N;
+            if (!keys[at].empty() && eq(keys[at])) return at;
+        }
+        return N;
+    }
+    // A string without escapes, read as it stands in the text (as get_string() would give it,
+    // without the copy); false for anything else.
+    bool plainString(std::string_view& out) {
+        const std::string_view token = v_.raw_json_token();
+        if (token.size() < 2 || token.front() != '"') return false;
+        std::size_t end = token.size() - 1;
+        while (end > 0 && (token[end] == ' ' || token[end] == '\n' || token[end] == '\r' || token[end] == '\t')) --end;
+        if (end == 0 || token[end] != '"') return false;
+        const std::string_view inner = token.substr(1, end - 1);
+        for (const char c : inner)
+            if (c == '\\') return false;
+        out = inner;
+        return true;
+    }
+    // Whether `raw` starts with the bytes of `k` (short: inline rather than a call per key).
+    static bool sameBytes(const char* raw, std::string_view k) {
+        std::size_t i = 0;
+        for (; i + 8 <= k.size(); i += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, raw + i, 8);
+            std::memcpy(&b, k.data() + i, 8);
+            if (a != b) return false;
+        }
+        for (; i < k.size(); ++i)
+            if (raw[i] != k[i]) return false;
+        return true;
     }
     std::string_view rawText();
     simdjson::ondemand::value v_;
     TextPool* pool_;
     std::string_view key_;
+    TextUse use_;
     simdjson::ondemand::json_type type_{};
     std::string_view string_;
     bool haveString_ = false;
 };
 
-// The keys a record reads, by field position (an empty key where the field is not read).
+// The keys a record reads, by field position (an empty key where the field is not read), and how
+// each reads its texts.
 template <class T>
 struct ReadKeys {
     static constexpr auto keys = std::apply(
         [](const auto&... f) { return std::array<std::string_view, sizeof...(f)>{(f.reads() ? f.key : std::string_view())...}; },
         Fields<T>::list);
+    static constexpr auto uses = std::apply(
+        [](const auto&... f) { return std::array<TextUse, sizeof...(f)>{textUseOf(f.key, f.flags)...}; }, Fields<T>::list);
     static constexpr auto reads =
         std::apply([](const auto&... f) { return std::array<bool, sizeof...(f)>{f.reads()...}; }, Fields<T>::list);
     // With two read fields under one key, where the search starts would choose between them.
@@ -282,6 +389,13 @@ struct ReadKeys {
         for (std::size_t i = 0; i < keys.size(); ++i)
             for (std::size_t j = i + 1; j < keys.size(); ++j)
                 if (reads[i] && reads[j] && keys[i] == keys[j]) return false;
+        return true;
+    }
+    // A read key is compared in the text's padding past a shorter key, and an empty one marks a
+    // field that is not read.
+    static constexpr bool comparable() {
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (reads[i] && (keys[i].empty() || keys[i].size() >= simdjson::SIMDJSON_PADDING)) return false;
         return true;
     }
 };
@@ -297,19 +411,11 @@ template <class T>
 void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what) {
     using K = ReadKeys<T>;
     static_assert(K::distinct(), "a record reads each key into one field");
+    static_assert(K::comparable(), "a record's read keys are short and not empty");
     constexpr std::size_t n = K::keys.size();
     if (!v.isObject()) wrongKind(what, "an object");
-    std::size_t next = 0;
-    v.members([&](std::string_view key, OnDemandIn& value) {
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::size_t at = next + k < n ? next + k : next + k - n;
-            if (K::reads[at] && K::keys[at] == key) {
-                next = at + 1 < n ? at + 1 : 0;
-                readFieldAt(at, value, out, std::make_index_sequence<n>{});
-                return;
-            }
-        }
-    });
+    v.fields(K::keys, K::uses,
+             [&](std::size_t at, OnDemandIn& value) { readFieldAt(at, value, out, std::make_index_sequence<n>{}); });
     if constexpr (requires(T& t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
 }
 

@@ -31,7 +31,7 @@ struct codec::Fields<Product> {
     static constexpr std::string_view name = "Product";
     static constexpr auto list = std::tuple{
         field(&Product::id, "id"),
-        field(&Product::name, "name"),
+        field(&Product::name, "name", ownText),
         field(&Product::price, "price"),
         field(&Product::photo, "photo"),
         field(&Product::visibility, "visibility", strictEnum),

@@ -46,6 +46,47 @@ TEST(StreamingCatalogue, ReadsTheSameProductAsTheTreeReader) {
     EXPECT_EQ(stream.toJson().dump(), tree.toJson().dump());
 }
 
+// A reference to the product's own size, many identifiers after it, is the size's identifier; the
+// shop and the category repeat in every product and are shared; identifiers that differ in one
+// byte keep their own values.
+TEST(StreamingCatalogue, SharesTheTextsAProductNamesAgain) {
+    std::string text = "[";
+    for (int p = 0; p < 2; ++p) {
+        const std::string id = "p" + std::to_string(p);
+        text += R"({"id":")" + id + R"(","name":"Tea","productSizes":[)";
+        for (int s = 0; s < 20; ++s) text += R"({"id":")" + id + "s" + std::to_string(s) + R"(","productId":")" + id + R"("},)";
+        text.back() = ']';
+        text += R"(,"openingHours":[{"timeRanges":[{"id":"r","sizePrices":[{"sizeId":")" + id + R"(s3"},{"sizeId":")" + id +
+                R"(s4"},{"sizeId":"elsewhere"}]}]}],"priority":[{"shopId":"shop","categoryId":"c1"}]},)";
+    }
+    text.back() = ']';
+    codec::OnDemandDocument doc;
+    std::vector<Product> products;
+    doc.read(text, [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) { codec::readStreamedRecord(e, products.emplace_back(), "Product"); });
+    });
+    ASSERT_EQ(products.size(), 2u);
+    for (const Product& p : products) {
+        SCOPED_TRACE(p.id->toStdString());
+        ASSERT_EQ(p.productSizes.size(), 20u);
+        for (int s = 0; s < 20; ++s) {
+            EXPECT_EQ(*p.productSizes[std::size_t(s)].id, *p.id + QStringLiteral("s%1").arg(s));
+            EXPECT_TRUE(p.productSizes[std::size_t(s)].productId->isSharedWith(*p.id));
+        }
+        const auto& prices = p.openingHours.at(0).timeRanges.at(0).sizePrices;
+        ASSERT_EQ(prices.size(), 3u);
+        EXPECT_EQ(*prices[0].sizeId, *p.id + QStringLiteral("s3"));
+        EXPECT_TRUE(prices[0].sizeId->isSharedWith(*p.productSizes[3].id));
+        EXPECT_EQ(*prices[1].sizeId, *p.id + QStringLiteral("s4"));
+        EXPECT_TRUE(prices[1].sizeId->isSharedWith(*p.productSizes[4].id));
+        EXPECT_EQ(*prices[2].sizeId, QStringLiteral("elsewhere"));
+        EXPECT_EQ(*p.name, QStringLiteral("Tea"));
+    }
+    EXPECT_TRUE(products[1].priority.at(0).shopId->isSharedWith(*products[0].priority.at(0).shopId));
+    EXPECT_TRUE(products[1].priority.at(0).categoryId->isSharedWith(*products[0].priority.at(0).categoryId));
+    EXPECT_EQ(*products[1].priority[0].categoryId, QStringLiteral("c1"));
+}
+
 class StreamingCatalogueErrors : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StreamingCatalogueErrors, failWithTheTreeReadersMessage) {
