@@ -29,22 +29,20 @@ inline void check(simdjson::error_code error) {
 //    once and shared. A reference to another catalogue entry (the option value, the option group
 //    or the topping a product offers, the shop, the category) is an identifier that does repeat,
 //    once for every product that offers the entry: it is shared as a text;
-//  - identity: a record's own "id" never repeats, but the records nested in it may name it again
-//    (a size's "productId", a time range's "sizeId"): it is kept among the recent identifiers;
-//  - parentRef: any other identifier, most often naming a record read just before: looked up
-//    among the recent identifiers;
+//  - parentRef: identifiers ("id" and the other keys ending in "Id"), looked up among the recent
+//    identifiers and kept there: nested records name their parent again (a size's "productId", a
+//    time range's "sizeId"), and an entry's own id may come again a few records later;
 //  - own: texts of one record only (its "uuid", its "skuCode", a field flagged ownText such as a
 //    product's name): made on their own, never looked up.
-enum class TextUse : std::uint8_t { shared, identity, parentRef, own };
+enum class TextUse : std::uint8_t { shared, parentRef, own };
 
 constexpr TextUse textUseOf(std::string_view key, unsigned flags = none) {
     if (flags & ownText) return TextUse::own;
     if (key == "optionId" || key == "optionTypeId" || key == "linkedProductId" || key == "linkedProductSizeId" ||
         key == "shopId" || key == "categoryId")
         return TextUse::shared;
-    if (key == "id") return TextUse::identity;
     if (key == "uuid" || key == "skuCode") return TextUse::own;
-    if (key.size() > 2 && key.ends_with("Id")) return TextUse::parentRef;
+    if (key == "id" || (key.size() > 2 && key.ends_with("Id"))) return TextUse::parentRef;
     return TextUse::shared;
 }
 
@@ -57,7 +55,6 @@ public:
     QString get(TextUse use, std::string_view s) {
         switch (use) {
         case TextUse::shared: break;
-        case TextUse::identity: return remember(s, make(s));
         case TextUse::parentRef: return identifier(s);
         case TextUse::own: return make(s);
         }
@@ -158,11 +155,7 @@ private:
             }
         return remember(s, make(s), h);
     }
-    // Keeps `text` (of bytes `s`) among the recent identifiers, in place of the oldest.
-    QString remember(std::string_view s, QString text) {
-        if (s.size() > sizeof(RecentId::bytes)) return text;
-        return remember(s, std::move(text), hashOf(s));
-    }
+    // Keeps `text` (of bytes `s`, hashed `h`) among the recent identifiers, in place of the oldest.
     QString remember(std::string_view s, QString text, std::uint64_t h) {
         RecentId& slot = recentIds_[nextId_];
         slot.text = text;
