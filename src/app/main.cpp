@@ -166,8 +166,8 @@ QCoro::Task<> start(Startup& s) {
     // 7. Local storage: the box store.
     co_await getIt().get<DataManager>()->init();
     logger(lcApp()).i(QStringLiteral("Start: box store opened"));
-    // 8–10. Remote configuration, notification sound and voice start after the first frame
-    // (afterFirstFrame below).
+    // 8–10. Remote configuration, notification sound and voice start after the main window's
+    // first frame (afterFirstFrame below).
     // 11. Layout class (desktop layouts on this platform).
     co_await handler->handleAppSizeChanged();
 

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "shell/window/app_handler.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
