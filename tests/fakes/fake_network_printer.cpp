@@ -1,11 +1,16 @@
 #include "fakes/fake_network_printer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,8 +19,6 @@
 namespace pos::test {
 
 namespace {
-// The next loopback host tried, shared by every printer of the process; test processes that
-// run side by side move on to the next free address.
 // One time line for every printer, so connections of two printers can be compared.
 qint64 now() {
     static QElapsedTimer clock = [] {
@@ -32,12 +35,34 @@ int& nextHost() {
     static int host = 2 + int(QCoreApplication::applicationPid() % 200);
     return host;
 }
+
+// Whether this process may use the loopback host: each host is claimed through a lock file
+// shared by every test process, and the claim is kept until the process ends. A printer that
+// refuses or stops answering lets go of its listener, and a client of this process may still
+// call a printer it has dropped: another process's printer on the same address would take
+// those connections (and the first process would miss them).
+bool claimHost(int host) {
+    static std::set<int> claimed;
+    if (claimed.count(host)) return true;
+    const QString dir = QDir::tempPath() + QStringLiteral("/pos-fake-printers");
+    QDir().mkpath(dir);
+    const QByteArray path = QFile::encodeName(dir + QStringLiteral("/127.0.0.%1.lock").arg(host));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    claimed.insert(host);  // the descriptor stays open: the system lets go of it with the process
+    return true;
+}
 }  // namespace
 
 FakeNetworkPrinter::FakeNetworkPrinter(QObject* parent) : QObject(parent) {
     for (int tries = 0; tries < 250 && !server_; ++tries) {
         const int host = nextHost();
         nextHost() = host >= 250 ? 2 : host + 1;
+        if (!claimHost(host)) continue;
         auto server = std::make_unique<QTcpServer>();
         const QHostAddress candidate(QStringLiteral("127.0.0.%1").arg(host));
         if (server->listen(candidate, quint16(port_))) {

@@ -5,6 +5,7 @@
 #include "common/log/logger.h"
 
 #include <MQTTAsync.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QUrl>
@@ -65,8 +66,22 @@ bool isSecureUri(const QString& uri) {
 }
 
 #ifndef NDEBUG
+// Whether trace lines still reach the log. Never destroyed: the library's threads may call in
+// while the process exits.
+struct TraceGate {
+    std::mutex mutex;
+    bool open = true;
+};
+TraceGate& traceGate() {
+    static auto* gate = new TraceGate;
+    return *gate;
+}
+
 void traceToLog(enum MQTTASYNC_TRACE_LEVELS, char* message) {
-    if (message) logger(lcMqtt()).t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
+    TraceGate& gate = traceGate();
+    std::lock_guard lock(gate.mutex);
+    if (gate.open && message)
+        logger(lcMqtt()).t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
 }
 #endif
 
@@ -76,11 +91,21 @@ void installProtocolTrace() {
     std::call_once(once, [] {
         MQTTAsync_setTraceLevel(MQTTASYNC_TRACE_PROTOCOL);
         MQTTAsync_setTraceCallback(&traceToLog);
+        qAddPostRoutine(&endMqttProtocolTrace);
     });
 #endif
 }
 
 }  // namespace
+
+void endMqttProtocolTrace() {
+#ifndef NDEBUG
+    MQTTAsync_setTraceCallback(nullptr);
+    TraceGate& gate = traceGate();
+    std::lock_guard lock(gate.mutex);
+    gate.open = false;
+#endif
+}
 
 bool mqttProtocolTraceEnabled() {
 #ifndef NDEBUG

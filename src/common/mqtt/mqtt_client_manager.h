@@ -54,6 +54,10 @@ struct MqttSettings {
 
 // Whether the client library's protocol trace goes to the log (debug builds only).
 bool mqttProtocolTraceEnabled();
+// Ends the protocol trace for good; a trace line being written finishes first. Runs when the
+// application object goes: the library's threads outlive it and the clients, and may still
+// trace while the process exits, after the logger and its helpers are gone.
+void endMqttProtocolTrace();
 
 class MQTTClientManager : public QObject {
     Q_OBJECT

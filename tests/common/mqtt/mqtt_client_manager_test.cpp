@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
+#include <atomic>
 
 using namespace std::chrono_literals;
 
@@ -355,6 +356,40 @@ TEST(MqttSubscribeInFlight, EndsWhenTheConnectionGoesFirst) {
         }
         EXPECT_FALSE(m.isConnected());
     }
+}
+
+
+// Counts the library's trace lines; written from the library's threads.
+struct TraceLines : LogSink {
+    std::atomic<int> count{0};
+    void write(const LogEntry& e) override {
+        if (e.message.startsWith(QLatin1String("MQTT trace: "))) ++count;
+    }
+};
+
+// The library's threads outlive the clients and may still trace while the process exits, after
+// the logger is gone (debug builds crashed at exit). Once ended, the trace reaches the log no
+// more, and clients connect as before.
+TEST(MqttProtocolTrace, EndsForGoodWhileClientsWorkOn) {
+    if (!mqttProtocolTraceEnabled()) GTEST_SKIP() << "only debug builds trace the protocol";
+    auto lines = std::make_shared<TraceLines>();
+    logger().addSink(lines);
+    const auto connectOnce = [] {
+        SilentBroker silent;
+        MqttSettings settings{silent.uri()};
+        MQTTClientManager m(settings);
+        await(m.connect());
+        EXPECT_TRUE(m.isConnected());
+        await(m.disconnect());
+    };
+    connectOnce();
+    EXPECT_TRUE(waitUntil([&] { return lines->count > 0; })) << "the protocol is traced";
+    endMqttProtocolTrace();
+    const int before = lines->count;
+    connectOnce();
+    test::spin(100);
+    EXPECT_EQ(lines->count, before);
+    logger().removeSink(lines);
 }
 
 }  // namespace
