@@ -358,7 +358,6 @@ TEST(MqttSubscribeInFlight, EndsWhenTheConnectionGoesFirst) {
     }
 }
 
-
 // Counts the library's trace lines; written from the library's threads.
 struct TraceLines : LogSink {
     std::atomic<int> count{0};

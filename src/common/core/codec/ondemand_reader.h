@@ -338,8 +338,7 @@ private:
         while (end > 0 && (token[end] == ' ' || token[end] == '\n' || token[end] == '\r' || token[end] == '\t')) --end;
         if (end == 0 || token[end] != '"') return false;
         const std::string_view inner = token.substr(1, end - 1);
-        for (const char c : inner)
-            if (c == '\\') return false;
+        if (inner.find('\\') != std::string_view::npos) return false;
         out = inner;
         return true;
     }
