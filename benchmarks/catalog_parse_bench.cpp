@@ -7,6 +7,9 @@
 //   BM_StreamReadOnly   the same read with the destruction of the previous records left out of
 //                       the timing
 //   BM_SimdjsonParse    the reference: simdjson's own full parse of the same bytes
+//   BM_OnDemandWalk     simdjson on demand visiting every key and value of the same bytes and
+//                       keeping nothing: what any on-demand reader pays before it makes a record
+//                       (the rest of BM_StreamReadOnly is the records and their texts)
 //   BM_TreeCatalogue    the former read: a JSON tree first, then the records from it
 //
 // Warm figures repeat in one process; the first read in a fresh process is the *FirstRead pair,
@@ -131,6 +134,76 @@ void BM_SimdjsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParse)->Arg(kProducts)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// Visits every key and value below `v` (numbers read, strings unescaped), counting their bytes.
+void walkValue(simdjson::ondemand::value v, std::size_t& seen) {
+    simdjson::ondemand::json_type type{};
+    if (v.type().get(type)) std::abort();
+    switch (type) {
+    case simdjson::ondemand::json_type::object: {
+        simdjson::ondemand::object object;
+        if (v.get_object().get(object)) std::abort();
+        for (auto item : object) {
+            simdjson::ondemand::field field;
+            std::string_view key;
+            if (std::move(item).get(field) || field.unescaped_key().get(key)) std::abort();
+            seen += key.size();
+            walkValue(field.value(), seen);
+        }
+        break;
+    }
+    case simdjson::ondemand::json_type::array: {
+        simdjson::ondemand::array array;
+        if (v.get_array().get(array)) std::abort();
+        for (auto item : array) {
+            simdjson::ondemand::value element;
+            if (std::move(item).get(element)) std::abort();
+            walkValue(element, seen);
+        }
+        break;
+    }
+    case simdjson::ondemand::json_type::string: {
+        std::string_view text;
+        if (v.get_string().get(text)) std::abort();
+        seen += text.size();
+        break;
+    }
+    case simdjson::ondemand::json_type::number: {
+        double d = 0;
+        if (v.get_double().get(d)) std::abort();
+        seen += d > 0;
+        break;
+    }
+    case simdjson::ondemand::json_type::boolean: {
+        bool b = false;
+        if (v.get_bool().get(b)) std::abort();
+        seen += b;
+        break;
+    }
+    case simdjson::ondemand::json_type::null: {
+        bool null = false;
+        if (v.is_null().get(null) || !null) std::abort();
+        break;
+    }
+    }
+}
+
+void BM_OnDemandWalk(benchmark::State& state) {
+    const std::string& text = catalogueText(int(state.range(0)));
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        // The padded copy, as the terminal's read makes it.
+        const simdjson::padded_string padded(text);
+        simdjson::ondemand::document doc;
+        simdjson::ondemand::value root;
+        if (parser.iterate(padded).get(doc) || doc.get_value().get(root)) std::abort();
+        std::size_t seen = 0;
+        walkValue(root, seen);
+        benchmark::DoNotOptimize(seen);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(text.size()));
+}
+BENCHMARK(BM_OnDemandWalk)->Arg(kProducts)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void BM_TreeCatalogue(benchmark::State& state) {
     const std::string& text = catalogueText();
     for (auto _ : state) {
@@ -212,6 +285,7 @@ int main(int argc, char** argv) {
                           {"BM_StreamCatalogue/80000", "BM_SimdjsonParse/80000"},
                           {"BM_StreamReadOnly/20000", "BM_SimdjsonParse/20000"},
                           {"BM_StreamReadOnly/80000", "BM_SimdjsonParse/80000"},
+                          {"BM_OnDemandWalk/20000", "BM_SimdjsonParse/20000"},
                           {"BM_TreeCatalogue", "BM_SimdjsonParse/20000"}},
                          3.0);
     benchmark::Shutdown();
