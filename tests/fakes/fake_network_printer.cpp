@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <set>
-#include <sys/file.h>
 #include <netinet/in.h>
+#include <set>
+#include <stdexcept>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <stdexcept>
 
 namespace pos::test {
 
