@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QKeyEvent>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace pos::test {
 
@@ -168,7 +169,26 @@ bool QuickFixture::waitForFrame() {
     return ok;
 }
 
+bool QuickFixture::loading() const {
+    if (!window_) return false;
+    for (QQuickItem* i : itemsUnder(window_->contentItem())) {
+        if (!i->isVisible() || i->opacity() <= 0) continue;
+        if (i->objectName() == QLatin1String("loadingOverlay")) return true;
+        if (i->inherits("QQuickBusyIndicator") && i->property("running").toBool()) return true;
+    }
+    return false;
+}
+
 QString QuickFixture::screenshot(const QString& name) {
+    if (!window_) return {};
+    // What a person looks at is the screen once it has loaded: a picture of the overlay or a
+    // spinner shows nothing of the screen.
+    if (!waitUntil([&]() { return !loading(); }, 5000))
+        ADD_FAILURE() << "screenshot " << name.toStdString() << " taken while the screen still loads";
+    return screenshotAsItIs(name);
+}
+
+QString QuickFixture::screenshotAsItIs(const QString& name) {
     if (!window_) return {};
     settle();
     const QString dir = QStringLiteral(POS_BINARY_DIR "/screenshots");

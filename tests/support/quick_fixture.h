@@ -48,8 +48,13 @@ public:
     bool waitForFrame();
     // Waits until no page transition runs, then for a frame.
     bool settle(int timeoutMs = 3000);
-    // Saves the window's content; answers the file path (empty on failure).
+    // Whether the loading overlay or a running spinner shows.
+    bool loading() const;
+    // Saves the window's content once loading has ended (a test fails when it never ends);
+    // answers the file path (empty on failure).
     QString screenshot(const QString& name);
+    // The same without waiting: for a picture of the loading state itself.
+    QString screenshotAsItIs(const QString& name);
 
 private:
     bool finish(QObject* root, QSize itemWindowSize);

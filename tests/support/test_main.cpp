@@ -2,6 +2,7 @@
 // coroutines and (offscreen) Qt Quick all have their event loop.
 #include "common/widgets/app_fonts.h"
 #include "generated/s.h"
+#include "support/qml_message_guard.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     // As the terminal's main does: a web view may start the browser engine later, and the engine
     // needs shared graphics contexts asked for before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Whatever the QML engine prints fails the test that was running.
+    pos::test::installQmlMessageGuard();
     QGuiApplication app(argc, argv);
     pos::loadAppFonts();  // as in the app: the screenshots show the real faces and icons
     // As in the app, the catalogue is loaded before anything shows or speaks a text; ctest runs
@@ -21,5 +24,6 @@ int main(int argc, char** argv) {
     const bool catalogueTests = QCoreApplication::applicationFilePath().endsWith(QLatin1String("pos_messages_tests"));
     if (!catalogueTests) pos::S::load(QStringLiteral("en"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    return result != 0 || pos::test::unattributedQmlMessages() == 0 ? result : 1;
 }

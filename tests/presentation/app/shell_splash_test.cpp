@@ -399,7 +399,7 @@ TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
     LoadingOverlay::instance().show();
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("loadingOverlay") != nullptr; }));
     fx.waitForFrame();
-    fx.screenshot("shell_loading_overlay");
+    fx.screenshotAsItIs("shell_loading_overlay");
     LoadingOverlay::instance().hide();
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("loadingOverlay") == nullptr; }));
     root.onConnectivityChanged(true);
