@@ -1,48 +1,17 @@
-// The entry point: brings the process from nothing to the root view in a fixed order, each
-// awaited step finished before the next begins. A start-up that cannot fill the registry logs
-// and exits non-zero instead of idling without a window.
-#include "shell/config/config.h"
-#include "app/di/feature_modules.h"
-#include "app/di/injection.h"
-#include "shell/env/env.h"
-#include "shell/wrappers/notification_sound_service.h"
-#include "shell/wrappers/notification_voice_service.h"
-#include "shell/wrappers/remote_services.h"
+// The entry point: the application object, the start window, then the start-up's fixed order
+// (app/terminal_start.h).
+#include "app/start_window.h"
+#include "app/terminal_start.h"
 #include "common/core/async.h"
 #include "common/core/clock.h"
-#include "common/core/error_hooks.h"
-#include "common/core/project.h"
-#include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
-#include "common/utils/date_time_utils.h"
-#include "data/local/manager/data_manager.h"
-#include "data/local/prefs/preference_store.h"
-#include "data/repositories/app_repository.h"
-#include "common/utils/network_utils.h"
-#include "common/widgets/app_fonts.h"
-#include "generated/message_runtime.h"
-#include "generated/s.h"
-#include "shell/window/app_handler.h"
-#include "presentation/app/app_root.h"
-#include "app/start_window.h"
-#include "presentation/app/realtime/mqtt_realtime_connection.h"
-#include "presentation/common/connectivity/app_connectivity_cubit.h"
-#include "presentation/common/idle_detector/idle_detector_cubit.h"
-#include "presentation/common/language/language_cubit.h"
-#include "presentation/common/notification/notification_cubit.h"
-#include "presentation/common/notification_sound/notification_sound_cubit.h"
-#include "presentation/common/shared_shell_session.h"
-#include "presentation/common/shell_session.h"
-#include "presentation/common/user/user_cubit.h"
-#include "presentation/widgets/verification/verification_center.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
+#include "shell/env/env.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 
 Q_IMPORT_QML_PLUGIN(Pos_ShellPlugin)
@@ -58,143 +27,7 @@ Q_IMPORT_QML_PLUGIN(Pos_Features_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_CartPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftPlugin)
 
-namespace {
-
 using namespace pos;
-
-struct Startup {
-    QQmlApplicationEngine engine;
-    std::unique_ptr<StartWindow> startWindow;
-    std::unique_ptr<AppRoot> root;
-    std::unique_ptr<IdleDetectorController> idle;
-    std::vector<Subscription> subscriptions;
-};
-
-// The allowed-address check of the root view: the terminal's public address as the back office
-// sees it must be in the shop's list.
-QCoro::Task<bool> publicAddressAllowed(QStringList allowed) {
-    std::vector<std::optional<QString>> list(allowed.begin(), allowed.end());
-    NetworkUtils::PublicIpLookup lookup = []() -> QCoro::Task<QString> {
-        const std::optional<QString> ip = co_await getIt().get<AppRepository>()->getPublicIP();
-        co_return ip.value_or(QString());
-    };
-    co_return co_await NetworkUtils::isIPInWhiteList(std::move(list), std::move(lookup));
-}
-
-// Hands the shared holders to the root view: sign-in hooks, idle lock, connectivity, badge.
-void attachSharedHolders(Startup& s) {
-    AppRoot* root = s.root.get();
-    auto user = getIt().get<UserCubit>();
-    user->setDelegate(std::make_shared<AppRootUserDelegate>(root->sharedHooks()));
-
-    s.idle = std::make_unique<IdleDetectorController>(getIt().get<IdleDetectorCubit>(), user, []() {
-        return VerificationCenter::instance().switchAccount(false);  // the controller pauses the timer itself
-    });
-    if (root->window()) s.idle->install(root->window());
-
-    auto connectivity = getIt().get<AppConnectivityCubit>();
-    s.subscriptions.push_back(
-        connectivity->listen([root](const AppConnectivityState& state) { root->onConnectivityChanged(state.online); }));
-    spawn(connectivity->init(), QStringLiteral("connectivity"));
-
-    // The texts follow the language holder (the language screens change it).
-    s.subscriptions.push_back(getIt().get<LanguageCubit>()->listen([](const LanguageState& state) {
-        const QString code = state.selectedLanguage;
-        if (code.isEmpty()) return;
-        if (S::isLoaded() && messages::languagePart(S::localeName()) == messages::languagePart(code)) return;
-        S::load(code);
-    }));
-
-    auto notifications = getIt().get<NotificationCubit>();
-    s.subscriptions.push_back(notifications->listen(
-        [root](const NotificationState& state) { root->onOnlineOrderCount(int(state.countOnlineOrder)); }));
-}
-
-QString dataDirectory() {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return dir;
-}
-
-// What the first frame does not need: remote configuration, the notification sound (the media
-// back end, GStreamer) and voice (the speech engine), and the relative-time texts. They start
-// once the window has shown its first frame, so the cashier sees the splash at once (nothing
-// plays or speaks before sign-in; a sound asked for earlier is logged and skipped).
-QCoro::Task<> startDeferred() {
-    try {
-        co_await getIt().get<FirebaseService>()->init();
-        co_await getIt().get<NotificationSoundService>()->init();
-        co_await getIt().get<NotificationVoiceService>()->init();
-        logger(lcApp()).i(QStringLiteral("Start: platform services ready"));
-        // 13. Relative-time texts and the time-zone database.
-        DateTimeUtils::init();
-    } catch (...) {
-        logger(lcApp()).e(QStringLiteral("Start: the deferred services could not start"), std::current_exception());
-    }
-}
-
-QCoro::Task<> start(Startup& s) {
-    // The terminal's faces, before the first window with text.
-    loadAppFonts();
-    // 3. Both error hooks: on this desktop build every error is logged, none is reported.
-    installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
-    logger(lcApp()).i(QStringLiteral("Start: error hooks installed"));
-
-    // 4. Configuration (cache, then asset, then defaults), read before anything else.
-    const QString dir = dataDirectory();
-    std::shared_ptr<PreferenceStore> prefs(safeSharedPreferences(dir));
-    ConfigSources sources;
-    sources.readPreference = [prefs](const QString& key) { return prefs->getString(key); };
-    Config::ensureInitialized(sources);
-    logger(lcApp()).i(QStringLiteral("Start: configuration loaded (%1)").arg(Env::environment()));
-
-    // 5. The registry.
-    try {
-        const InjectionOptions injection{dir, prefs};
-        co_await Injection::inject(injection);
-    } catch (...) {
-        logger(lcApp()).e(QStringLiteral("Start: the service registry could not be filled"), std::current_exception());
-        QCoreApplication::exit(2);
-        co_return;
-    }
-    registerFeatureModules();
-    logger(lcApp()).i(QStringLiteral("Start: registry filled"));
-
-    // 6. Window handling (the window itself is prepared when the root view makes it).
-    auto handler = getIt().get<AppHandler>();
-    co_await handler->bootstrap();
-    // 7. Local storage: the box store.
-    co_await getIt().get<DataManager>()->init();
-    logger(lcApp()).i(QStringLiteral("Start: box store opened"));
-    // 8–10. Remote configuration, notification sound and voice start after the main window's
-    // first frame (afterFirstFrame below).
-    // 11. Layout class (desktop layouts on this platform).
-    co_await handler->handleAppSizeChanged();
-
-    // 12. The root view, in the saved language.
-    S::load(getIt().get<DataManager>()->getLanguage());
-    AppRootOptions options;
-    options.appHandler = handler;
-    options.session = getIt().get<ShellSession>();
-    options.isIPInWhiteList = publicAddressAllowed;
-    // The app-wide realtime connection of the signed-in shop (made after each sign-in).
-    options.makeConnection = makeAppMqttConnectionFactory(s.root);
-    s.root = std::make_unique<AppRoot>(options);
-    if (!s.root->load(s.engine)) {
-        logger(lcApp()).e(QStringLiteral("Start: the main window could not be made"));
-        QCoreApplication::exit(3);
-        co_return;
-    }
-    attachSharedHolders(s);
-    logger(lcApp()).i(QStringLiteral("Start: root view running"));
-    afterFirstFrame(s.root->window(), [&s] {
-        logger(lcApp()).i(QStringLiteral("Start: main window drawn"));
-        if (s.startWindow) s.startWindow->dismiss();
-        spawn(startDeferred(), QStringLiteral("deferred start-up"));
-    });
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // Before the application object exists: the graphics context a web view will share. The
@@ -210,12 +43,19 @@ int main(int argc, char** argv) {
     logger().enableFileOutput();
     // 2. HTTP: every client made by the process verifies server certificates normally; there is
     // nothing to override.
-    Startup startup;
-    // The splash's logo first; the rest of the start-up begins once it is on screen.
-    startup.startWindow = std::make_unique<StartWindow>(startup.engine);
-    afterFirstFrame(startup.startWindow->window(), [&startup] {
+    QQmlApplicationEngine engine;
+    TerminalStart startup(engine);
+    // The splash's logo first; the rest of the start-up begins once it is on screen. A start-up
+    // that cannot fill the registry or make the main window logs and exits non-zero instead of
+    // idling without a window.
+    startup.showStartWindow();
+    afterFirstFrame(startup.startWindow()->window(), [&startup] {
         logger(lcApp()).i(QStringLiteral("Start: first frame"));
-        spawn(start(startup), QStringLiteral("start-up"));
+        spawn([](TerminalStart* s) -> QCoro::Task<> {
+            const TerminalStartOptions options;
+            const bool started = co_await s->start(options);
+            if (!started) QCoreApplication::exit(2);
+        }(&startup), QStringLiteral("start-up"));
     });
     return app.exec();
 }

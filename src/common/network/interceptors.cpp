@@ -17,7 +17,14 @@ QCoro::Task<> AuthInterceptor::onRequest(HttpRequest& request, HttpClient&) {
             } catch (...) {
                 token.reset();  // an unreadable store counts as signed out
             }
-            if (token) request.setHeader("Authorization", "Bearer " + token->toUtf8());
+            if (!token) {
+                // Nothing asks the back office on behalf of a session that has no sign-in: the
+                // request is not sent. A session whose token is gone is signed out (once; a
+                // sign-out under way is not started again).
+                if (handleUnauthorized_) requestSignOut(request.signOutEpoch);
+                throw HttpClientFailure(FailureKind::cancelled, QStringLiteral("not signed in: the request was not sent"));
+            }
+            request.setHeader("Authorization", "Bearer " + token->toUtf8());
         }
         // Never a null value: Qt drops a header whose value is null, and "device-id" is
         // sent on every request, empty when the device is unknown.

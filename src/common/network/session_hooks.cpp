@@ -19,8 +19,8 @@ void setSessionHooks(std::shared_ptr<SessionHooks> hooks) { hooksSlot() = std::m
 std::shared_ptr<SessionHooks> sessionHooks() { return hooksSlot(); }
 
 bool SessionGate::claimSignOut(quint64 sentIn) {
-    if (sentIn != signOutEpoch_) return false;
-    ++signOutEpoch_;
+    if (!signedIn_ || sentIn != signOutEpoch_) return false;
+    endSession();
     return true;
 }
 

@@ -25,16 +25,29 @@ class SessionGate {
 public:
     quint64 signOutEpoch() const { return signOutEpoch_; }
     quint64 renewEpoch() const { return renewEpoch_; }
-    // True when the failure of a request sent in that epoch should act; ends the epoch then.
+    // True when the failure of a request sent in that epoch should act; ends the epoch then. A
+    // sign-out ends the session too: until the next sign-in no failure signs out again (what the
+    // sign-out itself sends, or what was still on its way, would otherwise start another one).
     bool claimSignOut(quint64 sentIn);
     bool claimRenewal(quint64 sentIn);
     // A new session (sign-in) or a new shift: later failures act again.
-    void newSignOutEpoch() { ++signOutEpoch_; }
+    void newSignOutEpoch() {
+        ++signOutEpoch_;
+        signedIn_ = true;
+    }
     void newRenewEpoch() { ++renewEpoch_; }
+    // The session ends (a sign-out has begun, whoever started it).
+    void endSession() {
+        ++signOutEpoch_;
+        signedIn_ = false;
+    }
+    bool signedIn() const { return signedIn_; }
 
 private:
     quint64 signOutEpoch_ = 1;
     quint64 renewEpoch_ = 1;
+    // A terminal starts with its stored sign-in: a session until a sign-out ends it.
+    bool signedIn_ = true;
 };
 
 SessionGate& sessionGate();

@@ -5,11 +5,15 @@ namespace pos {
 using remote::rest;
 
 QCoro::Task<BaseListResponse<Shop>> AuthApi::login(json::OJson body) {
-    return callList<Shop>(rest("POST", "/api/v1/auth/kiosk/login", {}, std::move(body)), decode::record<Shop>());
+    remote::RestCall c = rest("POST", "/api/v1/auth/kiosk/login", {}, std::move(body));
+    c.signIn = true;
+    return callList<Shop>(std::move(c), decode::record<Shop>());
 }
 
 QCoro::Task<BaseResponse<LoginRes>> AuthApi::selectShop(json::OJson body) {
-    return call<LoginRes>(rest("POST", "/api/v1/auth/kiosk/select-shop", {}, std::move(body)), decode::record<LoginRes>());
+    remote::RestCall c = rest("POST", "/api/v1/auth/kiosk/select-shop", {}, std::move(body));
+    c.signIn = true;
+    return call<LoginRes>(std::move(c), decode::record<LoginRes>());
 }
 
 QCoro::Task<BaseResponse<LoginRes>> AuthApi::switchAccount(json::OJson body) {

@@ -12,6 +12,7 @@ net::HttpRequest toRequest(RestCall call, const std::optional<QString>& baseUrl)
         if (value) r.setHeader(name, *value);
     r.body = std::move(call.body);
     r.baseUrl = baseUrl;
+    r.backOfficeAuth = !call.signIn;
     return r;
 }
 }  // namespace

@@ -24,6 +24,9 @@ struct RestCall {
     std::vector<net::QueryEntry> query;
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> headers;  // absent values are not sent
     std::optional<json::OJson> body;
+    // A sign-in call: sent before any session exists, so never with the back-office token (and
+    // a 401 of a wrong password signs nobody out).
+    bool signIn = false;
 };
 
 inline RestCall rest(QString method, QString path, std::vector<net::QueryEntry> query = {},

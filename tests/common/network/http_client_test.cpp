@@ -48,6 +48,7 @@ protected:
         credentials->token = demo->token();
         hooks = std::make_shared<CountingHooks>();
         setSessionHooks(hooks);
+        sessionGate().newSignOutEpoch();  // every case starts signed in
     }
     void TearDown() override { setSessionHooks(nullptr); }
 
@@ -121,7 +122,6 @@ TEST_F(HttpClientTest, HeaderCasesWithoutTokenOrDevice) {
         bool expectAuth;
     };
     const Case cases[] = {
-        {"no token", std::nullopt, QStringLiteral("dev-1"), true, false},
         {"empty token still sent", QString(), QStringLiteral("dev-1"), true, true},
         {"no device info", QStringLiteral("t"), QString(), true, true},
         {"LAN request never carries the token", QStringLiteral("t"), QStringLiteral("dev-1"), false, false},
@@ -239,15 +239,40 @@ TEST_F(HttpClientTest, UnauthorizedSignsOutOnceAndOnlyOnMainClient) {
     test::spin(50);
     EXPECT_EQ(hooks->signOuts, 1);
 
-    // A later session signs out again; the customer-relations client never does.
+    // What is sent while signing out (or still on its way) signs nobody out again: the session
+    // has ended. The customer-relations client never signs out.
+    failureOf(*main, get(QString::fromLatin1(kProducts)));
     auto f = failureOf(*crm, get(QString::fromLatin1(kProducts)));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->statusCode(), 401);
     test::spin(50);
     EXPECT_EQ(hooks->signOuts, 1);
+    // A later session signs out again.
+    sessionGate().newSignOutEpoch();
     failureOf(*main, get(QString::fromLatin1(kProducts)));
     ASSERT_TRUE(test::waitUntil([&] { return hooks->signOuts == 2; }));
     EXPECT_EQ(hooks->renewals, 0);
+}
+
+// A request of a session without a sign-in is never sent: the back office is not asked without
+// a token. The session is signed out once; while no session exists nothing signs out.
+TEST_F(HttpClientTest, NoTokenSendsNothingAndSignsOutOnce) {
+    credentials->token.reset();
+    auto main = client(true);
+    const int before = int(demo->requests().size());
+    for (int i = 0; i < 3; ++i) {
+        auto f = failureOf(*main, get(QString::fromLatin1(kProducts)));
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->kind(), FailureKind::cancelled);
+    }
+    EXPECT_EQ(int(demo->requests().size()), before);
+    ASSERT_TRUE(test::waitUntil([&] { return hooks->signOuts == 1; }));
+    test::spin(50);
+    EXPECT_EQ(hooks->signOuts, 1);
+    sessionGate().newSignOutEpoch();  // signed in again, with a token this time
+    credentials->token = demo->token();
+    EXPECT_NO_THROW(test::await(main->sendForObject(get(QString::fromLatin1(kProducts)))));
+    EXPECT_EQ(int(demo->requests().size()), before + 1);
 }
 
 TEST_F(HttpClientTest, NotInShiftRenewsOnceOnEitherClient) {

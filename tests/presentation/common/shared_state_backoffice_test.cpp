@@ -1,4 +1,5 @@
 // Sign-in, shop, settings and shift of the shared holders against the demo back office.
+#include "common/core/async.h"
 #include "common/network/dio_client.h"
 #include "common/network/interceptors.h"
 #include "data/remote/shift_api.h"
@@ -100,6 +101,52 @@ TEST_F(SharedStateBackOfficeTest, SignsInChoosesTheShopAndReadsSettingsAndShift)
     await(user->logout());
     EXPECT_FALSE(await(user->isLoggedIn()));
     EXPECT_EQ(user->state(), UserState{});
+}
+
+// A sign-out runs once, however it is asked for: by a second tap on "End shift" while the shift
+// is being checked out, or by a 401 of what the sign-out itself sends (the emptied cart asking for
+// its fees, which looped for good). Nothing reaches the back office without a token once the
+// sign-in is gone.
+TEST_F(SharedStateBackOfficeTest, ASignOutRunsOnceAndSendsNothingWithoutAToken) {
+    net::setSessionHooks(std::make_shared<UserSessionHooks>(user));
+    struct Case {
+        const char* name;
+        bool endShift;
+        bool tappedTwice;
+    };
+    const Case cases[] = {{"end shift", true, false}, {"end shift tapped twice", true, true}, {"lunch break", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo->reset();
+        delegate->calls.clear();
+        await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234")));
+        await(user->selectShop(user->state().shops.at(0)));
+        delegate->whenLoggedOut = [this] {
+            spawn([](std::shared_ptr<net::HttpClient> c) -> QCoro::Task<> {
+                net::HttpRequest r;
+                r.path = QStringLiteral("/api/v1/kiosk/extra-fees");
+                try {
+                    co_await c->sendForObject(r);
+                } catch (...) {
+                }
+            }(client), QStringLiteral("test"));
+        };
+        QCoro::Task<> first = user->logout(c.endShift);
+        if (c.tappedTwice) {
+            ASSERT_TRUE(user->signingOut()) << "the check-out is still on its way";
+            QCoro::Task<> second = user->logout(c.endShift);
+            await(std::move(second));
+        }
+        await(std::move(first));
+        spin(300);
+        EXPECT_EQ(delegate->calls.count(QStringLiteral("onLogout")), 1) << delegate->calls.join(u',').toStdString();
+        EXPECT_FALSE(await(user->isLoggedIn()));
+        for (const auto& request : demo->requests())
+            EXPECT_TRUE(request["headers"].contains("authorization") || QString::fromStdString(request.value("path", "")).startsWith(u"/api/v1/auth/kiosk/"))
+                << request["path"];
+        delegate->whenLoggedOut = nullptr;
+    }
+    net::setSessionHooks(nullptr);
 }
 
 TEST_F(SharedStateBackOfficeTest, WrongPasswordIsReportedWithTheServersCode) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Builders and a recording delegate shared by the shared-state holder tests.
 #include "presentation/common/user/user_cubit.h"
 
@@ -40,7 +41,12 @@ public:
         switchedTo = newUser;
         switchedFrom = before;
     }
-    void onLogout() override { calls << QStringLiteral("onLogout"); }
+    // What the root view does on a sign-out (emptying the carts may ask the back office).
+    std::function<void()> whenLoggedOut;
+    void onLogout() override {
+        calls << QStringLiteral("onLogout");
+        if (whenLoggedOut) whenLoggedOut();
+    }
     void onRenewShift() override { calls << QStringLiteral("onRenewShift"); }
 };
 

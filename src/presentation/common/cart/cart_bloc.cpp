@@ -4,6 +4,7 @@
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "common/network/session_hooks.h"
 #include "common/utils/date_time_utils.h"
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_interactor.h"
@@ -326,7 +327,8 @@ void CartBloc::registerCartHandlers() {
 }
 
 QCoro::Task<> CartBloc::onInit(Emitter<CartState> emit) {
-    add(GetExtraFeesEvent{});
+    // The carts emptied by a sign-out ask for no fees: there is nobody to ask for.
+    if (net::sessionGate().signedIn()) add(GetExtraFeesEvent{});
     const std::optional<Shop> shop = interactor_->getShop();
     const OrderTypeConfig config = shop ? shop->setting.orderType : OrderTypeConfig{};
     CartType def = config.orderDefault.value_or(CartType::dineIn);

@@ -449,10 +449,15 @@ QCoro::Task<> clearStoredSignIn(std::shared_ptr<AuthRepository> auth) {
 }  // namespace
 
 QCoro::Task<> UserCubit::logout(bool endShift) {
+    if (signingOut_) co_return;
+    signingOut_ = true;
+    // From here on no failure of the ending session signs out again.
+    net::sessionGate().endSession();
     wipeCredentials();
     const auto reset = [this] {
         if (delegate_) delegate_->onLogout();
         emitState(UserState{});
+        signingOut_ = false;
     };
     const auto signOut = [this, reset]() -> QCoro::Task<> {
         QCoro::Task<> clearing = clearStoredSignIn(auth_);

@@ -128,7 +128,10 @@ public:
     QCoro::Task<> switchAccount(QString pin, ErrorCallback callback = {});
     QCoro::Task<> verifyManager(VerifyPasswordRequest request, VerifyManagerCallback callback);
     QCoro::Task<bool> verifyPassword(QString password);
+    // Runs once: a sign-out asked for while one is under way (a 401 of what the first one sends,
+    // a second tap) does nothing.
     QCoro::Task<> logout(bool endShift = false);
+    bool signingOut() const { return signingOut_; }
     // The current shop as changed elsewhere (the address-list holder's pushed list); the shop
     // is stored by the caller.
     void replaceCurrentShop(Shop shop);
@@ -159,6 +162,7 @@ private:
     UserCubitOptions options_;
     std::shared_ptr<UserDelegate> delegate_;
     std::optional<Credentials> credentials_;
+    bool signingOut_ = false;
 };
 
 }  // namespace pos

@@ -32,7 +32,7 @@ ProductOptionType optionGroup(const QString& id, std::vector<QString> options, b
     return g;
 }
 
-ProductSize size(const QString& id, double price, std::optional<QString> description = std::nullopt,
+ProductSize detailSize(const QString& id, double price, std::optional<QString> description = std::nullopt,
                  ItemVisibilityEnum visibility = ItemVisibilityEnum::visible) {
     ProductSize s;
     s.id = id;
@@ -105,8 +105,8 @@ Product configurable() {
     Product p = makeProduct("cfg", "Shirt");
     p.type = ProductType::configurable;
     p.productOptionTypes = {optionGroup("colour", {"r", "b"}), optionGroup("fit", {"s", "l"})};
-    p.productSizes = {size("rs", 100, "r_s", ItemVisibilityEnum::hidden), size("rl", 200, "l_r"),
-                      size("bs", 300, "b_s", ItemVisibilityEnum::unavailable)};
+    p.productSizes = {detailSize("rs", 100, "r_s", ItemVisibilityEnum::hidden), detailSize("rl", 200, "l_r"),
+                      detailSize("bs", 300, "b_s", ItemVisibilityEnum::unavailable)};
     return p;
 }
 
@@ -144,7 +144,7 @@ TEST(ProductDetailBlocTest, ConfigurableVariantsFollowTheChosenOptions) {
 TEST(ProductDetailBlocTest, ConfigurableWithoutAVisibleVariantOpensWithItsOwnOptions) {
     DetailFixture f;
     Product p = configurable();
-    p.productSizes = {size("rs", 100, "r_s", ItemVisibilityEnum::hidden)};
+    p.productSizes = {detailSize("rs", 100, "r_s", ItemVisibilityEnum::hidden)};
     f.open(p);
     EXPECT_FALSE(f.sizeId());
     EXPECT_EQ(f.options(), QStringList({"r", "b", "s", "l"})) << "the product's own groups as they came";
@@ -213,11 +213,11 @@ TEST(ProductDetailBlocTest, SwitchingSizesKeepsModifierQuantitiesAndResetsAddOns
     DetailFixture f;
     Product p = makeProduct("pho", "Pho");
     p.applyToppingBySize = true;
-    ProductSize small = size("small", 100);
+    ProductSize small = detailSize("small", 100);
     small.linkedProductGroups = std::vector<LinkedProductGroup>{
         linkedGroup("add", {entry("egg", 50, 0)}), linkedGroup("mod", {entry("herbs"), entry("chili")}, std::nullopt, 0,
                                                                   LinkedProductType::modifiers)};
-    ProductSize large = size("large", 200);
+    ProductSize large = detailSize("large", 200);
     large.linkedProductGroups = std::vector<LinkedProductGroup>{
         linkedGroup("add", {entry("egg", 60, 0)}), linkedGroup("mod", {entry("herbs"), entry("chili", 0, 1)}, std::nullopt, 0,
                                                                   LinkedProductType::modifiers)};
@@ -241,7 +241,7 @@ TEST(ProductDetailBlocTest, UnitPricesAndTheFinishedLine) {
     Product p = makeProduct("bun", "Bun");
     p.price = 1000;
     p.tax = 10;
-    p.productSizes = {size("m", 1200), size("l", 1500)};
+    p.productSizes = {detailSize("m", 1200), detailSize("l", 1500)};
     LinkedProduct egg = entry("egg", 250);
     egg.tax = 10;
     p.linkedProductGroups = {linkedGroup("add", {egg})};
@@ -285,7 +285,7 @@ TEST(ProductDetailBlocTest, ABillableProductIsSoldOneAtATime) {
 TEST(ProductDetailBlocTest, EditingACartLineStartsFromItsChoices) {
     DetailFixture f;
     Product line = makeProduct("bun", "Bun");
-    line.productSizes = {size("m", 1200), size("l", 1500).copyWith({.isSelected = true})};
+    line.productSizes = {detailSize("m", 1200), detailSize("l", 1500).copyWith({.isSelected = true})};
     line.note = "extra";
     std::optional<std::optional<QString>> answer;
     f.send(EditProductCartEvent{line, [&](std::optional<QString> e) { answer = e; }});

@@ -52,7 +52,7 @@ QStringList printedTexts(const QByteArray& bytes) {
     return out;
 }
 
-struct Callback {
+struct JobCallback {
     std::vector<std::optional<QString>> answers;
     PrinterCallback fn() {
         return [this](std::optional<QString> a) { answers.push_back(std::move(a)); };
@@ -77,7 +77,7 @@ protected:
     }
     void load(std::vector<POSPrinterDevice> list) {
         store->printers = std::move(list);
-        Callback done;
+        JobCallback done;
         bloc->add(GetAllPrinterDeviceEvent{done.fn()});
         ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     }
@@ -157,7 +157,7 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         t.status = OrderTransactionStatus::succeeded;
         paid.orderTransactions = {t};
         scriptOrderPrint(id, paid);
-        Callback done;
+        JobCallback done;
         StartPrintCustomerReceiptEvent e;
         e.orderId = id;
         e.actionType = c.trigger;
@@ -183,7 +183,7 @@ TEST_F(PrintJobsTest, AReceiptTheBackOfficeCannotGiveIsReportedWithAReprint) {
     load({station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter)});
     const QString id = placeOrder();
     faultOnce("GET", ("/api/v2/receipts/customer/" + id.toStdString()).c_str(), {{"status", 500}});
-    Callback done;
+    JobCallback done;
     StartPrintCustomerReceiptEvent e;
     e.orderId = id;
     e.reprint = true;
@@ -243,7 +243,7 @@ TEST_F(PrintJobsTest, AVoidTicketListsWhatWasTakenOffAtWholeCents) {
     OrderItem riceNow;
     riceNow.id = QStringLiteral("l2");
     riceNow.qty = 3;  // increased: nothing voided
-    Callback done;
+    JobCallback done;
     bloc->add(StartPrintVoidOrderEvent{QStringLiteral("ord-v"), {phoNow, riceNow}, done.fn()});
     ASSERT_TRUE(kitchen.waitForClosed(1, 20000));
     ASSERT_TRUE(labels.waitForClosed(1, 20000));
@@ -261,7 +261,7 @@ TEST_F(PrintJobsTest, AVoidTicketListsWhatWasTakenOffAtWholeCents) {
     EXPECT_TRUE(tsc.contains(QStringLiteral("TEXT 8,216,\"2\",0,1,1,\"$33.33\" ")));
 
     // An edit that only added portions prints nothing and answers nothing.
-    Callback increased;
+    JobCallback increased;
     auto unchanged = [](const char* id, qint64 qty) {
         OrderItem i;
         i.id = QString::fromLatin1(id);
@@ -291,7 +291,7 @@ TEST_F(PrintJobsTest, ServedItemsAndShiftReportsPrintOnTheirStations) {
     served.orderItems = {item, billable};
     bloc->add(StartPrintServedItemListEvent{{served}});
     faultOnce("GET", "/api/v1/receipts/staff-bank", {{"status", 500}});
-    Callback done;
+    JobCallback done;
     bloc->add(StartPrintShiftEvent{done.fn(), {ShiftReceiptModeType::total, ShiftReceiptModeType::staffBank}, QStringLiteral("sh-1")});
     ASSERT_TRUE(pass.waitForClosed(1, 20000));
     ASSERT_TRUE(office.waitForClosed(1, 20000));
@@ -342,7 +342,7 @@ TEST_F(PrintJobsTest, LabelsFollowTheTriggerTableAndCardBillsPrintTwoCaptionedCo
 
 TEST_F(PrintJobsTest, ReceiptsByEmailReportAFailedSend) {
     const QString id = placeOrder();
-    Callback sent, failed;
+    JobCallback sent, failed;
     bloc->add(SendPrintCustomerTypeEvent{id, QStringLiteral("email"), QStringLiteral("a@b.c"), std::nullopt, sent.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !sent.answers.empty(); }, 10000));
     EXPECT_EQ(sent.answers[0], std::nullopt);
