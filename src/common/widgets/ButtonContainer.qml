@@ -54,7 +54,9 @@ Item {
         anchors.leftMargin: root.padding
         anchors.rightMargin: root.padding
         readonly property real leadingWidth: leadingSlot.item ? leadingSlot.implicitWidth + 8 : 0
-        readonly property real titleWidth: root.titleComponent ? (titleSlot.item ? titleSlot.item.implicitWidth : 0)
+        // A title of the user's own gives its laid-out width (a wrapping text computes its
+        // implicit width while it is read, which loops back here when its width follows ours).
+        readonly property real titleWidth: root.titleComponent ? (titleSlot.item ? titleSlot.item.width : 0)
                                                                : Math.ceil(titleMetrics.advanceWidth)
         implicitWidth: leadingWidth + titleWidth
         ComponentSlot { id: leadingSlot; sourceComponent: root.leading; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter }

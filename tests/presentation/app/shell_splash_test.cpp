@@ -533,9 +533,10 @@ TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
 }
 
 TEST(ShellFixture, LoadsFromTextAndTypes) {
-    test::QuickFixture fx;
+    // The context object outlives the view that reads it.
     QObject holder;
     holder.setObjectName("ctx");
+    test::QuickFixture fx;
     fx.setContextObject("Holder", &holder);
     ASSERT_TRUE(fx.loadString(R"(
         import QtQuick

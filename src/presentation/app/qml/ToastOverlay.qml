@@ -7,12 +7,11 @@ import Pos.Widgets
 
 // Toasts at the top end of the window, 400 wide, sliding in; at most four (a fifth pushes the
 // oldest out). They are drawn in the window's overlay above every sheet, dialog and popup (a
-// layer of its own that never closes and leaves the rest of the window to its own taps); this
-// item only keeps their size where it is placed.
+// layer of its own that never closes and leaves the rest of the window to its own taps), placed
+// by the window, not by this item (which takes no room: its size would follow the toasts and the
+// window's size back into their own place).
 Item {
     id: holder
-    implicitWidth: layer.width
-    implicitHeight: layer.height
 
     Popup {
         id: layer
