@@ -110,11 +110,15 @@ TEST_P(KitTargets, AButtonTitleThatDoesNotFitShrinksWhole) {
 }
 
 TEST_P(KitTargets, AnEmptyStatesMessageWrapsInsideTheCanvasUnderItsPicture) {
+    // Every picture an empty state of the screens names.
+    for (const char* drawing : {"normal_empty", "no_appointment", "congratulations"})
     for (const char* lang : {"en", "es", "vi"}) {
-        SCOPED_TRACE(lang);
+        SCOPED_TRACE(std::string(drawing) + " " + lang);
         S::load(QString::fromLatin1(lang));
         test::QuickFixture ui;
-        ASSERT_TRUE(load(ui, QStringLiteral("EmptyWidget { message: S.notInShift + ' ' + S.loadFail + ' ' + S.notInShift }")))
+        ASSERT_TRUE(load(ui, QStringLiteral("EmptyWidget { image: 'qrc:/assets/images/%1.svg'; "
+                                            "message: S.notInShift + ' ' + S.loadFail + ' ' + S.notInShift }")
+                                 .arg(QString::fromLatin1(drawing))))
             << ui.errors().toStdString();
         QQuickItem* picture = ui.findVisible(QStringLiteral("emptyPicture"));
         ASSERT_NE(picture, nullptr);
@@ -125,8 +129,9 @@ TEST_P(KitTargets, AnEmptyStatesMessageWrapsInsideTheCanvasUnderItsPicture) {
         EXPECT_GE(shown.left(), 0);
         EXPECT_LE(shown.right(), canvas().width());
         EXPECT_FALSE(message->property("truncated").toBool());
-        ui.screenshot(QStringLiteral("kit-empty-state-%1-%2").arg(small() ? QStringLiteral("small") : QStringLiteral("desktop"),
-                                                                  QString::fromLatin1(lang)));
+        ui.screenshot(QStringLiteral("kit-empty-state-%1-%2-%3")
+                          .arg(QString::fromLatin1(drawing), small() ? QStringLiteral("small") : QStringLiteral("desktop"),
+                               QString::fromLatin1(lang)));
     }
     S::load(QStringLiteral("en"));
 }
