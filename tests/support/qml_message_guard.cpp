@@ -19,7 +19,9 @@ struct ListedMessage {
 
 // Known and intended messages, each by its exact text.
 constexpr ListedMessage kListedMessages[] = {
-    {"", "(none yet)"},
+    // The icon kit's own test gives a name the table does not hold, to see that nothing is drawn;
+    // the warning is how such a name shows up on any other screen.
+    {"MaterialIcon: unknown icon no_such_icon", "the icon kit's test of an unknown name"},
 };
 
 QtMessageHandler previousHandler = nullptr;

@@ -60,6 +60,12 @@ bool QuickFixture::loadUrl(const QString& url, QSize size) {
 bool QuickFixture::loadString(const QString& qml, QSize size) {
     QQmlComponent component(engine_.get());
     component.setData(qml.toUtf8(), QUrl(QStringLiteral("qrc:/test/Inline.qml")));
+    // A text that does not compile is reported here; creating it would only have the engine say
+    // that the component is not ready.
+    if (component.isError()) {
+        errors_ += component.errorString();
+        return false;
+    }
     QObject* root = component.create(engine_->rootContext());
     if (!root) {
         errors_ += component.errorString();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +38,13 @@ QString KitLayout::iconSource(const QString& assetPath) {
     if (assetPath.startsWith(QLatin1String("qrc:")) || assetPath.startsWith(QLatin1String("file:"))) return assetPath;
     if (QFile::exists(QStringLiteral(":/") + assetPath)) return QStringLiteral("qrc:/") + assetPath;
     return QStringLiteral("qrc:/qt/qml/Pos/Widgets/icons/") + QFileInfo(assetPath).fileName();
+}
+
+bool KitLayout::isMissingLocalPicture(const QString& address) {
+    const QUrl url(address);
+    if (url.scheme() == QLatin1String("file")) return !QFileInfo::exists(url.toLocalFile());
+    if (url.scheme() == QLatin1String("qrc")) return !QFile::exists(QStringLiteral(":") + url.path());
+    return false;
 }
 
 }  // namespace pos

@@ -26,6 +26,9 @@ public:
     // The source of an asset icon ("assets/icons/ic_close.svg"): the application's asset when it
     // has one, else the kit's own copy.
     Q_INVOKABLE static QString iconSource(const QString& assetPath);
+    // Whether a picture's address names a local file (file: or qrc:) that is not there: such a
+    // picture is known to fail without being asked for.
+    Q_INVOKABLE static bool isMissingLocalPicture(const QString& address);
 };
 
 }  // namespace pos

@@ -51,9 +51,17 @@ void PageSelectorModel::setLoading(bool loading) {
     Q_EMIT changed();
 }
 
-int PageSelectorModel::firstItem() const { return totalItems_ == 0 ? 0 : (currentPage_ - 1) * pageSize_ + 1; }
+int PageSelectorModel::firstItemOf(int currentPage, int pageSize, int totalItems) {
+    return totalItems <= 0 ? 0 : (std::max(1, currentPage) - 1) * std::max(1, pageSize) + 1;
+}
 
-int PageSelectorModel::lastItem() const { return totalItems_ == 0 ? 0 : std::min(currentPage_ * pageSize_, totalItems_); }
+int PageSelectorModel::lastItemOf(int currentPage, int pageSize, int totalItems) {
+    return totalItems <= 0 ? 0 : std::min(std::max(1, currentPage) * std::max(1, pageSize), totalItems);
+}
+
+int PageSelectorModel::firstItem() const { return firstItemOf(currentPage_, pageSize_, totalItems_); }
+
+int PageSelectorModel::lastItem() const { return lastItemOf(currentPage_, pageSize_, totalItems_); }
 
 QVariantList PageSelectorModel::pagesVariant() const {
     QVariantList out;

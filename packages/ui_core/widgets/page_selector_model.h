@@ -29,6 +29,9 @@ public:
     static int totalPagesOf(int totalItems, int pageSize);
     static std::vector<int> pageButtons(int totalPages, int currentPage);
     Q_INVOKABLE static bool isWide(double width) { return width >= kWideLayoutWidth; }
+    // The first and last item shown on a page (0 and 0 without items).
+    Q_INVOKABLE static int firstItemOf(int currentPage, int pageSize, int totalItems);
+    Q_INVOKABLE static int lastItemOf(int currentPage, int pageSize, int totalItems);
 
     int currentPage() const { return currentPage_; }
     void setCurrentPage(int page);

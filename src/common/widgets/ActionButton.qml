@@ -7,9 +7,9 @@ Rectangle {
     property color backgroundColor: "#E9EAEC"
     property color iconColor: "#22313F"
     signal tapped()
-    width: 40; height: 40; radius: 8
+    width: 44; height: 44; radius: 8
     color: backgroundColor
     SvgIcon { anchors.centerIn: parent; width: 16; height: 16; source: root.icon; color: root.iconColor }
     Rectangle { anchors.fill: parent; radius: 8; color: "#000000"; opacity: area.pressed ? 0.08 : 0 }
-    MouseArea { id: area; anchors.fill: parent; onClicked: root.tapped() }
+    MouseArea { id: area; anchors.centerIn: parent; width: Math.max(parent.width, 44); height: Math.max(parent.height, 44); onClicked: root.tapped() }
 }

@@ -28,6 +28,16 @@ Item {
     implicitHeight: smallDevice ? AppConstants.kMobileButtonHight : AppConstants.kButtonHight
     implicitWidth: Math.max(implicitHeight, contentRow.implicitWidth + 2 * padding)
 
+    // The default title's natural width, measured apart from the laid-out title: a text's own
+    // implicit width, read while its width follows this button's, loops back into the button.
+    TextMetrics {
+        id: titleMetrics
+        text: root.text
+        font.family: Theme.fontFamily
+        font.pixelSize: root.fontSize
+        font.weight: Font.DemiBold
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: root.radius
@@ -43,9 +53,12 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: root.padding
         anchors.rightMargin: root.padding
-        // The title's own width: the slot takes the title's laid-out width, which follows this
-        // row's width, so a button without a set width would shrink to an ellipsis.
-        implicitWidth: (leadingSlot.item ? leadingSlot.implicitWidth + 8 : 0) + (titleSlot.item ? titleSlot.item.implicitWidth : 0)
+        readonly property real leadingWidth: leadingSlot.item ? leadingSlot.implicitWidth + 8 : 0
+        // A title of the user's own gives its laid-out width (a wrapping text computes its
+        // implicit width while it is read, which loops back here when its width follows ours).
+        readonly property real titleWidth: root.titleComponent ? (titleSlot.item ? titleSlot.item.width : 0)
+                                                               : Math.ceil(titleMetrics.advanceWidth)
+        implicitWidth: leadingWidth + titleWidth
         ComponentSlot { id: leadingSlot; sourceComponent: root.leading; anchors.left: parent.left; anchors.verticalCenter: parent.verticalCenter }
         ComponentSlot {
             id: titleSlot
@@ -55,22 +68,29 @@ Item {
             anchors.right: root.leading ? parent.right : undefined
         }
     }
+    // A title wider than the button shrinks to fit it.
     Component {
         id: defaultTitle
         Text {
+            objectName: "buttonTitle"
             text: root.text
             color: root.disabled ? Theme.disabledText : root.textColor
             font.family: Theme.fontFamily
             font.pixelSize: root.fontSize
             font.weight: Font.DemiBold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.min(root.fontSize, 10)
             elide: Text.ElideRight
-            width: Math.min(implicitWidth, contentRow.width)
+            width: Math.max(0, Math.min(contentRow.titleWidth, contentRow.width - contentRow.leadingWidth))
             horizontalAlignment: Text.AlignHCenter
         }
     }
+    // At least 44 x 44 px around the centre, however small a screen draws the button.
     MouseArea {
         id: area
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.max(parent.width, 44)
+        height: Math.max(parent.height, 44)
         enabled: root.interactive
         onClicked: if (TapThrottle.tap(root.throttleTag)) root.pressed()
     }

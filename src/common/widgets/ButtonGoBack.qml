@@ -5,6 +5,6 @@ import Pos.Shell
 ButtonContainer {
     property real screenWidth: parent ? parent.width : 1280
     implicitWidth: screenWidth * 0.33
-    implicitHeight: AppConstants.kIconButtonSmallSize
+    implicitHeight: Math.max(44, AppConstants.kIconButtonSmallSize)
     text: S.back
 }

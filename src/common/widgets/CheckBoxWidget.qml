@@ -16,5 +16,6 @@ Rectangle {
     border.width: 1
     border.color: value ? activeColor : "#A7ADB2"
     SvgIcon { anchors.centerIn: parent; width: root.size * 0.7; height: width; visible: root.value; source: "assets/icons/ic_done.svg"; color: "white" }
-    MouseArea { anchors.fill: parent; onClicked: root.changed(!root.value) }
+    // At least 44 x 44 px around the centre.
+    MouseArea { anchors.centerIn: parent; width: Math.max(parent.width, 44); height: Math.max(parent.height, 44); onClicked: root.changed(!root.value) }
 }

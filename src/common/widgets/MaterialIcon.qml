@@ -42,5 +42,6 @@ Item {
         color: root.color
         renderType: Text.QtRendering
     }
-    onNameChanged: if (root.name.length > 0 && root.codePoint === 0) console.warn("MaterialIcon: unknown icon " + root.name)
+    // The table itself, not codePoint: the handler may run before codePoint follows the new name.
+    onNameChanged: if (root.name.length > 0 && root.codePoints[root.name] === undefined) console.warn("MaterialIcon: unknown icon " + root.name)
 }

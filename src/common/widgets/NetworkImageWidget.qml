@@ -3,7 +3,7 @@ import QtQuick.Window
 import Pos.Widgets
 
 // A product, category or menu picture: a shimmer while it loads, the default-image icon when it
-// cannot be loaded; a blank address shows the shimmer for 1 second, then the icon.
+// cannot be loaded (a local file that is not there is never asked for); a blank address shows the shimmer for 1 second, then the icon.
 // The picture is decoded at the size it is shown (in device pixels), not at the size it was
 // taken: a camera picture in a tile would otherwise keep megabytes for a few hundred pixels. It is
 // asked for once the widget has its size, so that it is never decoded whole first.
@@ -12,7 +12,10 @@ Item {
     property string address
     property string resolvedUrl: address.trim()   // the caller completes relative addresses
     property int fillMode: Image.PreserveAspectCrop
+    // A local file that is not there shows the icon at once and is never asked for.
+    readonly property bool missingLocal: KitLayout.isMissingLocalPicture(resolvedUrl)
     readonly property string shown: resolvedUrl.length === 0 ? (blankTimer.expired ? "icon" : "placeholder")
+                                  : root.missingLocal ? "icon"
                                   : (image.status === Image.Ready ? "image" : (image.status === Image.Error ? "icon" : "placeholder"))
     implicitWidth: 100
     implicitHeight: 100
@@ -22,7 +25,7 @@ Item {
         objectName: "networkImage"
         readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
         readonly property bool sized: root.width > 0 && root.height > 0
-        source: image.sized ? root.resolvedUrl : ""
+        source: image.sized && !root.missingLocal ? root.resolvedUrl : ""
         sourceSize: image.sized ? Qt.size(Math.ceil(root.width * image.pixelRatio), Math.ceil(root.height * image.pixelRatio)) : undefined
         fillMode: root.fillMode
         asynchronous: true

@@ -27,7 +27,10 @@ Rectangle {
         id: rangeText
         x: 16
         y: root.wide ? (root.height - height) / 2 : 12
-        text: S.showingItemsOfTotal(pages.firstItem, pages.lastItem, pages.totalItems)
+        // From the widget's own figures, not through the model's one change signal (which looped
+        // back into this text while the widget was laid out).
+        text: S.showingItemsOfTotal(pages.firstItemOf(root.currentPage, root.pageSize, root.totalItems),
+                                    pages.lastItemOf(root.currentPage, root.pageSize, root.totalItems), Math.max(0, root.totalItems))
         color: Theme.disabledText
         font.family: Theme.fontFamily
         font.pixelSize: 12
@@ -51,7 +54,7 @@ Rectangle {
                 ComboBox {
                     objectName: "pageSizeMenu"
                     enabled: !root.loading
-                    width: 76; height: 36
+                    width: 76; height: 44
                     model: root.pageSizeOptions
                     currentIndex: root.pageSizeOptions.indexOf(root.pageSize)
                     font.family: Theme.fontFamily
@@ -68,7 +71,7 @@ Rectangle {
                         id: pageEntry
                         required property var modelData
                         width: pageEntry.modelData === 0 ? 24 : pageButton.width
-                        height: 36
+                        height: 44
                         Text { visible: pageEntry.modelData === 0; anchors.centerIn: parent; text: "..."; color: Theme.disabledText; font.family: Theme.fontFamily }
                         PageButton {
                             id: pageButton
@@ -94,8 +97,8 @@ Rectangle {
         property bool square: false
         property bool selected: false
         signal tapped()
-        width: square ? 36 : label.implicitWidth + 24
-        height: 36
+        width: square ? 44 : label.implicitWidth + 24
+        height: 44
         radius: 6
         color: selected ? Theme.primary : "white"
         border.width: outlined ? 1 : 0

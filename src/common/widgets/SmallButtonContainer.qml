@@ -11,5 +11,6 @@ Rectangle {
     radius: 4
     color: Theme.primary
     SvgIcon { anchors.centerIn: parent; width: 16; height: 16; source: root.icon; color: "white" }
-    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+    // The tile is drawn small; its tap area is 44 x 44 px around it.
+    MouseArea { anchors.centerIn: parent; width: Math.max(parent.width, 44); height: Math.max(parent.height, 44); onClicked: root.tapped() }
 }

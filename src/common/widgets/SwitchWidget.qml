@@ -16,5 +16,6 @@ Rectangle {
         x: root.value ? root.width - width - 2 : 2
         Behavior on x { NumberAnimation { duration: 120 } }
     }
-    MouseArea { anchors.fill: parent; onClicked: root.changed(!root.value) }
+    // At least 44 x 44 px around the centre.
+    MouseArea { anchors.centerIn: parent; width: Math.max(parent.width, 44); height: Math.max(parent.height, 44); onClicked: root.changed(!root.value) }
 }

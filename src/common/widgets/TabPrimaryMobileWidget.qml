@@ -33,7 +33,7 @@ Rectangle {
                 radius: 8
                 color: tab.selected ? root.selectedColor : (tab.modelData.disabled ? "#E9EAEC" : root.unselectedColor)
                 Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.selected ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
-                MouseArea { anchors.fill: parent; enabled: !tab.modelData.disabled; onClicked: { root.tabChanged(tab.modelData.key); root.currentKey = tab.modelData.key } }
+                MouseArea { anchors.centerIn: parent; width: parent.width; height: Math.max(parent.height, 44); enabled: !tab.modelData.disabled; onClicked: { root.tabChanged(tab.modelData.key); root.currentKey = tab.modelData.key } }
             }
         }
     }

@@ -33,7 +33,7 @@ Rectangle {
                 radius: root.smallDevice ? 8 : 4
                 color: tab.modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor
                 Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
-                MouseArea { anchors.fill: parent; onClicked: { root.tabChanged(tab.modelData.key); root.selectedKey = tab.modelData.key } }
+                MouseArea { anchors.centerIn: parent; width: parent.width; height: Math.max(parent.height, 44); onClicked: { root.tabChanged(tab.modelData.key); root.selectedKey = tab.modelData.key } }
             }
         }
     }

@@ -4,7 +4,9 @@ import QtQuick.Controls
 import Pos.Shell
 
 // The toasts of the root view's toast list: filled cards (success green, info blue, error red),
-// top right (top centre on small devices), 400 wide, at most four, each with a close mark.
+// top right (top centre on small devices), 400 wide, at most four, each with a close mark. They
+// are drawn in the window's overlay above every sheet, dialog and popup (a layer of its own that
+// never closes and leaves the rest of the window to its own taps).
 Item {
     id: root
     property QtObject center: Toasts
@@ -18,63 +20,77 @@ Item {
     }
     function iconOf(kind) { return kind === "success" ? "assets/icons/ic_done.svg" : "assets/icons/ic_close.svg" }
 
-    ListView {
-        id: list
-        width: Math.min(400, root.width - 32)
-        height: contentHeight
-        interactive: false
-        spacing: 8
+    Popup {
+        id: layer
+        objectName: "toastLayer"
+        parent: Overlay.overlay
+        readonly property real windowWidth: parent ? parent.width : root.width
+        z: 1000
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.NoAutoClose
+        padding: 0
+        background: null
+        width: Math.min(400, windowWidth - 32)
+        x: root.smallDevice ? (windowWidth - width) / 2 : windowWidth - width - 16
         y: 16
-        x: root.smallDevice ? (root.width - width) / 2 : root.width - width - 16
-        model: root.center ? root.center.toasts : []
-        add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
-        delegate: Rectangle {
-            id: toast
-            required property var modelData
-            objectName: "toast_" + toast.modelData.id
-            width: list.width
-            height: textColumn.implicitHeight + 24
-            radius: 12
-            color: root.colorOf(toast.modelData.kind)
-            SvgIcon { id: kindIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; source: root.iconOf(toast.modelData.kind); color: "white" }
-            Column {
-                id: textColumn
-                anchors.left: kindIcon.right
-                anchors.right: closeMark.left
-                anchors.margins: 12
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                Text {
-                    visible: toast.modelData.title.length > 0
-                    width: parent.width
-                    text: toast.modelData.title
-                    color: "white"
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.headlineMedium
-                    font.weight: Font.Bold
+        visible: true
+        contentItem: ListView {
+            id: list
+            implicitHeight: contentHeight
+            interactive: false
+            spacing: 8
+            model: root.center ? root.center.toasts : []
+            add: Transition { NumberAnimation { property: "x"; from: 400; to: 0; duration: 400 } }
+            delegate: Rectangle {
+                id: toast
+                required property var modelData
+                objectName: "toast_" + toast.modelData.id
+                width: list.width
+                height: textColumn.implicitHeight + 24
+                radius: 12
+                color: root.colorOf(toast.modelData.kind)
+                SvgIcon { id: kindIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; source: root.iconOf(toast.modelData.kind); color: "white" }
+                Column {
+                    id: textColumn
+                    anchors.left: kindIcon.right
+                    anchors.right: closeMark.left
+                    anchors.margins: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Text {
+                        visible: toast.modelData.title.length > 0
+                        width: parent.width
+                        text: toast.modelData.title
+                        color: "white"
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.headlineMedium
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        width: parent.width
+                        text: toast.modelData.message
+                        color: "white"
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        maximumLineCount: 2
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyMedium
+                    }
                 }
-                Text {
-                    width: parent.width
-                    text: toast.modelData.message
+                SvgIcon {
+                    id: closeMark
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16; height: 16
+                    source: "assets/icons/ic_close.svg"
                     color: "white"
-                    wrapMode: Text.Wrap
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodyMedium
+                    MouseArea { objectName: "toastClose"; anchors.centerIn: parent; width: 44; height: 44; onClicked: root.center.dismiss(toast.modelData.id) }
                 }
-            }
-            SvgIcon {
-                id: closeMark
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16; height: 16
-                source: "assets/icons/ic_close.svg"
-                color: "white"
-                MouseArea { anchors.fill: parent; anchors.margins: -12; onClicked: root.center.dismiss(toast.modelData.id) }
             }
         }
     }

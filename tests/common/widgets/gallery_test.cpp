@@ -13,7 +13,9 @@
 
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -209,6 +211,29 @@ TEST_F(GalleryTest, ToastsStackUpToFourAndCloseOnTheirMark) {
     const QPointF mark = newest->mapToScene(QPointF(newest->width() - 20, newest->height() / 2));
     fixture_->clickAt(mark);
     ASSERT_TRUE(fixture_->waitFor([&] { return toasts_.count() == 3; }));
+}
+
+TEST_F(GalleryTest, AToastShownOverAnOpenSheetIsOnTopAndTakesItsOwnTap) {
+    setPage(2);
+    QObject* sheet = object("sheet");
+    QMetaObject::invokeMethod(sheet, "show");
+    ASSERT_TRUE(fixture_->waitFor([&] { return popupOpen("sheet"); }));
+    toasts_.showError(QStringLiteral("Printer is offline"), QStringLiteral("Notification"));
+    ASSERT_TRUE(fixture_->waitFor([&] { return item(QStringLiteral("toast_1")) != nullptr; }));
+    test::spin(450);  // the toast has slid in
+    fixture_->waitForFrame();
+    QQuickItem* toast = item(QStringLiteral("toast_1"));
+    ASSERT_NE(toast, nullptr);
+    // Drawn undimmed: the toast's own red where the sheet's barrier lies over the page.
+    const QImage picture = fixture_->window()->grabWindow();
+    const QPoint face = toast->mapToScene(QPointF(toast->width() / 2, 4)).toPoint();
+    EXPECT_EQ(picture.pixelColor(face), QColor(0xF3, 0x33, 0x35)) << "the toast lies above the sheet's barrier";
+    fixture_->screenshot(QStringLiteral("gallery-toast-over-sheet"));
+    QQuickItem* close = item(QStringLiteral("toastClose"));
+    ASSERT_NE(close, nullptr);
+    clickItem(close);
+    ASSERT_TRUE(fixture_->waitFor([&] { return toasts_.count() == 0; }));
+    EXPECT_TRUE(popupOpen("sheet")) << "the tap on the toast did not reach the sheet's barrier";
 }
 
 TEST_F(GalleryTest, ChoiceSheetSearchesAndReportsAChangedValue) {

@@ -6,6 +6,7 @@
 #include "fakes/log_capture.h"
 #include "presentation/app/app_root.h"
 #include "presentation/app/splash_controller.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 
@@ -14,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -406,6 +408,31 @@ TEST_F(ShellWindow, SplashThenOnboardingAndOverlays) {
     EXPECT_TRUE(fx.waitFor([&]() { return fx.findVisible("offlineBannerText") == nullptr; }));
 }
 
+TEST_F(ShellWindow, AToastIsDrawnAboveAnOpenDialogAndTakesItsOwnTap) {
+    test::QuickFixture fx;
+    AppRoot root(quietRoot());
+    ASSERT_TRUE(startAtOnboarding(fx, root)) << fx.errors().toStdString();
+    auto answer = DialogCenter::instance().confirm(QStringLiteral("Leave the order?"));
+    ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("dialogMessage") != nullptr; }));
+    root.toasts()->showInfo("Saved");
+    const QString name = QStringLiteral("toast_%1").arg(root.toasts()->toasts().at(0).toMap().value("id").toInt());
+    ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible(name) != nullptr; }));
+    test::spin(600);  // the toast has slid in
+    fx.waitForFrame();
+    QQuickItem* toast = fx.findVisible(name);
+    ASSERT_NE(toast, nullptr);
+    // The toast's white face, between its stripe and its text, is not darkened by the dialog's barrier.
+    const QImage picture = root.window()->grabWindow();
+    const QPoint face = toast->mapToScene(QPointF(18, toast->height() / 2)).toPoint();
+    EXPECT_EQ(picture.pixelColor(face), QColor(Qt::white)) << "the toast lies above the dialog's barrier";
+    fx.screenshot("shell_toast_over_dialog");
+    fx.clickAt(toast->mapToScene(QPointF(toast->width() / 2, toast->height() / 2)));
+    EXPECT_TRUE(fx.waitFor([&]() { return root.toasts()->count() == 0; })) << "the tap reached the toast";
+    EXPECT_NE(DialogCenter::instance().top(), nullptr) << "and nothing under it";
+    DialogCenter::instance().closeTop();
+    EXPECT_FALSE(test::await(std::move(answer)));
+}
+
 namespace {
 // The share of a window picture's pixels inside `rect` that are the logo's orange (not white,
 // not the grey window, not a faded blend of either).
@@ -506,9 +533,10 @@ TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
 }
 
 TEST(ShellFixture, LoadsFromTextAndTypes) {
-    test::QuickFixture fx;
+    // The context object outlives the view that reads it.
     QObject holder;
     holder.setObjectName("ctx");
+    test::QuickFixture fx;
     fx.setContextObject("Holder", &holder);
     ASSERT_TRUE(fx.loadString(R"(
         import QtQuick

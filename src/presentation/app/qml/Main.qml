@@ -40,8 +40,8 @@ ApplicationWindow {
     // Verification, confirmation and notice dialogs, above every route and the loading overlay.
     Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
 
+    // Toasts, drawn in the window's overlay above every sheet, dialog and popup.
     ToastOverlay {
         anchors { right: parent.right; top: parent.top; margins: 16 }
-        z: 30
     }
 }

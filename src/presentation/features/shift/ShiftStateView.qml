@@ -13,7 +13,7 @@ Item {
     EmptyWidget {
         objectName: root.vm.view === "failure" ? "shiftLoadFailed" : "shiftNotInShift"
         anchors.centerIn: parent
-        image: root.vm.view === "failure" ? "qrc:/assets/images/normal_empty.png" : "qrc:/assets/images/no_appointment.png"
+        image: root.vm.view === "failure" ? "qrc:/assets/images/normal_empty.svg" : "qrc:/assets/images/no_appointment.svg"
         message: root.vm.view === "failure" ? S.loadFail : S.notInShift
         onBack: root.back()
     }

@@ -57,7 +57,7 @@ Rectangle {
         visible: mergeScreen.vm.candidates.length === 0
         width: 160; height: 160
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/assets/images/normal_empty.png"
+        source: "qrc:/assets/images/normal_empty.svg"
         MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: "#C8CCD0" }
     }
 

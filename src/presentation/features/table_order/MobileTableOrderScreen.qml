@@ -202,7 +202,7 @@ Item {
                     anchors.centerIn: parent
                     width: 140; height: 140
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/assets/images/normal_empty.png"
+                    source: "qrc:/assets/images/normal_empty.svg"
                     MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 96; color: "#C8CCD0" }
                 }
             }

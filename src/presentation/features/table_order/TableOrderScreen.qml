@@ -216,7 +216,7 @@ Item {
                         visible: !vm.orderLoading && !vm.hasOrder
                         width: 160; height: 160
                         fillMode: Image.PreserveAspectFit
-                        source: "qrc:/assets/images/normal_empty.png"
+                        source: "qrc:/assets/images/normal_empty.svg"
                         MaterialIcon { anchors.centerIn: parent; visible: parent.status !== Image.Ready; name: "inbox"; size: 120; color: "#C8CCD0" }
                     }
                     Item {

@@ -104,7 +104,7 @@ Item {
                     width: parent ? parent.width : 400
                     spacing: 0
                     Item { width: 1; height: 40 }
-                    Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/assets/images/congratulations.png"; visible: status === Image.Ready }
+                    Image { anchors.horizontalCenter: parent.horizontalCenter; source: "qrc:/assets/images/congratulations.svg"; visible: status === Image.Ready }
                     Item { width: 1; height: 20 }
                     Text {
                         width: parent.width
