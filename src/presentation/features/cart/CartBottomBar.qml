@@ -32,9 +32,12 @@ Column {
             property string label
             property string value
             height: 24
-            Text { anchors.verticalCenter: parent.verticalCenter; text: amount.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
-            Text { objectName: amount.objectName + "Value"; anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
+            Text { id: amountLabel; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, amount.width * 0.55)
+                elide: Text.ElideRight; text: amount.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+            // The amount keeps the rest of the cell and shrinks rather than running under the label.
+            Text { objectName: amount.objectName + "Value"; anchors { left: amountLabel.right; leftMargin: 6; right: parent.right; verticalCenter: parent.verticalCenter }
+                horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9
+                text: amount.value; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
         }
         Amount { objectName: "cartSubTotal"; width: (root.width - 16) / 2; label: S.subTotal; value: root.vm.subTotalText }
         Amount { objectName: "cartTax"; width: (root.width - 16) / 2; label: S.taxAmount; value: root.vm.taxText }

@@ -9,7 +9,8 @@ Item {
     id: root
     required property CartViewModel vm
     property bool compact: false
-    readonly property real optionHeight: root.compact ? 40 : 48
+    // Each kind inside the grey frame stays a full finger high (44).
+    readonly property real optionHeight: 52
     implicitHeight: root.optionHeight
 
     Rectangle {
@@ -33,11 +34,19 @@ Item {
                     radius: 8
                     opacity: kind.modelData.disabled ? 0.5 : 1
                     color: kind.modelData.selected ? "#22313F" : "transparent"
+                    // A long name takes a second line, then a smaller font, rather than an ellipsis.
                     Text {
+                        objectName: "cartTypeTitle"
                         anchors.centerIn: parent
                         width: parent.width - 8
+                        height: parent.height
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 10
+                        lineHeight: 0.9
                         text: kind.modelData.title
                         color: kind.modelData.selected ? "white" : Theme.text
                         font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold

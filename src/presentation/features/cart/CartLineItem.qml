@@ -82,7 +82,7 @@ Rectangle {
             Item {
                 objectName: "lineEditPrice"
                 visible: !root.compact && !root.billable
-                width: 40; height: 44
+                width: 44; height: 44
                 opacity: root.canDiscount ? 1 : 0.5
                 MaterialIcon { anchors.centerIn: parent; name: "edit"; size: 20; color: Theme.primary }
                 MouseArea { objectName: "linePrice"; anchors.fill: parent; enabled: root.canDiscount; onClicked: root.priceTapped() }
@@ -106,7 +106,7 @@ Rectangle {
             Item {
                 objectName: "lineRemove"
                 visible: !root.compact
-                width: 40; height: 44
+                width: 44; height: 44
                 MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#A7ADB2" }
                 MouseArea { anchors.fill: parent; onClicked: root.remove() }
             }
@@ -120,7 +120,7 @@ Rectangle {
             Text {
                 objectName: "lineQuantity"
                 width: 32
-                height: 40
+                height: 44
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: root.line.quantity !== undefined ? root.line.quantity : ""

@@ -21,7 +21,7 @@ Rectangle {
         id: tabs
         objectName: "cartTabs"
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-        height: 44
+        height: 52
         radius: 10
         color: "#F8F9F9"
         ListView {
@@ -34,7 +34,7 @@ Rectangle {
                 id: tab
                 required property var modelData
                 objectName: "cartTab_" + tab.modelData.label
-                width: tabRow.implicitWidth + 16 + separator.width + (tab.modelData.removable ? 28 : 0)
+                width: tabRow.implicitWidth + 8 + (tab.modelData.removable ? close.width : 8) + separator.width
                 height: tabList.height
                 Row {
                     id: tabRow
@@ -56,9 +56,10 @@ Rectangle {
                 }
                 MouseArea { anchors.fill: parent; onClicked: vm.switchCart(tab.modelData.id) }
                 Item {
+                    id: close
                     objectName: "cartTabClose"
                     visible: tab.modelData.removable
-                    width: 32; height: 40
+                    width: 44; height: 44
                     anchors { right: separator.left; verticalCenter: parent.verticalCenter }
                     MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#A7ADB2" }
                     MouseArea { anchors.fill: parent; onClicked: vm.removeCart(tab.modelData.id) }
@@ -69,7 +70,7 @@ Rectangle {
         Rectangle {
             id: addTab
             objectName: "cartTabAdd"
-            width: 40; height: 36; radius: 8
+            width: 44; height: 44; radius: 8
             anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
             color: addArea.pressed ? "#E4E6E8" : "white"
             MaterialIcon { anchors.centerIn: parent; name: "add"; size: 22 }

@@ -31,7 +31,7 @@ Item {
     Rectangle {
         id: appBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 116
+        height: bar.height + 4 + header.height + 12
         color: "white"
         MainAppBar {
             id: bar
@@ -40,6 +40,7 @@ Item {
             onBack: if (RootNavigator.canPop()) RootNavigator.popPage()
         }
         CartHeader {
+            id: header
             anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 12; topMargin: 4 }
             compact: true
             vm: vm
@@ -48,9 +49,8 @@ Item {
 
     Flickable {
         id: scroller
-        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: bottomBar.top }
-        // Room under the lines for the floating chips.
-        contentHeight: content.height + 24 + 56
+        anchors { left: parent.left; right: parent.right; top: appBar.bottom; bottom: chips.top; bottomMargin: 8 }
+        contentHeight: content.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Column {
@@ -131,9 +131,11 @@ Item {
                         property bool strong: false
                         property color valueColor: Theme.text
                         height: 26
-                        Text { anchors.verticalCenter: parent.verticalCenter; text: totalRow.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
-                        Text { objectName: totalRow.objectName + "Value"; anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily; font.pixelSize: totalRow.strong ? Theme.titleMedium : Theme.bodyLarge; font.weight: totalRow.strong ? Font.DemiBold : Font.Normal }
+                        Text { id: totalLabel; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, totalRow.width * 0.55)
+                            elide: Text.ElideRight; text: totalRow.label; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge }
+                        Text { objectName: totalRow.objectName + "Value"; anchors { left: totalLabel.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
+                            horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+                            text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily; font.pixelSize: totalRow.strong ? Theme.titleMedium : Theme.bodyLarge; font.weight: totalRow.strong ? Font.DemiBold : Font.Normal }
                     }
                     TotalRow { width: linesColumn.width; objectName: "rowSubTotal"; label: S.subTotal; value: vm.subTotalText }
                     TotalRow { width: linesColumn.width; objectName: "rowExtraFee"; label: S.extraFee; value: vm.extraFeeText }
@@ -145,8 +147,10 @@ text: totalRow.value; color: totalRow.valueColor; font.family: Theme.fontFamily;
         }
     }
 
-    // The customer, note and information chips float over the foot of the lines.
+    // The customer, note and information chips, between the lines and the bar: nothing of the
+    // lines or the totals goes under them.
     OrderChips {
+        id: chips
         objectName: "cartScreenChips"
         anchors { right: parent.right; rightMargin: 12; bottom: bottomBar.top; bottomMargin: 8 }
         shadow: true

@@ -60,16 +60,12 @@ BaseBottomSheet {
                 anchors { left: parent.left; right: parent.right; top: searchRow.bottom; bottom: parent.bottom; margins: 24; topMargin: 16 }
                 clip: true
                 spacing: sheet.small ? 16 : 24
+                // Room for the loading or failed row, drawn over the foot of the list.
+                bottomMargin: more.height
                 model: sheet.list.groups
                 boundsBehavior: Flickable.DragOverBounds
                 onAtYEndChanged: if (groups.atYEnd && groups.count > 0) sheet.list.loadMore()
                 onDragEnded: if (groups.contentY < -60) sheet.list.refresh()
-                footer: LoadMoreFooter {
-                    width: groups.width
-                    status: sheet.list.loading ? "loading" : (sheet.list.loadMoreState === "failed" ? "failed" : "idle")
-                    visible: sheet.list.loading || sheet.list.loadMoreState === "failed"
-                    height: visible ? 48 : 0
-                }
                 delegate: Column {
                     id: group
                     required property var modelData
@@ -118,6 +114,13 @@ BaseBottomSheet {
                         }
                     }
                 }
+            }
+            LoadMoreFooter {
+                id: more
+                anchors { left: groups.left; right: groups.right; bottom: groups.bottom }
+                status: sheet.list.loading ? "loading" : (sheet.list.loadMoreState === "failed" ? "failed" : "idle")
+                visible: !sheet.list.showsEmpty && (sheet.list.loading || sheet.list.loadMoreState === "failed")
+                height: visible ? 48 : 0
             }
         }
     }

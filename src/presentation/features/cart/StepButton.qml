@@ -1,12 +1,12 @@
 import QtQuick
 import Pos.Widgets
 
-// The small grey minus / plus square of the cart lines and the seat row.
+// The grey minus / plus square of the cart lines and the seat row (a full finger's width).
 Rectangle {
     id: root
     property bool minus: false
     signal tapped()
-    width: 40; height: 40
+    width: 44; height: 44
     radius: 8
     color: area.pressed ? "#E4E6E8" : "#F4F5F5"
     MaterialIcon { anchors.centerIn: parent; name: root.minus ? "remove" : "add"; size: 18 }

@@ -168,7 +168,8 @@ Item {
             cellHeight: drill.compact ? Math.floor(cellWidth / 2) : Math.floor(cellWidth / (largeTiles ? 1.43 : 1.0))
             cacheBuffer: cellHeight * 2
             boundsBehavior: Flickable.DragOverBounds
-            footer: Item { width: 1; height: drill.compact ? 120 : 12 }
+            // Room under the last row (a margin: Qt 6.4's item views do not make a bound file's footer).
+            bottomMargin: drill.compact ? 120 : 12
             delegate: ProductTileV2 {
                 width: productGrid.cellWidth
                 height: productGrid.cellHeight

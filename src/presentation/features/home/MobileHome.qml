@@ -98,8 +98,9 @@ Item {
         cacheBuffer: 960
         reuseItems: true
         boundsBehavior: Flickable.DragOverBounds
-        // The summary must not hide the last row.
-        footer: Item { width: 1; height: mobile.screen && mobile.screen.showsCartBar ? 200 : 48 }
+        // The summary must not hide the last row. (Room kept by a margin: a bound file's own
+        // header or footer component is not made by Qt 6.4's item views.)
+        bottomMargin: mobile.screen && mobile.screen.showsCartBar ? 200 : 48
         delegate: MobileProductTile {
             width: list.width
             onTapped: function (row) { mobile.screen.tapProduct(row) }

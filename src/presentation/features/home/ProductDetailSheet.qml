@@ -97,7 +97,7 @@ BaseBottomSheet {
                         for (let i = 0; i < tabs.length; ++i) if (tabs[i].key === tabHead.current) return tabHead.current
                         return tabs.length > 0 ? tabs[0].key : ""
                     }
-                    SizePicker { visible: tabHead.visible; width: parent.width; sheet: sheet.model }
+                    SizePicker { visible: tabHead.visible; width: parent.width; sheet: detail }
                     Row {
                         objectName: "modifierTabs"
                         spacing: 24

@@ -37,27 +37,12 @@ Item {
         spacing: 8
         cacheBuffer: 3000
         boundsBehavior: Flickable.DragOverBounds
-        headerPositioning: ListView.OverlayHeader
+        // The search stands pinned over the list's top margin.
+        topMargin: 72
         model: vm.products
         // Pulled far enough: the catalogue is read again.
-        onDragEnded: if (list.contentY - list.originY < -72) vm.refresh()
-        header: Rectangle {
-            z: 2
-            width: list.width
-            height: 72
-            color: "#F4F5F5"
-            CustomTextFormField {
-                id: search
-                objectName: "addItemSearch"
-                anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
-                height: 48
-                searchIcon: true
-                smallDevice: true
-                text: vm.filter
-                onChanged: (text) => vm.setFilter(text)
-            }
-        }
-        footer: Item { width: list.width; height: vm.bottomGap }
+        onDragEnded: if (list.contentY + list.topMargin - list.originY < -72) vm.refresh()
+        bottomMargin: vm.bottomGap
         delegate: Rectangle {
             id: tile
             required property var modelData
@@ -144,6 +129,23 @@ Item {
                 color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold
             }
             MouseArea { anchors.fill: parent; enabled: floating.shown; onClicked: RootNavigator.popPage() }
+        }
+    }
+    // The search, pinned over the top of the list.
+    Rectangle {
+        anchors { left: list.left; right: list.right; top: list.top }
+        z: 2
+        height: 72
+        color: "#F4F5F5"
+        CustomTextFormField {
+            id: search
+            objectName: "addItemSearch"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
+            height: 48
+            searchIcon: true
+            smallDevice: true
+            text: vm.filter
+            onChanged: (text) => vm.setFilter(text)
         }
     }
 }

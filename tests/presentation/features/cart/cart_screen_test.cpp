@@ -232,6 +232,51 @@ Rectangle {
 }
 )";
 
+// The item's rectangle in the window.
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The visible items of that objectName under the item, as the window draws them.
+void visibleNamed(QQuickItem* under, const QString& name, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == name) found << child;
+        visibleNamed(child, name, found);
+    }
+}
+
+// Why a text does not show whole where it stands (empty when it does): cut by an ellipsis,
+// drawn wider than its box, cut by a clipping container, or run into a text beside it.
+QString textFault(const QQuickItem* text) {
+    const QString shown = text->property("text").toString();
+    if (text->property("truncated").toBool()) return shown + QStringLiteral(": cut by an ellipsis");
+    const qreal painted = text->property("contentWidth").toReal();
+    const Qt::Alignment align = Qt::Alignment(text->property("horizontalAlignment").toInt());
+    qreal left = 0;
+    if (align & Qt::AlignRight) left = text->width() - painted;
+    else if (align & Qt::AlignHCenter) left = (text->width() - painted) / 2;
+    if (left < -0.5) return shown + QStringLiteral(": wider than its box");
+    const QRectF drawn = text->mapRectToScene(QRectF(left, 0, painted, text->height()));
+    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+        if (!up->clip()) continue;
+        const QRectF box = sceneRect(up);
+        if (drawn.left() < box.left() - 0.5 || drawn.right() > box.right() + 0.5)
+            return shown + QStringLiteral(": cut by ") + up->objectName();
+    }
+    if (const QQuickItem* parent = text->parentItem())
+        for (const QQuickItem* other : parent->childItems()) {
+            if (other == text || !other->isVisible() || !other->inherits("QQuickText")) continue;
+            const QString otherText = other->property("text").toString();
+            if (otherText.isEmpty()) continue;
+            const qreal otherPainted = other->property("contentWidth").toReal();
+            const QRectF otherDrawn = other->mapRectToScene(QRectF(0, 0, std::min(otherPainted, other->width()), other->height()));
+            if (drawn.intersects(otherDrawn) && drawn.intersected(otherDrawn).width() > 0.5)
+                return shown + QStringLiteral(" runs into ") + otherText;
+        }
+    return {};
+}
+
 class CartScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
@@ -1258,6 +1303,86 @@ TEST_F(CartScreens, TheSummaryPanelAndTheSmallDeviceBarFollowTheCart) {
     ASSERT_TRUE(tap("chipCustomer"));
     ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("customerSheet") != nullptr; }));
     closeSheet(QStringLiteral("customerSheet"));
+}
+
+// Every control of the cart takes a finger (44 × 44 at least) and every label and amount shows
+// whole, on both canvases in three languages: the tabs with their "×" and "+", the service kinds,
+// the seat row, the lines' marks and steppers, the sums and the totals.
+TEST_F(CartScreens, EveryTargetTakesAFingerAndEveryTextShowsWholeOnBothCanvasesInThreeLanguages) {
+    ASSERT_TRUE(stack->addLine(0));
+    ASSERT_TRUE(stack->addLine(1));
+    ASSERT_TRUE(stack->addLine(2));
+    stack->carts->add(UpdateCartTypeEvent{CartType::dineIn});
+    ASSERT_TRUE(waitUntil([&] { return stack->carts->activeCart().type == CartType::dineIn; }, 4000));
+    // A second cart, so that the tabs have their "×".
+    const QString first = stack->carts->activeCartId();
+    stack->carts->add(CreateNewCartEvent{});
+    ASSERT_TRUE(waitUntil([&] { return stack->carts->state().carts.size() == 2; }, 4000));
+    stack->carts->add(UpdateActiveCardIdEvent{first});
+    ASSERT_TRUE(waitUntil([&] { return stack->carts->activeCartId() == first; }, 4000));
+    bool longAmounts = false;
+
+    struct Target {
+        const char* name;
+        bool small;
+    };
+    const Target targets[] = {
+        {"cartTabClose", false}, {"cartTabAdd", false}, {"seatMinus", false}, {"seatPlus", false},
+        {"lineMinus", false},    {"linePlus", false},   {"lineRemove", false}, {"lineEditPrice", false},
+        {"cartType_dineIn", false}, {"cartType_toGo", false},
+        {"cartType_dineIn", true},  {"cartType_toGo", true},
+    };
+    const char* const texts[] = {"cartTypeTitle", "cartSubTotalValue", "cartTaxValue", "lineAmount", "lineName",
+                                 "summaryExtraFeeAmount", "summaryDiscountAmount", "cartTotalValue",
+                                 "rowSubTotalValue", "rowExtraFeeValue", "rowDiscountValue", "rowTaxValue",
+                                 "rowTotalValue", "barExtraFeeAmount", "barDiscountAmount", "barTotal",
+                                 "cartActionText"};
+    for (const char* lang : {"vi_VN", "en_US", "es"}) {
+        language(lang);
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            if (c.small) openScreen(c);
+            else openPanel(c);
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(c.small ? "cartScreenLine_0" : "cartLine_0") != nullptr; }));
+            if (!longAmounts) {
+                // Amounts long enough to need their room: many of one line.
+                const QString uuid = line(0).uuid.value_or(QString());
+                for (int i = 0; i < 60; ++i) vm()->increase(uuid);
+                ASSERT_TRUE(ui->waitFor([&] { return line(0).quantity >= 61; }));
+                longAmounts = true;
+            }
+            ASSERT_TRUE(ui->settle());
+            for (const Target& t : targets) {
+                if (t.small != c.small) continue;
+                SCOPED_TRACE(t.name);
+                QList<QQuickItem*> found;
+                visibleNamed(ui->window()->contentItem(), QString::fromLatin1(t.name), found);
+                int shown = 0;
+                for (const QQuickItem* item : found) {
+                    ++shown;
+                    EXPECT_GE(item->width(), 44.0);
+                    EXPECT_GE(item->height(), 44.0);
+                }
+                EXPECT_GT(shown, 0);
+            }
+            for (const char* name : texts) {
+                QList<QQuickItem*> found;
+                visibleNamed(ui->window()->contentItem(), QString::fromLatin1(name), found);
+                for (const QQuickItem* text : found) EXPECT_EQ(textFault(text), QString()) << name;
+            }
+            // Nothing lies over the lines and their totals on the small screen.
+            if (c.small) {
+                const QQuickItem* card = ui->findVisible(QStringLiteral("cartScreenLines"));
+                const QQuickItem* chips = ui->findVisible(QStringLiteral("cartScreenChips"));
+                ASSERT_TRUE(card && chips);
+                QRectF seen = sceneRect(card);
+                for (const QQuickItem* up = card->parentItem(); up; up = up->parentItem())
+                    if (up->clip()) seen = seen.intersected(sceneRect(up));
+                EXPECT_FALSE(seen.intersects(sceneRect(chips)));
+            }
+            shot(QStringLiteral("fit"), c);
+        }
+    }
 }
 
 }  // namespace

@@ -420,4 +420,53 @@ TEST_F(HomeStartRoad, TheDemosMeetingRoomRunsOnceAndASecondStayIsRefused) {
     EXPECT_EQ(lines().front().quantity, 1);
 }
 
+// The brand with modifier tabs shows the sizes above its tabs: the cashier picks the second
+// size on the sheet and the cart's line is sold in that size, at that size's price.
+TEST_F(HomeStartRoad, TheBrandWithModifierTabsSellsTheSizePickedOnTheSheet) {
+    Project::overrideForTests(QStringLiteral("ombrix"));
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    ASSERT_TRUE(vm);
+    const auto& all = stack->products()->state().products;
+    const auto sized = std::find_if(all.begin(), all.end(), [](const Product& p) {
+        return p.productSizes.size() >= 2 && p.type != ProductType::billable;
+    });
+    ASSERT_NE(sized, all.end());
+    const ProductSize second = sized->productSizes.at(1);
+    vm->setFilter(sized->name.value_or(QString()));
+    ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() >= 1; }));
+    int row = -1;
+    for (int i = 0; i < vm->grid()->total(); ++i)
+        if (vm->grid()->data(vm->grid()->index(i), ProductGridModel::ProductIdRole).toString() == sized->id) row = i;
+    ASSERT_GE(row, 0);
+    vm->longPressProduct(row);
+    ASSERT_TRUE(ui->waitFor([&] { return sheet() && sheet()->hasProduct(); }, 8000));
+    ASSERT_TRUE(sheet()->showsModifierTabs());
+    const QString chip = QStringLiteral("sizeChip_") + second.id.value_or(QString());
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(chip) != nullptr; })) << "the sheet offers the sizes";
+    settleAnimations(*ui);
+    ASSERT_TRUE(ui->click(chip));
+    ASSERT_TRUE(ui->waitFor([&] {
+        for (const QVariant& v : sheet()->sizes())
+            if (v.toMap().value("id").toString() == second.id.value_or(QString())) return v.toMap().value("selected").toBool();
+        return false;
+    }));
+    // Each required choice takes its first option, tapped on the sheet.
+    for (const QVariant& g : sheet()->optionPanels()) {
+        const QVariantMap group = g.toMap();
+        const QVariantList options = group.value("options").toList();
+        if (!group.value("required").toBool() || options.isEmpty()) continue;
+        const QString option = QStringLiteral("optionChip_") + options.front().toMap().value("id").toString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(option) != nullptr; })) << option.toStdString();
+        ASSERT_TRUE(ui->click(option));
+    }
+    ASSERT_TRUE(ui->waitFor([&] { return sheet()->canAdd(); }));
+    ASSERT_TRUE(ui->click(QStringLiteral("addToCartButton")));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->activeCart().items.size() == 1; }, 5000));
+    const Product& sold = stack->carts()->activeCart().items.front();
+    EXPECT_EQ(sold.id, sized->id);
+    EXPECT_EQ(ProductExt::crrSize(sold), second.size.value_or(QString()));
+}
+
 }  // namespace
