@@ -1297,8 +1297,12 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     cards.closeAmount();
     cards.closeSheet();
 
-    // The rest in cash.
+    // The rest in cash: untouched, the cash received is what the card left to pay, so an
+    // exact payment promises no change.
     vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
+    ASSERT_TRUE(waitUntil([&] { return vm->amountEntry()->receivedText() == "39.00"; }, 8000))
+        << vm->amountEntry()->receivedText().toStdString();
+    EXPECT_EQ(vm->summary()->changeAmount(), "$0.00");
     vm->amountEntry()->keypadTyped(QStringLiteral("39.00"));
     ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
     vm->summary()->confirm();
