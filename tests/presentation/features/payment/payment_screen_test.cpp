@@ -1262,6 +1262,9 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     signInAt(QStringLiteral("shop-nyc"));
     const QString id = place();
     openScreen(id);
+    // Cash first: the cash received starts at the amount due.
+    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
+    ASSERT_TRUE(waitUntil([&] { return vm->amountEntry()->receivedText() == "69.00"; }, 8000));
     GiftCardRedeemViewModel& cards = *vm->giftCards();
     cards.openSheet();
     cards.codeTyped(QStringLiteral("GIFT1"));
@@ -1299,7 +1302,6 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
 
     // The rest in cash: untouched, the cash received is what the card left to pay, so an
     // exact payment promises no change.
-    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
     ASSERT_TRUE(waitUntil([&] { return vm->amountEntry()->receivedText() == "39.00"; }, 8000))
         << vm->amountEntry()->receivedText().toStdString();
     EXPECT_EQ(vm->summary()->changeAmount(), "$0.00");
