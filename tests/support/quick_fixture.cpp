@@ -22,6 +22,9 @@ QuickFixture::QuickFixture() : engine_(std::make_unique<QQmlApplicationEngine>()
 
 QuickFixture::~QuickFixture() {
     if (window_) window_->hide();
+    // The objects first, then the context that names their view models: an engine that goes
+    // first takes those names away from live bindings (each would then read null).
+    delete textRoot_.data();
     ownWindow_.reset();
     engine_.reset();
 }
@@ -73,6 +76,7 @@ bool QuickFixture::loadString(const QString& qml, QSize size) {
     }
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
     root->setParent(engine_.get());
+    textRoot_ = root;
     return finish(root, size);
 }
 

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,6 +61,8 @@ private:
     bool finish(QObject* root, QSize itemWindowSize);
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<QQuickWindow> ownWindow_;
+    // A root loaded from text: it goes before the engine, while the names it was given still hold.
+    QPointer<QObject> textRoot_;
     QQuickWindow* window_ = nullptr;
     QString errors_;
 };

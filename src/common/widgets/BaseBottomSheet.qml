@@ -34,7 +34,15 @@ Popup {
                         : screenHeight
     x: (screenWidth - width) / 2
     y: screenHeight - height
-    background: Rectangle { color: "white"; radius: root.smallDevice ? 24 : 0 }
+    // Every press inside the sheet is its own: nothing under it reacts (a press that only
+    // handlers watch would otherwise go on to the layer below).
+    background: Rectangle {
+        color: "white"
+        radius: root.smallDevice ? 24 : 0
+        // Takes the press that no control above took, so it goes no further down; the controls
+        // that only watch a press still see it through.
+        TapHandler { gesturePolicy: TapHandler.WithinBounds }
+    }
 
     function show() { _result = undefined; open() }
     function closeWith(result) { _result = result; close() }

@@ -33,7 +33,15 @@ Popup {
     height: Math.min(screenHeight - 48, body.implicitHeight + 2 * padding)
     x: (screenWidth - width) / 2
     y: (screenHeight - height) / 2
-    background: Rectangle { color: "white"; radius: root.radius }
+    // Every press inside the popup is its own: nothing under it reacts (a press that only
+    // handlers watch would otherwise go on to the layer below).
+    background: Rectangle {
+        color: "white"
+        radius: root.radius
+        // Takes the press that no control above took, so it goes no further down; the controls
+        // that only watch a press still see it through.
+        TapHandler { gesturePolicy: TapHandler.WithinBounds }
+    }
 
     function show() { _result = undefined; open() }
     function closeWith(result) { _result = result; close() }

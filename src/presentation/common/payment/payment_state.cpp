@@ -113,6 +113,8 @@ bool validCashAdvance(const PaymentState& s) {
 
 bool validate(const PaymentState& s) {
     if (!s.order) return false;
+    // A settled order is never paid again.
+    if (s.order->status == OrderStatusEnum::completed) return false;
     if (isGiftCardSale(s)) {
         if (!s.selectCustomer) return false;
         if (s.selectCustomer->email.value_or(QString()).isEmpty()) return false;

@@ -15,11 +15,6 @@ Rectangle {
     readonly property GiftCardSaleViewModel vm: model
     color: "#F3F6F8"
 
-    GiftCardSaleViewModel {
-        id: model
-        smallDevice: screen.small
-        toasts: Toasts
-    }
     Component.onCompleted: model.start()
 
     component Caption: Text {
@@ -354,5 +349,12 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Last, so that it goes last: every view above reads it until the view itself is gone.
+    GiftCardSaleViewModel {
+        id: model
+        smallDevice: screen.small
+        toasts: Toasts
     }
 }

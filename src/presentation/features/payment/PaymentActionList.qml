@@ -94,6 +94,9 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: button.width - 8
                         horizontalAlignment: Text.AlignHCenter
+                        // A label that does not fit takes a second line rather than losing words.
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         text: button.modelData.label
                         font.family: Theme.fontFamily

@@ -174,7 +174,7 @@ Item {
                 }
                 Connections {
                     target: cardKeys
-                    function onTextChanged() { sheets.cards.amountTyped(cardKeys.text) }
+                    function onTextChanged() { if (cardKeys.text !== sheets.cards.amountText) sheets.cards.amountTyped(cardKeys.text) }
                 }
                 ButtonContainer {
                     objectName: "giftCardApply"
@@ -297,7 +297,7 @@ Item {
                     }
                     Connections {
                         target: discountKeys
-                        function onTextChanged() { sheets.actions.valueTyped(discountKeys.text) }
+                        function onTextChanged() { if (discountKeys.text !== sheets.actions.valueText) sheets.actions.valueTyped(discountKeys.text) }
                     }
                     ButtonContainer {
                         objectName: "discountConfirm"

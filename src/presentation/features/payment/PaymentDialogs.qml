@@ -289,7 +289,11 @@ Item {
         title: dialogs.vm.texts.signHere
         height: Math.min(screenHeight * 0.92, implicitHeight)
         content: Component {
-            SignatureSheetContent { vm: dialogs.vm }
+            // The slot gives its item the sheet's width; the content keeps its margins inside it.
+            Item {
+                implicitHeight: signatureBody.implicitHeight
+                SignatureSheetContent { id: signatureBody; vm: dialogs.vm }
+            }
         }
     }
 

@@ -84,9 +84,10 @@ Rectangle {
                     id: panelKeys
                 }
             }
+            // Only the cashier's keys go back to the view model, not its own text coming in.
             Connections {
                 target: panelKeys
-                function onTextChanged() { panel.vm.keypadTyped(panelKeys.text) }
+                function onTextChanged() { if (panelKeys.text !== panel.vm.activeText) panel.vm.keypadTyped(panelKeys.text) }
             }
         }
     }

@@ -20,59 +20,63 @@ BaseBottomSheet {
         }
     }
     content: Component {
-        Column {
-            id: body
-            x: 16
-            width: sheet.width - 32
-            spacing: 12
-            PaymentAmountField {
-                objectName: "sheetField"
-                width: parent.width
-                text: sheet.vm.sheetText
-                errorText: sheet.vm.sheetInvalid ? sheet.vm.texts.amountInvalid : ""
-                onCleared: sheet.vm.clearSheet()
-            }
-            Row {
-                id: suggestions
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: sheet.vm.sheetSuggestions
-                    PaymentSuggestionButton {
-                        id: suggestion
-                        required property var modelData
-                        required property int index
-                        objectName: "sheetSuggestion_" + suggestion.index
-                        width: (suggestions.width - suggestions.spacing * (sheet.vm.sheetSuggestions.length - 1)) / Math.max(1, sheet.vm.sheetSuggestions.length)
-                        height: suggestion.modelData.amount.length > 0 ? 60 : 48
-                        label: suggestion.modelData.label
-                        detail: suggestion.modelData.amount
-                        onTapped: sheet.vm.tapSheetSuggestion(suggestion.index)
+        // The slot gives its item the sheet's width; the margins lie inside it.
+        Item {
+            implicitHeight: body.implicitHeight + 16
+            Column {
+                id: body
+                x: 16
+                width: parent.width - 32
+                spacing: 12
+                PaymentAmountField {
+                    objectName: "sheetField"
+                    width: parent.width
+                    text: sheet.vm.sheetText
+                    errorText: sheet.vm.sheetInvalid ? sheet.vm.texts.amountInvalid : ""
+                    onCleared: sheet.vm.clearSheet()
+                }
+                Row {
+                    id: suggestions
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: sheet.vm.sheetSuggestions
+                        PaymentSuggestionButton {
+                            id: suggestion
+                            required property var modelData
+                            required property int index
+                            objectName: "sheetSuggestion_" + suggestion.index
+                            width: (suggestions.width - suggestions.spacing * (sheet.vm.sheetSuggestions.length - 1)) / Math.max(1, sheet.vm.sheetSuggestions.length)
+                            height: suggestion.modelData.amount.length > 0 ? 60 : 48
+                            label: suggestion.modelData.label
+                            detail: suggestion.modelData.amount
+                            onTapped: sheet.vm.tapSheetSuggestion(suggestion.index)
+                        }
                     }
                 }
-            }
-            CustomNumericKeyboard {
-                objectName: "sheetKeypad"
-                width: parent.width
-                controller: NumericKeyboardController {
-                    isMoney: true
-                    functionKey: sheet.vm.functionKey
-                    text: sheet.vm.sheetText
-                    id: sheetKeys
+                CustomNumericKeyboard {
+                    objectName: "sheetKeypad"
+                    width: parent.width
+                    controller: NumericKeyboardController {
+                        isMoney: true
+                        functionKey: sheet.vm.functionKey
+                        text: sheet.vm.sheetText
+                        id: sheetKeys
+                    }
                 }
-            }
-            Connections {
-                target: sheetKeys
-                function onTextChanged() { sheet.vm.sheetTyped(sheetKeys.text) }
-            }
-            ButtonContainer {
-                objectName: "sheetDone"
-                throttleTag: "sheetDone"
-                width: parent.width
-                implicitHeight: AppConstants.kIconButtonSize
-                text: sheet.vm.texts.done
-                disabled: sheet.vm.sheetInvalid
-                onPressed: sheet.vm.sheetDone()
+                Connections {
+                    target: sheetKeys
+                    function onTextChanged() { if (sheetKeys.text !== sheet.vm.sheetText) sheet.vm.sheetTyped(sheetKeys.text) }
+                }
+                ButtonContainer {
+                    objectName: "sheetDone"
+                    throttleTag: "sheetDone"
+                    width: parent.width
+                    implicitHeight: AppConstants.kIconButtonSize
+                    text: sheet.vm.texts.done
+                    disabled: sheet.vm.sheetInvalid
+                    onPressed: sheet.vm.sheetDone()
+                }
             }
         }
     }

@@ -3,7 +3,7 @@ import QtQuick
 import Pos.Features.Payment
 import Pos.Shell
 import Pos.Widgets
-// The small-device method strip: "Payment methods" over one row of tiles that scrolls sideways;
+// The small-device method strip: "Payment methods" over the tiles, two a row, every one in sight;
 // the chosen tile is outlined. Tapping the chosen tile does nothing.
 Rectangle {
     id: strip
@@ -36,38 +36,40 @@ Rectangle {
             font.pixelSize: Theme.bodyLarge
             color: Theme.error
         }
-        ListView {
+        // Every method in sight: two tiles a row (a row that scrolled sideways hid the last ones).
+        Grid {
             id: tiles
             visible: !strip.vm.empty
             width: parent.width
-            height: 60
-            orientation: ListView.Horizontal
+            columns: 2
             spacing: 8
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: strip.vm.methods
-            delegate: Rectangle {
-                id: tile
-                required property var modelData
-                required property int index
-                objectName: "paymentMethod_" + tile.index
-                width: Math.max(140, label.implicitWidth + 44 + 24)
-                height: 60
-                radius: 10
-                color: "white"
-                border.width: tile.modelData.selected ? 1.5 : 0
-                border.color: Theme.primary
-                SvgIcon { id: icon; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } width: 28; height: 28; source: tile.modelData.icon }
-                Text {
-                    id: label
-                    anchors { left: icon.right; leftMargin: 8; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-                    text: tile.modelData.name
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.titleMedium
-                    color: Theme.text
+            Repeater {
+                model: strip.vm.methods
+                delegate: Rectangle {
+                    id: tile
+                    required property var modelData
+                    required property int index
+                    objectName: "paymentMethod_" + tile.index
+                    width: (tiles.width - tiles.spacing) / 2
+                    height: 60
+                    radius: 10
+                    color: "white"
+                    border.width: tile.modelData.selected ? 1.5 : 0
+                    border.color: Theme.primary
+                    SvgIcon { id: icon; anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } width: 28; height: 28; source: tile.modelData.icon }
+                    Text {
+                        id: label
+                        anchors { left: icon.right; leftMargin: 8; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        text: tile.modelData.name
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyLarge
+                        color: Theme.text
+                    }
+                    TapHandler { onTapped: if (!tile.modelData.selected) strip.vm.select(tile.index) }
                 }
-                TapHandler { onTapped: if (!tile.modelData.selected) strip.vm.select(tile.index) }
             }
         }
     }

@@ -20,13 +20,6 @@ Rectangle {
     Keys.onBackPressed: screen.vm.systemBack()
     Keys.onEscapePressed: screen.vm.systemBack()
 
-    PaymentScreenViewModel {
-        id: model
-        orderId: screen.orderId
-        isGiftCard: screen.isGiftCard
-        smallDevice: screen.small
-        toasts: Toasts
-    }
     Component.onCompleted: model.start()
     // "Edit order": the order goes to the order-edit screen; a saved edit is read again here.
     OrderEditOpener {
@@ -271,4 +264,13 @@ Rectangle {
     }
 
     PaymentDialogs { vm: screen.vm }
+
+    // Last, so that it goes last: every view above reads it until the view itself is gone.
+    PaymentScreenViewModel {
+        id: model
+        orderId: screen.orderId
+        isGiftCard: screen.isGiftCard
+        smallDevice: screen.small
+        toasts: Toasts
+    }
 }

@@ -75,7 +75,7 @@ Item {
                     }
                     Connections {
                         target: amountKeys
-                        function onTextChanged() { sheets.vm.amountTyped(amountKeys.text) }
+                        function onTextChanged() { if (amountKeys.text !== sheets.vm.amountText) sheets.vm.amountTyped(amountKeys.text) }
                     }
                     ButtonContainer {
                         objectName: "splitAmountConfirm"
@@ -131,7 +131,7 @@ Item {
                     }
                     Connections {
                         target: cashKeys
-                        function onTextChanged() { sheets.vm.cashTyped(cashKeys.text) }
+                        function onTextChanged() { if (cashKeys.text !== sheets.vm.cashText) sheets.vm.cashTyped(cashKeys.text) }
                     }
                     ButtonContainer {
                         objectName: "splitCashConfirm"

@@ -9,6 +9,8 @@
 #include "presentation/features/payment/amount_input.h"
 #include "presentation/features/payment/payment_view_support.h"
 
+#include <algorithm>
+
 namespace pos {
 
 namespace {
@@ -49,6 +51,15 @@ PaymentAmountEntryViewModel::~PaymentAmountEntryViewModel() {
 // A raised or prefilled cash amount shows in the field at once; a 0 never rewrites it, so a
 // field the cashier cleared stays empty.
 void PaymentAmountEntryViewModel::onState(const PaymentState& st) {
+    // Until the cashier types, the cash received is what is due: a gift card or a discount
+    // applied meanwhile lowers it, so no change is promised to a customer who pays exactly.
+    if (!receivedTyped_ && payment_ && st.order && st.status != PaymentStatus::loading) {
+        const qint64 due = std::max<qint64>(0, currencyRoundedCents(PaymentStateExt::total(st)));
+        if (st.cashAdvance != due) {
+            receivedText_ = due > 0 ? input::textOf(due) : QString();
+            payment_->add(SetCashAdvance{due});
+        }
+    }
     const bool cashMoved = lastCash_ != st.cashAdvance;
     const bool methodMoved = lastMethod_ != st.method;
     lastCash_ = st.cashAdvance;
@@ -118,6 +129,7 @@ QVariantList PaymentAmountEntryViewModel::sheetSuggestions() const {
 }
 
 void PaymentAmountEntryViewModel::setReceived(const QString& text) {
+    receivedTyped_ = true;
     if (text == receivedText_) return;
     receivedText_ = text;
     Q_EMIT changed();
@@ -204,7 +216,10 @@ bool PaymentAmountEntryViewModel::sheetDone() {
     const qint64 amount = input::minorOf(sheetText_);
     if (payment_) {
         if (sheetTip_) payment_->add(UpdateTipEvent{amount});
-        else payment_->add(SetCashAdvance{amount});
+        else {
+            receivedTyped_ = true;
+            payment_->add(SetCashAdvance{amount});
+        }
     }
     closeSheet();
     return true;

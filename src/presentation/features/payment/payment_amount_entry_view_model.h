@@ -127,6 +127,8 @@ private:
     QString tipText_;
     bool tipActive_ = false;
     bool firstQuick_ = true;
+    // The cashier typed a cash amount (keypad, note, sheet): until then it follows the amount due.
+    bool receivedTyped_ = false;
     bool sheetOpen_ = false;
     bool sheetTip_ = false;
     QString sheetText_;

@@ -93,7 +93,7 @@ QVariantList PaymentMethodListViewModel::methods() const {
     const auto chosen = payment_ ? payment_->state().method : std::nullopt;
     for (const auto& m : setting_->paymentMethods())
         out << QVariantMap{{QStringLiteral("name"), methodName(m)},
-                           {QStringLiteral("icon"), PaymentMethodSettingEx::iconPath(m)},
+                           {QStringLiteral("icon"), payment_view::methodIcon(m)},
                            {QStringLiteral("selected"), chosen == m}};
     return out;
 }

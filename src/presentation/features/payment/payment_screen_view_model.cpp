@@ -26,6 +26,8 @@
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 
+#include <QRegularExpression>
+
 namespace pos {
 
 namespace {
@@ -38,6 +40,13 @@ const QString kPaymentRoute = QStringLiteral("/payment");
 const QString kSummaryPage = QStringLiteral("/summary");
 const QString kCustomerPage = QStringLiteral("/customerInfo");
 const QString kNoEquipment = QStringLiteral("no_equipment_setting");
+const QString kOrderAlreadyPaid = QStringLiteral("order_already_paid");
+
+// A back-office error code ("order_already_paid"), as against a text meant to be read.
+bool isErrorCode(const QString& text) {
+    static const QRegularExpression code(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    return code.match(text).hasMatch();
+}
 
 QCoro::Task<> closeReader(std::unique_ptr<MQTTClientManager> reader) { co_await reader->disconnect(); }
 
@@ -351,10 +360,14 @@ void PaymentScreenViewModel::onPaymentFail(std::optional<QString> failureMessage
     const QString text = failureMessage ? *failureMessage : deps_.payment->state().error;
     const auto type = paymentErrorTypeFromString(text);
     if (type == PaymentErrorType::amount_has_changed) return openDialog(QStringLiteral("amountChanged"));
+    // The back office's word that nothing is left to pay: the order is done.
+    const bool done = type == PaymentErrorType::order_is_done || text == kOrderAlreadyPaid;
     QString shown = type ? message(*type) : (failureMessage ? *failureMessage : deps_.payment->error());
+    if (done) shown = message(PaymentErrorType::order_is_done);
+    // A back-office code is never shown as it stands.
+    else if (!type && !failureMessage && isErrorCode(shown)) shown.clear();
     if (shown.isEmpty()) shown = s().paymentFail();
     failureMessage_ = shown;
-    const bool done = type == PaymentErrorType::order_is_done;
     afterFailure_ = [this, done] {
         if (done) return leave(true);
         if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
@@ -908,15 +921,18 @@ void PaymentScreenViewModel::onSplitPaidInFull() {
                                         boundCallback(this, [this](std::optional<QString> error) {
                                             if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
                                         }));
+    // The shares settled the order: the screen's own payment learns it at once (nothing is left
+    // to confirm), and the payment ends as a paid order's does.
+    if (deps_.payment && !orderId_.isEmpty()) deps_.payment->add(InitialValue{orderId_});
+    splitOpen_ = false;
     if (!deps_.isOmbrix()) {
         showSuccess(s().paymentSuccess());
-        splitOpen_ = false;
-        closeDialog();
-        Q_EMIT changed();
+        leave(true);
         return;
     }
     const double total = order ? order->grandTotal + OrderExt::tipAmount(*order) : 0.0;
     closeDialog();
+    Q_EMIT changed();
     offerReceipt(total, std::nullopt, std::nullopt);
 }
 

@@ -58,14 +58,19 @@ QVariantList PaymentSummaryViewModel::rows() const {
     const Order order = st.order.value_or(Order{});
     const double giftCards = PaymentStateExt::giftCardAmount(st);
     QVariantList out;
-    out << row("gross", s().grossTotal(), order.subTotal.value_or(0) + order.extraFee.value_or(0));
+    // The extra fee is part of the total: a row of its own, so that the rows add up to it.
+    const double extraFee = order.extraFee.value_or(0);
+    out << row("gross", s().grossTotal(), order.subTotal.value_or(0));
+    if (extraFee != 0) out << row("extraFee", s().extraFee(), extraFee);
     out << row("tax", s().tax(), order.taxAmount.value_or(0));
     out << row("discount", s().discount(), -order.discountAmount.value_or(0), "discount");
     if (giftCards > 0)
         out << row("giftCard", s().giftCard(), -giftCards, PaymentStateExt::validateGC(st) ? "discount" : "warning");
     if (!PaymentStateExt::isGiftCardSale(st)) out << row("tip", s().tip(), PaymentStateExt::totalTip(st));
     out << row("total", s().total(), PaymentStateExt::subTotalPayment(st));
-    out << row("cashReceived", s().paymentCashReceived(), OrderExt::cashReceived(order));
+    // The cash received so far, with the cash being handed over now.
+    const double typedCash = PaymentStateExt::isCash(st) ? double(st.cashAdvance) : 0.0;
+    out << row("cashReceived", s().paymentCashReceived(), OrderExt::cashReceived(order) + typedCash);
     out << row("creditReceived", s().paymentCreditReceived(), OrderExt::creditReceived(order));
     out << row("balance", s().paymentBalanceRemaining(), PaymentStateExt::total(st));
     return out;

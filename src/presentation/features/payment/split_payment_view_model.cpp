@@ -156,7 +156,7 @@ QVariantList SplitPaymentViewModel::methods() const {
     for (size_t i = 0; i < list.size(); ++i)
         out << QVariantMap{{QStringLiteral("label"), PaymentMethodSettingEx::displayName(list[i])},
                            {QStringLiteral("value"), int(i)},
-                           {QStringLiteral("icon"), PaymentMethodSettingEx::iconPath(list[i])}};
+                           {QStringLiteral("icon"), payment_view::methodIcon(list[i])}};
     return out;
 }
 
@@ -177,7 +177,7 @@ QVariantList SplitPaymentViewModel::rows() const {
             {QStringLiteral("id"), share.id},
             {QStringLiteral("name"), share.paymentMethod ? PaymentMethodSettingEx::displayName(*share.paymentMethod)
                                                          : QStringLiteral("...")},
-            {QStringLiteral("icon"), share.paymentMethod ? PaymentMethodSettingEx::iconPath(*share.paymentMethod)
+            {QStringLiteral("icon"), share.paymentMethod ? payment_view::methodIcon(*share.paymentMethod)
                                                          : QStringLiteral("assets/icons/ic_cash.svg")},
             {QStringLiteral("amount"), formatCurrency(share.amount)},
             {QStringLiteral("paid"), locked},

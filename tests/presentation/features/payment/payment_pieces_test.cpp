@@ -196,7 +196,7 @@ TEST(PaymentAmountEntry, TheSmallDeviceSheetRefusesShortCashUnlessTheMethodIsCre
     S::load(QStringLiteral("en_US"));
     ScopedCurrency usd(Currency::usd);
     Entry e(orderOf(1235));
-    e.payment->add(SetCashAdvance{0});
+    e.vm->clearReceived();  // the cashier emptied the field
     e.settle();
     e.vm->openSheet(false);
     ASSERT_TRUE(e.vm->sheetOpen());

@@ -270,6 +270,9 @@ protected:
         d.shopId = [shop] { return shop; };
         d.closeScreen = [this](QVariant result) { closeResults.push_back(result); };
         d.countdownTick = std::chrono::milliseconds(tickMs);
+        // A view of the former screen goes first: it never outlives the view model it shows.
+        ui.reset();
+        root.reset();
         vm = std::make_unique<PaymentScreenViewModel>(std::move(d));
         vm->setOrderId(orderId);
         vm->setSmallDevice(small);
@@ -721,6 +724,90 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
     }
 }
 
+// A sheet takes every press inside it: a tap on a sheet reaches nothing of the layers under it
+// (the split sheet, the payment's tip suggestions and amount fields).
+TEST_F(PaymentScreenRoad, ATapOnASheetReachesNothingUnderIt) {
+    signInAt(QStringLiteral("shop-nyc"));
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        const QString id = place();
+        getIt().reset();
+        getIt().registerSingleton<PaymentInteractor>(interactor);
+        getIt().registerSingleton<SettingCubit>(settings);
+        payment_feature::registerModule(RouteRegistry::instance());
+        openScreenHost(c.small);
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                  "PaymentScreen { orderId: '%1' }").arg(id), c.size))
+            << ui->errors().toStdString();
+        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
+        // "Cash" in the method dialog (the dialog's own tile, over the screen's list): only the
+        // dialog reacts; nothing below opens.
+        ui->settle();
+        QQuickItem* cashTile = nullptr;
+        QList<QQuickItem*> todo{ui->window()->contentItem()};
+        while (!todo.isEmpty() && !cashTile) {
+            QQuickItem* item = todo.takeFirst();
+            if (item->objectName() == QLatin1String("paymentMethod_0") && item->isVisible()) {
+                for (QQuickItem* up = item->parentItem(); up && !cashTile; up = up->parentItem())
+                    if (up->inherits("QQuickOverlay")) cashTile = item;
+            }
+            todo << item->childItems();
+        }
+        ASSERT_NE(cashTile, nullptr);
+        ui->clickAt(cashTile->mapToScene(QPointF(cashTile->width() / 2, cashTile->height() / 2)));
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
+        spin(100);
+        EXPECT_FALSE(screen->amountEntry()->sheetOpen()) << "the tip sheet below stays shut";
+        SplitPaymentViewModel& split = *screen->split();
+        ASSERT_TRUE(waitUntil([&] { return screen->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+        screen->openSplit();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitPlus") != nullptr && !split.loading(); }, 8000));
+        const int shares = split.count();
+        const QString first = split.rows().at(0).toMap().value("id").toString();
+        split.openAmount(first);
+        split.amountTyped(QStringLiteral("12.00"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitAmountFieldClear") != nullptr; }));
+        ui->settle();
+        ASSERT_TRUE(ui->click("splitAmountFieldClear"));
+        spin(100);
+        EXPECT_TRUE(split.amountText().isEmpty()) << "the field's own control cleared it";
+        EXPECT_EQ(split.count(), shares) << "no share was added under the sheet";
+        // Every press anywhere on the amount sheet is the sheet's.
+        QQuickItem* sheetItem = ui->findVisible("splitAmountKeypad");
+        ASSERT_NE(sheetItem, nullptr);
+        ui->clickAt(sheetItem->mapToScene(QPointF(sheetItem->width() / 2, -6)));
+        spin(100);
+        EXPECT_EQ(split.count(), shares);
+        split.closeAmount();
+        // The quick cash notes of the cash sheet reach no share and no tip underneath.
+        split.chooseMethod(first, 0);
+        split.openAmount(first);
+        split.amountTyped(QStringLiteral("20.00"));
+        split.confirmAmount();
+        ASSERT_TRUE(waitUntil([&] { return !split.amountSheetOpen(); }, 8000));
+        split.pay(first);
+        ASSERT_TRUE(split.cashSheetOpen());
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitCash_0") != nullptr; }));
+        ui->settle();
+        spin(350);  // the notes fade in
+        for (int note = 0; note < 6; ++note) {
+            if (!ui->findVisible(QStringLiteral("splitCash_%1").arg(note))) continue;
+            ASSERT_TRUE(ui->click(QStringLiteral("splitCash_%1").arg(note)));
+        }
+        spin(100);
+        EXPECT_FALSE(split.amountSheetOpen()) << "no amount sheet of a share below";
+        EXPECT_EQ(screen->paymentBloc()->state().tip.value_or(0), 0) << "no tip set on the payment underneath";
+        EXPECT_EQ(split.count(), shares);
+        split.closeCash();
+        screen->closeSplit();
+        ui.reset();
+        root.reset();
+    }
+}
+
 // Every payment dialog as the cashier sees it, driven by real outcomes of the demo.
 TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
     for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
@@ -790,8 +877,8 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             // finds the broker again, so the next round waits for it (else that round's card
             // failure never reaches the screen).
             if (language != QStringLiteral("vi_VN") || c.small) {
-                vm.reset();
                 ui.reset();
+                vm.reset();
                 continue;
             }
             broker->stop();
@@ -800,8 +887,8 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             shot("qr_offline", c);
             ASSERT_TRUE(broker->start());
             ASSERT_TRUE(demo->waitUntilPublishing(15000)) << "the back office finds the broker again";
-            vm.reset();
             ui.reset();
+            vm.reset();
         }
     }
 }
@@ -985,8 +1072,40 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     EXPECT_TRUE(printer->receipts[3].splitDone);
     EXPECT_FALSE(printer->receipts[3].reprint) << "the whole order's receipt sends the kitchen tickets";
     EXPECT_FALSE(printer->receipts[3].transactionId.has_value());
-    EXPECT_TRUE(closeResults.empty()) << "the payment screen stays until the cashier leaves it";
     EXPECT_FALSE(vm->receipt()->isOpen()) << "no receipt choice outside Ombrix";
+    // The shares settled the order: the payment ends as a paid order's, and its own payment
+    // knows the order is paid, so nothing is left to confirm and nothing is sent again.
+    EXPECT_TRUE(closedWith(true));
+    ASSERT_TRUE(waitUntil([&] { const auto& o = vm->paymentBloc()->state().order; return o && o->status == OrderStatusEnum::completed; }, 8000));
+    EXPECT_FALSE(vm->summary()->confirmEnabled());
+    const int payments = requestsTo("PUT", "/api/v1/kiosk/orders/payment");
+    vm->paymentBloc()->add(PayEvent{});
+    spin(300);
+    EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/payment"), payments) << "no second payment for a paid order";
+    EXPECT_TRUE(vm->failureMessage().isEmpty());
+}
+
+// The order was paid at another terminal meanwhile: the back office's refusal is told in words,
+// and the payment ends as for a done order.
+TEST_F(PaymentScreenRoad, AnOrderPaidElsewhereIsToldAsDoneNeverByTheBackOfficesCode) {
+    signInAt(QStringLiteral("shop-nyc"));
+    const QString id = place();
+    openScreen(id);
+    choose(PaymentMethodTypeEnum::cash);
+    PaymentRequest elsewhere;
+    elsewhere.orderId = id;
+    elsewhere.paymentMethod = QStringLiteral("cash");
+    elsewhere.proceeds = 6900;
+    run(interactor->paymentOrder(elsewhere));
+    ASSERT_EQ(read(id).status, OrderStatusEnum::completed);
+    vm->amountEntry()->keypadTyped(QStringLiteral("69.00"));
+    ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000)) << "the screen has not heard of it yet";
+    vm->summary()->confirm();
+    ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000)) << vm->dialog().toStdString();
+    EXPECT_EQ(vm->failureMessage(), message(PaymentErrorType::order_is_done));
+    EXPECT_FALSE(vm->failureMessage().contains('_')) << vm->failureMessage().toStdString();
+    vm->closeFailure();
+    EXPECT_TRUE(closedWith(true));
 }
 
 TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMessageIsIgnored) {
@@ -1143,6 +1262,9 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     signInAt(QStringLiteral("shop-nyc"));
     const QString id = place();
     openScreen(id);
+    // Cash first: the cash received starts at the amount due.
+    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
+    ASSERT_TRUE(waitUntil([&] { return vm->amountEntry()->receivedText() == "69.00"; }, 8000));
     GiftCardRedeemViewModel& cards = *vm->giftCards();
     cards.openSheet();
     cards.codeTyped(QStringLiteral("GIFT1"));
@@ -1178,8 +1300,11 @@ TEST_F(PaymentScreenRoad, AGiftCardCodeIsRedeemedOnceAndPaysPartOfTheOrder) {
     cards.closeAmount();
     cards.closeSheet();
 
-    // The rest in cash.
-    vm->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
+    // The rest in cash: untouched, the cash received is what the card left to pay, so an
+    // exact payment promises no change.
+    ASSERT_TRUE(waitUntil([&] { return vm->amountEntry()->receivedText() == "39.00"; }, 8000))
+        << vm->amountEntry()->receivedText().toStdString();
+    EXPECT_EQ(vm->summary()->changeAmount(), "$0.00");
     vm->amountEntry()->keypadTyped(QStringLiteral("39.00"));
     ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
     vm->summary()->confirm();

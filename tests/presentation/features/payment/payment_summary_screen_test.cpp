@@ -77,8 +77,9 @@ TEST(PaymentSummary, RowsFollowThePaymentAndTheButtonsItsTests) {
     f.payment->add(UpdateTipEvent{300});
     f.payment->add(SetCashAdvance{2000});
     f.settle();
-    EXPECT_EQ(f.amounts(), (QStringList{"gross=$50.50", "tax=$5.00", "discount=-$2.00", "tip=$5.00", "total=$58.50",
-                                        "cashReceived=$12.00", "creditReceived=$0.00", "balance=$46.50"}));
+    // The extra fee has its own row; the cash received counts the cash handed over now.
+    EXPECT_EQ(f.amounts(), (QStringList{"gross=$48.00", "extraFee=$2.50", "tax=$5.00", "discount=-$2.00", "tip=$5.00",
+                                        "total=$58.50", "cashReceived=$32.00", "creditReceived=$0.00", "balance=$46.50"}));
     EXPECT_EQ(f.summary.changeAmount(), "$0.00") << "cash short shows no negative change";
     EXPECT_FALSE(f.summary.confirmEnabled());
     EXPECT_TRUE(f.summary.quickSplitVisible()) << "0 < cash < balance with a cash method in the shop";
