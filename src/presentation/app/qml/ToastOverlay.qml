@@ -9,7 +9,10 @@ import Pos.Widgets
 // oldest out). They are drawn in the window's overlay above every sheet, dialog and popup (a
 // layer of its own that never closes and leaves the rest of the window to its own taps), placed
 // by the window, not by this item (which takes no room: its size would follow the toasts and the
-// window's size back into their own place).
+// window's size back into their own place). A toast keeps the place it came in at until it goes:
+// one that closes above leaves its gap, so a button the cashier is reaching for (a reprint) never
+// moves under the finger. A new toast takes the first gap at the top that holds it, else comes in
+// under the lowest.
 Item {
     id: holder
 
@@ -30,10 +33,50 @@ Item {
         x: windowWidth - width - 16
         y: 16
         visible: true
-        contentItem: Column {
+        contentItem: Item {
             id: overlay
             objectName: "toastOverlay"
-            spacing: 8
+            readonly property int spacing: 8
+            implicitHeight: overlay.childrenRect.height
+
+            // The place of each shown toast by id: {y, height}. The list is made again on every change,
+            // so a toast's delegate is made again too; its place (and whether it slid in) stays here.
+            property var places: ({})
+            function placeOf(id, height) {
+                const known = overlay.places[id]
+                if (known) {
+                    known.height = height
+                    return known.y
+                }
+                // The gaps between the toasts still shown, from the top.
+                const taken = []
+                const shown = Toasts.toasts
+                for (let i = 0; i < shown.length; ++i) {
+                    const p = overlay.places[shown[i].id]
+                    if (p && shown[i].id !== id) taken.push(p)
+                }
+                taken.sort(function (a, b) { return a.y - b.y })
+                let y = 0
+                for (let j = 0; j < taken.length; ++j) {
+                    if (taken[j].y - y >= height + overlay.spacing) break
+                    y = Math.max(y, taken[j].y + taken[j].height + overlay.spacing)
+                }
+                overlay.places[id] = { y: y, height: height, slid: false }
+                return y
+            }
+            function slidIn(id) { return overlay.places[id] !== undefined && overlay.places[id].slid === true }
+            function markSlid(id) { if (overlay.places[id]) overlay.places[id].slid = true }
+            Connections {
+                target: Toasts
+                function onToastsChanged() {
+                    // A toast gone leaves its place free.
+                    const kept = {}
+                    const shown = Toasts.toasts
+                    for (let i = 0; i < shown.length; ++i)
+                        if (overlay.places[shown[i].id]) kept[shown[i].id] = overlay.places[shown[i].id]
+                    overlay.places = kept
+                }
+            }
 
             Repeater {
                 model: Toasts.toasts
@@ -42,7 +85,8 @@ Item {
                     required property var modelData
                     objectName: "toast_" + toast.modelData.id
                     width: overlay.width
-                    height: content.implicitHeight + 24 + ((toast.modelData.actionText ?? "").length > 0 ? 40 : 0)
+                    height: content.implicitHeight + 24 + ((toast.modelData.actionText ?? "").length > 0 ? 48 : 0)
+                    y: overlay.placeOf(toast.modelData.id, toast.height)
                     radius: 12
                     color: "white"
                     border.color: toast.modelData.kind === "error" ? Theme.error : (toast.modelData.kind === "success" ? "#FF2FA84F" : Theme.primary)
@@ -88,8 +132,21 @@ Item {
                         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 }
                         onTapped: Toasts.runAction(toast.modelData.id)
                     }
-                    x: 0
-                    NumberAnimation on x { from: overlay.width + 24; to: 0; duration: 400; easing.type: Easing.OutCubic }
+                    // Only a toast that has just come slides in; one made again for a changed list stays.
+                    x: overlay.slidIn(toast.modelData.id) ? 0 : overlay.width + 24
+                    NumberAnimation {
+                        id: slide
+                        target: toast
+                        property: "x"
+                        to: 0
+                        duration: 400
+                        easing.type: Easing.OutCubic
+                    }
+                    Component.onCompleted: {
+                        if (overlay.slidIn(toast.modelData.id)) return
+                        overlay.markSlid(toast.modelData.id)
+                        slide.start()
+                    }
                 }
             }
         }

@@ -526,7 +526,7 @@ Item {
                     color: "#22313F"
                 }
             }
-            Item { width: 1; height: Math.max(0, leftDrawer.height - 360) }
+            Item { width: 1; height: Math.max(0, leftDrawer.height - 440) }
             Text {
                 width: parent.width
                 text: vm.userName
@@ -538,6 +538,14 @@ Item {
                 color: "#22313F"
             }
             Text { text: S.versionValue(vm.version); font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; color: "#5B6670" }
+            ButtonContainer {
+                objectName: "kdsSwitchAccount"
+                width: parent.width
+                text: S.switchAccount
+                textColor: Theme.text
+                backgroundColor: "#F3F6F8"
+                onPressed: { leftDrawer.close(); vm.switchAccount() }
+            }
             ButtonContainer {
                 objectName: "kdsLogout"
                 width: parent.width

@@ -90,7 +90,7 @@ Item {
                         Rectangle {
                             objectName: "kdsComplete_" + card.orderId
                             anchors.right: parent.right
-                            width: 40; height: 40; radius: 8
+                            width: 44; height: 44; radius: 8
                             color: "white"
                             MaterialIcon { anchors.centerIn: parent; name: "close"; size: 22; color: "#22313F" }
                             MouseArea { anchors.fill: parent; onClicked: cardView.complete() }
@@ -136,7 +136,7 @@ Item {
                         Rectangle {
                             objectName: "kdsMore_" + card.orderId
                             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                            width: 44; height: 32; radius: 8
+                            width: 44; height: 44; radius: 8
                             color: "white"
                             MaterialIcon { anchors.centerIn: parent; name: "apps"; size: 18; color: "#22313F" }
                             MouseArea { anchors.fill: parent; onClicked: cardView.more() }

@@ -141,16 +141,16 @@ Item {
                             }
                             Row {
                                 anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
-                                width: 160; height: 40
+                                width: 180; height: 44
                                 Rectangle {
                                     objectName: "kdsRecallMinus_" + tile.modelData.id
-                                    width: 40; height: 40; radius: 8; color: "#F4F5F5"
+                                    width: 44; height: 44; radius: 8; color: "#F4F5F5"
                                     MaterialIcon { anchors.centerIn: parent; name: "remove"; size: 20 }
                                     MouseArea { anchors.fill: parent; onClicked: sheetModel.subtract(tile.index) }
                                 }
                                 Text {
                                     objectName: "kdsRecallQty_" + tile.modelData.id
-                                    width: 80; height: 40
+                                    width: 80; height: 44
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
                                     text: tile.modelData.qty
@@ -161,7 +161,7 @@ Item {
                                 }
                                 Rectangle {
                                     objectName: "kdsRecallPlus_" + tile.modelData.id
-                                    width: 40; height: 40; radius: 8; color: "#F4F5F5"
+                                    width: 44; height: 44; radius: 8; color: "#F4F5F5"
                                     MaterialIcon { anchors.centerIn: parent; name: "add"; size: 20 }
                                     MouseArea { anchors.fill: parent; onClicked: sheetModel.add(tile.index) }
                                 }

@@ -17,6 +17,7 @@
 #include "presentation/features/kds/time_service.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
@@ -308,6 +309,10 @@ void KdsHomeViewModel::back() {
 
 void KdsHomeViewModel::logout() {
     if (user_) spawn(user_->logout(false), QStringLiteral("KDS sign-out"));
+}
+
+void KdsHomeViewModel::switchAccount() {
+    spawn(VerificationCenter::instance().switchAccountWithIdlePause(false), QStringLiteral("KDS switch account"));
 }
 
 void KdsHomeViewModel::selectOrder(const QString& orderId) {

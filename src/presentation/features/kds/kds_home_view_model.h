@@ -123,6 +123,8 @@ public:
     Q_INVOKABLE void back();
     // Signs out without ending the shift.
     Q_INVOKABLE void logout();
+    // "Enter PIN" of the side menu: the PIN popup that signs another employee in.
+    Q_INVOKABLE void switchAccount();
 
     // The card's "more": selects the order and opens the drawer.
     Q_INVOKABLE void selectOrder(const QString& orderId);

@@ -106,7 +106,7 @@ Rectangle {
             spacing: 8
             PosOrderStatusTag {
                 width: body.width - (transactionsButton.visible ? transactionsButton.width + 8 : 0)
-                height: 40
+                height: 44
                 compact: false
                 label: card.statusLabel
                 totalText: card.totalText
@@ -116,7 +116,7 @@ Rectangle {
             PosOrderTransactionsButton {
                 id: transactionsButton
                 visible: card.hasTransactions
-                width: 40; height: 40
+                width: 44; height: 44
                 hasTip: card.hasTip
                 onTapped: card.transactions(card.orderId)
             }

@@ -84,6 +84,16 @@ Item {
             else if (list.pulledUp > root.pullDistance && list.contentHeight > 0) root.vm.endReached(list.laidOutGeneration)
         }
         onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) root.vm.endReached(list.laidOutGeneration)
+        // Pages too short to fill the list have no end to scroll to: the next one comes at once.
+        function fillShort() {
+            if (list.count > 0 && !list.dragging && list.contentHeight <= list.height && root.refresher.footerStatus === "canLoading")
+                root.vm.endReached(list.laidOutGeneration)
+        }
+        onContentHeightChanged: list.fillShort()
+        Connections {
+            target: root.refresher
+            function onChanged() { Qt.callLater(list.fillShort) }
+        }
 
         // The generation of the rows laid out here. A reload's rows are laid out and shown from
         // the top before its end may ask for another page: until then the end seen is the
@@ -107,7 +117,8 @@ Item {
         delegate: root.small ? smallCard : wideCard
         // What the footer shows.
         readonly property string footerStatus: root.refresher.footerStatus
-        readonly property bool footerShown: root.refresher.footerStatus !== "noMore" && list.count > 0
+        // Only while a page loads or after one failed: the list ends at its last card otherwise.
+        readonly property bool footerShown: (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed") && list.count > 0
         footer: parts.footer
     }
 

@@ -187,7 +187,7 @@ Item {
                 trailing: Component {
                     Rectangle {
                         objectName: "refreshButton"
-                        width: 40; height: 40; radius: 10
+                        width: 44; height: 44; radius: 10
                         color: "#F4F5F5"
                         ComponentSlot { anchors.centerIn: parent; sourceComponent: refreshIcon }
                         MouseArea { anchors.fill: parent; onClicked: vm.refreshButton() }

@@ -17,8 +17,11 @@ Rectangle {
     Text {
         id: tagText
         anchors.centerIn: parent
+        // A label wider than the tag ("Canceled & refunded" and its total on a phone) takes a
+        // smaller size rather than losing its end.
         width: Math.min(implicitWidth, tag.width - 8)
-        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         horizontalAlignment: Text.AlignHCenter
         text: tag.label.length > 0 ? tag.label + "  " + tag.totalText : tag.totalText
         color: tag.ink

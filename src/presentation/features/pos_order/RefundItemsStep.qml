@@ -116,6 +116,7 @@ Item {
                     }
                     // A bundle returning its stock: how much of each tracked product goes back.
                     Column {
+                        id: linkedColumn
                         objectName: "linkedStock_" + entryBlock.modelData.uuid
                         visible: entryBlock.modelData.linked.length > 0
                         x: 12
@@ -127,7 +128,7 @@ Item {
                                 id: linkedRow
                                 required property var modelData
                                 objectName: "linkedQty_" + linkedRow.modelData.group + "_" + linkedRow.modelData.index
-                                width: parent.width
+                                width: linkedColumn.width
                                 height: 64
                                 radius: 12
                                 color: "#F4F5F5"

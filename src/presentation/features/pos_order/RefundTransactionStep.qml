@@ -105,7 +105,7 @@ Item {
                         required property var modelData
                         objectName: "refundReason_" + reason.modelData.id
                         width: body.width
-                        height: 40
+                        height: 44
                         MouseArea { anchors.fill: parent; onClicked: root.vm.pickReason(reason.modelData.id) }
                         CheckBoxWidget { id: reasonTick; anchors.verticalCenter: parent.verticalCenter; value: reason.modelData.selected; onChanged: root.vm.pickReason(reason.modelData.id) }
                         Text {

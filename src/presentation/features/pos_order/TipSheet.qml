@@ -46,7 +46,7 @@ BaseBottomSheet {
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 40; height: 40
+                    width: 44; height: 44
                     MaterialIcon { anchors.centerIn: parent; name: "close"; size: 20; color: "#7A838C" }
                     MouseArea { anchors.fill: parent; onClicked: keys.text = "" }
                 }

@@ -31,7 +31,7 @@ Item {
             trailing: Component {
                 Item {
                     objectName: "reportRefresh"
-                    width: 40; height: 40
+                    width: 44; height: 44
                     ComponentSlot { anchors.centerIn: parent; sourceComponent: refreshGlyph }
                     MouseArea { anchors.fill: parent; onClicked: vm.reload() }
                 }

@@ -18,7 +18,7 @@ Item {
         Rectangle {
             objectName: "solvedButton"
             visible: root.vm.needsHelp
-            width: solvedLabel.implicitWidth + 44; height: 36; radius: 8
+            width: solvedLabel.implicitWidth + 44; height: 44; radius: 8
             color: "#48C70C"
             Row {
                 anchors.centerIn: parent
@@ -148,7 +148,7 @@ Item {
                     ButtonContainer {
                         objectName: "editOrder"
                         anchors.right: parent.right
-                        width: 70; height: 36; radius: 8; padding: 6
+                        width: 70; height: 44; radius: 8; padding: 6
                         text: S.edit
                         fontSize: Theme.bodyMedium
                         disabled: !root.vm.canEdit

@@ -237,7 +237,7 @@ Item {
                             ButtonContainer {
                                 objectName: "editOrder"
                                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                                height: 40
+                                height: 44
                                 text: S.edit
                                 disabled: !vm.canEdit
                                 textColor: vm.canEdit ? "white" : "#4E5A65"

@@ -7,7 +7,8 @@ import Pos.Widgets
 
 // The sheets, dialogs and the merge-order layer the table-order screens open when the view
 // model asks: the cancel reason, the table chooser, the confirmation of a move or a table merge,
-// the merge-order candidates with their confirmation, and (small devices) the action sheet.
+// the merge-order candidates with their confirmation, (small devices) the action sheet, and the
+// receipt choice of the provisional bill with its wait notice (Ombrix).
 Item {
     id: sheets
     required property TableOrderScreenViewModel vm
@@ -43,6 +44,13 @@ Item {
         visible: false
         vm: sheets.vm
         onBack: mergeLayer.visible = false
+    }
+
+    ReceiptChoiceSheet { vm: sheets.vm.receipt }
+    PrintTimerPopup {
+        id: waitNotice
+        readonly property bool wanted: sheets.vm.receiptWaiting
+        onWantedChanged: if (waitNotice.wanted) waitNotice.show(); else waitNotice.done()
     }
 
     Connections {

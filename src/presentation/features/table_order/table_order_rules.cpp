@@ -7,6 +7,7 @@
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
+#include "presentation/widgets/order_lines/order_line_rows.h"
 
 #include <QVariantMap>
 
@@ -23,16 +24,6 @@ QVariantMap infoRow(const char* key, const QString& label, const QString& value,
             {QStringLiteral("value"), value},
             {QStringLiteral("icon"), QString::fromLatin1(icon)},
             {QStringLiteral("clock"), clock}};
-}
-
-QString optionsText(const std::vector<OrderOptionType>& types) {
-    QStringList out;
-    for (const OrderOptionType& t : types) {
-        QStringList names;
-        for (const OrderOption& opt : t.options) names << opt.name.value_or(QString());
-        out << t.name.value_or(QString()) + QStringLiteral(": ") + names.join(QStringLiteral(", "));
-    }
-    return out.join(QStringLiteral(" · "));
 }
 }  // namespace
 
@@ -73,47 +64,7 @@ QVariantList infoRows(const Order& o) {
     return rows;
 }
 
-QVariantList lineRows(const Order& o) {
-    const S& s = S::current();
-    QVariantList out;
-    for (const OrderItem& line : o.orderItems) {
-        const bool voided = line.deletedAt.has_value();
-        QString name = line.productName.value_or(QString());
-        if (line.productSizeName && !line.productSizeName->isEmpty()) name += QStringLiteral(" (") + *line.productSizeName + QStringLiteral(")");
-        const bool showLinkedPrices = line.productType != ProductType::bundle;
-        QStringList linked;
-        for (const OrderLinkedProductGroup& g : line.linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}))
-            for (const OrderLinkProduct& p : g.linkedProducts) {
-                QString row = QStringLiteral("- ") + OrderLinkProductExt::getName(p) + QStringLiteral(" x") + QString::number(p.qty.value_or(0));
-                if (showLinkedPrices) row += QStringLiteral("  ") + formatCurrency(OrderLinkProductExt::totalPrice(p));
-                if (!p.optionTypes.empty()) row += QStringLiteral("\n    ") + optionsText(p.optionTypes);
-                linked << row;
-            }
-        QString billable;
-        if (line.productType == ProductType::billable && line.metaData) {
-            const auto at = [](const std::optional<DateTime>& t) { return t ? DateTimeUtils::getDate(*t, std::nullopt, true) : QStringLiteral("--:--"); };
-            billable = s.fromTo(at(line.metaData->startTime), at(line.metaData->endTime));
-        }
-        QString note = line.note.value_or(QString()).trimmed();
-        if (voided && line.reason && !line.reason->isEmpty())
-            note += (note.isEmpty() ? QString() : QStringLiteral("\n")) + s.reason() + QStringLiteral(": ") + *line.reason;
-        const QString seat = line.seat.value_or(QString()).trimmed();
-        out.push_back(QVariantMap{
-            {QStringLiteral("id"), line.id.value_or(QString())},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0))},
-            {QStringLiteral("sizeText"), QString()},
-            {QStringLiteral("optionsText"), optionsText(line.optionTypes.value_or(std::vector<OrderOptionType>{}))},
-            {QStringLiteral("linkedText"), linked.join(QStringLiteral("\n"))},
-            {QStringLiteral("billableText"), billable},
-            {QStringLiteral("note"), note},
-            {QStringLiteral("amountText"), formatCurrency(OrderItemEx::itemPrice(line))},
-            {QStringLiteral("seat"), seat.isEmpty() ? QString() : s.seat() + QStringLiteral(" #") + seat},
-            {QStringLiteral("voided"), voided},
-        });
-    }
-    return out;
-}
+QVariantList lineRows(const Order& o) { return OrderLineRows::rows(o.orderItems); }
 
 qint64 remainingUnits(const Order& o) {
     qint64 n = 0;

@@ -2,6 +2,7 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/project.h"
 #include "common/utils/money_format.h"
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_item_ext.h"
@@ -346,20 +347,32 @@ void TableOrderScreenViewModel::printBill() {
     const Order* o = selected();
     if (!o || !canPrint() || busy(QStringLiteral("print"))) return;
     const qint64 n = o->numberOfPrinted;
-    if (n <= 0) return runPrint();
-    auto confirmed = boundCallback(this, [this] { runPrint(); });
+    auto print = [this] {
+        if (Project::isOmbrix()) return offerReceipt();
+        runPrint();
+    };
+    if (n <= 0) return print();
+    auto confirmed = boundCallback(this, print);
     spawn(DialogCenter::instance().handleConfirmDialog(TableOrderRules::reprintQuestion(n), confirmed),
           QStringLiteral("TableOrder.reprint"));
 }
 
-void TableOrderScreenViewModel::runPrint() {
+void TableOrderScreenViewModel::runPrint(bool withWait, std::function<void(std::optional<QString>)> done) {
     const Order* o = selected();
     const QString id = o ? o->id.value_or(QString()) : QString();
-    if (id.isEmpty()) return showError(S::current().orderIsEmpty());
-    if (!printer_ || !begin(QStringLiteral("print"))) return;
+    if (id.isEmpty()) {
+        showError(S::current().orderIsEmpty());
+        if (done) done(QStringLiteral("order_is_empty"));
+        return;
+    }
+    if (!printer_ || !begin(QStringLiteral("print"))) {
+        if (done) done(QStringLiteral("error"));
+        return;
+    }
     // A print counts as a change for the table screen whether or not it then succeeds.
     if (!small_ && cubit_) cubit_->markUpdated();
     LoadingOverlay::instance().show();
+    if (withWait) setReceiptWaiting(true);
     StartPrintCustomerReceiptEvent e;
     e.orderId = id;
     e.reprint = true;
@@ -367,17 +380,56 @@ void TableOrderScreenViewModel::runPrint() {
     e.autoPrint = false;
     e.orderStatus = OrderStatusEnum::draft;
     e.connecting = boundCallback(this, [this] { showInfo(S::current().printerConnecting()); });
-    e.callback = boundCallback(this, [this, id](std::optional<QString> error) {
+    e.callback = boundCallback(this, [this, id, withWait, done = std::move(done)](std::optional<QString> error) {
         end(QStringLiteral("print"));
         LoadingOverlay::instance().hide();
-        if (!error) {
-            // The reloaded order brings its new print count.
-            if (cubit_) spawn(cubit_->selectOrder(id), QStringLiteral("TableOrder.printed"));
-            return;
-        }
-        if (*error == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+        if (withWait) setReceiptWaiting(false);
+        // The reloaded order brings its new print count.
+        if (!error && cubit_) spawn(cubit_->selectOrder(id), QStringLiteral("TableOrder.printed"));
+        if (error && *error == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+        if (done) done(error);
     });
     printer_->add(std::move(e));
+}
+
+void TableOrderScreenViewModel::offerReceipt() {
+    const Order* o = selected();
+    if (!o) return;
+    const QString id = o->id.value_or(QString());
+    // The choice belongs to this view model, so its delivery may name it.
+    receipt_->show(std::nullopt, std::nullopt, std::nullopt,
+                   [this, id](DisplayReceiptType type, QString value) { deliverReceipt(id, type, value); }, [] {});
+}
+
+// The choice closes only once the bill went out; a failure stays on it with a retry.
+void TableOrderScreenViewModel::deliverReceipt(const QString& orderId, DisplayReceiptType type, const QString& value) {
+    if (type == DisplayReceiptType::print) {
+        runPrint(true, boundCallback(this, [this](std::optional<QString> error) {
+            if (!error) return receipt_->finished();
+            receipt_->failed(S::current().receiptNotPrinted());
+        }));
+        return;
+    }
+    if (!printer_) return receipt_->failed(S::current().receiptNotSent());
+    const bool email = type == DisplayReceiptType::email;
+    setReceiptWaiting(true);
+    SendPrintCustomerTypeEvent e;
+    e.orderId = orderId;
+    e.displayType = toString(type);
+    e.email = email ? std::optional<QString>(value) : std::nullopt;
+    e.phoneNumber = email ? std::nullopt : std::optional<QString>(value);
+    e.callback = boundCallback(this, [this](std::optional<QString> error) {
+        setReceiptWaiting(false);
+        if (!error) return receipt_->finished();
+        receipt_->failed(S::current().receiptNotSent());
+    });
+    printer_->add(std::move(e));
+}
+
+void TableOrderScreenViewModel::setReceiptWaiting(bool on) {
+    if (receiptWaiting_ == on) return;
+    receiptWaiting_ = on;
+    Q_EMIT receiptWaitingChanged();
 }
 
 void TableOrderScreenViewModel::pay() {

@@ -2,7 +2,8 @@
 // The table-order screen "/tableOrder" (tablets and small devices alike): one table, its order
 // numbers, the selected order's detail and lines, and every action on the table and the order:
 // print all, add a new order, solve a help request, clear the table, edit, print the provisional
-// bill, pay, cancel with the manager check and a reason, move the order or merge another table
+// bill (in the Ombrix brand through the receipt choice: printed, by e-mail or by text message),
+// pay, cancel with the manager check and a reason, move the order or merge another table
 // (through the table chooser and one confirmation), merge another order of the table (the
 // merge-order layer shows the candidates), split the order.
 //
@@ -13,6 +14,7 @@
 // tablet cancel and the return from payment on the tablet; the table screen reloads on true.
 #include "common/core/state_holder.h"
 #include "presentation/features/table_order/table_order_state.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -57,6 +59,9 @@ class TableOrderScreenViewModel : public QObject {
     Q_PROPERTY(QString printText READ printText NOTIFY changed)
     Q_PROPERTY(int printed READ printed NOTIFY changed)
     Q_PROPERTY(bool canPrint READ canPrint NOTIFY changed)
+    // How the provisional bill goes to the customer (Ombrix), and whether its wait notice shows.
+    Q_PROPERTY(pos::ReceiptChoiceViewModel* receipt READ receipt CONSTANT)
+    Q_PROPERTY(bool receiptWaiting READ receiptWaiting NOTIFY receiptWaitingChanged)
     Q_PROPERTY(bool canPay READ canPay NOTIFY changed)
     Q_PROPERTY(bool canCancel READ canCancel NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
@@ -143,8 +148,12 @@ public:
     // Is a request of this kind running ("print", "pay", "cancel", "merge", "move", "mergeOrder").
     bool busy(const QString& kind) const { return busy_.contains(kind); }
 
+    ReceiptChoiceViewModel* receipt() const { return receipt_.get(); }
+    bool receiptWaiting() const { return receiptWaiting_; }
+
 Q_SIGNALS:
     void changed();
+    void receiptWaitingChanged();
     void openReasonSheet();
     void closeReasonSheet();
     void openChooseTable(const QString& disableId);
@@ -163,7 +172,12 @@ private:
     void showSuccess(const QString& message) const;
     void showInfo(const QString& message) const;
     void close(bool value);
-    void runPrint();
+    // Prints the selected order's provisional bill; `withWait` shows the wait notice meanwhile.
+    // `done` gets the outcome (nothing on success, else the printer's code).
+    void runPrint(bool withWait = false, std::function<void(std::optional<QString>)> done = {});
+    void offerReceipt();
+    void deliverReceipt(const QString& orderId, DisplayReceiptType type, const QString& value);
+    void setReceiptWaiting(bool on);
     void runCancel(std::optional<QString> approvedById, QString reason);
     void runTableAction();
     void runMergeOrder();
@@ -190,6 +204,8 @@ private:
     // The approval of the cancel in progress (taken with that cancel, dropped with it).
     std::optional<QString> pendingApprover_;
     QStringList busy_;
+    std::unique_ptr<ReceiptChoiceViewModel> receipt_ = std::make_unique<ReceiptChoiceViewModel>();
+    bool receiptWaiting_ = false;
 };
 
 }  // namespace pos

@@ -28,6 +28,9 @@ WebEngineView {
             view.url = request.requestedUrl
     }
     onUrlChanged: view.handler.viewUrlChanged(view.url)
+    onJavaScriptConsoleMessage: function(level, message, lineNumber, sourceID) {
+        view.handler.pageConsoleMessage(level, message, lineNumber, sourceID)
+    }
     onLoadingChanged: function(info) {
         if (info.status === WebEngineLoadingInfo.LoadSucceededStatus)
             view.handler.viewLoadFinished(info.url)

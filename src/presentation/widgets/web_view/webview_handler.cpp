@@ -84,4 +84,8 @@ void WebviewHandler::viewLoadFinished(const QUrl& url) {
     if (!disposed_) Q_EMIT pageFinished(url.toString());
 }
 
+void WebviewHandler::pageConsoleMessage(int level, const QString& message, int line, const QString& source) {
+    logger(lcUi()).d(QStringLiteral("Web page console (%1) %2:%3: %4").arg(level).arg(source).arg(line).arg(message));
+}
+
 }  // namespace pos

@@ -51,6 +51,9 @@ public:
     // The view reports.
     Q_INVOKABLE void viewUrlChanged(const QUrl& url);
     Q_INVOKABLE void viewLoadFinished(const QUrl& url);
+    // What the page writes to its own console goes to the terminal's log (debug), not among the
+    // screen's own warnings: it is the web page's, whatever it says.
+    Q_INVOKABLE void pageConsoleMessage(int level, const QString& message, int line, const QString& source);
 
     // Tests replace the system's URL opener.
     static void setExternalLauncher(Launcher launcher);

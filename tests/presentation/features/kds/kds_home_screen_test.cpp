@@ -10,6 +10,7 @@
 #include "presentation/features/kds/kds_order_card_view.h"
 #include "presentation/features/kds/time_service.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -249,6 +250,39 @@ TEST_F(KdsScreens, TextsMadeInCppFollowALanguageSwitchOnAnOpenDisplay) {
     S::load(QStringLiteral("vi_VN"));
     EXPECT_EQ(vm()->summaryLabel(), QString::fromUtf8("Ẩn tổng hợp"));
     EXPECT_EQ(o1->serviceLabel(), QString::fromUtf8("Tại chỗ"));
+}
+
+// A cook who may only see the kitchen has the display as the first page and its side menu: the
+// shop, the cook's name, "Enter PIN" that closes the menu and opens the switch-account PIN popup,
+// and "Log out".
+TEST_F(KdsScreens, TheSideMenuOfACookOffersEnterPinForAnotherEmployee) {
+    const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                                            R"({"brandCode":"demo","phoneNumber":"0900000001","password":"1234","shopId":"shop-hcm"})");
+    ASSERT_EQ(status, 200);
+    Json body = Json::parse(reply.toStdString());
+    body["data"]["user"]["rights"] = {"kiosk_kitchen"};
+    demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+    ASSERT_TRUE(signInAtShop(*user, nullptr));
+    ASSERT_TRUE(UserExt::onlyViewKitchen(*user->state().user));
+    open();
+    ASSERT_TRUE(vm()->showMenu());
+    ASSERT_TRUE(tap("kdsMenu"));
+    QObject* drawer = ui->find("kdsHomeScreen")->findChild<QObject*>(QStringLiteral("kdsLeftDrawer"));
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_TRUE(ui->waitFor([&] { return drawer->property("opened").toBool(); }));
+    QQuickItem* enterPin = ui->findVisible("kdsSwitchAccount");
+    ASSERT_NE(enterPin, nullptr);
+    EXPECT_GE(enterPin->height(), 44);
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        shot(QStringLiteral("side_menu"), lang);
+    }
+    S::load(QStringLiteral("en_US"));
+    ASSERT_TRUE(tap("kdsSwitchAccount"));
+    ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return !drawer->property("opened").toBool(); }));
+    EXPECT_TRUE(user->state().user.has_value()) << "nobody is signed out by the popup";
+    VerificationCenter::instance().dismissAll();
 }
 
 TEST_F(KdsScreens, SmallDevicesShowTheComingSoonPageWhoseButtonSignsOut) {

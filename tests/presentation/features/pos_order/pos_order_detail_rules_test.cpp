@@ -4,6 +4,7 @@
 #include "generated/s.h"
 #include "pos_order_test_support.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
+#include "presentation/features/table_order/table_order_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,26 @@ TEST(PosOrderDetailRulesTest, LinesShowWhatRemainsAndVoidedOnesDoNotCount) {
     EXPECT_EQ(rows[0].toMap().value("quantityText").toString(), QStringLiteral("x2"));
     EXPECT_TRUE(rows[1].toMap().value("voided").toBool());
     EXPECT_EQ(R::itemCount(o), 4) << "3 + 1; the voided line does not count";
+}
+
+// Two croissants, one refunded: the detail reads what is left at the unit price, not the price of
+// both, and the table screen draws the same line the same way.
+TEST(PosOrderDetailRulesTest, ALinePartlyRefundedReadsWhatIsLeftAtItsUnitPriceAsOnTheTable) {
+    S::load(QStringLiteral("en_US"));
+    ScopedShop dollars(Currency::usd);
+    OrderItem croissant = line("Croissant", 2, 1);
+    croissant.price = 3500;
+    croissant.total = 7000;
+    croissant.productSizeName = QStringLiteral("Large");
+    PosOrder history = listed(QStringLiteral("o1"), 101, DateTime::local(2024, 3, 5, 9, 0), OrderStatusEnum::completed);
+    history.orderItems = {croissant};
+    const QVariantMap row = R::lineRows(history).at(0).toMap();
+    EXPECT_EQ(row.value("quantityText").toString(), QStringLiteral("x1"));
+    EXPECT_EQ(row.value("amountText").toString(), QStringLiteral("$35.00")) << "the unit price, not the price of both";
+    EXPECT_EQ(row.value("name").toString(), QStringLiteral("Croissant (Large)"));
+    Order onTable;
+    onTable.orderItems = {croissant};
+    EXPECT_EQ(TableOrderRules::lineRows(onTable).at(0).toMap(), row) << "the same line reads the same on both";
 }
 
 TEST(PosOrderDetailRulesTest, TheUnpaidRowShowsOnlyForAPartlyPaidOrder) {

@@ -65,7 +65,9 @@
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
+#include "ui_core/widgets/tap_throttle.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QTest>
 #include <cmath>
@@ -153,8 +155,18 @@ protected:
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refundFlow") != nullptr; }));
         ASSERT_TRUE(ui->settle());
     }
+    // The buttons drop a tap that follows another within their throttle; a person's taps lie
+    // further apart, so each tap waits until the throttle's window since the last one has passed.
+    void tapsApart() {
+        if (lastTap.isValid()) {
+            const qint64 left = TapThrottle::kWindowMs + 20 - lastTap.elapsed();
+            if (left > 0) QTest::qWait(int(left));
+        }
+        lastTap.start();
+    }
     bool tap(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        tapsApart();
         return ui->click(name);
     }
     // Taps a field and types into it, key by key.
@@ -266,6 +278,7 @@ protected:
     }
 
     std::unique_ptr<OrderHistoryStack> stack;
+    QElapsedTimer lastTap;
     Canvas canvas = kDesktopCanvas;
     RefundViewModel* refund = nullptr;
     PosOrderDetailViewModel* cards = nullptr;
@@ -389,7 +402,6 @@ TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
         startRefund(QStringLiteral("cards-1"));
         ASSERT_TRUE(tap(QStringLiteral("refundItem_") + uuidOf(QString::fromUtf8("Bánh mì"))));
         ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
-        QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
         ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundTransaction"); })) << refund->page().toStdString();
         ASSERT_FALSE(refund->fixedList());
@@ -622,7 +634,6 @@ TEST_F(RefundRoads, ARefundWhoseReplyIsLostIsNeverReportedDone) {
     ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
     demo->fault({{"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
     const size_t prepared = asked("/api/v2/kiosk/order-transactions");
-    QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
     ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().orderStateUnknown()); }, 10000));
     EXPECT_FALSE(refund->resultShown()) << "never reported done";
@@ -774,6 +785,7 @@ TEST_F(RefundRoads, ATrackedBundleReturnsItsLinkedStockByTheQuantityChosen) {
             QQuickItem* now = ui->findVisible(QStringLiteral("linkedStock_") + bundle);
             QQuickItem* button = descendantOf(descendantOf(now, QStringLiteral("linkedQty_0_0")), QString::fromLatin1(which));
             if (!button) return false;
+            tapsApart();
             ui->clickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
             return true;
         };
@@ -791,12 +803,10 @@ TEST_F(RefundRoads, ATrackedBundleReturnsItsLinkedStockByTheQuantityChosen) {
         EXPECT_EQ(coffeeQty(), 1) << "a negative quantity is ignored";
         shots(QStringLiteral("items_bundle"));
 
-        QTest::qWait(400);  // the buttons drop a tap that follows another within their throttle
         ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
         ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
         ASSERT_TRUE(tap(QStringLiteral("refundReason_returned_goods")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
-        QTest::qWait(400);
         ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
         const auto bodies = sent("/api/v2/kiosk/orders/refund-items");
@@ -809,7 +819,6 @@ TEST_F(RefundRoads, ATrackedBundleReturnsItsLinkedStockByTheQuantityChosen) {
         ASSERT_EQ(products.size(), 1u) << "the coffee that goes back, not the ice";
         EXPECT_EQ(products[0].value("id", std::string()), "lp-coffee");
         EXPECT_EQ(products[0].value("qtyRefundIngredient", 0), 1);
-        QTest::qWait(400);
         ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
         ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
         restart();

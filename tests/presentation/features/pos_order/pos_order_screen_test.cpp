@@ -273,6 +273,51 @@ TEST_F(PosOrderScreens, OpensFromHomePagesToTheEndAndPullsDownOnBothCanvases) {
     }
 }
 
+// One, three or sixteen completed orders, with every status and then the completed tab, on both
+// canvases: once the last page has come the list ends at its last card, with no "loading" under
+// it; sixteen orders take two pages, the second asked for at the list's end.
+TEST_F(PosOrderScreens, TheLoadingMarkEndsWhenTheLastPageHasCome) {
+    for (const Canvas& c : kCanvases) {
+        for (int count : {1, 3, 16}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(count));
+            demo->reset();
+            ASSERT_TRUE(stack->signIn());
+            for (int i = 0; i < count; ++i) {
+                const nlohmann::json body{{"id", "end-" + std::to_string(i)},
+                                          {"lines", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}}},
+                                          {"pays", {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}}}};
+                ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/add"), QByteArray::fromStdString(body.dump())).first, 200);
+            }
+            openFromHome(c);
+            for (const char* tab : {"", "statusTab_completed"}) {
+                SCOPED_TRACE(tab);
+                if (*tab) ASSERT_TRUE(tap(QString::fromLatin1(tab)));
+                ASSERT_TRUE(loaded());
+                ASSERT_TRUE(ui->waitFor([&] { return list() != nullptr && vm()->orders()->count() > 0; }, 8000));
+                // To the end of the list, as a finger scrolls, until every order is listed.
+                ASSERT_TRUE(ui->waitFor([&] {
+                    if (list()) QMetaObject::invokeMethod(list(), "positionViewAtEnd");
+                    return vm()->orders()->count() == count;
+                }, 8000)) << vm()->orders()->count();
+                ASSERT_TRUE(ui->waitFor([&] { return state().hasReachMax; }, 8000));
+                ASSERT_TRUE(ui->settle());
+                QTest::qWait(300);
+                EXPECT_EQ(ui->findVisible("loadMoreFooter"), nullptr)
+                    << "footer " << vm()->refresher()->footerStatus().toStdString();
+                EXPECT_EQ(vm()->refresher()->footerStatus(), QStringLiteral("noMore"));
+            }
+            if (count == 16) {
+                for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+                    S::load(QString::fromLatin1(lang));
+                    shot(QStringLiteral("list_end"), lang);
+                }
+                S::load(QStringLiteral("en_US"));
+            }
+            closeScreenHost();
+        }
+    }
+}
+
 TEST_F(PosOrderScreens, OnlineOrdersOpenOnTheWaitingTabAndNothingLoadsWithoutAShop) {
     seed();
     openFromHome(kDesktopCanvas, "onlineOrders");

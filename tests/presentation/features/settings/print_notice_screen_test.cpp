@@ -105,4 +105,60 @@ TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrint
     S::load(QStringLiteral("en_US"));
 }
 
+// The notice above the reprint prompt expires while the cashier reaches for Reprint: the prompt
+// stays where it is (its tap lands on it), and the next notice takes the gap at the top instead
+// of pushing it down.
+TEST(PrintOfflineNotice, TheReprintPromptStaysWhereItIsWhenTheNoticeAboveItGoes) {
+    S::load(QStringLiteral("en_US"));
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        LayoutSwitch layout(c.small);
+        AppRootOptions o;
+        o.prepareWindow = false;
+        AppRoot root(o);
+        QuickFixture ui;
+        root.installInto(ui.engine().rootContext());
+        ui.setContextObject("AppHandler", &layout);
+        ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport Pos.App\n"
+                                                 "Rectangle { color: '#E9EDF0'\n"
+                                                 "  Loader { anchors { right: parent.right; top: parent.top; margins: 16 }\n"
+                                                 "    source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' } }"),
+                                  c.size))
+            << ui.errors().toStdString();
+        ToastCenter& toasts = *root.toasts();
+        const int above = toasts.showInfo(QStringLiteral("Printer is connecting!"), QStringLiteral("Notification"));
+        int reprinted = 0;
+        const int prompt = toasts.showErrorWithAction(S().printerOfflineNotPrinted(QStringLiteral("Counter")), S().printReprint(),
+                                                      [&] { ++reprinted; });
+        const QString action = QStringLiteral("toastAction_%1").arg(prompt);
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible(action) != nullptr; }));
+        spin(600);  // both have slid in
+        auto placeOf = [&] {
+            QQuickItem* button = ui.findVisible(action);
+            return button ? button->mapToScene(QPointF(button->width() / 2, button->height() / 2)) : QPointF(-1, -1);
+        };
+        const QPointF reached = placeOf();
+        ASSERT_GE(reached.y(), 0);
+        QQuickItem* button = ui.findVisible(action);
+        EXPECT_GE(button->height(), 44) << "a finger-sized Reprint";
+        EXPECT_GE(button->width(), 44);
+
+        toasts.dismiss(above);  // its time is up
+        ASSERT_TRUE(ui.waitForFrame());
+        spin(100);
+        EXPECT_EQ(placeOf(), reached) << "the prompt did not move";
+        ui.screenshot(QStringLiteral("print_notice_gap_%1").arg(c.name));
+
+        // A new notice fits in the gap above; the prompt still stays.
+        toasts.showSuccess(QStringLiteral("Saved"));
+        ASSERT_TRUE(ui.waitForFrame());
+        spin(100);
+        EXPECT_EQ(placeOf(), reached) << "a new notice does not push the prompt";
+
+        ui.clickAt(reached);
+        ASSERT_TRUE(waitUntil([&] { return reprinted == 1; }));
+        EXPECT_EQ(toasts.toasts().size(), 1) << "the prompt closed with its action; the new notice stays";
+    }
+}
+
 }  // namespace

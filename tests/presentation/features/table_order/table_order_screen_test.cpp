@@ -8,6 +8,7 @@
 #include "presentation/features/table_order/split_order_screen_view_model.h"
 #include "presentation/features/table_order/table_order_screen_view_model.h"
 
+#include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
@@ -392,6 +393,80 @@ TEST_F(TableOrderScreens, TheProvisionalBillPrintsAtOnceAndAReprintOnlyAfterItsC
     ASSERT_TRUE(tap("printBill"));
     ASSERT_TRUE(answerDialog(true));
     ASSERT_TRUE(counter.waitForClosed(before + 1, 20000));
+}
+
+// Ombrix, on both canvases: the provisional bill first asks how it goes to the customer; nothing
+// prints before the choice. An e-mail goes through the back office and closes the choice; the
+// printed bill reaches the counter's printer, closes the choice and counts the print.
+TEST_F(TableOrderScreens, OmbrixAsksHowTheProvisionalBillGoesBeforePrintingIt) {
+    struct OmbrixBrand {
+        OmbrixBrand() { Project::overrideForTests(QStringLiteral("ombrix")); }
+        ~OmbrixBrand() { Project::resetOverride(); }
+    } brand;
+    signIn(true);
+    FakeNetworkPrinter counter;
+    loadPrinters({counterPrinterAt(counter)});
+    auto sentReceipts = [&] {
+        const auto reply = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        return reply.value("data", nlohmann::json::array());
+    };
+    struct Case {
+        const Canvas* canvas;
+        const char* table;
+    };
+    for (const Case& k : {Case{&kDesktopCanvas, "tbl-hcm-3"}, Case{&kSmallCanvas, "tbl-hcm-2"}}) {
+        SCOPED_TRACE(k.canvas->name);
+        seed(k.table);
+        open(*k.canvas, k.table);
+        const QString orderId = selected()->id.value_or(QString());
+        ReceiptChoiceViewModel* receipt = vm()->receipt();
+        auto openChoice = [&] {
+            if (k.canvas->small) {
+                if (!tap("viewMore")) return false;
+                if (!ui->waitFor([&] { return popup("tableOrderActionsSheet") != nullptr; })) return false;
+            }
+            return tap("printBill") && ui->waitFor([&] { return popup("receiptSheet") != nullptr; });
+        };
+        const int printed = counter.closedConnections();
+        const size_t sentBefore = sentReceipts().size();
+        ASSERT_TRUE(openChoice());
+        EXPECT_TRUE(receipt->isOpen());
+        EXPECT_FALSE(receipt->hasTotal()) << "a provisional bill has no payment to show";
+        QTest::qWait(300);
+        EXPECT_EQ(counter.closedConnections(), printed) << "nothing is printed before the choice";
+        for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+            S::load(QString::fromLatin1(lang));
+            shot(QStringLiteral("receipt_choice"), *k.canvas, lang);
+        }
+        S::load(QStringLiteral("en_US"));
+
+        ASSERT_TRUE(tap("receiptTile_email"));
+        ASSERT_TRUE(ui->waitFor([&] { return popup("receiptValueSheet") != nullptr; }));
+        ASSERT_TRUE(tap("receiptEmail"));
+        ui->type(QStringLiteral("lan@example.com"));
+        ASSERT_TRUE(ui->waitFor([&] { return receipt->valid(); })) << receipt->value().toStdString();
+        ASSERT_TRUE(tap("receiptSubmit"));
+        ASSERT_TRUE(ui->waitFor([&] { return !receipt->isOpen() && popup("receiptSheet") == nullptr; }, 8000));
+        const nlohmann::json sent = sentReceipts();
+        ASSERT_EQ(sent.size(), sentBefore + 1) << sent.dump();
+        EXPECT_EQ(sent.back().value("orderId", ""), orderId.toStdString());
+        EXPECT_EQ(sent.back().value("displayType", ""), "email");
+        EXPECT_EQ(sent.back().value("email", ""), "lan@example.com");
+        EXPECT_EQ(counter.closedConnections(), printed) << "an e-mail prints nothing";
+
+        // On paper: the counter's printer, then the choice closes and the count shows.
+        if (k.canvas->small && !popup("tableOrderActionsSheet")) ASSERT_TRUE(tap("viewMore"));
+        ASSERT_TRUE(tap("printBill"));
+        ASSERT_TRUE(ui->waitFor([&] { return popup("receiptSheet") != nullptr; }));
+        ASSERT_TRUE(tap("receiptTile_print"));
+        ASSERT_TRUE(counter.waitForClosed(printed + 1, 20000));
+        ASSERT_TRUE(ui->waitFor([&] { return !receipt->isOpen() && popup("receiptSheet") == nullptr; }, 8000));
+        EXPECT_TRUE(counter.allBytes().contains(QByteArray("CUSTOMER ") + orderId.toUtf8()));
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->printed() == 1; }, 8000)) << vm()->printed();
+        EXPECT_EQ(vm()->printText(), S::current().printProvisionalBill() + QStringLiteral(" (1)"));
+        ASSERT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
+        closeScreenHost();
+    }
 }
 
 TEST_F(TableOrderScreens, PrintAllAsksFirstAndPrintsEveryOrderOfTheTable) {

@@ -4,6 +4,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/order/order_item_ext.h"
 #include "generated/s.h"
+#include "presentation/widgets/order_lines/order_line_rows.h"
 
 #include <QVariantMap>
 
@@ -43,44 +44,8 @@ QString infoText(const PosOrder& o, bool drevik) {
     return text;
 }
 
-QVariantList lineRows(const PosOrder& o) {
-    const S& s = S::current();
-    QVariantList out;
-    for (const OrderItem& line : o.orderItems) {
-        QStringList options;
-        for (const OrderOptionType& t : line.optionTypes.value_or(std::vector<OrderOptionType>{})) {
-            QStringList names;
-            for (const OrderOption& opt : t.options) names << opt.name.value_or(QString());
-            options << t.name.value_or(QString()) + QStringLiteral(" (") + names.join(QStringLiteral("), (")) + QStringLiteral(")");
-        }
-        QStringList linked;
-        for (const OrderLinkedProductGroup& g : line.linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}))
-            for (const OrderLinkProduct& p : g.linkedProducts)
-                linked << QStringLiteral("+ ") + OrderLinkProductExt::getName(p) + QStringLiteral(" (x") +
-                              QString::number(p.qty.value_or(0)) + QStringLiteral(")");
-        QString billable;
-        if (line.productType == ProductType::billable && line.metaData) {
-            const auto at = [](const std::optional<DateTime>& t) { return t ? dateTimeText(*t) : QStringLiteral("--:--"); };
-            billable = QStringLiteral("(") + s.fromTo(at(line.metaData->startTime), at(line.metaData->endTime)) + QStringLiteral(")");
-        }
-        out.push_back(QVariantMap{
-            {QStringLiteral("id"), line.id.value_or(QString())},
-            {QStringLiteral("name"), line.productName.value_or(QString())},
-            {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(line.qty.value_or(0) - line.qtyRefunded)},
-            {QStringLiteral("sizeText"), line.productSizeName.value_or(QString()).isEmpty()
-                                             ? QString()
-                                             : s.size() + QStringLiteral(" (") + *line.productSizeName + QStringLiteral(")")},
-            {QStringLiteral("optionsText"), options.join(QStringLiteral(", "))},
-            {QStringLiteral("linkedText"), linked.join(QStringLiteral("\n"))},
-            {QStringLiteral("billableText"), billable},
-            {QStringLiteral("note"), line.note.value_or(QString()).trimmed()},
-            {QStringLiteral("amountText"), formatCurrency(line.total.value_or(line.price.value_or(0) * double(line.qty.value_or(0))))},
-            {QStringLiteral("seat"), line.seat.value_or(QString())},
-            {QStringLiteral("voided"), line.deletedAt.has_value()},
-        });
-    }
-    return out;
-}
+// The lines as the table-order screen draws them: the units left after refunds at the unit price.
+QVariantList lineRows(const PosOrder& o) { return OrderLineRows::rows(o.orderItems); }
 
 bool showsUnpaid(const PosOrder& o) {
     const double unpaid = PosOrderExt::unpaidAmount(o);

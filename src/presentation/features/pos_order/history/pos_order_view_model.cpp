@@ -186,6 +186,12 @@ void PosOrderViewModel::onState(const PosOrderState& s) {
         ++generation_;
     }
     const bool listMoved = !(s.mapOrders == lastGroups_) || nowLoading != lastLoading_;
+    // A first page that is also the last ends the paging at once: nothing more to load, so the
+    // footer's "loading" mark never shows under its last card.
+    if (!nowLoading && lastLoading_ && s.status == PosOrderStatus::success) {
+        if (s.hasReachMax) refresher_->loadNoData();
+        else refresher_->loadComplete();
+    }
     lastLoading_ = nowLoading;
     if (!(s.mapOrders == lastGroups_)) {
         lastGroups_ = s.mapOrders;
