@@ -14,6 +14,7 @@
 #include "presentation/common/printer/item_label.h"
 #include "presentation/common/printer/kitchen_ticket.h"
 #include "presentation/common/printer/print_rules.h"
+#include "presentation/common/printer/printer_setup.h"
 #include "printer_link/print_renderings.h"
 #include "printer_link/printer_manager.h"
 
@@ -172,6 +173,13 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         co_return;
     });
     on<AddNewPrinterDeviceEvent>([this](AddNewPrinterDeviceEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
+        // A count below 0 would make every print of its bill type fail: such a printer is not
+        // stored, and the form hears why.
+        if (hasNegativeCopies(e.device.setting.numberConsecutive)) {
+            logger(lcApp()).w(QStringLiteral("[PRINTER] a printer with a copy count below 0 was not stored"));
+            answer(e.callback, QString::fromLatin1(kNegativeCopiesFailure));
+            co_return;
+        }
         try {
             data_->updatePrinter(e.device);
         } catch (...) {
