@@ -11,9 +11,9 @@ namespace {
 TEST(BrandTexts, EveryTextNamingTheMakerNamesTheBuildsBrand) {
     struct Brand {
         const char* project;
-        const char* name;
+        QString (S::*name)() const;  // the brand as the catalogue writes it in the language
     };
-    const Brand brands[] = {{"vantorel", "Vantorel"}, {"ombrix", "Ombrix"}, {"peltara", "Peltara Merchant"}, {"drevik", "Drevik"}};
+    const Brand brands[] = {{"vantorel", &S::vantorel}, {"ombrix", &S::ombrix}, {"peltara", &S::peltaraMerchant}, {"drevik", &S::drevik}};
     const char* words[] = {"Vantorel", "Ombrix", "Peltara", "Drevik"};
     for (const char* lang : {"en_US", "es_ES", "vi_VN"}) {
         const S& s = S::load(QString::fromLatin1(lang));
@@ -22,13 +22,14 @@ TEST(BrandTexts, EveryTextNamingTheMakerNamesTheBuildsBrand) {
         for (const Brand& b : brands) {
             SCOPED_TRACE(std::string(lang) + " " + b.project);
             Project::overrideForTests(QString::fromLatin1(b.project));
-            EXPECT_EQ(brandName(s), QString::fromUtf8(b.name));
+            const QString name = (s.*b.name)();
+            EXPECT_EQ(brandName(s), name);
             for (const QString& text : texts) {
                 const QString shown = brandText(text, s);
                 // As many mentions as the catalogue's text has, each of them the build's brand.
-                EXPECT_EQ(shown.count(QString::fromUtf8(b.name)), text.count(s.ombrix())) << shown.toStdString();
+                EXPECT_EQ(shown.count(name), text.count(s.ombrix())) << shown.toStdString();
                 for (const char* word : words)
-                    if (!QString::fromUtf8(b.name).contains(QLatin1String(word)))
+                    if (!name.contains(QLatin1String(word)))
                         EXPECT_FALSE(shown.contains(QLatin1String(word))) << shown.toStdString();
             }
         }
