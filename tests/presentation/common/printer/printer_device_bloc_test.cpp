@@ -231,17 +231,17 @@ TEST_F(PrinterDeviceBlocTest, APrinterWithACopyCountBelowZeroIsNotStored) {
         SCOPED_TRACE(toString(type));
         auto broken = printerDeviceBlocStation("a", {type});
         broken.name = QStringLiteral("Broken");
-        broken.setting.numberConsecutive = withCopies({}, type, -1);
+        broken.setting.numberConsecutive = PrinterSetupRules::withCopies({}, type, -1);
         Callback done;
         bloc->add(AddNewPrinterDeviceEvent{broken, done.fn()});
         ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
-        EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QString::fromLatin1(kNegativeCopiesFailure)}));
+        EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QString::fromLatin1(PrinterSetupRules::kNegativeCopiesFailure)}));
         ASSERT_EQ(store->printers.size(), 1u);
         EXPECT_NE(store->printers.front().name, QStringLiteral("Broken"));
     }
     // No copies at all is a setting like any other.
     auto none = printerDeviceBlocStation("a", {BillType::customer_receipt});
-    none.setting.numberConsecutive = withCopies({}, BillType::customer_receipt, 0);
+    none.setting.numberConsecutive = PrinterSetupRules::withCopies({}, BillType::customer_receipt, 0);
     Callback done;
     bloc->add(AddNewPrinterDeviceEvent{none, done.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
