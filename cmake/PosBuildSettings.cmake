@@ -23,3 +23,30 @@ endif()
 if(POS_ENVIRONMENT STREQUAL "")
   message(FATAL_ERROR "POS_ENVIRONMENT must not be empty")
 endif()
+
+# The build number after the version ("1.4.2.57"): given with -DPOS_BUILD_NUMBER=…, or else the
+# number of commits of the source tree when the build folder is configured (0 for a tree without
+# git history).
+set(POS_BUILD_NUMBER "" CACHE STRING "Build number shown after the version; empty: the commit count")
+set(_pos_build_number "${POS_BUILD_NUMBER}")
+if(_pos_build_number STREQUAL "")
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-list --count HEAD
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE _pos_build_number OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE _pos_git_result ERROR_QUIET)
+    if(NOT _pos_git_result EQUAL 0)
+      set(_pos_build_number "")
+    endif()
+  endif()
+  if(_pos_build_number STREQUAL "")
+    set(_pos_build_number 0)
+  endif()
+endif()
+if(NOT _pos_build_number MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "POS_BUILD_NUMBER must be a whole number, got '${_pos_build_number}'")
+endif()
+# What the compiled version reads (POS_APP_BUILD_NUMBER); the cache value stays as given.
+set(POS_APP_BUILD_NUMBER "${_pos_build_number}")
+message(STATUS "Build number: ${POS_APP_BUILD_NUMBER}")

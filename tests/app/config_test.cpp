@@ -3,8 +3,10 @@
 
 #include "fakes/fake_clock.h"
 #include "fakes/log_capture.h"
+#include "support/async_test.h"
 #include "support/qt_printers.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -12,6 +14,13 @@
 using namespace pos;
 
 namespace {
+
+// The version shown to the cashier: the semantic version and the build's number, whole.
+TEST(VersionName, TheSemanticVersionFollowedByTheBuildNumber) {
+    const QString name = test::await(getVersionName());
+    EXPECT_TRUE(name.startsWith(semanticVersion() + QLatin1Char('.'))) << name.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$")).match(name).hasMatch()) << name.toStdString();
+}
 
 class ConfigChain : public ::testing::Test {
 protected:

@@ -69,7 +69,7 @@ void MosquittoBroker::writeConfig() {
                              "allow_anonymous true\n"
                              "persistence false\n"
                              "log_dest file %1\n"
-                             "log_type error\nlog_type warning\nlog_type notice\nlog_type information\n"
+                             "log_type error\nlog_type warning\nlog_type notice\nlog_type information\nlog_type subscribe\n"
                              "listener %2 127.0.0.1\n"
                              "protocol mqtt\n"
                              "listener %3 127.0.0.1\n"
@@ -112,6 +112,19 @@ void MosquittoBroker::stop() {
 }
 
 bool MosquittoBroker::isRunning() const { return process_ && process_->state() == QProcess::Running; }
+
+QStringList MosquittoBroker::subscriptions(const QString& clientId) const {
+    // The broker logs each topic of a SUBSCRIBE as "<time>: <client id> <qos> <topic>".
+    QStringList topics;
+    const QString marker = QStringLiteral(": ") + clientId + QLatin1Char(' ');
+    for (const QString& line : log().split(QLatin1Char('\n'))) {
+        const qsizetype at = line.indexOf(marker);
+        if (at < 0) continue;
+        const QStringList rest = line.mid(at + marker.size()).split(QLatin1Char(' '));
+        if (rest.size() == 2 && rest[0].size() == 1 && rest[0][0].isDigit()) topics << rest[1].trimmed();
+    }
+    return topics;
+}
 
 QString MosquittoBroker::log() const {
     QFile f(dir_.filePath(QStringLiteral("mosquitto.log")));

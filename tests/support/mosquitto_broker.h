@@ -4,6 +4,7 @@
 // the same ports and is stopped when the fixture goes away.
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -33,6 +34,9 @@ public:
     QString tcpUri() const;  // tcp://127.0.0.1:P
     QString wsUri() const;   // ws://127.0.0.1:P/mqtt
     QString log() const;     // the broker's own log, for failure messages
+    // Each topic the client subscribed to, once per time a SUBSCRIBE carried it, in order (from
+    // the broker's log, over its restarts).
+    QStringList subscriptions(const QString& clientId) const;
 
 private:
     void writeConfig();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__has_include)
 #if __has_include(<unwind.h>) && __has_include(<dlfcn.h>) && __has_include(<cxxabi.h>)
@@ -72,6 +73,57 @@ _Unwind_Reason_Code stepToOuter(_Unwind_Context* context, void* arg) {
         walk->targetSlot = slot;
     }
     return --walk->left > 0 ? _URC_NO_REASON : _URC_END_OF_STACK;
+}
+
+// Collects the frames after `target`, up to `count` of them.
+struct OuterFramesWalk {
+    void* target;
+    int count;
+    std::vector<void*> frames;
+    bool passed = false;
+    int left = 64;
+};
+
+_Unwind_Reason_Code stepOutwards(_Unwind_Context* context, void* arg) {
+    auto* walk = static_cast<OuterFramesWalk*>(arg);
+    void* ip = reinterpret_cast<void*>(_Unwind_GetIP(context));
+    if (walk->passed) {
+        if (ip) walk->frames.push_back(ip);
+        if (int(walk->frames.size()) >= walk->count) return _URC_END_OF_STACK;
+    } else if (ip == walk->target) {
+        walk->passed = true;
+    }
+    return --walk->left > 0 ? _URC_NO_REASON : _URC_END_OF_STACK;
+}
+
+// "function + 0x1c (module)" of a return address. Cached per address.
+QByteArray describeFrame(void* outer) {
+    static std::unordered_map<void*, QByteArray> cache;
+    std::lock_guard lock(cacheMutex());
+    auto it = cache.find(outer);
+    if (it != cache.end()) return it->second;
+    QByteArray text;
+    Dl_info info{};
+    if (dladdr(outer, &info) && info.dli_fname) {
+        const char* slash = std::strrchr(info.dli_fname, '/');
+        const QByteArray module(slash ? slash + 1 : info.dli_fname);
+        if (info.dli_sname && info.dli_saddr) {
+            int status = 0;
+            char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
+            text = status == 0 && demangled ? QByteArray(demangled) : QByteArray(info.dli_sname);
+            std::free(demangled);
+            text += " + 0x" + QByteArray::number(qulonglong(static_cast<char*>(outer) - static_cast<char*>(info.dli_saddr)), 16);
+            text += " (" + module + ')';
+        } else {
+            // Not exported: the module offset is what addr2line takes.
+            text = module + "+0x" +
+                   QByteArray::number(qulonglong(static_cast<char*>(outer) - static_cast<char*>(info.dli_fbase)), 16);
+        }
+    } else {
+        text = "0x" + QByteArray::number(qulonglong(reinterpret_cast<quintptr>(outer)), 16);
+    }
+    if (cache.size() > 50000) cache.clear();
+    return cache.emplace(outer, text).first->second;
 }
 
 #if defined(__x86_64__)
@@ -148,36 +200,27 @@ QByteArray outerFrame(void* returnAddress) {
         }
 #endif
     }
-    static std::unordered_map<void*, QByteArray> cache;
-    std::lock_guard lock(cacheMutex());
-    auto it = cache.find(outer);
-    if (it != cache.end()) return it->second;
-    QByteArray text;
-    Dl_info info{};
-    if (dladdr(outer, &info) && info.dli_fname) {
-        const char* slash = std::strrchr(info.dli_fname, '/');
-        const QByteArray module(slash ? slash + 1 : info.dli_fname);
-        if (info.dli_sname && info.dli_saddr) {
-            int status = 0;
-            char* demangled = abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status);
-            text = status == 0 && demangled ? QByteArray(demangled) : QByteArray(info.dli_sname);
-            std::free(demangled);
-            text += " + 0x" + QByteArray::number(qulonglong(static_cast<char*>(outer) - static_cast<char*>(info.dli_saddr)), 16);
-            text += " (" + module + ')';
-        } else {
-            // Not exported: the module offset is what addr2line takes.
-            text = module + "+0x" +
-                   QByteArray::number(qulonglong(static_cast<char*>(outer) - static_cast<char*>(info.dli_fbase)), 16);
-        }
-    } else {
-        text = "0x" + QByteArray::number(qulonglong(reinterpret_cast<quintptr>(outer)), 16);
-    }
-    if (cache.size() > 50000) cache.clear();
-    return cache.emplace(outer, text).first->second;
+    return describeFrame(outer);
 #else
     (void)returnAddress;
     return {};
 #endif
+}
+
+QList<QByteArray> outerFrames(void* returnAddress, int count) {
+    QList<QByteArray> out;
+#ifdef POS_HAS_UNWIND
+    if (count <= 0) return out;
+    OuterFramesWalk walk{returnAddress, count};
+    walk.frames.reserve(size_t(count));
+    _Unwind_Backtrace(stepOutwards, &walk);
+    out.reserve(qsizetype(walk.frames.size()));
+    for (void* frame : walk.frames) out.append(describeFrame(frame));
+#else
+    (void)returnAddress;
+    (void)count;
+#endif
+    return out;
 }
 
 }  // namespace pos

@@ -204,7 +204,7 @@ private:
 void appendLogEntry(QByteArray& out, const LogEntry& entry, qint64 startMs, const LogFormatOptions& options,
                     const char* separator) {
     const Frames& frames = framesFor(qMax(2, options.lineLength) - 1);
-    const int traceLines = qMin<int>(kLogTraceLines, int(entry.callTrace.size()));
+    const int traceLines = qMin<int>(entry.withError ? kLogErrorTraceLines : kLogTraceLines, int(entry.callTrace.size()));
     const char* symbol = options.symbols ? levelSymbol(entry.level) : "";
     const qsizetype symbolSize = qsizetype(std::strlen(symbol));
     const char16_t* text = reinterpret_cast<const char16_t*>(entry.message.constData());

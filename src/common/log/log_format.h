@@ -13,8 +13,9 @@ struct LogFormatOptions {
     bool symbols = true;   // an emoji per level before each message line
 };
 
-// How many call-trace lines an entry shows at most.
+// How many call-trace lines an entry shows at most: two, eight for an entry with an error.
 constexpr int kLogTraceLines = 2;
+constexpr int kLogErrorTraceLines = 8;
 
 // Renders an entry: top frame; the call trace, when the entry has one ("#0   " + frame, …) and
 // a divider; the time of day with the time elapsed since `startMs` and a divider; the message

@@ -51,9 +51,9 @@ void Logger::w(const QString& message, Where where) { log(LogLevel::Warning, mes
 void Logger::e(const QString& message, Where where) { log(LogLevel::Error, message, nullptr, where, POS_CALLER); }
 void Logger::log(LogLevel level, const QString& message, Where where) { log(level, message, nullptr, where, POS_CALLER); }
 
-void CategoryLogger::log(LogLevel level, const QString& message, const Where& where, void* caller) const {
+void CategoryLogger::log(LogLevel level, const QString& message, const Where& where, void* caller, bool withError) const {
     if (!category_->isEnabled(qtType(level))) return;
-    logger().log(level, message, category_->categoryName(), where, caller);
+    logger().log(level, message, category_->categoryName(), where, caller, withError);
 }
 void CategoryLogger::t(const QString& message, Where where) const { log(LogLevel::Trace, message, where, POS_CALLER); }
 void CategoryLogger::d(const QString& message, Where where) const { log(LogLevel::Debug, message, where, POS_CALLER); }
@@ -61,10 +61,10 @@ void CategoryLogger::i(const QString& message, Where where) const { log(LogLevel
 void CategoryLogger::w(const QString& message, Where where) const { log(LogLevel::Warning, message, where, POS_CALLER); }
 void CategoryLogger::e(const QString& message, Where where) const { log(LogLevel::Error, message, where, POS_CALLER); }
 void CategoryLogger::e(const QString& message, const std::exception& error, Where where) const {
-    log(LogLevel::Error, withError(message, QString::fromUtf8(error.what())), where, POS_CALLER);
+    log(LogLevel::Error, withError(message, QString::fromUtf8(error.what())), where, POS_CALLER, true);
 }
 void CategoryLogger::e(const QString& message, std::exception_ptr error, Where where) const {
-    log(LogLevel::Error, withError(message, describeException(error)), where, POS_CALLER);
+    log(LogLevel::Error, withError(message, describeException(error)), where, POS_CALLER, true);
 }
 
 Logger::Logger() : startMs_(QDateTime::currentMSecsSinceEpoch()) {}
@@ -100,11 +100,11 @@ QString describeException(std::exception_ptr error) {
 }
 
 void Logger::e(const QString& message, const std::exception& error, Where where) {
-    log(LogLevel::Error, withError(message, QString::fromUtf8(error.what())), nullptr, where, POS_CALLER);
+    log(LogLevel::Error, withError(message, QString::fromUtf8(error.what())), nullptr, where, POS_CALLER, true);
 }
 
 void Logger::e(const QString& message, std::exception_ptr error, Where where) {
-    log(LogLevel::Error, withError(message, describeException(error)), nullptr, where, POS_CALLER);
+    log(LogLevel::Error, withError(message, describeException(error)), nullptr, where, POS_CALLER, true);
 }
 
 void Logger::setTimeSource(std::function<qint64()> nowMs) {
@@ -169,15 +169,22 @@ QString Logger::logFilePath() const {
     return file_ ? file_->filePath() : QString();
 }
 
-void Logger::log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller) {
-    LogEntry entry{level, 0, message, category, {}};
+void Logger::log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller,
+                 bool withError) {
+    LogEntry entry{level, 0, message, category, {}, withError};
     const bool shown = level >= threshold_;
     if (shown) {
-        entry.callTrace.reserve(kLogTraceLines);
+        // Two lines, eight for an entry with an error: the call site, then the frames further out.
+        const int lines = withError ? kLogErrorTraceLines : kLogTraceLines;
+        entry.callTrace.reserve(lines);
         if (where.line() != 0) entry.callTrace.append(callSiteFrame(where));
-        if (level >= LogLevel::Warning && caller) {
-            QByteArray outer = outerFrame(caller);
-            if (!outer.isEmpty()) entry.callTrace.append(std::move(outer));
+        if (caller && entry.callTrace.size() < lines) {
+            if (withError) {
+                entry.callTrace.append(outerFrames(caller, lines - int(entry.callTrace.size())));
+            } else {
+                QByteArray outer = outerFrame(caller);
+                if (!outer.isEmpty()) entry.callTrace.append(std::move(outer));
+            }
         }
     }
     std::vector<std::shared_ptr<LogSink>> sinks;

@@ -32,8 +32,11 @@ struct LogEntry {
     // The category's name ("pos.http"); null for entries logged without one.
     const char* category = nullptr;
     // Where the entry was logged, innermost first, frames of the logger itself left out: the
-    // calling function with its file and line, then (warnings and worse) its own caller. UTF-8.
+    // calling function with its file and line, then its own caller (and, for an entry that
+    // carries an error, the callers further out, eight frames in all). UTF-8.
     QList<QByteArray> callTrace;
+    // The entry carries an error (logged with the failure beside the message).
+    bool withError = false;
 };
 
 class LogSink {
@@ -61,8 +64,10 @@ public:
 
     void log(LogLevel level, const QString& message, Where where = Where::current());
     // The one way in: every overload above and every category's logger end here. `caller` is the
-    // return address into the function that logged (frames above it belong to the logger).
-    void log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller);
+    // return address into the function that logged (frames above it belong to the logger);
+    // `withError`: the message carries a failure, and the call trace goes further out.
+    void log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller,
+             bool withError = false);
 
     // Extra sinks (log file, test capture). The console sink is always present.
     void addSink(std::shared_ptr<LogSink> sink);
@@ -121,7 +126,7 @@ public:
     void e(const QString& message, std::exception_ptr error, Where where = Where::current()) const;
 
 private:
-    void log(LogLevel level, const QString& message, const Where& where, void* caller) const;
+    void log(LogLevel level, const QString& message, const Where& where, void* caller, bool withError = false) const;
     const QLoggingCategory* category_;
 };
 

@@ -224,8 +224,11 @@ void MQTTClientManager::onAttemptFinished(bool ok, const QString& error) {
         backoff_.reset();
         ++connections_;
         logger(lcMqtt()).d(QStringLiteral("MQTT onConnected"));
+        // Only a reconnection renews subscriptions, and only those made before it: what the
+        // listeners of the signal subscribe now is sent once, by their own subscribe().
+        const QStringList earlier = topics_;
         Q_EMIT connectedChanged(true);
-        if (connections_ > 1 || !topics_.isEmpty()) restoreSubscriptions();
+        if (connections_ > 1) restoreSubscriptions(earlier);
     } else {
         logger(lcMqtt()).d(QStringLiteral("MQTT Exception - ") + error);
         scheduleRetry();
@@ -293,15 +296,15 @@ void MQTTClientManager::failPendingSubscribes(const QString& why) {
     for (auto& c : pending) c->complete(Outcome{false, why});
 }
 
-void MQTTClientManager::restoreSubscriptions() {
-    if (topics_.isEmpty()) {
+void MQTTClientManager::restoreSubscriptions(const QStringList& topics) {
+    if (topics.isEmpty()) {
         Q_EMIT subscriptionsRestored();
         return;
     }
     // Issued together: the library sends them in this order.
-    auto pending = std::make_shared<int>(int(topics_.size()));
+    auto pending = std::make_shared<int>(int(topics.size()));
     const int generation = connections_;
-    for (const QString& topic : topics_)
+    for (const QString& topic : topics)
         spawn(awaitRestored(issueSubscribe(topic), pending, generation), QStringLiteral("MQTT resubscribe"));
 }
 

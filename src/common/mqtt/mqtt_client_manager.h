@@ -93,7 +93,8 @@ public:
 
 Q_SIGNALS:
     void connectedChanged(bool connected);
-    // After a reconnection, once the broker has answered every renewed subscription.
+    // After a reconnection, once the broker has answered every renewed subscription (the topics
+    // subscribed before it; the first connection renews nothing).
     void subscriptionsRestored();
 
 private:
@@ -102,7 +103,7 @@ private:
     void onConnectionLost(const QString& cause);
     void onMessage(MqttMessage message);
     void scheduleRetry();
-    void restoreSubscriptions();
+    void restoreSubscriptions(const QStringList& topics);
     QCoro::Task<> awaitRestored(std::shared_ptr<mqttdetail::Completion> completion, std::shared_ptr<int> pending,
                                 int generation);
     class Listener;

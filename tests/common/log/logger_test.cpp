@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 
 #include <QDateTime>
+#include <stdexcept>
 #include <QLoggingCategory>
 #include <QTimeZone>
 #include <QDir>
@@ -256,18 +257,33 @@ TEST(LogLayout, FramedLinesWithTimeAndSymbols) {
 }
 
 
-TEST(LogLayout, CallTraceLinesComeFirstNumberedAndAtMostTwo) {
+TEST(LogLayout, CallTraceLinesComeFirstNumberedTwoOrEightWithAnError) {
     const qint64 start = localMs(2025, 3, 5, 10, 0);
-    LogEntry entry{LogLevel::Warning, start, QStringLiteral("m")};
-    entry.callTrace = {"pos::Cart::add() (src/cart.cpp:12)", "pos::Screen::tap() + 0x1c (pos-terminal)", "main"};
-    const QStringList out = renderLogEntry(entry, start, {120, false, false});
-    ASSERT_EQ(out.size(), 8);
-    EXPECT_EQ(out[1], QStringLiteral("│ #0   pos::Cart::add() (src/cart.cpp:12)"));
-    EXPECT_EQ(out[2], QStringLiteral("│ #1   pos::Screen::tap() + 0x1c (pos-terminal)"));
-    EXPECT_EQ(out[3], QStringLiteral("├") + QString(119, QChar(0x2504)));
-    EXPECT_TRUE(out[4].startsWith(QStringLiteral("│ 10:00:00.000 (+0:00:00.000000)")));
-    EXPECT_EQ(out[5], QStringLiteral("├") + QString(119, QChar(0x2504)));
-    EXPECT_EQ(out[6], QStringLiteral("│ m"));
+    QList<QByteArray> trace{"pos::Cart::add() (src/cart.cpp:12)", "pos::Screen::tap() + 0x1c (pos-terminal)"};
+    for (int i = 2; i < 10; ++i) trace.append("frame" + QByteArray::number(i));
+    struct Case {
+        const char* name;
+        LogLevel level;
+        bool withError;
+        int traceLines;
+    };
+    for (const Case& c : {Case{"info", LogLevel::Info, false, 2}, Case{"warning", LogLevel::Warning, false, 2},
+                          Case{"error without a failure", LogLevel::Error, false, 2},
+                          Case{"error with a failure", LogLevel::Error, true, 8}}) {
+        SCOPED_TRACE(c.name);
+        LogEntry entry{c.level, start, QStringLiteral("m")};
+        entry.callTrace = trace;
+        entry.withError = c.withError;
+        const QStringList out = renderLogEntry(entry, start, {120, false, false});
+        ASSERT_EQ(out.size(), 6 + c.traceLines);
+        EXPECT_EQ(out[1], QStringLiteral("│ #0   pos::Cart::add() (src/cart.cpp:12)"));
+        EXPECT_EQ(out[2], QStringLiteral("│ #1   pos::Screen::tap() + 0x1c (pos-terminal)"));
+        EXPECT_EQ(out[c.traceLines], QStringLiteral("│ #%1   %2").arg(c.traceLines - 1).arg(QString::fromLatin1(trace[c.traceLines - 1])));
+        EXPECT_EQ(out[c.traceLines + 1], QStringLiteral("├") + QString(119, QChar(0x2504)));
+        EXPECT_TRUE(out[c.traceLines + 2].startsWith(QStringLiteral("│ 10:00:00.000 (+0:00:00.000000)")));
+        EXPECT_EQ(out[c.traceLines + 3], QStringLiteral("├") + QString(119, QChar(0x2504)));
+        EXPECT_EQ(out[c.traceLines + 4], QStringLiteral("│ m"));
+    }
 }
 
 TEST(LogLayout, CrLfInAMessageIsOneLineBreakAndALoneCrStays) {
@@ -318,25 +334,43 @@ TEST_F(LoggerFile, AnEntryShowsWhereItWasLogged) {
     const int warningLine = __LINE__ + 1;
     log.w(QStringLiteral("there"));
     log.d(QStringLiteral("below the threshold"));
+    const int errorLine = __LINE__ + 1;
+    log.e(QStringLiteral("failed"));
+    const int failureLine = __LINE__ + 1;
+    log.e(QStringLiteral("failed"), std::runtime_error("the reason"));
     log.flushFile();
     log.removeSink(sink);
 
-    ASSERT_EQ(sink->entries.size(), 3u);
+    ASSERT_EQ(sink->entries.size(), 5u);
     const LogEntry& info = sink->entries[0];
-    ASSERT_EQ(info.callTrace.size(), 1);  // the call site only: unwinding is kept for warnings
+    ASSERT_EQ(info.callTrace.size(), 2);
     EXPECT_TRUE(info.callTrace[0].contains("AnEntryShowsWhereItWasLogged")) << info.callTrace[0].constData();
     EXPECT_TRUE(info.callTrace[0].endsWith("(tests/common/log/logger_test.cpp:" + QByteArray::number(infoLine) + ")"))
         << info.callTrace[0].constData();
-    const LogEntry& warning = sink->entries[1];
-    ASSERT_EQ(warning.callTrace.size(), 2);
-    EXPECT_TRUE(warning.callTrace[0].endsWith(":" + QByteArray::number(warningLine) + ")"));
-    EXPECT_FALSE(warning.callTrace[1].isEmpty());
-    EXPECT_FALSE(warning.callTrace[1].contains("pos::Logger"));  // the logger's own frames are left out
     EXPECT_TRUE(sink->entries[2].callTrace.isEmpty());
+    // Two lines, eight for the entry with a failure; every one names a frame, none the logger's own.
+    struct Case {
+        const LogEntry* entry;
+        int line;
+        int traceLines;
+    };
+    for (const Case& c : {Case{&info, infoLine, 2}, Case{&sink->entries[1], warningLine, 2}, Case{&sink->entries[3], errorLine, 2},
+                          Case{&sink->entries[4], failureLine, 8}}) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(c.entry->callTrace.size(), c.traceLines);
+        EXPECT_EQ(c.entry->withError, c.traceLines == 8);
+        EXPECT_TRUE(c.entry->callTrace[0].endsWith(":" + QByteArray::number(c.line) + ")"));
+        for (const QByteArray& frame : c.entry->callTrace) {
+            EXPECT_FALSE(frame.isEmpty());
+            EXPECT_FALSE(frame.contains("pos::Logger")) << frame.constData();
+        }
+        EXPECT_EQ(c.entry->callTrace[1], info.callTrace[1]) << "the same test body called every entry";
+    }
 
     const QByteArray file = readAll(log.logFilePath());
     EXPECT_TRUE(file.contains("\xE2\x94\x82 #0   " + info.callTrace[0] + "\033[0m\r\n"));
-    EXPECT_TRUE(file.contains("\xE2\x94\x82 #1   " + warning.callTrace[1] + "\033[0m\r\n"));
+    EXPECT_TRUE(file.contains("\xE2\x94\x82 #1   " + info.callTrace[1] + "\033[0m\r\n"));
+    EXPECT_TRUE(file.contains("\xE2\x94\x82 #7   " + sink->entries[4].callTrace[7] + "\033[0m\r\n"));
 }
 
 // The frame further out is learned per call site after the first walks; it must still name the

@@ -1,3 +1,4 @@
+#include "common/core/async.h"
 #include "common/mqtt/backoff.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/mqtt/mqtt_message.h"
@@ -206,6 +207,41 @@ TEST_F(MqttBrokerTest, BrokerRestartResubscribesWithoutLostOrDoubledMessages) {
     ASSERT_EQ(rec.messages.size(), 11u);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(rec.count(QString::number(i)), 1) << i;
     EXPECT_EQ(rec.count("before"), 1);
+    await(m.disconnect());
+}
+
+QCoro::Task<> subscribeEveryKind(MQTTClientManager& m, QString shop) {
+    for (const QString& kind : kRootKinds) co_await m.subscribe(shop, kind);
+}
+
+// The owners subscribe when the connected signal comes (the root view its five kinds one after
+// another); the first connection sends each topic once, a reconnection each earlier topic once more.
+TEST_F(MqttBrokerTest, EachTopicIsSubscribedOncePerConnection) {
+    MQTTClientManager m(fast(broker.tcpUri()));
+    bool subscribing = false;
+    int restored = 0;
+    QObject::connect(&m, &MQTTClientManager::subscriptionsRestored, [&] { ++restored; });
+    QObject::connect(&m, &MQTTClientManager::connectedChanged, [&](bool connected) {
+        if (!connected || subscribing) return;
+        subscribing = true;
+        spawn(subscribeEveryKind(m, QStringLiteral("s5")), QStringLiteral("test subscribe"));
+    });
+    QStringList topics;
+    for (const QString& kind : kRootKinds) topics << mqttTopic(kind, QStringLiteral("s5"));
+    await(m.connect());
+    ASSERT_TRUE(m.isConnected());
+    ASSERT_TRUE(waitUntil([&] { return m.topics().size() == 5 && broker.subscriptions(m.clientId()).size() >= 5; }, 5000))
+        << broker.log().toStdString();
+    test::spin(300);
+    EXPECT_EQ(broker.subscriptions(m.clientId()), topics) << broker.log().toStdString();
+    EXPECT_EQ(restored, 0) << "the first connection renews nothing";
+
+    broker.stop();
+    ASSERT_TRUE(waitUntil([&] { return !m.isConnected(); }, 5000));
+    ASSERT_TRUE(broker.start()) << broker.log().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return restored == 1; }, 10000));
+    test::spin(300);
+    EXPECT_EQ(broker.subscriptions(m.clientId()), topics + topics) << broker.log().toStdString();
     await(m.disconnect());
 }
 

@@ -246,6 +246,15 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("brandField") != nullptr; })) << ui.errors().toStdString();
             ui.screenshot(QStringLiteral("onboarding_login_%1_%2").arg(c.name, code));
+            // The default build's page names its own brand, never another one's.
+            for (const char* text : {"welcomeText", "descriptionText"}) {
+                ASSERT_TRUE(ui.findVisible(QString::fromLatin1(text))) << text;
+                const QString shown = ui.findVisible(QString::fromLatin1(text))->property("text").toString();
+                for (const char* other : {"Ombrix", "Drevik", "Peltara"}) EXPECT_FALSE(shown.contains(QLatin1String(other))) << text << " " << shown.toStdString();
+            }
+            EXPECT_TRUE(ui.findVisible("welcomeText")->property("text").toString().contains(QLatin1String("Vantorel")));
+            if (code != QLatin1String("vi"))  // the Vietnamese line names no brand
+                EXPECT_TRUE(ui.findVisible("descriptionText")->property("text").toString().contains(QLatin1String("Vantorel")));
 
             // Finger-sized: the PIN eye is a 44-unit tap area.
             QQuickItem* eye = ui.findVisible("pinEye");

@@ -14,6 +14,7 @@
 #include "presentation/common/printer/item_label.h"
 #include "presentation/common/printer/kitchen_ticket.h"
 #include "presentation/common/printer/print_rules.h"
+#include "presentation/common/printer/printer_setup.h"
 #include "printer_link/print_renderings.h"
 #include "printer_link/printer_manager.h"
 
@@ -56,13 +57,13 @@ escpos::PaperSize paperOf(DevicePaperSize size) {
     return escpos::PaperSize::mm80;
 }
 
-void must(bool sent) {
+void mustHaveSent(bool sent) {
     if (!sent) throw printer::PrinterSendError("The printer did not take the data");
 }
 
 QCoro::Task<> nothing() { co_return; }
 
-QCoro::Task<> pulseDrawer(printer::PrinterManager& manager) { must(co_await manager.drawer()); }
+QCoro::Task<> pulseDrawer(printer::PrinterManager& manager) { mustHaveSent(co_await manager.drawer()); }
 
 using Receipt = CustomerReceiptImageRes;
 using ReceiptCall = QCoro::Task<BaseResponse<Receipt>>;
@@ -98,18 +99,18 @@ QByteArray receiptBytes(const printer::PrinterManager& m, const Receipt& r) {
 QCoro::Task<> printByImg(printer::PrinterManager& m, const Receipt& r, bool cut = true) {
     m.setGlobalThermalPrinterSetting();
     const QByteArray bytes = receiptBytes(m, r);
-    must(co_await m.setStyles());
-    must(co_await m.rawBytes(bytes));
-    if (cut) must(co_await m.cut());
+    mustHaveSent(co_await m.setStyles());
+    mustHaveSent(co_await m.rawBytes(bytes));
+    if (cut) mustHaveSent(co_await m.cut());
 }
 
 QCoro::Task<> printTransactionByImg(printer::PrinterManager& m, const Receipt& r, bool merchant) {
     co_await printByImg(m, r, false);
-    must(co_await m.reset());
-    must(co_await m.setStyles());
+    mustHaveSent(co_await m.reset());
+    mustHaveSent(co_await m.setStyles());
     const S& s = S::current();
-    must(co_await m.text(merchant ? s.printerMerchantCopy() : s.printerCustomerCopy(), escpos::presets::centered()));
-    must(co_await m.cut());
+    mustHaveSent(co_await m.text(merchant ? s.printerMerchantCopy() : s.printerCustomerCopy(), escpos::presets::centered()));
+    mustHaveSent(co_await m.cut());
 }
 
 QCoro::Task<> orderReceiptJob(printer::PrinterManager& m, std::optional<Receipt> receipt, qint64 copies, std::optional<Receipt> bill,
@@ -121,7 +122,7 @@ QCoro::Task<> orderReceiptJob(printer::PrinterManager& m, std::optional<Receipt>
         co_await printTransactionByImg(m, *bill, true);
         co_await printTransactionByImg(m, *bill, false);
     }
-    if (drawer) must(co_await m.drawer());
+    if (drawer) mustHaveSent(co_await m.drawer());
 }
 
 QCoro::Task<> kitchenJob(printer::PrinterManager& m, KitchenTicket ticket, qint64 copies) {
@@ -172,6 +173,13 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         co_return;
     });
     on<AddNewPrinterDeviceEvent>([this](AddNewPrinterDeviceEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
+        // A count below 0 would make every print of its bill type fail: such a printer is not
+        // stored, and the form hears why.
+        if (PrinterSetupRules::hasNegativeCopies(e.device.setting.numberConsecutive)) {
+            logger(lcApp()).w(QStringLiteral("[PRINTER] a printer with a copy count below 0 was not stored"));
+            answer(e.callback, QString::fromLatin1(PrinterSetupRules::kNegativeCopiesFailure));
+            co_return;
+        }
         try {
             data_->updatePrinter(e.device);
         } catch (...) {

@@ -222,6 +222,18 @@ qint64 copiesOf(const PrinterNumberConsecutive& n, BillType type) {
     return 0;
 }
 
+std::optional<qint64> copyCount(const QString& text) {
+    bool ok = false;
+    const QString t = text.trimmed();
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok || t.isEmpty() || v < 0) return std::nullopt;
+    return v;
+}
+
+bool hasNegativeCopies(const PrinterNumberConsecutive& n) {
+    return n.customerReceipt < 0 || n.foodServiceCounterReceipt < 0 || n.shiftReceipt < 0 || n.afterServingTheDishReceipt < 0;
+}
+
 QString searchKey(const QString& text) {
     QString t = text;
     t.remove(QLatin1Char(' '));

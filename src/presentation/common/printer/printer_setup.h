@@ -84,6 +84,13 @@ SelectionCheck checkSelection(const PosPrinterSetting& s, ApplyPrinterForType ty
 
 PrinterNumberConsecutive withCopies(const PrinterNumberConsecutive& n, BillType type, qint64 copies);
 qint64 copiesOf(const PrinterNumberConsecutive& n, BillType type);
+// A count of copies as typed: a whole number from 0; none for anything else (blank, a sign
+// alone, letters, a count below 0).
+std::optional<qint64> copyCount(const QString& text);
+// Some bill type is set to a count below 0, which no print job can make.
+bool hasNegativeCopies(const PrinterNumberConsecutive& n);
+// The answer of a store refused for such a count.
+inline constexpr char kNegativeCopiesFailure[] = "invalid_number_of_copies";
 
 // The search form of a name or a query: spaces removed, lower case, no diacritics, trimmed.
 QString searchKey(const QString& text);

@@ -30,7 +30,7 @@
 #include "presentation/features/home/home_menu_rules.h"
 #include "presentation/features/home/home_drawer.h"
 #include "presentation/features/home/product_grid_model.h"
-#include "presentation/features/home/search_debounce.h"
+#include "presentation/common/catalog/search_debounce.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"

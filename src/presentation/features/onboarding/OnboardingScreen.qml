@@ -51,6 +51,7 @@ Item {
                     color: Theme.text
                 }
                 Text {
+                    objectName: "descriptionText"
                     width: parent.width
                     text: vm.texts.description
                     horizontalAlignment: Text.AlignHCenter

@@ -12,6 +12,7 @@
 #include "generated/s.h"
 #include "shell/services/shell_services.h"
 #include "presentation/common/setting/setting_cubit.h"
+#include "common/utils/brand_texts.h"
 #include "presentation/features/onboarding/login_error_type.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "ui_core/utils/masked_text.h"
@@ -23,13 +24,6 @@ namespace pos {
 
 namespace {
 const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_US")); }
-
-QString brandName() {
-    if (Project::isOmbrix()) return s().ombrix();
-    if (Project::isDrevik()) return s().drevik();
-    if (Project::isPeltara()) return s().peltaraMerchant();
-    return s().vantorel();
-}
 
 }  // namespace
 
@@ -115,8 +109,8 @@ QString OnboardingViewModel::versionText() const {
     return s().versionValue(setting_->version());
 }
 
-QString OnboardingTexts::welcome() const { return s().welcome(brandName()); }
-QString OnboardingTexts::description() const { return s().onboardingDesc(); }
+QString OnboardingTexts::welcome() const { return s().welcome(brandName(s())); }
+QString OnboardingTexts::description() const { return brandText(s().onboardingDesc(), s()); }
 QString OnboardingTexts::brandTitle() const { return s().loginBrandCodeTitle(); }
 QString OnboardingTexts::brandHint() const { return s().loginBrandCodeHint(); }
 QString OnboardingTexts::phoneTitle() const { return s().loginUserNameTitle(); }

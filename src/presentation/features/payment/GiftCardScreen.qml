@@ -134,15 +134,11 @@ Rectangle {
     Item {
         id: body
         anchors { left: parent.left; right: cartPanel.visible ? cartPanel.left : parent.right; top: bar.bottom; bottom: parent.bottom; margins: 16 }
-        SingleTextField {
+        GiftCardSearchHeader {
             id: searchField
-            objectName: "giftCardSearch"
             width: parent.width
-            isRequired: false
-            placeholder: screen.vm.texts.search
-            onChanged: (value) => searchDebounce.restart()
+            search: screen.vm.searchModel
         }
-        Timer { id: searchDebounce; interval: 300; onTriggered: screen.vm.search(searchField.value) }
         GridView {
             id: grid
             objectName: "giftCardGrid"

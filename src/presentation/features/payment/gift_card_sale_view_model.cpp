@@ -39,7 +39,6 @@ void openPaymentOnRoot(const QString& orderId, bool smallDevice) {
 }  // namespace
 
 QString GiftCardSaleTexts::title() const { return s().giftCard(); }
-QString GiftCardSaleTexts::search() const { return s().search(); }
 QString GiftCardSaleTexts::quantity() const { return s().quantity(); }
 QString GiftCardSaleTexts::ordered() const { return s().ordered(); }
 QString GiftCardSaleTexts::expiration() const { return s().expiration(); }
@@ -57,7 +56,7 @@ GiftCardSaleViewModel::GiftCardSaleViewModel(QObject* parent)
 GiftCardSaleViewModel::GiftCardSaleViewModel(std::shared_ptr<GiftCardBloc> cards, std::shared_ptr<GCCartBloc> cart,
                                              std::shared_ptr<UserCubit> user, OpenPayment openPayment, QObject* parent)
     : QObject(parent), cards_(std::move(cards)), cart_(std::move(cart)), user_(std::move(user)),
-      openPayment_(std::move(openPayment)) {
+      openPayment_(std::move(openPayment)), search_(new GiftCardSearchViewModel(cards_, this)) {
     if (cards_) cardsSub_ = cards_->listen([this](const GiftCardState&) { Q_EMIT changed(); });
     if (cart_) {
         lastStatus_ = int(cart_->state().status);
@@ -175,10 +174,6 @@ void GiftCardSaleViewModel::refresh() {
 
 void GiftCardSaleViewModel::loadMore() {
     if (cards_ && !hasReachMax() && !loading()) cards_->add(GetGiftCardsEvent{});
-}
-
-void GiftCardSaleViewModel::search(const QString& text) {
-    if (cards_) cards_->add(SetGiftCardFilterEvent{text.trimmed()});
 }
 
 void GiftCardSaleViewModel::addCard(int index) {

@@ -5,6 +5,7 @@
 // A card is sold at its fixed price for its face value; only the quantity is chosen.
 #include "common/core/state_holder.h"
 #include "data/models/order/customer.h"
+#include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,7 +26,6 @@ class GiftCardSaleTexts : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(QString quantity READ quantity NOTIFY changed)
     Q_PROPERTY(QString ordered READ ordered NOTIFY changed)
     Q_PROPERTY(QString expiration READ expiration NOTIFY changed)
@@ -38,7 +38,6 @@ class GiftCardSaleTexts : public QObject {
 public:
     using QObject::QObject;
     QString title() const;
-    QString search() const;
     QString quantity() const;
     QString ordered() const;
     QString expiration() const;
@@ -75,6 +74,8 @@ class GiftCardSaleViewModel : public QObject {
     Q_PROPERTY(bool cartBarShown READ cartBarShown NOTIFY changed)
     Q_PROPERTY(bool placing READ placing NOTIFY changed)
     Q_PROPERTY(pos::GiftCardSaleTexts* texts READ texts CONSTANT)
+    // The search header's: it filters this screen's cards.
+    Q_PROPERTY(pos::GiftCardSearchViewModel* searchModel READ searchModel CONSTANT)
 public:
     // Opens the payment of a placed sale (default: "/payment" on the root navigator).
     using OpenPayment = std::function<void(const QString& orderId, bool smallDevice)>;
@@ -102,11 +103,11 @@ public:
     bool cartBarShown() const;
     bool placing() const;
     GiftCardSaleTexts* texts() const { return texts_.get(); }
+    GiftCardSearchViewModel* searchModel() const { return search_; }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void loadMore();
-    Q_INVOKABLE void search(const QString& text);
     // "+" on a card: one more in the cart.
     Q_INVOKABLE void addCard(int index);
     Q_INVOKABLE void openCard(int index);
@@ -132,6 +133,7 @@ private:
     std::shared_ptr<UserCubit> user_;
     OpenPayment openPayment_;
     std::unique_ptr<GiftCardSaleTexts> texts_ = std::make_unique<GiftCardSaleTexts>();
+    GiftCardSearchViewModel* search_ = nullptr;
     QPointer<QObject> toasts_;
     Subscription cardsSub_;
     Subscription cartSub_;

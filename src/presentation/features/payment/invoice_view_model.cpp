@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 
 namespace pos {
 
@@ -33,6 +34,25 @@ QString signInScript(const QString& token) {
     return QStringLiteral("window.localStorage.setItem('accessToken', %1);").arg(literal);
 }
 
+// The segments of an address's path as a browser resolves them: escapes decoded, a backslash
+// taken as a separator, empty and "." segments dropped, ".." taking back the one before.
+// A path that climbs above its root has no segments at all (std::nullopt).
+std::optional<QStringList> resolvedSegments(const QUrl& url) {
+    QString path = url.path(QUrl::FullyDecoded);
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QStringList out;
+    for (const QString& segment : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (segment == QLatin1String(".")) continue;
+        if (segment == QLatin1String("..")) {
+            if (out.isEmpty()) return std::nullopt;
+            out.removeLast();
+            continue;
+        }
+        out << segment;
+    }
+    return out;
+}
+
 }  // namespace
 
 InvoiceViewModel::InvoiceViewModel(QObject* parent)
@@ -54,7 +74,14 @@ bool InvoiceViewModel::mayReceiveToken(const QUrl& invoice, const QUrl& page) {
     if (page.scheme().compare(invoice.scheme(), Qt::CaseInsensitive) != 0) return false;
     if (page.host().compare(invoice.host(), Qt::CaseInsensitive) != 0) return false;
     if (page.port(-1) != invoice.port(-1)) return false;
-    return page.path().startsWith(invoice.path());
+    // The page's path lies under the invoice path segment by segment ("/invoicesX" and
+    // "/invoices/../login" are elsewhere).
+    const std::optional<QStringList> base = resolvedSegments(invoice);
+    const std::optional<QStringList> path = resolvedSegments(page);
+    if (!base || !path || path->size() < base->size()) return false;
+    for (qsizetype i = 0; i < base->size(); ++i)
+        if (path->at(i) != base->at(i)) return false;
+    return true;
 }
 
 void InvoiceViewModel::start() {

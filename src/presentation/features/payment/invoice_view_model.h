@@ -3,7 +3,8 @@
 // signed-in terminal: once a page of the invoice address has loaded, it is handed the terminal's
 // access token and, the first time only, the invoice address is loaded again so that it shows
 // signed in. Only a page of the invoice address itself (same scheme, host and port, its path
-// under the address's path) is given the token; the token is never logged.
+// under the address's path segment by segment, once "." and ".." are resolved) is given the token;
+// the token is never logged.
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>

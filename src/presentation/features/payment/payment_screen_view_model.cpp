@@ -6,6 +6,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/utils/brand_texts.h"
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_transaction.h"
 #include "data/remote/mqtt/payment_events.h"
@@ -248,8 +249,9 @@ QString PaymentScreenViewModel::qrImage() const {
 QString PaymentScreenViewModel::signatureAgreement() const {
     const QString card = signLastFour_.value_or(QString());
     const QString reference = signAuthorization_.value_or(QString());
-    return s().paymentPrivacyFirst(card.isEmpty() ? QStringLiteral("(----)") : card,
-                                   reference.isEmpty() ? QStringLiteral("(----)") : reference);
+    return brandText(s().paymentPrivacyFirst(card.isEmpty() ? QStringLiteral("(----)") : card,
+                                             reference.isEmpty() ? QStringLiteral("(----)") : reference),
+                     s());
 }
 
 // ---- opening and the reaction to the payment holder

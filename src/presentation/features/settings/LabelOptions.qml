@@ -92,4 +92,13 @@ Column {
         Component.onCompleted: text = root.label.copies
         onChanged: (t) => root.vm.setLabel("copies", t)
     }
+    Text {
+        objectName: "labelCopiesError"
+        visible: text.length > 0
+        width: parent.width
+        text: root.label.copiesError
+        color: Theme.error
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.labelMedium
+    }
 }

@@ -1,5 +1,6 @@
 #include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
+#include "common/utils/brand_texts.h"
 #include "common/utils/money_format.h"
 #include "common/utils/validator.h"
 #include "generated/message_runtime.h"
@@ -55,7 +56,7 @@ QString ReceiptChoiceTexts::sms() const { return s().textMessage(); }
 QString ReceiptChoiceTexts::email() const { return s().email(); }
 QString ReceiptChoiceTexts::print() const { return s().print(); }
 QString ReceiptChoiceTexts::noReceipt() const { return s().noReceipt(); }
-QString ReceiptChoiceTexts::warningInfo() const { return s().receiptWarningInfo(); }
+QString ReceiptChoiceTexts::warningInfo() const { return brandText(s().receiptWarningInfo(), s()); }
 QString ReceiptChoiceTexts::termsOfService() const { return s().termsOfService(); }
 QString ReceiptChoiceTexts::andSpace() const { return s().andSpace(); }
 QString ReceiptChoiceTexts::privacyPolicy() const { return s().privacyPolicy(); }

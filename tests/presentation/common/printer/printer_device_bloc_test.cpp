@@ -1,4 +1,5 @@
 #include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_setup.h"
 
 #include "common/queue/queue_manager.h"
 #include "fakes/fake_native_channel.h"
@@ -221,6 +222,31 @@ TEST_F(PrinterDeviceBlocTest, AddingReplacesByIdAndDeletingRemoves) {
     bloc->add(DeletePrinterDeviceEvent{QStringLiteral("a")});
     ASSERT_TRUE(test::waitUntil([&] { return bloc->state().devices.size() == 2; }));
     EXPECT_EQ(ids(bloc->state().devices), (std::vector<QString>{"b", "c"}));
+}
+
+TEST_F(PrinterDeviceBlocTest, APrinterWithACopyCountBelowZeroIsNotStored) {
+    load({printerDeviceBlocStation("a", {BillType::customer_receipt})});
+    for (const BillType type : {BillType::customer_receipt, BillType::food_service_counter_receipt, BillType::shift_receipt,
+                                BillType::after_serving_the_dish_receipt}) {
+        SCOPED_TRACE(toString(type));
+        auto broken = printerDeviceBlocStation("a", {type});
+        broken.name = QStringLiteral("Broken");
+        broken.setting.numberConsecutive = PrinterSetupRules::withCopies({}, type, -1);
+        Callback done;
+        bloc->add(AddNewPrinterDeviceEvent{broken, done.fn()});
+        ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+        EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QString::fromLatin1(PrinterSetupRules::kNegativeCopiesFailure)}));
+        ASSERT_EQ(store->printers.size(), 1u);
+        EXPECT_NE(store->printers.front().name, QStringLiteral("Broken"));
+    }
+    // No copies at all is a setting like any other.
+    auto none = printerDeviceBlocStation("a", {BillType::customer_receipt});
+    none.setting.numberConsecutive = PrinterSetupRules::withCopies({}, BillType::customer_receipt, 0);
+    Callback done;
+    bloc->add(AddNewPrinterDeviceEvent{none, done.fn()});
+    ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
+    EXPECT_EQ(store->printers.front().setting.numberConsecutive.customerReceipt, 0);
 }
 
 TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {

@@ -1,11 +1,11 @@
 // The small-device and second-generation homes without a screen: the lines of one product in the
 // items-added sheet, the cart count on the product rows, the cart summary's figures, and the menu
 // drill-down (levels, strips with the chosen entry first, breadcrumb).
-#include "presentation/features/home/gift_card_search_view_model.h"
+#include "presentation/features/payment/gift_card_search_view_model.h"
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/home/items_added_view_model.h"
 #include "presentation/features/home/product_grid_model.h"
-#include "presentation/features/home/search_debounce.h"
+#include "presentation/common/catalog/search_debounce.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"

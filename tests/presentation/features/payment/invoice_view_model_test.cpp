@@ -23,11 +23,23 @@ TEST(InvoiceToken, OnlyPagesOfTheInvoiceAddressItselfReceiveIt) {
         {"https://portal.example.com:8443/tenant/invoices", true},
         {"https://PORTAL.example.com:8443/tenant/invoices/2026?page=2", true},
         {"https://portal.example.com:8443/tenant/invoices#top", true},
+        {"https://portal.example.com:8443/tenant/invoices/", true},
+        {"https://portal.example.com:8443/tenant//invoices/./2026", true},
+        {"https://portal.example.com:8443/tenant/invoices/a/../2026", true},
         {"http://portal.example.com:8443/tenant/invoices", false},      // another scheme
         {"https://portal.example.com/tenant/invoices", false},          // another port
         {"https://evil.example.com:8443/tenant/invoices", false},       // another host
         {"https://portal.example.com.evil.io:8443/tenant/invoices", false},
         {"https://portal.example.com:8443/tenant/login", false},        // outside the path
+        {"https://portal.example.com:8443/tenant/invoicesX", false},    // a longer last segment
+        {"https://portal.example.com:8443/tenant/invoices-old/2026", false},
+        {"https://portal.example.com:8443/tenant/invoices/../login", false},
+        {"https://portal.example.com:8443/tenant/invoices/%2e%2e/login", false},
+        {"https://portal.example.com:8443/tenant/invoices/..%2flogin", false},
+        {"https://portal.example.com:8443/tenant/invoices\\..\\login", false},
+        {"https://portal.example.com:8443/tenant/invoices/2026/../../../tenant/login", false},
+        {"https://portal.example.com:8443/../tenant/invoices", false},  // above the root
+        {"https://portal.example.com:8443/Tenant/Invoices", false},     // paths keep their case
         {"https://portal.example.com:8443/", false},
         {"https://user:pw@portal.example.com:8443/tenant/invoices", false},
         {"not a url", false},

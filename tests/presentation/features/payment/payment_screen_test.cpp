@@ -1564,6 +1564,50 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
 }
 
 // The gift-card screen, the payment's action sheets and the invoice page on both canvases.
+// The search header pinned over the cards: what the cashier types filters the screen's own list
+// once, with the trimmed text, after the typing pauses; clearing the field sends the empty text.
+TEST_F(PaymentScreenRoad, TheGiftCardSearchHeaderFiltersTheScreensCardsOnceTheTypingPauses) {
+    signInAt(QStringLiteral("shop-nyc"));
+    UserState st;
+    st.user = makeUser(QStringLiteral("user-manager"), {UserPermissionEnum::kiosk_create_order});
+    st.currentShop = makeShop(QStringLiteral("shop-nyc"));
+    user->emitState(st);
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        demo->reset();
+        registerGiftCardScreens();
+        openScreenHost(c.small);
+        root->navigator()->push(QStringLiteral("/giftCard"));
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\nGiftCardScreen {}"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCard_0") != nullptr; }, 8000));
+        ASSERT_NE(ui->findVisible("giftCardSearchHeader"), nullptr);
+        auto* sale = qvariant_cast<GiftCardSaleViewModel*>(ui->find("giftCardScreen")->property("vm"));
+        ASSERT_NE(sale, nullptr);
+        GiftCardBloc* cards = sale->searchModel()->holder();
+        ASSERT_NE(cards, nullptr);
+        QStringList filters;
+        Subscription sub = cards->listen([&](const GiftCardState& s) {
+            if (filters.isEmpty() ? !s.filter.isEmpty() : filters.back() != s.filter) filters << s.filter;
+        });
+        ASSERT_TRUE(ui->click("giftCardSearch"));
+        ui->type(QStringLiteral(" gift "));
+        EXPECT_TRUE(filters.isEmpty()) << "nothing before the pause";
+        ASSERT_TRUE(ui->waitFor([&] { return !filters.isEmpty(); }, 3000));
+        spin(400);
+        EXPECT_EQ(filters, QStringList{QStringLiteral("gift")});
+        ASSERT_TRUE(ui->waitFor([&] { return !sale->loading(); }, 8000));
+        ui->screenshot(QStringLiteral("payment_gift_card_search_%1_en").arg(c.name));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(ui->window(), Qt::Key_Backspace);
+        ASSERT_TRUE(ui->waitFor([&] { return filters.size() == 2; }, 3000));
+        spin(400);
+        EXPECT_EQ(filters, (QStringList{QStringLiteral("gift"), QString()}));
+        sub.cancel();
+        ui.reset();
+        root.reset();
+    }
+}
+
 TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThreeLanguages) {
     for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {

@@ -251,6 +251,20 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ui.screenshot(shot("category_popup"));
     ASSERT_TRUE(tap(ui, "catalogConfirm"));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("chipRemove_cat-cf") != nullptr; }));
+    // A count below 0 is refused under the field; two copies are kept.
+    const auto typeCopies = [&](const QString& text) {
+        ASSERT_TRUE(tap(ui, "optCopies"));
+        QTest::keyClick(ui.window(), Qt::Key_End);
+        for (int i = 0; i < 4; ++i) QTest::keyClick(ui.window(), Qt::Key_Backspace);
+        ui.type(text);
+    };
+    typeCopies(QStringLiteral("-1"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("optCopiesError") != nullptr; }));
+    EXPECT_EQ(ui.findVisible("optCopiesError")->property("text").toString(), S::current().invalidNumberOfCopies());
+    ui.settle();
+    ui.screenshot(shot("options_copies_refused"));
+    typeCopies(QStringLiteral("2"));
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("optCopiesError") == nullptr; }));
     ui.settle();
     ui.screenshot(shot("options_kitchen"));
     ASSERT_TRUE(tap(ui, "optionsComplete"));
@@ -274,6 +288,7 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     EXPECT_EQ(stored.name, "Kitchen");
     EXPECT_EQ(stored.billTypes, std::vector<BillType>{BillType::food_service_counter_receipt});
     EXPECT_EQ(stored.setting.categoryIds, (std::vector<QString>{"cat-tra", "cat-cf"}));
+    EXPECT_EQ(stored.setting.numberConsecutive.foodServiceCounterReceipt, 2);
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("printerRow_Kitchen") != nullptr; }));
     EXPECT_NE(ui.findVisible("printersEnabled"), nullptr);
     ui.settle();
@@ -676,7 +691,7 @@ TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeC
     EXPECT_EQ(counts.afterServingTheDishReceipt, 1);
 
     // A count that does not read says so under the field and is stored as one copy.
-    for (const char* text : {"", "  ", "-", "two"}) {
+    for (const char* text : {"", "  ", "-", "two", "-1", " -3 "}) {
         vm.beginOptions(kKitchen);
         EXPECT_EQ(vm.options().value("copies").toString(), QStringLiteral("3"));
         vm.setOption(QStringLiteral("copies"), QString::fromLatin1(text));
@@ -695,6 +710,14 @@ TEST_F(PrinterOptionsEditor, CopiesPerBillTypeAndNothingReachesThePrinterBeforeC
     ASSERT_TRUE(vm.confirmOptions());
     EXPECT_EQ(vm.device().setting.numberConsecutive.shiftReceipt, 2);
     EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 3);
+
+    // The label options' count follows the same rule.
+    vm.setLabel(QStringLiteral("copies"), QStringLiteral("-2"));
+    EXPECT_EQ(vm.label().value("copiesError").toString(), S::current().invalidNumberOfCopies());
+    EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 1);
+    vm.setLabel(QStringLiteral("copies"), QStringLiteral("0"));
+    EXPECT_TRUE(vm.label().value("copiesError").toString().isEmpty());
+    EXPECT_EQ(vm.device().setting.numberConsecutive.foodServiceCounterReceipt, 0);
 }
 
 TEST_F(PrinterOptionsEditor, AnEmptyChoiceIsRefusedAndAllCategoriesForgetsTheChosenOnes) {

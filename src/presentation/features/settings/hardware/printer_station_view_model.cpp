@@ -217,7 +217,8 @@ void PrinterStationViewModel::save() {
         }
         const S s = S::current();
         const auto code = printerErrorTypeFromString(*failure);
-        showError(code ? PrinterErrorTypeExt::msg(*code, s) : s.networkFailed());
+        if (*failure == QLatin1String(kNegativeCopiesFailure)) showError(s.invalidNumberOfCopies());
+        else showError(code ? PrinterErrorTypeExt::msg(*code, s) : s.networkFailed());
     });
     printers_->add(AddNewPrinterDeviceEvent{d, answered});
 }
@@ -397,7 +398,7 @@ QVariantMap PrinterStationViewModel::options() const {
     const auto& on = optWork_.billTypes;
     const bool chosen = optApplyFor_ == ApplyPrinterForType::product ? !st.productIds.empty()
                                                                      : !st.applyAllCategories && !st.categoryIds.empty();
-    const bool copiesValid = wholeNumber(optCopiesText_).has_value();
+    const bool copiesValid = copyCount(optCopiesText_).has_value();
     return {{QStringLiteral("type"), toString(optType_)},
             {QStringLiteral("title"), s.printerEnabledFor(BillTypeExt::getName(optType_, s))},
             {QStringLiteral("on"), std::find(on.begin(), on.end(), optType_) != on.end()},
@@ -438,8 +439,8 @@ void PrinterStationViewModel::setOption(const QString& key, const QVariant& valu
     else if (key == QLatin1String("allowRelevant")) st.allowPrintOrderStation = value.toBool();
     else if (key == QLatin1String("copies")) {
         optCopiesText_ = value.toString();
-        // A count that does not read is stored as one copy; the field says why.
-        st.numberConsecutive = withCopies(st.numberConsecutive, optType_, wholeNumber(optCopiesText_).value_or(1));
+        // A count that does not read, or is below 0, is stored as one copy; the field says why.
+        st.numberConsecutive = withCopies(st.numberConsecutive, optType_, copyCount(optCopiesText_).value_or(1));
     } else return;
     Q_EMIT workChanged();
 }
@@ -473,7 +474,8 @@ QVariantMap PrinterStationViewModel::label() const {
             {QStringLiteral("productIds"), toStringList(st.productIds)},
             {QStringLiteral("categoryChips"), chips(st.categoryIds, false)},
             {QStringLiteral("productChips"), chips(st.productIds, true)},
-            {QStringLiteral("copies"), labelCopiesText_}};
+            {QStringLiteral("copies"), labelCopiesText_},
+            {QStringLiteral("copiesError"), copyCount(labelCopiesText_) ? QString() : S::current().invalidNumberOfCopies()}};
 }
 
 void PrinterStationViewModel::setLabel(const QString& key, const QVariant& value) {
@@ -496,7 +498,7 @@ void PrinterStationViewModel::setLabel(const QString& key, const QVariant& value
     else if (key == QLatin1String("copies")) {
         labelCopiesText_ = value.toString();
         st.numberConsecutive = withCopies(st.numberConsecutive, BillType::food_service_counter_receipt,
-                                          wholeNumber(labelCopiesText_).value_or(1));
+                                          copyCount(labelCopiesText_).value_or(1));
     } else return;
     POSPrinterDevice d = device();
     d.setting = boundTo(st, labelApplyFor_);

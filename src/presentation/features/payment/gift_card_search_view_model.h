@@ -1,6 +1,7 @@
 #pragma once
-// The search header of the small-device gift-card list: what is typed filters the gift cards
-// of the screen's list holder, once the typing pauses.
+// The search header of the gift-card list: what is typed filters the gift cards of the screen's
+// list holder, once the typing pauses. The screen's own view model gives it (the list holder is
+// the screen's).
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -13,8 +14,8 @@ class SearchDebounce;
 class GiftCardSearchViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("given by the gift-card screen's view model")
 public:
-    explicit GiftCardSearchViewModel(QObject* parent = nullptr);
     explicit GiftCardSearchViewModel(std::shared_ptr<GiftCardBloc> giftCards, QObject* parent = nullptr);
     ~GiftCardSearchViewModel() override;
 

@@ -1,13 +1,9 @@
-#include "presentation/features/home/gift_card_search_view_model.h"
+#include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include "presentation/common/catalog/gift_card_bloc.h"
-#include "presentation/features/home/search_debounce.h"
-#include "shell/services/registry_lookup.h"
+#include "presentation/common/catalog/search_debounce.h"
 
 namespace pos {
-
-GiftCardSearchViewModel::GiftCardSearchViewModel(QObject* parent)
-    : GiftCardSearchViewModel(fromRegistry<GiftCardBloc>("Gift-card search"), parent) {}
 
 GiftCardSearchViewModel::GiftCardSearchViewModel(std::shared_ptr<GiftCardBloc> giftCards, QObject* parent)
     : QObject(parent), giftCards_(std::move(giftCards)) {

@@ -1,4 +1,4 @@
-#include "presentation/features/home/search_debounce.h"
+#include "presentation/common/catalog/search_debounce.h"
 
 namespace pos {
 

@@ -1,14 +1,14 @@
 import QtQuick
-import Pos.Features.Home
+import Pos.Features.Payment
 import Pos.Shell
 import Pos.Widgets
 
-// The pinned search of the small-device gift-card list: a white strip with one search field;
-// the typed text filters the list once the typing pauses.
+// The pinned search of the gift-card list: a white strip with one search field; the typed text
+// filters the list once the typing pauses.
 Rectangle {
     id: header
     objectName: "giftCardSearchHeader"
-    property GiftCardSearchViewModel search: GiftCardSearchViewModel {}
+    required property GiftCardSearchViewModel search
     height: 48
     color: "white"
     CustomTextFormField {
