@@ -18,15 +18,40 @@ char32_t plainLetter(char32_t c) {
     }
 }
 
-bool isPlainAscii(const QString& text) {
+// Control characters (C0, DEL, C1) are printer commands, never text: a note holding ESC p would
+// open the drawer, GS V cut the paper. Line breaks and tabs stand for a space.
+enum class ControlUse { none, space, drop };
+ControlUse controlUse(char32_t c) {
+    if (c == u'\t' || c == u'\n' || c == u'\r') return ControlUse::space;
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return ControlUse::drop;
+    return ControlUse::none;
+}
+
+bool isPlainPrintableAscii(const QString& text) {
     for (QChar c : text)
-        if (c.unicode() >= 0x80) return false;
+        if (c.unicode() >= 0x7F || c.unicode() < 0x20) return false;
     return true;
+}
+
+QString withoutControls(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;  // one break, one space
+        switch (controlUse(c.unicode())) {
+        case ControlUse::none: out.append(c); break;
+        case ControlUse::space: out.append(u' '); break;
+        case ControlUse::drop: break;
+        }
+    }
+    return out;
 }
 }  // namespace
 
-QString removeDiacritics(const QString& text) {
-    if (isPlainAscii(text)) return text;
+QString removeDiacritics(const QString& input) {
+    if (isPlainPrintableAscii(input)) return input;
+    const QString text = withoutControls(input);
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(decomposed.size());
@@ -48,6 +73,10 @@ QByteArray encodeLatin1(const QString& text) {
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t c = text.at(i).unicode();
+        const ControlUse control = controlUse(c);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;  // one break, one space
+        if (control == ControlUse::space) out.append(' ');
+        if (control != ControlUse::none) continue;
         switch (c) {
         case u'\u2019':
         case u'\u00B4': out.append('\''); continue;

@@ -312,6 +312,7 @@ void DemoServer::send(QTcpSocket* socket, const Reply& original, const Fault* fa
         }
         if (fault->status) reply.status = fault->status;
         if (fault->body) reply.body = QByteArray::fromStdString(fault->body->dump());
+        if (fault->rawBody) reply.body = *fault->rawBody;
         if (fault->malformed) reply.body = "{\"data\": [{\"id\": \"p1\", \"name\": <html>oops";
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";

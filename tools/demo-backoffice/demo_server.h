@@ -77,6 +77,7 @@ struct Fault {
     bool truncated = false;  // announce the whole body, send half of it and close the connection
     bool drop = false;       // close the connection without an answer
     std::optional<Json> body;  // answer this JSON body instead of the route's
+    std::optional<QByteArray> rawBody;  // answer these bytes (none at all when empty) instead
     bool refuse = false;     // answer without running the route, so nothing changes (else the
                              // route does its work and only its answer is replaced)
     int times = -1;          // how many requests it hits; -1: until cleared

@@ -13,7 +13,8 @@ demo::Json headersOf(const QList<QPair<QByteArray, QByteArray>>& headers) {
 
 DEMO_ROUTES(control) {
     // {"path": "/api/...", "method": "GET", "status": 500, "delayMs": 0, "malformed": false,
-    //  "truncated": false, "drop": false, "refuse": false, "body": {...}, "times": -1}
+    //  "truncated": false, "drop": false, "refuse": false, "body": {...}, "rawBody": "...",
+    //  "times": -1}
     server.route("POST", "/__control/fault", [&server](const demo::Request& req) {
         const demo::Json j = req.json();
         demo::Fault f;
@@ -28,6 +29,7 @@ DEMO_ROUTES(control) {
         f.refuse = j.value("refuse", false);
         f.times = j.value("times", -1);
         if (j.contains("body")) f.body = j["body"];
+        if (j.contains("rawBody") && j["rawBody"].is_string()) f.rawBody = QByteArray::fromStdString(j["rawBody"].get<std::string>());
         server.addFault(std::move(f));
         return demo::ok(true);
     });

@@ -1,6 +1,7 @@
 // The streaming backend's out-of-line parts; simdjson is compiled only where it is used.
 #include "common/core/codec/ondemand_reader.h"
 
+#include "common/core/json_depth.h"
 #include "common/core/json_library.h"
 
 namespace pos::codec {
@@ -31,6 +32,7 @@ void OnDemandIn::skip() { (void)rawText(); }
 
 json::Json OnDemandIn::raw() {
     const std::string_view text = rawText();
+    if (json::nestsDeeperThan(text)) throw json::MalformedJson("malformed JSON: nested too deep");
     try {
         return json::Json::parse(text);
     } catch (const json::Json::exception& e) {

@@ -19,6 +19,16 @@ QByteArray encodeEntry(const QStringList& lines) {
     return out;
 }
 
+// Removes the daily files of `folder` dated before `oldestKept`; other files stay.
+void removeOldDailyFiles(const QString& folder, const QDate& oldestKept) {
+    QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("????-??-??.log")}, QDir::Files)) {
+        const QDate day = QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (day.isValid() && day < oldestKept && !dir.remove(name))
+            std::fprintf(stderr, "could not remove the old log file %s\n", qPrintable(name));
+    }
+}
+
 }  // namespace
 
 // The console shows the entry's lines one per console line.
@@ -42,7 +52,12 @@ LogFileOutput::LogFileOutput(LogFileOptions options) : options_(std::move(option
     if (!options_.nowMs) options_.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     if (!options_.directory.isEmpty()) {
         const QString folder = QDir(options_.directory).filePath(QStringLiteral("logs"));
-        if (QDir().mkpath(folder)) path_ = QDir(folder).filePath(fileNameFor(options_.nowMs()));
+        if (QDir().mkpath(folder)) {
+            const qint64 now = options_.nowMs();
+            path_ = QDir(folder).filePath(fileNameFor(now));
+            if (options_.keepDays > 0)
+                removeOldDailyFiles(folder, QDateTime::fromMSecsSinceEpoch(now).date().addDays(-options_.keepDays));
+        }
     }
     if (path_.isEmpty()) return;  // console only: no timer, no file
     if (!options_.writer) {

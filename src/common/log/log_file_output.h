@@ -1,6 +1,7 @@
 #pragma once
 // The daily log file: one file per start day in <directory>/logs, named "yyyy-MM-dd.log" after the
-// local date when the output is made and kept for the whole run (also past midnight). Entries are
+// local date when the output is made and kept for the whole run (also past midnight); files of
+// days older than `keepDays` are removed then. Entries are
 // written in batches: every flush interval, at once when more than `bufferLimit` entries are
 // pending, and at once for the immediate levels (everything pending before such an entry is
 // written first). UTF-8, appended; the lines of one entry are separated by CR LF, and each entry
@@ -31,6 +32,9 @@ struct LogFileOptions {
     int bufferLimit = 2000;                     // more pending entries than this flush at once
     int maxPending = 2000;                      // kept while nothing can be written; oldest dropped
     std::set<LogLevel> immediateLevels{LogLevel::Error, LogLevel::Fatal};
+    // Daily files dated more than this many days before today are removed when the output is
+    // made, so that years of running never fill the disk.
+    int keepDays = 30;
     // Writes bytes to the file and answers how many were written (-1 on failure). Tests replace
     // it to make a write fail part-way; empty: the opened file.
     std::function<qint64(const QByteArray&)> writer;

@@ -23,4 +23,11 @@ QString failureCodeOrText(std::exception_ptr failure);
 // lost its connection (a connection dropped after the request went out may show as any of these).
 bool outcomeUnknown(std::exception_ptr failure);
 
+// The rule of every call that moves money or places an order: once the request may have
+// reached the back office, a reply that is missing (dropped, timed out), cut, unreadable (not
+// JSON, not an object, an envelope or payload of the wrong kind) or a 5xx leaves the outcome
+// unknown. Only an answer the back office gave as a refusal (a 4xx, a readable envelope that
+// says it was not done, a connection that never opened) counts as not done.
+bool sentOutcomeUnknown(std::exception_ptr failure);
+
 }  // namespace pos

@@ -1,5 +1,7 @@
 #include "common/network/http_client.h"
 
+#include "common/core/json_depth.h"
+
 #include "common/network/one_shot_body.h"
 
 #include <QNetworkAccessManager>
@@ -160,6 +162,9 @@ QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(
     HttpResponse response = co_await exchange(request);
     if (response.rawBody.trimmed().isEmpty())
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
+    if (json::nestsDeeperThan(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size()))))
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response),
+             request);
     bool isObject = false;
     try {
         isObject = read(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size())));
@@ -175,7 +180,7 @@ QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(
 QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     const QUrl url = resolveUrl(options_.baseUrl, request);
     if (!url.isValid() || url.scheme().isEmpty())
-        throw HttpClientFailure(FailureKind::unknown, QStringLiteral("invalid request address"));
+        throw HttpClientFailure(FailureKind::unknown, QStringLiteral("invalid request address")).neverSent();
 
     QNetworkRequest nreq(url);
     nreq.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
@@ -243,7 +248,7 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     const bool succeeded = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
     if ((request.decodeBody || !succeeded) && !response.rawBody.trimmed().isEmpty()) {
         try {
-            response.body = json::Json::parse(response.rawBody.toStdString());
+            response.body = json::parse(response.rawBody);  // refuses text nested too deep
         } catch (const std::exception&) {
             response.body.reset();
         }
@@ -263,7 +268,11 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
         else if (err == QNetworkReply::OperationCanceledError) kind = FailureKind::cancelled;
         else if (err == QNetworkReply::TimeoutError) kind = FailureKind::connectionTimeout;
         else if (int(err) >= 200 && !status.isValid()) kind = FailureKind::unknown;
-        throw HttpClientFailure(kind, raw->errorString());
+        HttpClientFailure failure(kind, raw->errorString());
+        // Refused or unknown host: nothing of the request left the terminal.
+        if (err == QNetworkReply::ConnectionRefusedError || err == QNetworkReply::HostNotFoundError)
+            failure.neverSent();
+        throw failure;
     }
     if (!status.isValid()) throw HttpClientFailure(FailureKind::unknown, QStringLiteral("the reply has no status"));
 

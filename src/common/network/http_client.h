@@ -51,11 +51,20 @@ public:
         return response_ ? std::optional<int>(response_->statusCode) : std::nullopt;
     }
     const QString& message() const { return message_; }
+    // False only when the request certainly never reached the server (the connection was
+    // refused, the host not found, the address invalid); every other failure may have come
+    // after the server had the whole request.
+    bool mayHaveArrived() const { return mayHaveArrived_; }
+    HttpClientFailure& neverSent() {
+        mayHaveArrived_ = false;
+        return *this;
+    }
 
 private:
     FailureKind kind_;
     QString message_;
     std::optional<HttpResponse> response_;
+    bool mayHaveArrived_ = true;
 };
 
 // A query value: text, number, boolean or list of texts (sent as the key repeated).

@@ -119,7 +119,7 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
     response.rawBody = raw->readAll();
     response.statusCode = status.isValid() ? status.toInt() : 0;
     try {
-        if (!response.rawBody.trimmed().isEmpty()) response.body = json::Json::parse(response.rawBody.toStdString());
+        if (!response.rawBody.trimmed().isEmpty()) response.body = json::parse(response.rawBody);
     } catch (const std::exception&) {
         response.body.reset();
     }

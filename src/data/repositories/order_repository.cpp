@@ -8,9 +8,12 @@ namespace pos {
 
 QCoro::Task<BaseResponse<PlaceOrderRes>> OrderRepositoryImpl::placeOrder(PlaceOrderRequest request) {
     auto reply = co_await api_->placeOrder(body(request));
-    if (!PlaceOrderResExt::isPlaced(reply))
+    if (!reply.isSuccess)
         remote::failWithCode(QStringLiteral("error"), QStringLiteral("the order was not placed"),
                              QStringLiteral("/api/v1/kiosk/orders/place-order"));
+    // Placed, says the back office, without the new order's id: the reply cannot be read as
+    // placed, so what became of the order is unknown.
+    if (!PlaceOrderResExt::isPlaced(reply)) throw json::ReadError("the placed order's reply has no order id");
     co_return reply;
 }
 

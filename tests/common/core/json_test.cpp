@@ -1,5 +1,6 @@
 #include "common/core/date_time_utf8.h"
 #include "common/core/json.h"
+#include "common/core/json_depth.h"
 #include "common/core/rounding.h"
 
 #include <gtest/gtest.h>
@@ -141,4 +142,37 @@ TEST(Rounding, HalvesAwayFromZeroWithoutBinaryError) {
     EXPECT_EQ(toCents(12.34), 1234);
     EXPECT_EQ(toCents(50000), 5000000);
     EXPECT_DOUBLE_EQ(roundHalfAwayFromZero(1.005, 2), 1.01);
+}
+
+TEST(JsonToolkit, TextNestedPastTheLimitIsMalformed) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"100,000 lists", std::string(100000, '[') + std::string(100000, ']'), true},
+        {"100,000 objects", [] {
+             std::string s;
+             for (int i = 0; i < 100000; ++i) s += "{\"a\":";
+             s += "1";
+             s += std::string(100000, '}');
+             return s;
+         }(),
+         true},
+        {"one past the limit", std::string(json::kMaxNesting + 1, '[') + std::string(json::kMaxNesting + 1, ']'), true},
+        {"at the limit", std::string(json::kMaxNesting, '[') + std::string(json::kMaxNesting, ']'), false},
+        {"brackets in text", "[\"" + std::string(100000, '[') + "\\\"" + std::string(1000, '{') + "\"]", false},
+        {"deep but unclosed", std::string(100000, '['), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(json::nestsDeeperThan(c.text), c.refused);
+        if (c.refused) {
+            EXPECT_THROW(json::parse(std::string_view(c.text)), json::MalformedJson);
+            EXPECT_THROW(json::parseOrdered(c.text), json::MalformedJson);
+        } else {
+            EXPECT_NO_THROW(json::parse(std::string_view(c.text)));
+        }
+    }
 }

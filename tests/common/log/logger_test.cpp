@@ -9,6 +9,7 @@
 #include <QTimeZone>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -58,6 +59,25 @@ protected:
 TEST(LogFileName, YearThenTwoDigitMonthAndDay) {
     EXPECT_EQ(LogFileOutput::fileNameFor(localMs(2025, 3, 5, 10, 0)), QStringLiteral("2025-03-05.log"));
     EXPECT_EQ(LogFileOutput::fileNameFor(localMs(2024, 12, 31, 23, 59)), QStringLiteral("2024-12-31.log"));
+}
+
+TEST_F(FileOutput, DailyFilesOlderThanThirtyDaysAreRemovedAtStart) {
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("logs"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // Today is 2025-03-05: the 30 days before it are kept, anything older goes; files that are
+    // not daily logs stay.
+    const QStringList kept = {"2025-03-04.log", "2025-02-03.log", "notes.log", "2020-01-01.txt"};
+    const QStringList removed = {"2025-02-02.log", "2024-12-31.log", "2019-06-01.log"};
+    for (const QString& name : kept + removed) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old\n");
+    }
+    LogFileOutput out(options());
+    ASSERT_TRUE(out.isOpen());
+    for (const QString& name : kept) EXPECT_TRUE(QFile::exists(QDir(folder).filePath(name))) << name.toStdString();
+    for (const QString& name : removed) EXPECT_FALSE(QFile::exists(QDir(folder).filePath(name))) << name.toStdString();
+    EXPECT_EQ(QFileInfo(out.filePath()).fileName(), QStringLiteral("2025-03-05.log"));
 }
 
 TEST_F(FileOutput, TwoThousandPendingWaitTheTwoThousandAndFirstFlushes) {

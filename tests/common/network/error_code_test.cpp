@@ -1,5 +1,6 @@
 #include "common/network/error_code.h"
 
+#include "common/core/json.h"
 #include "common/network/http_client.h"
 #include "data/remote/reply_failure.h"
 
@@ -53,6 +54,50 @@ TEST(ErrorCode, EachFailureKindGivesItsCode) {
         EXPECT_EQ(errorCodeOf(c.failure), c.code.value_or(QStringLiteral("error"))) << c.name;
         EXPECT_EQ(errorCodeOf(c.failure, QStringLiteral("offline")), c.code.value_or(QStringLiteral("offline"))) << c.name;
     }
+}
+
+std::exception_ptr kindFailure(net::FailureKind kind, std::optional<net::HttpResponse> response = std::nullopt) {
+    return std::make_exception_ptr(net::HttpClientFailure(kind, "failed", std::move(response)));
+}
+
+std::exception_ptr invalidBody(std::optional<json::Json> body, QByteArray raw = {}) {
+    net::HttpResponse response;
+    response.statusCode = 200;
+    response.body = std::move(body);
+    response.rawBody = raw;
+    return kindFailure(net::FailureKind::invalidBody, response);
+}
+
+// What a call that moves money or places an order counts as maybe done.
+TEST(ErrorCode, TheOutcomeOfAMoneyCallIsUnknownOnceTheRequestMayHaveArrived) {
+    using K = net::FailureKind;
+    struct Case {
+        const char* name;
+        std::exception_ptr failure;
+        bool unknown;
+    };
+    const std::vector<Case> cases = {
+        {"dropped connection", kindFailure(K::connectionError), true},
+        {"refused connection", caught([] { throw net::HttpClientFailure(K::connectionError, "refused").neverSent(); }), false},
+        {"time-out", kindFailure(K::receiveTimeout), true},
+        {"connect time-out", kindFailure(K::connectionTimeout), true},
+        {"no status", kindFailure(K::unknown), true},
+        {"500", replyFailure(500, json::Json{{"error", "internal_error"}}), true},
+        {"502 page", replyFailure(502, std::nullopt, "<html>bad gateway</html>"), true},
+        {"504 empty", replyFailure(504, std::nullopt), true},
+        {"400 refusal", replyFailure(400, json::Json{{"error", "amount_has_changed"}}), false},
+        {"404", replyFailure(404, json::Json{{"error", "order_not_found"}}), false},
+        {"200 not JSON", invalidBody(std::nullopt, "{\"data\": [<html>"), true},
+        {"200 empty", invalidBody(std::nullopt), true},
+        {"200 list", invalidBody(json::Json::array()), true},
+        {"envelope of the wrong kind", caught([] { json::wrongKind("isSuccess", "a boolean"); }), true},
+        {"refused by its own reader with a code", caught([] { remote::failWithCode("error", "not placed"); }), false},
+        {"cancelled", kindFailure(K::cancelled), false},
+        {"bad certificate", kindFailure(K::badCertificate), false},
+        {"anything else", std::make_exception_ptr(std::runtime_error("disk full")), false},
+        {"not a failure", nullptr, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sentOutcomeUnknown(c.failure), c.unknown) << c.name;
 }
 
 }  // namespace

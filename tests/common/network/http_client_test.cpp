@@ -337,6 +337,7 @@ TEST_F(HttpClientTest, RefusedConnectionIsConnectionError) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->kind(), FailureKind::connectionError);
     EXPECT_FALSE(f->response());
+    EXPECT_FALSE(f->mayHaveArrived()) << "nothing left the terminal";
 }
 
 TEST_F(HttpClientTest, DamagedRepliesFailClearly) {
@@ -368,6 +369,47 @@ TEST_F(HttpClientTest, DamagedRepliesFailClearly) {
         EXPECT_EQ(streamed->kind(), tc.kind) << streamed->what();
         EXPECT_EQ(streamed->message().toStdString(), failure->message().toStdString());
     }
+}
+
+// A reply nesting 100,000 levels deep (an envelope whose "errors" nest, a bare list) is refused
+// as a body that is not JSON, read whole or streamed, and nothing reads or copies it.
+TEST_F(HttpClientTest, RepliesNestedTooDeepAreMalformed) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    struct Case {
+        const char* name;
+        std::string body;
+        int status;
+        FailureKind kind;
+    };
+    const Case cases[] = {
+        {"bare list", deep, 200, FailureKind::invalidBody},
+        {"deep errors of an envelope", R"({"isSuccess": false, "data": null, "errors": )" + deep + "}", 200,
+         FailureKind::invalidBody},
+        {"deep errors of a refusal", R"({"error": "bad", "errors": )" + deep + "}", 400, FailureKind::badResponse},
+    };
+    auto c = client();
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        demo->clearFaults();
+        demo->fault({{"path", kProducts}, {"status", tc.status}, {"rawBody", tc.body}});
+        auto failure = failureOf(*c, get(QString::fromLatin1(kProducts)));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), tc.kind) << failure->what();
+        ASSERT_TRUE(failure->response());
+        EXPECT_FALSE(failure->response()->body) << "never decoded";
+        EXPECT_EQ(NetworkError::fromFailure(*failure).error, std::nullopt);
+        if (tc.status == 200) {
+            auto streamed = streamFailureOf(*c, get(QString::fromLatin1(kProducts)));
+            ASSERT_TRUE(streamed);
+            EXPECT_EQ(streamed->kind(), FailureKind::invalidBody);
+        }
+    }
+    // Nesting within the limit still reads.
+    const std::string fine = R"({"data": )" + std::string(200, '[') + std::string(200, ']') + "}";
+    demo->clearFaults();
+    demo->fault({{"path", kProducts}, {"status", 200}, {"rawBody", fine}});
+    const Json body = test::await(c->sendForObject(get(QString::fromLatin1(kProducts))));
+    EXPECT_TRUE(body["data"].is_array());
 }
 
 TEST_F(HttpClientTest, LogNamesPathStatusAndCodeButNoSecrets) {

@@ -330,12 +330,16 @@ TEST_F(OrderApiTest, SplitPaymentSharesNeverAboveWhatIsUnpaid) {
     EXPECT_EQ(run(payments->cancelPayment({.orderId = id, .orderTransactionId = ""})).data, true);
 }
 
+// A refusal in the envelope is a sale not placed; a success without the new order's id cannot be
+// read as placed, so its outcome is unknown (the terminal asks the back office before it shows
+// anything).
 TEST_F(OrderApiTest, AReplyWithoutAnOrderIdIsNotAPlacedSale) {
-    const Json notPlaced[] = {orderApiObj(R"({"data":null,"isSuccess":true})"), orderApiObj(R"({"data":{"result":true},"isSuccess":true})"),
-                              orderApiObj(R"({"data":{"result":true,"orderId":"o-9"},"isSuccess":false})")};
-    for (const Json& body : notPlaced) {
+    envelopeOnce("POST", "/api/v1/kiosk/orders/place-order", orderApiObj(R"({"data":{"result":true,"orderId":"o-9"},"isSuccess":false})"));
+    EXPECT_EQ(test::errorCodeOf(orders->placeOrder(sale())), "error");
+    const Json unreadable[] = {orderApiObj(R"({"data":null,"isSuccess":true})"), orderApiObj(R"({"data":{"result":true},"isSuccess":true})")};
+    for (const Json& body : unreadable) {
         envelopeOnce("POST", "/api/v1/kiosk/orders/place-order", body);
-        EXPECT_EQ(test::errorCodeOf(orders->placeOrder(sale())), "error") << body.dump();
+        EXPECT_THROW(run(orders->placeOrder(sale())), json::ReadError) << body.dump();
     }
 }
 

@@ -72,3 +72,30 @@ TEST(PublishOrderChangeEvent, WritesEveryKeyAndReadsBack) {
 
 }  // namespace
 }  // namespace pos
+
+namespace pos {
+namespace {
+
+// A kitchen push whose "settingValue" nests 100,000 levels deep is refused as a message that is
+// not JSON; nothing reads or copies it. Within the limit the value is kept as sent.
+TEST(KdsPublishOrderChangeEvent, DeeplyNestedSettingValuesAreRefused) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string pushed = R"({"event":"setting","data":{"settingKey":"appearance","settingValue":)" + deep + "}}";
+    EXPECT_THROW(parseEventObject(QString::fromStdString(pushed)), json::ReadError);
+    const std::string keyed = R"({"event":"setting","data":{"settingValue":{"a":)" + std::string(300, '[') +
+                              std::string(300, ']') + "}}}";
+    EXPECT_THROW(parseEventObject(QString::fromStdString(keyed)), json::ReadError);
+    // Brackets inside text do not count.
+    const std::string text = R"({"event":"setting","data":{"settingValue":")" + std::string(100000, '[') + "\"}}";
+    const auto e = KdsPublishOrderChangeEvent::fromJson(parseEventObject(QString::fromStdString(text)));
+    ASSERT_TRUE(e.data && e.data->settingValue);
+    EXPECT_EQ(e.data->settingValue->get<std::string>().size(), 100000u);
+    const std::string fine = R"({"event":"setting","data":{"settingValue":)" + std::string(250, '[') +
+                             std::string(250, ']') + "}}";
+    const auto kept = KdsPublishOrderChangeEvent::fromJson(parseEventObject(QString::fromStdString(fine)));
+    ASSERT_TRUE(kept.data && kept.data->settingValue);
+    EXPECT_TRUE(kept.data->settingValue->is_array());
+}
+
+}  // namespace
+}  // namespace pos

@@ -3,10 +3,17 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
+#include "common/core/json.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pos {
 
@@ -16,24 +23,19 @@ namespace {
 std::optional<nlohmann::json> readObjectFile(const QString& path) {
     QFile f(path);
     if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) throw PreferenceLoadError("cannot read " + path.toStdString());
+    if (!f.open(QIODevice::ReadOnly))
+        throw PreferenceReadError("cannot read " + path.toStdString() + ": " + f.errorString().toStdString());
     const QByteArray text = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw PreferenceReadError("cannot read " + path.toStdString() + ": " + f.errorString().toStdString());
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text.toStdString());
+        j = json::parse(text);
     } catch (const std::exception& e) {
         throw PreferenceLoadError("not JSON: " + std::string(e.what()));
     }
     if (!j.is_object()) throw PreferenceLoadError("not a JSON object");
     return j;
-}
-
-bool usableBackup(const QString& path) {
-    try {
-        return readObjectFile(path).has_value();
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 void moveAside(const QString& path) {
@@ -106,16 +108,44 @@ bool PreferenceStore::clear() {
     return flush();
 }
 
+std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    const QString temp = target.dir().filePath(QStringLiteral(".") + target.fileName() + QStringLiteral(".tmp"));
+    QFile f(temp);
+    const auto failed = [&f, &temp](const QString& step) {
+        const QString why = step + QStringLiteral(": ") + f.errorString();
+        f.close();
+        QFile::remove(temp);
+        return std::optional<QString>(why);
+    };
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return failed(QStringLiteral("open"));
+    if (f.write(bytes) != bytes.size()) return failed(QStringLiteral("write"));
+    if (!f.flush()) return failed(QStringLiteral("flush"));
+    if (::fsync(f.handle()) != 0) return failed(QStringLiteral("sync"));
+    f.close();
+    if (f.error() != QFileDevice::NoError) return failed(QStringLiteral("close"));
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString why = QStringLiteral("rename: ") + QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temp);
+        return why;
+    }
+    // The rename itself lasts once the folder is on disk.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return std::nullopt;
+}
+
 bool PreferenceStore::flush() {
-    QSaveFile f(filePath());
-    if (!f.open(QIODevice::WriteOnly)) {
-        logger(lcStore()).e(QStringLiteral("[Preferences] cannot write the preference file: ") + f.errorString());
+    if (readProblem_) {
+        logger(lcStore()).e(QStringLiteral("[Preferences] not saved: the preference file could not be read (%1)").arg(*readProblem_));
         return false;
     }
     const std::string text = values_.dump();
-    f.write(text.data(), qint64(text.size()));
-    if (!f.commit()) {
-        logger(lcStore()).e(QStringLiteral("[Preferences] cannot write the preference file: ") + f.errorString());
+    if (const auto why = writeFileAtomically(filePath(), QByteArray::fromStdString(text))) {
+        logger(lcStore()).e(QStringLiteral("[Preferences] cannot write the preference file (%1)").arg(*why));
         return false;
     }
     return true;
@@ -127,20 +157,39 @@ std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory)
     try {
         auto store = PreferenceStore::load(directory);
         if (QFile::exists(file)) {
-            QFile::remove(backup);
-            if (!QFile::copy(file, backup))
-                logger(lcStore()).w(QStringLiteral("[Preferences] could not refresh the backup of the preference file"));
+            // The new backup is written beside the old one and replaces it only once it is whole.
+            QFile source(file);
+            const QByteArray text = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
+            const auto why = text.isEmpty() ? std::optional<QString>(source.errorString()) : writeFileAtomically(backup, text);
+            if (why)
+                logger(lcStore()).w(QStringLiteral("[Preferences] could not refresh the backup of the preference file (%1)").arg(*why));
         }
+        return store;
+    } catch (const PreferenceReadError& e) {
+        // Not damaged: moving it aside or writing over it would lose every preference.
+        const QString why = QString::fromUtf8(e.what());
+        logger(lcStore()).e(QStringLiteral("[Preferences] the preference file cannot be read, left as it is (%1)").arg(why));
+        std::unique_ptr<PreferenceStore> store(new PreferenceStore(directory));
+        store->readProblem_ = why;
         return store;
     } catch (const PreferenceLoadError& e) {
         logger(lcStore()).e(QStringLiteral("[Preferences] the preference file is damaged (%1)").arg(QString::fromUtf8(e.what())));
     }
-    if (usableBackup(backup)) {
+    std::optional<nlohmann::json> saved;
+    try {
+        saved = readObjectFile(backup);
+    } catch (const std::exception&) {
+        saved.reset();
+    }
+    if (saved) {
         moveAside(file);
-        if (QFile::copy(backup, file)) {
+        std::unique_ptr<PreferenceStore> store(new PreferenceStore(directory));
+        store->values_ = std::move(*saved);
+        if (const auto why = writeFileAtomically(file, QByteArray::fromStdString(store->values_.dump())))
+            logger(lcStore()).e(QStringLiteral("[Preferences] restored the preferences from the backup for this run only (%1)").arg(*why));
+        else
             logger(lcStore()).w(QStringLiteral("[Preferences] restored the preferences from the backup"));
-            return PreferenceStore::load(directory);
-        }
+        return store;  // the backup itself stays as it is
     }
     moveAside(file);
     moveAside(backup);

@@ -87,6 +87,9 @@ struct CartState {
     bool enableSeat = false;
     // The cart `order` was placed from: that cart is not placed a second time.
     std::optional<QString> orderCartId;
+    // `order` was not confirmed by its reply (lost, cut or unreadable) but found on the back
+    // office afterwards.
+    bool placedAfterCheck = false;
     // Names of lines a catalogue change took out of the carts, for the cashier to see; cleared
     // when acknowledged.
     QStringList removedItems;

@@ -1,6 +1,7 @@
 #include "presentation/common/cart/cart_bloc.h"
 
 #include "common/core/clock.h"
+#include "common/core/json.h"
 #include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -589,33 +590,82 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
     }
     placing_ = true;
     emit(state().copyWith({.error = QString(), .status = CartStatus::loading}));
+    const auto unknownOutcome = [&] {
+        emit(state().copyWith({.error = toString(CartErrorType::order_state_unknown), .status = CartStatus::failure}));
+        answer(false);
+    };
+    // An earlier placement of this cart whose outcome is unknown is looked up before anything
+    // is sent again: placing it blindly could make a second order of one sale.
+    if (const auto it = unresolved_.find(cartId); it != unresolved_.end()) {
+        const UnresolvedPlacement earlier = it->second;
+        const PlacementCheck check = co_await checkPlacement(earlier);
+        if (emit.isDone()) {
+            placing_ = false;
+            co_return;
+        }
+        if (check.placedId) {
+            placing_ = false;
+            PlaceOrderRes found;
+            found.result = true;
+            found.orderId = check.placedId;
+            adoptPlaced(cartId, earlier.request, found, true, emit);
+            answer(true);
+            co_return;
+        }
+        if (!check.notPlaced) {
+            placing_ = false;
+            unknownOutcome();
+            co_return;
+        }
+        unresolved_.erase(cartId);
+    }
     const PlaceOrderRequest request = CartRequests::placeOrder(state(), interactor_->getShop());
+    const DateTime sentAt = appClock().now();
 
     auto [reply, failure] = co_await attempt(interactor_->placeOrder(request));
-    placing_ = false;
-    if (emit.isDone()) co_return;
-    if (!failure && (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty())) {
-        // A sale without the new order's id cannot be paid: the cart stays for another try.
-        emit(state().copyWith({.error = toString(CartErrorType::error), .status = CartStatus::failure}));
-        answer(false);
+    if (emit.isDone()) {
+        placing_ = false;
         co_return;
     }
+    if (!failure && (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty())) {
+        // Placed, says the reply, without the new order's id: what became of it is unknown.
+        failure = std::make_exception_ptr(json::ReadError("the placed order's reply has no order id"));
+    }
     if (!failure) {
-        const PlaceOrderRes order = reply->data->copyWith({.placedTotal = request.grandTotal});
-        CartState s = state().copyWith({.error = QString(), .order = order, .status = CartStatus::success});
-        s.orderCartId = cartId;
-        emit(s);
-        discounts_->add(ManualDiscountPlacedEvent{cartId, request.discountIds});
+        placing_ = false;
+        adoptPlaced(cartId, request, *reply->data, false, emit);
         answer(true);
         co_return;
     }
     logger(lcUi()).e(QStringLiteral("placing the order failed"), failure);
-    QString error;
     if (CartFailure::outcomeUnknown(failure)) {
-        // It may have been placed: repeating it could make a second order, so the cashier
-        // looks in the order history first.
-        error = toString(CartErrorType::order_state_unknown);
-    } else if (const auto code = CartFailure::refusalCode(failure)) {
+        // It may have been placed: the back office is asked before the cashier sees anything,
+        // and until it has answered the cart is not placed again.
+        const UnresolvedPlacement placement{request, sentAt};
+        unresolved_[cartId] = placement;
+        const PlacementCheck check = co_await checkPlacement(placement);
+        placing_ = false;
+        if (emit.isDone()) co_return;
+        if (check.placedId) {
+            PlaceOrderRes found;
+            found.result = true;
+            found.orderId = check.placedId;
+            adoptPlaced(cartId, request, found, true, emit);
+            answer(true);
+            co_return;
+        }
+        if (!check.notPlaced) {
+            unknownOutcome();
+            co_return;
+        }
+        unresolved_.erase(cartId);
+        emit(state().copyWith({.error = toString(CartErrorType::order_not_placed), .status = CartStatus::failure}));
+        answer(false);
+        co_return;
+    }
+    placing_ = false;
+    QString error;
+    if (const auto code = CartFailure::refusalCode(failure)) {
         if (*code == kNotInShift) {
             emit(state().copyWith({.error = QString(), .status = CartStatus::initial}));
             answer(false);
@@ -627,6 +677,33 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
     }
     emit(state().copyWith({.error = error, .status = CartStatus::failure}));
     answer(false);
+}
+
+QCoro::Task<CartBloc::PlacementCheck> CartBloc::checkPlacement(UnresolvedPlacement placement) {
+    const std::vector<QString> known = placedIds_;
+    auto [found, failure] = co_await attempt(interactor_->findPlacedOrder(placement.request, placement.sentAt, known));
+    PlacementCheck check;
+    if (failure) {
+        logger(lcUi()).e(QStringLiteral("looking up an order whose placement is unknown failed"), failure);
+        co_return check;
+    }
+    check.placedId = *found;
+    check.notPlaced = !check.placedId;
+    logger(lcUi()).i(check.placedId ? QStringLiteral("the order whose reply was lost was placed as %1").arg(*check.placedId)
+                                    : QStringLiteral("the order whose reply was lost was not placed"));
+    co_return check;
+}
+
+void CartBloc::adoptPlaced(const QString& cartId, const PlaceOrderRequest& request, PlaceOrderRes order, bool afterCheck,
+                           Emitter<CartState>& emit) {
+    unresolved_.erase(cartId);
+    if (order.orderId) placedIds_.push_back(*order.orderId);
+    const PlaceOrderRes placed = order.copyWith({.placedTotal = request.grandTotal});
+    CartState s = state().copyWith({.error = QString(), .order = placed, .status = CartStatus::success});
+    s.orderCartId = cartId;
+    s.placedAfterCheck = afterCheck;
+    emit(s);
+    discounts_->add(ManualDiscountPlacedEvent{cartId, request.discountIds});
 }
 
 QCoro::Task<> CartBloc::onCheckUniqueTicket(CheckUniqueTicketEvent e, Emitter<CartState> emit) {

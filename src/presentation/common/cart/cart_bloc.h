@@ -69,6 +69,20 @@ private:
     QCoro::Task<> onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit);
     QCoro::Task<> onCheckUniqueTicket(CheckUniqueTicketEvent e, Emitter<CartState> emit);
 
+    // A placement whose outcome is unknown, kept until the back office has shown what became of
+    // it: the cart is not placed again before.
+    struct UnresolvedPlacement {
+        PlaceOrderRequest request;
+        DateTime sentAt;
+    };
+    struct PlacementCheck {
+        std::optional<QString> placedId;  // the order the back office made of it
+        bool notPlaced = false;           // the back office shows none
+    };
+    QCoro::Task<PlacementCheck> checkPlacement(UnresolvedPlacement placement);
+    void adoptPlaced(const QString& cartId, const PlaceOrderRequest& request, PlaceOrderRes order, bool afterCheck,
+                     Emitter<CartState>& emit);
+
     bool validDiscount(const Discount& d, const Cart& cart) const;
     bool validCoupon(const Cart& cart) const;
     CartStatus idleStatus() const;
@@ -80,6 +94,9 @@ private:
     std::map<QString, quint64> discountSeq_;
     QSet<QString> pendingDiscount_;
     bool placing_ = false;
+    std::map<QString, UnresolvedPlacement> unresolved_;  // by cart id
+    std::vector<QString> placedIds_;                     // the orders placed from this terminal's carts
+
 };
 
 }  // namespace pos

@@ -16,6 +16,7 @@ constexpr EnumEntry<CartErrorType> kNames[] = {
     {CartErrorType::product_expired, "product_expired"},
     {CartErrorType::service_not_support_togo, "service_not_support_togo"},
     {CartErrorType::order_state_unknown, "order_state_unknown"},
+    {CartErrorType::order_not_placed, "order_not_placed"},
     {CartErrorType::discount_pending, "discount_pending"},
     {CartErrorType::size_required, "size_required"},
     {CartErrorType::error, "error"},
@@ -32,6 +33,7 @@ QString message(CartErrorType value) {
     case CartErrorType::product_expired: return S().productExpired();
     case CartErrorType::service_not_support_togo: return S().serviceNotSupportTogo();
     case CartErrorType::order_state_unknown: return S().orderStateUnknown();
+    case CartErrorType::order_not_placed: return S().orderNotPlaced();
     case CartErrorType::discount_pending: return S().discountPending();
     case CartErrorType::size_required: return S().sizeRequired();
     case CartErrorType::error: break;
@@ -45,17 +47,7 @@ QString cartErrorMessage(const QString& text) {
 }
 
 namespace CartFailure {
-bool outcomeUnknown(std::exception_ptr failure) {
-    if (!failure) return false;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const net::HttpClientFailure& f) {
-        using K = net::FailureKind;
-        return f.kind() == K::receiveTimeout || f.kind() == K::connectionTimeout || f.kind() == K::connectionError;
-    } catch (...) {
-        return false;
-    }
-}
+bool outcomeUnknown(std::exception_ptr failure) { return sentOutcomeUnknown(failure); }
 
 QString text(std::exception_ptr failure) {
     if (!failure) return {};

@@ -12,8 +12,11 @@ enum class CartErrorType {
     out_of_stock,
     product_expired,
     service_not_support_togo,
-    // A place-order call that timed out or lost its connection: it may have been placed.
+    // A placement whose reply was lost, cut or unreadable, and the back office could not be
+    // asked what became of it: it may have been placed.
     order_state_unknown,
+    // A placement whose reply was lost, and the back office shows no such order: place it again.
+    order_not_placed,
     // Placing waits for the discounts of the cart to come back.
     discount_pending,
     // A product with sizes reached the cart without a chosen size.
@@ -28,8 +31,8 @@ QString message(CartErrorType value);
 QString cartErrorMessage(const QString& text);
 
 namespace CartFailure {
-// A failure after which the back end may or may not have done the call: timed out, or the
-// connection dropped.
+// A failure after which the back end may or may not have done the call (the rule of every call
+// that moves money or places an order, `sentOutcomeUnknown`).
 bool outcomeUnknown(std::exception_ptr failure);
 // The failure's own text.
 QString text(std::exception_ptr failure);

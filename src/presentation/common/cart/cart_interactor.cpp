@@ -5,6 +5,9 @@
 #include "data/repositories/discount_repository.h"
 #include "data/repositories/order_repository.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace pos {
 
 CartInteractorImpl::CartInteractorImpl(std::shared_ptr<OrderRepository> orders, std::shared_ptr<DiscountRepository> discounts,
@@ -26,5 +29,45 @@ QCoro::Task<BaseResponse<DiscountItemRes>> CartInteractorImpl::createDiscountIte
     return discounts_->createDiscountItem(std::move(r));
 }
 QCoro::Task<BaseResponse<std::vector<ExtraFee>>> CartInteractorImpl::getExtraFees() { return app_->getExtraFees(); }
+
+namespace {
+// Clocks of the terminal and the back office may differ by this much.
+constexpr qint64 kPlacedClockSlackSeconds = 300;
+
+// Whether `order` is what `request` placed: made at or after it left, the same lines (product
+// and quantity, in any order; the back office prices them itself) and the same ticket number and
+// table when they were given.
+bool isPlacementOf(const PosOrder& order, const PlaceOrderRequest& request, const DateTime& sentAt) {
+    if (!order.createdAt || order.createdAt->epochMicros() < sentAt.addSecs(-kPlacedClockSlackSeconds).epochMicros())
+        return false;
+    if (request.tableName && order.tableName != request.tableName) return false;
+    if (request.ticketNumber && order.ticketNumber != request.ticketNumber) return false;
+    if (order.orderItems.size() != request.orderItems.size()) return false;
+    std::vector<std::pair<QString, qint64>> sent, made;
+    for (const auto& line : request.orderItems) sent.emplace_back(line.productId, line.qty);
+    for (const auto& line : order.orderItems) made.emplace_back(line.productId.value_or(QString()), line.qty.value_or(0));
+    std::sort(sent.begin(), sent.end());
+    std::sort(made.begin(), made.end());
+    return sent == made;
+}
+}  // namespace
+
+QCoro::Task<std::optional<QString>> CartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                        std::vector<QString> known) {
+    PosOrderQuery query;
+    query.orderStatus = QStringLiteral("all");
+    query.shopId = request.shopId;
+    query.pageIndex = 1;
+    query.isGetOrderItem = true;
+    query.isMyOrder = true;
+    const auto page = co_await orders_->getPosOrders(query);
+    if (!page.isSuccess || !page.data) throw std::runtime_error("the order history could not be read");
+    // Newest first: the latest order that matches and is not one of ours already.
+    for (const PosOrder& order : page.data->data.value_or(std::vector<PosOrder>{})) {
+        if (!order.id || order.id->isEmpty() || std::find(known.begin(), known.end(), *order.id) != known.end()) continue;
+        if (isPlacementOf(order, request, sentAt)) co_return order.id;
+    }
+    co_return std::nullopt;
+}
 
 }  // namespace pos

@@ -1,5 +1,6 @@
 #pragma once
 // The back-end calls of the cart, and the stored shop.
+#include "common/core/date_time.h"
 #include "common/network/base_response.h"
 #include "data/models/catalog/shop.h"
 #include "data/models/order/discount.h"
@@ -30,6 +31,12 @@ public:
     virtual QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) = 0;
     virtual QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest request) = 0;
     virtual QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() = 0;
+    // After a placement whose outcome is unknown: the id of the order the back office made of
+    // `request` (sent at `sentAt`), found among the signed-in employee's newest orders, none of
+    // `known` (orders this terminal placed already); nothing when there is none. A failed
+    // lookup raises.
+    virtual QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                std::vector<QString> known) = 0;
 };
 
 class CartInteractorImpl final : public CartInteractor {
@@ -43,6 +50,8 @@ public:
     QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) override;
     QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest request) override;
     QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override;
+    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                        std::vector<QString> known) override;
 
 private:
     std::shared_ptr<OrderRepository> orders_;

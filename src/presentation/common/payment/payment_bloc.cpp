@@ -310,7 +310,22 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
     request.terminalId = interactor_->getSelectedPaymentTerminal();
     request.coupon = s.coupon;
 
+    const bool online = PaymentMethodSettingEx::isOnlinePayment(method);
+    // An earlier payment of this order whose outcome is unknown is looked up first: sending
+    // another could take the money twice.
+    if (unresolved_ && unresolved_->orderId == request.orderId) {
+        const UnresolvedPayment earlier = *unresolved_;
+        const PaymentFound found = co_await checkPayment(earlier);
+        if (emit.isDone() || showPaymentFound(found, online, emit)) co_return;
+    }
+    UnresolvedPayment before;
+    before.orderId = request.orderId;
+    for (const auto& t : s.order->orderTransactions)
+        if (t.id) before.knownTransactions.push_back(*t.id);
+    before.unpaidBefore = OrderExt::unpaidAmount(*s.order);
+
     logger(lcUi()).i(QStringLiteral("PaymentRequest: ") + describe(request));
+    std::exception_ptr failure;
     try {
         // Two plain awaits: GCC 12 mishandles a co_await inside a conditional expression.
         BaseResponse<PlaceOrderRes> reply;
@@ -322,23 +337,88 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
             co_return;
         }
         const QString transaction = reply.data->orderTransactionId.value_or(QString());
-        if (PaymentMethodSettingEx::isOnlinePayment(method)) {
+        if (online) {
             emit(state().copyWith({.status = PaymentStatus::waitOnlineResponse,
                                    .transactionId = transaction,
                                    .urlPayment = reply.data->clientSecret.value_or(QString())}));
         } else {
             emit(state().copyWith({.status = PaymentStatus::success, .transactionId = transaction}));
         }
+        co_return;
     } catch (...) {
-        const auto failure = std::current_exception();
-        logger(lcUi()).e(QStringLiteral("payment of order %1 failed").arg(request.orderId), failure);
-        const QString error = PaymentFailure::ofPayment(failure);
-        if (error == PaymentFailure::kNotInShift) {
-            emit(state().copyWith({.status = PaymentStatus::initial, .error = QString()}));
-            co_return;
-        }
-        emit(state().copyWith({.status = PaymentStatus::failure, .error = error}));
+        failure = std::current_exception();
     }
+    logger(lcUi()).e(QStringLiteral("payment of order %1 failed").arg(request.orderId), failure);
+    const QString error = PaymentFailure::ofPayment(failure);
+    if (error == toString(PaymentErrorType::payment_state_unknown)) {
+        // It may have been taken: the order is read back before the cashier sees anything.
+        unresolved_ = before;
+        const PaymentFound found = co_await checkPayment(before);
+        if (!emit.isDone() && !showPaymentFound(found, online, emit))
+            emit(state().copyWith({.status = PaymentStatus::failure,
+                                   .error = toString(PaymentErrorType::payment_not_taken)}));
+        co_return;
+    }
+    if (error == PaymentFailure::kNotInShift) {
+        emit(state().copyWith({.status = PaymentStatus::initial, .error = QString()}));
+        co_return;
+    }
+    emit(state().copyWith({.status = PaymentStatus::failure, .error = error}));
+}
+
+QCoro::Task<PaymentBloc::PaymentFound> PaymentBloc::checkPayment(UnresolvedPayment payment) {
+    PaymentFound found;
+    std::optional<Order> order;
+    try {
+        const auto reply = co_await interactor_->getOrder(payment.orderId);
+        order = reply.data;
+    } catch (...) {
+        logger(lcUi()).e(QStringLiteral("reading order %1 after a payment whose outcome is unknown failed").arg(payment.orderId),
+                         std::current_exception());
+    }
+    if (!order) co_return found;
+    const auto& known = payment.knownTransactions;
+    for (const auto& t : order->orderTransactions) {
+        if (!t.id || std::find(known.begin(), known.end(), *t.id) != known.end()) continue;
+        if (t.status == OrderTransactionStatus::succeeded) {
+            found.check = PaymentCheck::taken;
+            found.transactionId = *t.id;
+            co_return found;
+        }
+        if (t.status == OrderTransactionStatus::draft) {
+            found.check = PaymentCheck::pending;
+            found.transactionId = *t.id;
+        }
+    }
+    if (found.check == PaymentCheck::pending) co_return found;
+    // No new transaction, and nothing less is owed: it was not taken.
+    found.check = OrderExt::unpaidAmount(*order) + 0.5 < payment.unpaidBefore ? PaymentCheck::taken : PaymentCheck::notTaken;
+    logger(lcUi()).i(QStringLiteral("the payment of order %1 whose reply was lost was %2")
+                         .arg(payment.orderId, found.check == PaymentCheck::taken ? QStringLiteral("taken")
+                                                                                  : QStringLiteral("not taken")));
+    co_return found;
+}
+
+bool PaymentBloc::showPaymentFound(const PaymentFound& found, bool online, Emitter<PaymentState>& emit) {
+    switch (found.check) {
+    case PaymentCheck::taken:
+        unresolved_.reset();
+        emit(state().copyWith({.status = PaymentStatus::success, .transactionId = found.transactionId}));
+        return true;
+    case PaymentCheck::pending:
+        if (online) {
+            // The card terminal or the online page decides it; its outcome arrives as for any
+            // online payment.
+            unresolved_.reset();
+            emit(state().copyWith({.status = PaymentStatus::waitOnlineResponse, .transactionId = found.transactionId}));
+            return true;
+        }
+        break;
+    case PaymentCheck::notTaken: unresolved_.reset(); return false;
+    case PaymentCheck::unknown: break;
+    }
+    emit(state().copyWith({.status = PaymentStatus::failure, .error = toString(PaymentErrorType::payment_state_unknown)}));
+    return true;
 }
 
 QCoro::Task<> PaymentBloc::onCancelPayment(CancelPaymentEvent e, Emitter<PaymentState> emit) {

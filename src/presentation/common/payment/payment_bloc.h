@@ -50,8 +50,25 @@ private:
     quint64 nextOrderGeneration() { return ++orderGeneration_; }
     bool isLatestOrderGeneration(quint64 g) const { return g == orderGeneration_; }
 
+    // A payment whose outcome is unknown: the order it was for and the transactions the order
+    // had before. Until the back office shows what became of it, nothing is paid again.
+    struct UnresolvedPayment {
+        QString orderId;
+        std::vector<QString> knownTransactions;
+        double unpaidBefore = 0;
+    };
+    enum class PaymentCheck { taken, pending, notTaken, unknown };
+    struct PaymentFound {
+        PaymentCheck check = PaymentCheck::unknown;
+        QString transactionId;
+    };
+    QCoro::Task<PaymentFound> checkPayment(UnresolvedPayment payment);
+    // Shows what the check found; false when the payment was not taken and may be sent (again).
+    bool showPaymentFound(const PaymentFound& found, bool online, Emitter<PaymentState>& emit);
+
     std::shared_ptr<PaymentInteractor> interactor_;
     quint64 orderGeneration_ = 0;
+    std::optional<UnresolvedPayment> unresolved_;
 };
 
 }  // namespace pos

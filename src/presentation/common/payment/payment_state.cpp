@@ -150,6 +150,7 @@ constexpr EnumEntry<PaymentErrorType> kNames[] = {
     {PaymentErrorType::required_signature, "required_signature"},
     {PaymentErrorType::authorization_not_found, "authorization_not_found"},
     {PaymentErrorType::payment_state_unknown, "payment_state_unknown"},
+    {PaymentErrorType::payment_not_taken, "payment_not_taken"},
     {PaymentErrorType::error, "error"},
 };
 }  // namespace
@@ -172,6 +173,7 @@ QString message(PaymentErrorType value) {
     case PaymentErrorType::authorization_not_found: return S().transactionNotFound();
     case PaymentErrorType::required_signature: return S().requiredSignature();
     case PaymentErrorType::payment_state_unknown: return S().paymentStateUnknown();
+    case PaymentErrorType::payment_not_taken: return S().paymentNotTaken();
     case PaymentErrorType::error: break;
     }
     return S().paymentFail();

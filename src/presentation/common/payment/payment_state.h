@@ -118,8 +118,11 @@ enum class PaymentErrorType {
     transaction_not_found,
     required_signature,
     authorization_not_found,
-    // A payment call that timed out or lost its connection: it may have been taken.
+    // A payment whose reply was lost, cut or unreadable, and the back office could not be asked
+    // what became of it: it may have been taken.
     payment_state_unknown,
+    // A payment whose reply was lost, and the order shows no such payment: take it again.
+    payment_not_taken,
     error,
 };
 

@@ -185,7 +185,7 @@ void CartViewModel::afterPlaced(const CartState& s) {
                                                                                   S::current().placeTableSuccess());
         spawn(std::move(notice), QStringLiteral("CartViewModel.placedToTable"));
     } else {
-        showSuccess(S::current().orderSuccess());
+        showSuccess(s.placedAfterCheck ? S::current().orderFoundAfterCheck() : S::current().orderSuccess());
     }
     if (CartViewRules::opensPayment(s, payNow, orderId)) {
         PaymentArgs args;

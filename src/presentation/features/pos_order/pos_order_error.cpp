@@ -32,6 +32,7 @@ constexpr EnumEntry<PosOrderErrorType> kNames[] = {
     {E::not_refund_order_has_multi_payment_methods_by_cash, "not_refund_order_has_multi_payment_methods_by_cash"},
     {E::error, "error"},
     {E::order_state_unknown, "order_state_unknown"},
+    {E::refund_not_done, "refund_not_done"},
     {E::not_in_shift, "not_in_shift"},
 };
 }  // namespace
@@ -59,6 +60,7 @@ QString message(PosOrderErrorType type) {
     case E::not_refund_item_order_has_multi_payment_methods: return s.notAllowPartialRefundForMultipleMethod();
     case E::not_refund_order_has_multi_payment_methods_by_cash: return s.notAllowRefundForMultipleMethodByCash();
     case E::order_state_unknown: return s.orderStateUnknown();
+    case E::refund_not_done: return s.refundNotDone();
     case E::not_in_shift: return {};
     case E::you_need_refund_before_reject:
     case E::error: break;
@@ -75,7 +77,7 @@ namespace PosOrderFailure {
 
 QString text(std::exception_ptr failure) { return failureCodeOrText(failure); }
 
-bool outcomeUnknown(std::exception_ptr failure) { return pos::outcomeUnknown(failure); }
+bool outcomeUnknown(std::exception_ptr failure) { return pos::sentOutcomeUnknown(failure); }
 
 std::optional<QString> catalogueProblem(std::exception_ptr failure) {
     if (!failure) return std::nullopt;

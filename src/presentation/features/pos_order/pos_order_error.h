@@ -26,8 +26,11 @@ enum class PosOrderErrorType {
     not_refund_item_order_has_multi_payment_methods,
     not_refund_order_has_multi_payment_methods_by_cash,
     error,
-    // A request that got no reply (time-out, dropped connection): it may have gone through.
+    // A request whose reply was lost, cut or unreadable, and the back office could not be asked
+    // what became of it: it may have gone through.
     order_state_unknown,
+    // A refund whose reply was lost, and the order shows no such refund: refund again.
+    refund_not_done,
     // The shift ran out: the shared shift renewal takes over, the screen shows nothing.
     not_in_shift,
 };
@@ -44,7 +47,8 @@ namespace PosOrderFailure {
 // the body names none or is not JSON), "not_in_shift" among them; without a reply, the failure's
 // own text.
 QString text(std::exception_ptr failure);
-// The request may have reached the back end: it timed out or lost its connection.
+// The request may have been done by the back end (the rule of the calls that move money,
+// `sentOutcomeUnknown`).
 bool outcomeUnknown(std::exception_ptr failure);
 // The catalogue problem's message when the reply's body carries one the catalogue knows.
 std::optional<QString> catalogueProblem(std::exception_ptr failure);

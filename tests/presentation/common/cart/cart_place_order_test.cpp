@@ -224,7 +224,8 @@ TEST_P(CartPlaceFailure, KeepsTheCartAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, CartPlaceFailure,
     ::testing::Values(
-        FailureCase{"reply_without_order_id", [] { return ok(PlaceOrderRes{}); }, CartStatus::failure, "error"},
+        FailureCase{"reply_without_order_id_leaves_the_state_unknown", [] { return ok(PlaceOrderRes{}); },
+                    CartStatus::failure, "order_state_unknown"},
         FailureCase{"time_out_leaves_the_state_unknown", []() -> BaseResponse<PlaceOrderRes> { timeOut(); },
                     CartStatus::failure, "order_state_unknown"},
         FailureCase{"dropped_connection_leaves_the_state_unknown",

@@ -91,6 +91,16 @@ public:
     QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override {
         return play(&feeScript, &feeCalls, 0, ok(std::vector<ExtraFee>{}));
     }
+    // The lookup after a placement whose outcome is unknown: what `placedAfterLoss` says (an
+    // order id, none, or a failure when it throws; by default the back office cannot be asked).
+    std::vector<PlaceOrderRequest> lookupCalls;
+    std::function<std::optional<QString>()> placedAfterLoss = []() -> std::optional<QString> {
+        throw std::runtime_error("the order history could not be read");
+    };
+    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
+        lookupCalls.push_back(std::move(r));
+        co_return placedAfterLoss();
+    }
 };
 
 class FakeDiscountInteractor final : public DiscountInteractor {

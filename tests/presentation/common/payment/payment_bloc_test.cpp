@@ -171,7 +171,8 @@ TEST(PaymentBloc, FailuresEndInAStatusTheCashierCanActOn) {
     const Case cases[] = {
         {"amount changed", [] { refuse("amount_has_changed"); return ok(PlaceOrderRes{}); }, PaymentStatus::failure,
          QStringLiteral("amount_has_changed")},
-        {"timed out", [] { timeOut(); return ok(PlaceOrderRes{}); }, PaymentStatus::failure, QStringLiteral("payment_state_unknown")},
+        // The order read back afterwards shows no new payment: the cashier may take it again.
+        {"timed out", [] { timeOut(); return ok(PlaceOrderRes{}); }, PaymentStatus::failure, QStringLiteral("payment_not_taken")},
         {"not in shift", [] { refuse("not_in_shift"); return ok(PlaceOrderRes{}); }, PaymentStatus::initial, QString()},
         {"result false", [] { return ok(PlaceOrderRes{}); }, PaymentStatus::failure, QString()},
         {"expired product",

@@ -226,7 +226,8 @@ TEST_F(PaymentRoad, ScriptedRefusalsAndALostAnswer) {
         {"amount changed", {{"status", 400}, {"body", {{"error", "amount_has_changed"}}}}, PaymentStatus::failure,
          QStringLiteral("amount_has_changed")},
         {"not in shift", {{"status", 400}, {"body", {{"error", "not_in_shift"}}}}, PaymentStatus::initial, QString()},
-        {"dropped connection", {{"drop", true}}, PaymentStatus::failure, QStringLiteral("payment_state_unknown")},
+        // The back office recorded it before the connection dropped: read back from the order.
+        {"dropped connection", {{"drop", true}}, PaymentStatus::success, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

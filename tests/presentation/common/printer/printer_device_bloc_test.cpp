@@ -42,7 +42,7 @@ std::vector<QString> ids(const std::vector<POSPrinterDevice>& list) {
     return out;
 }
 
-struct Callback {
+struct DeviceAnswer {
     std::vector<std::optional<QString>> answers;
     PrinterCallback fn() {
         return [this](std::optional<QString> a) { answers.push_back(std::move(a)); };
@@ -64,7 +64,7 @@ protected:
     // Stores the stations and reloads the holder.
     void load(std::vector<POSPrinterDevice> list) {
         store->printers = std::move(list);
-        Callback done;
+        DeviceAnswer done;
         bloc->add(GetAllPrinterDeviceEvent{done.fn()});
         ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     }
@@ -199,7 +199,7 @@ TEST_F(PrinterDeviceBlocTest, AReloadReadsTheStationsAndTheStationName) {
 TEST_F(PrinterDeviceBlocTest, AFailedReloadAnswersItsTextAndKeepsTheState) {
     load({printerDeviceBlocStation("a", {BillType::customer_receipt})});
     store->failReads = true;
-    Callback done;
+    DeviceAnswer done;
     bloc->add(GetAllPrinterDeviceEvent{done.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QStringLiteral("printer box unreadable")}));
@@ -208,7 +208,7 @@ TEST_F(PrinterDeviceBlocTest, AFailedReloadAnswersItsTextAndKeepsTheState) {
 
 TEST_F(PrinterDeviceBlocTest, AddingReplacesByIdAndDeletingRemoves) {
     load({printerDeviceBlocStation("a", {BillType::customer_receipt}), printerDeviceBlocStation("b", {})});
-    Callback added;
+    DeviceAnswer added;
     auto renamed = printerDeviceBlocStation("a", {BillType::shift_receipt});
     renamed.name = QStringLiteral("Counter");
     bloc->add(AddNewPrinterDeviceEvent{renamed, added.fn()});
@@ -258,7 +258,7 @@ TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
         std::vector<POSPrinterDevice> devices;
     };
     for (const Case& c : {Case{"empty", {}}, Case{"none supported", {unsupported, unsupported}}}) {
-        Callback done;
+        DeviceAnswer done;
         bloc->add(SyncPrinterDeviceEvent{c.devices, done.fn()});
         ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
         test::spin(20);
@@ -268,7 +268,7 @@ TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
     }
     EXPECT_EQ(store->saves, 0);
 
-    Callback done;
+    DeviceAnswer done;
     bloc->add(SyncPrinterDeviceEvent{{printerDeviceBlocStation("p1", {}), unsupported, printerDeviceBlocStation("p2", {})}, done.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
@@ -285,7 +285,7 @@ TEST_F(PrinterDeviceBlocTest, RenamingTheStationKeepsTheName) {
 }
 
 TEST_F(PrinterDeviceBlocTest, WithoutACustomerStationTheQrIsNotPrinted) {
-    Callback beforeReload;
+    DeviceAnswer beforeReload;
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay/1"), std::nullopt, beforeReload.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !beforeReload.answers.empty(); }));
     EXPECT_EQ(beforeReload.answers, (std::vector<std::optional<QString>>{QStringLiteral("no_equipment_setting")}));
@@ -293,7 +293,7 @@ TEST_F(PrinterDeviceBlocTest, WithoutACustomerStationTheQrIsNotPrinted) {
               QStringLiteral("No equipment settings!"));
 
     load({printerDeviceBlocStation("kitchen", {BillType::food_service_counter_receipt})});
-    Callback onlyKitchen;
+    DeviceAnswer onlyKitchen;
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay/1"), std::nullopt, onlyKitchen.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !onlyKitchen.answers.empty(); }));
     EXPECT_EQ(onlyKitchen.answers[0], QStringLiteral("no_equipment_setting"));
@@ -306,7 +306,7 @@ TEST_F(PrinterDeviceBlocTest, TwoPrintersPrintTogetherWhileOnePrintersJobsNeverO
     // Two stations (two document profiles) on the counter printer, one on the bar printer.
     load({at(printerDeviceBlocStation("counter bills", {BillType::customer_receipt}), counter), at(printerDeviceBlocStation("counter shift", {BillType::customer_receipt, BillType::shift_receipt}), counter),
           at(printerDeviceBlocStation("bar", {BillType::customer_receipt}), bar)});
-    Callback qr;
+    DeviceAnswer qr;
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/7"), std::nullopt, qr.fn()});
     bloc->add(StartOpenDrawerEvent{});
     ASSERT_TRUE(test::waitUntil([&] { return !qr.answers.empty(); }));

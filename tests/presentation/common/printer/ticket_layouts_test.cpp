@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace pos {
 namespace {
 
@@ -124,6 +126,42 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     const auto option = std::find_if(t.printed.begin(), t.printed.end(), [](const auto& p) { return p.text == QStringLiteral("   Hot"); });
     EXPECT_EQ(option->width, 2);
     EXPECT_FALSE(option->red);
+}
+
+// Notes and names typed by anyone reach the paper as text only: the drawer pulse (ESC p), the
+// cut (GS V), a reset (ESC @), DEL and C1 controls in them are dropped, a line break is a space.
+TEST(KitchenTicket, ControlCharactersInNotesNeverReachThePrinter) {
+    const auto withControls = [](std::initializer_list<std::variant<const char*, char16_t>> parts) {
+        QString out;
+        for (const auto& p : parts) {
+            if (std::holds_alternative<const char*>(p)) out += QString::fromUtf8(std::get<const char*>(p));
+            else out += QChar(std::get<char16_t>(p));
+        }
+        return out;
+    };
+    FakeNetworkPrinter printer;
+    OrderPrint order = kitchenOrder();
+    order.orderItems[0].note = withControls({"extra", u'\x1b', "p", u'\0', u'\x19', " lime", u'\x1d', "V", u'\x01', "\n",
+                                             "no ice", u'\x7f', u'\x85', u'\x9b'});
+    order.orderItems[0].productName = withControls({"Phở", u'\x1b', "@ bò"});
+    order.note = withControls({"Rush", u'\x10', u'\x14', u'\x01', u'\x03', "\tnow"});
+    const KitchenTicket ticket = foodStation(order);
+    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+    const test::EscposTranscript t = test::decodeEscpos(bytes);
+    QStringList texts;
+    for (const auto& p : t.printed) texts << p.text;
+    // What the commands' letters leave is plain text on the paper.
+    EXPECT_TRUE(texts.contains(QStringLiteral("   extrap limeV no ice"))) << t.text().toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("2  Pho@ bo L $130.00"))) << t.text().toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Rush now"))) << t.text().toStdString();
+    EXPECT_EQ(t.drawerPulses, 0);
+    EXPECT_EQ(t.cuts, 1) << "only the ticket's own cut";
+    EXPECT_FALSE(t.text().contains(QStringLiteral("<??"))) << t.text().toStdString();
+    EXPECT_FALSE(bytes.contains('\x7f'));
+    for (char c : bytes) EXPECT_FALSE(uchar(c) >= 0x80 && uchar(c) <= 0x9f) << int(uchar(c));
+    EXPECT_FALSE(bytes.contains(QByteArray("\x1bp")));
+    EXPECT_FALSE(bytes.contains(QByteArray("\x10\x14")));
+    EXPECT_EQ(bytes.count(QByteArray("\x1d" "V")), 1);
 }
 
 TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {

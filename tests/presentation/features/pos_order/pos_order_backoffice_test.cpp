@@ -211,7 +211,7 @@ TEST_F(PosOrderBackOfficeTest, ARefundThatLostItsReplyIsNeverResent) {
     bloc->add(UpdateRefundAmountEvent{1000});
     settle();
     demo->fault({{"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
-    EXPECT_EQ(submit(), "order_state_unknown");
+    EXPECT_EQ(submit(), "<ok>") << "done, as what is left to refund shows";
     settle();
     EXPECT_FALSE(bloc->refundNeedsPreparation());
     EXPECT_EQ(count("/api/v2/kiosk/orders/refund-items"), 1);

@@ -620,9 +620,10 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
     }
 }
 
-// The refund goes through at the back office but its reply is lost. The step says the order's
-// state is unknown and points to the order, shows no result, takes no second submit while the
-// refund is prepared again, and then shows what the back office now says is left.
+// The refund goes through at the back office but its reply is lost, and what is left to refund
+// cannot be read at once either. The step says the order's state is unknown and points to the
+// order, shows no result, takes no second submit while the refund is prepared again, and then
+// shows what the back office now says is left.
 TEST_F(RefundRoads, ARefundWhoseReplyIsLostIsNeverReportedDone) {
     seed();
     openHistory(kDesktopCanvas);
@@ -633,7 +634,8 @@ TEST_F(RefundRoads, ARefundWhoseReplyIsLostIsNeverReportedDone) {
     ASSERT_TRUE(tap(QStringLiteral("refundReason_canceled_order")));
     ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
     demo->fault({{"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
-    const size_t prepared = asked("/api/v2/kiosk/order-transactions");
+    demo->fault({{"path", "/api/v2/kiosk/order-transactions"}, {"drop", true}, {"times", 1}});
+    const size_t prepared = asked("/api/v2/kiosk/order-transactions") + 1;  // the failed look-up
     ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().orderStateUnknown()); }, 10000));
     EXPECT_FALSE(refund->resultShown()) << "never reported done";

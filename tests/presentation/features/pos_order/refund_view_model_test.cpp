@@ -228,6 +228,8 @@ TEST_F(RefundStepsTest, AnUnknownOutcomePointsToTheOrderAndTheStepWaitsForTheNew
     EXPECT_TRUE(vm->closesAll()) << "a whole-order refund starts at this step";
     vm->pickReason(QStringLiteral("returned_goods"));
     fake->wholeRefundReplies.then([]() -> BaseResponse<RefundRes> { timeOut(); });
+    // What is left to refund cannot be read either: the outcome stays unknown.
+    fake->refundTransactions.then([]() -> BaseResponse<TransactionRefundRes> { timeOut(); });
     const auto again = fake->refundTransactions.hold([] { return payments({payment("t1", 1000)}, 300); });
     vm->submit();
     ASSERT_TRUE(waitUntil([&] { return bloc->refundNeedsPreparation(); }));

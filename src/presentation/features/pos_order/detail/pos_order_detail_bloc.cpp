@@ -504,6 +504,7 @@ QCoro::Task<> PosOrderDetailBloc::sendRefund(bool whole, QString reason, RefundC
     if (const auto refusal = X::refundRefusal(s)) co_return reply(*refusal, std::nullopt);
     const QString id = posOrderDetailBlocIdOf(s.order);
     const bool cash = X::isCashRefund(s);
+    std::exception_ptr failure;
     try {
         BaseResponse<RefundRes> res;
         if (whole) {
@@ -542,19 +543,34 @@ QCoro::Task<> PosOrderDetailBloc::sendRefund(bool whole, QString reason, RefundC
         }
         if (!res.data) co_return reply(kError, std::nullopt);
         printRefund(*res.data);
-        reply(std::nullopt, res.data);
+        co_return reply(std::nullopt, res.data);
     } catch (...) {
-        const auto failure = std::current_exception();
-        logger().e(QStringLiteral("The refund of %1 failed").arg(id), failure);
-        if (PosOrderFailure::outcomeUnknown(failure)) {
-            // It may have gone through: nothing is sent again until the refund is prepared anew
-            // from what the back office now says is left.
-            refundNeedsPreparation_ = true;
-            if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
-            co_return reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
-        }
-        reply(PosOrderFailure::text(failure), std::nullopt);
+        failure = std::current_exception();
     }
+    logger().e(QStringLiteral("The refund of %1 failed").arg(id), failure);
+    if (!PosOrderFailure::outcomeUnknown(failure)) co_return reply(PosOrderFailure::text(failure), std::nullopt);
+    // It may have gone through: what the back office says is left to refund tells. A refund
+    // takes from what is left, so less left than before means it was done.
+    std::optional<double> left;
+    try {
+        const auto after = co_await interactor_->getTransactionToRefund(id);
+        if (after.data) left = after.data->remainAmount;
+    } catch (...) {
+        logger().e(QStringLiteral("Reading what is left to refund of %1 failed").arg(id), std::current_exception());
+    }
+    if (left && *left + 0.5 < s.maxRefundAmount) {
+        logger().i(QStringLiteral("The refund of %1 whose reply was lost was done").arg(id));
+        if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
+        co_return reply(std::nullopt, RefundRes{});
+    }
+    if (left) {
+        logger().i(QStringLiteral("The refund of %1 whose reply was lost was not done").arg(id));
+        co_return reply(toString(PosOrderErrorType::refund_not_done), std::nullopt);
+    }
+    // Nothing is sent again until the refund is prepared anew from what the back office says.
+    refundNeedsPreparation_ = true;
+    if (!isClosed()) add(InitRefundEvent{std::nullopt, lastFullRefund_, {}});
+    reply(toString(PosOrderErrorType::order_state_unknown), std::nullopt);
 }
 
 void PosOrderDetailBloc::printRefund(const RefundRes& res) {

@@ -1,0 +1,136 @@
+// The preference store on a failing disk: a 192 KiB file system of its own (a tmpfs mounted in
+// a private mount namespace, this test program run again inside it as an unprivileged user, so
+// that file permissions hold) that fills up, and a preference file nobody may read.
+#include "data/local/prefs/preference_store.h"
+#include "fakes/log_capture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace pos;
+
+namespace {
+
+constexpr const char* kSmallDiskVariable = "POS_SMALL_DISK_DIR";
+
+QByteArray smallDiskRead(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Fills the file system of `dir` until a write fails; answers the filler's path.
+QString fillUp(const QString& dir) {
+    const QString path = QDir(dir).filePath(QStringLiteral("filler"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(1024, 'x');
+    while (f.write(block) == block.size()) {
+    }
+    return path;
+}
+
+// Inside the small file system: what the test runs there.
+void smallDiskCases(const QString& root) {
+    const QString dir = QDir(root).filePath(QStringLiteral("prefs"));
+    auto store = safeSharedPreferences(dir);
+    ASSERT_TRUE(store->setString(QStringLiteral("language"), QStringLiteral("vi")));
+    ASSERT_TRUE(store->setString(QStringLiteral("shop"), QStringLiteral("shop-hcm")));
+    store = safeSharedPreferences(dir);  // the backup now holds both
+    const QByteArray good = smallDiskRead(store->filePath());
+    ASSERT_FALSE(good.isEmpty());
+
+    const QString filler = fillUp(root);
+    {
+        test::LogCapture log;
+        // A change that does not fit: reported, and the last good file stays whole.
+        EXPECT_FALSE(store->setString(QStringLiteral("note"), QString(16 * 1024, QLatin1Char('n'))));
+        EXPECT_EQ(smallDiskRead(store->filePath()), good);
+        EXPECT_FALSE(QFile::exists(QDir(dir).filePath(QStringLiteral(".shared_preferences.json.tmp")))) << "no temporary left";
+        EXPECT_GE(log.count(LogLevel::Error), 1);
+    }
+    {
+        // Opening again on the full disk: the backup cannot be refreshed, and the old one stays.
+        test::LogCapture log;
+        auto again = safeSharedPreferences(dir);
+        EXPECT_EQ(again->getString(QStringLiteral("language")), QStringLiteral("vi"));
+        EXPECT_EQ(again->getString(QStringLiteral("shop")), QStringLiteral("shop-hcm"));
+        EXPECT_EQ(smallDiskRead(again->backupPath()), good);
+    }
+    {
+        // A damaged file on the full disk: the backup's values are served, the backup kept.
+        QFile::remove(filler);
+        QFile damaged(store->filePath());
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("{\"language\": ");
+        damaged.close();
+        fillUp(root);
+        auto restored = safeSharedPreferences(dir);
+        EXPECT_EQ(restored->getString(QStringLiteral("language")), QStringLiteral("vi"));
+        EXPECT_EQ(smallDiskRead(restored->backupPath()), good);
+    }
+    QFile::remove(filler);
+    auto freed = safeSharedPreferences(dir);
+    EXPECT_TRUE(freed->setString(QStringLiteral("note"), QStringLiteral("room again")));
+    EXPECT_EQ(safeSharedPreferences(dir)->getString(QStringLiteral("note")), QStringLiteral("room again"));
+
+    // A preference file nobody may read is not damaged: it stays, is reported, and nothing
+    // writes over it.
+    const QString locked = QDir(root).filePath(QStringLiteral("locked"));
+    {
+        auto first = safeSharedPreferences(locked);
+        ASSERT_TRUE(first->setString(QStringLiteral("language"), QStringLiteral("es")));
+    }
+    const QString lockedFile = QDir(locked).filePath(QString::fromLatin1(PreferenceStore::kFileName));
+    const QByteArray before = smallDiskRead(lockedFile);
+    ASSERT_TRUE(QFile::setPermissions(lockedFile, QFileDevice::Permissions()));
+    test::LogCapture log;
+    auto unreadable = safeSharedPreferences(locked);
+    EXPECT_TRUE(unreadable->readProblem());
+    EXPECT_GE(log.count(LogLevel::Error), 1);
+    EXPECT_FALSE(unreadable->setString(QStringLiteral("language"), QStringLiteral("en"))) << "never written over";
+    ASSERT_TRUE(QFile::setPermissions(lockedFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(smallDiskRead(lockedFile), before);
+    EXPECT_TRUE(QDir(locked).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).isEmpty()) << "nothing moved aside";
+    EXPECT_EQ(safeSharedPreferences(locked)->getString(QStringLiteral("language")), QStringLiteral("es"));
+}
+
+TEST(PreferencesOnASmallDisk, FullDiskAndUnreadableFileLoseNothing) {
+    const QByteArray inside = qgetenv(kSmallDiskVariable);
+    if (!inside.isEmpty()) {
+        smallDiskCases(QString::fromLocal8Bit(inside));
+        return;
+    }
+    // Run this case again in a private mount namespace on a 192 KiB tmpfs, as user nobody.
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    QFile::setPermissions(mountPoint.path(), QFileDevice::Permissions(0x7777));
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=192k,mode=0777 tmpfs \"$0\" || exit 77; "
+        "if [ \"$(id -u)\" = 0 ]; then exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$1\" "
+        "--gtest_filter=PreferencesOnASmallDisk.*; fi; exec \"$1\" --gtest_filter=PreferencesOnASmallDisk.*");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kSmallDiskVariable), mountPoint.path());
+    env.insert(QStringLiteral("HOME"), mountPoint.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mountPoint.path());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                            mountPoint.path(), self});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    if (child.exitCode() == 77 || (child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0 &&
+                                   out.contains(QStringLiteral("unshare"))))
+        GTEST_SKIP() << "no private mount namespace here: " << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
+
+}  // namespace
