@@ -1,47 +1,8 @@
 #include "escpos_generator/text_encoding.h"
 
+#include "common/utils/string_utils.h"
+
 namespace pos::escpos {
-
-namespace {
-// Letters that carry their mark in the letter itself, so that decomposition leaves them as
-// they are.
-char32_t plainLetter(char32_t c) {
-    switch (c) {
-    case U'đ': return U'd';
-    case U'Đ': return U'D';
-    case U'ø': return U'o';
-    case U'Ø': return U'O';
-    case U'ł': return U'l';
-    case U'Ł': return U'L';
-    case U'ı': return U'i';
-    default: return c;
-    }
-}
-
-bool isPlainAscii(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80) return false;
-    return true;
-}
-}  // namespace
-
-QString removeDiacritics(const QString& text) {
-    if (isPlainAscii(text)) return text;
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        char32_t c = decomposed.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(decomposed.at(i), decomposed.at(i + 1));
-            ++i;
-        }
-        if (QChar::category(c) == QChar::Mark_NonSpacing) continue;
-        const char32_t plain = plainLetter(c);
-        out.append(QString::fromUcs4(&plain, 1));
-    }
-    return out.normalized(QString::NormalizationForm_C);
-}
 
 QByteArray encodeLatin1(const QString& text) {
     QByteArray out;

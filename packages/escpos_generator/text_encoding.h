@@ -7,9 +7,6 @@
 
 namespace pos::escpos {
 
-// Accented Latin letters as plain ones ("Phở Bò" → "Pho Bo", "Đà" → "Da"); other text unchanged.
-QString removeDiacritics(const QString& text);
-
 // The typographic marks receipts carry (’ ´ » no-break space •) as their plain forms, then one
 // byte per character: Latin-1 as it stands, anything else transliterated or '?'.
 QByteArray encodeLatin1(const QString& text);
