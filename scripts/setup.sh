@@ -13,7 +13,7 @@ PACKAGES=(
   qml6-module-qtmultimedia qml6-module-qttexttospeech qml6-module-qttest qml6-module-qtwebsockets
   qml6-module-qtcore qml6-module-qt-labs-settings qml6-module-qt-labs-folderlistmodel
   qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin qml6-module-qt5compat-graphicaleffects
-  qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng libao4 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev openssl qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev qtkeychain-qt6-dev
   libqrencode-dev libudev-dev libicu-dev libzxing-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   mosquitto xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
