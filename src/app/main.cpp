@@ -26,6 +26,7 @@
 #include "shell/window/app_handler.h"
 #include "presentation/app/app_root.h"
 #include "app/start_window.h"
+#include "app/command_line.h"
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
@@ -45,6 +46,7 @@
 #include <QQuickStyle>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Pos_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_WidgetsPlugin)
@@ -200,6 +202,14 @@ QCoro::Task<> start(Startup& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version answer before anything starts.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = answerCommandLine(arguments)) {
+        std::fputs(answer->text.toLocal8Bit().constData(), stdout);
+        return answer->exitCode;
+    }
+    const bool keyboardDropped = keepVirtualKeyboardOut();
     // Before the application object exists: the graphics context a web view will share. The
     // browser engine itself loads only when a web view first opens.
     initWebEngine();
@@ -211,6 +221,7 @@ int main(int argc, char** argv) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     logger().setTimeSource([] { return appClock().nowMs(); });
     logger().enableFileOutput();
+    if (keyboardDropped) logger(lcApp()).w(QStringLiteral("Start: QT_IM_MODULE named Qt's virtual keyboard; it is not loaded"));
     // 2. HTTP: every client made by the process verifies server certificates normally; there is
     // nothing to override.
     Startup startup;
