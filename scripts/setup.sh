@@ -5,17 +5,17 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git ccache lld
-  qt6-base-dev qt6-declarative-dev qt6-websockets-dev qt6-svg-dev
-  qt6-multimedia-dev qt6-speech-dev qt6-httpserver-dev qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-httpserver-dev
+  # The QML modules the screens import (and what those import in turn).
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-templates
-  qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qtquick-shapes
-  qml6-module-qtmultimedia qml6-module-qttexttospeech qml6-module-qttest qml6-module-qtwebsockets
-  qml6-module-qtcore qml6-module-qt-labs-settings qml6-module-qt-labs-folderlistmodel
-  qml6-module-qtquick-virtualkeyboard qt6-virtualkeyboard-plugin qml6-module-qt5compat-graphicaleffects
-  qt6-speech-flite-plugin gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qml6-module-qtquick-layouts qml6-module-qtquick-shapes
+  # Sound (GStreamer below Qt Multimedia) and voice (speech-dispatcher with espeak-ng below Qt
+  # TextToSpeech; the voice tests play into libao's null driver).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng libao4
   libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev openssl qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev qtkeychain-qt6-dev
-  libqrencode-dev libzxing-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libqrencode-dev libudev-dev libicu-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   mosquitto xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
   fonts-inter fonts-material-design-icons-iconfont
   qt6-webengine-dev qml6-module-qtwebengine

@@ -1,23 +1,10 @@
 #include "escpos_generator/text_encoding.h"
 
+#include "common/utils/string_utils.h"
+
 namespace pos::escpos {
 
 namespace {
-// Letters that carry their mark in the letter itself, so that decomposition leaves them as
-// they are.
-char32_t plainLetter(char32_t c) {
-    switch (c) {
-    case U'đ': return U'd';
-    case U'Đ': return U'D';
-    case U'ø': return U'o';
-    case U'Ø': return U'O';
-    case U'ł': return U'l';
-    case U'Ł': return U'L';
-    case U'ı': return U'i';
-    default: return c;
-    }
-}
-
 // Control characters (C0, DEL, C1) are printer commands, never text: a note holding ESC p would
 // open the drawer, GS V cut the paper. Line breaks and tabs stand for a space.
 enum class ControlUse { none, space, drop };
@@ -26,47 +13,7 @@ ControlUse controlUse(char32_t c) {
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F)) return ControlUse::drop;
     return ControlUse::none;
 }
-
-bool isPlainPrintableAscii(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() >= 0x7F || c.unicode() < 0x20) return false;
-    return true;
-}
-
-QString withoutControls(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') continue;  // one break, one space
-        switch (controlUse(c.unicode())) {
-        case ControlUse::none: out.append(c); break;
-        case ControlUse::space: out.append(u' '); break;
-        case ControlUse::drop: break;
-        }
-    }
-    return out;
-}
 }  // namespace
-
-QString removeDiacritics(const QString& input) {
-    if (isPlainPrintableAscii(input)) return input;
-    const QString text = withoutControls(input);
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        char32_t c = decomposed.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(decomposed.at(i), decomposed.at(i + 1));
-            ++i;
-        }
-        if (QChar::category(c) == QChar::Mark_NonSpacing) continue;
-        const char32_t plain = plainLetter(c);
-        out.append(QString::fromUcs4(&plain, 1));
-    }
-    return out.normalized(QString::NormalizationForm_C);
-}
 
 QByteArray encodeLatin1(const QString& text) {
     QByteArray out;

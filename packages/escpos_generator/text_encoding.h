@@ -7,10 +7,6 @@
 
 namespace pos::escpos {
 
-// Accented Latin letters as plain ones ("Phở Bò" → "Pho Bo", "Đà" → "Da"); control characters
-// (C0, DEL, C1) dropped, line breaks and tabs as spaces; other text unchanged.
-QString removeDiacritics(const QString& text);
-
 // The typographic marks receipts carry (’ ´ » no-break space •) as their plain forms, then one
 // byte per character: Latin-1 as it stands, anything else transliterated or '?'. Control
 // characters never reach the printer: C0, DEL and C1 are dropped, line breaks and tabs become

@@ -187,9 +187,9 @@ QCoro::Task<bool> USBPrinterConnector::connect(PrinterDeviceConnector params) {
         const QVariant answer = co_await invokeNativeMethod(QString::fromLatin1(kUsbChannel), QStringLiteral("connectPrinter"), args);
         co_return answeredOne(answer);
     } catch (const MissingChannelError&) {
-        // A desktop without the USB bridge (Linux, macOS) cannot open a USB printer at all; such a
-        // printer only arrives here in a profile made on another terminal. Say so in the log, since
-        // the screens only learn that the connection failed.
+        // A system without the USB channel cannot open a USB printer at all; such a printer only
+        // arrives here in a profile made on another terminal. Say so in the log, since the screens
+        // only learn that the connection failed.
         logger(lcApp()).w(QStringLiteral("[PRINTER] USB printer \"%1\" cannot be opened: this system has no USB printer bridge")
                               .arg(usb->connectionName));
         co_return false;

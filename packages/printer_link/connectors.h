@@ -1,5 +1,5 @@
 #pragma once
-// The three transports: a TCP socket for network printers, the native USB bridge, and the
+// The three transports: a TCP socket for network printers, the native USB channel, and the
 // built-in printer of handheld terminals (which this desktop platform does not have).
 #include "printer_link/printer_connection.h"
 

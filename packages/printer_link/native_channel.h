@@ -25,7 +25,8 @@ public:
     virtual QCoro::Task<QVariant> invokeMethod(QString method, QVariantMap arguments) = 0;
 };
 
-// The channels installed for this process (none on this desktop platform; tests install fakes).
+// The channels installed for this process (on Linux the USB channel of usb_printer_channel.h,
+// installed at start-up; tests install fakes).
 void installNativeChannel(const QString& name, std::shared_ptr<NativeMethodChannel> channel);
 void removeNativeChannel(const QString& name);
 // Calls a method of an installed channel; throws MissingChannelError when none is installed.

@@ -1,5 +1,6 @@
 #include "printer_link/printer_manager.h"
 
+#include "common/utils/string_utils.h"
 #include "escpos_generator/text_encoding.h"
 #include "printer_link/connectors.h"
 
@@ -57,13 +58,13 @@ QCoro::Task<bool> PrinterManager::send(QByteArray bytes) { return sendBuilt(std:
 QCoro::Task<bool> PrinterManager::text(QString text, escpos::PosStyles styles) {
     // Trailing white space goes; built before the send, so the remembered style follows call order.
     while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    QByteArray bytes = generator_.text(escpos::removeDiacritics(text), styles);
+    QByteArray bytes = generator_.text(removeDiacritics(text), styles);
     return sendBuilt(std::move(bytes));
 }
 
 QCoro::Task<bool> PrinterManager::textAsRow(QString ch, QString start, QString end) {
-    QByteArray bytes = generator_.textAsRow(escpos::removeDiacritics(ch), escpos::removeDiacritics(start),
-                                            escpos::removeDiacritics(end));
+    QByteArray bytes = generator_.textAsRow(removeDiacritics(ch), removeDiacritics(start),
+                                            removeDiacritics(end));
     return sendBuilt(std::move(bytes));
 }
 

@@ -1,5 +1,6 @@
 #include "printer_link/tsc_formatter.h"
 
+#include "common/utils/string_utils.h"
 #include "escpos_generator/text_encoding.h"
 
 #include <QStringList>
@@ -49,7 +50,7 @@ TscDataFormatter& TscDataFormatter::cls() {
 }
 
 TscDataFormatter& TscDataFormatter::text(const QString& content, int x, int y) {
-    QString body = escpos::removeDiacritics(content.trimmed());
+    QString body = removeDiacritics(content.trimmed());
     body.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     body.replace(u'\r', u' ');
     body.replace(u'\n', u' ');

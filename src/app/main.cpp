@@ -1,5 +1,6 @@
 // The entry point: the application object, the start window, then the start-up's fixed order
 // (app/terminal_start.h).
+#include "app/command_line.h"
 #include "app/start_window.h"
 #include "app/terminal_start.h"
 #include "common/core/async.h"
@@ -13,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Pos_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Pos_WidgetsPlugin)
@@ -30,6 +32,14 @@ Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftPlugin)
 using namespace pos;
 
 int main(int argc, char** argv) {
+    // --help and --version answer before anything starts.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = answerCommandLine(arguments)) {
+        std::fputs(answer->text.toLocal8Bit().constData(), stdout);
+        return answer->exitCode;
+    }
+    const bool keyboardDropped = keepVirtualKeyboardOut();
     // Before the application object exists: the graphics context a web view will share. The
     // browser engine itself loads only when a web view first opens.
     initWebEngine();
@@ -41,6 +51,7 @@ int main(int argc, char** argv) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     logger().setTimeSource([] { return appClock().nowMs(); });
     logger().enableFileOutput();
+    if (keyboardDropped) logger(lcApp()).w(QStringLiteral("Start: QT_IM_MODULE named Qt's virtual keyboard; it is not loaded"));
     // 2. HTTP: every client made by the process verifies server certificates normally; there is
     // nothing to override.
     QQmlApplicationEngine engine;

@@ -36,6 +36,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
+#include "printer_link/usb_printer_channel.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -124,6 +125,8 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // 3. Both error hooks: on this desktop build every error is logged, none is reported.
     if (options.installErrorHooks) installErrorHooks({Platform::isDesktop(), [] { return false; }, {}});
     logger(lcApp()).i(QStringLiteral("Start: error hooks installed"));
+    // USB receipt printers: the kernel's printer devices, through udev.
+    printer::installUsbPrinterChannel();
 
     // 4. Configuration (cache, then asset, then defaults), read before anything else.
     const QString dir = options.dataDirectory.isEmpty() ? dataDirectory() : options.dataDirectory;

@@ -9,7 +9,9 @@
 #include "fakes/fake_platform_services.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
+#include "support/speech_dispatcher.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -115,11 +117,53 @@ TEST(ShellVoiceDesktopSilent, NeverSpeaks) {
     EXPECT_FALSE(voice.isSupportedLocale());
 }
 
-TEST(ShellVoiceFlite, RealEngineAnswersWithoutHanging) {
-    NotificationVoiceServiceImpl voice([]() { return QStringLiteral("en"); });
-    EXPECT_NO_THROW(await(voice.init()));
-    test::spin(50);
-    EXPECT_NO_THROW(await(voice.play("New order")));
+TEST_F(ShellVoice, ALanguageWithoutAVoiceIsSaidOnceInTheLog) {
+    test::LogCapture log;
+    auto voice = makeService("vi");
+    await(voice->init());
+    ASSERT_TRUE(test::waitUntil([&]() { return !voice->language().isEmpty(); }));
+    await(voice->setLanguage("vi"));
+    await(voice->play("xin chao"));
+    await(voice->setLanguage("en"));
+    await(voice->setLanguage("vi"));
+    EXPECT_TRUE(engine->spoken.isEmpty());
+    EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.all().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("no speech voice speaks \"vi\": voice notices stay silent"))) << log.all().toStdString();
+}
+
+// The shop's languages have voices in the machine's speech-dispatcher (espeak-ng), found within
+// a time limit, and a Vietnamese notice is spoken to its end.
+TEST(ShellVoiceSpeechDispatcher, VietnameseSpanishAndEnglishHaveVoices) {
+    test::SpeechDispatcher dispatcher;
+    ASSERT_TRUE(dispatcher.start());
+    QElapsedTimer clock;
+    clock.start();
+    const std::unique_ptr<SpeechEngine> engine = makeQtSpeechEngine();
+    const QStringList languages = engine->supportedLanguages();
+    EXPECT_LT(clock.elapsed(), 20000);
+    for (const char* code : {"vi", "es", "en"}) EXPECT_TRUE(languages.contains(QLatin1String(code))) << code << dispatcher.log().toStdString();
+
+    NotificationVoiceServiceImpl voice([]() { return QStringLiteral("vi"); });
+    await(voice.init());
+    ASSERT_TRUE(test::waitUntil([&]() { return voice.isSupportedLocale(); }, 20000)) << dispatcher.log().toStdString();
+    await(voice.play(QStringLiteral("Có đơn hàng mới")));
+    EXPECT_TRUE(voice.isSpeaking());
+    EXPECT_TRUE(test::waitUntil([&]() { return !voice.isSpeaking() && voice.queue().isEmpty(); }, 20000));
+}
+
+TEST(ShellVoiceSpeechDispatcher, WithoutADispatcherTheVoiceStaysSilentAndSaysSoOnce) {
+    test::LogCapture log;
+    NotificationVoiceServiceImpl voice([]() { return QStringLiteral("vi"); });
+    await(voice.init());
+    ASSERT_TRUE(test::waitUntil([&]() { return log.contains(QStringLiteral("no speech voice speaks")); }, 10000)) << log.all().toStdString();
+    await(voice.setLanguage(QStringLiteral("vi")));
+    await(voice.play(QStringLiteral("Có đơn hàng mới")));
+    EXPECT_FALSE(voice.isSupportedLocale());
+    EXPECT_FALSE(voice.isSpeaking());
+    EXPECT_TRUE(voice.queue().isEmpty());
+    int said = 0;
+    for (const auto& e : log.entries()) said += e.message.contains(QStringLiteral("no speech voice speaks \"vi\""));
+    EXPECT_EQ(said, 1);
 }
 
 TEST(ShellSound, PlayBeforeInitLogsAnError) {
@@ -158,6 +202,8 @@ bool mapped(const char* library) {
 // ctest runs each test in a process of its own, so this one sees a process in which nothing
 // has played or spoken yet.
 TEST(ShellMediaLoading, TheMediaLibrariesLoadOnlyWhenTheSoundAndVoiceStart) {
+    test::SpeechDispatcher dispatcher;
+    ASSERT_TRUE(dispatcher.start());
     NotificationSoundServiceImpl sound;
     NotificationVoiceServiceImpl voice([]() { return QStringLiteral("en"); });
     EXPECT_FALSE(mediaModuleLoaded());
@@ -170,10 +216,10 @@ TEST(ShellMediaLoading, TheMediaLibrariesLoadOnlyWhenTheSoundAndVoiceStart) {
     await(voice.init());
     EXPECT_TRUE(mapped("libQt6TextToSpeech"));
     // The installed engine speaks English.
-    EXPECT_TRUE(test::waitUntil([&]() { return voice.isSupportedLocale(); }));
+    EXPECT_TRUE(test::waitUntil([&]() { return voice.isSupportedLocale(); }, 20000));
 }
 
-TEST(ShellVoiceFlite, AnEngineThatIsNotInstalledSpeaksNoLanguageAndNeverHoldsUpAText) {
+TEST(ShellVoiceEngine, AnEngineThatIsNotInstalledSpeaksNoLanguageAndNeverHoldsUpAText) {
     test::LogCapture log;
     const std::unique_ptr<SpeechEngine> engine = makeQtSpeechEngine(QStringLiteral("no-such-engine"));
     ASSERT_NE(engine, nullptr);

@@ -3,6 +3,7 @@
 #include "common/widgets/app_fonts.h"
 #include "generated/s.h"
 #include "support/qml_message_guard.h"
+#include "support/speech_dispatcher.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
     // As the terminal's main does: a web view may start the browser engine later, and the engine
     // needs shared graphics contexts asked for before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No speech engine reaches the user session's speech-dispatcher; a voice test starts its own.
+    pos::test::pointSpeechAtNoDispatcher();
     // Whatever the QML engine prints fails the test that was running.
     pos::test::installQmlMessageGuard();
     QGuiApplication app(argc, argv);

@@ -1,27 +1,12 @@
 #include "common/utils/string_utils.h"
 
-#include <QHash>
+#include <memory>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
 
 namespace pos {
 
 namespace {
-
-// Letters that carry their mark inside the letter itself, so decomposition leaves them whole.
-const QHash<QChar, QString>& specialLetters() {
-    static const QHash<QChar, QString> map{
-        {QChar(0x0111), QStringLiteral("d")}, {QChar(0x0110), QStringLiteral("D")},  // đ Đ
-        {QChar(0x00F8), QStringLiteral("o")}, {QChar(0x00D8), QStringLiteral("O")},  // ø Ø
-        {QChar(0x0142), QStringLiteral("l")}, {QChar(0x0141), QStringLiteral("L")},  // ł Ł
-        {QChar(0x0127), QStringLiteral("h")}, {QChar(0x0126), QStringLiteral("H")},  // ħ Ħ
-        {QChar(0x0131), QStringLiteral("i")},                                          // ı
-        {QChar(0x00E6), QStringLiteral("ae")}, {QChar(0x00C6), QStringLiteral("AE")}, // æ Æ
-        {QChar(0x0153), QStringLiteral("oe")}, {QChar(0x0152), QStringLiteral("OE")}, // œ Œ
-        {QChar(0x00DF), QStringLiteral("ss")},                                         // ß
-        {QChar(0x00F0), QStringLiteral("d")}, {QChar(0x00D0), QStringLiteral("D")},  // ð Ð
-        {QChar(0x00FE), QStringLiteral("th")}, {QChar(0x00DE), QStringLiteral("TH")}, // þ Þ
-    };
-    return map;
-}
 
 bool isAsciiLetterOrDigit(QChar c) {
     const char16_t u = c.unicode();
@@ -39,20 +24,17 @@ QString removeDiacritics(const QString& text) {
         }
     }
     if (plain) return text;
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    const auto& special = specialLetters();
-    for (const QChar c : decomposed) {
-        const auto category = c.category();
-        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing) continue;
-        if (const auto it = special.constFind(c); it != special.constEnd()) {
-            out.append(*it);
-        } else {
-            out.append(c);
-        }
-    }
-    return out.normalized(QString::NormalizationForm_C);
+    // One transliterator per thread: ICU's are not to be shared between threads while in use.
+    thread_local const std::unique_ptr<icu::Transliterator> folding = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Transliterator> t(icu::Transliterator::createInstance(
+            icu::UnicodeString(u"NFD; [[:Mn:][:Me:]] Remove; [:Latin:] Latin-ASCII; NFC"), UTRANS_FORWARD, status));
+        return U_SUCCESS(status) ? std::move(t) : nullptr;
+    }();
+    if (!folding) return text;  // ICU without its transliteration data: the text as it stands
+    icu::UnicodeString folded(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    folding->transliterate(folded);
+    return QString(reinterpret_cast<const QChar*>(folded.getBuffer()), folded.length());
 }
 
 namespace StringUtils {

@@ -5,7 +5,11 @@
 
 namespace pos {
 
-// Accented letters to their base letters ("Nguyễn Đức" -> "Nguyen Duc"); đ/Đ become d/D.
+// Accented Latin letters to their plain letters, for search keys and printer texts ("Nguyễn
+// Đức" -> "Nguyen Duc", "Mañana" -> "Manana"): the text decomposed (NFD), its combining marks
+// dropped, then the Latin letters that carry their mark in themselves spelled in ASCII (đ -> d,
+// ø -> o, ł -> l, æ -> ae, ß -> ss). Everything else (other scripts, punctuation, symbols such
+// as – or €) is left as it is.
 QString removeDiacritics(const QString& text);
 
 namespace StringUtils {

@@ -68,6 +68,12 @@ QCoro::Task<> NotificationVoiceServiceImpl::setLanguage(QString languageCode) {
 
 QCoro::Task<bool> NotificationVoiceServiceImpl::verifySupportedLocales() {
     supportedLocale_ = engine_ && !language_.isEmpty() && engine_->supportedLanguages().contains(language_);
+    // Silence rather than the text read by a voice of another language; said once per language
+    // so that a shop working in it does not fill the log.
+    if (!supportedLocale_ && engine_ && !language_.isEmpty() && !reportedUnsupported_.contains(language_)) {
+        reportedUnsupported_ << language_;
+        logger(lcApp()).w(QStringLiteral("no speech voice speaks \"%1\": voice notices stay silent").arg(language_));
+    }
     co_return std::as_const(supportedLocale_);
 }
 

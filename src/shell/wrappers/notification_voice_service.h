@@ -32,9 +32,11 @@ public:
     virtual void setCompletionHandler(std::function<void()> handler) = 0;
 };
 
-// QtTextToSpeech on the flite engine (speech-dispatcher hangs without a session bus), made by
-// the media module; an engine that speaks no language when it is not installed.
-std::unique_ptr<SpeechEngine> makeQtSpeechEngine(const QString& engineName = QStringLiteral("flite"));
+// QtTextToSpeech on speech-dispatcher (with espeak-ng, which has voices for Vietnamese, Spanish
+// and English), made by the media module; an engine that speaks no language when it is not
+// installed. The dispatcher is the user session's (started on demand), or the one at
+// SPEECHD_ADDRESS.
+std::unique_ptr<SpeechEngine> makeQtSpeechEngine(const QString& engineName = QStringLiteral("speechd"));
 
 class NotificationVoiceServiceImpl final : public NotificationVoiceService {
 public:
@@ -66,6 +68,7 @@ private:
     QString language_;
     QStringList queue_;
     bool speaking_ = false;
+    QStringList reportedUnsupported_;  // the languages already said to have no voice
 };
 
 // For builds that speak nothing: every call completes at once.

@@ -70,7 +70,11 @@ TEST(Diacritics, VietnameseNamesCleaned) {
     const std::vector<std::pair<QString, QString>> cases{
         {"Nguyễn Văn Đức", "Nguyen Van Duc"}, {"Trần Thị Ánh Tuyết", "Tran Thi Anh Tuyet"},
         {"Phở bò đặc biệt", "Pho bo dac biet"}, {"ĐÀ NẴNG", "DA NANG"}, {"Hồ Chí Minh", "Ho Chi Minh"},
-        {"Café crème", "Cafe creme"}, {"Muñoz", "Munoz"}, {"plain", "plain"}, {"", ""}};
+        {"Café crème", "Cafe creme"}, {"Muñoz", "Munoz"}, {"plain", "plain"}, {"", ""},
+        // Letters that carry their mark in themselves, spelled in ASCII.
+        {"Søren Łukasz", "Soren Lukasz"}, {"Straße Æble œuvre", "Strasse AEble oeuvre"}, {"þór ðá", "thor da"},
+        // Other scripts, punctuation and symbols stay as they are.
+        {"Phở – 5 €", "Pho – 5 €"}, {"東京 ラーメン", "東京 ラーメン"}, {"“Bún”", "“Bun”"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(removeDiacritics(in), out) << in.toStdString();
 }
 

@@ -1,3 +1,4 @@
+#include "common/utils/string_utils.h"
 #include "escpos_generator/generator.h"
 #include "escpos_generator/text_encoding.h"
 
@@ -179,6 +180,14 @@ TEST(EscposGenerator, ATextLineOfUnknownCharactersStillPrints) {
 TEST(EscposDiacritics, PlainLettersOfVietnameseAndSpanish) {
     EXPECT_EQ(removeDiacritics(QStringLiteral("Cà Phê Sương Sớm – Quận 1")), QStringLiteral("Ca Phe Suong Som – Quan 1"));
     EXPECT_EQ(removeDiacritics(QStringLiteral("Mañana, ĐÔNG")), QStringLiteral("Manana, DONG"));
+}
+
+// Letters beyond Latin-1 print as their ASCII spelling when they have one, else as one '?'.
+TEST(EscposDiacritics, LettersBeyondLatin1PrintAsTheirPlainSpelling) {
+    const std::vector<std::pair<QString, QByteArray>> cases{
+        {QStringLiteral("Œuf Łódź"), QByteArray("OEuf L\xF3" "dz")}, {QStringLiteral("ıħ"), QByteArray("ih")},
+        {QStringLiteral("Ơ ư"), QByteArray("O u")}, {QStringLiteral("€ 東"), QByteArray("? ?")}};
+    for (const auto& [text, bytes] : cases) EXPECT_EQ(encodeLatin1(text), bytes) << text.toStdString();
 }
 
 // The picture's strip command and columns, read back into dots, for any width and height.

@@ -123,8 +123,9 @@ TEST(USBPrinterConnector, AFailedSendClosesThePrinter) {
 }
 
 TEST(USBPrinterConnector, WithoutTheBridgeTheLogSaysWhyThePrinterCannotBeOpened) {
-    // No USB bridge on this desktop: a USB printer (from a profile made elsewhere) never opens,
-    // and the log names the printer and the reason; a bridge that refuses says nothing of the kind.
+    // With no USB channel installed (a system without one), a USB printer from a profile made
+    // elsewhere never opens, and the log names the printer and the reason; a channel that
+    // refuses says nothing of the kind.
     {
         test::LogCapture log;
         USBPrinterConnector c;
@@ -141,7 +142,7 @@ TEST(USBPrinterConnector, WithoutTheBridgeTheLogSaysWhyThePrinterCannotBeOpened)
 }
 
 TEST(PrinterDiscovery, WithoutTheNativeBridgesOnlyTheNetworkAnswers) {
-    // No USB channel on this platform: the USB part is empty, and so are both network sources.
+    // No USB channel installed: the USB part is empty, and so are both network sources.
     EXPECT_TRUE(test::await(PrinterManager::discovers()).empty());
     EXPECT_FALSE(test::await(TCPPrinterConnector::startEpsonDiscoveryService()));
     EXPECT_FALSE(test::await(TCPPrinterConnector::stopEpsonDiscoveryService()));

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QMediaPlayer>
 #include <QTextToSpeech>
+#include <QVoice>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -46,7 +48,7 @@ private:
     QMediaPlayer player_;
 };
 
-// QtTextToSpeech on one engine (flite: speech-dispatcher hangs without a session bus).
+// QtTextToSpeech on one engine (speech-dispatcher with espeak-ng on this platform).
 class QtSpeechEngine final : public QObject, public SpeechEngine {
 public:
     explicit QtSpeechEngine(const QString& engineName) : tts_(engineName) {
@@ -68,7 +70,17 @@ public:
         }
         return codes;
     }
-    void setLanguage(const QString& code) override { tts_.setLocale(QLocale(code)); }
+    // The language's own voice: the engine keeps its voice when the locale changes unless
+    // that voice does not speak the new language, so the choice is made here.
+    void setLanguage(const QString& code) override {
+        const QLocale wanted(code);
+        tts_.setLocale(wanted);
+        if (tts_.voice().locale().language() == wanted.language()) return;
+        const QList<QVoice> voices = tts_.availableVoices();
+        const auto own = std::find_if(voices.begin(), voices.end(),
+                                      [&](const QVoice& v) { return v.locale().language() == wanted.language(); });
+        if (own != voices.end()) tts_.setVoice(*own);
+    }
     void speak(const QString& text) override {
         tts_.say(text);
         // An engine that fails at once reports no state change; finish the text so the queue moves.

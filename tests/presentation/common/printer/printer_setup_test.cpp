@@ -5,9 +5,12 @@
 
 #include "common/queue/queue_manager.h"
 #include "fakes/fake_network_printer.h"
+#include "fakes/fake_usb_printer.h"
+#include "fakes/log_capture.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/features/settings/hardware/printer_station_view_model.h"
+#include "printer_link/printer_manager.h"
 #include "printer_store.h"
 #include "support/async_test.h"
 
@@ -302,6 +305,30 @@ TEST_F(PrinterTestPageTest, ReportsWhatThePrinterDid) {
     EXPECT_FALSE(test::await(bloc->printTest(d)));
     printer.refuse();
     EXPECT_FALSE(test::await(bloc->printTest(d)));
+}
+
+// A USB station through the USB channel: the page reaches the printer's device file; once the
+// printer is unplugged the test fails, and the log says why.
+TEST_F(PrinterTestPageTest, AUsbStationPrintsThroughItsDeviceFileAndFailsOnceUnplugged) {
+    printer::UsbPrinterNode described;
+    described.product = QStringLiteral("POS-80");
+    test::FakeUsbPrinter device(described);
+    test::ScopedUsbChannel usb;
+    usb.database().nodes = {device.node()};
+    const auto found = test::await(printer::PrinterManager::discovers());
+    ASSERT_EQ(found.size(), 1u);
+    POSPrinterDevice d = takeOverDiscovered(POSPrinterDevice::create(), found[0], false);
+    d.name = QStringLiteral("Bar");
+    EXPECT_EQ(d.type, ConnectionType::usb);
+    EXPECT_EQ(d.vendorId, QStringLiteral("04b8"));
+    EXPECT_TRUE(test::await(bloc->printTest(d)));
+    EXPECT_TRUE(test::waitUntil([&] { return device.received().contains("Test Print for"); }));
+
+    device.unplug();
+    test::LogCapture log;
+    EXPECT_FALSE(test::await(bloc->printTest(d)));
+    EXPECT_TRUE(log.contains(QStringLiteral("USB printer \"POS-80\"")) && log.contains(QStringLiteral("cannot be opened")))
+        << log.all().toStdString();
 }
 
 TEST_F(PrinterTestPageTest, AStationThatCannotBeStoredIsAnsweredWithTheFailure) {
