@@ -173,6 +173,12 @@ TEST_F(TerminalWalk, SellsPaysInCashAndSignsOutBothWays) {
         return received && !received->property("text").toString().isEmpty();
     }));
     ASSERT_TRUE(ui.settle());
+    // The screen has read the order and its methods (its own loading state ends).
+    ASSERT_TRUE(ui.waitFor([&] {
+        QQuickItem* screen = ui.find("paymentScreen");
+        QObject* vm = screen ? qvariant_cast<QObject*>(screen->property("vm")) : nullptr;
+        return vm && !vm->property("loading").toBool();
+    }));
     ASSERT_TRUE(tap(QStringLiteral("payment-button-container")));
     ASSERT_TRUE(at(QStringLiteral("/home")));
     ui.screenshot(QStringLiteral("walk_home_after_payment_desktop_en"));

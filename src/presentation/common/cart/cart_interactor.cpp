@@ -65,7 +65,9 @@ QCoro::Task<std::optional<QString>> CartInteractorImpl::findPlacedOrder(PlaceOrd
     // Newest first: the latest order that matches and is not one of ours already.
     for (const PosOrder& order : page.data->data.value_or(std::vector<PosOrder>{})) {
         if (!order.id || order.id->isEmpty() || std::find(known.begin(), known.end(), *order.id) != known.end()) continue;
-        if (isPlacementOf(order, request, sentAt)) co_return order.id;
+        if (!isPlacementOf(order, request, sentAt)) continue;
+        const std::optional<QString> placed = order.id;
+        co_return placed;
     }
     co_return std::nullopt;
 }

@@ -232,7 +232,7 @@ TEST_F(PrinterDeviceBlocTest, APrinterWithACopyCountBelowZeroIsNotStored) {
         auto broken = printerDeviceBlocStation("a", {type});
         broken.name = QStringLiteral("Broken");
         broken.setting.numberConsecutive = PrinterSetupRules::withCopies({}, type, -1);
-        Callback done;
+        DeviceAnswer done;
         bloc->add(AddNewPrinterDeviceEvent{broken, done.fn()});
         ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
         EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QString::fromLatin1(PrinterSetupRules::kNegativeCopiesFailure)}));
@@ -242,7 +242,7 @@ TEST_F(PrinterDeviceBlocTest, APrinterWithACopyCountBelowZeroIsNotStored) {
     // No copies at all is a setting like any other.
     auto none = printerDeviceBlocStation("a", {BillType::customer_receipt});
     none.setting.numberConsecutive = PrinterSetupRules::withCopies({}, BillType::customer_receipt, 0);
-    Callback done;
+    DeviceAnswer done;
     bloc->add(AddNewPrinterDeviceEvent{none, done.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));

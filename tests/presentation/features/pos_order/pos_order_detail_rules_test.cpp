@@ -15,7 +15,7 @@ namespace {
 
 namespace R = PosOrderDetailRules;
 
-OrderItem line(const char* name, qint64 qty, qint64 refunded = 0, bool voided = false) {
+OrderItem detailLine(const char* name, qint64 qty, qint64 refunded = 0, bool voided = false) {
     OrderItem i;
     i.id = QString::fromLatin1(name);
     i.productName = QString::fromLatin1(name);
@@ -48,7 +48,7 @@ TEST(PosOrderDetailRulesTest, LinesShowWhatRemainsAndVoidedOnesDoNotCount) {
     PosOrder o = listed(QStringLiteral("o1"), 101, DateTime::local(2024, 3, 5, 9, 0), OrderStatusEnum::processing);
     EXPECT_EQ(R::itemCount(o), 0);
     EXPECT_TRUE(R::lineRows(o).isEmpty());
-    o.orderItems = {line("Trà đào", 3, 1), line("Bánh mì", 2, 0, true), line("Cà phê", 1)};
+    o.orderItems = {detailLine("Trà đào", 3, 1), detailLine("Bánh mì", 2, 0, true), detailLine("Cà phê", 1)};
     const QVariantList rows = R::lineRows(o);
     ASSERT_EQ(rows.size(), 3) << "voided lines are listed";
     EXPECT_EQ(rows[0].toMap().value("quantityText").toString(), QStringLiteral("x2"));
@@ -61,7 +61,7 @@ TEST(PosOrderDetailRulesTest, LinesShowWhatRemainsAndVoidedOnesDoNotCount) {
 TEST(PosOrderDetailRulesTest, ALinePartlyRefundedReadsWhatIsLeftAtItsUnitPriceAsOnTheTable) {
     S::load(QStringLiteral("en_US"));
     ScopedShop dollars(Currency::usd);
-    OrderItem croissant = line("Croissant", 2, 1);
+    OrderItem croissant = detailLine("Croissant", 2, 1);
     croissant.price = 3500;
     croissant.total = 7000;
     croissant.productSizeName = QStringLiteral("Large");
