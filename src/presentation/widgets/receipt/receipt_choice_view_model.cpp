@@ -5,6 +5,7 @@
 #include "common/utils/validator.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
+#include "presentation/common/printer/printer_device_events.h"
 
 #include <array>
 
@@ -46,6 +47,18 @@ QString toString(DisplayReceiptType t) {
     case DisplayReceiptType::print: return QStringLiteral("print");
     }
     return {};
+}
+
+SendPrintCustomerTypeEvent receiptDeliveryEvent(const QString& orderId, DisplayReceiptType type, const QString& value,
+                                                std::function<void(std::optional<QString>)> done) {
+    const bool email = type == DisplayReceiptType::email;
+    SendPrintCustomerTypeEvent e;
+    e.orderId = orderId;
+    e.displayType = toString(type);
+    e.email = email ? std::optional<QString>(value) : std::nullopt;
+    e.phoneNumber = email ? std::nullopt : std::optional<QString>(value);
+    e.callback = std::move(done);
+    return e;
 }
 
 QString ReceiptChoiceTexts::paymentSuccess() const { return s().paymentSuccess(); }

@@ -16,6 +16,10 @@ namespace pos {
 
 enum class DisplayReceiptType { sms, email, print };
 QString toString(DisplayReceiptType t);
+struct SendPrintCustomerTypeEvent;
+// The printer holder's event that sends a chosen receipt by e-mail or SMS to `value`.
+SendPrintCustomerTypeEvent receiptDeliveryEvent(const QString& orderId, DisplayReceiptType type, const QString& value,
+                                                std::function<void(std::optional<QString>)> done);
 
 class ReceiptChoiceTexts : public QObject {
     Q_OBJECT

@@ -369,19 +369,12 @@ void PosOrderDetailViewModel::deliverReceipt(const QString& orderId, DisplayRece
         return;
     }
     if (!printer_) return receipt_->failed(S::current().receiptNotSent());
-    const bool email = type == DisplayReceiptType::email;
     setReceiptWaiting(true);
-    SendPrintCustomerTypeEvent e;
-    e.orderId = orderId;
-    e.displayType = toString(type);
-    e.email = email ? std::optional<QString>(value) : std::nullopt;
-    e.phoneNumber = email ? std::nullopt : std::optional<QString>(value);
-    e.callback = boundCallback(this, [this](std::optional<QString> error) {
+    printer_->add(receiptDeliveryEvent(orderId, type, value, boundCallback(this, [this](std::optional<QString> error) {
         setReceiptWaiting(false);
         if (!error) return receipt_->finished();
         receipt_->failed(S::current().receiptNotSent());
-    });
-    printer_->add(std::move(e));
+    })));
 }
 
 void PosOrderDetailViewModel::setReceiptWaiting(bool on) {
