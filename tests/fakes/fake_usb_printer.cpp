@@ -1,5 +1,6 @@
 #include "fakes/fake_usb_printer.h"
 
+#include <QFile>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
@@ -14,8 +15,13 @@ namespace pos::test {
 FakeUsbPrinter::FakeUsbPrinter(printer::UsbPrinterNode described) : node_(std::move(described)) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) throw std::runtime_error("no pseudo-terminal");
-    node_.devNode = QString::fromLocal8Bit(::ptsname(master_));
-    own_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // The device file is a link of its own to the pseudo-terminal, gone when the printer is
+    // unplugged as a printer's device file is: the terminal's number may soon serve another test.
+    const QByteArray terminal = ::ptsname(master_);
+    node_.devNode = deviceDir_.filePath(QStringLiteral("lp0"));
+    if (!deviceDir_.isValid() || ::symlink(terminal.constData(), QFile::encodeName(node_.devNode).constData()) != 0)
+        throw std::runtime_error("no device file for the pseudo-terminal");
+    own_ = ::open(terminal.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (own_ < 0) throw std::runtime_error("the pseudo-terminal cannot be opened");
     // Raw: the bytes arrive as written (no newline translation).
     termios mode{};
@@ -51,6 +57,7 @@ void FakeUsbPrinter::stall() {
 }
 
 void FakeUsbPrinter::unplug() {
+    ::unlink(QFile::encodeName(node_.devNode).constData());
     reader_.reset();
     if (master_ >= 0) ::close(master_);
     if (own_ >= 0) ::close(own_);

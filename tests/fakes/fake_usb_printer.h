@@ -6,6 +6,7 @@
 #include "printer_link/usb_printer_channel.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <QObject>
 #include <memory>
 
@@ -31,6 +32,7 @@ public:
 private:
     void take();
 
+    QTemporaryDir deviceDir_;
     printer::UsbPrinterNode node_;
     int master_ = -1;
     int own_ = -1;  // the printer's own hold on the device side, so reading never sees it closed
