@@ -183,7 +183,10 @@ bool QuickFixture::loading() const {
     if (!window_) return false;
     for (QQuickItem* i : itemsUnder(window_->contentItem())) {
         if (!i->isVisible() || i->opacity() <= 0) continue;
-        if (i->objectName() == QLatin1String("loadingOverlay")) return true;
+        // The root view's overlay, a screen's own ("paymentLoading", "shiftLoading" …) and the
+        // kit's spinner wherever it turns.
+        if (i->objectName() == QLatin1String("loadingOverlay") || i->objectName().endsWith(QLatin1String("Loading"))) return true;
+        if (qstrncmp(i->metaObject()->className(), "KitSpinner", 10) == 0) return true;
         if (i->inherits("QQuickBusyIndicator") && i->property("running").toBool()) return true;
     }
     return false;

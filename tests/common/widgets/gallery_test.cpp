@@ -312,7 +312,8 @@ TEST_F(GalleryTest, ScreenshotsInThreeLanguages) {
         for (int page = 0; page < 2; ++page) {
             setPage(page);
             test::spin(150);
-            const QString path = fixture_->screenshot(QStringLiteral("gallery-%1-%2").arg(page).arg(QString::fromLatin1(lang)));
+            // The gallery shows the kit's spinners turning: its pages are taken as they are.
+            const QString path = fixture_->screenshotAsItIs(QStringLiteral("gallery-%1-%2").arg(page).arg(QString::fromLatin1(lang)));
             EXPECT_FALSE(path.isEmpty());
         }
         setPage(2);

@@ -116,7 +116,8 @@ TEST_F(InvoiceScreens, WithoutATokenOnlyTheProgressShowsAndAnEmptyOneIsNeverSign
         EXPECT_EQ(ui->findVisible("invoiceWebView"), nullptr);
         EXPECT_TRUE(ui->click("invoiceRefresh")) << "a reload without a page does nothing";
         EXPECT_EQ(pageLoads(), 0);
-        ui->screenshot(QStringLiteral("invoice_signed_out_%1_en").arg(small ? "small" : "desktop"));
+        // Without a token the page never loads: the progress is what shows.
+        ui->screenshotAsItIs(QStringLiteral("invoice_signed_out_%1_en").arg(small ? "small" : "desktop"));
         closeScreenHost();
     }
     if (!webEngineAvailable()) return;
