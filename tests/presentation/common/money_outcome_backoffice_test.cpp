@@ -23,6 +23,7 @@
 #include "data/repositories/shift_repository.h"
 #include "payment/fake_payment_interactor.h"
 #include "presentation/common/cart/cart_interactor.h"
+#include "fakes/forwarding_cart_interactor.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
@@ -98,32 +99,14 @@ protected:
 };
 
 // The shop of the cart: to-go sales only, so that no table is needed.
-class ToGoShop final : public CartInteractor {
+class ToGoShop final : public test::ForwardingCartInteractor {
 public:
-    explicit ToGoShop(std::shared_ptr<CartInteractor> real) : real_(std::move(real)) {}
+    using ForwardingCartInteractor::ForwardingCartInteractor;
     std::optional<Shop> getShop() override {
         Shop shop = shopOffering(false, true, CartType::toGo);
         shop.shopId = QStringLiteral("shop-hcm");
         return shop;
     }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override { return real_->placeOrder(std::move(r)); }
-    QCoro::Task<BaseResponse<bool>> checkUniqueTicket(CheckUniqueTicketRequest r) override {
-        return real_->checkUniqueTicket(std::move(r));
-    }
-    QCoro::Task<BaseResponse<ApplyDiscountRes>> applyDiscount(ApplyDiscountRequest r) override {
-        return real_->applyDiscount(std::move(r));
-    }
-    QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) override { return real_->getCoupon(std::move(code)); }
-    QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest r) override {
-        return real_->createDiscountItem(std::move(r));
-    }
-    QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override { return real_->getExtraFees(); }
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) override {
-        return real_->findPlacedOrder(std::move(r), sentAt, std::move(known));
-    }
-
-private:
-    std::shared_ptr<CartInteractor> real_;
 };
 
 TEST_F(MoneyOutcomes, PlacingAnOrderWhoseReplyIsLostOrUnreadable) {

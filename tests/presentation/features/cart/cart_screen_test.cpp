@@ -39,6 +39,7 @@
 #include "presentation/app/app_root.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
+#include "fakes/forwarding_cart_interactor.h"
 #include "presentation/common/catalog/catalog_module.h"
 #include "presentation/common/table/table_holders.h"
 #include "presentation/common/catalog/customer_bloc.h"
@@ -81,32 +82,14 @@ using namespace pos::test;
 namespace {
 
 // The real cart calls over a shop whose seating numbers are switched on.
-class SeatedShop final : public CartInteractor {
+class SeatedShop final : public test::ForwardingCartInteractor {
 public:
-    explicit SeatedShop(std::shared_ptr<CartInteractor> real) : real_(std::move(real)) {}
+    using ForwardingCartInteractor::ForwardingCartInteractor;
     std::optional<Shop> getShop() override {
-        auto shop = real_->getShop();
+        auto shop = ForwardingCartInteractor::getShop();
         if (shop) shop->setting.isSeatingNumber = true;
         return shop;
     }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override { return real_->placeOrder(std::move(r)); }
-    QCoro::Task<BaseResponse<bool>> checkUniqueTicket(CheckUniqueTicketRequest r) override {
-        return real_->checkUniqueTicket(std::move(r));
-    }
-    QCoro::Task<BaseResponse<ApplyDiscountRes>> applyDiscount(ApplyDiscountRequest r) override {
-        return real_->applyDiscount(std::move(r));
-    }
-    QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) override { return real_->getCoupon(std::move(code)); }
-    QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest r) override {
-        return real_->createDiscountItem(std::move(r));
-    }
-    QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override { return real_->getExtraFees(); }
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) override {
-        return real_->findPlacedOrder(std::move(r), sentAt, std::move(known));
-    }
-
-private:
-    std::shared_ptr<CartInteractor> real_;
 };
 
 // The selling holders over the demo back office, with the cashier of the Quận 1 shop signed in
