@@ -6,7 +6,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 export POS_BUILD_DIR="${POS_BUILD_DIR:-$root/build-test}"
 build="$POS_BUILD_DIR"
 bash "$root/scripts/setup.sh"
-POS_BUILD_TYPE=Debug bash "$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0
+# POS_WERROR=1 (CI) turns every compiler warning into an error.
+POS_BUILD_TYPE=Debug bash "$root/scripts/build.sh" -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
+  -DPOS_WARNINGS_AS_ERRORS="$([ "${POS_WERROR:-0}" = 1 ] && echo ON || echo OFF)"
 # Headless Qt: software rendering with private runtime and cache folders.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

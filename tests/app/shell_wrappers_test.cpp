@@ -259,8 +259,8 @@ TEST(ShellUpdate, CheckForUpdateAgainstTheRemoteMinimum) {
         UpdateCheckSources s{[remote]() { return remote; }, [c]() { return c.current; }, false};
         const auto status = await(AppUpdateService::checkForUpdate(s));
         EXPECT_EQ(status.isRequiredUpdate, c.required) << c.minimum.toStdString();
-        if (c.required) EXPECT_EQ(status.updateUrl, "https://example.com/app");
-        if (!c.required && c.minimum.count('.') != 2) EXPECT_EQ(status, update::AppUpdateStatus{});
+        if (c.required) { EXPECT_EQ(status.updateUrl, "https://example.com/app"); }
+        if (!c.required && c.minimum.count('.') != 2) { EXPECT_EQ(status, update::AppUpdateStatus{}); }
     }
 }
 

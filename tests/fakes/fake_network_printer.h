@@ -19,7 +19,7 @@ namespace pos::test {
 class FakeNetworkPrinter : public QObject {
 public:
     struct Connection {
-        QByteArray bytes;
+        QByteArray bytes{};
         qint64 openedMs = 0;   // on the time line of every fake printer (elapsedMs)
         qint64 closedMs = -1;  // -1 while open
         bool droppedByPrinter = false;

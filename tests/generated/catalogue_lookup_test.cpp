@@ -70,7 +70,7 @@ TEST(LocaleNames, InitializeRegistersTheServingLanguage) {
                  {"vi-VN", true, "vi"}, {"es_419", true, "es"}, {"fr", false, nullptr}};
     for (const Case& c : cases) {
         EXPECT_EQ(messages::initializeMessages(QString::fromLatin1(c.name)), c.result) << c.name;
-        if (c.registered) EXPECT_TRUE(messages::registeredLocales().contains(QLatin1String(c.registered))) << c.name;
+        if (c.registered) { EXPECT_TRUE(messages::registeredLocales().contains(QLatin1String(c.registered))) << c.name; }
     }
     EXPECT_FALSE(messages::registeredLocales().contains(QStringLiteral("fr")));
     // Registering twice changes nothing.

@@ -56,10 +56,11 @@ TEST_P(TranslationFile, EntriesAreUsableByTheCatalogue) {
                 << key << ": only plural and select messages take forms";
             ASSERT_TRUE(value.contains("other")) << key << ": forms need \"other\"";
             for (const auto& [form, text] : value.items()) {
-                if (kind == "plural")
+                if (kind == "plural") {
                     EXPECT_TRUE(QStringList({"zero", "one", "two", "few", "many", "other"})
                                     .contains(QString::fromStdString(form)))
                         << key << ": unknown plural form " << form;
+                }
                 ASSERT_TRUE(text.is_string()) << key;
                 texts.push_back(text);
             }

@@ -87,8 +87,9 @@ TEST_P(TranslationTable, ArgumentsAndFormsMatchEnglish) {
             for (const auto& [form, text] : value.items()) forms.insert(form);
             EXPECT_EQ(forms, enForms) << key;
             for (const auto& [form, text] : value.items())
-                if (en.contains(form))
+                if (en.contains(form)) {
                     EXPECT_EQ(placeholderNames(text), placeholderNames(en.at(form))) << key << "." << form;
+                }
         } else {
             ASSERT_TRUE(value.is_string()) << key;
             EXPECT_EQ(placeholderNames(value), placeholderNames(en)) << key;
@@ -226,8 +227,9 @@ TEST_F(Translations, VietnameseIsTranslatedButForNamesAndCodes) {
         ASSERT_TRUE(vi.contains(key)) << key << " has no Vietnamese entry";
         const bool same = vi.at(key) == msg.at("text");
         EXPECT_EQ(same, kept.count(key) == 1) << key << (same ? " is left in English" : " should stay English");
-        if (msg.at("kind") == "plain" && !kept.count(key))
+        if (msg.at("kind") == "plain" && !kept.count(key)) {
             EXPECT_NE(plainText(key), QString::fromStdString(msg.at("text"))) << key;
+        }
     }
     for (const std::string& key : kept) EXPECT_TRUE(english().contains(key)) << key;
 }
@@ -237,8 +239,9 @@ TEST_F(Translations, VietnameseKeepsAllCapitalHeadings) {
     ASSERT_TRUE(vi.is_object());
     for (const auto& [key, msg] : english().items()) {
         if (msg.at("kind") != "plain" || key == "or") continue;  // "OR" reads as a word, "Hoặc"
-        if (isAllCapitals(QString::fromStdString(msg.at("text"))))
+        if (isAllCapitals(QString::fromStdString(msg.at("text")))) {
             EXPECT_TRUE(isAllCapitals(QString::fromStdString(vi.at(key)))) << key;
+        }
     }
 }
 
@@ -251,8 +254,9 @@ TEST_F(Translations, SpanishIsTranslatedButForNamesAndCodes) {
         ASSERT_TRUE(es.contains(key)) << key << " has no Spanish entry";
         const bool same = es.at(key) == msg.at("text");
         EXPECT_EQ(same, kept.count(key) == 1) << key << (same ? " is left in English" : " should stay English");
-        if (msg.at("kind") == "plain" && !kept.count(key))
+        if (msg.at("kind") == "plain" && !kept.count(key)) {
             EXPECT_NE(plainText(key), QString::fromStdString(msg.at("text"))) << key;
+        }
     }
     for (const std::string& key : kept) EXPECT_TRUE(english().contains(key)) << key;
 }

@@ -38,7 +38,7 @@ demo::Reply demoPage(const Request& req, const Json& all, const std::function<bo
 
 DEMO_ROUTES(customer) {
     // The customer-relations back end answers the same routes under its own address ("/crm").
-    for (const QString prefix : {QString(), QStringLiteral("/crm")}) {
+    for (const QString& prefix : {QString(), QStringLiteral("/crm")}) {
         const QString base = prefix + QStringLiteral("/api/v1/kiosk/customers");
         server.route("GET", base, [&server](const Request& req) {
             if (!server.currentUser(req)) return demo::unauthorized();

@@ -57,12 +57,6 @@ Json* findOrder(Json& orders, const std::string& id) {
     return nullptr;
 }
 
-bool open(const Json& order) {
-    for (const auto& i : order.value("orderItems", Json::array()))
-        if (i.value("deliveryQty", 0) < i.value("qty", 0)) return true;
-    return false;
-}
-
 void notify(demo::DemoServer& server, const QString& shopId, const char* event, Json data) {
     data["shopId"] = demo::ss(shopId);
     server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", event}, {"data", data}});

@@ -12,7 +12,7 @@ enum class Currency { usd, vnd };
 
 struct ShopContext {
     Currency currency = Currency::usd;
-    std::optional<QString> timeZone;  // IANA name ("Asia/Ho_Chi_Minh"); absent when the shop has none
+    std::optional<QString> timeZone{};  // IANA name ("Asia/Ho_Chi_Minh"); absent when the shop has none
     bool priceIncludedTax = false;
 };
 

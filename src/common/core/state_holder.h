@@ -29,7 +29,7 @@ class StateHolderObserver {
 public:
     virtual ~StateHolderObserver() = default;
     virtual void onCreate(const StateHolderBase&) {}
-    virtual void onEvent(const StateHolderBase&, const QString& eventName) {}
+    virtual void onEvent(const StateHolderBase&, const QString& /*eventName*/) {}
     virtual void onChange(const StateHolderBase&) {}
     virtual void onError(const StateHolderBase&, std::exception_ptr) {}
     virtual void onClose(const StateHolderBase&) {}
@@ -296,7 +296,8 @@ private:
     }
 
     QCoro::Task<> runOne(Slot* slot, std::shared_ptr<void> event, std::shared_ptr<bool> active,
-                         std::shared_ptr<StateHolderBase> keepAlive) {
+                         // Held by the coroutine's frame: the holder outlives its running handler.
+                         [[maybe_unused]] std::shared_ptr<StateHolderBase> keepAlive) {
         std::weak_ptr<int> life = this->life_;
         try {
             co_await slot->run(std::move(event), Emitter<S>(this, life, active));

@@ -77,9 +77,9 @@ _Unwind_Reason_Code stepToOuter(_Unwind_Context* context, void* arg) {
 
 // Collects the frames after `target`, up to `count` of them.
 struct OuterFramesWalk {
-    void* target;
-    int count;
-    std::vector<void*> frames;
+    void* target{};
+    int count{};
+    std::vector<void*> frames{};
     bool passed = false;
     int left = 64;
 };
@@ -211,7 +211,7 @@ QList<QByteArray> outerFrames(void* returnAddress, int count) {
     QList<QByteArray> out;
 #ifdef POS_HAS_UNWIND
     if (count <= 0) return out;
-    OuterFramesWalk walk{returnAddress, count};
+    OuterFramesWalk walk{returnAddress, count, {}};
     walk.frames.reserve(size_t(count));
     _Unwind_Backtrace(stepOutwards, &walk);
     out.reserve(qsizetype(walk.frames.size()));

@@ -22,7 +22,7 @@ QByteArray encodeEntry(const QStringList& lines) {
 // Removes the daily files of `folder` dated before `oldestKept`; other files stay.
 void removeOldDailyFiles(const QString& folder, const QDate& oldestKept) {
     QDir dir(folder);
-    for (const QString& name : dir.entryList({QStringLiteral("????-??-??.log")}, QDir::Files)) {
+    for (const QString& name : dir.entryList({QStringLiteral("\?\?\?\?-\?\?-\?\?.log")}, QDir::Files)) {
         const QDate day = QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd"));
         if (day.isValid() && day < oldestKept && !dir.remove(name))
             std::fprintf(stderr, "could not remove the old log file %s\n", qPrintable(name));

@@ -26,15 +26,15 @@ namespace pos {
 enum class LogLevel { Trace = 0, Debug, Info, Warning, Error, Fatal };
 
 struct LogEntry {
-    LogLevel level;
-    qint64 timeMs;  // milliseconds since the epoch
-    QString message;
+    LogLevel level{};
+    qint64 timeMs{};  // milliseconds since the epoch
+    QString message{};
     // The category's name ("pos.http"); null for entries logged without one.
     const char* category = nullptr;
     // Where the entry was logged, innermost first, frames of the logger itself left out: the
     // calling function with its file and line, then its own caller (and, for an entry that
     // carries an error, the callers further out, eight frames in all). UTF-8.
-    QList<QByteArray> callTrace;
+    QList<QByteArray> callTrace{};
     // The entry carries an error (logged with the failure beside the message).
     bool withError = false;
 };

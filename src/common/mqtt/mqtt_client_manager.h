@@ -38,14 +38,14 @@ public:
 
 struct MqttSettings {
     // "wss://host:443/mqtt" in production; "ws://" and "tcp://" are accepted for tests and the demo.
-    QString serverUri;
+    QString serverUri{};
     std::chrono::seconds keepAlive{60};
     std::chrono::milliseconds connectTimeout{5000};
     // Reconnection back-off (injectable so tests run fast).
     std::chrono::milliseconds backoffBase{1000};
     std::chrono::milliseconds backoffCap{60000};
     // PEM file of trusted certificate authorities for wss/ssl; empty uses the system store.
-    QString trustStore;
+    QString trustStore{};
 
     // The broker address of the environment ("wss://host/mqtt") with port 443 filled in when it
     // names none.

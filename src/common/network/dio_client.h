@@ -10,12 +10,12 @@
 namespace pos::net {
 
 struct ClientSetup {
-    std::optional<QString> url;  // absent: the default base address (setDefaultBaseUrl)
+    std::optional<QString> url{};  // absent: the default base address (setDefaultBaseUrl)
     bool handleUnauthorized = true;
-    std::shared_ptr<RequestCredentials> credentials;  // absent: defaultCredentials()
+    std::shared_ptr<RequestCredentials> credentials{};  // absent: defaultCredentials()
     std::chrono::milliseconds connectTimeout{30000};
     std::chrono::milliseconds receiveTimeout{30000};
-    QList<QSslCertificate> extraCaCertificates;
+    QList<QSslCertificate> extraCaCertificates{};
 };
 
 class DioClient {

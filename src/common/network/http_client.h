@@ -107,17 +107,18 @@ class Interceptor {
 public:
     virtual ~Interceptor() = default;
     // Runs before the request is sent; may add headers.
-    virtual QCoro::Task<> onRequest(HttpRequest& request, HttpClient& client) { co_return; }
+    virtual QCoro::Task<> onRequest(HttpRequest& /*request*/, HttpClient& /*client*/) { co_return; }
     // Runs for every failure before it reaches the caller; never swallows it.
-    virtual void onError(const HttpClientFailure& failure, const HttpRequest& request, HttpClient& client) {}
+    virtual void onError(const HttpClientFailure& /*failure*/, const HttpRequest& /*request*/,
+                         HttpClient& /*client*/) {}
 };
 
 struct HttpClientOptions {
-    QString baseUrl;
+    QString baseUrl{};
     std::chrono::milliseconds connectTimeout{30000};
     std::chrono::milliseconds receiveTimeout{30000};
     // Extra trust anchors on top of the system's (a private back office's CA, tests).
-    QList<QSslCertificate> extraCaCertificates;
+    QList<QSslCertificate> extraCaCertificates{};
 };
 
 class HttpClient {

@@ -20,10 +20,10 @@ namespace pos::remote {
 
 struct RestCall {
     QString method = QStringLiteral("GET");
-    QString path;
-    std::vector<net::QueryEntry> query;
-    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> headers;  // absent values are not sent
-    std::optional<json::OJson> body;
+    QString path{};
+    std::vector<net::QueryEntry> query{};
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> headers{};  // absent values are not sent
+    std::optional<json::OJson> body{};
     // A sign-in call: sent before any session exists, so never with the back-office token (and
     // a 401 of a wrong password signs nobody out).
     bool signIn = false;

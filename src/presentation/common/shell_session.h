@@ -31,7 +31,7 @@ struct SessionShop {
 enum class ShiftReadKind { open, none, failed };
 struct ShiftRead {
     ShiftReadKind kind = ShiftReadKind::none;
-    QString error;  // the failure's code, for the start-shift screen's retry
+    QString error{};  // the failure's code, for the start-shift screen's retry
 };
 
 class ShellSession {

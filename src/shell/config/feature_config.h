@@ -66,8 +66,8 @@ struct AppConfig {
     std::optional<EnvModel> env;
 
     struct Patch {
-        std::optional<FeatureConfig> featureConfig;
-        std::optional<EnvModel> env;
+        std::optional<FeatureConfig> featureConfig{};
+        std::optional<EnvModel> env{};
     };
     static AppConfig fromJson(const json::Json& j);
     json::OJson toJson() const;

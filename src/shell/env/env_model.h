@@ -24,8 +24,8 @@ struct EnvModel {
     QString invoiceUrl;
 
     struct Patch {
-        std::optional<QString> baseUrl, inventoryBaseUrl, defaultLang, resourceUrl, mqttHost, sentryDSN,
-            environment, projectName, portalWebUrl, portalUrl, crmUrl, configUrl, invoiceUrl;
+        std::optional<QString> baseUrl{}, inventoryBaseUrl{}, defaultLang{}, resourceUrl{}, mqttHost{}, sentryDSN{},
+            environment{}, projectName{}, portalWebUrl{}, portalUrl{}, crmUrl{}, configUrl{}, invoiceUrl{};
     };
 
     // Missing or null keys read as empty text; a value of another kind throws json::ReadError.

@@ -27,9 +27,10 @@ struct RouteInfo {
 class RouteObserver {
 public:
     virtual ~RouteObserver() = default;
-    virtual void didPush(const RouteInfo& route, const std::optional<RouteInfo>& previous) {}
-    virtual void didPop(const RouteInfo& route, const std::optional<RouteInfo>& previous) {}
-    virtual void didReplace(const std::optional<RouteInfo>& newRoute, const std::optional<RouteInfo>& oldRoute) {}
+    virtual void didPush(const RouteInfo& /*route*/, const std::optional<RouteInfo>& /*previous*/) {}
+    virtual void didPop(const RouteInfo& /*route*/, const std::optional<RouteInfo>& /*previous*/) {}
+    virtual void didReplace(const std::optional<RouteInfo>& /*newRoute*/,
+                            const std::optional<RouteInfo>& /*oldRoute*/) {}
 };
 
 // The result of a pushed route: completes when the route leaves the stack (with the value it was

@@ -282,7 +282,7 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
         const QString expected = QString::fromStdString(names[i]);
         EXPECT_EQ(*out[i].name, expected) << names[i];
         EXPECT_EQ(*out[names.size() + i].name, expected) << names[i];
-        if (!expected.isEmpty()) EXPECT_TRUE(out[names.size() + i].name->isSharedWith(*out[i].name)) << names[i];
+        if (!expected.isEmpty()) { EXPECT_TRUE(out[names.size() + i].name->isSharedWith(*out[i].name)) << names[i]; }
     }
 
     // Identifiers of one length: the parent named again is the one with the same bytes.

@@ -284,7 +284,7 @@ TEST_F(MqttBrokerTest, DisconnectDuringReconnectStopsItForGood) {
 TEST_F(MqttBrokerTest, DisconnectFinishesWhenTheConnectionGoesFirst) {
     for (const bool stopBeforeRequest : {true, false}) {
         SCOPED_TRACE(stopBeforeRequest ? "broker stopped before the request" : "broker stopped after the request");
-        if (!broker.isRunning()) ASSERT_TRUE(broker.start()) << broker.log().toStdString();
+        if (!broker.isRunning()) { ASSERT_TRUE(broker.start()) << broker.log().toStdString(); }
         MQTTClientManager m(fast(broker.tcpUri()));
         await(m.connect());
         ASSERT_TRUE(m.isConnected());

@@ -141,8 +141,9 @@ TEST_F(HttpClientTest, HeaderCasesWithoutTokenOrDevice) {
         const Json h = demo->lastRequest()["headers"];
         EXPECT_EQ(h.contains("authorization"), tc.expectAuth);
         // (the server trims the value: an empty token arrives as "Bearer")
-        if (tc.expectAuth)
+        if (tc.expectAuth) {
             EXPECT_EQ(QString::fromStdString(h["authorization"]).trimmed(), (QStringLiteral("Bearer ") + *tc.token).trimmed());
+        }
         ASSERT_TRUE(h.contains("device-id"));
         EXPECT_EQ(h["device-id"], tc.device.toStdString());
     }

@@ -29,8 +29,9 @@ TEST(BrandTexts, EveryTextNamingTheMakerNamesTheBuildsBrand) {
                 // As many mentions as the catalogue's text has, each of them the build's brand.
                 EXPECT_EQ(shown.count(name), text.count(s.ombrix())) << shown.toStdString();
                 for (const char* word : words)
-                    if (!name.contains(QLatin1String(word)))
+                    if (!name.contains(QLatin1String(word))) {
                         EXPECT_FALSE(shown.contains(QLatin1String(word))) << shown.toStdString();
+                    }
             }
         }
     }

@@ -333,7 +333,7 @@ TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesSta
         EXPECT_EQ(readFile(files(kProductBox).content), before) << "the cached catalogue stays";
         dm.reset();
 
-        if (c.lockIsAFolder) ASSERT_TRUE(QDir().rmdir(files(kProductBox).lock));
+        if (c.lockIsAFolder) { ASSERT_TRUE(QDir().rmdir(files(kProductBox).lock)); }
         auto later = makeManager();
         test::await(later->init());
         EXPECT_EQ(later->getProducts().size(), 2u);

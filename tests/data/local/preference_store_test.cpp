@@ -83,7 +83,7 @@ TEST_F(PreferenceStoreTest, DamagedFileRecovers) {
         EXPECT_GE(log.count(LogLevel::Error), 1);  // never silent
         const auto aside = QDir(d.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
         EXPECT_FALSE(aside.isEmpty());  // the damaged file is kept for inspection
-        if (tc.movedAside && tc.backup) EXPECT_EQ(aside.size(), 2);
+        if (tc.movedAside && tc.backup) { EXPECT_EQ(aside.size(), 2); }
         // The store works afterwards and writes a sound file.
         EXPECT_TRUE(store->setString(QStringLiteral("k"), QStringLiteral("v")));
         EXPECT_NO_THROW(PreferenceStore::load(d.path()));

@@ -299,7 +299,7 @@ TEST_F(ShellHooks, SwitchAccountRoutes) {
         test::await(hooks->onSwitchAccount(shop(), c.user, shop(), cashier()));
         EXPECT_EQ(session->calls.first(), "reloadForAccount s1");
         EXPECT_EQ(nav->names(), QStringList({c.route}));
-        if (c.newShift.isValid()) EXPECT_EQ(nav->topPage()->properties.value("newShift"), c.newShift);
+        if (c.newShift.isValid()) { EXPECT_EQ(nav->topPage()->properties.value("newShift"), c.newShift); }
     }
 }
 

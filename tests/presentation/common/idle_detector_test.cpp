@@ -41,7 +41,7 @@ TEST_P(IdleForceTable, InForceOnlyForOmbrixWithATimeoutAndWithoutTheRight) {
     s.currentShift = makeShift("sh-1");
     const auto t = idleLockTimeout(s);
     ASSERT_EQ(t.has_value(), c.seconds.has_value());
-    if (t) EXPECT_EQ(t->count(), *c.seconds);
+    if (t) { EXPECT_EQ(t->count(), *c.seconds); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -168,7 +168,7 @@ TEST_F(SoundTest, WaitingOrderAndPaidFollowTheirSwitches) {
         cubit->notiOrderPaid(1250);
         waitUntil([&] { return !interactor->events.isEmpty(); }, c.paidSpoken ? 2000 : 30);
         EXPECT_EQ(interactor->events.size(), c.paidSpoken ? 1 : 0);
-        if (c.paidSpoken) EXPECT_TRUE(interactor->events[0].contains(S::current().usd()));
+        if (c.paidSpoken) { EXPECT_TRUE(interactor->events[0].contains(S::current().usd())); }
     }
 }
 

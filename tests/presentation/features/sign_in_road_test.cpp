@@ -130,7 +130,7 @@ TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
     ASSERT_TRUE(ui.click("shopRow_0"));
     ASSERT_TRUE(ui.waitFor([&] { return nav()->currentName() == "/startShift" && ui.findVisible("startShiftTitle"); }, 8000));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") || ui.findVisible("shiftCard"); }, 8000));
-    if (ui.findVisible("shiftCard")) ASSERT_TRUE(ui.click("startNewShiftButton"));
+    if (ui.findVisible("shiftCard")) { ASSERT_TRUE(ui.click("startNewShiftButton")); }
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") != nullptr; }));
     EXPECT_EQ(ui.findVisible("amountField")->property("text").toString(), "0.00");
     ASSERT_TRUE(ui.click("amountField"));
@@ -220,7 +220,7 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
         QSize size;
     };
     const std::vector<Canvas> canvases = {{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("vi_VN")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("vi_VN")}) {
         S::load(lang);
         const QString code = lang.left(2);
         for (const Canvas& c : canvases) {
@@ -253,8 +253,9 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
                 for (const char* other : {"Ombrix", "Drevik", "Peltara"}) EXPECT_FALSE(shown.contains(QLatin1String(other))) << text << " " << shown.toStdString();
             }
             EXPECT_TRUE(ui.findVisible("welcomeText")->property("text").toString().contains(QLatin1String("Vantorel")));
-            if (code != QLatin1String("vi"))  // the Vietnamese line names no brand
+            if (code != QLatin1String("vi")) {  // the Vietnamese line names no brand
                 EXPECT_TRUE(ui.findVisible("descriptionText")->property("text").toString().contains(QLatin1String("Vantorel")));
+            }
 
             // Finger-sized: the PIN eye is a 44-unit tap area.
             QQuickItem* eye = ui.findVisible("pinEye");

@@ -49,7 +49,7 @@ TEST(WebViewPolicy, TokenOnlyToThePortalOriginOverHttps) {
     for (const auto& c : cases) {
         const auto header = policy.authorizationFor(QUrl(QString::fromLatin1(c.url)), token);
         EXPECT_EQ(header.has_value(), c.sends) << c.url;
-        if (header) EXPECT_EQ(*header, QByteArray("Bearer tok"));
+        if (header) { EXPECT_EQ(*header, QByteArray("Bearer tok")); }
     }
     EXPECT_FALSE(policy.authorizationFor(QUrl("https://demo.portal.example.com/"), std::nullopt));
     EXPECT_FALSE(policy.authorizationFor(QUrl("https://demo.portal.example.com/"), QString()));

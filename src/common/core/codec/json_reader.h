@@ -92,7 +92,7 @@ json::OJson writeValue(const T& value) {
 }
 
 template <class F, class M>
-json::OJson writeFieldValue(const F& f, const M& member) {
+json::OJson writeFieldValue(const F&, const M& member) {
     if constexpr (std::is_void_v<typename F::CustomRule>) return writeValue(member);
     else return F::CustomRule::write(member);
 }

@@ -22,11 +22,11 @@ DiscountAction discountActionFromIndex(int index);  // out of range: fixed_amoun
 inline int toIndex(DiscountAction v) { return static_cast<int>(v); }
 
 struct DiscountModel {
-    std::optional<QString> id;
+    std::optional<QString> id{};
     double price = 0;
-    std::vector<OpeningHour> jsonOpeningHours;  // empty: always in force
-    std::optional<qint64> priority;             // lower wins; absent ranks last
-    std::optional<DiscountAction> discountAction;  // an unknown text reads as absent
+    std::vector<OpeningHour> jsonOpeningHours{};  // empty: always in force
+    std::optional<qint64> priority{};             // lower wins; absent ranks last
+    std::optional<DiscountAction> discountAction{};  // an unknown text reads as absent
 
     struct Patch {
         std::optional<std::optional<QString>> id{};

@@ -20,11 +20,11 @@ struct SizePrice {
 };
 
 struct TimeRange {
-    std::optional<QString> id;
-    std::optional<QString> fromHour;  // "HH:mm"
-    std::optional<QString> toHour;    // "HH:mm", inclusive
-    std::optional<double> price;
-    std::vector<SizePrice> sizePrices;
+    std::optional<QString> id{};
+    std::optional<QString> fromHour{};  // "HH:mm"
+    std::optional<QString> toHour{};    // "HH:mm", inclusive
+    std::optional<double> price{};
+    std::vector<SizePrice> sizePrices{};
 
     static TimeRange fromJson(const json::Json& j);
     json::OJson toJson() const;

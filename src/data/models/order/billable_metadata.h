@@ -19,11 +19,11 @@ struct BillableMetadataLog {
     std::optional<QString> note;
 
     struct Patch {
-        std::optional<DateTime> startTime;
-        std::optional<DateTime> endTime;
-        std::optional<std::vector<TimeRange>> productSettingPrices;
-        std::optional<std::vector<ProductSettingPrice>> setting;
-        std::optional<QString> note;
+        std::optional<DateTime> startTime{};
+        std::optional<DateTime> endTime{};
+        std::optional<std::vector<TimeRange>> productSettingPrices{};
+        std::optional<std::vector<ProductSettingPrice>> setting{};
+        std::optional<QString> note{};
     };
     BillableMetadataLog copyWith(const Patch& p) const;
 
@@ -41,12 +41,12 @@ struct BillableProductMetadata {
     std::optional<double> priceApplyManualDiscount;  // price of the manual discount then
 
     struct Patch {
-        std::optional<DateTime> startTime;
-        std::optional<DateTime> endTime;
-        std::optional<double> price;
-        std::optional<BillableMetadataLog> log;
-        std::optional<double> discountedPrice;
-        std::optional<double> priceApplyManualDiscount;
+        std::optional<DateTime> startTime{};
+        std::optional<DateTime> endTime{};
+        std::optional<double> price{};
+        std::optional<BillableMetadataLog> log{};
+        std::optional<double> discountedPrice{};
+        std::optional<double> priceApplyManualDiscount{};
     };
     BillableProductMetadata copyWith(const Patch& p) const;
     // Same start, end and rate; no log, discounted price or manual-discount price.
@@ -61,7 +61,7 @@ struct LinkedProductMetadata {
     std::optional<double> discountedPrice;
 
     struct Patch {
-        std::optional<double> discountedPrice;
+        std::optional<double> discountedPrice{};
     };
     LinkedProductMetadata copyWith(const Patch& p) const;
 

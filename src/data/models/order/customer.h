@@ -37,9 +37,9 @@ struct Customer {
     std::optional<QString> note;
 
     struct Patch {
-        std::optional<QString> email;
-        std::optional<QString> fullName;
-        std::optional<QString> phoneNumber;
+        std::optional<QString> email{};
+        std::optional<QString> fullName{};
+        std::optional<QString> phoneNumber{};
     };
     Customer copyWith(const Patch& p) const;
 
@@ -72,8 +72,8 @@ struct GiftCard {
     qint64 quantity = 1;          // not in JSON
 
     struct Patch {
-        std::optional<qint64> quantity;
-        std::optional<QString> uuid;
+        std::optional<qint64> quantity{};
+        std::optional<QString> uuid{};
     };
     GiftCard copyWith(const Patch& p) const;
     // Every JSON field, quantity 1 and no uuid: two cart lines of one card compare equal.
@@ -110,7 +110,7 @@ struct GiftCardCode {
     double appliedAmount = 0;  // not in JSON
 
     struct Patch {
-        std::optional<double> appliedAmount;
+        std::optional<double> appliedAmount{};
     };
     GiftCardCode copyWith(const Patch& p) const;
 
@@ -125,8 +125,8 @@ struct GiftCardGroup {
     std::optional<QString> giftCardCodeId;
 
     struct Patch {
-        std::optional<double> balance;
-        std::optional<QString> giftCardCodeId;
+        std::optional<double> balance{};
+        std::optional<QString> giftCardCodeId{};
     };
     GiftCardGroup copyWith(const Patch& p) const;
 

@@ -45,9 +45,9 @@ struct DiscountActionSetting {
     std::optional<double> minimumSpendRequired;  // smallest subtotal at which the rule may be used
 
     struct Patch {
-        std::optional<double> discountValue;
-        std::optional<double> maximumDiscount;
-        std::optional<double> minimumSpendRequired;
+        std::optional<double> discountValue{};
+        std::optional<double> maximumDiscount{};
+        std::optional<double> minimumSpendRequired{};
     };
     DiscountActionSetting copyWith(const Patch& p) const;
 
@@ -62,8 +62,8 @@ struct ApplyDiscountCondition {
     std::vector<QString> appliedCategoryIds;
 
     struct Patch {
-        std::optional<std::vector<QString>> appliedProductIds;
-        std::optional<std::vector<QString>> appliedCategoryIds;
+        std::optional<std::vector<QString>> appliedProductIds{};
+        std::optional<std::vector<QString>> appliedCategoryIds{};
     };
     ApplyDiscountCondition copyWith(const Patch& p) const;
 
@@ -81,11 +81,11 @@ struct OrderItemDiscount {
     std::optional<DiscountActionSetting> discountActionSetting;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<DiscountType> discountType;
-        std::optional<ApplyDiscountCondition> applyDiscountCondition;
-        std::optional<DiscountAction> discountAction;
-        std::optional<DiscountActionSetting> discountActionSetting;
+        std::optional<QString> id{};
+        std::optional<DiscountType> discountType{};
+        std::optional<ApplyDiscountCondition> applyDiscountCondition{};
+        std::optional<DiscountAction> discountAction{};
+        std::optional<DiscountActionSetting> discountActionSetting{};
     };
     OrderItemDiscount copyWith(const Patch& p) const;
 
@@ -112,20 +112,20 @@ struct Coupon {
     std::optional<DiscountActionSetting> discountActionSetting;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<DateTime> createdAt;
-        std::optional<DateTime> updatedAt;
-        std::optional<DateTime> deletedAt;
-        std::optional<QString> discountId;
-        std::optional<QString> couponCode;
-        std::optional<qint64> timesQuantity;
-        std::optional<qint64> timesUsed;
-        std::optional<QString> name;
-        std::optional<DateTime> endAt;
-        std::optional<DateTime> startAt;
-        std::optional<DiscountAction> discountAction;
-        std::optional<double> discountValue;
-        std::optional<DiscountActionSetting> discountActionSetting;
+        std::optional<QString> id{};
+        std::optional<DateTime> createdAt{};
+        std::optional<DateTime> updatedAt{};
+        std::optional<DateTime> deletedAt{};
+        std::optional<QString> discountId{};
+        std::optional<QString> couponCode{};
+        std::optional<qint64> timesQuantity{};
+        std::optional<qint64> timesUsed{};
+        std::optional<QString> name{};
+        std::optional<DateTime> endAt{};
+        std::optional<DateTime> startAt{};
+        std::optional<DiscountAction> discountAction{};
+        std::optional<double> discountValue{};
+        std::optional<DiscountActionSetting> discountActionSetting{};
     };
     Coupon copyWith(const Patch& p) const;
 
@@ -149,17 +149,17 @@ struct Discount {
     std::optional<DateTime> endAt;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<qint64> priority;
-        std::optional<QString> name;
-        std::optional<QString> reason;
-        std::optional<QString> description;
-        std::optional<DiscountType> discountType;
-        std::optional<ApplyDiscountCondition> applyDiscountCondition;
-        std::optional<DiscountAction> discountAction;
-        std::optional<DiscountActionSetting> discountActionSetting;
-        std::optional<DateTime> startAt;
-        std::optional<DateTime> endAt;
+        std::optional<QString> id{};
+        std::optional<qint64> priority{};
+        std::optional<QString> name{};
+        std::optional<QString> reason{};
+        std::optional<QString> description{};
+        std::optional<DiscountType> discountType{};
+        std::optional<ApplyDiscountCondition> applyDiscountCondition{};
+        std::optional<DiscountAction> discountAction{};
+        std::optional<DiscountActionSetting> discountActionSetting{};
+        std::optional<DateTime> startAt{};
+        std::optional<DateTime> endAt{};
     };
     Discount copyWith(const Patch& p) const;
 

@@ -13,8 +13,8 @@ struct ExtraFeeShop {
     std::optional<QString> name;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<QString> name;
+        std::optional<QString> id{};
+        std::optional<QString> name{};
     };
     ExtraFeeShop copyWith(const Patch& p) const;
 
@@ -37,15 +37,15 @@ struct ExtraFee {
     std::optional<std::vector<ExtraFeeShop>> shops;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<QString> name;
-        std::optional<double> percent;
-        std::optional<double> cents;
-        std::optional<std::vector<QString>> shopIds;
-        std::optional<bool> isAutoApplyForDineIn;
-        std::optional<bool> isAutoApplyForTakeAway;
-        std::optional<bool> isPercent;
-        std::optional<std::vector<ExtraFeeShop>> shops;
+        std::optional<QString> id{};
+        std::optional<QString> name{};
+        std::optional<double> percent{};
+        std::optional<double> cents{};
+        std::optional<std::vector<QString>> shopIds{};
+        std::optional<bool> isAutoApplyForDineIn{};
+        std::optional<bool> isAutoApplyForTakeAway{};
+        std::optional<bool> isPercent{};
+        std::optional<std::vector<ExtraFeeShop>> shops{};
     };
     ExtraFee copyWith(const Patch& p) const;
 
@@ -63,11 +63,11 @@ struct OrderExtraFee {
     std::optional<double> cent;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<QString> name;
-        std::optional<double> amount;
-        std::optional<double> percent;
-        std::optional<double> cent;
+        std::optional<QString> id{};
+        std::optional<QString> name{};
+        std::optional<double> amount{};
+        std::optional<double> percent{};
+        std::optional<double> cent{};
     };
     OrderExtraFee copyWith(const Patch& p) const;
 

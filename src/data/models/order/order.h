@@ -152,8 +152,8 @@ struct Order {
     std::optional<QString> createdBy;  // the employee who created the order
 
     struct Patch {
-        std::optional<std::vector<OrderItem>> orderItems;
-        std::optional<OrderStatusEnum> status;
+        std::optional<std::vector<OrderItem>> orderItems{};
+        std::optional<OrderStatusEnum> status{};
     };
     Order copyWith(const Patch& p) const;
 

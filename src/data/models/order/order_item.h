@@ -52,8 +52,8 @@ struct OrderLinkProduct {
     std::vector<OrderOptionType> optionTypes;
 
     struct Patch {
-        std::optional<double> productTax;
-        std::optional<qint64> qtyRefundIngredient;
+        std::optional<double> productTax{};
+        std::optional<qint64> qtyRefundIngredient{};
     };
     OrderLinkProduct copyWith(const Patch& p) const;
 
@@ -110,17 +110,17 @@ struct OrderItem {
     std::optional<QString> seat;
 
     struct Patch {
-        std::optional<qint64> qty;
-        std::optional<qint64> deliveryQty;
-        std::optional<QString> reason;
-        std::optional<double> taxAmount;
-        std::optional<std::vector<OrderLinkedProductGroup>> linkedProductGroups;
-        std::optional<BillableProductMetadata> metaData;
-        std::optional<bool> isUpdateMetadata;
-        std::optional<qint64> deleteQty;
-        std::optional<qint64> qtyRefundIngredient;
-        std::optional<QString> splitId;
-        std::optional<double> productTax;
+        std::optional<qint64> qty{};
+        std::optional<qint64> deliveryQty{};
+        std::optional<QString> reason{};
+        std::optional<double> taxAmount{};
+        std::optional<std::vector<OrderLinkedProductGroup>> linkedProductGroups{};
+        std::optional<BillableProductMetadata> metaData{};
+        std::optional<bool> isUpdateMetadata{};
+        std::optional<qint64> deleteQty{};
+        std::optional<qint64> qtyRefundIngredient{};
+        std::optional<QString> splitId{};
+        std::optional<double> productTax{};
     };
     OrderItem copyWith(const Patch& p) const;
 

@@ -53,13 +53,13 @@ struct OrderRefund {
     std::optional<QString> parentId;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<double> amount;
-        std::optional<QString> reason;
-        std::optional<QString> employeeId;
-        std::optional<DateTime> time;
-        std::optional<RefundTypeEnum> type;
-        std::optional<QString> parentId;
+        std::optional<QString> id{};
+        std::optional<double> amount{};
+        std::optional<QString> reason{};
+        std::optional<QString> employeeId{};
+        std::optional<DateTime> time{};
+        std::optional<RefundTypeEnum> type{};
+        std::optional<QString> parentId{};
     };
     OrderRefund copyWith(const Patch& p) const;
 
@@ -80,14 +80,14 @@ struct PaymentTransaction {
     std::optional<json::Json> instrument;  // an object; its "lastFour" the card's last digits
 
     struct Patch {
-        std::optional<QString> batchId;
-        std::optional<QString> transaction;
-        std::optional<QString> cardNumber;
-        std::optional<QString> refNum;
-        std::optional<QString> createdWhenRefundTransactionId;
-        std::optional<QString> cardBrand;
-        std::optional<json::Json> authorize;
-        std::optional<json::Json> instrument;
+        std::optional<QString> batchId{};
+        std::optional<QString> transaction{};
+        std::optional<QString> cardNumber{};
+        std::optional<QString> refNum{};
+        std::optional<QString> createdWhenRefundTransactionId{};
+        std::optional<QString> cardBrand{};
+        std::optional<json::Json> authorize{};
+        std::optional<json::Json> instrument{};
     };
     PaymentTransaction copyWith(const Patch& p) const;
 
@@ -127,14 +127,14 @@ struct OrderTransaction {
 
     // The terminal never makes transactions of its own; the patch serves tests and views.
     struct Patch {
-        std::optional<OrderTransactionStatus> status;
-        std::optional<double> amount;
-        std::optional<double> tip;
-        std::optional<bool> isRetailTransaction;
-        std::optional<bool> isBatchClosed;
-        std::optional<TransactionTypeEnum> transactionType;
-        std::optional<PaymentMethodTypeEnum> paymentMethod;
-        std::optional<QString> paymentType;
+        std::optional<OrderTransactionStatus> status{};
+        std::optional<double> amount{};
+        std::optional<double> tip{};
+        std::optional<bool> isRetailTransaction{};
+        std::optional<bool> isBatchClosed{};
+        std::optional<TransactionTypeEnum> transactionType{};
+        std::optional<PaymentMethodTypeEnum> paymentMethod{};
+        std::optional<QString> paymentType{};
     };
     OrderTransaction copyWith(const Patch& p) const;
 

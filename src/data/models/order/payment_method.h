@@ -85,11 +85,11 @@ struct PaymentProvider {
     std::optional<json::Json> bkProvider;  // kept and written back as it came
 
     struct Patch {
-        std::optional<QString> method;
-        std::optional<PaymentProviderServiceEnum> service;
-        std::optional<ProviderTypeEnum> provider;
-        std::optional<QString> againLink;
-        std::optional<json::Json> bkProvider;
+        std::optional<QString> method{};
+        std::optional<PaymentProviderServiceEnum> service{};
+        std::optional<ProviderTypeEnum> provider{};
+        std::optional<QString> againLink{};
+        std::optional<json::Json> bkProvider{};
     };
     PaymentProvider copyWith(const Patch& p) const;
 
@@ -116,7 +116,7 @@ struct PaymentMethodModel {
     qint64 port = 18099;         // deduct: the Corvask service port
 
     struct Patch {
-        std::optional<bool> isActive;
+        std::optional<bool> isActive{};
     };
     PaymentMethodModel copyWith(const Patch& p) const;
 
@@ -134,7 +134,7 @@ struct PaymentSetting {
     std::vector<PaymentMethodModel> methods;
 
     struct Patch {
-        std::optional<std::vector<PaymentMethodModel>> methods;
+        std::optional<std::vector<PaymentMethodModel>> methods{};
     };
     PaymentSetting copyWith(const Patch& p) const;
 
@@ -149,8 +149,8 @@ struct PaymentTerminalDevice {
     std::optional<QString> serialNumber;
 
     struct Patch {
-        std::optional<QString> name;
-        std::optional<QString> serialNumber;
+        std::optional<QString> name{};
+        std::optional<QString> serialNumber{};
     };
     PaymentTerminalDevice copyWith(const Patch& p) const;
 
@@ -170,13 +170,13 @@ struct PaymentInstrument {
     std::optional<QString> instrumentType;
 
     struct Patch {
-        std::optional<QString> name;
-        std::optional<bool> enabled;
-        std::optional<QString> bankCode;
-        std::optional<QString> maskedAccountNumber;
-        std::optional<QString> lastFour;
-        std::optional<QString> accountType;
-        std::optional<QString> instrumentType;
+        std::optional<QString> name{};
+        std::optional<bool> enabled{};
+        std::optional<QString> bankCode{};
+        std::optional<QString> maskedAccountNumber{};
+        std::optional<QString> lastFour{};
+        std::optional<QString> accountType{};
+        std::optional<QString> instrumentType{};
     };
     PaymentInstrument copyWith(const Patch& p) const;
 
@@ -193,10 +193,10 @@ struct UserPayout {
     std::optional<QString> status;
 
     struct Patch {
-        std::optional<QString> id;
-        std::optional<QString> merchantId;
-        std::optional<std::vector<PaymentInstrument>> paymentInstruments;
-        std::optional<QString> status;
+        std::optional<QString> id{};
+        std::optional<QString> merchantId{};
+        std::optional<std::vector<PaymentInstrument>> paymentInstruments{};
+        std::optional<QString> status{};
     };
     UserPayout copyWith(const Patch& p) const;
 
@@ -211,8 +211,8 @@ struct CorvaskInfo {
     std::optional<json::Json> ver;
 
     struct Patch {
-        std::optional<json::Json> rd;
-        std::optional<json::Json> ver;
+        std::optional<json::Json> rd{};
+        std::optional<json::Json> ver{};
     };
     CorvaskInfo copyWith(const Patch& p) const;
 

@@ -17,7 +17,6 @@ namespace {
 // Reals go into the form as text, so that the service sees the same digits the token digests.
 json::OJson realValue(double v) { return json::OJson(corvask::realText(v).toStdString()); }
 QString partText(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
-QString partText(const std::optional<qint64>& v) { return v ? QString::number(*v) : QStringLiteral("null"); }
 qint64 nowSeconds() { return appClock().nowMs() / 1000; }
 }  // namespace
 

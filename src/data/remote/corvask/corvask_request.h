@@ -27,14 +27,14 @@ struct DeductRequest {
 };
 
 struct CorvaskMessRequest {
-    QString content;
+    QString content{};
     QString sender = QStringLiteral("DREVIK");
-    std::optional<QString> pcn;
-    std::optional<QString> pcip;
-    std::optional<QString> user;
-    QString sender_detail;
-    std::optional<qint64> ts;
-    std::optional<QString> tk;
+    std::optional<QString> pcn{};
+    std::optional<QString> pcip{};
+    std::optional<QString> user{};
+    QString sender_detail{};
+    std::optional<qint64> ts{};
+    std::optional<QString> tk{};
 
     CorvaskMessRequest copyWith(std::optional<qint64> ts, std::optional<QString> tk) const;
     json::OJson toJson() const;

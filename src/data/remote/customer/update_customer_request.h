@@ -10,14 +10,14 @@
 namespace pos {
 
 struct UpdateCustomerRequest {
-    std::optional<QString> id;
-    std::optional<QString> firstName;
-    std::optional<QString> lastName;
-    std::optional<QString> phoneNumber;
-    std::optional<DateTime> dob;
-    std::optional<Gender> gender;
-    std::optional<QString> note;
-    std::optional<QString> email;
+    std::optional<QString> id{};
+    std::optional<QString> firstName{};
+    std::optional<QString> lastName{};
+    std::optional<QString> phoneNumber{};
+    std::optional<DateTime> dob{};
+    std::optional<Gender> gender{};
+    std::optional<QString> note{};
+    std::optional<QString> email{};
 
     json::OJson toJson() const {
         json::OJson o = json::OJson::object();

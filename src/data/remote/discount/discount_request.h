@@ -33,11 +33,11 @@ struct CreateDiscountRequest {
 };
 
 struct UpdateDiscountRequest {
-    std::optional<QString> id;
+    std::optional<QString> id{};
     double value = 0;
-    std::optional<QString> reason;
-    QString discountAction;
-    std::optional<QString> approvedById;
+    std::optional<QString> reason{};
+    QString discountAction{};
+    std::optional<QString> approvedById{};
     json::OJson toJson() const;
     bool operator==(const UpdateDiscountRequest&) const = default;
 };
@@ -52,12 +52,12 @@ struct DiscountRequest {
 };
 
 struct CreateDiscountItemRequest {
-    QString productId;
-    std::optional<QString> productSizeId;
-    std::optional<QString> applyDiscountedId;
-    QString shopId;
-    DiscountRequest discount;
-    std::optional<QString> approvedById;
+    QString productId{};
+    std::optional<QString> productSizeId{};
+    std::optional<QString> applyDiscountedId{};
+    QString shopId{};
+    DiscountRequest discount{};
+    std::optional<QString> approvedById{};
     json::OJson toJson() const;
     bool operator==(const CreateDiscountItemRequest&) const = default;
 };

@@ -69,9 +69,9 @@ struct KdsOrder {
     std::optional<DateTime> holdOrderTime;
 
     struct Patch {
-        std::optional<DateTime> holdOrderTime;
-        std::optional<std::vector<KdsOrderItem>> orderItems;
-        std::optional<DateTime> priorityTime;
+        std::optional<DateTime> holdOrderTime{};
+        std::optional<std::vector<KdsOrderItem>> orderItems{};
+        std::optional<DateTime> priorityTime{};
     };
     // A field not given (or given empty) keeps its value.
     KdsOrder copyWith(const Patch& p) const;

@@ -41,7 +41,7 @@ inline constexpr EnumEntry<KdsShopDisplayModeEnum> kKdsDisplayModeNames[] = {
 struct KdsAppearanceSetting {
     KdsShopAppearanceSettingEnum fontSize = KdsShopAppearanceSettingEnum::medium;
     struct Patch {
-        std::optional<KdsShopAppearanceSettingEnum> fontSize;
+        std::optional<KdsShopAppearanceSettingEnum> fontSize{};
     };
     static KdsAppearanceSetting fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -52,7 +52,7 @@ struct KdsAppearanceSetting {
 struct KdsItemSummarySetting {
     KdsShopItemSummaryPositionEnum itemSummaryPosition = KdsShopItemSummaryPositionEnum::left;
     struct Patch {
-        std::optional<KdsShopItemSummaryPositionEnum> itemSummaryPosition;
+        std::optional<KdsShopItemSummaryPositionEnum> itemSummaryPosition{};
     };
     static KdsItemSummarySetting fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -65,9 +65,9 @@ struct KdsFilteringSetting {
     std::vector<QString> categories;
     std::vector<QString> products;
     struct Patch {
-        std::optional<bool> showAll;
-        std::optional<std::vector<QString>> categories;
-        std::optional<std::vector<QString>> products;
+        std::optional<bool> showAll{};
+        std::optional<std::vector<QString>> categories{};
+        std::optional<std::vector<QString>> products{};
     };
     static KdsFilteringSetting fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -86,8 +86,8 @@ struct TransitionTimeValue {
     qint64 turnYellowAfter = 0;  // whole seconds; 0 or below switches the colour off
     qint64 turnRedAfter = 0;
     struct Patch {
-        std::optional<qint64> turnYellowAfter;
-        std::optional<qint64> turnRedAfter;
+        std::optional<qint64> turnYellowAfter{};
+        std::optional<qint64> turnRedAfter{};
     };
     static TransitionTimeValue fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -101,8 +101,8 @@ struct KdsTransitionTimeSetting {
     TransitionTimeValue toGo;
     TransitionTimeValue dineIn;
     struct Patch {
-        std::optional<TransitionTimeValue> toGo;
-        std::optional<TransitionTimeValue> dineIn;
+        std::optional<TransitionTimeValue> toGo{};
+        std::optional<TransitionTimeValue> dineIn{};
     };
     static KdsTransitionTimeSetting fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -113,7 +113,7 @@ struct KdsTransitionTimeSetting {
 struct KdsDisplayModeSetting {
     KdsShopDisplayModeEnum displayMode = KdsShopDisplayModeEnum::normal;
     struct Patch {
-        std::optional<KdsShopDisplayModeEnum> displayMode;
+        std::optional<KdsShopDisplayModeEnum> displayMode{};
     };
     static KdsDisplayModeSetting fromJson(const json::Json& j);
     json::OJson toJson() const;

@@ -12,8 +12,8 @@
 namespace pos {
 
 struct RecallPaymentRequest {
-    QString orderId;
-    std::optional<QString> approvedById;
+    QString orderId{};
+    std::optional<QString> approvedById{};
     json::OJson toJson() const;
     bool operator==(const RecallPaymentRequest&) const = default;
 };
@@ -27,17 +27,17 @@ struct RecallPaymentRes {
 };
 
 struct CancelOrderRequest {
-    QString orderId;
-    std::optional<QString> reason;
-    std::optional<QString> approvedById;
+    QString orderId{};
+    std::optional<QString> reason{};
+    std::optional<QString> approvedById{};
     json::OJson toJson() const;
     bool operator==(const CancelOrderRequest&) const = default;
 };
 
 struct AdjustTipRequest {
-    QString orderTransactionId;
+    QString orderTransactionId{};
     double newTip = 0;  // cents
-    std::optional<QString> approvedById;
+    std::optional<QString> approvedById{};
 
     // The tip as typed in currency units (3.5) goes out in whole cents (350).
     static AdjustTipRequest fromTyped(QString orderTransactionId, double typedTip, std::optional<QString> approvedById);
@@ -54,8 +54,8 @@ struct ConfirmOrderRes {
 };
 
 struct TransferOrderRequest {
-    QString orderId;
-    QString employeeId;
+    QString orderId{};
+    QString employeeId{};
     json::OJson toJson() const;
     bool operator==(const TransferOrderRequest&) const = default;
 };
@@ -104,8 +104,8 @@ struct SplitOrderListItemRequest {
 };
 
 struct SplitOrderRequest {
-    QString orderId;
-    std::vector<SplitOrderListItemRequest> splitOrders;
+    QString orderId{};
+    std::vector<SplitOrderListItemRequest> splitOrders{};
 
     // The parts of the split screen after the first (which stays on the order), empty ones left out.
     static SplitOrderRequest fromParts(QString orderId, const std::vector<std::vector<SplitOrderItemRequest>>& parts);

@@ -6,42 +6,42 @@
 namespace pos {
 
 struct DeleteOrderItemRequest {
-    QString id;
+    QString id{};
     qint64 qty = 0;
-    std::optional<QString> reason;
+    std::optional<QString> reason{};
     qint64 qtyRefundIngredient = 0;
-    std::optional<ProductType> productType;
-    std::vector<OrderLinkedProductGroup> linkedProductGroups;
+    std::optional<ProductType> productType{};
+    std::vector<OrderLinkedProductGroup> linkedProductGroups{};
     json::OJson toJson() const;
     bool operator==(const DeleteOrderItemRequest&) const = default;
 };
 
 // The body of both the void (save the edit) and the recall call.
 struct VoidOrderRequest {
-    QString orderId;
-    std::vector<DeleteOrderItemRequest> deleteOrderItems;
-    std::vector<OrderItemRequest> orderItems;
-    std::vector<QString> extraFeeIds;
-    std::vector<QString> discountIds;
-    std::optional<QString> approvedById;
-    std::optional<Coupon> coupon;
-    std::optional<bool> toGo;
-    std::optional<QString> tableId;
-    std::optional<QString> tableName;
-    std::optional<qint64> ticketNumber;
-    std::optional<QString> customerId;
-    std::optional<QString> customerName;
-    std::optional<QString> customerPhone;
-    std::optional<QString> customerEmail;
+    QString orderId{};
+    std::vector<DeleteOrderItemRequest> deleteOrderItems{};
+    std::vector<OrderItemRequest> orderItems{};
+    std::vector<QString> extraFeeIds{};
+    std::vector<QString> discountIds{};
+    std::optional<QString> approvedById{};
+    std::optional<Coupon> coupon{};
+    std::optional<bool> toGo{};
+    std::optional<QString> tableId{};
+    std::optional<QString> tableName{};
+    std::optional<qint64> ticketNumber{};
+    std::optional<QString> customerId{};
+    std::optional<QString> customerName{};
+    std::optional<QString> customerPhone{};
+    std::optional<QString> customerEmail{};
     json::OJson toJson() const;
     bool operator==(const VoidOrderRequest&) const = default;
 };
 
 struct ApplyDiscountRequest {
-    std::vector<OrderItemRequest> orderItems;
-    std::vector<QString> discountIds;
-    std::optional<QString> shopId;
-    std::optional<Coupon> coupon;
+    std::vector<OrderItemRequest> orderItems{};
+    std::vector<QString> discountIds{};
+    std::optional<QString> shopId{};
+    std::optional<Coupon> coupon{};
     json::OJson toJson() const;
     bool operator==(const ApplyDiscountRequest&) const = default;
 };
@@ -56,9 +56,9 @@ struct ApplyDiscountRes {
 };
 
 struct HandleDiscountRequest {
-    QString orderId;
-    std::vector<QString> discountIds;
-    std::optional<Coupon> coupon;
+    QString orderId{};
+    std::vector<QString> discountIds{};
+    std::optional<Coupon> coupon{};
     json::OJson toJson() const;
     bool operator==(const HandleDiscountRequest&) const = default;
 };
@@ -81,15 +81,15 @@ struct HandleDiscountRes {
 
 struct CheckUniqueTicketRequest {
     qint64 ticketNumber = 0;
-    std::optional<QString> shopId;
-    std::optional<QString> orderId;  // null for a new sale
+    std::optional<QString> shopId{};
+    std::optional<QString> orderId{};  // null for a new sale
     json::OJson toJson() const;
     bool operator==(const CheckUniqueTicketRequest&) const = default;
 };
 
 struct UpdateExtraFeesRequest {
-    std::optional<QString> orderId;
-    std::vector<QString> extraFeeIds;
+    std::optional<QString> orderId{};
+    std::vector<QString> extraFeeIds{};
     json::OJson toJson() const;
     bool operator==(const UpdateExtraFeesRequest&) const = default;
 };

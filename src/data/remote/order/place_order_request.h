@@ -65,22 +65,22 @@ struct LinkedProductGroupRequest {
 
 // One order line; the same record serves a new sale, an edited order and the discount pricing.
 struct OrderItemRequest {
-    std::optional<QString> id;
-    QString productId;
-    QString productName;
-    std::optional<QString> productSizeId;
-    std::optional<QString> productSizeName;
+    std::optional<QString> id{};
+    QString productId{};
+    QString productName{};
+    std::optional<QString> productSizeId{};
+    std::optional<QString> productSizeName{};
     qint64 qty = 0;
     double price = 0;
-    std::optional<double> discountAmount;
-    std::optional<QString> note;
+    std::optional<double> discountAmount{};
+    std::optional<QString> note{};
     // Empty lists for a catalogue line; a gift-card line has neither and sends null.
     std::optional<std::vector<LinkedProductGroupRequest>> linkedProductGroups = std::vector<LinkedProductGroupRequest>{};
     std::optional<std::vector<OptionTypeRequest>> optionTypes = std::vector<OptionTypeRequest>{};
-    std::vector<QString> discountIds;
-    std::optional<BillableProductMetadata> metaData;
-    std::optional<ProductType> productType;
-    std::optional<QString> seat;
+    std::vector<QString> discountIds{};
+    std::optional<BillableProductMetadata> metaData{};
+    std::optional<ProductType> productType{};
+    std::optional<QString> seat{};
     json::OJson toJson() const;
     bool operator==(const OrderItemRequest&) const = default;
 };
@@ -129,12 +129,12 @@ struct PlaceOrderRes {
     double placedTotal = 0;  // not in JSON: the request's grand total once placed
 
     struct Patch {
-        std::optional<bool> result;
-        std::optional<QString> clientSecret;
-        std::optional<json::Json> paymentIntentId;
-        std::optional<QString> orderId;
-        std::optional<QString> orderTransactionId;
-        std::optional<double> placedTotal;
+        std::optional<bool> result{};
+        std::optional<QString> clientSecret{};
+        std::optional<json::Json> paymentIntentId{};
+        std::optional<QString> orderId{};
+        std::optional<QString> orderTransactionId{};
+        std::optional<double> placedTotal{};
     };
     PlaceOrderRes copyWith(const Patch& p) const;
 

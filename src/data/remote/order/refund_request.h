@@ -21,22 +21,22 @@ struct IngredientRefundRequest {
 };
 
 struct RefundOrderRequest {
-    QString orderId;
-    std::optional<QString> reason;
-    std::optional<QString> approvedById;
-    std::optional<RefundTypeEnum> refundType;
-    std::vector<IngredientRefundRequest> ingredientsRefunds;
-    std::optional<bool> isAcceptCash;
+    QString orderId{};
+    std::optional<QString> reason{};
+    std::optional<QString> approvedById{};
+    std::optional<RefundTypeEnum> refundType{};
+    std::vector<IngredientRefundRequest> ingredientsRefunds{};
+    std::optional<bool> isAcceptCash{};
     json::OJson toJson() const;
     bool operator==(const RefundOrderRequest&) const = default;
 };
 
 struct RefundItemModel {
-    QString id;
-    std::optional<double> amount;
-    std::optional<bool> isRefundIngredient;
-    std::optional<ProductType> productType;
-    std::optional<std::vector<OrderLinkedProductGroup>> linkedProductGroups;
+    QString id{};
+    std::optional<double> amount{};
+    std::optional<bool> isRefundIngredient{};
+    std::optional<ProductType> productType{};
+    std::optional<std::vector<OrderLinkedProductGroup>> linkedProductGroups{};
     json::OJson toJson() const;
     bool operator==(const RefundItemModel&) const = default;
 };
@@ -54,14 +54,14 @@ struct ListRefundItem {
 };
 
 struct RefundItemsRequest {
-    std::optional<QString> orderId;
-    std::optional<QString> approvedById;
-    std::optional<QString> reason;
-    std::optional<RefundTypeEnum> refundType;
+    std::optional<QString> orderId{};
+    std::optional<QString> approvedById{};
+    std::optional<QString> reason{};
+    std::optional<RefundTypeEnum> refundType{};
     double amount = 0;
-    ListRefundItem refundItem;
-    std::optional<std::vector<RefundItemModel>> orderTransactions;  // null for a cash refund
-    std::optional<bool> isAcceptCash;
+    ListRefundItem refundItem{};
+    std::optional<std::vector<RefundItemModel>> orderTransactions{};  // null for a cash refund
+    std::optional<bool> isAcceptCash{};
 
     RefundItemsRequest copyWith(std::optional<std::vector<RefundItemModel>> transactions) const;
     json::OJson toJson() const;

@@ -28,25 +28,25 @@ std::optional<double> tipCents(double typedUnits);           // null unless abov
 }  // namespace PaymentAmounts
 
 struct PaymentRequest {
-    QString orderId;
-    QString paymentMethod;  // wire name of the method type
-    std::optional<double> tip;
-    std::optional<double> proceeds;
-    std::optional<double> giftCardAmount;
-    std::optional<std::vector<GiftCardGroup>> giftCardGroups;
-    std::optional<QString> customerName;
-    std::optional<QString> customerPhone;
-    std::optional<QString> customerId;
-    std::optional<QString> guestEmail;
-    std::optional<PaymentProvider> paymentProvider;
-    std::optional<QString> terminalId;
-    std::optional<Coupon> coupon;
+    QString orderId{};
+    QString paymentMethod{};  // wire name of the method type
+    std::optional<double> tip{};
+    std::optional<double> proceeds{};
+    std::optional<double> giftCardAmount{};
+    std::optional<std::vector<GiftCardGroup>> giftCardGroups{};
+    std::optional<QString> customerName{};
+    std::optional<QString> customerPhone{};
+    std::optional<QString> customerId{};
+    std::optional<QString> guestEmail{};
+    std::optional<PaymentProvider> paymentProvider{};
+    std::optional<QString> terminalId{};
+    std::optional<Coupon> coupon{};
 
     struct Patch {
-        std::optional<double> giftCardAmount;
-        std::optional<std::vector<GiftCardGroup>> giftCardGroups;
-        std::optional<QString> terminalId;
-        std::optional<Coupon> coupon;
+        std::optional<double> giftCardAmount{};
+        std::optional<std::vector<GiftCardGroup>> giftCardGroups{};
+        std::optional<QString> terminalId{};
+        std::optional<Coupon> coupon{};
     };
     PaymentRequest copyWith(const Patch& p) const;
 
@@ -58,12 +58,12 @@ struct PaymentRequest {
 };
 
 struct SplitPaymentRequest {
-    std::optional<QString> orderId;
-    std::optional<QString> paymentMethod;
+    std::optional<QString> orderId{};
+    std::optional<QString> paymentMethod{};
     double price = 0;
-    std::optional<PaymentProvider> paymentProvider;
+    std::optional<PaymentProvider> paymentProvider{};
     double proceeds = 0;
-    std::optional<QString> terminalId;
+    std::optional<QString> terminalId{};
 
     // A share of the typed amount and cash (currency units).
     static SplitPaymentRequest forShare(QString orderId, PaymentMethodTypeEnum method, double typedAmount,
@@ -106,11 +106,11 @@ struct TipDistributionRequest {
 };
 
 struct BatchCloseRequest {
-    std::optional<json::Json> batchNum;  // never set: always sent as null
-    std::optional<QString> deviceSerialNumber;
+    std::optional<json::Json> batchNum{};  // never set: always sent as null
+    std::optional<QString> deviceSerialNumber{};
     PaymentProviderMethod provider = PaymentProviderMethod::finix;
-    std::optional<QString> timeCloseBatch;
-    std::optional<std::vector<TipDistributionRequest>> tipDistributions;
+    std::optional<QString> timeCloseBatch{};
+    std::optional<std::vector<TipDistributionRequest>> tipDistributions{};
     json::OJson toJson() const;
     bool operator==(const BatchCloseRequest&) const = default;
 };

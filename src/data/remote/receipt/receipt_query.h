@@ -10,13 +10,13 @@ using ReceiptTypes = std::vector<QString>;  // "size58", "size80"
 
 // The optional query of a customer receipt (printing it, or delivering it by e-mail or SMS).
 struct CustomerReceiptQuery {
-    std::optional<QString> employee;
-    std::optional<QString> device;
-    std::optional<QString> orderTransactionId;
-    std::optional<bool> showLogo;
-    std::optional<QString> displayType;  // "email" or "sms"
-    std::optional<QString> email;
-    std::optional<QString> phoneNumber;
+    std::optional<QString> employee{};
+    std::optional<QString> device{};
+    std::optional<QString> orderTransactionId{};
+    std::optional<bool> showLogo{};
+    std::optional<QString> displayType{};  // "email" or "sms"
+    std::optional<QString> email{};
+    std::optional<QString> phoneNumber{};
 };
 
 }  // namespace pos

@@ -61,14 +61,14 @@ struct ShiftAddCashCountRequest {
 };
 
 struct ShortShift {
-    std::optional<QString> id;
-    std::optional<DateTime> checkInTime;
-    std::optional<DateTime> checkOutTime;
-    std::optional<QString> employeeId;
-    std::optional<QString> tenantId;
-    std::optional<QString> shopId;
-    std::optional<double> startingCash;
-    std::optional<std::vector<ShiftWithdrawal>> withdrawals;
+    std::optional<QString> id{};
+    std::optional<DateTime> checkInTime{};
+    std::optional<DateTime> checkOutTime{};
+    std::optional<QString> employeeId{};
+    std::optional<QString> tenantId{};
+    std::optional<QString> shopId{};
+    std::optional<double> startingCash{};
+    std::optional<std::vector<ShiftWithdrawal>> withdrawals{};
     static ShortShift fromJson(const json::Json& j);
     json::OJson toJson() const;
     bool operator==(const ShortShift&) const = default;

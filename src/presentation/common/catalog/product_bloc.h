@@ -24,8 +24,8 @@ class ProductInteractor;
 class MinuteSchedule;
 
 struct ProductBlocOptions {
-    std::function<bool()> isHomeV2;  // the configuration's home version is 2; false when absent
-    std::function<DateTime()> now;   // the schedule's clock; the application clock when absent
+    std::function<bool()> isHomeV2{};  // the configuration's home version is 2; false when absent
+    std::function<DateTime()> now{};   // the schedule's clock; the application clock when absent
     std::chrono::milliseconds productThrottle{500};
 };
 

@@ -379,7 +379,8 @@ QCoro::Task<std::unique_ptr<printer::PrinterManager>> PrinterDeviceBloc::connect
     co_return std::move(none);
 }
 
-QCoro::Task<> PrinterDeviceBloc::runStationJob(std::shared_ptr<PrinterDeviceBloc> keepAlive, POSPrinterDevice station,
+QCoro::Task<> PrinterDeviceBloc::runStationJob([[maybe_unused]] std::shared_ptr<PrinterDeviceBloc> keepAlive,
+                                               POSPrinterDevice station,
                                                QString jobName, StationJob job) {
     const QString key = station.primaryId().value_or(QString());
     auto manager = co_await connectStation(station);

@@ -45,10 +45,10 @@ struct TableState {
     TableGroupMap tableGroupMap;
 
     struct Patch {
-        std::optional<TableGroupStatus> status;
-        std::optional<TableGroup> tableGroup;
-        std::optional<TableGroupMap> tableGroupMap;
-        std::optional<std::vector<TableGroup>> tableGroups;
+        std::optional<TableGroupStatus> status{};
+        std::optional<TableGroup> tableGroup{};
+        std::optional<TableGroupMap> tableGroupMap{};
+        std::optional<std::vector<TableGroup>> tableGroups{};
     };
     // A missing field keeps its value: this copy cannot clear the selected group.
     TableState copyWith(const Patch& p) const;

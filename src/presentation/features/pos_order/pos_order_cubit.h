@@ -15,19 +15,22 @@ namespace pos {
 
 class PosOrderInteractor;
 
+// What one load of the order history asks. Every value not given takes the state's: pageIndex
+// the next page, the filters in force.
+struct PosOrderLoadArgs {
+    std::function<void(std::optional<QString> error)> callback{};
+    std::optional<QString> date{};  // an empty text clears the date filter
+    std::optional<QString> filter{};
+    std::optional<bool> isMyOrder{};
+    std::optional<PosOrderStatusEnum> orderStatus{};
+    std::optional<qint64> pageIndex{};
+    std::optional<PosOrderTypeEnum> type{};
+};
+
 class PosOrderCubit : public Cubit<PosOrderState> {
 public:
     using Callback = std::function<void(std::optional<QString> error)>;
-    // Every value not given takes the state's: pageIndex the next page, the filters in force.
-    struct LoadArgs {
-        Callback callback;
-        std::optional<QString> date;  // an empty text clears the date filter
-        std::optional<QString> filter;
-        std::optional<bool> isMyOrder;
-        std::optional<PosOrderStatusEnum> orderStatus;
-        std::optional<qint64> pageIndex;
-        std::optional<PosOrderTypeEnum> type;
-    };
+    using LoadArgs = PosOrderLoadArgs;
 
     // isGetOrderItem: whether the list asks for the order lines (the Drevik edition does).
     PosOrderCubit(std::shared_ptr<PosOrderInteractor> interactor, bool isGetOrderItem);

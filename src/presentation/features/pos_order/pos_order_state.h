@@ -27,17 +27,17 @@ struct PosOrderState {
     bool isGetOrderItem = false;  // fixed when the holder is made
 
     struct Patch {
-        std::optional<PosOrderStatus> status;
-        std::optional<qint64> page;
-        std::optional<bool> hasReachMax;
-        std::optional<PosOrderTypeEnum> currentType;
-        std::optional<PosOrderStatusEnum> currentStatus;
-        std::optional<std::optional<QString>> currentDate;
-        std::optional<qint64> total;
-        std::optional<OrderGroups> mapOrders;
-        std::optional<bool> hasNewOrder;
-        std::optional<QString> filter;
-        std::optional<bool> isMyOrder;
+        std::optional<PosOrderStatus> status{};
+        std::optional<qint64> page{};
+        std::optional<bool> hasReachMax{};
+        std::optional<PosOrderTypeEnum> currentType{};
+        std::optional<PosOrderStatusEnum> currentStatus{};
+        std::optional<std::optional<QString>> currentDate{};
+        std::optional<qint64> total{};
+        std::optional<OrderGroups> mapOrders{};
+        std::optional<bool> hasNewOrder{};
+        std::optional<QString> filter{};
+        std::optional<bool> isMyOrder{};
     };
     PosOrderState copyWith(const Patch& p) const;
     bool operator==(const PosOrderState&) const = default;

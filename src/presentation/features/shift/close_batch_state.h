@@ -14,12 +14,12 @@ enum class CloseBatchStatus { initial, loading, success, failure };
 
 struct CloseBatchState {
     CloseBatchStatus status = CloseBatchStatus::initial;
-    std::optional<DateTime> time;  // when the figures were read (UTC): the batch close time
+    std::optional<DateTime> time{};  // when the figures were read (UTC): the batch close time
     double transactionTotalAmount = 0;
     double tipTotal = 0;
     bool tipDistribution = false;
-    std::vector<ShiftEmployee> employees;
-    std::optional<QString> terminal;
+    std::vector<ShiftEmployee> employees{};
+    std::optional<QString> terminal{};
 
     struct Patch {
         std::optional<std::vector<ShiftEmployee>> employees{};

@@ -26,14 +26,14 @@ struct KioskTableState {
     TableGroupMap tableGroupMap;
 
     struct Patch {
-        std::optional<qint64> bookedTables;
-        std::optional<qint64> doneTables;
-        std::optional<qint64> freeTables;
-        std::optional<qint64> occupiedTables;
-        std::optional<KioskTableStatus> status;
-        std::optional<TableGroup> tableGroup;
-        std::optional<TableGroupMap> tableGroupMap;
-        std::optional<std::vector<TableInfo>> tables;
+        std::optional<qint64> bookedTables{};
+        std::optional<qint64> doneTables{};
+        std::optional<qint64> freeTables{};
+        std::optional<qint64> occupiedTables{};
+        std::optional<KioskTableStatus> status{};
+        std::optional<TableGroup> tableGroup{};
+        std::optional<TableGroupMap> tableGroupMap{};
+        std::optional<std::vector<TableInfo>> tables{};
     };
     // A missing field keeps its value; the filter is always kept.
     KioskTableState copyWith(const Patch& p) const;

@@ -36,8 +36,8 @@ struct SplitOrderState {
     std::optional<SplitSelection> selectedOrderItems;
 
     struct Patch {
-        std::optional<std::vector<SplitOrder>> splitOrders;
-        std::optional<SplitSelection> selectedOrderItems;
+        std::optional<std::vector<SplitOrder>> splitOrders{};
+        std::optional<SplitSelection> selectedOrderItems{};
     };
     // Keeps the order; never clears the selection.
     SplitOrderState copyWith(const Patch& p) const;

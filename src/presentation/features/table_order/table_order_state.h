@@ -21,18 +21,18 @@ struct TableOrderState {
     OrderDetailStatus orderStatus = OrderDetailStatus::initial;
 
     struct Patch {
-        std::optional<bool> isUpdated;
-        std::optional<OrderDetailStatus> orderStatus;
-        std::optional<TableOrderStatus> status;
-        std::optional<TableInfo> table;
+        std::optional<bool> isUpdated{};
+        std::optional<OrderDetailStatus> orderStatus{};
+        std::optional<TableOrderStatus> status{};
+        std::optional<TableInfo> table{};
     };
     // Keeps the order and the list.
     TableOrderState copyWith(const Patch& p) const;
     struct ResetPatch {
-        std::optional<Order> order;  // always replaces the selection: none clears it
-        std::optional<OrderDetailStatus> orderStatus;
-        std::optional<std::vector<Order>> orders;
-        std::optional<TableOrderStatus> status;
+        std::optional<Order> order{};  // always replaces the selection: none clears it
+        std::optional<OrderDetailStatus> orderStatus{};
+        std::optional<std::vector<Order>> orders{};
+        std::optional<TableOrderStatus> status{};
     };
     // Keeps the table and isUpdated.
     TableOrderState copyWithResetOrder(const ResetPatch& p) const;

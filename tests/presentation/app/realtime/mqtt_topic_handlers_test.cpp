@@ -56,8 +56,8 @@ TEST(MqttTopicHandlers, EachMessageReachesItsKindsHandlerAlreadyRead) {
         EXPECT_EQ(h.dispatch({c.topic, payload}, "s1"), c.matched) << c.name;
         EXPECT_EQ(r.orders.size(), c.orders) << c.name;
         EXPECT_EQ(r.payments.size(), c.payments) << c.name;
-        if (c.orders) EXPECT_EQ(r.orders[0].data->orderId, QString("o1")) << c.name;
-        if (c.payments) EXPECT_EQ(r.payments[0].paidAmount, 700) << c.name;
+        if (c.orders) { EXPECT_EQ(r.orders[0].data->orderId, QString("o1")) << c.name; }
+        if (c.payments) { EXPECT_EQ(r.payments[0].paidAmount, 700) << c.name; }
     }
 }
 

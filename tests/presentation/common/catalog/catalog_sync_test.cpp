@@ -158,7 +158,7 @@ TEST(ProductScheduleTest, EmitsTheStateAgainAtTheScheduledMinutesOnly) {
         f.bloc->schedule().checkNow();
         f.settle();
         EXPECT_EQ(f.states.size() - before, c.emits ? 1u : 0u) << hour << ":" << c.minute;
-        if (c.emits) EXPECT_EQ(f.states.back().products.size(), 1u) << "the same catalogue, nothing fetched";
+        if (c.emits) { EXPECT_EQ(f.states.back().products.size(), 1u) << "the same catalogue, nothing fetched"; }
     }
     const int loads = int(f.interactor->calls.size());
     EXPECT_EQ(loads, 1) << "the schedule fetches nothing";

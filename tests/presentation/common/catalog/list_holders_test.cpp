@@ -146,8 +146,8 @@ TEST(CustomerBlocTest, CreateAndUpdateAnswerTheFormAndReloadTheFirstPage) {
             ASSERT_TRUE(test::waitUntil([&] { return answer.has_value(); }));
             settle(*bloc);
             EXPECT_EQ(answer->has_value(), c.error.has_value());
-            if (c.error) EXPECT_TRUE(answer->value().contains(*c.error)) << answer->value().toStdString();
-            if (update) EXPECT_EQ(updated.has_value(), c.saved.has_value());
+            if (c.error) { EXPECT_TRUE(answer->value().contains(*c.error)) << answer->value().toStdString(); }
+            if (update) { EXPECT_EQ(updated.has_value(), c.saved.has_value()); }
             EXPECT_EQ(interactor->source.requests.size(), c.reloads ? 1 : 0);
             bloc->close();
         }

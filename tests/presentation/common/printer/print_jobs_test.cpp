@@ -173,7 +173,7 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         const test::EscposTranscript tr = test::decodeEscpos(bytes);
         EXPECT_EQ(tr.cuts, c.receipts) << c.name;
         EXPECT_EQ(tr.drawerPulses, c.pulses) << c.name;
-        if (c.pulses) EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("1b70303330"))) << "the drawer after the receipts";
+        if (c.pulses) { EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("1b70303330"))) << "the drawer after the receipts"; }
         demo.clearFaults();
     }
 }

@@ -114,9 +114,9 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
         EXPECT_EQ(test::await(PrinterDeviceBloc::requestPermission(c.device)), c.granted);
         if (bridge) {
             EXPECT_EQ((*bridge)->methods(), c.calls);
-            if (!c.calls.isEmpty()) EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}}));
+            if (!c.calls.isEmpty()) { EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}})); }
             for (const auto& call : (*bridge)->calls()) EXPECT_EQ(call.arguments.value("name"), QVariant("POS-80"));
-            if (c.calls.size() == 2) EXPECT_EQ((*bridge)->calls()[1].arguments.value("bytes").toByteArray(), hex("1b 40"));
+            if (c.calls.size() == 2) { EXPECT_EQ((*bridge)->calls()[1].arguments.value("bytes").toByteArray(), hex("1b 40")); }
         }
     }
 

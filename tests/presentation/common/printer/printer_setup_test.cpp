@@ -225,7 +225,7 @@ TEST(PrinterSetupRules, EditorRouteTablesOfBothLayouts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PrinterEditorRoutes::pageOf(QString::fromLatin1(c.route), c.small), QString::fromLatin1(c.page)) << c.route;
-        if (*c.page) EXPECT_EQ(PrinterEditorRoutes::routeOf(QString::fromLatin1(c.page), c.small), QString::fromLatin1(c.route));
+        if (*c.page) { EXPECT_EQ(PrinterEditorRoutes::routeOf(QString::fromLatin1(c.page), c.small), QString::fromLatin1(c.route)); }
     }
 }
 

@@ -282,7 +282,7 @@ TEST_F(HomeScreenRoad, ComboNeedsEveryGroupFilledAndItsItemsOptions) {
 }
 
 TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);

@@ -170,7 +170,7 @@ TEST_F(HomeStartRoad, TheStartLoadsTheFirstPagesAndGiftCardModeSellsACard) {
             const auto gcCart = getIt().get<GCCartBloc>();
             ASSERT_TRUE(ui->waitFor([&] { return gcCart->state().items.size() == 1; }));
             const bool wide = c.size.width() > 760;
-            if (wide) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; }));
+            if (wide) { ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; })); }
             settleAnimations(*ui);
             ui->screenshot("home_gift_cards_" + suffix(c, lang));
             if (wide) {

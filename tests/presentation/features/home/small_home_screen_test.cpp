@@ -71,7 +71,7 @@ protected:
         root->installInto(ui->engine().rootContext());
         ui->setContextObject("AppHandler", layout.get());
         ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), size)) << ui->errors().toStdString();
-        ASSERT_TRUE(ui->waitFor([&] { return home() && home()->grid()->total() > 0 || home() && home()->panel() != "nothing"; }));
+        ASSERT_TRUE(ui->waitFor([&] { return home() && (home()->grid()->total() > 0 || home()->panel() != "nothing"); }));
     }
     HomeViewModel* home() {
         QQuickItem* screen = ui->find("homeScreen");
@@ -295,7 +295,7 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         ASSERT_TRUE(tap("categoryTile_cat-cf"));
         ASSERT_TRUE(ui->waitFor([&] { return vm->panel() == "products" && vm->grid()->total() > 0; }));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productTile_p03") != nullptr; }));
-        if (c.small) EXPECT_EQ(textOf("breadcrumb"), vm->breadcrumb());
+        if (c.small) { EXPECT_EQ(textOf("breadcrumb"), vm->breadcrumb()); }
         shoot("v2_home_products_" + suffix);
 
         // A product with choices opens its sheet or page; the line reaches the cart. On the phone
@@ -317,7 +317,7 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         const qint64 before = stack->carts()->itemQuantity();
         ASSERT_TRUE(tap("addToCartButton"));
         ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->itemQuantity() == before + 1 && page() == nullptr; }));
-        if (c.small) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("floatingCartBar") != nullptr; }));
+        if (c.small) { ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("floatingCartBar") != nullptr; })); }
         shoot("v2_home_cart_" + suffix);
 
         // The chosen category chip again goes back to the menu's categories, the chosen menu chip

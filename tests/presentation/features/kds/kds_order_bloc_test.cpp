@@ -57,15 +57,6 @@ qint64 delivered(const std::vector<KdsOrder>& orders, const char* itemId) {
     return -1;
 }
 
-std::exception_ptr failureOf(void (*thrower)()) {
-    try {
-        thrower();
-    } catch (...) {
-        return std::current_exception();
-    }
-    return nullptr;
-}
-
 const DateTime kStart = DateTime::local(2024, 3, 1, 12, 1, 0);
 
 struct KdsOrderBlocFixture {

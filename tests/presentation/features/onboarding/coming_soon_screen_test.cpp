@@ -21,7 +21,7 @@ TEST(ComingSoonScreen, ShowsTheMessageAndRunsTheBackActionOnBothCanvases) {
         QSize size;
     };
     const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : canvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);

@@ -1074,7 +1074,7 @@ TEST_F(OrderEditScreens, TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(stack->loadOrder(*shaped));
             OrderEditViewModel* view = vm();
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_1") != nullptr || ui->findVisible("editShowMore") != nullptr; }));
-            if (c.small) ASSERT_TRUE(tap(QStringLiteral("editShowMore")));
+            if (c.small) { ASSERT_TRUE(tap(QStringLiteral("editShowMore"))); }
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("lineTimes") != nullptr; }));
             shot(QStringLiteral("billable_and_bundle"), c);
 

@@ -506,7 +506,7 @@ TEST_F(PaymentPiecesRoad, QuickSplitOpensTheSplitSheetAndItsCloseReloadsThePayme
 
 // Every piece on both canvases in English and Vietnamese, typed and tapped as a cashier does.
 TEST_F(PaymentPiecesRoad, EveryPieceOnBothCanvasesInThreeLanguages) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             const QString lang = language.left(2);
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());

@@ -157,7 +157,7 @@ protected:
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(demo && demo->running());
-        if (!broker->isRunning()) ASSERT_TRUE(broker->start());
+        if (!broker->isRunning()) { ASSERT_TRUE(broker->start()); }
         demo->reset();
         S::load(QStringLiteral("en_US"));
         await(data.dm->init());
@@ -680,7 +680,7 @@ TEST_F(PaymentScreenRoad, TheWaitingDialogsCheckCountsDownThenAsksTheBackOffice)
 
 TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
     signInAt(QStringLiteral("shop-hcm"));
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
@@ -810,7 +810,7 @@ TEST_F(PaymentScreenRoad, ATapOnASheetReachesNothingUnderIt) {
 
 // Every payment dialog as the cashier sees it, driven by real outcomes of the demo.
 TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : {kCanvases[1], kCanvases[0]}) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
@@ -1207,7 +1207,7 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
 // The receipt choice and the split sheet as the cashier sees them.
 TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeLanguages) {
     ombrix = true;
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
@@ -1518,7 +1518,7 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             screen->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
             ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
         }
-        if (c.small) ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); }));
+        if (c.small) { ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); })); }
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerName") != nullptr; }));
         ASSERT_TRUE(ui->click("customerName"));
         ui->type(QStringLiteral("Mai Tran"));
@@ -1535,7 +1535,7 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/payment"); }));
         }
         const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
-        if (!screen->paymentBloc()->state().method) ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile));
+        if (!screen->paymentBloc()->state().method) { ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile)); }
         ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled(); }, 8000))
             << "a gift-card sale with its buyer and cash can be paid";
         if (c.small) {
@@ -1609,7 +1609,7 @@ TEST_F(PaymentScreenRoad, TheGiftCardSearchHeaderFiltersTheScreensCardsOnceTheTy
 }
 
 TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThreeLanguages) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);

@@ -178,7 +178,7 @@ struct CanvasUi {
 
 TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
     const std::vector<Canvas>& canvases = kCanvases;
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : canvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
@@ -218,7 +218,7 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
 
 TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
     const std::vector<Canvas>& canvases = kCanvases;
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : canvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);

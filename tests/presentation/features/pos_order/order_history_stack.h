@@ -28,9 +28,9 @@ namespace pos::test {
 struct OrderHistoryOptions {
     QString deviceId = QStringLiteral("dev-history");
     // The history's list comes from this interactor (the back office's when absent).
-    std::shared_ptr<PosOrderInteractor> lister;
+    std::shared_ptr<PosOrderInteractor> lister{};
     // The LAN deduct service the orders and settings reach.
-    std::shared_ptr<CorvaskApi> lan;
+    std::shared_ptr<CorvaskApi> lan{};
     // A printer holder over `store`, as printing tests need.
     bool printer = false;
 };

@@ -105,7 +105,7 @@ TEST_F(PosOrderCubitTest, EachFilterGoesIntoTheQueryAndStaysForTheNextLoads) {
         EXPECT_EQ(q.orderStatus, c.status);
         EXPECT_EQ(q.type, c.type);
         EXPECT_EQ(q.date.has_value(), c.date.has_value());
-        if (q.date && c.date) EXPECT_EQ(q.date->epochMicros(), c.date->epochMicros());
+        if (q.date && c.date) { EXPECT_EQ(q.date->epochMicros(), c.date->epochMicros()); }
         EXPECT_EQ(q.filter, c.filter);
         EXPECT_EQ(q.isMyOrder, c.isMyOrder);
         EXPECT_EQ(q.shopId, "shop-1");

@@ -155,7 +155,7 @@ protected:
                                   {"isSuccess", true}};
         demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/management/payment-settings"}, {"status", 200}, {"body", body}, {"times", 1}});
         await(settings->getSetting());
-        if (lanPort) ASSERT_TRUE(waitUntil([&] { return settings->state().isCorvask; }, 6000)) << "the LAN service answered";
+        if (lanPort) { ASSERT_TRUE(waitUntil([&] { return settings->state().isCorvask; }, 6000)) << "the LAN service answered"; }
     }
     void seed() {
         const nlohmann::json body{{"utcOffsetMinutes", 420}};
@@ -178,7 +178,7 @@ protected:
     void openHistory(const Canvas& c, bool pageUnder = false) {
         openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
-        if (pageUnder) ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrderDetail"), PosOrderDetailNestedArgs{}));
+        if (pageUnder) { ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrderDetail"), PosOrderDetailNestedArgs{})); }
         ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrder"), PosOrderArgs{}));
         ASSERT_TRUE(ui->waitFor([&] { return vm() != nullptr; }, 8000)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return vm()->cubit()->state().status == PosOrderStatus::success; }, 8000));
@@ -353,7 +353,7 @@ TEST_F(DetailActionScreens, TheCardButtonsFollowTheRightsTheBrandAndTheLanServic
                     EXPECT_GE(b->height(), 44) << "a finger's size";
                     EXPECT_EQ(b->property("color").value<QColor>() == QColor("#E9EAEC"), !s.enabled) << s.key;
                 }
-                if (expected.empty()) EXPECT_EQ(descendant(drawn, QStringLiteral("cardAction_print")), nullptr);
+                if (expected.empty()) { EXPECT_EQ(descendant(drawn, QStringLiteral("cardAction_print")), nullptr); }
             }
             if (std::string(c.what) == "cashier" || std::string(c.what) == "with the LAN service")
                 shot(QStringLiteral("cards_") + QString::fromLatin1(c.brand) + (c.manager ? "" : "_cashier"), "en");

@@ -39,7 +39,7 @@ TEST(PosOrderErrorType, EachCodeShowsItsMessageAndOthersTheScreensFallback) {
     for (const auto& [code, text] : cases) {
         SCOPED_TRACE(code);
         EXPECT_EQ(posOrderErrorMessage(QString::fromUtf8(code), QStringLiteral("fallback")), text);
-        if (const auto type = posOrderErrorTypeFromString(QString::fromUtf8(code))) EXPECT_EQ(toString(*type), code);
+        if (const auto type = posOrderErrorTypeFromString(QString::fromUtf8(code))) { EXPECT_EQ(toString(*type), code); }
     }
 }
 

@@ -415,8 +415,9 @@ TEST_F(RefundTest, TheReplyDecidesTheOutcomeAndTheOmbrixBrandPrintsTheCardSlips)
         fake->wholeRefundReplies.reply(refunded({"c-1", "c-2"}));
         EXPECT_EQ(submit(), "<ok>");
         EXPECT_EQ(printer->transactionLists.size(), QString(brand) == "ombrix" ? 1u : 0u);
-        if (!printer->transactionLists.empty())
+        if (!printer->transactionLists.empty()) {
             EXPECT_EQ(printer->transactionLists[0], (std::vector<QString>{"c-1", "c-2"}));
+        }
 
         fake->wholeRefundReplies.reply(BaseResponse<RefundRes>{});
         EXPECT_EQ(submit(), "error");

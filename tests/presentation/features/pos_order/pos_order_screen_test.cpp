@@ -291,7 +291,7 @@ TEST_F(PosOrderScreens, TheLoadingMarkEndsWhenTheLastPageHasCome) {
             openFromHome(c);
             for (const char* tab : {"", "statusTab_completed"}) {
                 SCOPED_TRACE(tab);
-                if (*tab) ASSERT_TRUE(tap(QString::fromLatin1(tab)));
+                if (*tab) { ASSERT_TRUE(tap(QString::fromLatin1(tab))); }
                 ASSERT_TRUE(loaded());
                 ASSERT_TRUE(ui->waitFor([&] { return list() != nullptr && vm()->orders()->count() > 0; }, 8000));
                 // To the end of the list, as a finger scrolls, until every order is listed.

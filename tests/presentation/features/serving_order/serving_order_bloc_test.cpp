@@ -164,7 +164,7 @@ TEST(ServingOrderBlocTest, ServingOneUnitChangesTheListOnlyOnSuccess) {
         const ServingServeOutcome o = f.serve(ServedItemByOrderEvent{QStringLiteral("a1"), {}});
         EXPECT_EQ(o.error.value_or(QString()), c.error);
         EXPECT_EQ(o.order.has_value(), c.error.isEmpty());
-        if (o.order) EXPECT_EQ(o.order->id, QStringLiteral("ticket-1"));
+        if (o.order) { EXPECT_EQ(o.order->id, QStringLiteral("ticket-1")); }
         EXPECT_EQ(f.state().servingOrders[0].orderItems->at(0).deliveryQty, c.delivered);
         EXPECT_EQ(f.api->calls, QStringList({"servedItem a1"}));
         EXPECT_EQ(ServingOrderStateExt::unservedItems(f.state()), 3 - c.delivered.value_or(0));

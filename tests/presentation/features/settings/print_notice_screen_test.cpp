@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 namespace {
 
 TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrinterListens) {
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);

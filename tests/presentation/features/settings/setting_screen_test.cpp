@@ -273,7 +273,7 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
         QSize size;
     };
     const std::vector<Canvas> canvases{{"desktop", false, {1280, 900}}, {"small", true, {375, 900}}};
-    for (const QString lang : {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("vi")}) {
+    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("vi")}) {
         for (const Canvas& c : canvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             Holders h;

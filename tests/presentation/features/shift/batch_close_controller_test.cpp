@@ -143,7 +143,7 @@ TEST(BatchCloseController, TheDialogOffersTheFinixMethodsAndTheChosenOneDecidesT
         EXPECT_EQ(s.controller->methods().size(), c.listed);
         EXPECT_EQ(s.controller->showList(), c.showList);
         EXPECT_EQ(s.controller->canConfirm(), c.canConfirm);
-        if (c.listed > 0) EXPECT_TRUE(s.controller->methods()[0].toMap().value("selected").toBool()) << "the first is chosen";
+        if (c.listed > 0) { EXPECT_TRUE(s.controller->methods()[0].toMap().value("selected").toBool()) << "the first is chosen"; }
         if (c.pick >= 0) s.controller->select(c.pick);
         s.controller->confirm();
         EXPECT_EQ(s.sheets, c.sheets);

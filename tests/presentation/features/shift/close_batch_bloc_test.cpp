@@ -84,7 +84,7 @@ TEST(CloseBatchSplit, EverySplitAddsUpToTheTipInTheShopsSmallestCoin) {
         EXPECT_DOUBLE_EQ(std::accumulate(got.begin(), got.end(), 0.0), c.tip);
         for (double s : got) {
             EXPECT_GE(s, 0);
-            if (c.currency == Currency::vnd) EXPECT_EQ(std::fmod(s, 100.0), 0.0) << "a share in whole dong";
+            if (c.currency == Currency::vnd) { EXPECT_EQ(std::fmod(s, 100.0), 0.0) << "a share in whole dong"; }
         }
         for (size_t i = 0; i < split.size(); ++i) EXPECT_EQ(split[i].id, QStringLiteral("emp-%1").arg(i)) << "order kept";
     }
@@ -134,7 +134,7 @@ TEST(CloseBatchBloc, ATypedShareIsCutToWhatTheOthersLeaveInBothCurrencies) {
             sheet.bloc->add(UpdateEmployeeTipEvent{id, s.typed});
             sheet.settle();
             for (const auto& e : sheet.bloc->state().employees)
-                if (e.id == id) EXPECT_DOUBLE_EQ(e.tip.value_or(-1), s.stored) << s.employee << " typed " << s.typed;
+                if (e.id == id) { EXPECT_DOUBLE_EQ(e.tip.value_or(-1), s.stored) << s.employee << " typed " << s.typed; }
         }
         EXPECT_EQ(shares(sheet.bloc->state().employees), c.finalShares);
         double sum = 0;
@@ -247,7 +247,7 @@ TEST(CloseBatchBloc, DistributionOffSendsNoListAndOnListsEveryEmployee) {
         ASSERT_TRUE(d.timeCloseBatch);
         EXPECT_EQ(d.timeCloseBatch->msecsSinceEpoch(), clock->now().msecsSinceEpoch());
         ASSERT_EQ(d.tipDistributions.has_value(), c.list.has_value());
-        if (c.list) EXPECT_EQ(*d.tipDistributions, *c.list);
+        if (c.list) { EXPECT_EQ(*d.tipDistributions, *c.list); }
         // Switching off and on keeps the shares.
         EXPECT_EQ(shares(sheet.bloc->state().employees), (std::vector<double>{1000, 0}));
     }

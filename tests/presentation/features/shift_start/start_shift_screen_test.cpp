@@ -62,7 +62,7 @@ TEST_F(StartShiftScreen, TypingOverTheSelectedAmountReplacesItOnBothCanvasesInTh
     };
     const std::vector<Shop> shops{{"usd", Currency::usd, "100.50", "150.29", "$"},
                                   {"vnd", Currency::vnd, "10.050", "15.029", QString::fromUtf8("đ")}};
-    for (const QString lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& lang : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Shop& shop : shops) {
             for (const Canvas& c : canvases) {
                 SCOPED_TRACE(std::string(c.name) + " " + shop.name + " " + lang.toStdString());

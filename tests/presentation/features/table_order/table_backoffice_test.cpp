@@ -51,8 +51,9 @@ protected:
         cubit->setTable(t);
         await(cubit->getOrders(t.id.value()));
         ASSERT_EQ(cubit->state().status, TableOrderStatus::success);
-        if (!cubit->state().orders.empty())
+        if (!cubit->state().orders.empty()) {
             ASSERT_TRUE(waitUntil([this] { return cubit->state().orderStatus == OrderDetailStatus::success && cubit->state().order; }));
+        }
     }
     std::vector<QString> atTable(const char* tableId) {
         std::vector<QString> ids;
@@ -170,7 +171,9 @@ TEST_F(TableBackOfficeTest, SplittingMovesOnlyRemainingUnitsIntoANewOrder) {
     EXPECT_EQ(lines, (std::map<QString, std::pair<qint64, qint64>>{{"Phở bò", {1, 1}}, {"Trà đá", {1, 0}}}));
     const Order rest = *await(orders->getOrderById(QStringLiteral("tbl-hcm-3-dine"))).data;
     for (const auto& l : rest.orderItems)
-        if (l.id == pho) EXPECT_EQ(l.qty.value_or(0) - l.qtyRefunded, 1);  // one left to bill, the refunded one stays refunded
+        if (l.id == pho) {
+            EXPECT_EQ(l.qty.value_or(0) - l.qtyRefunded, 1);  // one left to bill, the refunded one stays refunded
+        }
 }
 
 }  // namespace

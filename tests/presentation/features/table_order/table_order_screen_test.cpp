@@ -455,7 +455,7 @@ TEST_F(TableOrderScreens, OmbrixAsksHowTheProvisionalBillGoesBeforePrintingIt) {
         EXPECT_EQ(counter.closedConnections(), printed) << "an e-mail prints nothing";
 
         // On paper: the counter's printer, then the choice closes and the count shows.
-        if (k.canvas->small && !popup("tableOrderActionsSheet")) ASSERT_TRUE(tap("viewMore"));
+        if (k.canvas->small && !popup("tableOrderActionsSheet")) { ASSERT_TRUE(tap("viewMore")); }
         ASSERT_TRUE(tap("printBill"));
         ASSERT_TRUE(ui->waitFor([&] { return popup("receiptSheet") != nullptr; }));
         ASSERT_TRUE(tap("receiptTile_print"));

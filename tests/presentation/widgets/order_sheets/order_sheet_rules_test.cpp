@@ -242,8 +242,8 @@ TEST(OrderItemParts, ReturnedStockIsBoundByWhatTheRemovedUnitsHeld) {
     for (const Case c : {Case{6, 6}, Case{7, 6}, Case{0, 0}, Case{-1, std::nullopt}}) {
         const auto next = OrderItemParts::returnStock({combo}, QStringLiteral("g1"), QStringLiteral("l1"), c.q, 3);
         ASSERT_EQ(next.has_value(), c.kept.has_value()) << c.q;
-        if (next) EXPECT_EQ(next->front().linkedProducts.front().qtyRefundIngredient, *c.kept) << c.q;
-        if (next) EXPECT_EQ(next->front().linkedProducts.back().qtyRefundIngredient, 0) << "the other product stays";
+        if (next) { EXPECT_EQ(next->front().linkedProducts.front().qtyRefundIngredient, *c.kept) << c.q; }
+        if (next) { EXPECT_EQ(next->front().linkedProducts.back().qtyRefundIngredient, 0) << "the other product stays"; }
     }
 }
 

@@ -80,8 +80,8 @@ struct PosOrder {
     std::optional<QString> createdBy;
 
     struct Patch {
-        std::optional<std::vector<OrderTransaction>> orderTransactions;
-        std::optional<OrderStatusEnum> status;
+        std::optional<std::vector<OrderTransaction>> orderTransactions{};
+        std::optional<OrderStatusEnum> status{};
     };
     PosOrder copyWith(const Patch& p) const;
     static PosOrder fromJson(const json::Json& j);

@@ -74,10 +74,10 @@ struct ItemToRefund {
     std::vector<OrderLinkedProductGroup> linkedProductGroups;
 
     struct Patch {
-        std::optional<bool> isRefundIngredient;
-        std::optional<bool> isSelect;
-        std::optional<std::vector<OrderLinkedProductGroup>> linkedProductGroups;
-        std::optional<QString> uuid;
+        std::optional<bool> isRefundIngredient{};
+        std::optional<bool> isSelect{};
+        std::optional<std::vector<OrderLinkedProductGroup>> linkedProductGroups{};
+        std::optional<QString> uuid{};
     };
     ItemToRefund copyWith(const Patch& p) const;
     static ItemToRefund fromJson(const json::Json& j);

@@ -120,20 +120,20 @@ struct PosPrinterSetting {
     DPI dpi = DPI::dpi200;
 
     struct Patch {
-        std::optional<bool> allowPrintOrderStation;
-        std::optional<bool> applyAllCategories;
-        std::optional<bool> autoPrintCustomer;
-        std::optional<std::vector<QString>> categoryIds;
-        std::optional<DPI> dpi;
-        std::optional<DeviceFontWeight> fontWeight;
-        std::optional<PrinterNumberConsecutive> numberConsecutive;
-        std::optional<qint64> paperHeight;
-        std::optional<qint64> paperWidth;
-        std::optional<bool> printWhenPay;
-        std::optional<std::vector<QString>> productIds;
-        std::optional<bool> separateItems;
-        std::optional<bool> showLogo;
-        std::optional<bool> showPrice;
+        std::optional<bool> allowPrintOrderStation{};
+        std::optional<bool> applyAllCategories{};
+        std::optional<bool> autoPrintCustomer{};
+        std::optional<std::vector<QString>> categoryIds{};
+        std::optional<DPI> dpi{};
+        std::optional<DeviceFontWeight> fontWeight{};
+        std::optional<PrinterNumberConsecutive> numberConsecutive{};
+        std::optional<qint64> paperHeight{};
+        std::optional<qint64> paperWidth{};
+        std::optional<bool> printWhenPay{};
+        std::optional<std::vector<QString>> productIds{};
+        std::optional<bool> separateItems{};
+        std::optional<bool> showLogo{};
+        std::optional<bool> showPrice{};
     };
     // `autoPrintShift` is always copied unchanged.
     PosPrinterSetting copyWith(const Patch& p) const;
@@ -178,13 +178,13 @@ struct POSPrinterDevice {
     std::optional<QString> primaryIdOn(bool windows) const;
 
     struct Patch {
-        std::optional<QString> name;
-        std::optional<std::vector<BillType>> billTypes;
-        std::optional<POSDeviceType> deviceType;
-        std::optional<DevicePaperSize> paperSize;
-        std::optional<PosPrinterSetting> setting;
-        std::optional<DevicePrinterMode> mode;
-        std::optional<bool> isSupportDevice;
+        std::optional<QString> name{};
+        std::optional<std::vector<BillType>> billTypes{};
+        std::optional<POSDeviceType> deviceType{};
+        std::optional<DevicePaperSize> paperSize{};
+        std::optional<PosPrinterSetting> setting{};
+        std::optional<DevicePrinterMode> mode{};
+        std::optional<bool> isSupportDevice{};
     };
     POSPrinterDevice copyWith(const Patch& p) const;
 
@@ -192,17 +192,17 @@ struct POSPrinterDevice {
     // taken as given (absent clears them), except `portName` and `connectionName`, which keep
     // their values when not given; `mode` becomes receipt.
     struct PrimaryIdArgs {
-        std::optional<QString> connectionName;
-        std::optional<POSDeviceType> deviceType;
-        std::optional<QString> ip;
-        std::optional<QString> modelName;
-        std::optional<QString> modelSeries;
-        std::optional<DevicePaperSize> paperSize;
-        std::optional<qint64> port;
-        std::optional<QString> portName;
-        std::optional<QString> productId;
-        std::optional<ConnectionType> type;
-        std::optional<QString> vendorId;
+        std::optional<QString> connectionName{};
+        std::optional<POSDeviceType> deviceType{};
+        std::optional<QString> ip{};
+        std::optional<QString> modelName{};
+        std::optional<QString> modelSeries{};
+        std::optional<DevicePaperSize> paperSize{};
+        std::optional<qint64> port{};
+        std::optional<QString> portName{};
+        std::optional<QString> productId{};
+        std::optional<ConnectionType> type{};
+        std::optional<QString> vendorId{};
     };
     POSPrinterDevice copyWitPrimaryId(const PrimaryIdArgs& a) const;
     // The copy made when the user types a static address.

@@ -110,10 +110,10 @@ struct IngredientStockToPrint {
     std::optional<QString> currentAmount;
 
     struct Patch {
-        std::optional<QString> startUnitName;
-        std::optional<QString> currentUnitName;
-        std::optional<QString> startAmount;
-        std::optional<QString> currentAmount;
+        std::optional<QString> startUnitName{};
+        std::optional<QString> currentUnitName{};
+        std::optional<QString> startAmount{};
+        std::optional<QString> currentAmount{};
     };
     IngredientStockToPrint copyWith(const Patch& p) const;
     json::OJson toJson() const;

@@ -81,12 +81,12 @@ struct SplitPayment {
 
     static SplitPayment create();
     struct Patch {
-        std::optional<double> amount;
-        std::optional<double> cashAdvance;
-        std::optional<bool> isPaid;
-        std::optional<PaymentMethodModel> paymentMethod;
-        std::optional<QString> transactionId;
-        std::optional<QString> urlPayment;
+        std::optional<double> amount{};
+        std::optional<double> cashAdvance{};
+        std::optional<bool> isPaid{};
+        std::optional<PaymentMethodModel> paymentMethod{};
+        std::optional<QString> transactionId{};
+        std::optional<QString> urlPayment{};
     };
     SplitPayment copyWith(const Patch& p) const;
     json::OJson toJson() const;
@@ -102,11 +102,11 @@ struct EditOrderMetadata {
     std::optional<Customer> customer;
 
     struct Patch {
-        std::optional<Customer> customer;
-        std::optional<QString> tableId;
-        std::optional<QString> tableName;
-        std::optional<qint64> ticketNumber;
-        std::optional<bool> toGo;
+        std::optional<Customer> customer{};
+        std::optional<QString> tableId{};
+        std::optional<QString> tableName{};
+        std::optional<qint64> ticketNumber{};
+        std::optional<bool> toGo{};
     };
     // A missing argument keeps the field: this copy never clears one.
     EditOrderMetadata copyWith(const Patch& p) const;

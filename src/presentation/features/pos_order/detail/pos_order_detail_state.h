@@ -28,16 +28,16 @@ struct PosOrderDetailState {
 
     // Every field but the status, which only loading and showing an order change.
     struct Patch {
-        std::optional<std::optional<PosOrder>> order;
-        std::optional<std::optional<QString>> approvedById;
-        std::optional<std::vector<ItemToRefund>> refundItems;
-        std::optional<double> refundAmount;
-        std::optional<RefundTypeEnum> refundType;
-        std::optional<std::vector<RefundTypeEnum>> refundTypes;
-        std::optional<std::vector<TransactionToRefund>> refundTransactions;
-        std::optional<bool> isOnlyAcceptCash;
-        std::optional<bool> isRequestAcceptCash;
-        std::optional<double> maxRefundAmount;
+        std::optional<std::optional<PosOrder>> order{};
+        std::optional<std::optional<QString>> approvedById{};
+        std::optional<std::vector<ItemToRefund>> refundItems{};
+        std::optional<double> refundAmount{};
+        std::optional<RefundTypeEnum> refundType{};
+        std::optional<std::vector<RefundTypeEnum>> refundTypes{};
+        std::optional<std::vector<TransactionToRefund>> refundTransactions{};
+        std::optional<bool> isOnlyAcceptCash{};
+        std::optional<bool> isRequestAcceptCash{};
+        std::optional<double> maxRefundAmount{};
     };
     PosOrderDetailState copyWith(const Patch& p) const;
     // A state with this status and order and every refund field at its start value.
