@@ -71,7 +71,12 @@ V readValue(const json::OJson& v, std::string_view key) {
         for (const auto& e : v) {
             if (e.is_null()) readFailure(std::string(key) + "[" + std::to_string(i) + "]", "is null");
             try {
-                out.push_back(readValue<E>(e, "element"));
+                if constexpr (ResultRecord<E>) {
+                    if (!e.is_object()) readFailure("element", "is not an object");
+                    out.push_back(readRecord<E>(e));
+                } else {
+                    out.push_back(readValue<E>(e, "element"));
+                }
             } catch (const json::ReadError& inner) {
                 rethrowInside(std::string(key) + "[" + std::to_string(i) + "]", inner);
             }

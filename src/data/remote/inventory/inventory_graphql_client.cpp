@@ -157,6 +157,7 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
     bool timedOut = false;
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer);
     QObject::connect(&limit, &QTimer::timeout, raw, [&]() {
         timedOut = true;
         raw->abort();
