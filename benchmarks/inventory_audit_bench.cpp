@@ -1,7 +1,9 @@
 // Reading a page of 2,000 audit rows as the inventory client receives it, and turning each row
 // back into its JSON object as the audit repositories do:
 //
-//   BM_ParseAuditReply    the reply's text parsed into the "data" object
+//   BM_ParseAuditReply    the reply's text parsed into the "data" object (the ordered document
+//                         the records read from)
+//   BM_ParseAuditReplyUnordered  the reference: the same text into the unordered document
 //   BM_ReadAuditRecords   the root record read from that object (every row, warehouse and item)
 //   BM_WriteAuditRows     each row written back to its JSON object
 //   BM_WholeAuditRoad     the three in a row, from the text to the rows' objects
@@ -53,6 +55,18 @@ void BM_ParseAuditReply(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_ParseAuditReply)->Unit(benchmark::kMillisecond);
+
+// The reference: the same text into the JSON library's unordered document.
+void BM_ParseAuditReplyUnordered(benchmark::State& state) {
+    const std::string& text = replyText();
+    for (auto _ : state) {
+        auto reply = nlohmann::json::parse(text.data(), text.data() + text.size());
+        benchmark::DoNotOptimize(reply);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["bytes"] = double(text.size());
+}
+BENCHMARK(BM_ParseAuditReplyUnordered)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAuditRecords(benchmark::State& state) {
     const auto reply = nlohmann::ordered_json::parse(replyText());

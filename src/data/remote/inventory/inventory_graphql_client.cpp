@@ -15,7 +15,9 @@
 namespace pos::inventory {
 
 namespace {
+#ifndef NDEBUG
 Q_LOGGING_CATEGORY(lcInventoryGql, "InventoryGQL")
+#endif
 
 // What stands in the log in place of the Authorization value.
 constexpr const char* kMaskedAuthorization = "Bearer ***";
@@ -185,7 +187,7 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
     }
     const int code = status.toInt();
     const char* text = replyBody.constData();
-    const json::OJson parsed = json::OJson::parse(text, text + replyBody.size(), nullptr, false);
+    json::OJson parsed = json::OJson::parse(text, text + replyBody.size(), nullptr, false);
     if (code >= 300) {
         auto failure = inventoryFailure(Kind::server, QStringLiteral("the inventory service answered %1").arg(code), code);
         failure.graphqlErrors = graphqlErrorsOf(parsed);
@@ -207,7 +209,7 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
         co_return response;
     }
     const auto data = parsed.find("data");
-    if (data != parsed.end() && data->is_object()) response.data = std::make_shared<const json::OJson>(*data);
+    if (data != parsed.end() && data->is_object()) response.data = std::make_shared<const json::OJson>(std::move(*data));
     co_return response;
 }
 
