@@ -15,14 +15,15 @@ build="${POS_DEMO_BUILD_DIR:-$root/build-demo}"
 http_port="${POS_DEMO_HTTP_PORT:-18080}"
 ws_port="${POS_DEMO_MQTT_WS_PORT:-18083}"
 tcp_port="${POS_DEMO_MQTT_PORT:-18883}"
-for p in "$http_port" "$ws_port" "$tcp_port"; do
+inventory_port="${POS_DEMO_INVENTORY_PORT:-18084}"
+for p in "$http_port" "$ws_port" "$tcp_port" "$inventory_port"; do
   if ! [[ "$p" =~ ^[0-9]+$ ]] || [ "$p" -lt 1 ] || [ "$p" -gt 65535 ]; then
     echo "run-demo: '$p' is not a port (1-65535)" >&2
     exit 2
   fi
 done
-if [ "$http_port" = "$ws_port" ] || [ "$http_port" = "$tcp_port" ] || [ "$ws_port" = "$tcp_port" ]; then
-  echo "run-demo: the three demo ports must differ" >&2
+if [ "$(printf '%s\n' "$http_port" "$ws_port" "$tcp_port" "$inventory_port" | sort -u | wc -l)" -ne 4 ]; then
+  echo "run-demo: the four demo ports must differ" >&2
   exit 2
 fi
 
@@ -33,7 +34,7 @@ if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
   # The report and invoice pages come from the demo back office too: "<brand>.localhost" is
   # loopback to the browser engine, and a loopback portal may take the token over plain http.
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="$base/graphql" -DPOS_RESOURCE_URL="$base/resources" \
+    -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="http://127.0.0.1:$inventory_port/graphql" -DPOS_RESOURCE_URL="$base/resources" \
     -DPOS_CRM_URL="$base/crm" -DPOS_MQTT_HOST="ws://127.0.0.1:$ws_port/mqtt" \
     -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" \
     -DPOS_INVOICE_URL="http://127.0.0.1:$http_port/portal/invoices" >/dev/null
@@ -86,6 +87,19 @@ for _ in $(seq 50); do
   fi
   sleep 0.1
 done
+# The inventory back end: the demo inventory service, on the same users' tokens.
+node "$root/tools/demo-inventory/server.js" --port "$inventory_port" \
+  --auth "$root/tools/demo-backoffice/fixtures/auth.json" >"$work/inventory.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do
+  grep -q '^listening on' "$work/inventory.log" 2>/dev/null && break
+  if ! kill -0 "${pids[-1]}" 2>/dev/null; then
+    echo "run-demo: the demo inventory service did not start:" >&2
+    cat "$work/inventory.log" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
 if ! kill -0 "${pids[0]}" 2>/dev/null; then
   echo "run-demo: the MQTT broker did not start:" >&2
   cat "$work/mosquitto.log" >&2
@@ -102,5 +116,5 @@ if [ "$(id -u)" = "0" ] && [ -z "${QTWEBENGINE_CHROMIUM_FLAGS:-}" ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox
 fi
 
-echo "run-demo: back office on http://127.0.0.1:$http_port; close the window or press Ctrl+C to quit"
+echo "run-demo: back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql; close the window or press Ctrl+C to quit"
 "$build/src/app/pos-terminal" "$@"

@@ -23,6 +23,19 @@ PACKAGES=(
   python3
 )
 
+# Node runs the demo inventory service (tools/demo-inventory); Debian's where none is installed.
+command -v node >/dev/null && command -v npm >/dev/null || PACKAGES+=(nodejs npm)
+
+# The demo inventory service's one package (graphql-js), as its lockfile pins it.
+install_demo_inventory() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tools/demo-inventory"
+  if [ ! -d "$dir/node_modules/graphql" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+    echo "setup: installed the demo inventory service's packages"
+  fi
+}
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,6 +43,7 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
+  install_demo_inventory
   exit 0
 fi
 
@@ -39,3 +53,4 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 echo "setup: installed ${#missing[@]} package(s)"
+install_demo_inventory

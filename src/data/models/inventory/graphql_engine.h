@@ -1,0 +1,195 @@
+#pragma once
+// The bodies of the field engine (see graphql_record.h): reading, writing, equality and hash of
+// the inventory result records, for the records' .cpp files and the input objects.
+#include "data/models/inventory/graphql_record.h"
+#include "common/core/json_library.h"
+
+#include <QHash>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+namespace pos::gql {
+
+template <class V>
+struct IsOptional : std::false_type {};
+template <class V>
+struct IsOptional<std::optional<V>> : std::true_type {};
+template <class V>
+struct IsList : std::false_type {};
+template <class V>
+struct IsList<std::vector<V>> : std::true_type {};
+
+// The hash combination of every record of the family (boost's mix).
+constexpr std::size_t combineHash(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+// What a field without a value contributes.
+inline constexpr std::size_t kNoValueHash = 0x5bd1e995U;
+
+[[noreturn]] void readFailure(std::string_view path, const char* problem);
+// Puts the enclosing key in front of the path of a nested failure.
+[[noreturn]] void rethrowInside(std::string_view key, const json::ReadError& inner);
+
+template <class V>
+V readValue(const json::OJson& v, std::string_view key);
+
+template <ResultRecord R>
+R readRecord(const json::OJson& object);
+
+template <class V>
+V readValue(const json::OJson& v, std::string_view key) {
+    if constexpr (std::is_same_v<V, QString>) {
+        if (!v.is_string()) readFailure(key, "is not text");
+        const auto& s = v.get_ref<const std::string&>();
+        return QString::fromUtf8(s.data(), qsizetype(s.size()));
+    } else if constexpr (std::is_same_v<V, qint64>) {
+        if (v.is_number_integer() && !v.is_number_unsigned()) return v.get<qint64>();
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<qint64>::max()))
+            return qint64(v.get<std::uint64_t>());
+        readFailure(key, "is not an integer");
+    } else if constexpr (std::is_same_v<V, double>) {
+        if (!v.is_number()) readFailure(key, "is not a number");
+        return v.get<double>();
+    } else if constexpr (std::is_same_v<V, bool>) {
+        if (!v.is_boolean()) readFailure(key, "is not a boolean");
+        return v.get<bool>();
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        if (!v.is_string()) readFailure(key, "is not a date-time text");
+        auto parsed = DateTime::parse(QString::fromStdString(v.get_ref<const std::string&>()));
+        if (!parsed) readFailure(key, "is not an ISO-8601 date-time");
+        return *parsed;
+    } else if constexpr (std::is_same_v<V, json::OJson>) {
+        if (!v.is_object()) readFailure(key, "is not a JSON object");
+        return v;
+    } else if constexpr (IsList<V>::value) {
+        using E = typename V::value_type;
+        if (!v.is_array()) readFailure(key, "is not a list");
+        V out;
+        out.reserve(v.size());
+        std::size_t i = 0;
+        for (const auto& e : v) {
+            if (e.is_null()) readFailure(std::string(key) + "[" + std::to_string(i) + "]", "is null");
+            try {
+                if constexpr (ResultRecord<E>) {
+                    if (!e.is_object()) readFailure("element", "is not an object");
+                    out.push_back(readRecord<E>(e));
+                } else {
+                    out.push_back(readValue<E>(e, "element"));
+                }
+            } catch (const json::ReadError& inner) {
+                rethrowInside(std::string(key) + "[" + std::to_string(i) + "]", inner);
+            }
+            ++i;
+        }
+        return out;
+    } else {
+        static_assert(ResultRecord<V>, "not a value kind of the inventory records");
+        if (!v.is_object()) readFailure(key, "is not an object");
+        try {
+            return readRecord<V>(v);
+        } catch (const json::ReadError& inner) {
+            rethrowInside(key, inner);
+        }
+    }
+}
+
+template <ResultRecord R>
+R readRecord(const json::OJson& object) {
+    if (!object.is_object()) readFailure("record", "is not an object");
+    R record{};
+    std::apply(
+        [&](const auto&... f) {
+            (
+                [&] {
+                    using M = std::remove_cvref_t<decltype(record.*(f.member))>;
+                    const auto it = object.find(f.key);
+                    const json::OJson* v = (it == object.end() || it->is_null()) ? nullptr : &*it;
+                    if constexpr (IsOptional<M>::value) {
+                        if (v) record.*(f.member) = readValue<typename M::value_type>(*v, f.key);
+                    } else {
+                        if (!v) readFailure(f.key, "is missing or null");
+                        record.*(f.member) = readValue<M>(*v, f.key);
+                    }
+                }(),
+                ...);
+        },
+        R::fields());
+    return record;
+}
+
+template <class V>
+json::OJson writeValue(const V& v) {
+    if constexpr (std::is_same_v<V, QString>) {
+        return json::OJson(v.toStdString());
+    } else if constexpr (std::is_same_v<V, qint64> || std::is_same_v<V, double> || std::is_same_v<V, bool>) {
+        return json::OJson(v);
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        return json::OJson(v.toIso().toStdString());
+    } else if constexpr (std::is_same_v<V, json::OJson>) {
+        return v;
+    } else if constexpr (IsOptional<V>::value) {
+        return v ? writeValue(*v) : json::OJson(nullptr);
+    } else if constexpr (IsList<V>::value) {
+        json::OJson out = json::OJson::array();
+        for (const auto& e : v) out.push_back(writeValue(e));
+        return out;
+    } else {
+        static_assert(ResultRecord<V>, "not a value kind of the inventory records");
+        json::OJson out = json::OJson::object();
+        std::apply([&](const auto&... f) { (out.emplace(std::string(f.key), writeValue(v.*(f.member))), ...); },
+                   V::fields());
+        return out;
+    }
+}
+
+template <class V>
+bool equalValue(const V& a, const V& b) {
+    if constexpr (IsOptional<V>::value) {
+        return a.has_value() == b.has_value() && (!a || equalValue(*a, *b));
+    } else if constexpr (IsList<V>::value) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!equalValue(a[i], b[i])) return false;
+        return true;
+    } else if constexpr (ResultRecord<V>) {
+        if (&a == &b) return true;
+        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); },
+                          V::fields());
+    } else {
+        // Texts, numbers (a not-a-number equals nothing), booleans, date-times (instant and UTC
+        // flag), JSON objects.
+        return a == b;
+    }
+}
+
+template <class V>
+std::size_t hashValue(const V& v) {
+    if constexpr (std::is_same_v<V, QString>) {
+        return std::size_t(qHash(v));
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        return combineHash(std::hash<qint64>{}(v.epochMicros()), v.isUtc() ? 1 : 0);
+    } else if constexpr (std::is_same_v<V, json::OJson>) {
+        return std::hash<json::OJson>{}(v);
+    } else if constexpr (IsOptional<V>::value) {
+        return v ? hashValue(*v) : kNoValueHash;
+    } else if constexpr (IsList<V>::value) {
+        std::size_t h = 0;
+        for (const auto& e : v) h = combineHash(h, hashValue(e));
+        return h;
+    } else if constexpr (ResultRecord<V>) {
+        std::size_t h = 0;
+        std::apply([&](const auto&... f) { ((h = combineHash(h, hashValue(v.*(f.member)))), ...); }, V::fields());
+        return h;
+    } else {
+        return std::hash<V>{}(v);
+    }
+}
+
+#define POS_GQL_RESULT_RECORD_BODY(R)                                                             \
+    R R::fromJson(const ::pos::json::OJson& object) { return ::pos::gql::readRecord<R>(object); } \
+    ::pos::json::OJson R::toJson() const { return ::pos::gql::writeValue(*this); }                \
+    bool R::operator==(const R& other) const { return ::pos::gql::equalValue(*this, other); }     \
+    std::size_t R::hash() const { return ::pos::gql::hashValue(*this); }
+
+}  // namespace pos::gql

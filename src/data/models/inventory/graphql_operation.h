@@ -1,0 +1,128 @@
+#pragma once
+// The common members of the inventory operations: documents (the operation texts, kept verbatim
+// in the .graphql resources below this folder), the failure of a call, the client's result with
+// its parsed record, options records and the client interface the call routines run on.
+#include "common/core/json_fwd.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace pos::gql {
+
+enum class OperationType { query, mutation };
+
+// One operation definition of a .graphql resource: its type, its name and its text exactly as
+// the resource gives it. Built once for the application's lifetime.
+struct Document {
+    OperationType type = OperationType::query;
+    QString operationName;
+    QString text;
+};
+
+// The operation named `operationName` of the resource at `path` (":/inventory/graphql/…"); a
+// missing resource or operation is a fault of the build and throws std::logic_error.
+Document loadDocument(const QString& path, const QString& operationName);
+
+// What went wrong with a call: the request's own failure (network, time limit, an answer that is
+// not a GraphQL reply) and the GraphQL errors of the reply, whichever occurred.
+struct OperationFailure {
+    enum class Kind { network, timeout, server, graphql };
+    Kind kind = Kind::network;
+    QString linkError;                     // the request's failure in words, empty for GraphQL errors alone
+    int httpStatus = 0;                    // the reply's HTTP status, 0 without a reply
+    std::vector<json::OJson> graphqlErrors;  // the reply's "errors", as sent
+
+    // The client's text form: the request's failure and the errors' messages with their codes.
+    QString toString() const;
+    // "extensions.code" of the first GraphQL error that has one.
+    std::optional<QString> code() const;
+};
+
+// What the client answers for one request.
+struct Response {
+    std::optional<OperationFailure> failure;
+    std::shared_ptr<const json::OJson> data;  // the reply's "data" object; none on any failure
+};
+
+// The request the client sends: the document and the variables object.
+struct Request {
+    const Document* document = nullptr;
+    std::shared_ptr<const json::OJson> variables;
+};
+
+class Client {
+public:
+    virtual ~Client() = default;
+    // One request on the wire; never throws for the request's own failures (they come back in
+    // the response).
+    virtual QCoro::Task<Response> execute(Request request) = 0;
+};
+
+// The result of a call: the failure, the raw data, and the parsed record, made from the data on
+// its first read and kept; a data object that does not fit the record throws json::ReadError at
+// every read and nothing of the result is usable.
+template <class T>
+class Result {
+public:
+    using Parser = T (*)(const json::OJson&);
+    Result(Response response, Parser parser)
+        : failure_(std::move(response.failure)), data_(std::move(response.data)), parser_(parser),
+          parsed_(std::make_shared<Parsed>()) {}
+
+    const std::optional<OperationFailure>& exception() const { return failure_; }
+    bool hasException() const { return failure_.has_value(); }
+    const json::OJson* data() const { return data_.get(); }
+    // None when there is no data.
+    const T* parsedData() const {
+        if (!data_) return nullptr;
+        if (!parsed_->done) {
+            parsed_->done = true;
+            try {
+                parsed_->value.emplace(parser_(*data_));
+            } catch (...) {
+                parsed_->error = std::current_exception();
+            }
+        }
+        if (parsed_->error) std::rethrow_exception(parsed_->error);
+        return &*parsed_->value;
+    }
+
+private:
+    struct Parsed {
+        bool done = false;
+        std::optional<T> value;
+        std::exception_ptr error;
+    };
+    std::optional<OperationFailure> failure_;
+    std::shared_ptr<const json::OJson> data_;
+    Parser parser_ = nullptr;
+    std::shared_ptr<Parsed> parsed_;  // shared by the copies of one result: parsed once
+};
+
+// An options record: the document, the variables object written once at construction, the result
+// reader and an empty context. No policy of its own: the client's defaults apply.
+template <class T>
+struct OperationOptions {
+    const Document* document = nullptr;
+    std::shared_ptr<const json::OJson> variables;
+    T (*parser)(const json::OJson&) = nullptr;
+};
+
+std::shared_ptr<const json::OJson> variablesObject(const json::OJson& written);
+std::shared_ptr<const json::OJson> noVariables();
+
+// The body of every call routine: runs the request on the client and wraps its response.
+template <class T>
+QCoro::Task<Result<T>> run(Client& client, OperationOptions<T> options) {
+    Request request;
+    request.document = options.document;
+    request.variables = std::move(options.variables);
+    Response response = co_await client.execute(std::move(request));
+    co_return Result<T>(std::move(response), options.parser);
+}
+
+}  // namespace pos::gql

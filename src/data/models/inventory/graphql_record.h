@@ -1,0 +1,58 @@
+#pragma once
+// The field engine of the inventory result records: one list of field descriptors per record
+// drives its JSON reader, its writer, its equality and its hash.
+//
+// A result record is a struct with one member per entry of its selection set, in selection
+// order, `__typename` last, and a
+//   static constexpr auto fields() { return std::tuple{gql::field(&R::id, "id"), …}; }
+// Value kinds, by the member's type:
+//   QString       ID, String                     text
+//   qint64        Int                            an integer number
+//   double        Float                          any number (3 reads as 3.0)
+//   bool          Boolean                        true or false
+//   DateTime      the date-time scalar           ISO-8601 text; written with milliseconds
+//                                                (microseconds when not zero), "Z" when UTC
+//   json::OJson   the JSON-object scalar         an object, taken and written unchanged
+//   R             a nested selection set         an object, read by R's own fields
+//   std::vector<X> a list                        an array of X, no null elements
+//   std::optional<X> a field without `!`         null (or a missing key) stays without a value
+// Reading is all or nothing: a non-null field that is missing, null or of another JSON kind
+// fails the whole read (json::ReadError naming the path). Writing gives every field in its order,
+// a field without a value as an explicit null.
+#include "common/core/date_time.h"
+#include "common/core/json_fwd.h"
+
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace pos::gql {
+
+template <class T, class M>
+struct FieldOf {
+    M T::*member;
+    std::string_view key;
+};
+
+template <class T, class M>
+constexpr FieldOf<T, M> field(M T::*member, std::string_view key) {
+    return {member, key};
+}
+
+template <class R>
+concept ResultRecord = requires { R::fields(); };
+
+// The members every result record has through the engine; their bodies come from
+// POS_GQL_RESULT_RECORD_BODY (graphql_engine.h) in the record's .cpp.
+#define POS_GQL_RESULT_RECORD(R)                          \
+    static R fromJson(const ::pos::json::OJson& object);  \
+    ::pos::json::OJson toJson() const;                    \
+    bool operator==(const R& other) const;                \
+    std::size_t hash() const
+
+}  // namespace pos::gql

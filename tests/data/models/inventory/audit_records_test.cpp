@@ -1,0 +1,236 @@
+// The audit operations' records through the field engine: variables and inputs send only what
+// was given, result records read all or nothing and write every field back, equality and hash
+// tell absent from null, the documents are the resources' texts.
+#include "common/core/json_library.h"
+#include "data/models/inventory/audit_operations.h"
+
+#include <QFile>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace pos::inventory {
+namespace {
+
+using OJson = nlohmann::ordered_json;
+
+std::vector<std::string> recordKeys(const OJson& o) {
+    std::vector<std::string> out;
+    for (auto it = o.begin(); it != o.end(); ++it) out.push_back(it.key());
+    return out;
+}
+
+OJson auditRow() {
+    return OJson::parse(R"({"id":"a1","name":"Count","warehouseId":"w1","status":"success","balanceDate":null,
+        "createdAt":"2026-03-01T08:30:00Z","warehouse":{"name":"Main","deletedAt":null,"__typename":"AuditWarehouse"},
+        "inventoryAuditItems":[{"differenceQty":3,"active":null,"__typename":"InventoryAuditItem"}],"__typename":"InventoryAudit"})");
+}
+
+TEST(InventoryAuditVariables, HoldOnlyTheGivenKeysInDeclarationOrder) {
+    struct Case {
+        const char* what;
+        Variables$Query$GetAudits::Args args;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"nothing", {}, "{}"},
+        {"start and limit", {.start = 0, .limit = 20}, R"({"start":0,"limit":20})"},
+        {"a status alone", {.status = QStringLiteral("balance")}, R"({"status":"balance"})"},
+        {"every key", {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("x"),
+                       .warehouseId = QStringLiteral("w"), .status = QStringLiteral("draft")},
+         R"({"start":0,"limit":20,"sort":"createdAt:desc","filter":"x","warehouseId":"w","status":"draft"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Variables$Query$GetAudits v(c.args);
+        EXPECT_EQ(v.toJson().dump(), OJson::parse(c.json).dump());
+        EXPECT_EQ(Options$Query$GetAudits(v).variables->dump(), v.toJson().dump());
+    }
+    const Variables$Query$GetAudits some({.start = 0, .limit = 20});
+    EXPECT_EQ(some.start(), 0);
+    EXPECT_FALSE(some.sort().has_value());
+}
+
+TEST(InventoryAuditInputs, WriteTheirKeysInSchemaOrderAndAnEmptyItemListAsAnArray) {
+    const Input$CreateInventoryAuditItemRequest item({.ingredientId = QStringLiteral("i1"), .actualQty = 4, .inStockQty = 3.5,
+                                                      .differenceQty = 0.5, .measureUnitCode = QStringLiteral("kg")});
+    const Input$UpdateInventoryAuditRequest update({.name = QStringLiteral("n"), .warehouseId = QStringLiteral("w"),
+                                                    .status = QStringLiteral("success"), .inventoryAuditItems = {item}, .id = QStringLiteral("a1")});
+    EXPECT_EQ(recordKeys(update.toJson()), (std::vector<std::string>{"name", "warehouseId", "status", "inventoryAuditItems", "id"}));
+    EXPECT_EQ(recordKeys(update.toJson()["inventoryAuditItems"][0]),
+              (std::vector<std::string>{"ingredientId", "actualQty", "inStockQty", "differenceQty", "measureUnitCode"}));
+    ASSERT_EQ(update.inventoryAuditItems().size(), 1u);
+    EXPECT_EQ(update.inventoryAuditItems()[0], item);
+    EXPECT_DOUBLE_EQ(update.inventoryAuditItems()[0].inStockQty(), 3.5);
+
+    const Input$CreateInventoryAuditRequest empty({.name = QStringLiteral("n"), .warehouseId = QStringLiteral("w"),
+                                                   .status = QStringLiteral("draft"), .inventoryAuditItems = {}});
+    EXPECT_EQ(empty.toJson()["inventoryAuditItems"], OJson::array());
+    const Variables$Mutation$CreateInventoryAudit vars({.request = empty});
+    EXPECT_EQ(vars.request(), empty);
+    EXPECT_EQ(Variables$Mutation$UpdateBalanceAudit({.request = Input$UpdateBalanceAuditRequest({.id = QStringLiteral("a1")})}).toJson().dump(),
+              R"({"request":{"id":"a1"}})");
+}
+
+// An input with an optional key, read from JSON as the stock-request inputs are.
+constexpr gql::InputKey kProbeKeys[] = {{"ingredientId", gql::InputKind::text},
+                                        {"discountAmount", gql::InputKind::number, false}};
+class ProbeInput : public gql::InputObject {
+public:
+    using InputObject::InputObject;
+    static ProbeInput fromJson(const OJson& j) { return ProbeInput(gql::storedForm, gql::readInputObject(j, kProbeKeys)); }
+    static constexpr std::array<std::string_view, 2> keys{"ingredientId", "discountAmount"};
+    bool operator==(const ProbeInput& other) const { return sameValues(other); }
+    std::size_t hash() const { return hashOver(keys); }
+};
+
+TEST(InventoryInputReader, AbsentAndNullDifferInEqualityHashAndWriting) {
+    const auto absent = ProbeInput::fromJson(OJson::parse(R"({"ingredientId":"i"})"));
+    const auto null = ProbeInput::fromJson(OJson::parse(R"({"ingredientId":"i","discountAmount":null})"));
+    const auto given = ProbeInput::fromJson(OJson::parse(R"({"discountAmount":2,"ingredientId":"i"})"));
+    EXPECT_FALSE(absent == null);
+    EXPECT_NE(absent.hash(), null.hash());
+    EXPECT_EQ(absent.toJson().dump(), R"({"ingredientId":"i"})");
+    EXPECT_EQ(null.toJson().dump(), R"({"ingredientId":"i","discountAmount":null})");
+    // Read in declaration order, the number as a double.
+    EXPECT_EQ(given.toJson().dump(), R"({"ingredientId":"i","discountAmount":2.0})");
+    EXPECT_EQ(given, ProbeInput::fromJson(given.toJson()));
+    EXPECT_EQ(given.hash(), ProbeInput::fromJson(given.toJson()).hash());
+    for (const char* bad : {R"({})", R"({"ingredientId":null})", R"({"ingredientId":1})", R"({"ingredientId":"i","discountAmount":"2"})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(ProbeInput::fromJson(OJson::parse(bad)), json::ReadError);
+    }
+}
+
+TEST(InventoryAuditRecords, ReadAllOrNothingAndWriteEveryFieldBack) {
+    const auto row = Query$GetAudits$getAudits$data::fromJson(auditRow());
+    ASSERT_TRUE(row.inventoryAuditItems.has_value());
+    EXPECT_DOUBLE_EQ((*row.inventoryAuditItems)[0].differenceQty, 3.0);
+    const auto written = row.toJson();
+    EXPECT_TRUE(written.contains("balanceDate") && written["balanceDate"].is_null());
+    EXPECT_TRUE(written["inventoryAuditItems"][0]["differenceQty"].is_number_float());
+    EXPECT_EQ(written["createdAt"], "2026-03-01T08:30:00.000Z");
+    EXPECT_EQ(Query$GetAudits$getAudits$data::fromJson(written), row);
+    EXPECT_EQ(Query$GetAudits$getAudits$data::fromJson(written).hash(), row.hash());
+
+    // An empty array stays an empty list, a null no value; each writes back as it came.
+    auto emptyItems = auditRow();
+    emptyItems["inventoryAuditItems"] = OJson::array();
+    auto noItems = auditRow();
+    noItems["inventoryAuditItems"] = nullptr;
+    const auto withEmpty = Query$GetAudits$getAudits$data::fromJson(emptyItems);
+    const auto withNone = Query$GetAudits$getAudits$data::fromJson(noItems);
+    EXPECT_TRUE(withEmpty.inventoryAuditItems && withEmpty.inventoryAuditItems->empty());
+    EXPECT_FALSE(withNone.inventoryAuditItems.has_value());
+    EXPECT_EQ(withEmpty.toJson()["inventoryAuditItems"], OJson::array());
+    EXPECT_TRUE(withNone.toJson()["inventoryAuditItems"].is_null());
+    EXPECT_FALSE(withEmpty == withNone);
+    EXPECT_NE(withEmpty.hash(), withNone.hash());
+
+    struct Broken {
+        const char* what;
+        const char* key;
+        OJson value;
+    };
+    const Broken broken[] = {
+        {"createdAt missing", "createdAt", OJson()},
+        {"__typename missing", "__typename", OJson()},
+        {"a number for a text", "name", OJson(1)},
+        {"a date that is no date", "createdAt", OJson("yesterday")},
+        {"an object for a list", "inventoryAuditItems", OJson::object()},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.what);
+        auto j = auditRow();
+        if (b.value.is_null()) j.erase(b.key);
+        else j[b.key] = b.value;
+        EXPECT_THROW(Query$GetAudits$getAudits$data::fromJson(j), json::ReadError);
+    }
+    auto nestedTypename = auditRow();
+    nestedTypename["inventoryAuditItems"][0].erase("__typename");
+    try {
+        Query$GetAudits$getAudits$data::fromJson(nestedTypename);
+        ADD_FAILURE() << "read without the items' __typename";
+    } catch (const json::ReadError& e) {
+        EXPECT_STREQ(e.what(), "'inventoryAuditItems[0].__typename' is missing or null");
+    }
+}
+
+TEST(InventoryAuditRecords, DateTimesKeepTheirZoneFlagAndPrecision) {
+    struct Case {
+        const char* text;
+        bool utc;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"2026-03-01T08:30:00Z", true, "2026-03-01T08:30:00.000Z"},
+        {"2026-03-01T08:30:00+07:00", true, "2026-03-01T01:30:00.000Z"},
+        {"2026-03-01T08:30:00.5-02:30", true, "2026-03-01T11:00:00.500Z"},
+        {"2026-03-01T08:30:00", false, "2026-03-01T08:30:00.000"},
+        {"2026-03-01T08:30:00.123456Z", true, "2026-03-01T08:30:00.123456Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto w = Query$GetAudits$getAudits$data$warehouse::fromJson(
+            OJson{{"name", "Main"}, {"deletedAt", c.text}, {"__typename", "AuditWarehouse"}});
+        ASSERT_TRUE(w.deletedAt.has_value());
+        EXPECT_EQ(w.deletedAt->isUtc(), c.utc);
+        EXPECT_EQ(w.toJson()["deletedAt"], c.written);
+        EXPECT_EQ(Query$GetAudits$getAudits$data$warehouse::fromJson(w.toJson()), w);
+    }
+}
+
+TEST(InventoryAuditRecords, EqualityComparesEveryFieldAndANotANumberEqualsNothingElse) {
+    auto j = auditRow();
+    const auto a = Query$GetAudits$getAudits$data::fromJson(j);
+    j["inventoryAuditItems"][0]["active"] = false;
+    const auto b = Query$GetAudits$getAudits$data::fromJson(j);
+    EXPECT_FALSE(a == b);
+    EXPECT_NE(a.hash(), b.hash());
+    Query$GetAudits$getAudits$data$inventoryAuditItems nan = (*a.inventoryAuditItems)[0];
+    nan.differenceQty = std::numeric_limits<double>::quiet_NaN();
+    const auto copy = nan;
+    EXPECT_TRUE(nan == nan);  // the same object
+    EXPECT_FALSE(nan == copy);
+}
+
+QString resourceOperation(const char* path, const QString& name) {
+    QFile f(QString::fromLatin1(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral(" ") + name + QStringLiteral("("));
+    const qsizetype from = text.lastIndexOf(QLatin1Char('\n'), start) + 1;
+    const qsizetype end = text.indexOf(QStringLiteral("\n}"), start);
+    return text.mid(from, end + 2 - from);
+}
+
+TEST(InventoryAuditDocuments, AreTheOperationsOfTheResourcesWordForWord) {
+    struct Case {
+        const gql::Document& document;
+        gql::OperationType type;
+        const char* name;
+        const char* file;
+    };
+    const char* queries = ":/inventory/graphql/queries/get_audits.graphql";
+    const char* mutations = ":/inventory/graphql/mutations/update_balance_audit.graphql";
+    const Case cases[] = {
+        {document$Query$GetAudits(), gql::OperationType::query, "GetAudits", queries},
+        {document$Query$GetInventoryAudit(), gql::OperationType::query, "GetInventoryAudit", queries},
+        {document$Mutation$CreateInventoryAudit(), gql::OperationType::mutation, "CreateInventoryAudit", mutations},
+        {document$Mutation$UpdateInventoryAudit(), gql::OperationType::mutation, "UpdateInventoryAudit", mutations},
+        {document$Mutation$DeleteInventoryAudit(), gql::OperationType::mutation, "DeleteInventoryAudit", mutations},
+        {document$Mutation$UpdateBalanceAudit(), gql::OperationType::mutation, "UpdateBalanceAudit", mutations},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.document.operationName, QString::fromLatin1(c.name));
+        EXPECT_EQ(c.document.type, c.type);
+        EXPECT_EQ(c.document.text, resourceOperation(c.file, QString::fromLatin1(c.name)));
+        EXPECT_TRUE(c.document.text.trimmed().endsWith(QStringLiteral("__typename\n}")));
+    }
+    EXPECT_EQ(&document$Query$GetAudits(), &document$Query$GetAudits());  // built once
+    EXPECT_THROW(gql::loadDocument(QString::fromLatin1(queries), QStringLiteral("GetNothing")), std::logic_error);
+}
+
+}  // namespace
+}  // namespace pos::inventory

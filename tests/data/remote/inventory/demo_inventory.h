@@ -1,0 +1,35 @@
+#pragma once
+// Starts the demo inventory service (tools/demo-inventory on Node) on a free loopback port for
+// the length of a test suite, and talks to its control routes: scripted faults by operation
+// name, the request log, reset, a tenant's state.
+#include "common/core/json_library.h"
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+namespace pos::test {
+
+class DemoInventory {
+public:
+    DemoInventory();
+    ~DemoInventory();
+    DemoInventory(const DemoInventory&) = delete;
+    DemoInventory& operator=(const DemoInventory&) = delete;
+
+    bool running() const { return port_ != 0; }
+    QString endpoint() const;  // http://127.0.0.1:P/graphql
+
+    nlohmann::json fault(const nlohmann::json& fault);
+    void reset();
+    nlohmann::json requests();
+    nlohmann::json lastRequest();
+    nlohmann::json state(const QString& tenant);
+
+private:
+    std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
+    std::unique_ptr<QProcess> process_;
+    quint16 port_ = 0;
+};
+
+}  // namespace pos::test
