@@ -89,12 +89,12 @@ struct Query$GetAudits {
 class Variables$Query$GetAudits : public gql::InputObject {
 public:
     struct Args {
-        std::optional<qint64> start;
-        std::optional<qint64> limit;
-        std::optional<QString> sort;
-        std::optional<QString> filter;
-        std::optional<QString> warehouseId;
-        std::optional<QString> status;
+        std::optional<qint64> start{};
+        std::optional<qint64> limit{};
+        std::optional<QString> sort{};
+        std::optional<QString> filter{};
+        std::optional<QString> warehouseId{};
+        std::optional<QString> status{};
     };
     explicit Variables$Query$GetAudits(const Args& args);
     using InputObject::InputObject;
@@ -178,7 +178,7 @@ struct Query$GetInventoryAudit {
 class Variables$Query$GetInventoryAudit : public gql::InputObject {
 public:
     struct Args {
-        QString id;
+        QString id{};
     };
     explicit Variables$Query$GetInventoryAudit(const Args& args);
     using InputObject::InputObject;
@@ -193,11 +193,11 @@ public:
 class Input$CreateInventoryAuditItemRequest : public gql::InputObject {
 public:
     struct Args {
-        QString ingredientId;
+        QString ingredientId{};
         double actualQty = 0;
         double inStockQty = 0;
         double differenceQty = 0;
-        QString measureUnitCode;
+        QString measureUnitCode{};
     };
     explicit Input$CreateInventoryAuditItemRequest(const Args& args);
     using InputObject::InputObject;
@@ -215,9 +215,9 @@ public:
 class Input$CreateInventoryAuditRequest : public gql::InputObject {
 public:
     struct Args {
-        QString name;
-        QString warehouseId;
-        QString status;
+        QString name{};
+        QString warehouseId{};
+        QString status{};
         std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems;
     };
     explicit Input$CreateInventoryAuditRequest(const Args& args);
@@ -236,11 +236,11 @@ public:
 class Input$UpdateInventoryAuditRequest : public gql::InputObject {
 public:
     struct Args {
-        QString name;
-        QString warehouseId;
-        QString status;
+        QString name{};
+        QString warehouseId{};
+        QString status{};
         std::vector<Input$CreateInventoryAuditItemRequest> inventoryAuditItems;
-        QString id;
+        QString id{};
     };
     explicit Input$UpdateInventoryAuditRequest(const Args& args);
     using InputObject::InputObject;
@@ -259,7 +259,7 @@ public:
 class Input$UpdateBalanceAuditRequest : public gql::InputObject {
 public:
     struct Args {
-        QString id;
+        QString id{};
     };
     explicit Input$UpdateBalanceAuditRequest(const Args& args);
     using InputObject::InputObject;
@@ -293,7 +293,7 @@ template <class Input>
 class RequestVariables : public gql::InputObject {
 public:
     struct Args {
-        Input request;
+        Input request{};
     };
     explicit RequestVariables(const Args& args) { put("request", args.request); }
     using InputObject::InputObject;
@@ -316,7 +316,7 @@ class Variables$Mutation$UpdateBalanceAudit : public RequestVariables<Input$Upda
 class Variables$Mutation$DeleteInventoryAudit : public gql::InputObject {
 public:
     struct Args {
-        QString id;
+        QString id{};
     };
     explicit Variables$Mutation$DeleteInventoryAudit(const Args& args);
     using InputObject::InputObject;

@@ -59,7 +59,7 @@ TEST(InventoryCallShapes, FlagsAreTrueOnlyWithoutFailureAndWithATrueRoot) {
         EXPECT_EQ(*out.value, c.value);
         EXPECT_EQ(log.count(LogLevel::Warning), c.warnings);
         EXPECT_EQ(log.count(LogLevel::Error), c.errors);
-        if (c.failed && c.errors) EXPECT_TRUE(log.contains(QStringLiteral("Delete audit failed: GraphQL error: Boom (INTERNAL)")));
+        if (c.failed && c.errors) { EXPECT_TRUE(log.contains(QStringLiteral("Delete audit failed: GraphQL error: Boom (INTERNAL)"))); }
     }
 }
 
@@ -96,7 +96,7 @@ TEST(InventoryCallShapes, ListsAndPagesPassAFailureOnApartFromAnEmptyAnswer) {
             EXPECT_FALSE(out.value.has_value());
             ASSERT_TRUE(out.failure.has_value());
             EXPECT_EQ(*out.failure, QString::fromLatin1(c.failure));
-            if (c.warnings) EXPECT_TRUE(log.contains(QStringLiteral("Failed to load audits: ") + QString::fromLatin1(c.failure)));
+            if (c.warnings) { EXPECT_TRUE(log.contains(QStringLiteral("Failed to load audits: ") + QString::fromLatin1(c.failure))); }
         } else {
             ASSERT_TRUE(out.value.has_value());
             EXPECT_TRUE(out.value->empty());  // an empty answer, not a failure
