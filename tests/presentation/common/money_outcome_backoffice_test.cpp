@@ -308,10 +308,8 @@ TEST_F(PaymentOutcomes, LaterTapsAfterAFailedLookupReadTheOrderAgainBeforeSendin
         nlohmann::json lost = {{"status", 504}};
         if (!c.done) lost["refuse"] = true;
         faultOnce("PUT", "/api/v1/kiosk/orders/payment", lost);
-        // Each read is dropped twice: the client sends a read again by itself once when its
-        // connection closes under it.
-        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/orders/" + id.toStdString()}, {"drop", true},
-                    {"times", 2 * c.unreadableLookups}});
+        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/orders/" + id.toStdString()}, {"status", 503},
+                    {"times", c.unreadableLookups}});
         for (size_t tap = 0; tap < c.seen.size(); ++tap) {
             SCOPED_TRACE(tap);
             bloc->add(PayEvent{});
