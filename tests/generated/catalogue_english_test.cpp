@@ -55,7 +55,7 @@ TEST_P(EnglishTexts, EveryPlainMessageHasItsText) {
         EXPECT_EQ(c.get(s), expected) << c.key;
         ++checked;
     }
-    EXPECT_EQ(checked, 1071);
+    EXPECT_EQ(checked, 1072);
 }
 
 TEST_P(EnglishTexts, EveryMessageWithArgumentsBuildsItsText) {
@@ -88,7 +88,7 @@ TEST(CatalogueFile, ListsEveryMessageOnce) {
     }
     for (const auto& k : plainKeys) EXPECT_TRUE(en.contains(k)) << k;
     for (const auto& k : argKeys) EXPECT_TRUE(en.contains(k)) << k;
-    EXPECT_EQ(messages::kMessageCount, 1163);
+    EXPECT_EQ(messages::kMessageCount, 1164);
 }
 
 TEST(CatalogueFile, ArgumentOrderAndKinds) {

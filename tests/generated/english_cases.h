@@ -514,6 +514,7 @@ inline const PlainCase kPlainCases[] = {
     {"orderNotPlaced", -1, u"The order was not placed — you can place it again", [](const S& s) { return s.orderNotPlaced(); }},
     {"paymentNotTaken", -1, u"The payment was not taken — you can take it again", [](const S& s) { return s.paymentNotTaken(); }},
     {"refundNotDone", -1, u"The refund was not made — you can refund again", [](const S& s) { return s.refundNotDone(); }},
+    {"orderEditNotSaved", -1, u"The changes were not saved — you can save them again", [](const S& s) { return s.orderEditNotSaved(); }},
     {"cartsClearedOnLeaving", -1, u"The items in the carts will be cleared. Do you want to continue?", [](const S& s) { return s.cartsClearedOnLeaving(); }},
     {"shiftCloseFailed", -1, u"The shift could not be closed. You are still signed in, please try again.", [](const S& s) { return s.shiftCloseFailed(); }},
     {"quickSalePriceRequired", -1, u"The price must be greater than 0", [](const S& s) { return s.quickSalePriceRequired(); }},

@@ -1,5 +1,5 @@
 // The data manager's box store at start-up: both boxes opened in the given folder, damaged and
-// locked boxes, and the printer list across runs.
+// locked boxes (each box opens on its own), and the printer list across runs.
 #include "data/box_store/file_size_limit.h"
 #include "data/local/box/box_store.h"
 #include "data/local/box/file_lock.h"
@@ -153,17 +153,18 @@ TEST_F(DataManagerBoxesTest, ABoxHeldByAnotherProcessIsLeftAloneAndStartUpGoesOn
     EXPECT_TRUE(log.contains(QStringLiteral("another process"))) << log.all().toStdString();
     EXPECT_EQ(reported, 1) << "the failure is reported once";
     EXPECT_FALSE(dm->boxStore()->isBoxOpen(kProductBox));
-    EXPECT_FALSE(dm->boxStore()->isBoxOpen(kPrinterBox)) << "the printer box is opened after the product box";
-    // Without the boxes reads are empty and writes are dropped.
+    EXPECT_TRUE(dm->boxStore()->isBoxOpen(kPrinterBox)) << "the printer box opens on its own";
+    // Without the product box its reads are empty and its writes are dropped; the printers are kept.
     EXPECT_TRUE(dm->getProducts().empty());
     EXPECT_EQ(dm->getProduct(QStringLiteral("p-1")), std::nullopt);
     dm->saveProducts({product("p-9", "lost")});
     dm->updatePrinter(printer("pr-1", "Bar", "10.0.0.5"));
-    EXPECT_TRUE(dm->getPrinters().empty());
+    EXPECT_EQ(dm->getPrinters(), (std::vector<POSPrinterDevice>{printer("pr-1", "Bar", "10.0.0.5")}));
     // Nothing of the other holder's box was deleted or touched.
     EXPECT_EQ(readFile(files(kProductBox).content), before);
 
     other.release();
+    dm.reset();
     auto later = makeManager();
     test::await(later->init());
     const auto products = later->getProducts();
@@ -328,8 +329,11 @@ TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesSta
         }
         EXPECT_TRUE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
         EXPECT_FALSE(log.contains(QStringLiteral("Failed to open box"))) << "nothing is recreated";
-        EXPECT_EQ(reported, 1);
+        // A lock of its own that cannot be taken stops the product box alone; on a full disk no box
+        // can take its lock, and each failure is reported.
+        EXPECT_EQ(reported, c.lockIsAFolder ? 1 : 2);
         EXPECT_FALSE(dm->boxStore()->isBoxOpen(kProductBox));
+        EXPECT_EQ(dm->boxStore()->isBoxOpen(kPrinterBox), c.lockIsAFolder);
         EXPECT_EQ(readFile(files(kProductBox).content), before) << "the cached catalogue stays";
         dm.reset();
 

@@ -2,16 +2,12 @@
 // a private mount namespace, this test program run again inside it as an unprivileged user, so
 // that file permissions hold) that fills up, and a preference file nobody may read.
 #include "data/local/prefs/preference_store.h"
+#include "data/local/small_disk_run.h"
 #include "fakes/log_capture.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace pos;
 
@@ -107,30 +103,10 @@ TEST(PreferencesOnASmallDisk, FullDiskAndUnreadableFileLoseNothing) {
         return;
     }
     // Run this case again in a private mount namespace on a 192 KiB tmpfs, as user nobody.
-    QTemporaryDir mountPoint;
-    ASSERT_TRUE(mountPoint.isValid());
-    QFile::setPermissions(mountPoint.path(), QFileDevice::Permissions(0x7777));
-    const QString self = QCoreApplication::applicationFilePath();
-    const QString script = QStringLiteral(
-        "mount -t tmpfs -o size=192k,mode=0777 tmpfs \"$0\" || exit 77; "
-        "if [ \"$(id -u)\" = 0 ]; then exec setpriv --reuid=65534 --regid=65534 --clear-groups \"$1\" "
-        "--gtest_filter=PreferencesOnASmallDisk.*; fi; exec \"$1\" --gtest_filter=PreferencesOnASmallDisk.*");
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kSmallDiskVariable), mountPoint.path());
-    env.insert(QStringLiteral("HOME"), mountPoint.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), mountPoint.path());
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                                            mountPoint.path(), self});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QString out = QString::fromLocal8Bit(child.readAll());
-    if (child.exitCode() == 77 || (child.exitStatus() == QProcess::NormalExit && child.exitCode() != 0 &&
-                                   out.contains(QStringLiteral("unshare"))))
-        GTEST_SKIP() << "no private mount namespace here: " << out.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    const test::SmallDiskRun run = test::runOnSmallDisk(kSmallDiskVariable, QStringLiteral("PreferencesOnASmallDisk.*"));
+    if (run.unavailable) GTEST_SKIP() << "no private mount namespace here: " << run.output.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
 }
 
 }  // namespace

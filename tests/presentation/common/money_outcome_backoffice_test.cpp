@@ -12,6 +12,7 @@
 #include "data/remote/order_api.h"
 #include "data/remote/order_api_support.h"
 #include "data/remote/payment_api.h"
+#include "data/remote/catalog_api.h"
 #include "data/remote/shift_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/auth_repository.h"
@@ -20,9 +21,14 @@
 #include "data/repositories/gift_card_repository.h"
 #include "data/repositories/order_repository.h"
 #include "data/repositories/payment_repository.h"
+#include "data/repositories/product_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "payment/fake_payment_interactor.h"
 #include "presentation/common/cart/cart_interactor.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/order_edit/order_edit_interactor.h"
+#include "presentation/common/payment/split_payment_bloc.h"
 #include "fakes/forwarding_cart_interactor.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
@@ -273,6 +279,263 @@ TEST_F(PaymentOutcomes, APaymentWhoseOutcomeCannotBeReadIsNeitherShownAsFailedNo
     EXPECT_EQ(count("PUT", "/api/v1/kiosk/orders/payment"), 1) << "never sent blindly";
     EXPECT_EQ(succeededPayments(id), 1) << "the back office took it once";
     bloc->close();
+}
+
+// After a lookup that could not read the order, each later tap reads it again before anything
+// is sent: the payment the back office took is shown as paid, one it shows not taken is taken
+// now, and while the order cannot be read nothing is sent.
+TEST_F(PaymentOutcomes, LaterTapsAfterAFailedLookupReadTheOrderAgainBeforeSending) {
+    struct Case {
+        const char* name;
+        bool done;                // the back office took the first payment
+        int unreadableLookups;    // order reads that fail after the lost reply
+        std::vector<const char*> seen;  // what the cashier saw after each tap ("" : paid)
+    };
+    const std::vector<Case> cases{
+        {"taken, the first lookup fails", true, 1, {"payment_state_unknown", ""}},
+        {"not taken, the first lookup fails", false, 1, {"payment_state_unknown", ""}},
+        {"taken, two lookups fail", true, 2, {"payment_state_unknown", "payment_state_unknown", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo.reset();
+        const QString id = place();
+        auto bloc = std::make_shared<PaymentBloc>(interactor);
+        bloc->add(InitialValue{id});
+        settle(*bloc);
+        bloc->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::cash)});
+        settle(*bloc);
+        nlohmann::json lost = {{"status", 504}};
+        if (!c.done) lost["refuse"] = true;
+        faultOnce("PUT", "/api/v1/kiosk/orders/payment", lost);
+        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/orders/" + id.toStdString()}, {"status", 503},
+                    {"times", c.unreadableLookups}});
+        for (size_t tap = 0; tap < c.seen.size(); ++tap) {
+            SCOPED_TRACE(tap);
+            bloc->add(PayEvent{});
+            settle(*bloc);
+            const QString seen = QString::fromLatin1(c.seen[tap]);
+            if (seen.isEmpty()) {
+                EXPECT_EQ(bloc->state().status, PaymentStatus::success) << bloc->state().error.toStdString();
+            } else {
+                EXPECT_EQ(bloc->state().status, PaymentStatus::failure);
+                EXPECT_EQ(bloc->state().error, seen);
+            }
+        }
+        EXPECT_EQ(succeededPayments(id), 1) << "paid once";
+        EXPECT_EQ(count("PUT", "/api/v1/kiosk/orders/payment"), c.done ? 1 : 2);
+        bloc->close();
+    }
+}
+
+// One share of a split payment, paid in cash, under each fault of its reply.
+TEST_F(PaymentOutcomes, ASharePaymentWhoseReplyIsLostOrUnreadable) {
+    const auto payShare = [this](SplitPaymentBloc& split, const QString& share) {
+        QString got = QStringLiteral("<no callback>");
+        split.add(SplitPayEvent{share, [&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); }});
+        EXPECT_TRUE(waitUntil([&got] { return got != QStringLiteral("<no callback>"); }, 15000));
+        settle(split);
+        return got;
+    };
+    for (const MoneyFault& f : moneyFaults()) {
+        SCOPED_TRACE(f.name);
+        demo.reset();
+        const QString id = place();
+        auto split = std::make_shared<SplitPaymentBloc>(interactor, nullptr);
+        split->add(GetPaymentOrderEvent{id});
+        settle(*split);
+        ASSERT_EQ(split->state().splitPayments.size(), 2u);
+        const QString share = split->state().splitPayments[0].id;
+        split->add(SplitUpdatePaymentMethodEvent{methodOf(PaymentMethodTypeEnum::cash), share});
+        split->add(SplitUpdateAmountEvent{2900, share, {}});
+        split->add(SplitUpdateCashAdvanceEvent{2900, share});
+        settle(*split);
+
+        fault("PUT", "/api/v1/kiosk/orders/split-payment", f);
+        const QString seen = payShare(*split, share);
+        ASSERT_EQ(succeededPayments(id), f.done ? 1 : 0) << "what the back office holds";
+        if (f.done) {
+            // Found on the order: the share goes on as paid.
+            EXPECT_EQ(seen, QStringLiteral("<ok>"));
+            EXPECT_EQ(split->state().paymentStep, SplitPaymentStep::succeeded);
+        } else {
+            EXPECT_EQ(seen, QStringLiteral("payment_not_taken"));
+            // The cashier pays the share again: now it goes through, once.
+            EXPECT_EQ(payShare(*split, share), QStringLiteral("<ok>"));
+        }
+        split->add(SplitPaySuccessEvent{});
+        settle(*split);
+        ASSERT_FALSE(split->state().splitPayments.empty());
+        EXPECT_TRUE(split->state().splitPayments[0].isPaid);
+        EXPECT_DOUBLE_EQ(split->unpaidAmount(), 4000) << "the share counted once";
+        EXPECT_EQ(succeededPayments(id), 1) << "paid once";
+        EXPECT_EQ(count("PUT", "/api/v1/kiosk/orders/split-payment"), f.done ? 1 : 2);
+        split->close();
+    }
+}
+
+// The gift-card sale placed from its own cart.
+TEST_F(MoneyOutcomes, AGiftCardSaleWhoseReplyIsLostOrUnreadable) {
+    await(data.dm->init());
+    class ShopOfTheSale final : public GCCartInteractor {
+    public:
+        explicit ShopOfTheSale(std::shared_ptr<OrderRepository> orders) : orders_(std::move(orders)) {}
+        std::optional<Shop> getShop() override {
+            Shop shop;
+            shop.shopId = QStringLiteral("shop-hcm");
+            return shop;
+        }
+        QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override { return orders_->placeOrder(std::move(r)); }
+        QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) override {
+            return findPlacedOrderIn(orders_, std::move(r), sentAt, std::move(known));
+        }
+
+    private:
+        std::shared_ptr<OrderRepository> orders_;
+    };
+    auto interactor = std::make_shared<ShopOfTheSale>(orders);
+    GiftCard card;
+    card.id = QStringLiteral("gc-50");
+    card.name = QStringLiteral("Thẻ quà tặng 50");
+    card.price = 5000;
+    card.balance = 5000;
+    card.quantity = 2;
+    Customer buyer;
+    buyer.id = QStringLiteral("cus-1");
+    buyer.fullName = QStringLiteral("Nguyễn An");
+    buyer.email = QStringLiteral("an@example.com");
+    for (const MoneyFault& f : moneyFaults()) {
+        SCOPED_TRACE(f.name);
+        demo.reset();
+        auto cart = std::make_shared<GCCartBloc>(interactor);
+        cart->add(AddItemGCEvent{card, false});
+        cart->add(UpdateCustomerGCEvent{buyer});
+        settle(*cart);
+        fault("POST", "/api/v1/kiosk/orders/place-order", f);
+        cart->add(PlaceOrderGCEvent{});
+        settle(*cart);
+        const std::vector<PosOrder> held = ordersHeld();
+        ASSERT_EQ(held.size(), f.done ? 1u : 0u) << "what the back office holds";
+        if (f.done) {
+            EXPECT_EQ(cart->state().status, GCCartStatus::success) << cart->state().error.toStdString();
+            EXPECT_TRUE(cart->state().placedAfterCheck);
+            ASSERT_TRUE(cart->state().order);
+            EXPECT_EQ(cart->state().order->orderId, held.at(0).id);
+        } else {
+            EXPECT_EQ(cart->state().status, GCCartStatus::failure);
+            EXPECT_EQ(cart->state().error, QStringLiteral("order_not_placed"));
+            // The cashier taps again: the sale is placed now.
+            cart->add(PlaceOrderGCEvent{});
+            settle(*cart);
+            EXPECT_EQ(cart->state().status, GCCartStatus::success);
+        }
+        EXPECT_EQ(ordersHeld().size(), 1u) << "one order for one sale";
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), f.done ? 1 : 2);
+        cart->close();
+    }
+}
+
+// Saving the edit of a placed order: one unit of its first line removed.
+TEST_F(PaymentOutcomes, AnOrderEditWhoseReplyIsLostOrUnreadable) {
+    auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+    auto edits = std::make_shared<OrderEditInteractorImpl>(
+        std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm), orders,
+        std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm), discountRepo);
+    auto cartInteractor = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
+        orders, discountRepo, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr), data.dm));
+    const auto answered = [this](auto& bloc, auto event) {
+        QString got = QStringLiteral("<no callback>");
+        event.callback = [&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); };
+        bloc.add(std::move(event));
+        EXPECT_TRUE(waitUntil([&got] { return got != QStringLiteral("<no callback>"); }, 15000));
+        settle(bloc);
+        return got;
+    };
+    const auto firstLineQty = [this](const QString& id) {
+        const Order held = *run(orders->getOrderById(id)).data;
+        return held.orderItems.at(0).qty.value_or(-1);
+    };
+    for (const MoneyFault& f : moneyFaults()) {
+        SCOPED_TRACE(f.name);
+        demo.reset();
+        const QString id = place();
+        auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
+        auto cart = std::make_shared<CartBloc>(cartInteractor, discounts);
+        cart->add(InitCartEvent{});
+        settle(*cart);
+        auto editor = std::make_shared<OrderBloc>(cart, discounts, edits);
+        ASSERT_EQ(answered(*editor, AddOrderWithIdEvent{id, {}}), QStringLiteral("<ok>"));
+        ASSERT_TRUE(editor->state().order);
+        const QString line = editor->state().order->orderItems.at(0).id.value_or(QString());
+        ASSERT_EQ(answered(*editor, OrderRemoveOrderItemEvent{line, QStringLiteral("customer_changed_mind"), 1, 0, {}, {}}),
+                  QStringLiteral("<ok>"));
+
+        fault("PUT", "/api/v2/kiosk/orders/void-order", f);
+        const QString seen = answered(*editor, VoidOrderEvent{});
+        ASSERT_EQ(firstLineQty(id), f.done ? 1 : 2) << "what the back office holds";
+        if (f.done) {
+            EXPECT_EQ(seen, QStringLiteral("<ok>")) << "found saved on the order: shown as saved";
+        } else {
+            EXPECT_EQ(seen, QStringLiteral("order_not_saved"));
+            // The cashier saves again: now it is saved, once.
+            EXPECT_EQ(answered(*editor, VoidOrderEvent{}), QStringLiteral("<ok>"));
+        }
+        EXPECT_EQ(firstLineQty(id), 1) << "one unit removed, once";
+        EXPECT_EQ(count("PUT", "/api/v2/kiosk/orders/void-order"), f.done ? 1 : 2);
+        editor->close();
+        cart->close();
+        discounts->close();
+    }
+}
+
+// A lost save whose order cannot be read is not sent again until the order shows what became of it.
+TEST_F(PaymentOutcomes, AnOrderEditWhoseOutcomeCannotBeReadIsNotSavedAgainUntilItCan) {
+    auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+    auto edits = std::make_shared<OrderEditInteractorImpl>(
+        std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm), orders,
+        std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm), discountRepo);
+    auto cartInteractor = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
+        orders, discountRepo, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr), data.dm));
+    const QString id = place();
+    auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
+    auto cart = std::make_shared<CartBloc>(cartInteractor, discounts);
+    cart->add(InitCartEvent{});
+    settle(*cart);
+    auto editor = std::make_shared<OrderBloc>(cart, discounts, edits);
+    QString got;
+    const auto wait = [&] {
+        EXPECT_TRUE(waitUntil([&got] { return got != QStringLiteral("<no callback>"); }, 15000));
+        settle(*editor);
+    };
+    const auto reply = [&got](std::optional<QString> e) { got = e.value_or(QStringLiteral("<ok>")); };
+    got = QStringLiteral("<no callback>");
+    editor->add(AddOrderWithIdEvent{id, reply});
+    wait();
+    ASSERT_EQ(got, QStringLiteral("<ok>"));
+    const QString line = editor->state().order->orderItems.at(0).id.value_or(QString());
+    got = QStringLiteral("<no callback>");
+    editor->add(OrderRemoveOrderItemEvent{line, QStringLiteral("customer_changed_mind"), 1, 0, {}, reply});
+    wait();
+
+    faultOnce("PUT", "/api/v2/kiosk/orders/void-order", {{"status", 504}});
+    demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/orders/" + id.toStdString()}, {"status", 503}, {"times", 2}});
+    for (int tap = 0; tap < 2; ++tap) {
+        got = QStringLiteral("<no callback>");
+        editor->add(VoidOrderEvent{reply});
+        wait();
+        EXPECT_EQ(got, QStringLiteral("order_state_unknown")) << tap;
+    }
+    EXPECT_EQ(count("PUT", "/api/v2/kiosk/orders/void-order"), 1) << "never sent blindly";
+    // The order reads again: the save is found done.
+    got = QStringLiteral("<no callback>");
+    editor->add(VoidOrderEvent{reply});
+    wait();
+    EXPECT_EQ(got, QStringLiteral("<ok>"));
+    EXPECT_EQ(count("PUT", "/api/v2/kiosk/orders/void-order"), 1);
+    EXPECT_EQ(run(orders->getOrderById(id)).data->orderItems.at(0).qty, 1);
+    editor->close();
+    cart->close();
+    discounts->close();
 }
 
 class RefundOutcomes : public MoneyOutcomes {

@@ -40,6 +40,11 @@ void DataManagerImpl::fail(const QString& message, std::exception_ptr error) {
 }
 
 QCoro::Task<> DataManagerImpl::init() {
+    openBoxes();
+    co_return;
+}
+
+void DataManagerImpl::openBoxes() {
     try {
         if (!boxes_) {
             const QString directory = boxDirectory_.isEmpty() ? defaultBoxDirectory() : boxDirectory_;
@@ -48,20 +53,30 @@ QCoro::Task<> DataManagerImpl::init() {
             HiveRegistrar::registerAdapters(*store);
             boxes_ = std::move(store);
         }
-        // Set before the names are first used: another version names another, new box.
-        Product::setBoxVersion(QStringLiteral("v1"));
-        POSPrinterDevice::setBoxVersion(QStringLiteral("v1"));
-        // A damaged box is recreated empty; one held open by another process is left alone
-        // (its owner is still using it) and start-up goes on without it.
-        // The catalogue is only ever read whole into the screens' state, which holds it: the box
-        // keeps no second copy.
-        boxes_->openBoxOrRecreate<Product>(Product::boxName(), box::Residence::disk);
-        boxes_->openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName());
-        for (auto& setup : boxSetups_) setup(*boxes_);
     } catch (...) {
         fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+        return;
     }
-    co_return;
+    // Set before the names are first used: another version names another, new box.
+    Product::setBoxVersion(QStringLiteral("v1"));
+    POSPrinterDevice::setBoxVersion(QStringLiteral("v1"));
+    // Each box opens on its own: one that cannot be opened (a full disk, a folder or lock file
+    // that cannot be written, a box held by another process) is logged and reported, and the
+    // others still open; the session goes on without that one box.
+    // A damaged box is recreated empty; one held open by another process is left alone (its
+    // owner is still using it).
+    const auto openEach = [this](const std::function<void()>& opening) {
+        try {
+            opening();
+        } catch (...) {
+            fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+        }
+    };
+    // The catalogue is only ever read whole into the screens' state, which holds it: the box
+    // keeps no second copy.
+    openEach([this] { boxes_->openBoxOrRecreate<Product>(Product::boxName(), box::Residence::disk); });
+    openEach([this] { boxes_->openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName()); });
+    for (auto& setup : boxSetups_) openEach([this, &setup] { setup(*boxes_); });
 }
 
 box::Box<Product>* DataManagerImpl::productBox() {

@@ -23,7 +23,8 @@ class DataManager {
 public:
     virtual ~DataManager() = default;
 
-    // Opens the box store; never raises (a failure is logged and the boxes stay closed).
+    // Opens the box store and each box on its own; never raises (a box that cannot be opened is
+    // logged and reported and stays closed, the others open).
     virtual QCoro::Task<> init() = 0;
 
     virtual AppPreferencesImpl& preferences() = 0;
@@ -95,7 +96,7 @@ public:
     AppPreferencesImpl& preferences() override { return *preferences_; }
     BoxStore* boxStore() override { return boxes_.get(); }
     // Box opening hooks: the record types register their stored forms and open their boxes
-    // (catalogue cache, printers); each runs inside init's error handling.
+    // (catalogue cache, printers); each runs on its own inside init's error handling.
     void addBoxSetup(std::function<void(BoxStore&)> setup) { boxSetups_.push_back(std::move(setup)); }
     // Where a failure of the box store is reported besides the log (the crash reporting).
     void setFailureReporter(std::function<void(std::exception_ptr)> report) { reportFailure_ = std::move(report); }
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<AppPreferencesImpl> preferences_;
     std::shared_ptr<AppSecure> tokens_;
     QString boxDirectory_;
+    void openBoxes();
     box::Box<Product>* productBox();
     box::Box<POSPrinterDevice>* printerBox();
     void fail(const QString& message, std::exception_ptr error);

@@ -3,8 +3,12 @@
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/service_locator.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "data/models/history/table/tables.h"
 #include "data/remote/mqtt_events.h"
+#include "data/remote/table/table_records.h"
+#include "data/repositories/table_repository.h"
 #include "generated/s.h"
 #include "presentation/common/address_list/address_list_holder.h"
 #include "presentation/common/catalog/product_bloc.h"
@@ -94,14 +98,80 @@ QCoro::Task<> RootMqttEvents::open() {
                          if (connected && !subscribed_ && manager && generation == generation_)
                              spawn(subscribeAll(manager, shopId_, generation), QStringLiteral("MQTT subscribe"));
                      });
-    co_await manager_->connect();
+    QObject::connect(manager_.get(), &MQTTClientManager::subscriptionsRestored, this, [this, generation] {
+        if (subscribed_ && generation == generation_) catchUp();
+    });
+    firstAttemptPending_ = true;
+    QCoro::Task<> connecting = manager_->connect();
+    QCoro::Task<bool> waiting = bound(this, std::move(connecting), [this, generation] {
+        if (generation == generation_) firstAttemptPending_ = false;
+    });
+    co_await std::move(waiting);
 }
 
 QCoro::Task<> RootMqttEvents::subscribeAll(QPointer<MQTTClientManager> manager, QString shopId, int generation) {
     subscribed_ = true;
+    // The first attempt failed and a retry got through: what was published meanwhile is lost.
+    const bool late = !firstAttemptPending_;
     for (const QString& kind : kinds()) {
         if (!manager || generation != generation_) co_return;
         co_await manager->subscribe(shopId, kind);
+    }
+    if (late && manager && generation == generation_) catchUp();
+}
+
+void RootMqttEvents::catchUp() {
+    if (topics_.isEmpty() || !host_ || !host_->isMounted()) return;
+    logger(lcMqtt()).i(QStringLiteral("MQTT: the app-wide connection is back; reloading what its topics tell"));
+    // Online orders: how many are waiting (a waiting order's own notice is not sent again).
+    if (auto notifications = holder<NotificationCubit>("notification")) {
+        QCoro::Task<> call = notifications->getCountOnlineOrder();
+        spawn(holding(notifications, std::move(call)), QStringLiteral("online orders after a reconnection"));
+    }
+    // Tables that asked for help meanwhile.
+    if (auto tables = holder<TableRepository>("tables"))
+        spawn(catchUpHelpRequests(std::move(tables)), QStringLiteral("help requests after a reconnection"));
+    // The catalogue: its categories (or menus) and products from the back office.
+    if (auto products = holder<ProductBloc>("catalogue")) products->add(InitProductEvent{shopId_});
+    // The shop's setting of allowed addresses, then the check against it.
+    if (auto addressList = holder<AddressListHolder>("address list")) {
+        std::weak_ptr<MqttRootViewHost> host = host_;
+        QCoro::Task<> call = addressList->reloadIPWhiteList([host] {
+            if (auto h = host.lock(); h && h->isMounted()) h->checkIPWhiteList();
+        });
+        spawn(holding(addressList, std::move(call)), QStringLiteral("address list after a reconnection"));
+    }
+}
+
+void RootMqttEvents::announceFirstHelpRequest(const QString& shopId, const BaseResponse<KioskTableManagement>& reply) {
+    if (!reply.data || !reply.data->tables || shopId != shopId_) return;
+    for (const auto& j : *reply.data->tables) {
+        const TableInfo table = TableInfo::fromJson(j);
+        if (!table.isHelp) continue;
+        // The one the screens show already is not announced again.
+        if (auto notifications = holder<NotificationCubit>("notification")) {
+            const auto& shown = notifications->state();
+            if (shown.needHelp && shown.table && shown.table->tableId == table.id) return;
+        }
+        HelpTableEvent event;
+        event.data = HelpTable{shopId, table.id, table.name};
+        onHelpTable(event);
+        return;
+    }
+}
+
+QCoro::Task<> RootMqttEvents::catchUpHelpRequests(std::shared_ptr<TableRepository> tables) {
+    TableQuery query;
+    query.shopId = shopId_;
+    const QString shopId = shopId_;
+    try {
+        QCoro::Task<BaseResponse<KioskTableManagement>> loading = tables->getTables(query);
+        QCoro::Task<bool> applying = bound(this, std::move(loading), [this, shopId](BaseResponse<KioskTableManagement> reply) {
+            announceFirstHelpRequest(shopId, reply);
+        });
+        co_await std::move(applying);
+    } catch (...) {
+        logger(lcMqtt()).e(QStringLiteral("MQTT: reading the tables after a reconnection failed"), std::current_exception());
     }
 }
 

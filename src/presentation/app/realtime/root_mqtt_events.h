@@ -4,7 +4,14 @@
 // turn each message into calls on the shared holders (NotificationCubit, NotificationSoundCubit,
 // AddressListHolder). Each holder is looked up in the registry when its message arrives, so a
 // holder registered later is still found and a missing one is skipped with a note.
+//
+// What is published while the connection is down is lost. After a reconnection (once the broker
+// has renewed the subscriptions), and after a first connection that came late, the root view
+// reloads what its topics would have told it: the count of waiting online orders, the tables
+// asking for help, the catalogue and the shop's address list.
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/network/base_response.h"
+#include "data/remote/table/table_records.h"
 #include "presentation/app/realtime/mqtt_topic_handlers.h"
 
 #include <QCoroTask>
@@ -17,6 +24,7 @@
 namespace pos {
 
 class ServiceLocator;
+class TableRepository;
 struct HelpTableEvent;
 struct PublishOrderEvent;
 struct PublishProductEvent;
@@ -75,6 +83,10 @@ private:
     void onProduct(const PublishProductEvent& event);
     void onIPWhiteList(const PublishIPWhiteListEvent& event);
     void onPaygate(const PublishPaymentEvent& event);
+    // The connection is live again after a time without one: reloads what was missed.
+    void catchUp();
+    QCoro::Task<> catchUpHelpRequests(std::shared_ptr<TableRepository> tables);
+    void announceFirstHelpRequest(const QString& shopId, const BaseResponse<KioskTableManagement>& reply);
 
     std::shared_ptr<MqttRootViewHost> host_;
     ShopIdProvider shopIdProvider_;
@@ -87,6 +99,7 @@ private:
     QStringList topics_;
     int generation_ = 0;
     bool subscribed_ = false;
+    bool firstAttemptPending_ = false;  // the first connect attempt has not finished yet
 };
 
 }  // namespace pos

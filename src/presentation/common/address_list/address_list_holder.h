@@ -23,6 +23,10 @@ public:
 
     // Before any shop is chosen nothing changes and `then` does not run.
     QCoro::Task<> updateIPWhiteList(PublishIPWhiteListResult result, std::function<void()> then = {});
+    // Reads the current shop's list from the back office (the signed-in profile) and applies it
+    // as a pushed change; a pushed change may have been missed. Nothing changes, and `then` does
+    // not run, when the profile cannot be read or names another shop. Never raises.
+    QCoro::Task<> reloadIPWhiteList(std::function<void()> then = {});
 
 private:
     std::shared_ptr<UserCubit> user_;

@@ -52,15 +52,15 @@ bool isPlacementOf(const PosOrder& order, const PlaceOrderRequest& request, cons
 }
 }  // namespace
 
-QCoro::Task<std::optional<QString>> CartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                                        std::vector<QString> known) {
+QCoro::Task<std::optional<QString>> findPlacedOrderIn(std::shared_ptr<OrderRepository> orders, PlaceOrderRequest request,
+                                                      DateTime sentAt, std::vector<QString> known) {
     PosOrderQuery query;
     query.orderStatus = QStringLiteral("all");
     query.shopId = request.shopId;
     query.pageIndex = 1;
     query.isGetOrderItem = true;
     query.isMyOrder = true;
-    const auto page = co_await orders_->getPosOrders(query);
+    const auto page = co_await orders->getPosOrders(query);
     if (!page.isSuccess || !page.data) throw std::runtime_error("the order history could not be read");
     // Newest first: the latest order that matches and is not one of ours already.
     for (const PosOrder& order : page.data->data.value_or(std::vector<PosOrder>{})) {
@@ -70,6 +70,11 @@ QCoro::Task<std::optional<QString>> CartInteractorImpl::findPlacedOrder(PlaceOrd
         co_return placed;
     }
     co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> CartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                        std::vector<QString> known) {
+    return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
 }
 
 }  // namespace pos

@@ -39,6 +39,11 @@ public:
                                                                 std::vector<QString> known) = 0;
 };
 
+// The lookup of findPlacedOrder on the order history (every cart that places orders uses it): the
+// id of the order the back office made of `request`, or nothing; a failed read raises.
+QCoro::Task<std::optional<QString>> findPlacedOrderIn(std::shared_ptr<OrderRepository> orders, PlaceOrderRequest request,
+                                                      DateTime sentAt, std::vector<QString> known);
+
 class CartInteractorImpl final : public CartInteractor {
 public:
     CartInteractorImpl(std::shared_ptr<OrderRepository> orders, std::shared_ptr<DiscountRepository> discounts,

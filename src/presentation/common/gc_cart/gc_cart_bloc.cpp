@@ -1,11 +1,15 @@
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 
+#include "common/core/async.h"
+#include "common/core/clock.h"
+#include "common/core/json.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/order_repository.h"
 #include "presentation/common/cart/cart.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/cart/cart_requests.h"
 
 namespace pos {
@@ -14,6 +18,10 @@ std::optional<Shop> GCCartInteractorImpl::getShop() { return data_->getShop(); }
 QCoro::Task<BaseResponse<PlaceOrderRes>> GCCartInteractorImpl::placeOrder(PlaceOrderRequest request) {
     return orders_->placeOrder(std::move(request));
 }
+QCoro::Task<std::optional<QString>> GCCartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                          std::vector<QString> known) {
+    return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
+}
 
 GCCartState GCCartState::copyWith(const Patch& p) const {
     GCCartState s = *this;
@@ -21,6 +29,7 @@ GCCartState GCCartState::copyWith(const Patch& p) const {
     if (p.order) s.order = *p.order;
     if (p.status) s.status = *p.status;
     if (p.error) s.error = *p.error;
+    if (p.placedAfterCheck) s.placedAfterCheck = *p.placedAfterCheck;
     return s;
 }
 
@@ -126,24 +135,90 @@ GCCartBloc::GCCartBloc(std::shared_ptr<GCCartInteractor> interactor)
     on<PlaceOrderGCEvent>([this](PlaceOrderGCEvent, E emit) { return onPlace(emit); }, EventPolicy::droppable());
 }
 
+namespace {
+// The reply of a placement whose reply was lost, made of the order found on the back office.
+PlaceOrderRes gcPlacedOrderFound(const QString& id) {
+    PlaceOrderRes found;
+    found.result = true;
+    found.orderId = id;
+    return found;
+}
+}  // namespace
+
+void GCCartBloc::adoptPlaced(const PlaceOrderRequest& request, PlaceOrderRes placed, bool afterCheck,
+                             Emitter<GCCartState>& emit) {
+    unresolved_.reset();
+    if (placed.orderId) placedIds_.push_back(*placed.orderId);
+    const PlaceOrderRes order = placed.copyWith({.placedTotal = request.grandTotal});
+    emit(state().copyWith({.order = order, .status = GCCartStatus::success, .placedAfterCheck = afterCheck}));
+}
+
 QCoro::Task<> GCCartBloc::onPlace(Emitter<GCCartState> emit) {
     if (!GCCartStateExt::validate(state())) co_return;
+    emit(state().copyWith({.status = GCCartStatus::loading, .error = QString(), .placedAfterCheck = false}));
+    // An earlier placement of this sale whose outcome is unknown is looked up before anything is
+    // sent again: placing it blindly could sell the gift cards twice.
+    if (unresolved_) {
+        const UnresolvedPlacement earlier = *unresolved_;
+        const auto [found, placedId] = co_await checkPlacement(earlier);
+        if (emit.isDone()) co_return;
+        if (found == PlacementFound::placed) {
+            adoptPlaced(earlier.request, gcPlacedOrderFound(*placedId), true, emit);
+            co_return;
+        }
+        if (found == PlacementFound::unknown) {
+            emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_state_unknown)}));
+            co_return;
+        }
+        unresolved_.reset();
+    }
     const PlaceOrderRequest request = placeOrderRequest(state(), interactor_->getShop());
-    emit(state().copyWith({.status = GCCartStatus::loading, .error = QString()}));
+    const DateTime sentAt = appClock().now();
     auto [reply, failure] = co_await attempt(interactor_->placeOrder(request));
     if (emit.isDone()) co_return;
+    if (!failure && (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty())) {
+        // Placed, says the reply, without the new order's id: what became of it is unknown.
+        failure = std::make_exception_ptr(json::ReadError("the placed gift-card order's reply has no order id"));
+    }
+    if (!failure) {
+        adoptPlaced(request, *reply->data, false, emit);
+        co_return;
+    }
+    logger(lcUi()).e(QStringLiteral("placing the gift-card order failed"), failure);
+    if (!CartFailure::outcomeUnknown(failure)) {
+        emit(state().copyWith({.status = GCCartStatus::failure, .error = QString()}));
+        co_return;
+    }
+    // It may have been placed: the back office is asked before the cashier sees anything, and
+    // until it has answered the sale is not placed again.
+    const UnresolvedPlacement placement{request, sentAt};
+    unresolved_ = placement;
+    const auto [found, placedId] = co_await checkPlacement(placement);
+    if (emit.isDone()) co_return;
+    if (found == PlacementFound::placed) {
+        adoptPlaced(request, gcPlacedOrderFound(*placedId), true, emit);
+        co_return;
+    }
+    if (found == PlacementFound::unknown) {
+        emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_state_unknown)}));
+        co_return;
+    }
+    unresolved_.reset();
+    emit(state().copyWith({.status = GCCartStatus::failure, .error = toString(CartErrorType::order_not_placed)}));
+}
+
+QCoro::Task<std::pair<GCCartBloc::PlacementFound, std::optional<QString>>> GCCartBloc::checkPlacement(
+    UnresolvedPlacement placement) {
+    const std::vector<QString> known = placedIds_;
+    auto [found, failure] = co_await attempt(interactor_->findPlacedOrder(placement.request, placement.sentAt, known));
     if (failure) {
-        logger(lcUi()).e(QStringLiteral("placing the gift-card order failed"), failure);
-        const QString error = CartFailure::outcomeUnknown(failure) ? toString(CartErrorType::order_state_unknown) : QString();
-        emit(state().copyWith({.status = GCCartStatus::failure, .error = error}));
-        co_return;
+        logger(lcUi()).e(QStringLiteral("looking up a gift-card order whose placement is unknown failed"), failure);
+        co_return std::pair{PlacementFound::unknown, std::optional<QString>()};
     }
-    if (!reply->data || !reply->data->orderId || reply->data->orderId->isEmpty()) {
-        emit(state().copyWith({.status = GCCartStatus::failure}));
-        co_return;
-    }
-    const PlaceOrderRes order = reply->data->copyWith({.placedTotal = request.grandTotal});
-    emit(state().copyWith({.order = order, .status = GCCartStatus::success}));
+    const std::optional<QString> placedId = *found;
+    logger(lcUi()).i(placedId ? QStringLiteral("the gift-card order whose reply was lost was placed as %1").arg(*placedId)
+                              : QStringLiteral("the gift-card order whose reply was lost was not placed"));
+    co_return std::pair{placedId ? PlacementFound::placed : PlacementFound::notPlaced, placedId};
 }
 
 }  // namespace pos

@@ -1,5 +1,6 @@
 #pragma once
 // The gift-card sale: its own cart of gift-card lines, the buyer and the outcome of placing it.
+#include "common/core/date_time.h"
 #include "common/core/state_holder.h"
 #include "common/network/base_response.h"
 #include "data/models/catalog/shop.h"
@@ -21,6 +22,11 @@ public:
     virtual ~GCCartInteractor() = default;
     virtual std::optional<Shop> getShop() = 0;
     virtual QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) = 0;
+    // After a placement whose outcome is unknown: the id of the order the back office made of
+    // `request` (sent at `sentAt`), none of `known`; nothing when there is none. A failed lookup
+    // raises.
+    virtual QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                std::vector<QString> known) = 0;
 };
 
 class GCCartInteractorImpl final : public GCCartInteractor {
@@ -29,6 +35,8 @@ public:
         : orders_(std::move(orders)), data_(std::move(data)) {}
     std::optional<Shop> getShop() override;
     QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override;
+    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                        std::vector<QString> known) override;
 
 private:
     std::shared_ptr<OrderRepository> orders_;
@@ -42,14 +50,18 @@ struct GCCartState {
     GCCartStatus status = GCCartStatus::initial;
     std::optional<PlaceOrderRes> order;
     std::optional<Customer> customer;
-    // Empty, except "order_state_unknown" when placing timed out or lost its connection.
+    // Empty, or when placing failed "order_state_unknown" (the back office could not show what
+    // became of it) or "order_not_placed" (it shows the sale was not placed).
     QString error;
+    // The reply was lost and the order was found placed on the back office.
+    bool placedAfterCheck = false;
 
     struct Patch {
         std::optional<std::vector<GiftCard>> items{};
         std::optional<PlaceOrderRes> order{};
         std::optional<GCCartStatus> status{};
         std::optional<QString> error{};
+        std::optional<bool> placedAfterCheck{};
     };
     GCCartState copyWith(const Patch& p) const;  // keeps the customer
     GCCartState copyWithCustomer(std::optional<Customer> customer) const;
@@ -86,7 +98,19 @@ public:
 
 private:
     QCoro::Task<> onPlace(Emitter<GCCartState> emit);
+    // A placement whose outcome is unknown, kept until the back office has shown what became of
+    // it: the sale is not placed again before.
+    struct UnresolvedPlacement {
+        PlaceOrderRequest request;
+        DateTime sentAt;
+    };
+    enum class PlacementFound { placed, notPlaced, unknown };
+    QCoro::Task<std::pair<PlacementFound, std::optional<QString>>> checkPlacement(UnresolvedPlacement placement);
+    void adoptPlaced(const PlaceOrderRequest& request, PlaceOrderRes placed, bool afterCheck, Emitter<GCCartState>& emit);
+
     std::shared_ptr<GCCartInteractor> interactor_;
+    std::optional<UnresolvedPlacement> unresolved_;
+    std::vector<QString> placedIds_;  // the sales placed from this cart
 };
 
 }  // namespace pos

@@ -36,6 +36,59 @@ QString failureText(std::exception_ptr failure) {
     return refusal ? *refusal : CartFailure::text(failure);
 }
 
+// What the order read back after a save whose outcome is unknown shows of it.
+enum class EditSaveFound { applied, notApplied, unknown };
+
+const OrderItem* editLineOf(const Order& order, const QString& id) {
+    for (const auto& line : order.orderItems)
+        if (line.id == id) return &line;
+    return nullptr;
+}
+
+// A line's quantity still on the order: none once it is voided.
+qint64 editLiveQty(const Order& order, const QString& id) {
+    const OrderItem* line = editLineOf(order, id);
+    return line && !line->deletedAt ? line->qty.value_or(0) : 0;
+}
+
+// Compares the order as the back office has it now with the order as it was loaded and with what
+// the save asked: every removal taken off its line, every addition to a line of the order on it,
+// the new lines there, the header fields the save sets, and a recalled order reopened. All as
+// asked: applied; all as before: not applied; anything else (part of it, or someone else's
+// change) is left unknown.
+EditSaveFound editSaveFound(const Order& before, const Order& now, const VoidOrderRequest& r, bool recall) {
+    bool asSent = true;
+    bool asBefore = true;
+    const auto compare = [&asSent, &asBefore](const auto& expected, const auto& was, const auto& is) {
+        if (!(is == expected)) asSent = false;
+        if (!(is == was)) asBefore = false;
+    };
+    for (const auto& removal : r.deleteOrderItems) {
+        const qint64 was = editLiveQty(before, removal.id);
+        compare(std::max<qint64>(0, was - removal.qty), was, editLiveQty(now, removal.id));
+    }
+    qint64 newLines = 0;
+    for (const auto& line : r.orderItems) {
+        if (line.id && editLineOf(before, *line.id)) {
+            const qint64 was = editLiveQty(before, *line.id);
+            compare(was + line.qty, was, editLiveQty(now, *line.id));
+        } else if (line.qty > 0) {
+            ++newLines;
+        }
+    }
+    compare(newLines, qint64(0), qint64(now.orderItems.size()) - qint64(before.orderItems.size()));
+    if (r.ticketNumber) compare(r.ticketNumber, before.ticketNumber, now.ticketNumber);
+    if (r.tableId) compare(r.tableId, before.tableId, now.tableId);
+    if (r.toGo) compare(r.toGo, before.toGo, now.toGo);
+    if (recall) {
+        const bool reopened = now.status != OrderStatusEnum::completed;
+        if (!reopened) asSent = false;
+        if (reopened) asBefore = false;
+    }
+    if (asSent) return EditSaveFound::applied;
+    return asBefore ? EditSaveFound::notApplied : EditSaveFound::unknown;
+}
+
 bool sameMoment(const std::optional<DateTime>& a, const std::optional<DateTime>& b) {
     if (!a || !b) return !a && !b;
     return a->isAtSameMomentAs(*b);
@@ -638,6 +691,15 @@ VoidOrderRequest OrderBloc::voidRequest() const {
     return r;
 }
 
+void OrderBloc::finishSave(const VoidOrderRequest& done, bool recalled, const QString& cartId, quint64 load,
+                           const OrderCallback& callback, E& emit) {
+    unresolvedSave_.reset();
+    // The saved order carries its manual discount: the rule must outlive the edit's reset.
+    discounts_->add(ManualDiscountPlacedEvent{cartId, done.discountIds});
+    if (!recalled && !emit.isDone() && load == loadSeq_) cart_->add(ClearAllCartVoidEvent{});
+    answer(callback, std::nullopt);
+}
+
 QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
     const std::optional<Order>& order = state().order;
     // A completed order is only recalled, and only when it may be.
@@ -646,9 +708,25 @@ QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
         answer(callback, code(OrderEditTypeError::order_invalid));
         co_return;
     }
-    const VoidOrderRequest request = voidRequest();
+    const Order before = *order;
     const QString cartId = editCartId_;
     const quint64 load = loadSeq_;
+    // An earlier save of this edit whose outcome is unknown is looked up before anything is
+    // sent again: sending it blindly could remove the same quantities twice.
+    if (unresolvedSave_ && unresolvedSave_->load == load) {
+        const UnresolvedSave earlier = *unresolvedSave_;
+        const std::optional<EditSaveCheck> found = co_await checkSave(earlier);
+        if (found == EditSaveCheck::applied) {
+            finishSave(earlier.request, earlier.recall, cartId, load, callback, emit);
+            co_return;
+        }
+        if (found != EditSaveCheck::notApplied) {
+            answer(callback, code(OrderEditTypeError::order_state_unknown));
+            co_return;
+        }
+        unresolvedSave_.reset();
+    }
+    const VoidOrderRequest request = voidRequest();
     std::optional<BaseResponse<bool>> reply;
     std::exception_ptr failure;
     try {
@@ -660,21 +738,52 @@ QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
     if (failure) {
         logger(lcUi()).e(recall ? QStringLiteral("recalling the order failed") : QStringLiteral("saving the order failed"),
                          failure);
-        // It may have been applied: sending it again could remove the same quantities twice.
         const auto refusal = CartFailure::refusalCode(failure);
-        if (CartFailure::outcomeUnknown(failure)) answer(callback, code(OrderEditTypeError::order_state_unknown));
-        else if (refusal) answer(callback, CartFailure::productErrorMessage(failure).value_or(*refusal));
-        else answer(callback, CartFailure::text(failure));
+        if (CartFailure::outcomeUnknown(failure)) {
+            // It may have been applied: the order is read back before the cashier sees anything,
+            // and until it shows what became of the save nothing is sent again.
+            const UnresolvedSave sent{request, before, recall, load};
+            unresolvedSave_ = sent;
+            const std::optional<EditSaveCheck> found = co_await checkSave(sent);
+            if (found == EditSaveCheck::applied) {
+                finishSave(request, recall, cartId, load, callback, emit);
+            } else if (found == EditSaveCheck::notApplied) {
+                unresolvedSave_.reset();
+                answer(callback, code(OrderEditTypeError::order_not_saved));
+            } else {
+                answer(callback, code(OrderEditTypeError::order_state_unknown));
+            }
+        } else if (refusal) {
+            answer(callback, CartFailure::productErrorMessage(failure).value_or(*refusal));
+        } else {
+            answer(callback, CartFailure::text(failure));
+        }
         co_return;
     }
     if (reply->data != true) {
         answer(callback, code(OrderEditTypeError::error));
         co_return;
     }
-    // The saved order carries its manual discount: the rule must outlive the edit's reset.
-    discounts_->add(ManualDiscountPlacedEvent{cartId, request.discountIds});
-    if (!recall && !emit.isDone() && load == loadSeq_) cart_->add(ClearAllCartVoidEvent{});
-    answer(callback, std::nullopt);
+    finishSave(request, recall, cartId, load, callback, emit);
+}
+
+QCoro::Task<std::optional<OrderBloc::EditSaveCheck>> OrderBloc::checkSave(UnresolvedSave save) {
+    const QString orderId = save.before.id.value_or(QString());
+    QCoro::Task<std::optional<Order>> reading = getOrder(orderId);
+    const std::optional<Order> now = co_await std::move(reading);
+    if (!now) co_return std::nullopt;
+    switch (editSaveFound(save.before, *now, save.request, save.recall)) {
+    case EditSaveFound::applied:
+        logger(lcUi()).i(QStringLiteral("the edit of order %1 whose reply was lost was saved").arg(orderId));
+        co_return EditSaveCheck::applied;
+    case EditSaveFound::notApplied:
+        logger(lcUi()).i(QStringLiteral("the edit of order %1 whose reply was lost was not saved").arg(orderId));
+        co_return EditSaveCheck::notApplied;
+    case EditSaveFound::unknown: break;
+    }
+    logger(lcUi()).w(QStringLiteral("order %1 read back after a lost save matches neither the edit nor the order before it")
+                         .arg(orderId));
+    co_return std::nullopt;
 }
 
 QCoro::Task<> OrderBloc::onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, E emit) {

@@ -74,6 +74,21 @@ private:
     QCoro::Task<> onSave(OrderCallback callback, bool recall, Emitter<OrderState> emit);
     QCoro::Task<> onCheckUniqueTicket(OrderCheckUniqueTicketEvent e, Emitter<OrderState> emit);
 
+    // A save whose outcome is unknown, kept until the back office has shown what became of it:
+    // the edit is not sent again before. `before`: the order as loaded; `load`: its generation.
+    struct UnresolvedSave {
+        VoidOrderRequest request;
+        Order before;
+        bool recall = false;
+        quint64 load = 0;
+    };
+    enum class EditSaveCheck { applied, notApplied };
+    // Reads the order back; nothing when it cannot be read or shows neither outcome.
+    QCoro::Task<std::optional<EditSaveCheck>> checkSave(UnresolvedSave save);
+    // A save the back office took (answered, or found after a lost reply): the edit ends.
+    void finishSave(const VoidOrderRequest& done, bool recalled, const QString& cartId, quint64 load,
+                    const OrderCallback& callback, Emitter<OrderState>& emit);
+
     // The state with the loaded order's lines replaced.
     OrderState withLines(std::vector<OrderItem> lines) const;
     bool included() const;
@@ -88,6 +103,7 @@ private:
     quint64 loadSeq_ = 0;
     // Only the answer of the latest discount request is applied.
     quint64 applySeq_ = 0;
+    std::optional<UnresolvedSave> unresolvedSave_;
 };
 
 }  // namespace pos

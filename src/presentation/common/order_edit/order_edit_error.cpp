@@ -19,6 +19,7 @@ constexpr EnumEntry<OrderEditTypeError> kNames[] = {
     {OrderEditTypeError::no_matching_product_found, "no_matching_product_found"},
     {OrderEditTypeError::time_invalid, "time_invalid"},
     {OrderEditTypeError::order_state_unknown, "order_state_unknown"},
+    {OrderEditTypeError::order_not_saved, "order_not_saved"},
     {OrderEditTypeError::order_has_paid, "order_has_paid"},
     {OrderEditTypeError::user_not_manager, "user_not_manager"},
     {OrderEditTypeError::product_is_not_yet_open_for_sale, "product_is_not_yet_open_for_sale"},
@@ -44,6 +45,7 @@ QString message(OrderEditTypeError value) {
     case E::no_matching_product_found: return S().noMatchingProductFound();
     case E::time_invalid: return S().timeInvalid();
     case E::order_state_unknown: return S().orderStateUnknown();
+    case E::order_not_saved: return S().orderEditNotSaved();
     case E::order_has_paid: return S().orderHasBeenPaid();
     case E::user_not_manager: return S().userNotManager();
     case E::product_is_not_yet_open_for_sale: return S().productErrorExpired(S().product());

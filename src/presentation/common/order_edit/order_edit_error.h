@@ -18,8 +18,11 @@ enum class OrderEditTypeError {
     no_matching_product_found,
     // A stay whose end is not after its start.
     time_invalid,
-    // A save that timed out or lost its connection: it may have been applied.
+    // A save whose reply was lost, cut, unreadable or a 5xx: it may have been applied, and the
+    // order read back did not show whether it was.
     order_state_unknown,
+    // A save whose reply was lost, and the order read back shows it was not applied.
+    order_not_saved,
     order_has_paid,
     user_not_manager,
     product_is_not_yet_open_for_sale,

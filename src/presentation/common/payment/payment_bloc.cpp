@@ -5,6 +5,7 @@
 #include "presentation/common/payment/payment_failure.h"
 #include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/payment_lookup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,7 +316,7 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
     // another could take the money twice.
     if (unresolved_ && unresolved_->orderId == request.orderId) {
         const UnresolvedPayment earlier = *unresolved_;
-        const PaymentFound found = co_await checkPayment(earlier);
+        const PaymentFound found = co_await PaymentLookup::check(interactor_, earlier);
         if (emit.isDone() || showPaymentFound(found, online, emit)) co_return;
     }
     UnresolvedPayment before;
@@ -353,7 +354,7 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
     if (error == toString(PaymentErrorType::payment_state_unknown)) {
         // It may have been taken: the order is read back before the cashier sees anything.
         unresolved_ = before;
-        const PaymentFound found = co_await checkPayment(before);
+        const PaymentFound found = co_await PaymentLookup::check(interactor_, before);
         if (!emit.isDone() && !showPaymentFound(found, online, emit))
             emit(state().copyWith({.status = PaymentStatus::failure,
                                    .error = toString(PaymentErrorType::payment_not_taken)}));
@@ -364,39 +365,6 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
         co_return;
     }
     emit(state().copyWith({.status = PaymentStatus::failure, .error = error}));
-}
-
-QCoro::Task<PaymentBloc::PaymentFound> PaymentBloc::checkPayment(UnresolvedPayment payment) {
-    PaymentFound found;
-    std::optional<Order> order;
-    try {
-        const auto reply = co_await interactor_->getOrder(payment.orderId);
-        order = reply.data;
-    } catch (...) {
-        logger(lcUi()).e(QStringLiteral("reading order %1 after a payment whose outcome is unknown failed").arg(payment.orderId),
-                         std::current_exception());
-    }
-    if (!order) co_return found;
-    const auto& known = payment.knownTransactions;
-    for (const auto& t : order->orderTransactions) {
-        if (!t.id || std::find(known.begin(), known.end(), *t.id) != known.end()) continue;
-        if (t.status == OrderTransactionStatus::succeeded) {
-            found.check = PaymentCheck::taken;
-            found.transactionId = *t.id;
-            co_return found;
-        }
-        if (t.status == OrderTransactionStatus::draft) {
-            found.check = PaymentCheck::pending;
-            found.transactionId = *t.id;
-        }
-    }
-    if (found.check == PaymentCheck::pending) co_return found;
-    // No new transaction, and nothing less is owed: it was not taken.
-    found.check = OrderExt::unpaidAmount(*order) + 0.5 < payment.unpaidBefore ? PaymentCheck::taken : PaymentCheck::notTaken;
-    logger(lcUi()).i(QStringLiteral("the payment of order %1 whose reply was lost was %2")
-                         .arg(payment.orderId, found.check == PaymentCheck::taken ? QStringLiteral("taken")
-                                                                                  : QStringLiteral("not taken")));
-    co_return found;
 }
 
 bool PaymentBloc::showPaymentFound(const PaymentFound& found, bool online, Emitter<PaymentState>& emit) {

@@ -4,6 +4,7 @@
 // serves the online follow-ups (cancel, sign, check). Made anew for each payment screen.
 #include "common/core/state_holder.h"
 #include "presentation/common/payment/payment_events.h"
+#include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/payment_state.h"
 
 #include <QCoroTask>
@@ -52,17 +53,9 @@ private:
 
     // A payment whose outcome is unknown: the order it was for and the transactions the order
     // had before. Until the back office shows what became of it, nothing is paid again.
-    struct UnresolvedPayment {
-        QString orderId;
-        std::vector<QString> knownTransactions;
-        double unpaidBefore = 0;
-    };
-    enum class PaymentCheck { taken, pending, notTaken, unknown };
-    struct PaymentFound {
-        PaymentCheck check = PaymentCheck::unknown;
-        QString transactionId;
-    };
-    QCoro::Task<PaymentFound> checkPayment(UnresolvedPayment payment);
+    using UnresolvedPayment = PaymentLookup::Sent;
+    using PaymentCheck = PaymentLookup::Check;
+    using PaymentFound = PaymentLookup::Found;
     // Shows what the check found; false when the payment was not taken and may be sent (again).
     bool showPaymentFound(const PaymentFound& found, bool online, Emitter<PaymentState>& emit);
 

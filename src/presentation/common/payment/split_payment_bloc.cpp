@@ -1,5 +1,6 @@
 #include "presentation/common/payment/split_payment_bloc.h"
 
+#include "common/core/json.h"
 #include "presentation/common/payment/payment_failure.h"
 #include "presentation/common/payment/payment_follow_ups.h"
 #include "presentation/common/payment/payment_interactor.h"
@@ -241,9 +242,62 @@ QCoro::Task<> SplitPaymentBloc::onGetOrder(GetPaymentOrderEvent e, Emitter<Split
     }
 }
 
+std::vector<QString> SplitPaymentBloc::knownTransactions() const {
+    std::vector<QString> known = seenTransactions_;
+    if (state().order)
+        for (const auto& t : state().order->orderTransactions)
+            if (t.id) known.push_back(*t.id);
+    for (const auto& share : state().splitPayments)
+        if (share.transactionId && !share.transactionId->isEmpty()) known.push_back(*share.transactionId);
+    return known;
+}
+
+bool SplitPaymentBloc::showShareFound(const PaymentLookup::Found& found, const UnresolvedShare& unresolved,
+                                      const PaymentCallback& callback, Emitter<SplitPaymentState>& emit) {
+    using Check = PaymentLookup::Check;
+    seenTransactions_.insert(seenTransactions_.end(), found.seenTransactions.begin(), found.seenTransactions.end());
+    const bool online = unresolved.share.paymentMethod && PaymentMethodSettingEx::isOnlinePayment(*unresolved.share.paymentMethod);
+    SplitPaymentState next = state();
+    next.payingShareId.reset();
+    if (found.check == Check::taken || (found.check == Check::pending && online)) {
+        // The back office took it (or its terminal or page is deciding it): the share goes on as
+        // accepted, as if the reply had arrived.
+        unresolved_.reset();
+        SplitPayment accepted = unresolved.share;
+        accepted.transactionId = found.transactionId;
+        next.splitPaying = accepted;
+        next.paymentStep = found.check == Check::taken ? SplitPaymentStep::succeeded : SplitPaymentStep::waitOnlineResponse;
+        emit(next);
+        answerSplit(callback);
+        return true;
+    }
+    if (found.check == Check::notTaken) {
+        unresolved_.reset();
+        return false;
+    }
+    emit(next);
+    answerSplit(callback, toString(PaymentErrorType::payment_state_unknown));
+    return true;
+}
+
 QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState> emit) {
     const SplitPayment* found = Ext::find(state(), e.id);
     if (!found || found->isPaid || Ext::isPaying(state(), e.id)) co_return answerSplit(e.callback, QStringLiteral("error"));
+    // An earlier share whose outcome is unknown is looked up first: sending another could take
+    // the money twice.
+    if (unresolved_ && state().order && unresolved_->sent.orderId == state().order->id.value_or(QString())) {
+        const UnresolvedShare earlier = *unresolved_;
+        SplitPaymentState checking = state();
+        checking.payingShareId = earlier.share.id;
+        emit(checking);
+        const PaymentLookup::Found lookedUp = co_await PaymentLookup::check(interactor_, earlier.sent);
+        if (emit.isDone() || showShareFound(lookedUp, earlier, e.callback, emit)) co_return;
+        SplitPaymentState free = state();
+        free.payingShareId.reset();
+        emit(free);
+        found = Ext::find(state(), e.id);
+        if (!found || found->isPaid) co_return answerSplit(e.callback, QStringLiteral("error"));
+    }
     const SplitPayment share = *found;
     if (share.amount <= 0 || share.amount > Ext::unpaidAmount(state()))
         co_return answerSplit(e.callback, toString(PaymentErrorType::invalid_amount));
@@ -257,6 +311,12 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
     request.paymentProvider = share.paymentMethod->provider;
     request.proceeds = share.cashAdvance;
     request.terminalId = interactor_->getSelectedPaymentTerminal();
+
+    UnresolvedShare before;
+    before.sent.orderId = request.orderId.value_or(QString());
+    before.sent.knownTransactions = knownTransactions();
+    before.sent.unpaidBefore = Ext::unpaidAmount(state());
+    before.share = share;
 
     SplitPaymentState paying = state();
     paying.payingShareId = share.id;
@@ -273,13 +333,14 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
         }
         emit(next);
     };
+    std::exception_ptr failure;
     try {
         const auto reply = co_await interactor_->splitPayment(request);
         const QString transaction = reply.data ? reply.data->orderTransactionId.value_or(QString()) : QString();
         logger(lcUi()).i(QStringLiteral("SplitPaymentResponse: orderTransactionId=%1").arg(transaction));
         if (transaction.isEmpty()) {
-            settle(std::nullopt, SplitPaymentStep::initial);
-            co_return answerSplit(e.callback, QStringLiteral("error"));
+            // Taken, says the reply, without its transaction: what became of it is unknown.
+            throw json::ReadError("the share's payment reply has no transaction id");
         }
         answerSplit(e.callback);
         SplitPayment accepted = share;
@@ -287,12 +348,22 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
         accepted.urlPayment = reply.data->clientSecret.value_or(QString());
         settle(accepted, PaymentMethodSettingEx::isOnlinePayment(*share.paymentMethod) ? SplitPaymentStep::waitOnlineResponse
                                                                                        : SplitPaymentStep::succeeded);
+        co_return;
     } catch (...) {
-        const auto failure = std::current_exception();
-        logger(lcUi()).e(QStringLiteral("split payment of order %1 failed").arg(request.orderId.value_or(QString())), failure);
-        settle(std::nullopt, SplitPaymentStep::initial);
-        answerSplit(e.callback, PaymentFailure::ofPayment(failure));
+        failure = std::current_exception();
     }
+    logger(lcUi()).e(QStringLiteral("split payment of order %1 failed").arg(request.orderId.value_or(QString())), failure);
+    const QString error = PaymentFailure::ofPayment(failure);
+    if (error == toString(PaymentErrorType::payment_state_unknown)) {
+        // It may have been taken: the order is read back before the cashier sees anything.
+        unresolved_ = before;
+        const PaymentLookup::Found lookedUp = co_await PaymentLookup::check(interactor_, before.sent);
+        if (emit.isDone() || showShareFound(lookedUp, before, e.callback, emit)) co_return;
+        settle(std::nullopt, SplitPaymentStep::initial);
+        co_return answerSplit(e.callback, toString(PaymentErrorType::payment_not_taken));
+    }
+    settle(std::nullopt, SplitPaymentStep::initial);
+    answerSplit(e.callback, error);
 }
 
 QCoro::Task<> SplitPaymentBloc::onPaySuccess(Emitter<SplitPaymentState> emit) {

@@ -3,6 +3,7 @@
 // with its amount, method and cash, paid one at a time, and the quick split started from the
 // payment summary. Made anew for each payment screen.
 #include "common/core/state_holder.h"
+#include "presentation/common/payment/payment_lookup.h"
 #include "presentation/common/payment/split_payment_events.h"
 
 #include <QCoroTask>
@@ -45,9 +46,24 @@ private:
     std::optional<std::vector<SplitPayment>> withShare(const QString& id,
                                                        const std::function<void(SplitPayment&)>& change) const;
 
+    // A share's payment whose outcome is unknown: until the back office shows what became of it,
+    // no share of the order is sent.
+    struct UnresolvedShare {
+        PaymentLookup::Sent sent;
+        SplitPayment share;  // as it was sent
+    };
+    // The transactions of the order this screen knows of (loaded, read back or accepted).
+    std::vector<QString> knownTransactions() const;
+    // Shows what the lookup found of `unresolved`; true when that settled the tap (taken,
+    // pending online, or still unknown), false when it was not taken and a share may be sent.
+    bool showShareFound(const PaymentLookup::Found& found, const UnresolvedShare& unresolved,
+                        const PaymentCallback& callback, Emitter<SplitPaymentState>& emit);
+
     std::shared_ptr<PaymentInteractor> interactor_;
     MethodOf methodOf_;
     quint64 orderGeneration_ = 0;
+    std::optional<UnresolvedShare> unresolved_;
+    std::vector<QString> seenTransactions_;
 };
 
 }  // namespace pos

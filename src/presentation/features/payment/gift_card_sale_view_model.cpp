@@ -5,6 +5,7 @@
 #include "common/utils/money_format.h"
 #include "data/models/catalog/user_info.h"
 #include "generated/message_runtime.h"
+#include "presentation/common/cart/cart_error.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/user/user_cubit.h"
@@ -89,11 +90,12 @@ void GiftCardSaleViewModel::onCart(const GCCartState& st) {
     lastStatus_ = status;
     auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
     if (st.status == GCCartStatus::failure) {
-        if (toasts) toasts->showError(s().networkFailed(), s().notification());
+        // Whether a sale whose reply was lost was placed is said as the back office showed it.
+        if (toasts) toasts->showError(st.error.isEmpty() ? s().networkFailed() : cartErrorMessage(st.error), s().notification());
         return;
     }
     if (st.status != GCCartStatus::success) return;
-    if (toasts) toasts->showSuccess(s().orderSuccess(), s().notification());
+    if (toasts) toasts->showSuccess(st.placedAfterCheck ? s().orderFoundAfterCheck() : s().orderSuccess(), s().notification());
     const QString orderId = st.order ? st.order->orderId.value_or(QString()) : QString();
     if (!orderId.isEmpty() && openPayment_) openPayment_(orderId, small_);
     cart_->add(ClearGCCartEvent{});

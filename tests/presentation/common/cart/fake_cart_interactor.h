@@ -133,6 +133,15 @@ public:
     QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override {
         return play(&placeScript, &placeCalls, std::move(r), ok(placed("gc-order-1")));
     }
+    // The lookup after a placement whose outcome is unknown, as for the cart's fake.
+    std::vector<PlaceOrderRequest> lookupCalls;
+    std::function<std::optional<QString>()> placedAfterLoss = []() -> std::optional<QString> {
+        throw std::runtime_error("the order history could not be read");
+    };
+    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
+        lookupCalls.push_back(std::move(r));
+        co_return placedAfterLoss();
+    }
 };
 
 }  // namespace pos::test

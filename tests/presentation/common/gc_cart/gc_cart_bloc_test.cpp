@@ -97,7 +97,8 @@ TEST(GCCart, FailuresKeepTheLines) {
         QString error;
     };
     const std::vector<Case> cases{
-        {"no_order_id", [] { return ok(PlaceOrderRes{}); }, ""},
+        // Placed, says the reply, without an id: unknown, and the history cannot be read here.
+        {"no_order_id", [] { return ok(PlaceOrderRes{}); }, "order_state_unknown"},
         {"refused", []() -> BaseResponse<PlaceOrderRes> { refuse("error"); }, ""},
         {"timed_out", []() -> BaseResponse<PlaceOrderRes> { timeOut(); }, "order_state_unknown"},
     };
@@ -112,6 +113,66 @@ TEST(GCCart, FailuresKeepTheLines) {
         EXPECT_EQ(f.bloc->state().error, c.error);
         EXPECT_EQ(f.bloc->state().items.size(), 1u);
         EXPECT_EQ(f.backEnd->placeCalls.size(), 1u);
+    }
+}
+
+// A sale whose reply is lost is looked up on the back office before anything is shown, and a
+// second tap looks up again rather than placing the gift cards a second time.
+TEST(GCCart, ASaleWhoseOutcomeIsUnknownIsLookedUpAndNeverPlacedBlindly) {
+    struct Case {
+        const char* name;
+        // What each lookup answers: an order id, none, or a failure (nothing here).
+        std::vector<std::optional<std::optional<QString>>> lookups;
+        const char* firstError;   // after the first tap; empty: placed
+        int placeCallsAfterSecondTap;
+    };
+    const std::optional<QString> none;
+    const std::vector<Case> cases{
+        {"found placed", {std::optional<QString>(QStringLiteral("gc-found"))}, "", 1},
+        {"shown not placed", {none}, "order_not_placed", 2},
+        {"lookup fails, then finds it", {std::nullopt, std::optional<QString>(QStringLiteral("gc-found"))},
+         "order_state_unknown", 1},
+        {"lookup fails, then shows none", {std::nullopt, none}, "order_state_unknown", 2},
+        {"lookup fails twice", {std::nullopt, std::nullopt}, "order_state_unknown", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GCFixture f;
+        f.bloc->add(AddItemGCEvent{card("g1", 5000, 2)});
+        f.backEnd->placeScript.push_back({[]() -> BaseResponse<PlaceOrderRes> { timeOut(); }});
+        auto answers = std::make_shared<std::vector<std::optional<std::optional<QString>>>>(c.lookups);
+        f.backEnd->placedAfterLoss = [answers]() -> std::optional<QString> {
+            if (answers->empty()) throw std::runtime_error("no scripted lookup left");
+            const auto next = answers->front();
+            answers->erase(answers->begin());
+            if (!next) throw std::runtime_error("the order history could not be read");
+            return *next;
+        };
+        f.bloc->add(PlaceOrderGCEvent{});
+        f.settle();
+        ASSERT_EQ(f.backEnd->lookupCalls.size(), 1u) << "looked up before anything is shown";
+        EXPECT_EQ(f.backEnd->lookupCalls.at(0).orderItems.at(0).qty, 2);
+        if (QString::fromLatin1(c.firstError).isEmpty()) {
+            EXPECT_EQ(f.bloc->state().status, GCCartStatus::success);
+            EXPECT_TRUE(f.bloc->state().placedAfterCheck);
+            EXPECT_EQ(f.bloc->state().order->orderId, QStringLiteral("gc-found"));
+            EXPECT_DOUBLE_EQ(f.bloc->state().order->placedTotal, 10000);
+            continue;
+        }
+        EXPECT_EQ(f.bloc->state().status, GCCartStatus::failure);
+        EXPECT_EQ(f.bloc->state().error, QString::fromLatin1(c.firstError));
+        EXPECT_EQ(f.bloc->state().items.size(), 1u) << "the lines stay";
+
+        // The cashier taps again.
+        f.bloc->add(PlaceOrderGCEvent{});
+        f.settle();
+        EXPECT_EQ(int(f.backEnd->placeCalls.size()), c.placeCallsAfterSecondTap);
+        const bool unresolved = f.bloc->state().error == QStringLiteral("order_state_unknown");
+        EXPECT_EQ(f.bloc->state().status, unresolved ? GCCartStatus::failure : GCCartStatus::success);
+        if (c.placeCallsAfterSecondTap == 1 && !unresolved) {
+            EXPECT_TRUE(f.bloc->state().placedAfterCheck);
+            EXPECT_EQ(f.bloc->state().order->orderId, QStringLiteral("gc-found"));
+        }
     }
 }
 

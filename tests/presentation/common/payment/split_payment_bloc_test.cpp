@@ -217,13 +217,53 @@ TEST(SplitPaymentBloc, QuickSplitWithoutAnUnpaidShareAnswersErrorAndPaysNothing)
     EXPECT_EQ(f.backEnd->splitCalls.size(), 1u);
 }
 
-TEST(SplitPaymentBloc, ALostAnswerLeavesTheShareUnpaidAndSaysTheStateIsUnknown) {
-    SplitFixture f;
-    f.backEnd->splitScript.push_back({[] { timeOut(); return ok(SplitPaymentRes{}); }});
-    EXPECT_EQ(f.pay(0), QStringLiteral("payment_state_unknown"));
-    EXPECT_FALSE(f.shares()[0].isPaid);
-    EXPECT_FALSE(SplitPaymentStateExt::isPaying(f.state(), f.id(0)));
-    EXPECT_EQ(f.backEnd->splitCalls.size(), 1u);
+// A share whose answer is lost is looked up on the order before anything is shown: found paid it
+// goes on as paid, shown not taken it may be paid again, and while the order cannot be read no
+// share is sent (the next tap looks up again).
+TEST(SplitPaymentBloc, ALostAnswerIsLookedUpOnTheOrderAndNeverSentAgainBlindly) {
+    OrderTransaction taken = paidTransaction(1500, 0, PaymentMethodTypeEnum::traditional_terminal);
+    taken.id = QStringLiteral("txn-found");
+    const auto readBack = [](std::optional<Order> order) {
+        return Step<Order>{[order]() -> BaseResponse<Order> {
+            if (!order) timeOut();
+            return ok(*order);
+        }};
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::optional<Order>> lookups;  // each read of the order; nothing: it fails
+        const char* firstAnswer;
+        const char* secondAnswer;  // of the next tap on the same share
+        size_t sentAfterSecondTap;
+        bool paidAfterSecondTap;
+    };
+    const std::vector<Case> cases{
+        {"found taken", {orderOf(3000, {taken})}, "<ok>", nullptr, 1, true},
+        {"shown not taken", {orderOf(3000)}, "payment_not_taken", "<ok>", 2, true},
+        {"unreadable, then found taken", {std::nullopt, orderOf(3000, {taken})}, "payment_state_unknown", "<ok>", 1, true},
+        {"unreadable, then not taken", {std::nullopt, orderOf(3000)}, "payment_state_unknown", "<ok>", 2, true},
+        {"unreadable twice", {std::nullopt, std::nullopt}, "payment_state_unknown", "payment_state_unknown", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SplitFixture f;
+        ASSERT_TRUE(f.setAmount(0, 1500) == std::nullopt);
+        f.backEnd->splitScript.push_back({[]() -> BaseResponse<SplitPaymentRes> { timeOut(); }});
+        for (const auto& order : c.lookups) f.backEnd->orderScript.push_back(readBack(order));
+        const size_t loads = f.backEnd->orderCalls.size();
+        const std::optional<QString> first = f.pay(0);
+        EXPECT_EQ(first.value_or(QStringLiteral("<ok>")), QString::fromLatin1(c.firstAnswer));
+        EXPECT_EQ(f.backEnd->orderCalls.size(), loads + 1) << "looked up before anything is shown";
+        EXPECT_FALSE(SplitPaymentStateExt::isPaying(f.state(), f.id(0)));
+        if (c.secondAnswer) {
+            EXPECT_FALSE(f.shares()[0].isPaid);
+            const std::optional<QString> second = f.pay(0);
+            EXPECT_EQ(second.value_or(QStringLiteral("<ok>")), QString::fromLatin1(c.secondAnswer));
+        }
+        EXPECT_EQ(f.backEnd->splitCalls.size(), c.sentAfterSecondTap);
+        EXPECT_EQ(f.shares()[0].isPaid, c.paidAfterSecondTap);
+        if (c.paidAfterSecondTap) EXPECT_DOUBLE_EQ(f.bloc->unpaidAmount(), 1500) << "the share counted once";
+    }
 }
 
 TEST(SplitPaymentBloc, CancelWhileNothingWaitsDoesNothing) {

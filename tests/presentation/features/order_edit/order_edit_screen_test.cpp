@@ -536,8 +536,9 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
     ASSERT_TRUE(ui->waitFor([&] { return stack->order()->extraFee() > 0; }));
     shot(QStringLiteral("panel_edited"), kDesktopCanvas);
 
-    // A failed save keeps every edit on screen and says why.
-    demo->fault({{"path", "/api/v2/kiosk/orders/void-order"}, {"status", 500}, {"times", 1}});
+    // A failed save keeps every edit on screen and says why (the back office refused it: the
+    // order read back shows it was not saved).
+    demo->fault({{"path", "/api/v2/kiosk/orders/void-order"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tapBar("Second"));
     ASSERT_TRUE(ui->waitFor([&] { return requestsTo("/api/v2/kiosk/orders/void-order") == 1 && !view->busy(); }, 8000));
     EXPECT_TRUE(stack->order()->isEditOrder());

@@ -24,6 +24,7 @@
 #include "data/repositories/payment_repository.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
+#include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
@@ -126,6 +127,10 @@ public:
         return s;
     }
     QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override { return orders_->placeOrder(std::move(request)); }
+    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                        std::vector<QString> known) override {
+        return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
+    }
 
 private:
     QString shop_;
