@@ -35,7 +35,7 @@ Item {
         title: S.menuShiftManagement
         onBack: RootNavigator.popPage()
         trailing: Component {
-            ShiftMgmHeaderWidget { vm: vm; maxWidth: Math.max(0, screen.width - 420) }
+            ShiftMgmHeaderWidget { vm: vm; maxWidth: Math.max(0, screen.width - 380) }
         }
     }
 

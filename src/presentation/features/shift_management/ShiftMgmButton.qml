@@ -12,6 +12,7 @@ ButtonContainer {
     backgroundColor: root.primary ? Theme.primary : "#FFF2EB"
     textColor: root.primary ? "white" : Theme.primary
     fontSize: Theme.titleSmall
+    padding: 12
     throttleTag: root.objectName
     leading: root.icon.length > 0 ? iconView : null
     Component {

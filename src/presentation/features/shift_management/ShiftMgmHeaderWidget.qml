@@ -24,7 +24,7 @@ Flickable {
 
     Row {
         id: row
-        spacing: 12
+        spacing: 8
         ShiftMgmButton {
             objectName: "headerOpenDrawer"
             visible: root.vm.showOpenDrawer

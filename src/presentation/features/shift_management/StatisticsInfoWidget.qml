@@ -45,6 +45,8 @@ ShiftPanelCard {
                         text: cell.modelData.label
                         elide: Text.ElideRight
                         maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.labelSmall
                         color: "#7A838C"
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodyMedium

@@ -34,7 +34,7 @@ Rectangle {
         spacing: 12
         TipFigure {
             id: credit
-            width: (body.width - body.spacing) * 0.45
+            width: (body.width - body.spacing) * 0.42
             icon: "credit_score"
             label: S.currentCreditTip
             value: root.vm.creditTip

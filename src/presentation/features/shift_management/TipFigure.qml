@@ -9,31 +9,34 @@ Item {
     property string label
     property string value
     property string valueName
+    property bool compact: AppHandler.isSmallDevice
     implicitHeight: Math.max(glyph.height, column.implicitHeight)
     Rectangle {
         id: glyph
-        width: 36
-        height: 36
+        width: root.compact ? 28 : 36
+        height: width
         radius: 10
         color: "#FFF2EB"
         anchors.verticalCenter: parent.verticalCenter
-        MaterialIcon { anchors.centerIn: parent; name: root.icon; size: 20; color: Theme.primary }
+        MaterialIcon { anchors.centerIn: parent; name: root.icon; size: root.compact ? 16 : 20; color: Theme.primary }
     }
     Column {
         id: column
-        anchors { left: glyph.right; leftMargin: 10; right: parent.right; verticalCenter: parent.verticalCenter }
+        anchors { left: glyph.right; leftMargin: root.compact ? 8 : 10; right: parent.right; verticalCenter: parent.verticalCenter }
         spacing: 2
         Text {
             width: parent.width
             text: root.label
             elide: Text.ElideRight
-            maximumLineCount: 1
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             color: "#7A838C"
             font.family: Theme.fontFamily
             font.pixelSize: Theme.bodyMedium
         }
         Text {
             objectName: root.valueName
+            visible: root.value.length > 0
             width: parent.width
             text: root.value
             elide: Text.ElideRight
