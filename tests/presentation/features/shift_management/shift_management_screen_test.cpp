@@ -189,6 +189,11 @@ TEST_F(ShiftManagementScreens, HeaderAndMenuFollowPrintersAndRightsWithoutReopen
             EXPECT_TRUE(shows("headerCloseBatch")) << "a finix method and a manager";
             setPrinters({counterPrinterAt(printer)});
             EXPECT_TRUE(ui->waitFor([&] { return shows("headerOpenDrawer"); })) << "a customer-receipt printer now";
+            // Its tap pulses the drawer through that printer.
+            const int before = static_cast<int>(printer.connections().size());
+            ASSERT_TRUE(tap("headerOpenDrawer"));
+            EXPECT_TRUE(printer.waitForClosed(before + 1));
+            EXPECT_EQ(nested(), QStringList{"/"});
             // The staff-bank employee takes over the terminal: no cash count, no batch close.
             ASSERT_TRUE(switchTo(QStringLiteral("1357")));
             EXPECT_TRUE(ui->waitFor([&] { return !shows("headerEnterCashCount") && !shows("headerCloseBatch"); }));
