@@ -63,6 +63,7 @@ Rectangle {
             vm: root.vm
             onCloseRequested: root.toggleMenu()
             onEnterCashCount: root.vm.enterCashCount()
+            onCloseBatch: root.vm.batchClose.tap()
         }
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Pos.Features.Shift
 import Pos.Features.ShiftManagement
 import Pos.Shell
 import Pos.Widgets
@@ -18,7 +19,10 @@ Item {
     readonly property bool small: AppHandler.isSmallDevice
     readonly property ShiftManagementViewModel model: vm
 
-    ShiftManagementViewModel { id: vm }
+    // The batch-close sheet while it is open.
+    property var openSheet: null
+
+    ShiftManagementViewModel { id: vm; toasts: Toasts }
     // The opening loads, once, after the first frame.
     Component.onCompleted: Qt.callLater(vm.start)
 
@@ -68,6 +72,23 @@ Item {
             else nested.push(page, {})
         }
         function onPopped() { if (nested.depth > 1) nested.pop() }
+    }
+
+    // ---- the batch close: the method dialog, then for a method that shares tips the sheet
+    ShiftConfirmMethodDialog { id: methodDialog; controller: vm.batchClose }
+    Component { id: closeBatchSheet; CloseBatchBottomSheet {} }
+    function showCloseBatchModal() {
+        const sheet = closeBatchSheet.createObject(screen, {
+            submitAction: function (sheetModel) { vm.batchClose.closeWithSheet(sheetModel) }
+        })
+        screen.openSheet = sheet
+        sheet.finished.connect(function () { screen.openSheet = null; sheet.destroy() })
+        sheet.show()
+    }
+    Connections {
+        target: vm.batchClose
+        function onDialogRequested() { methodDialog.show() }
+        function onSheetRequested() { screen.showCloseBatchModal() }
     }
 
     Component {

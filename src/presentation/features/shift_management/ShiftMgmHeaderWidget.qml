@@ -6,7 +6,8 @@ import Pos.Widgets
 // The desktop header at the end of the area's app bar, in this order: "Open drawer" (while a
 // printer prints customer receipts), "Enter cash count" (the primary action; not for a user with
 // the staff-bank right), "Purchase Payout", "Manager Withdraw", "Close Batch" (a shop with a finix
-// method and a user who may close batches). A hidden button takes no space; the row scrolls
+// method and a user who may close batches; the method dialog, then the batch close). A hidden
+// button takes no space; the row scrolls
 // sideways when it is wider than `maxWidth`. Each follows its holder while the area is open.
 Flickable {
     id: root
@@ -55,6 +56,8 @@ Flickable {
             visible: root.vm.showBatchClose
             icon: "credit_score"
             text: S.closeBatch
+            disabled: root.vm.batchClose.busy
+            onPressed: root.vm.batchClose.tap()
         }
     }
 }

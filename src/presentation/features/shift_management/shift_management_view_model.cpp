@@ -27,6 +27,10 @@ QCoro::Task<> loadShiftManagementShift(std::shared_ptr<ShiftManagementCubit> cub
     co_await cubit->getShift(shopId);
 }
 QCoro::Task<> loadShiftManagementCashSafe(std::shared_ptr<ShiftManagementCubit> cubit) { co_await cubit->getCashSafeSetting(); }
+QCoro::Task<> closeShiftManagementBatch(std::shared_ptr<ShiftManagementCubit> cubit, ShiftMgmCallback answer,
+                                        std::optional<DistributionData> distribution, PaymentProviderMethod provider) {
+    co_await cubit->batchClose(std::move(answer), std::move(distribution), provider);
+}
 }  // namespace
 
 ShiftManagementViewModel::ShiftManagementViewModel(QObject* parent)
@@ -36,8 +40,19 @@ ShiftManagementViewModel::ShiftManagementViewModel(QObject* parent)
                                     fromRegistry<PrinterDeviceBloc>(kShiftManagementScreen)},
                                parent) {}
 
-ShiftManagementViewModel::ShiftManagementViewModel(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
+ShiftManagementViewModel::ShiftManagementViewModel(Deps deps, QObject* parent)
+    : QObject(parent), deps_(std::move(deps)), batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)) {
     if (deps_.cubit) {
+        std::weak_ptr<ShiftManagementCubit> cubit = deps_.cubit;
+        batchClose_->setCloser([cubit](auto answer, auto distribution, auto provider) {
+            auto holder = cubit.lock();
+            if (!holder) {
+                answer(QStringLiteral("error"));
+                return;
+            }
+            spawn(closeShiftManagementBatch(holder, std::move(answer), std::move(distribution), provider),
+                  QStringLiteral("shift management batch close"));
+        });
         shiftSub_ = deps_.cubit->listen([this](const ShiftManagementState& s) { onState(s); });
         onState(deps_.cubit->state());
     }
@@ -61,6 +76,13 @@ ShiftManagementViewModel::~ShiftManagementViewModel() {
 }
 
 QObject* ShiftManagementViewModel::cubit() const { return deps_.cubit.get(); }
+
+void ShiftManagementViewModel::setToasts(QObject* t) {
+    if (toasts_ == t) return;
+    toasts_ = t;
+    batchClose_->setToasts(t);
+    Q_EMIT changed();
+}
 
 const ShiftModel* ShiftManagementViewModel::shift() const {
     return deps_.cubit && deps_.cubit->state().shift ? &*deps_.cubit->state().shift : nullptr;

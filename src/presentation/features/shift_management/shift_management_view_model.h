@@ -6,10 +6,12 @@
 // current-shift card, the statistics and the tip breakdown, and the nested navigator.
 #include "common/core/state_holder.h"
 #include "data/models/history/shift/shift_management.h"
+#include "presentation/features/shift/batch_close_controller.h"
 #include "presentation/features/shift_management/shift_navigate.h"
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -27,6 +29,11 @@ class ShiftManagementViewModel : public QObject {
     QML_ELEMENT
     // The route's holder, for the sheets opened from the area.
     Q_PROPERTY(QObject* cubit READ cubit CONSTANT)
+    Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
+    // The batch close of the header's and the menu's "Close Batch": the method dialog, the
+    // distribution sheet for a method that shares tips, then the batch close under the loading
+    // overlay, answered by a toast.
+    Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT)
     Q_PROPERTY(pos::ShiftNavigate* navigator READ navigator CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // The header and the menu: "Open drawer" while a printer prints customer receipts; the
@@ -59,6 +66,9 @@ public:
     ~ShiftManagementViewModel() override;
 
     QObject* cubit() const;
+    QObject* toasts() const { return toasts_; }
+    void setToasts(QObject* t);
+    BatchCloseController* batchClose() const { return batchClose_.get(); }
     ShiftNavigate* navigator() { return &navigator_; }
     bool loading() const;
     bool showOpenDrawer() const;
@@ -99,6 +109,8 @@ private:
 
     Deps deps_;
     ShiftNavigate navigator_;
+    std::unique_ptr<BatchCloseController> batchClose_;
+    QPointer<QObject> toasts_;
     Subscription shiftSub_, userSub_, settingSub_, printerSub_;
     std::optional<ShiftModel> seenShift_;
     std::optional<QDateTime> seenCheckIn_;

@@ -20,6 +20,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_store.h"
 #include "presentation/features/home/home_view_model.h"
+#include "presentation/features/shift/close_batch_sheet_model.h"
 #include "presentation/features/shift_management/shift_management_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -117,6 +118,32 @@ protected:
         std::optional<QString> error = QStringLiteral("not called");
         await(stack->user->switchAccount(pin, [&](std::optional<QString> e) { error = e; }));
         return !error;
+    }
+    // The open batch-close sheet's model (its content is made by the sheet's slot).
+    CloseBatchSheetModel* sheetModel() {
+        QQuickItem* page = ui->find(QStringLiteral("shiftManagementScreen"));
+        QObject* sheet = page ? qvariant_cast<QObject*>(page->property("openSheet")) : nullptr;
+        if (!sheet || !sheet->property("opened").toBool()) return nullptr;
+        auto* slot = qvariant_cast<QQuickItem*>(sheet->property("contentItemLoader"));
+        QObject* body = slot ? qvariant_cast<QObject*>(slot->property("item")) : nullptr;
+        return body ? body->findChild<CloseBatchSheetModel*>() : nullptr;
+    }
+    std::vector<nlohmann::json> batchCloses() {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : demo->requests())
+            if (r.value("method", "") == "PUT" && r.value("path", "") == "/api/v2/kiosk/orders/batch-close")
+                out.push_back(nlohmann::json::parse(r.value("body", std::string("{}"))));
+        return out;
+    }
+    bool toastSays(const QString& message) {
+        for (const QVariant& t : root->toasts()->toasts())
+            if (t.toMap().value("message").toString() == message) return true;
+        return false;
+    }
+    // "Close Batch" of the desktop header, or of the phone's menu.
+    bool tapCloseBatch(const Canvas& c) {
+        if (!c.small) return tap("headerCloseBatch");
+        return openMenu() && tap("drawerCloseBatch");
     }
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
@@ -403,6 +430,80 @@ TEST_F(ShiftManagementScreens, TipRowsAndAnEmptyTipListOnBothLayouts) {
     }
 }
 
+TEST_F(ShiftManagementScreens, ClosesABatchFromTheHeaderAndThePhoneMenuWithAndWithoutTipDistribution) {
+    ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
+    stack->data.dm->saveTerminal(QStringLiteral("PAX-NYC-01"));
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        ASSERT_TRUE(loaded());
+        for (const bool distribute : {true, false}) {
+            SCOPED_TRACE(distribute ? "shared tips" : "no distribution");
+            const size_t sent = batchCloses().size();
+            ASSERT_TRUE(tapCloseBatch(c));
+            ASSERT_TRUE(ui->waitFor([&] { return shows("closeAllBatchConfirmText"); }));
+            EXPECT_FALSE(shows("batchMethodList")) << "one finix method: no list";
+            ASSERT_TRUE(tap("groupConfirm"));
+            // The method shares tips: the sheet first, its button waiting for the figures.
+            ASSERT_TRUE(ui->waitFor([&] { return sheetModel() && sheetModel()->canSubmit(); }, 8000));
+            if (distribute) {
+                ASSERT_TRUE(tap("tipDistributionCheck"));
+                ASSERT_TRUE(ui->waitFor([&] { return shows("distributeItem_2"); }));
+            }
+            ASSERT_TRUE(tap("closeAllBatchSubmit"));
+            ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().closeBatchSuccess()); }, 8000));
+            ASSERT_EQ(batchCloses().size(), sent + 1);
+            const nlohmann::json body = batchCloses().back();
+            EXPECT_EQ(body.value("deviceSerialNumber", ""), "PAX-NYC-01");
+            EXPECT_EQ(body.value("provider", ""), "finix");
+            EXPECT_TRUE(body["timeCloseBatch"].is_string()) << "the sheet's time";
+            EXPECT_EQ(body["tipDistributions"].is_array(), distribute) << body.dump();
+            if (distribute) EXPECT_EQ(body["tipDistributions"].size(), 3u);
+            EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+            root->toasts()->dismiss(root->toasts()->toasts().last().toMap().value("id").toInt());
+        }
+    }
+}
+
+TEST_F(ShiftManagementScreens, ABatchCloseThatFailsShowsTheGenericErrorOnceAndAShopWithoutFinixCannotConfirm) {
+    ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
+    open(kDesktopCanvas);
+    ASSERT_TRUE(loaded());
+    demo->fault({{"path", "/api/v2/kiosk/orders/batch-close"}, {"status", 503}});
+    ASSERT_TRUE(tap("headerCloseBatch"));
+    ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(ui->waitFor([&] { return sheetModel() && sheetModel()->canSubmit(); }, 8000));
+    ASSERT_TRUE(tap("closeAllBatchSubmit"));
+    ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
+    QTest::qWait(500);
+    EXPECT_EQ(batchCloses().size(), 1u) << "never sent again on its own";
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+
+    // The Quận 1 shop has no finix method: no desktop button; the phone's dialog lists nothing
+    // and its Confirm stays disabled.
+    demo->reset();
+    ASSERT_TRUE(stack->signIn(QStringLiteral("shop-hcm")));
+    open(kDesktopCanvas);
+    ASSERT_TRUE(loaded());
+    EXPECT_FALSE(shows("headerCloseBatch"));
+    open(kSmallCanvas);
+    ASSERT_TRUE(loaded());
+    ASSERT_TRUE(tapCloseBatch(kSmallCanvas));
+    ASSERT_TRUE(ui->waitFor([&] { return shows("closeAllBatchConfirmText"); }));
+    EXPECT_FALSE(vm()->batchClose()->canConfirm());
+    EXPECT_FALSE(shows("batchMethodList"));
+    ASSERT_TRUE(tap("groupConfirm"));
+    QTest::qWait(400);
+    EXPECT_TRUE(shows("closeAllBatchConfirmText")) << "a disabled Confirm closes nothing";
+    EXPECT_TRUE(batchCloses().empty());
+    // "Back" lies under Confirm on a phone.
+    QQuickItem* confirm = ui->findVisible(QStringLiteral("groupConfirm"));
+    ASSERT_NE(confirm, nullptr);
+    QTest::qWait(320);
+    ui->clickAt(confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() + 8 + confirm->height() / 2)));
+    EXPECT_TRUE(ui->waitFor([&] { return !shows("closeAllBatchConfirmText"); }));
+}
+
 TEST_F(ShiftManagementScreens, PicturesOfTheDesktopHomeAndThePhoneHomeWithItsMenuOpenInThreeLanguages) {
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
     setPrinters({counterPrinterAt(printer)});
@@ -421,6 +522,9 @@ TEST_F(ShiftManagementScreens, PicturesOfTheDesktopHomeAndThePhoneHomeWithItsMen
             shot(QStringLiteral("home"), lang);
             ASSERT_TRUE(openMenu());
             shot(QStringLiteral("menu"), lang);
+            ASSERT_TRUE(tap("drawerCloseBatch"));
+            ASSERT_TRUE(ui->waitFor([&] { return shows("closeAllBatchConfirmText"); }));
+            shot(QStringLiteral("method_dialog"), lang);
         }
     }
 }

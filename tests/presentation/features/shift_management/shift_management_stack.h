@@ -14,6 +14,7 @@
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/features/shift/shift_module.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_management_module.h"
 #include "presentation/support/demo_session.h"
@@ -43,6 +44,8 @@ struct ShiftManagementStack {
         l.registerSingleton<UserCubit>(user);
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         l.registerSingleton<SettingCubit>(settings);
+        // As the terminal composes them: the cashier shift's module gives the batch-close sheet's holder.
+        shift_feature::registerModule(RouteRegistry::instance());
         shift_management_feature::registerModule(RouteRegistry::instance());
     }
     ~ShiftManagementStack() { getIt().reset(); }
