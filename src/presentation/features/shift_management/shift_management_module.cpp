@@ -3,6 +3,7 @@
 #include "common/core/service_locator.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/shift/shift_interactor.h"
+#include "presentation/features/shift_management/cash_count_cubit.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "shell/routes/route_registry.h"
 #include "shell/routes/routes.h"
@@ -25,6 +26,8 @@ void registerModule(RouteRegistry& routes) {
                 return dm ? dm->getTerminal() : std::nullopt;
             });
         });
+    // A new count for every opening of the cash count.
+    if (!l.isRegistered<CashCountCubit>()) l.registerFactory<CashCountCubit>([] { return std::make_shared<CashCountCubit>(); });
 }
 
 }  // namespace pos::shift_management_feature

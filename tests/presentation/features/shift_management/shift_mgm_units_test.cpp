@@ -3,12 +3,15 @@
 // lines and percentages, the hours-worked text, the statistics cells of a missing report and the
 // state's copy rule.
 #include "common/core/shop_context.h"
+#include "common/core/rounding.h"
 #include "generated/s.h"
+#include "presentation/features/shift_management/cash_count_cubit.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_mgm_panels.h"
 #include "presentation/features/shift_management/shift_navigate.h"
 
 #include <QSignalSpy>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace pos;
@@ -127,6 +130,83 @@ TEST(ShiftManagementStateTest, ACopyKeepsWhatItIsNotGiven) {
     EXPECT_EQ(next.cashSafeSetting, s.cashSafeSetting);
     EXPECT_EQ(next.status, ShiftMgmStatus::loading);
     EXPECT_EQ(toString(ShiftMgmStatus::failure), QStringLiteral("ShiftMgmStatus.failure"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CashCountCubitTest, CountsAndTheTypedTotalAreAlternatives) {
+    CashCountCubit cubit;
+    const auto cash = [&] { return CashCountStateExtension::cashTotal(cubit.state()); };
+    ASSERT_EQ(cubit.state().counts.size(), kDenominationTypes.size());
+    for (size_t i = 0; i < kDenominationTypes.size(); ++i) {
+        EXPECT_EQ(cubit.state().counts[i].denomination, kDenominationTypes[i]);
+        EXPECT_EQ(cubit.state().counts[i].count, 0);
+    }
+    EXPECT_EQ(cash(), 0.0) << "nothing entered counts 0";
+
+    cubit.updateDenominationValue(5);
+    EXPECT_EQ(cash(), 0.0) << "no focus: nothing";
+    cubit.focusDenomination(DenominationType::quarter);
+    cubit.updateDenominationValue(3);
+    EXPECT_EQ(cubit.state().counts[7].total(), 75.0) << "3 quarters";
+    cubit.focusDenomination(DenominationType::twentyDollar);
+    cubit.updateDenominationValue(2.9);
+    cubit.focusDenomination(DenominationType::penny);
+    cubit.updateDenominationValue(3);
+    cubit.focusDenomination(DenominationType::quarter);
+    cubit.updateDenominationValue(0);
+    EXPECT_EQ(cash(), 4003.0) << "2 × $20 (2.9 pieces truncate) and 3 pennies";
+
+    cubit.removeFocusedDenomination();
+    cubit.updateTotal(1250);
+    EXPECT_EQ(cash(), 1250.0);
+    for (const DenominationCount& c : cubit.state().counts) EXPECT_EQ(c.count, 0) << "a typed total zeroes every count";
+    cubit.focusDenomination(DenominationType::oneDollar);
+    cubit.updateDenominationValue(4);
+    EXPECT_EQ(cubit.state().total, 0.0) << "a count clears the typed total";
+    EXPECT_EQ(cash(), 400.0);
+
+    cubit.updateDenominationValue(-3);
+    EXPECT_EQ(cubit.state().counts[0].count, 0) << "no count below 0";
+    cubit.updateDenominationValue(1e30);
+    EXPECT_GT(cubit.state().counts[0].count, 0) << "a mistyped huge count stays a finite whole number";
+    EXPECT_TRUE(std::isfinite(cash()));
+
+    struct Label {
+        DenominationType d;
+        double cents;
+        const char* label;
+    } labels[] = {{DenominationType::oneDollar, 100, "$1 Bill(s)"}, {DenominationType::penny, 1, "Pennies"},
+                  {DenominationType::hundredDollar, 10000, "$100 Bill(s)"}, {DenominationType::none, 0, ""}};
+    for (const Label& l : labels) {
+        EXPECT_EQ(DenominationTypeExt::cents(l.d), l.cents);
+        EXPECT_EQ(DenominationTypeExt::label(l.d), QString::fromLatin1(l.label));
+    }
+}
+
+TEST(CashCountCubitTest, TypedTextsBecomeWholeCents) {
+    struct Case {
+        Currency currency;
+        const char* text;
+        bool moneyText;  // the desktop keypad's money text; else a phone's digits as cents
+        double cents;
+    } cases[] = {
+        {Currency::usd, "12.50", true, 1250},  {Currency::usd, "0.29", true, 29},    {Currency::usd, "19.99", true, 1999},
+        {Currency::usd, "1.005", true, static_cast<double>(toCents(1.005))},        {Currency::usd, "$1,234.5", true, 123450},
+        {Currency::usd, "1250", false, 1250},  {Currency::usd, "", true, 0},         {Currency::usd, "abc", false, 0},
+        {Currency::vnd, "12000", true, 1200000}, {Currency::vnd, "12.000", true, 1200000},
+    };
+    for (const Case& c : cases) {
+        CurrencyForShiftMgm currency(c.currency);
+        const double got = CashCountInput::totalCents(QString::fromUtf8(c.text), c.moneyText);
+        EXPECT_EQ(got, c.cents) << c.text;
+        EXPECT_EQ(got, std::trunc(got)) << c.text << ": whole cents";
+    }
+    EXPECT_EQ(CashCountInput::pieces(QStringLiteral("7")), 7.0);
+    EXPECT_EQ(CashCountInput::pieces(QStringLiteral("")), 0.0);
+    EXPECT_EQ(CashCountInput::pieces(QStringLiteral("x")), 0.0);
 }
 
 }  // namespace
