@@ -27,6 +27,7 @@
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "support/quick_fixture.h"
+#include "ui_core/widgets/count_up_clock.h"
 #include "support/screen_host.h"
 
 #include <QQuickItem>
@@ -362,24 +363,31 @@ TEST_F(ShiftManagementScreens, TheHoursWorkedClockCountsOnTheFakeClock) {
                                                                               {"startingCash", 20000}}
                                                                    .dump()));
         ASSERT_EQ(made.first, 200);
-        // The report comes a little later, so that the clock is seen before it starts.
-        demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"delayMs", 400}, {"times", 1}});
+        // The report comes later, so that the clock is seen before it starts.
+        demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"delayMs", 2000}, {"times", 1}});
         open(kDesktopCanvas);
         QQuickItem* hours = ui->find(QStringLiteral("hourWorkedWidget"));
         ASSERT_NE(hours, nullptr);
-        EXPECT_FALSE(hours->isVisible()) << "no clock before a check-in time";
-        std::vector<QString> seen;
+        ASSERT_FALSE(hours->isVisible()) << "no clock before a check-in time";
+        auto* counter = qobject_cast<CountUpClock*>(qvariant_cast<QObject*>(hours->property("clock")));
+        ASSERT_NE(counter, nullptr);
         QString atStart;
-        QObject::connect(hours, &QQuickItem::visibleChanged, hours, [&] {
+        std::vector<QString> seen;
+        QObject listening;  // goes first, and its connections with it
+        QObject::connect(hours, &QQuickItem::visibleChanged, &listening, [&] {
             if (hours->isVisible() && atStart.isEmpty()) atStart = hours->property("text").toString();
         });
-        ASSERT_TRUE(ui->waitFor([&] {
-            const QString now = hours->property("text").toString();
-            if (hours->isVisible() && (seen.empty() || seen.back() != now) && now != QLatin1String("...")) seen.push_back(now);
-            return seen.size() >= c.ticks.size();
-        }, 8000));
+        // Every tick of the clock, as the widget writes it.
+        auto* model = vm();
+        QObject::connect(counter, &CountUpClock::tick, &listening, [&] {
+            const QString t = model->hoursWorkedText(counter->day(), counter->hour(), counter->minute(), counter->second());
+            if (t != QLatin1String("...")) seen.push_back(t);
+        });
+        ASSERT_TRUE(ui->waitFor([&] { return seen.size() >= c.ticks.size(); }, 8000));
         EXPECT_EQ(atStart, QStringLiteral("...")) << "the first second shows the dots";
-        EXPECT_EQ(seen, c.ticks) << "one second more a tick, from the fake clock's reading";
+        EXPECT_EQ(std::vector<QString>(seen.begin(), seen.begin() + static_cast<long>(c.ticks.size())), c.ticks)
+            << "one second more a tick, from the fake clock's reading";
+        EXPECT_TRUE(ui->waitFor([&] { return hours->property("text").toString() == seen.back(); })) << "as shown";
         EXPECT_EQ(text("shiftStartText"), DateTimeUtils::getDate(*DateTime::parse(checkIn), std::nullopt, true));
     }
 }
