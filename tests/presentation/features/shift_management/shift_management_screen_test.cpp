@@ -223,7 +223,7 @@ TEST_F(ShiftManagementScreens, HeaderAndMenuFollowPrintersAndRightsWithoutReopen
             EXPECT_TRUE(printer.waitForClosed(before + 1));
             EXPECT_EQ(nested(), QStringList{"/"});
             // The staff-bank employee takes over the terminal: no cash count, no batch close.
-            ASSERT_TRUE(switchTo(QStringLiteral("1357")));
+            ASSERT_TRUE(switchTo(QStringLiteral("4680")));
             EXPECT_TRUE(ui->waitFor([&] { return !shows("headerEnterCashCount") && !shows("headerCloseBatch"); }));
             EXPECT_TRUE(shows("headerOpenDrawer"));
             EXPECT_TRUE(shows("headerPurchasePayout"));
@@ -236,7 +236,7 @@ TEST_F(ShiftManagementScreens, HeaderAndMenuFollowPrintersAndRightsWithoutReopen
             EXPECT_TRUE(shows(entry)) << entry;
         setPrinters({counterPrinterAt(printer)});
         EXPECT_TRUE(ui->waitFor([&] { return shows("drawerOpenDrawer"); })) << "while the menu is open";
-        ASSERT_TRUE(switchTo(QStringLiteral("1357")));
+        ASSERT_TRUE(switchTo(QStringLiteral("4680")));
         QTest::qWait(200);
         EXPECT_TRUE(shows("drawerEnterCashCount")) << "every user has the menu's cash count";
         EXPECT_TRUE(shows("drawerCloseBatch")) << "and its batch close";
@@ -256,7 +256,7 @@ TEST_F(ShiftManagementScreens, EachUserOnTheDesktopHeaderAndInThePhoneMenu) {
         bool desktopCashCount;
         bool desktopBatchClose;
     } cases[] = {{"manager", "shop-nyc", "0900000001", "1234", true, true},
-                 {"staff bank", "shop-nyc", "0900000004", "1357", false, false},
+                 {"staff bank", "shop-nyc", "0900000004", "4680", false, false},
                  {"cashier", "shop-hcm", "0900000002", "5678", true, false}};
     for (const Case& k : cases) {
         demo->reset();
