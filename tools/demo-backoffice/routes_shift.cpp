@@ -1,7 +1,7 @@
 // Cashier shifts: check-in with the opening cash, the open shift in its three forms, pay-outs,
 // manager withdrawals, cash counts, the cash safe, check-out, the employees on shift, the batch
 // close figures and the shift and clock-in history; the shift-management report with the sales
-// figures of fixtures/shift.json, and each shop's cash-safe setting.
+// figures of fixtures/shift.json, and each shop's cash safe (its setting and its balance).
 //
 // At most one shift is open per shop and employee (the token names both). Reading the open shift
 // when there is none answers a successful envelope with null data, as the real back office does;
@@ -380,8 +380,13 @@ DEMO_ROUTES(shift) {
             return demo::error(400, QStringLiteral("invalid_cash_safe_request"), {}, req.path);
         Json* shift = openShift(server, who.shopId, who.userId);
         if (!shift) return notInShift(req);
+        const double move = *type == QLatin1String("deposits") ? *amount : -*amount;
         const double used = (*shift).value("cashSafeUsed", Json(0.0)).get<double>();
-        (*shift)["cashSafeUsed"] = *type == QLatin1String("deposits") ? used + *amount : used - *amount;
+        (*shift)["cashSafeUsed"] = used + move;
+        // The shop's safe keeps its balance across shifts, until the next reset.
+        Json& balances = server.state()["cashSafeBalance"];
+        if (!balances.is_object()) balances = Json::object();
+        balances[demo::ss(who.shopId)] = balances.value(demo::ss(who.shopId), 0.0) + move;
         return demo::ok(true);
     });
 
@@ -515,6 +520,17 @@ DEMO_ROUTES(shift) {
     shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
         return demo::ok(shift ? withReport(server, req.param("shopId"), modelOf(*shift)) : Json());
+    });
+
+    // Test control: a shop's safe, its balance in cents (deposits add, withdrawals subtract)
+    // and whether the shop uses it. GET /__control/cash-safe?shopId=shop-nyc
+    server.route("GET", QStringLiteral("/__control/cash-safe"), [&server](const Request& req) {
+        const auto shopId = req.queryValue(QStringLiteral("shopId"));
+        if (!shopId || shopId->isEmpty())
+            return demo::error(400, QStringLiteral("shop_required"), QStringLiteral("\"shopId\" names the shop"), req.path);
+        const Json& balances = server.state()["cashSafeBalance"];
+        const double balance = balances.is_object() ? balances.value(demo::ss(*shopId), 0.0) : 0.0;
+        return demo::ok(Json{{"shopId", demo::ss(*shopId)}, {"balance", balance}, {"isActive", cashSafeActive(server, *shopId)}});
     });
 
     // Test control: whether a shop uses a cash safe, until the next reset.
