@@ -57,6 +57,11 @@ KNOWN_CROSSINGS = [
     # The sign-in error codes are shared by the verification popups; they belong below the
     # features and move there with the login screens.
     ("src/presentation/widgets/verification", "presentation/features/onboarding/login_error_type.h"),
+    # The shift-management area closes card batches as the cashier's shift does (its library
+    # depends on pos_feature_shift): the batch-close controller with its sheet and holder, and
+    # the batch-close request; they move below the features together.
+    ("src/presentation/features/shift_management", "presentation/features/shift/batch_close_controller.h"),
+    ("src/presentation/features/shift_management", "presentation/features/shift/shift_cubit.h"),
 ]
 
 SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}

@@ -1,6 +1,7 @@
 // Cashier shifts: check-in with the opening cash, the open shift in its three forms, pay-outs,
 // manager withdrawals, cash counts, the cash safe, check-out, the employees on shift, the batch
-// close figures and the shift and clock-in history.
+// close figures and the shift and clock-in history; the shift-management report with the sales
+// figures of fixtures/shift.json, and each shop's cash safe (its setting and its balance).
 //
 // At most one shift is open per shop and employee (the token names both). Reading the open shift
 // when there is none answers a successful envelope with null data, as the real back office does;
@@ -219,6 +220,43 @@ Json withSales(demo::DemoServer& server, const QString& shopId, Json summary) {
     return summary;
 }
 
+// The shop's entry of the shift-management fixture (fixtures/shift.json), or an empty object.
+const Json& shiftFixtureOf(demo::DemoServer& server, const QString& shopId) {
+    static const Json none = Json::object();
+    const Json& f = server.fixture(QStringLiteral("shift"));
+    if (!f.is_object()) return none;
+    const auto it = f.find(demo::ss(shopId));
+    return it != f.end() && it->is_object() ? *it : none;
+}
+
+// Whether the shop uses a cash safe: as a test set it (POST /__control/cash-safe), else as the
+// fixture says (off without an entry).
+bool cashSafeActive(demo::DemoServer& server, const QString& shopId) {
+    const Json& set = server.state()["cashSafeActive"];
+    if (set.is_object()) {
+        const auto it = set.find(demo::ss(shopId));
+        if (it != set.end() && it->is_boolean()) return it->get<bool>();
+    }
+    const Json safe = shiftFixtureOf(server, shopId).value("cashSafe", Json::object());
+    const auto active = safe.find("isActive");
+    return active != safe.end() && active->is_boolean() && active->get<bool>();
+}
+
+// The shift-management report of the open shift: what the shift sold comes from the shop's
+// fixture ("report": counts, amounts, tips, tip sharing, categories, add-ons, payments, stock);
+// the cash figures (start, withdrawals, net cash, count, cash safe) stay the shift's own.
+Json withReport(demo::DemoServer& server, const QString& shopId, Json model) {
+    static const char* const kOwn[] = {"id", "checkInTime", "checkOutTime", "employee", "startingCash", "lessStartCash",
+                                       "managerWithdrawals", "purchasePayout", "totalAmountWithdrawal", "purchasePayouts",
+                                       "netCash", "shortOverAmount", "cashOverAndShort", "cashCount", "cashSafeUsed"};
+    const Json report = shiftFixtureOf(server, shopId).value("report", Json::object());
+    for (const auto& [key, value] : report.items()) {
+        if (key == "_comment" || std::find(std::begin(kOwn), std::end(kOwn), key) != std::end(kOwn)) continue;
+        model[key] = value;
+    }
+    return model;
+}
+
 using RoutesShiftBody = std::function<Reply(const Request&, const RoutesShiftSession&)>;
 void shiftRoute(demo::DemoServer& server, const char* method, const QString& path, RoutesShiftBody body) {
     server.route(QString::fromLatin1(method), path, [&server, body](const Request& req) {
@@ -328,8 +366,8 @@ DEMO_ROUTES(shift) {
         return demo::ok(true);
     });
 
-    shiftRoute(server, "GET", v1 + "/cash-safe-setting", [](const Request&, const RoutesShiftSession&) {
-        return demo::ok(Json{{"isActive", false}});
+    shiftRoute(server, "GET", v1 + "/cash-safe-setting", [&server](const Request&, const RoutesShiftSession& who) {
+        return demo::ok(Json{{"isActive", cashSafeActive(server, who.shopId)}});
     });
     shiftRoute(server, "PUT", v1 + "/cash-safe", [&server](const Request& req, const RoutesShiftSession& who) {
         const auto body = objectBody(req);
@@ -342,8 +380,13 @@ DEMO_ROUTES(shift) {
             return demo::error(400, QStringLiteral("invalid_cash_safe_request"), {}, req.path);
         Json* shift = openShift(server, who.shopId, who.userId);
         if (!shift) return notInShift(req);
+        const double move = *type == QLatin1String("deposits") ? *amount : -*amount;
         const double used = (*shift).value("cashSafeUsed", Json(0.0)).get<double>();
-        (*shift)["cashSafeUsed"] = *type == QLatin1String("deposits") ? used + *amount : used - *amount;
+        (*shift)["cashSafeUsed"] = used + move;
+        // The shop's safe keeps its balance across shifts, until the next reset.
+        Json& balances = server.state()["cashSafeBalance"];
+        if (!balances.is_object()) balances = Json::object();
+        balances[demo::ss(who.shopId)] = balances.value(demo::ss(who.shopId), 0.0) + move;
         return demo::ok(true);
     });
 
@@ -476,6 +519,33 @@ DEMO_ROUTES(shift) {
     });
     shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
-        return demo::ok(shift ? modelOf(*shift) : Json());
+        return demo::ok(shift ? withReport(server, req.param("shopId"), modelOf(*shift)) : Json());
+    });
+
+    // Test control: a shop's safe, its balance in cents (deposits add, withdrawals subtract)
+    // and whether the shop uses it. GET /__control/cash-safe?shopId=shop-nyc
+    server.route("GET", QStringLiteral("/__control/cash-safe"), [&server](const Request& req) {
+        const auto shopId = req.queryValue(QStringLiteral("shopId"));
+        if (!shopId || shopId->isEmpty())
+            return demo::error(400, QStringLiteral("shop_required"), QStringLiteral("\"shopId\" names the shop"), req.path);
+        const Json& balances = server.state()["cashSafeBalance"];
+        const double balance = balances.is_object() ? balances.value(demo::ss(*shopId), 0.0) : 0.0;
+        return demo::ok(Json{{"shopId", demo::ss(*shopId)}, {"balance", balance}, {"isActive", cashSafeActive(server, *shopId)}});
+    });
+
+    // Test control: whether a shop uses a cash safe, until the next reset.
+    // {"shopId": "shop-nyc", "isActive": true}
+    server.route("POST", QStringLiteral("/__control/cash-safe"), [&server](const Request& req) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        const auto shopId = textOf(*body, "shopId");
+        const auto active = body->find("isActive");
+        if (!shopId || shopId->isEmpty() || active == body->end() || !active->is_boolean())
+            return demo::error(400, QStringLiteral("invalid_cash_safe_setting"),
+                               QStringLiteral("\"shopId\" must be a shop id and \"isActive\" true or false"), req.path);
+        Json& set = server.state()["cashSafeActive"];
+        if (!set.is_object()) set = Json::object();
+        set[demo::ss(*shopId)] = active->get<bool>();
+        return demo::ok(true);
     });
 }

@@ -13,6 +13,7 @@
 #include "presentation/features/serving_order/serving_order_module.h"
 #include "presentation/features/settings/settings_module.h"
 #include "presentation/features/shift/shift_module.h"
+#include "presentation/features/shift_management/shift_management_module.h"
 #include "presentation/features/shift_start/shift_start_module.h"
 #include "presentation/features/table/table_module.h"
 #include "presentation/features/table_order/table_order_module.h"
@@ -37,6 +38,7 @@ void registerFeatureModules() {
     kds_feature::registerModule(routes);
     serving_order_feature::registerModule(routes);
     shift_feature::registerModule(routes);
+    shift_management_feature::registerModule(routes);
     registerPrintHooks();
 }
 

@@ -29,9 +29,11 @@ Rectangle {
     property var cartItem
     property var isEdit
     property var title
+    // Off when the page lies under a bar of its own (a feature's nested page).
+    property bool showAppBar: true
     color: Theme.background
 
-    ShellAppBar { anchors { left: parent.left; right: parent.right; top: parent.top } }
+    ShellAppBar { visible: page.showAppBar; anchors { left: parent.left; right: parent.right; top: parent.top } }
     Text {
         objectName: "routeNameText"
         anchors.centerIn: parent

@@ -187,6 +187,41 @@ TEST_F(DemoShiftRoutes, CashMovementsNeedAnOpenShiftAndShowInTheSummary) {
     EXPECT_FALSE(test::run(shifts->getCashSafeSetting()).data->isActive);
 }
 
+TEST_F(DemoShiftRoutes, EachShopsSafeKeepsItsBalanceAcrossShiftsUntilTheReset) {
+    const auto balanceOf = [](const char* shop) {
+        const auto [status, body] = raw("GET", QStringLiteral("/__control/cash-safe?shopId=") + QLatin1String(shop), {}, {});
+        EXPECT_EQ(status, 200);
+        return body["data"].value("balance", -1.0);
+    };
+    EXPECT_EQ(balanceOf("shop-nyc"), 0.0);
+    EXPECT_EQ(raw("GET", QStringLiteral("/__control/cash-safe"), {}, {}).first, 400);
+    const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-nyc"));
+    auto shifts = shiftsFor(token);
+    ASSERT_TRUE(test::run(shifts->checkIn(ShiftCheckInRequest::fromTyped(QStringLiteral("shop-nyc"), 100))).data);
+    const auto move = [&](CashSafeTransactionType type, double cents) {
+        CashSafeRequest r;
+        r.type = type;
+        r.amount = cents;
+        return test::run(shifts->addCashSafe(r)).data.value_or(false);
+    };
+    ASSERT_TRUE(move(CashSafeTransactionType::deposits, 1999));
+    ASSERT_TRUE(move(CashSafeTransactionType::deposits, 29));
+    ASSERT_TRUE(move(CashSafeTransactionType::withdraws, 101));
+    EXPECT_EQ(balanceOf("shop-nyc"), 1927.0);
+    EXPECT_EQ(balanceOf("shop-hcm"), 0.0) << "another shop's safe";
+    // A new shift starts its own figure; the safe keeps what it holds.
+    ASSERT_TRUE(test::run(shifts->checkIn(ShiftCheckInRequest::fromTyped(QStringLiteral("shop-nyc"), 100))).data);
+    ASSERT_TRUE(move(CashSafeTransactionType::withdraws, 2000));
+    EXPECT_EQ(balanceOf("shop-nyc"), -73.0);
+    const auto model = test::run(shifts->getShiftV2(QStringLiteral("shop-nyc")));
+    ASSERT_TRUE(model.data);
+    EXPECT_EQ(model.data->cashSafeUsed, -2000.0);
+    const auto [status, body] = raw("GET", QStringLiteral("/__control/cash-safe?shopId=shop-nyc"), {}, {});
+    EXPECT_TRUE(body["data"].value("isActive", false)) << "the fixture's setting";
+    demo->reset();
+    EXPECT_EQ(balanceOf("shop-nyc"), 0.0);
+}
+
 TEST_F(DemoShiftRoutes, EveryShiftPathNeedsTheToken) {
     const std::vector<std::pair<QByteArray, QString>> paths = {
         {"GET", "/api/v1/kiosk/management/shift/summary"},

@@ -1,0 +1,87 @@
+#pragma once
+// The shift-management area's holders over the demo back office, as the registry of the terminal
+// makes them: the data manager, a client that signs with its token, the shift and payment
+// repositories, the shift service, the user and settings holders, and the area's holder factory.
+#include "common/core/service_locator.h"
+#include "data/remote/auth_api.h"
+#include "data/remote/payment_api.h"
+#include "data/remote/shift_api.h"
+#include "data/repositories/auth_repository.h"
+#include "data/repositories/payment_repository.h"
+#include "data/repositories/shift_repository.h"
+#include "presentation/common/setting/rest_app_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/shift/shift_interactor.h"
+#include "presentation/common/user/user_cubit.h"
+#include "presentation/features/shift/shift_module.h"
+#include "presentation/features/shift_management/shift_management_cubit.h"
+#include "presentation/features/shift_management/shift_management_module.h"
+#include "presentation/support/demo_session.h"
+#include "shell/routes/route_registry.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+
+namespace pos::test {
+
+struct ShiftManagementStack {
+    explicit ShiftManagementStack(DemoBackoffice& demo) : demo(demo) {
+        await(data.dm->init());
+        data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-shift-mgm")});
+        client = demoClient(demo.baseUrl(), data.dm.get());
+        auto& l = getIt();
+        l.reset();
+        l.registerSingleton<DataManager>(data.dm);
+        auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
+        l.registerSingleton<AuthRepository>(auth);
+        shifts = std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client));
+        l.registerSingleton<ShiftRepository>(shifts);
+        payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
+        l.registerSingleton<PaymentRepository>(payments);
+        interactor = std::make_shared<ShiftInteractorImpl>(shifts, payments);
+        l.registerSingleton<ShiftInteractor>(interactor);
+        user = std::make_shared<UserCubit>(auth, shifts);
+        l.registerSingleton<UserCubit>(user);
+        settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
+        l.registerSingleton<SettingCubit>(settings);
+        // As the terminal composes them: the cashier shift's module gives the batch-close sheet's holder.
+        shift_feature::registerModule(RouteRegistry::instance());
+        shift_management_feature::registerModule(RouteRegistry::instance());
+    }
+    ~ShiftManagementStack() { getIt().reset(); }
+
+    // Signs in at the shop (the manager by default); with `openShift` the shift starts with 200
+    // units of the shop currency.
+    bool signIn(const QString& shopId, bool openShift = true, const QString& phone = QStringLiteral("0900000001"),
+                const QString& pin = QStringLiteral("1234")) {
+        if (!signInAtShop(*user, settings.get(), shopId, phone, pin)) return false;
+        if (!openShift) return true;
+        ShiftCheckInRequest r;
+        r.shopId = shopId;
+        r.startingCash = settings->state().currency == Currency::vnd ? 20'000'000 : 20'000;
+        return await(shifts->checkIn(r)).isSuccess;
+    }
+    // A new holder of the area from the registry, as each opening makes one.
+    std::shared_ptr<ShiftManagementCubit> newCubit() { return getIt().get<ShiftManagementCubit>(); }
+
+    // The requests of that method whose path starts with `prefix`.
+    int requestsTo(const char* method, const std::string& prefix) {
+        int n = 0;
+        for (const auto& r : demo.requests())
+            if (r.value("method", "") == method && r.value("path", "").rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    int shiftLoads() { return requestsTo("GET", "/api/v2/kiosk/management/shift/shop-"); }
+
+    DemoBackoffice& demo;
+    TempDataManager data;
+    std::shared_ptr<net::HttpClient> client;
+    std::shared_ptr<AuthRepositoryImpl> auth;
+    std::shared_ptr<ShiftRepository> shifts;
+    std::shared_ptr<PaymentRepository> payments;
+    std::shared_ptr<ShiftInteractor> interactor;
+    std::shared_ptr<UserCubit> user;
+    std::shared_ptr<SettingCubit> settings;
+};
+
+}  // namespace pos::test
