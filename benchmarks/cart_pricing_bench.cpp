@@ -1,5 +1,7 @@
 // Pricing a 200-line cart as the cart panel does on every redraw: each line's unit values (the
 // product sheet's rule) and the cart's totals with two fees, a time zone and schedules in play.
+// The cart's lines are priced where they lie; beside it the same with a priced copy of every
+// line (what the cart did before, and what a caller of `Pricing::priced` still gets).
 #include "common/core/shop_context.h"
 #include "data/models/catalog/shop.h"
 #include "presentation/common/cart/cart.h"
@@ -7,7 +9,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Every allocation of the program is counted, so that a figure can say how many a pass makes.
+namespace {
+std::atomic<long long> pricingAllocations{0};
+}
+
+void* operator new(std::size_t n) {
+    ++pricingAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,7 +74,12 @@ Product lineNo(int i) {
     return p;
 }
 
-void BM_PriceCartOf200Lines(benchmark::State& state) {
+struct PricingSetting {
+    std::vector<Product> lines;
+    std::vector<ExtraFee> fees;
+};
+
+PricingSetting pricingSetting() {
     ShopContext ctx;
     ctx.timeZone = QStringLiteral("Asia/Ho_Chi_Minh");
     ctx.priceIncludedTax = true;
@@ -73,20 +96,43 @@ void BM_PriceCartOf200Lines(benchmark::State& state) {
     pct.percent = 5;
     fixed.id = QStringLiteral("bag");
     fixed.cents = 300;
-    const std::vector<ExtraFee> fees{pct, fixed};
+    return {std::move(lines), {pct, fixed}};
+}
 
+void BM_PriceCartOf200Lines(benchmark::State& state) {
+    const PricingSetting setting = pricingSetting();
+    Cart cart;
+    cart.items = setting.lines;
+    const long long before = pricingAllocations;
     for (auto _ : state) {
-        Cart cart;
-        cart.items.reserve(lines.size());
-        for (const auto& l : lines) cart.items.push_back(Pricing::priced(l, true));
+        for (auto& l : cart.items) Pricing::price(l, true);
         Pricing::TotalsInput in;
         in.included = true;
-        const auto totals = Pricing::cartTotals(cart.items, fees, in);
+        const auto totals = Pricing::cartTotals(cart.items, setting.fees, in);
         benchmark::DoNotOptimize(totals);
+        benchmark::ClobberMemory();
     }
+    state.counters["allocs"] = double(pricingAllocations - before) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_PriceCartOf200Lines)->Unit(benchmark::kMicrosecond);
+
+void BM_PriceCartOf200LinesByCopies(benchmark::State& state) {
+    const PricingSetting setting = pricingSetting();
+    const long long before = pricingAllocations;
+    for (auto _ : state) {
+        Cart cart;
+        cart.items.reserve(setting.lines.size());
+        for (const auto& l : setting.lines) cart.items.push_back(Pricing::priced(l, true));
+        Pricing::TotalsInput in;
+        in.included = true;
+        const auto totals = Pricing::cartTotals(cart.items, setting.fees, in);
+        benchmark::DoNotOptimize(totals);
+    }
+    state.counters["allocs"] = double(pricingAllocations - before) / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * 200);
+}
+BENCHMARK(BM_PriceCartOf200LinesByCopies)->Unit(benchmark::kMicrosecond);
 
 // Totals alone (the figures re-read on every state change), over lines priced once.
 void BM_TotalsOf200Lines(benchmark::State& state) {

@@ -20,7 +20,47 @@ QByteArray bytes(std::initializer_list<int> list) {
     for (int v : list) b.append(char(v));
     return b;
 }
+
+// A picture `width` dots wide in `strips` strips of 24 rows after `head`: ESC 3 16 (no space
+// between strips), for each strip ESC * 33 (24-dot double density) with its columns, three
+// bytes a column from the top row down (the top row in the high bit), LF; then ESC 2.
+// `fillStrip(s, columns)` writes strip s's width x 3 column bytes.
+template <class FillStrip>
+QByteArray rasterStrips(QByteArray out, int width, int strips, FillStrip fillStrip) {
+    out.append(bytes({ESC, '3', 0x10}));
+    const qsizetype stripBytes = 5 + qsizetype(width) * 3 + 1;
+    out.reserve(out.size() + strips * stripBytes + 2);
+    for (int s = 0; s < strips; ++s) {
+        const qsizetype at = out.size();
+        out.resize(at + stripBytes);
+        char* p = out.data() + at;
+        *p++ = ESC;
+        *p++ = '*';
+        *p++ = 0x21;
+        *p++ = char(width & 0xFF);
+        *p++ = char((width >> 8) & 0xFF);
+        fillStrip(s, p);
+        p[qsizetype(width) * 3] = LF;
+    }
+    out.append(bytes({ESC, '2'}));
+    return out;
+}
+
+// Strips of a picture `height` rows high: its rows, then blank ones up to the next multiple of
+// 24, or a whole blank strip when the height is one already.
+int rasterStripCount(int height) { return height / 24 + 1; }
 }  // namespace
+
+ModuleLayout ModuleLayout::of(int count, int size, bool gaps) {
+    ModuleLayout l;
+    l.count = count;
+    l.size = size;
+    if (count <= 0) return l;
+    l.cell = size / count;
+    l.gap = gaps && l.cell >= 4 ? 1 : 0;
+    l.offset = (size - l.cell * count) / 2;
+    return l;
+}
 
 Generator::Generator(PaperSize paperSize, CapabilityProfile profile, int spaceBetweenRows)
     : paperSize_(paperSize), profile_(std::move(profile)), spaceBetweenRows_(spaceBetweenRows) {}
@@ -99,7 +139,7 @@ QByteArray Generator::image(const QImage& picture) {
 
     // Dots: dark pixels once laid over white (transparency counts as white).
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    const int strips = height / 24 + 1;  // blank rows up to the next multiple of 24, or a whole blank strip
+    const int strips = rasterStripCount(height);
     std::vector<unsigned char> dots(size_t(strips) * 24 * size_t(width), 0);
     for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
@@ -117,34 +157,65 @@ QByteArray Generator::image(const QImage& picture) {
         }
     }
 
-    QByteArray out = setStyles(presets::defaultStyle().copyWith({.align = PosAlign::center}));
-    out.append(bytes({ESC, '3', 0x10}));
-    const qsizetype stripBytes = 5 + qsizetype(width) * 3 + 1;
-    out.reserve(out.size() + strips * stripBytes + 2);
-    QByteArray strip(stripBytes, 0);
-    for (int s = 0; s < strips; ++s) {
-        char* p = strip.data();
-        *p++ = ESC;
-        *p++ = '*';
-        *p++ = 0x21;
-        *p++ = char(width & 0xFF);
-        *p++ = char((width >> 8) & 0xFF);
-        const unsigned char* top = dots.data() + size_t(s) * 24 * size_t(width);
-        for (int x = 0; x < width; ++x) {
-            for (int k = 0; k < 3; ++k) {
-                unsigned char v = 0;
-                for (int bit = 0; bit < 8; ++bit) {
-                    const int row = k * 8 + bit;
-                    v = static_cast<unsigned char>(v | (top[size_t(row) * size_t(width) + size_t(x)] << (7 - bit)));
-                }
-                *p++ = char(v);
-            }
-        }
-        *p++ = LF;
-        out.append(strip);
-    }
-    out.append(bytes({ESC, '2'}));
-    return out;
+    return rasterStrips(setStyles(presets::defaultStyle().copyWith({.align = PosAlign::center})), width, strips,
+                        [&](int s, char* p) {
+                            const unsigned char* top = dots.data() + size_t(s) * 24 * size_t(width);
+                            for (int x = 0; x < width; ++x) {
+                                for (int k = 0; k < 3; ++k) {
+                                    unsigned char v = 0;
+                                    for (int bit = 0; bit < 8; ++bit) {
+                                        const int row = k * 8 + bit;
+                                        v = static_cast<unsigned char>(v | (top[size_t(row) * size_t(width) + size_t(x)] << (7 - bit)));
+                                    }
+                                    *p++ = char(v);
+                                }
+                            }
+                        });
+}
+
+QByteArray Generator::moduleSquare(const unsigned char* modules, qsizetype moduleBytes, const ModuleLayout& layout) {
+    if (!layout.fits() || layout.size > 0xFFFF || layout.cell * layout.count > layout.size)
+        throw std::invalid_argument("The modules do not fit their square");
+    if (!modules || moduleBytes < qsizetype(layout.count) * layout.count) throw std::invalid_argument("Fewer modules than the square holds");
+    const int size = layout.size;
+    const int drawn = layout.cell - layout.gap;  // dots of a module's own, the gap after them
+    // The module a dot lies in, along either axis: -1 outside the modules or in a gap.
+    std::vector<int> moduleAt(size_t(size), -1);
+    for (int m = 0; m < layout.count; ++m)
+        for (int d = 0; d < drawn; ++d) moduleAt[size_t(layout.offset + m * layout.cell + d)] = m;
+    const int strips = rasterStripCount(size);
+    return rasterStrips(setStyles(presets::defaultStyle().copyWith({.align = PosAlign::center})), size, strips,
+                        [&](int s, char* p) {
+                            // The module row of each of the strip's 24 dot rows (none below the square).
+                            const unsigned char* rows[24];
+                            for (int r = 0; r < 24; ++r) {
+                                const int y = s * 24 + r;
+                                const int my = y < size ? moduleAt[size_t(y)] : -1;
+                                rows[r] = my < 0 ? nullptr : modules + size_t(my) * size_t(layout.count);
+                            }
+                            // The dots of one module column are alike: each column's three bytes
+                            // are worked out once per module and repeated.
+                            int last = -1;
+                            char column[3] = {0, 0, 0};
+                            for (int x = 0; x < size; ++x) {
+                                const int mx = moduleAt[size_t(x)];
+                                if (mx != last) {
+                                    last = mx;
+                                    for (int k = 0; k < 3; ++k) {
+                                        unsigned char v = 0;
+                                        if (mx >= 0)
+                                            for (int bit = 0; bit < 8; ++bit) {
+                                                const unsigned char* row = rows[k * 8 + bit];
+                                                if (row && (row[mx] & 1)) v = static_cast<unsigned char>(v | (0x80 >> bit));
+                                            }
+                                        column[k] = char(v);
+                                    }
+                                }
+                                *p++ = column[0];
+                                *p++ = column[1];
+                                *p++ = column[2];
+                            }
+                        });
 }
 
 }  // namespace pos::escpos

@@ -13,6 +13,19 @@ class QImage;
 
 namespace pos::escpos {
 
+// Where a square of `count` x `count` modules (a QR code's) lies on a white square of `size`
+// dots: each module `cell` dots across, less a one-dot `gap` on its right and lower side when
+// gaps are asked for and the cell has room (4 dots or more), the whole centred.
+struct ModuleLayout {
+    int count = 0;
+    int size = 0;
+    int cell = 0;
+    int gap = 0;
+    int offset = 0;
+    static ModuleLayout of(int count, int size, bool gaps);
+    bool fits() const { return count > 0 && cell >= 1; }
+};
+
 class Generator {
 public:
     Generator(PaperSize paperSize, CapabilityProfile profile, int spaceBetweenRows = 5);
@@ -46,6 +59,11 @@ public:
     // A raster picture in 24-row strips, centred; throws std::invalid_argument when the picture
     // is wider than 65535 dots or empty.
     QByteArray image(const QImage& picture);
+    // The same bytes as image() of the picture of a square of modules laid out by `layout`,
+    // made from the modules themselves: `modules` holds count x count bytes, row after row, bit 0
+    // set where the module is dark. Throws std::invalid_argument when the layout does not fit
+    // or the modules are fewer.
+    QByteArray moduleSquare(const unsigned char* modules, qsizetype moduleBytes, const ModuleLayout& layout);
 
 private:
     PaperSize paperSize_;

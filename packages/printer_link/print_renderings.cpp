@@ -43,45 +43,53 @@ QString testPrintTitle(const TestPrintTarget& printer) {
 
 // QR -------------------------------------------------------------------------------------------------
 
-QImage PrinterUtils::makeQrImage(const QString& text, int size, bool gaps) {
-    if (text.isEmpty()) return {};
+std::optional<PrinterUtils::QrModules> PrinterUtils::qrModules(const QString& text) {
+    if (text.isEmpty()) return std::nullopt;
     const QByteArray utf8 = text.toUtf8();
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1),
                                                         &QRcode_free);
+    if (!code || code->width <= 0) return std::nullopt;
+    QrModules m;
+    m.count = code->width;
+    m.modules = QByteArray(reinterpret_cast<const char*>(code->data), qsizetype(m.count) * m.count);
+    return m;
+}
+
+QImage PrinterUtils::makeQrImage(const QString& text, int size, bool gaps) {
+    const std::optional<QrModules> code = qrModules(text);
     if (!code) return {};
-    const int modules = code->width;
-    const int cell = size / modules;
-    if (cell < 1) return {};
+    const escpos::ModuleLayout l = escpos::ModuleLayout::of(code->count, size, gaps);
+    if (!l.fits()) return {};
     // Square modules (with a small gap unless told not to), centred on a white square.
-    const int gap = gaps && cell >= 4 ? 1 : 0;
-    const int offset = (size - cell * modules) / 2;
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (int y = 0; y < modules; ++y)
-        for (int x = 0; x < modules; ++x)
-            if (code->data[y * modules + x] & 1)
-                painter.drawRect(offset + x * cell, offset + y * cell, cell - gap, cell - gap);
+    for (int y = 0; y < l.count; ++y)
+        for (int x = 0; x < l.count; ++x)
+            if (code->modules[y * l.count + x] & 1)
+                painter.drawRect(l.offset + x * l.cell, l.offset + y * l.cell, l.cell - l.gap, l.cell - l.gap);
     painter.end();
     return image;
 }
 
 QCoro::Task<> PrinterUtils::printQRCode(PrinterManager& manager, QString text) {
     if (text.isEmpty()) co_return;
-    QImage picture;
+    std::optional<QrModules> code;
     try {
-        picture = makeQrImage(text);
+        code = qrModules(text);
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the QR code could not be made"), std::current_exception());
         co_return;
     }
-    if (picture.isNull()) {
+    const escpos::ModuleLayout layout = escpos::ModuleLayout::of(code ? code->count : 0, kQrDots, true);
+    if (!code || !layout.fits()) {
         logger(lcApp()).w(QStringLiteral("[PRINTER] no QR code for a text of %1 characters").arg(text.size()));
         co_return;
     }
-    must(co_await manager.image(picture));
+    // The raster comes from the modules themselves: the same dots as the picture of the code.
+    must(co_await manager.moduleSquare(code->modules, layout));
 }
 
 // Pictures -------------------------------------------------------------------------------------------

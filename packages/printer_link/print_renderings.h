@@ -34,9 +34,20 @@ QCoro::Task<> printQRCodeBill(PrinterManager& manager, std::optional<QString> im
 }
 
 namespace PrinterUtils {
+// The dots across a printed QR code.
+inline constexpr int kQrDots = 240;
+// A QR code's modules: count x count bytes, row after row, bit 0 set where the module is dark.
+struct QrModules {
+    QByteArray modules;
+    int count = 0;
+};
+// The code of the text (8-bit mode, lowest correction level, the smallest version that holds
+// it); none for an empty text or one too long for a code.
+std::optional<QrModules> qrModules(const QString& text);
 // A QR code of the text as a 240 x 240 picture, made in memory; a null image for an empty text
 // or one too long for a code.
-QImage makeQrImage(const QString& text, int size = 240, bool gaps = true);
+QImage makeQrImage(const QString& text, int size = kQrDots, bool gaps = true);
+// The code printed at 240 dots with gaps between its modules, its raster made from the modules.
 QCoro::Task<> printQRCode(PrinterManager& manager, QString text);
 // A data address ("data:image/png;base64,…") or a network address, 320 dots wide.
 QCoro::Task<> printImage(PrinterManager& manager, QString address);

@@ -81,6 +81,12 @@ QCoro::Task<bool> PrinterManager::image(QImage picture) {
     co_return co_await sendBuilt(std::move(bytes));
 }
 
+QCoro::Task<bool> PrinterManager::moduleSquare(QByteArray modules, escpos::ModuleLayout layout) {
+    if (builtIn_) co_return false;
+    QByteArray bytes = generator_.moduleSquare(reinterpret_cast<const unsigned char*>(modules.constData()), modules.size(), layout);
+    co_return co_await sendBuilt(std::move(bytes));
+}
+
 void PrinterManager::setGlobalThermalPrinterSetting() {
     generator_.supportColor = false;
     generator_.maxCharsPerLine.reset();

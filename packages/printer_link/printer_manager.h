@@ -34,6 +34,9 @@ public:
     QCoro::Task<bool> drawer();
     // A raster picture; the built-in printer takes none (false).
     QCoro::Task<bool> image(QImage picture);
+    // A square of modules (a QR code's, see escpos::Generator::moduleSquare), rastered from the
+    // modules; the built-in printer takes none (false).
+    QCoro::Task<bool> moduleSquare(QByteArray modules, escpos::ModuleLayout layout);
 
     void setEnableBigFont(bool on) { generator_.bigFont = on; }
     void setFontMode() { generator_.fontMode = true; }

@@ -13,10 +13,11 @@ namespace pos::test {
 
 QString DemoBackoffice::binaryPath() { return QStringLiteral(POS_BINARY_DIR "/tools/demo-backoffice/demo-backoffice"); }
 
-DemoBackoffice::DemoBackoffice(const QString& mqttUrl) : process_(std::make_unique<QProcess>()) {
+DemoBackoffice::DemoBackoffice(const QString& mqttUrl, const QString& dataDir) : process_(std::make_unique<QProcess>()) {
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     QStringList args{QStringLiteral("--port"), QStringLiteral("0")};
     if (!mqttUrl.isEmpty()) args << QStringLiteral("--mqtt") << mqttUrl;
+    if (!dataDir.isEmpty()) args << QStringLiteral("--data") << dataDir;
     process_->start(binaryPath(), args);
     if (!process_->waitForStarted(10000)) {
         ADD_FAILURE() << "demo back office did not start: " << binaryPath().toStdString();

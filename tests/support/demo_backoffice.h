@@ -16,8 +16,9 @@ namespace pos::test {
 
 class DemoBackoffice {
 public:
-    // `mqttUrl`: the broker the back office announces its pushed events to (none without).
-    explicit DemoBackoffice(const QString& mqttUrl = {});
+    // `mqttUrl`: the broker the back office announces its pushed events to (none without);
+    // `dataDir`: a fixture folder of the test's own (the demo's fixtures without).
+    explicit DemoBackoffice(const QString& mqttUrl = {}, const QString& dataDir = {});
     ~DemoBackoffice();
     DemoBackoffice(const DemoBackoffice&) = delete;
     DemoBackoffice& operator=(const DemoBackoffice&) = delete;

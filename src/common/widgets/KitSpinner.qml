@@ -20,6 +20,6 @@ Item {
             ctx.arc(width / 2, height / 2, Math.min(width, height) / 2 - root.lineWidth, 0, Math.PI * 1.5);
             ctx.stroke();
         }
-        RotationAnimator on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: root.visible }
+        RotationAnimator on rotation { from: 0; to: 360; duration: 1200; loops: Animation.Infinite; running: root.visible && root.opacity > 0 }
     }
 }

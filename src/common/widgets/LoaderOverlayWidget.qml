@@ -22,7 +22,7 @@ Item {
                 color: root.color
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
-                    running: root.visible
+                    running: root.visible && root.opacity > 0
                     PauseAnimation { duration: cell.index * 300 }
                     NumberAnimation { from: 1; to: 0; duration: 600 }
                     NumberAnimation { from: 0; to: 1; duration: 600 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Window
 import Pos.Widgets
 
-// A product, category or menu picture: a shimmer while it loads, the default-image icon when it
+// A product, category or menu picture: a shimmer while it loads (and only then), the default-image icon when it
 // cannot be loaded (a local file that is not there is never asked for); a blank address shows the shimmer for 1 second, then the icon.
 // The picture is decoded at the size it is shown (in device pixels), not at the size it was
 // taken: a camera picture in a tile would otherwise keep megabytes for a few hundred pixels. It is
@@ -33,9 +33,12 @@ Item {
         opacity: root.shown === "image" ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 500 } }
     }
+    // Faded out, the shimmer is hidden too, so that its sweep stops and asks for no more frames.
     ShimmerSkeleton {
+        id: skeleton
         anchors.fill: parent
         opacity: root.shown === "placeholder" ? 1 : 0
+        visible: skeleton.opacity > 0
         Behavior on opacity { NumberAnimation { duration: root.resolvedUrl.length === 0 ? 500 : 1000 } }
     }
     SvgIcon {

@@ -18,6 +18,6 @@ Rectangle {
             GradientStop { position: 0.5; color: "#FAFAFA" }
             GradientStop { position: 1.0; color: "#00FAFAFA" }
         }
-        NumberAnimation on x { from: -band.width; to: root.width; duration: 1500; loops: Animation.Infinite; running: root.visible }
+        NumberAnimation on x { from: -band.width; to: root.width; duration: 1500; loops: Animation.Infinite; running: root.visible && root.opacity > 0 }
     }
 }

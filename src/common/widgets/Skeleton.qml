@@ -20,5 +20,5 @@ Rectangle {
             GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0) }
         }
     }
-    NumberAnimation on gradientPosition { from: -3; to: 10; duration: 1500; loops: Animation.Infinite; running: root.visible }
+    NumberAnimation on gradientPosition { from: -3; to: 10; duration: 1500; loops: Animation.Infinite; running: root.visible && root.opacity > 0 }
 }

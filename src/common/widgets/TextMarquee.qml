@@ -22,7 +22,7 @@ Item {
         Text { visible: root.overflowing; text: root.text; color: root.color; font: first.font }
         NumberAnimation on x {
             id: run
-            running: root.overflowing && root.visible
+            running: root.overflowing && root.visible && root.opacity > 0
             from: 0
             to: -(root.textWidth + 72)
             duration: KitLayout.marqueeDurationMs(root.textWidth)

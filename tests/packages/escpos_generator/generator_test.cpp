@@ -169,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, EscposEncoding, ::testing::Values(
     EncodeCase{QStringLiteral("5 €"), QByteArray("5 ?")},
     EncodeCase{QStringLiteral("Tea 🍵!"), QByteArray("Tea ?!")},
     EncodeCase{QStringLiteral("面"), QByteArray("?")},
-    EncodeCase{QStringLiteral("Ñandú"), QByteArray("\xD1" "and\xFA")}));
+    EncodeCase{QStringLiteral("Ñandú"), QByteArray("\xD1" "and\xFA")},
+    // A character met again prints as it did the first time (folded once, then kept).
+    EncodeCase{QStringLiteral("đường, đường; Œ Œ"), QByteArray("duong, duong; OE OE")},
+    EncodeCase{QStringLiteral("🍵🍵 €€ 面面"), QByteArray("?? ?? ??")}));
 
 TEST(EscposGenerator, ATextLineOfUnknownCharactersStillPrints) {
     Generator g = make();

@@ -12,6 +12,9 @@
 #include <QBuffer>
 #include <qrencode.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace pos::printer {
 namespace {
 
@@ -77,6 +80,10 @@ TEST(PrintRenderings, ThePaymentQrTicket) {
             ASSERT_EQ(dots[size_t(offset + y * cell + cell / 2 - 1)][size_t(offset + x * cell + cell / 2 - 1)], module) << x << "," << y;
         }
     EXPECT_GT(dark, n);  // a real code, not a blank square
+    // Rastered from the modules, the bytes are those of the code's picture.
+    escpos::Generator painted(escpos::PaperSize::mm80, escpos::CapabilityProfile::load());
+    painted.setStyles(escpos::presets::centered());
+    EXPECT_EQ(picture, painted.image(PrinterUtils::makeQrImage(link)));
     test::saveReceiptPng(got, QStringLiteral("payment_qr"));
 }
 
@@ -133,6 +140,58 @@ TEST(PrintRenderings, QrCodesAreMadeInMemory) {
     EXPECT_TRUE(PrinterUtils::makeQrImage(QString()).isNull());
     // Too long for any code at level L.
     EXPECT_TRUE(PrinterUtils::makeQrImage(QString(8000, u'x')).isNull());
+}
+
+// A code rastered from its modules gives the bytes of its picture drawn and rastered, whatever
+// the text (so the version), the size (so the cell and the centring) and the gaps.
+struct QrRasterCase {
+    const char* name;
+    const char* text;
+    int size;
+    bool gaps;
+};
+class QrRaster : public ::testing::TestWithParam<QrRasterCase> {};
+
+TEST_P(QrRaster, TheModulesGiveThePicturesBytes) {
+    const QString text = QString::fromUtf8(GetParam().text);
+    const std::optional<PrinterUtils::QrModules> code = PrinterUtils::qrModules(text);
+    ASSERT_TRUE(code);
+    const escpos::ModuleLayout layout = escpos::ModuleLayout::of(code->count, GetParam().size, GetParam().gaps);
+    ASSERT_TRUE(layout.fits());
+    const QImage picture = PrinterUtils::makeQrImage(text, GetParam().size, GetParam().gaps);
+    ASSERT_FALSE(picture.isNull());
+    escpos::Generator painted(escpos::PaperSize::mm80, escpos::CapabilityProfile::load());
+    escpos::Generator direct(escpos::PaperSize::mm80, escpos::CapabilityProfile::load());
+    // From a style other than the centred one, so that the style commands before it count too.
+    for (escpos::Generator* g : {&painted, &direct}) g->text(QStringLiteral("x"), escpos::presets::title());
+    const QByteArray want = painted.image(picture);
+    const QByteArray got = direct.moduleSquare(reinterpret_cast<const unsigned char*>(code->modules.constData()), code->modules.size(), layout);
+    EXPECT_EQ(got.size(), want.size());
+    EXPECT_TRUE(got == want) << "first difference at byte "
+                             << std::distance(got.begin(), std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first);
+    EXPECT_TRUE(direct.currentStyles() == painted.currentStyles());
+}
+INSTANTIATE_TEST_SUITE_P(
+    Codes, QrRaster,
+    ::testing::Values(QrRasterCase{"ShortLinkWithGaps", "https://pay.example.com/o/1", 240, true},
+                      QrRasterCase{"PaymentLinkWithGaps", "https://pay.example.com/o/1052?amount=90000&shop=shop-hcm&ref=7f3a9c", 240, true},
+                      QrRasterCase{"VietnameseTextWithGaps", "Cà Phê Sương Sớm – Quận 1 · Bàn 12 · 4.050.000đ", 240, true},
+                      QrRasterCase{"LabelWithoutGaps", "INGR-2026-12-18-0042", 160, false},
+                      QrRasterCase{"CellTooSmallForAGap", "https://pay.example.com/o/1052?amount=90000", 100, true},
+                      QrRasterCase{"OddSizeCentredUnevenly", "https://pay.example.com/o/1", 251, true},
+                      QrRasterCase{"FullPaperWidth", "https://pay.example.com/o/1052", 576, true},
+                      QrRasterCase{"OneDotModules", "https://pay.example.com/o/1052?amount=90000&shop=shop-hcm", 37, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintRenderings, ModulesThatDoNotFitAreRefused) {
+    const std::optional<PrinterUtils::QrModules> code = PrinterUtils::qrModules(QStringLiteral("https://pay.example.com/o/1"));
+    ASSERT_TRUE(code);
+    escpos::Generator g(escpos::PaperSize::mm80, escpos::CapabilityProfile::load());
+    const auto* modules = reinterpret_cast<const unsigned char*>(code->modules.constData());
+    EXPECT_THROW(g.moduleSquare(modules, code->modules.size(), escpos::ModuleLayout::of(code->count, code->count - 1, true)), std::invalid_argument);
+    EXPECT_THROW(g.moduleSquare(modules, code->modules.size() - 1, escpos::ModuleLayout::of(code->count, 240, true)), std::invalid_argument);
+    EXPECT_FALSE(PrinterUtils::qrModules(QString()));
+    EXPECT_FALSE(PrinterUtils::qrModules(QString(8000, u'x')));
 }
 
 struct TestPrintCase {

@@ -140,16 +140,22 @@ bool canChangeComboQuantity(const std::vector<LinkedProductGroup>& groups, std::
 }  // namespace LinkedGroupExt
 
 namespace LinkedProductExt {
+namespace {
+const DiscountModel* linkedDiscountHeld(const LinkedProduct& p) {
+    return ProductUtils::discountInForce(p.discounts, p.discount ? &*p.discount : nullptr);
+}
+}  // namespace
+
 std::optional<DiscountModel> validDiscount(const LinkedProduct& p) {
-    if (!p.discounts.empty()) return ProductUtils::getValidDiscount(p.discounts);
-    if (p.discount) return ProductUtils::getValidDiscount({*p.discount});
-    return std::nullopt;
+    const DiscountModel* d = linkedDiscountHeld(p);
+    if (!d) return std::nullopt;
+    return *d;
 }
 
-bool isDiscount(const LinkedProduct& p) { return validDiscount(p).has_value(); }
+bool isDiscount(const LinkedProduct& p) { return linkedDiscountHeld(p) != nullptr; }
 
 double basePrice(const LinkedProduct& p) {
-    const auto d = validDiscount(p);
+    const DiscountModel* d = linkedDiscountHeld(p);
     return d ? d->price : p.price;
 }
 

@@ -123,12 +123,15 @@ POS_JSON_RECORD(Product)
 // ---- derived values -------------------------------------------------------------------------
 
 namespace {
-// Candidates: a non-empty `discounts` list hides `discount` entirely.
-std::optional<DiscountModel> discountInForce(const std::vector<DiscountModel>& discounts,
-                                             const HeapOptional<DiscountModel>& discount) {
-    if (!discounts.empty()) return ProductUtils::getValidDiscount(discounts);
-    if (discount) return ProductUtils::getValidDiscount({*discount});
-    return std::nullopt;
+// Candidates: a non-empty `discounts` list hides `discount` entirely. Where the one in force
+// lies, without a copy.
+const DiscountModel* discountHeld(const std::vector<DiscountModel>& discounts, const HeapOptional<DiscountModel>& discount) {
+    return ProductUtils::discountInForce(discounts, discount ? &*discount : nullptr);
+}
+
+std::optional<DiscountModel> discountCopy(const DiscountModel* d) {
+    if (!d) return std::nullopt;
+    return *d;
 }
 
 QStringList idsOf(const HeapOptional<DiscountModel>& discount, const HeapOptional<DiscountModel>& manual) {
@@ -146,17 +149,17 @@ double unitTax(double price, double rate, bool priceIncludesTax) {
 namespace ProductSizeExt {
 QStringList configureOptions(const ProductSize& s) { return s.sizeDescription.value_or(QString()).split(QLatin1Char('_')); }
 
-std::optional<DiscountModel> validDiscount(const ProductSize& s) { return discountInForce(s.discounts, s.discount); }
+std::optional<DiscountModel> validDiscount(const ProductSize& s) { return discountCopy(discountHeld(s.discounts, s.discount)); }
 
 double basePrice(const ProductSize& s) {
     if (s.manualDiscount) return s.manualDiscount->price;
-    if (const auto d = validDiscount(s)) return d->price;
+    if (const DiscountModel* d = discountHeld(s.discounts, s.discount)) return d->price;
     return s.price;
 }
 
 double getBasePriceWithDynamic(const ProductSize& s, const std::vector<ProductSettingPrice>& settingPrices) {
     if (s.manualDiscount) return s.manualDiscount->price;
-    if (const auto d = validDiscount(s)) return d->price;
+    if (const DiscountModel* d = discountHeld(s.discounts, s.discount)) return d->price;
     if (!settingPrices.empty() && s.id) {
         const DateTime now = appClock().now();
         for (const auto& schedule : settingPrices) {
@@ -171,11 +174,11 @@ double getBasePriceWithDynamic(const ProductSize& s, const std::vector<ProductSe
 }
 
 double basePriceWithoutManualDiscount(const ProductSize& s) {
-    const auto d = validDiscount(s);
+    const DiscountModel* d = discountHeld(s.discounts, s.discount);
     return d ? d->price : s.price;
 }
 
-bool isDiscount(const ProductSize& s) { return s.manualDiscount.has_value() || validDiscount(s).has_value(); }
+bool isDiscount(const ProductSize& s) { return s.manualDiscount.has_value() || discountHeld(s.discounts, s.discount) != nullptr; }
 
 QStringList discountIds(const ProductSize& s) { return idsOf(s.discount, s.manualDiscount); }
 
@@ -198,7 +201,7 @@ double taxAmountWithDynamic(const ProductSize& s, bool priceIncludesTax,
 namespace ProductExt {
 bool isBillable(const Product& p) { return p.type == ProductType::billable; }
 
-std::optional<DiscountModel> validDiscount(const Product& p) { return discountInForce(p.discounts, p.discount); }
+std::optional<DiscountModel> validDiscount(const Product& p) { return discountCopy(discountHeld(p.discounts, p.discount)); }
 
 std::optional<double> getDynamicPrice(const Product& p) {
     if (p.settingPrices.empty()) return std::nullopt;
@@ -214,7 +217,7 @@ std::optional<double> getDynamicPrice(const Product& p) {
 double basePrice(const Product& p) {
     if (isBillable(p)) return basePriceOfBillable(p);
     if (p.manualDiscount) return p.manualDiscount->price;
-    if (const auto d = validDiscount(p)) return d->price;
+    if (const DiscountModel* d = discountHeld(p.discounts, p.discount)) return d->price;
     if (const auto dynamic = getDynamicPrice(p)) return *dynamic;
     return p.price;
 }
@@ -286,10 +289,16 @@ bool cartDiscount(const Product& p) { return !isBillable(p) && p.totalPrice != p
 QStringList discountIds(const Product& p) { return idsOf(p.discount, p.manualDiscount); }
 
 std::optional<std::vector<LinkedProductGroup>> crrLinkedProductGroups(const Product& p) {
-    if (!p.applyToppingBySize) return p.linkedProductGroups;
+    const std::vector<LinkedProductGroup>* groups = currentLinkedProductGroups(p);
+    if (!groups) return std::nullopt;
+    return *groups;
+}
+
+const std::vector<LinkedProductGroup>* currentLinkedProductGroups(const Product& p) {
+    if (!p.applyToppingBySize) return &p.linkedProductGroups;
     for (const auto& s : p.productSizes)
-        if (s.isSelected) return s.linkedProductGroups;
-    return std::nullopt;
+        if (s.isSelected) return s.linkedProductGroups ? &*s.linkedProductGroups : nullptr;
+    return nullptr;
 }
 
 QString crrSize(const Product& p) {

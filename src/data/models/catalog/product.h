@@ -159,6 +159,8 @@ bool hasSelectedDiscount(const Product& p);
 bool cartDiscount(const Product& p);
 QStringList discountIds(const Product& p);
 std::optional<std::vector<LinkedProductGroup>> crrLinkedProductGroups(const Product& p);
+// The same groups where they lie, without a copy (null when absent).
+const std::vector<LinkedProductGroup>* currentLinkedProductGroups(const Product& p);
 QString crrSize(const Product& p);
 bool trackingRecipe(const Product& p);
 std::optional<qint64> productPriority(const Product& p, const QString& categoryId);

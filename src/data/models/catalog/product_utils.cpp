@@ -100,12 +100,26 @@ std::pair<bool, std::optional<double>> getValidOpeningHour(const std::vector<Ope
 
 bool validateOpeningHour(const std::vector<OpeningHour>& hours) { return getDynamicPrice(hours).valid; }
 
-bool validateDiscount(const std::optional<DiscountModel>& discount) {
-    if (!discount || discount->jsonOpeningHours.empty()) return true;
-    return validateOpeningHour(discount->jsonOpeningHours);
+bool validateDiscount(const std::optional<DiscountModel>& discount) { return !discount || validateDiscount(*discount); }
+
+bool validateDiscount(const DiscountModel& discount) {
+    if (discount.jsonOpeningHours.empty()) return true;
+    return validateOpeningHour(discount.jsonOpeningHours);
 }
 
 std::optional<DiscountModel> getValidDiscount(const std::vector<DiscountModel>& discounts) {
+    const DiscountModel* winner = validDiscountIn(discounts);
+    if (!winner) return std::nullopt;
+    return *winner;
+}
+
+const DiscountModel* discountInForce(const std::vector<DiscountModel>& discounts, const DiscountModel* discount) {
+    if (!discounts.empty()) return validDiscountIn(discounts);
+    if (discount && validateDiscount(*discount)) return discount;
+    return nullptr;
+}
+
+const DiscountModel* validDiscountIn(const std::vector<DiscountModel>& discounts) {
     const DiscountModel* winner = nullptr;
     for (const auto& d : discounts) {
         if (!validateDiscount(d)) continue;
@@ -128,8 +142,7 @@ std::optional<DiscountModel> getValidDiscount(const std::vector<DiscountModel>& 
         }
         if (d.price < winner->price) winner = &d;
     }
-    if (!winner) return std::nullopt;
-    return *winner;
+    return winner;
 }
 
 double calBillablePrice(const std::optional<DateTime>& startTime, const std::optional<DateTime>& endTime,

@@ -34,9 +34,15 @@ std::pair<bool, std::optional<double>> getValidOpeningHour(const std::vector<Ope
 bool validateOpeningHour(const std::vector<OpeningHour>& hours);
 
 bool validateDiscount(const std::optional<DiscountModel>& discount);
+bool validateDiscount(const DiscountModel& discount);
 // The discount in force that wins: lowest priority (absent last), then fixed_price over any
 // other action, then the strictly lower price; on a full tie the earlier one stays.
 std::optional<DiscountModel> getValidDiscount(const std::vector<DiscountModel>& discounts);
+// The same winner where it lies in the list, without a copy (null when none is in force).
+const DiscountModel* validDiscountIn(const std::vector<DiscountModel>& discounts);
+// The discounts a sheet names, read as pricing reads them: a non-empty `discounts` list hides
+// `discount` entirely; the one in force, where it lies (null when none is).
+const DiscountModel* discountInForce(const std::vector<DiscountModel>& discounts, const DiscountModel* discount);
 
 // Price in cents (not rounded) of a line billed by time from start to end (now for an absent
 // one), both cut to the whole minute. Minutes inside a priced window of a schedule that covers

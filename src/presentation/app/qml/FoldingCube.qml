@@ -27,7 +27,7 @@ Item {
                 antialiasing: true
                 SequentialAnimation on opacity {
                     loops: Animation.Infinite
-                    running: cube.visible
+                    running: cube.visible && cube.opacity > 0
                     PauseAnimation { duration: [0, 300, 600, 900][square.index] }
                     NumberAnimation { from: 1; to: 0.15; duration: 600; easing.type: Easing.InOutQuad }
                     NumberAnimation { from: 0.15; to: 1; duration: 600; easing.type: Easing.InOutQuad }

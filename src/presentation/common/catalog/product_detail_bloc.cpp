@@ -418,7 +418,9 @@ double ProductDetailBloc::finalPrice() const {
 std::optional<Product> ProductDetailBloc::reduceProductToCart() const {
     const ProductDetailState& s = state();
     if (!s.product) return std::nullopt;
-    return Pricing::priced(configuredLine(s), priceIncludesTax());
+    Product line = configuredLine(s);
+    Pricing::price(line, priceIncludesTax());
+    return line;
 }
 
 }  // namespace pos

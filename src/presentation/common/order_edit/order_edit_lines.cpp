@@ -8,6 +8,7 @@
 #include "presentation/common/pricing/pricing_chain.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pos::OrderEditLines {
 
@@ -150,7 +151,8 @@ Converted convert(const OrderItem& line, const Product& record, qint64 quantity,
     p.metaData = line.metaData;
     p.seat = seatOf(line.seat);
     p.uuid.reset();
-    out.product = Pricing::priced(p, included);
+    Pricing::price(p, included);
+    out.product = std::move(p);
     out.matches = sizesMatch && groupsMatch && optionsMatch;
     return out;
 }

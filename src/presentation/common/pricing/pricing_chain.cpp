@@ -22,10 +22,11 @@ const ProductSize* selectedSize(const Product& p) {
 }
 }  // namespace
 
+// Reads the line where it lies: no copy of its groups, sizes or schedules, nothing allocated.
 LineValues lineValues(const Product& line, bool included) {
     const ProductSize* size = selectedSize(line);
     double linkedBase = 0, linkedList = 0, linkedTax = 0;
-    if (const auto groups = ProductExt::crrLinkedProductGroups(line)) {
+    if (const std::vector<LinkedProductGroup>* groups = ProductExt::currentLinkedProductGroups(line)) {
         for (const auto& g : *groups) {
             for (const auto& lp : g.linkedProducts) {
                 if (lp.qty == 0) continue;
@@ -41,15 +42,22 @@ LineValues lineValues(const Product& line, bool included) {
         size ? ProductSizeExt::getBasePriceWithDynamic(*size, line.settingPrices) : ProductExt::basePrice(line);
     v.totalPrice = roundHalfAwayFromZero(unitBase + roundHalfAwayFromZero(linkedBase));
     v.priceWithoutDiscount = roundHalfAwayFromZero((size ? size->price : line.price) + roundHalfAwayFromZero(linkedList));
-    const double ownTax = size ? ProductSizeExt::taxAmountWithDynamic(*size, included, line.settingPrices, line.tax.value_or(0))
-                               : ProductExt::taxAmountValue(line, included);
-    v.taxAmount = ownTax + linkedTax;
+    // The line's own tax is taken on the same unit base (size with schedules, or product).
+    v.taxAmount = unitTax(unitBase, line.tax.value_or(0), included) + linkedTax;
     return v;
 }
 
-Product priced(const Product& line, bool included) {
+void price(Product& line, bool included) {
     const LineValues v = lineValues(line, included);
-    return line.copyWith({.priceWithoutDiscount = v.priceWithoutDiscount, .taxAmount = v.taxAmount, .totalPrice = v.totalPrice});
+    line.priceWithoutDiscount = v.priceWithoutDiscount;
+    line.taxAmount = v.taxAmount;
+    line.totalPrice = v.totalPrice;
+}
+
+Product priced(const Product& line, bool included) {
+    Product out = line;
+    price(out, included);
+    return out;
 }
 
 Product quickLine(const Product& product, bool included) {
@@ -88,17 +96,28 @@ double feeAmount(const ExtraFee& fee, double base) {
     return fee.cents.value_or(0);
 }
 
-Totals totalsOf(const std::vector<PricedLine>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in) {
-    Totals t;
-    if (lines.empty()) return t;
-    double gross = 0, tax = 0;
-    for (const auto& l : lines) {
-        const double q = double(l.quantity);
-        gross += l.price * q;
-        tax += l.tax * q;
-        t.itemQuantity += l.quantity;
+namespace {
+// The sums of a sale's lines, in line order: gross and tax (unit values times quantity), units.
+struct LineSums {
+    double gross = 0;
+    double tax = 0;
+    qint64 quantity = 0;
+    qint64 count = 0;
+    void add(double linePrice, double lineTax, qint64 lineQuantity) {
+        const double q = double(lineQuantity);
+        gross += linePrice * q;
+        tax += lineTax * q;
+        quantity += lineQuantity;
+        ++count;
     }
-    t.itemCount = qint64(lines.size());
+};
+
+Totals totalsOfSums(const LineSums& sums, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in) {
+    Totals t;
+    if (sums.count == 0) return t;
+    const double gross = sums.gross, tax = sums.tax;
+    t.itemQuantity = sums.quantity;
+    t.itemCount = sums.count;
     t.discountAmount = in.discountAmount;
     t.totalTaxAmount = roundHalfAwayFromZero(in.backEndTax ? *in.backEndTax : tax);
     // With prices that include tax the subtotal is the gross less the tax as shown, so the
@@ -116,15 +135,21 @@ Totals totalsOf(const std::vector<PricedLine>& lines, const std::vector<ExtraFee
     t.totalAmount = total > 0 ? total : 0;
     return t;
 }
+}  // namespace
+
+Totals totalsOf(const std::vector<PricedLine>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in) {
+    LineSums sums;
+    for (const auto& l : lines) sums.add(l.price, l.tax, l.quantity);
+    return totalsOfSums(sums, applyingFees, in);
+}
 
 Totals cartTotals(const std::vector<Product>& lines, const std::vector<ExtraFee>& applyingFees, const TotalsInput& in) {
-    std::vector<PricedLine> priced;
-    priced.reserve(lines.size());
+    LineSums sums;
     for (const auto& l : lines) {
         const LineUnit u = lineUnit(l);
-        priced.push_back({u.price, u.tax, l.quantity});
+        sums.add(u.price, u.tax, l.quantity);
     }
-    return totalsOf(priced, applyingFees, in);
+    return totalsOfSums(sums, applyingFees, in);
 }
 
 namespace {

@@ -37,7 +37,9 @@ struct LineValues {
 // price on either path: unit base (size with schedules, or product) plus the rounded sum of
 // the linked products, rounded.
 LineValues lineValues(const Product& line, bool included);
-// The line with its values set.
+// Sets the line's values in place (a cart's own lines: no copy of the product).
+void price(Product& line, bool included);
+// A copy of the line with its values set.
 Product priced(const Product& line, bool included);
 // A product taken straight from the grid: no note, quantity 1, priced like the sheet.
 Product quickLine(const Product& product, bool included);

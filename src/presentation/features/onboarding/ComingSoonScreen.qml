@@ -42,6 +42,7 @@ Rectangle {
                 color: Theme.primary
                 SequentialAnimation on rotation {
                     loops: Animation.Infinite
+                    running: tool.visible
                     NumberAnimation { from: -12; to: 12; duration: 700; easing.type: Easing.InOutSine }
                     NumberAnimation { from: 12; to: -12; duration: 700; easing.type: Easing.InOutSine }
                 }

@@ -170,9 +170,10 @@ Item {
             Column {
                 Gap { height: 40 }
                 MaterialIcon {
+                    id: hourglass
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "hourglass_empty"; size: 50; color: Theme.primary
-                    RotationAnimation on rotation { from: 0; to: 360; duration: 2400; loops: Animation.Infinite }
+                    RotationAnimation on rotation { from: 0; to: 360; duration: 2400; loops: Animation.Infinite; running: hourglass.visible }
                 }
                 Gap { height: 40 }
                 DialogTitle { text: dialogs.vm.texts.waitForPayment }

@@ -39,7 +39,7 @@ Item {
             GradientStop { position: 0.5; color: "#FFD6BF" }
             GradientStop { position: 1.0; color: "transparent" }
         }
-        NumberAnimation on x { from: -sweep.width; to: root.width; duration: 2000; loops: Animation.Infinite; running: root.visible }
+        NumberAnimation on x { from: -sweep.width; to: root.width; duration: 2000; loops: Animation.Infinite; running: root.visible && root.opacity > 0 }
     }
     MouseArea { anchors.fill: parent; onClicked: root.tapped() }
 }

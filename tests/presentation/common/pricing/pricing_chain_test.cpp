@@ -37,6 +37,24 @@ TEST_P(LineValuesTable, StoresTheUnitValuesOfTheLine) {
     EXPECT_NEAR(line.taxAmount, c.expected.taxAmount, 1e-9);
 }
 
+// A cart's own line priced in place gets the same values, and nothing else of it changes.
+TEST_P(LineValuesTable, PricedInPlaceAsItsCopyIs) {
+    ScopedFakeClock clock(DateTime::utcOf(2024, 3, 1, 12, 0));
+    ScopedShop shop(QStringLiteral("UTC"));
+    const LineCase& c = GetParam();
+    const Product before = c.make();
+    Product line = before;
+    Pricing::price(line, c.included);
+    const Product copy = Pricing::priced(before, c.included);
+    EXPECT_DOUBLE_EQ(line.totalPrice, c.expected.totalPrice);
+    EXPECT_DOUBLE_EQ(line.priceWithoutDiscount, c.expected.priceWithoutDiscount);
+    EXPECT_NEAR(line.taxAmount, c.expected.taxAmount, 1e-9);
+    EXPECT_EQ(line.toJson(), copy.toJson());
+    const Product valuesPutBack = line.copyWith(
+        {.priceWithoutDiscount = before.priceWithoutDiscount, .taxAmount = before.taxAmount, .totalPrice = before.totalPrice});
+    EXPECT_EQ(valuesPutBack.toJson(), before.toJson());
+}
+
 Product withSizes() {
     Product p = product(QStringLiteral("tea"), 3000, 10);
     p.productSizes = {size(QStringLiteral("s"), 3000), size(QStringLiteral("l"), 4000, true)};
