@@ -332,12 +332,19 @@ TEST_F(PrintJobsTest, LabelsFollowTheTriggerTableAndCardBillsPrintTwoCaptionedCo
     const QStringList tsc = test::decodeTsc(labels.allBytes());
     EXPECT_EQ(tsc.filter(QStringLiteral("\"5#2/2")).size(), 1);
     EXPECT_EQ(tsc.filter(QStringLiteral("#1/2")).size(), 1);
-    const QStringList bill = printedTexts(counter.connections()[0].bytes);
-    EXPECT_EQ(counter.connections()[0].bytes.count("TRANSACTION txn-7\n"), 2);
+    // The two bills are fetched at once, so either may reach the printer first.
+    const auto connections = counter.connections();
+    ASSERT_EQ(connections.size(), 2u);
+    const bool creditFirst = connections[0].bytes.contains("TRANSACTION txn-7\n");
+    const QByteArray& credit = connections[creditFirst ? 0 : 1].bytes;
+    const QByteArray& decline = connections[creditFirst ? 1 : 0].bytes;
+    const QStringList bill = printedTexts(credit);
+    EXPECT_EQ(credit.count("TRANSACTION txn-7\n"), 2);
     EXPECT_EQ(bill.filter(QStringLiteral("MERCHANT COPY")).size(), 1);
     EXPECT_EQ(bill.filter(QStringLiteral("CUSTOMER COPY")).size(), 1);
-    EXPECT_EQ(counter.connections()[1].bytes.count("DECLINED txn-8\n"), 1);
-    EXPECT_EQ(printedTexts(counter.connections()[1].bytes).filter(QStringLiteral("CUSTOMER COPY")).size(), 0);
+    EXPECT_EQ(decline.count("DECLINED txn-8\n"), 1);
+    EXPECT_EQ(decline.count("TRANSACTION txn-7\n"), 0);
+    EXPECT_EQ(printedTexts(decline).filter(QStringLiteral("CUSTOMER COPY")).size(), 0);
 }
 
 TEST_F(PrintJobsTest, ReceiptsByEmailReportAFailedSend) {
