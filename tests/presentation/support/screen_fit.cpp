@@ -31,6 +31,14 @@ QList<QQuickItem*> visibleNamed(QQuickItem* under, const QString& name) {
 }
 
 namespace {
+void collectVisibleItems(QQuickItem* under, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        found << child;
+        collectVisibleItems(child, found);
+    }
+}
+
 void collectVisibleTexts(QQuickItem* under, QList<QQuickItem*>& found) {
     for (QQuickItem* child : under->childItems()) {
         if (!child->isVisible() || child->opacity() <= 0) continue;
@@ -39,6 +47,12 @@ void collectVisibleTexts(QQuickItem* under, QList<QQuickItem*>& found) {
     }
 }
 }  // namespace
+
+QList<QQuickItem*> visibleItems(QQuickItem* under) {
+    QList<QQuickItem*> found;
+    collectVisibleItems(under, found);
+    return found;
+}
 
 QList<QQuickItem*> visibleTexts(QQuickItem* under) {
     QList<QQuickItem*> found;

@@ -17,6 +17,8 @@ QRectF shownRect(const QQuickItem* item);
 // The visible items of that objectName under the item, as the window draws them.
 void visibleNamed(QQuickItem* under, const QString& name, QList<QQuickItem*>& found);
 QList<QQuickItem*> visibleNamed(QQuickItem* under, const QString& name);
+// Every visible item under the item, as the window draws them.
+QList<QQuickItem*> visibleItems(QQuickItem* under);
 // The visible texts under the item (Text items with something to show).
 QList<QQuickItem*> visibleTexts(QQuickItem* under);
 // Why a text does not show whole where it stands (empty when it does): cut by an ellipsis,
