@@ -855,6 +855,21 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
             for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
                 S::load(QString::fromLatin1(lang));
                 shot(what, lang);
+                // Every button of the detail takes a finger and shows its label whole.
+                for (const QString& key : k.keys) {
+                    QList<QQuickItem*> found = visibleNamed(ui->window()->contentItem(), QStringLiteral("action_") + key);
+                    if (found.isEmpty()) {
+                        // A sheet's content lives in the overlay, beside the window's content.
+                        QQuickItem* top = ui->window()->contentItem();
+                        while (top->parentItem()) top = top->parentItem();
+                        found = visibleNamed(top, QStringLiteral("action_") + key);
+                    }
+                    ASSERT_FALSE(found.isEmpty()) << key.toStdString();
+                    for (QQuickItem* button : found) {
+                        EXPECT_EQ(fingerFault(button), "") << lang;
+                        for (const QQuickItem* text : visibleTexts(button)) EXPECT_EQ(textFault(text), "") << lang;
+                    }
+                }
             }
             S::load(QStringLiteral("en_US"));
             detail->close();
