@@ -1,6 +1,7 @@
 #include "presentation/support/screen_fit.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 
 namespace pos::test {
@@ -101,6 +102,20 @@ std::string fingerFault(const QQuickItem* target) {
     if (seen.width() < 44 - 0.01 || seen.height() < 44 - 0.01)
         return QStringLiteral("%1 shows %2 × %3 px").arg(target->objectName()).arg(seen.width()).arg(seen.height()).toStdString();
     return {};
+}
+
+std::string fingerFaultsAmong(QQuickWindow* window, std::initializer_list<const char*> names) {
+    // The window's root item holds the content and the overlay of popups and sheets.
+    QQuickItem* top = window->contentItem();
+    while (top->parentItem()) top = top->parentItem();
+    std::string faults;
+    for (const QQuickItem* item : visibleItems(top)) {
+        bool named = false;
+        for (const char* name : names) named = named || item->objectName() == QLatin1String(name);
+        if (!named || shownRect(item).isEmpty()) continue;
+        if (const std::string fault = fingerFault(item); !fault.empty()) faults += fault + "\n";
+    }
+    return faults;
 }
 
 }  // namespace pos::test

@@ -4,9 +4,11 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <initializer_list>
 #include <string>
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace pos::test {
 
@@ -28,5 +30,8 @@ std::string textFault(const QQuickItem* text);
 // Why a target does not take a finger (empty when it does): smaller than 44 × 44 px, or less
 // of it shown than that.
 std::string fingerFault(const QQuickItem* target);
+// The finger faults of every shown item of those names in the window, its popups and sheets
+// included, one a line (empty when each takes a finger).
+std::string fingerFaultsAmong(QQuickWindow* window, std::initializer_list<const char*> names);
 
 }  // namespace pos::test

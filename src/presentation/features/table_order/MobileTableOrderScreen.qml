@@ -184,7 +184,7 @@ Item {
             objectName: "viewMore"
             visible: root.vm.orders.length > 0
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-            height: visible ? AppConstants.kIconButtonSmallSize : 0
+            height: visible ? Math.max(44, AppConstants.kIconButtonSmallSize) : 0
             text: S.viewMore
             throttleTag: "viewMore"
             onPressed: root.sheets.openActionSheet()
@@ -214,7 +214,7 @@ Item {
                 ButtonContainer {
                     objectName: "mergeTable"
                     width: parent.width - 32
-                    height: AppConstants.kIconButtonSmallSize
+                    height: Math.max(44, AppConstants.kIconButtonSmallSize)
                     text: S.mergeTable
                     backgroundColor: "#FB7331"
                     leading: Component { MaterialIcon { name: "table_restaurant"; size: 18; color: "white" } }
@@ -224,7 +224,7 @@ Item {
                 ButtonContainer {
                     objectName: "clearTable"
                     width: parent.width - 32
-                    height: AppConstants.kIconButtonSmallSize
+                    height: Math.max(44, AppConstants.kIconButtonSmallSize)
                     text: S.clearTable
                     disabled: !root.vm.canClearTable
                     disabledColor: "#FDEFE9"

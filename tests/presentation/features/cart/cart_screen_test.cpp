@@ -344,9 +344,11 @@ protected:
         QTest::keyClick(ui->window(), Qt::Key_End);
         ui->type(text);
     }
+    // Each picture also checks that the sheets' buttons in sight take a finger.
     QString shot(const QString& what, const Canvas& c) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);  // the sheets' and cards' animations
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"customerSearch", "customerCreate"}), "") << what.toStdString() << " " << c.name;
         return ui->screenshot(QStringLiteral("cart_%1_%2_%3").arg(what, QString::fromLatin1(c.name), lang_));
     }
 

@@ -198,9 +198,13 @@ protected:
         while (top->parentItem()) top = top->parentItem();
         return walk(top);
     }
+    // Each picture also checks that the sheets' buttons in sight take a finger.
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"cancelReasonConfirm", "refundConfirm", "refundSubmit", "refundRetry",
+                                                   "refundResultConfirm"}), "")
+            << what.toStdString() << " " << lang;
         EXPECT_FALSE(ui->screenshot(QStringLiteral("pos_order_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
                                                                               QString::fromLatin1(lang)))
                          .isEmpty());

@@ -50,6 +50,7 @@
 #include "presentation/features/table_order/table_order_module.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -294,9 +295,12 @@ protected:
                 if (!i.deletedAt) out[o.id.value_or(QString())].push_back({i.qty.value_or(0), i.deliveryQty.value_or(0)});
         return out;
     }
+    // Each picture also checks that the screen's buttons in sight take a finger.
     QString shot(const QString& what, const Canvas& c, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(300);
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"viewMore", "mergeTable", "clearTable", "addSplit", "saveSplit", "solvedButton"}), "")
+            << what.toStdString() << " " << c.name << " " << lang;
         return ui->screenshot(QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
     }
     void loadPrinters(std::vector<POSPrinterDevice> list) {
