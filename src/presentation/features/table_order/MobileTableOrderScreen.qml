@@ -70,7 +70,7 @@ Item {
             id: titleRow
             x: 16; y: 12
             width: parent.width - 32
-            height: 40
+            height: 44
             spacing: 8
             Text {
                 width: titleRow.width - (printAll.visible ? printAll.width + 8 : 0) - (addButton.visible ? addButton.width + 8 : 0)
@@ -84,12 +84,12 @@ Item {
             }
             TextMetrics { id: printAllText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold; text: S.printAll }
             TextMetrics { id: addText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold; text: S.add }
-            ButtonContainer { id: printAll; objectName: "printAll"; visible: root.vm.showPrintAll; height: 36; width: printAllText.advanceWidth + 28; text: S.printAll; fontSize: Theme.bodyMedium; textColor: "#FB7331"; backgroundColor: "#FFF2EB"; radius: 8; padding: 10; throttleTag: "printAll"; onPressed: root.vm.printAll() }
+            ButtonContainer { id: printAll; objectName: "printAll"; visible: root.vm.showPrintAll; height: 44; width: printAllText.advanceWidth + 28; text: S.printAll; fontSize: Theme.bodyMedium; textColor: "#FB7331"; backgroundColor: "#FFF2EB"; radius: 8; padding: 10; throttleTag: "printAll"; onPressed: root.vm.printAll() }
             ButtonContainer {
                 id: addButton
                 objectName: "addNew"
                 visible: root.vm.showAddNew
-                height: 36; width: addText.advanceWidth + 54; radius: 8; padding: 10
+                height: 44; width: addText.advanceWidth + 54; radius: 8; padding: 10
                 text: S.add
                 fontSize: Theme.bodyMedium
                 leading: Component { MaterialIcon { name: "add"; size: 18; color: "white" } }

@@ -299,7 +299,7 @@ protected:
     QString shot(const QString& what, const Canvas& c, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(300);
-        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"viewMore", "mergeTable", "clearTable", "addSplit", "saveSplit", "solvedButton"}), "")
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"viewMore", "mergeTable", "clearTable", "addSplit", "saveSplit", "solvedButton", "printAll", "addNew", "editOrder"}), "")
             << what.toStdString() << " " << c.name << " " << lang;
         return ui->screenshot(QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
     }
