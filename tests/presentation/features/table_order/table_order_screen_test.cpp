@@ -809,6 +809,17 @@ TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
         S::load(QString::fromLatin1(lang));
         shot(QStringLiteral("actions"), kSmallCanvas, lang);
+        // Every action of the sheet stands whole on the screen with its label whole.
+        QQuickItem* top = ui->window()->contentItem();
+        while (top->parentItem()) top = top->parentItem();
+        for (const char* action : {"moveOrder", "mergeOrder", "splitOrder", "mergeTable"}) {
+            const QList<QQuickItem*> found = visibleNamed(top, QString::fromLatin1(action));
+            ASSERT_EQ(found.size(), 1) << action;
+            const QRectF drawn = sceneRect(found.front());
+            EXPECT_TRUE(drawn.left() >= -0.5 && drawn.right() <= kSmallCanvas.size.width() + 0.5) << action << " " << lang;
+            EXPECT_EQ(fingerFault(found.front()), "") << lang;
+            for (const QQuickItem* text : visibleTexts(found.front())) EXPECT_EQ(textFault(text), "") << action << " " << lang;
+        }
     }
     S::load(QStringLiteral("en_US"));
 
