@@ -159,6 +159,7 @@ Item {
                 }
                 PosOrderDateFilter {
                     id: dateFilter
+                    height: parent.height
                     text: vm.dateText
                     hasDate: vm.hasDate
                     onPick: screen.openDatePicker()
