@@ -62,7 +62,7 @@ inline constexpr const char* kVietnameseKeptInEnglish[] = {
     "newShiftCashSafeNotUsed", "newShiftCashSafeUsed", "newShiftManagerOwes", "shiftOverBalanced",
     "combo", "dpi", "email", "invIngredientSku",
     "invTableNA", "kdsSettingMenu", "loginPasswordTitle", "loginUserNameHint",
-    "merchantId", "onlineOrders", "previous",
+    "merchantId", "onlineOrders",
     "verified", "voucher", "snValue", "testPrintIp",
     "speakOrderItems",
 };

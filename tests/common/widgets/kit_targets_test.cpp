@@ -136,6 +136,38 @@ TEST_P(KitTargets, AnEmptyStatesMessageWrapsInsideTheCanvasUnderItsPicture) {
     S::load(QStringLiteral("en"));
 }
 
+// The texts a view shows, as drawn.
+void shownTextsOf(const QQuickItem* under, QStringList& texts) {
+    for (QQuickItem* child : under->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->inherits("QQuickText")) texts << child->property("text").toString();
+        shownTextsOf(child, texts);
+    }
+}
+
+// The page selector speaks the language in force, and follows a change of it while it stands:
+// its range ("Showing 81-100 of 195 items") as well as its plain words.
+TEST_P(KitTargets, ThePageSelectorsTextsFollowTheLanguage) {
+    test::QuickFixture ui;
+    ASSERT_TRUE(load(ui, QStringLiteral("PaginationWidget { width: %1; currentPage: 5; totalItems: 195; pageSize: 20 }")
+                             .arg(small() ? 343 : 820)))
+        << ui.errors().toStdString();
+    const S english = S::load(QStringLiteral("en"));
+    const QStringList englishWords{english.showingItemsOfTotal(81, 100, 195), english.previous(), english.next()};
+    for (const char* lang : {"en", "vi", "es"}) {
+        SCOPED_TRACE(lang);
+        const S& texts = S::load(QString::fromLatin1(lang));
+        ASSERT_TRUE(ui.waitForFrame());
+        QStringList shown;
+        shownTextsOf(ui.findVisible(QStringLiteral("control")), shown);
+        for (const QString& expected : {texts.showingItemsOfTotal(81, 100, 195), texts.previous(), texts.next(), texts.perPage()})
+            EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << " among " << shown.join(" | ").toStdString();
+        if (QLatin1String(lang) != QLatin1String("en"))
+            for (const QString& word : englishWords) EXPECT_FALSE(shown.contains(word)) << word.toStdString() << " left in English";
+    }
+    S::load(QStringLiteral("en"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothCanvases, KitTargets, ::testing::Bool(),
                          [](const auto& info) { return info.param ? std::string("Small") : std::string("Desktop"); });
 

@@ -30,7 +30,7 @@ BaseBottomSheet {
                     id: search
                     objectName: "customerSearch"
                     width: searchRow.width - (create.visible ? create.width + 12 : 0)
-                    height: sheet.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                    height: sheet.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                     searchIcon: true
                     Component.onCompleted: search.text = sheet.list.filter
                     onChanged: function (text) { sheet.list.setFilter(text) }
@@ -40,7 +40,7 @@ BaseBottomSheet {
                     objectName: "customerCreate"
                     visible: sheet.list.canCreate
                     width: 120
-                    height: sheet.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                    height: sheet.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                     text: S.create
                     fontSize: Theme.bodyLarge
                     padding: 8

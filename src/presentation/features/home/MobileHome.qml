@@ -46,11 +46,14 @@ Item {
         // The category box's share of the row: two thirds at rest, none while searching.
         property real share: header.searching ? 0 : 100
         Behavior on share { NumberAnimation { duration: 300 } }
+        readonly property real searchRoom: hintMetrics.advanceWidth + 56
+        TextMetrics { id: hintMetrics; text: S.searchProductHint; font.family: Theme.fontFamily; font.pixelSize: 14 }
         Rectangle {
             id: categoryBox
             objectName: "categoryViewAll"
             visible: header.share > 20
-            width: (header.width - 8) * header.share / (header.share + 50)
+            // The search keeps the room of its hint (icon, hint and margins), whatever the language.
+            width: Math.min((header.width - 8) * header.share / (header.share + 50), header.width - 8 - header.searchRoom)
             height: 40
             anchors.verticalCenter: parent.verticalCenter
             radius: 8

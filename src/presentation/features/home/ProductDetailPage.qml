@@ -142,7 +142,7 @@ Rectangle {
         objectName: "productPageActions"
         visible: detail.hasProduct
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 40 + 54 + 48
+        height: 44 + 54 + 48
         color: "white"
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top }
                 height: 6; gradient: Gradient { GradientStop { position: 0; color: "#00000000" }
@@ -152,7 +152,7 @@ Rectangle {
         Item {
             id: quantityRow
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
-            height: 40
+            height: 44
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: S.quantity

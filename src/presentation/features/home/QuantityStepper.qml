@@ -3,14 +3,15 @@ import QtQuick
 import Pos.Shell
 import Pos.Widgets
 
-// Minus, the number, plus; the number cannot be typed.
+// Minus, the number, plus; the number cannot be typed. The face is as tall as its keys (44 px), so
+// a finger meets a key wherever it meets the stepper's ends.
 Rectangle {
     id: stepper
     property int value: 0
     signal minus()
     signal plus()
     implicitWidth: 160
-    height: 40
+    height: 44
     radius: 8
     color: "white"
     border.width: 1

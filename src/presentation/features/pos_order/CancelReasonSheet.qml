@@ -37,7 +37,7 @@ BaseBottomSheet {
             ButtonContainer {
                 objectName: "cancelReasonConfirm"
                 width: sheet.width - 48
-                height: sheet.smallDevice ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                height: sheet.smallDevice ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                 text: S.confirm
                 disabled: reasonField.text.trim().length === 0
                 onPressed: { const r = reasonField.text.trim(); sheet.close(); sheet.submitted(r) }

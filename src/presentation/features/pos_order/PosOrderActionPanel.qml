@@ -67,7 +67,7 @@ Rectangle {
                         required property var modelData
                         objectName: "action_" + button.modelData.key
                         width: (buttonRow.width - 8 * (buttonRow.rowButtons.length - 1)) / buttonRow.rowButtons.length
-                        height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                        height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                         radius: 12
                         color: root.faceOf(button.modelData.look, button.modelData.enabled)
                         Row {

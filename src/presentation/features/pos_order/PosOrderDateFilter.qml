@@ -13,7 +13,7 @@ Rectangle {
     signal clear()
     objectName: "dateFilter"
     implicitWidth: row.implicitWidth + 24
-    implicitHeight: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+    implicitHeight: Math.max(44, root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize)
     radius: 10
     color: root.small ? "#F4F5F5" : "white"
     MouseArea { objectName: "dateFilterOpen"; anchors.fill: parent; onClicked: root.pick() }

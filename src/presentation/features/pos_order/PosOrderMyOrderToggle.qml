@@ -14,7 +14,7 @@ Rectangle {
     onInitialIndexChanged: root.selectedIndex = root.initialIndex
     objectName: "myOrderToggle"
     implicitWidth: row.implicitWidth + 2
-    implicitHeight: root.small ? 40 : 44
+    implicitHeight: 44
     radius: 10
     color: "#F4F5F5"
     border.width: 1

@@ -139,7 +139,7 @@ Item {
                 id: filters
                 objectName: "posOrderFilters"
                 anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 24; topMargin: 16 }
-                height: AppConstants.kIconButtonSize
+                height: Math.max(AppConstants.kIconButtonSize, typeToggle.implicitHeight)
                 spacing: 16
                 enabled: !vm.loading
                 PosOrderTypeToggle {
@@ -159,6 +159,7 @@ Item {
                 }
                 PosOrderDateFilter {
                     id: dateFilter
+                    height: parent.height
                     text: vm.dateText
                     hasDate: vm.hasDate
                     onPick: screen.openDatePicker()
@@ -209,7 +210,7 @@ Item {
                     Item {
                         id: searchRow
                         width: parent.width
-                        height: AppConstants.kIconButtonSmallSize
+                        height: Math.max(44, AppConstants.kIconButtonSmallSize)
                         property int flex: 50
                         readonly property bool dateShown: searchRow.flex > 35
                         Behavior on flex { NumberAnimation { duration: 400 } }

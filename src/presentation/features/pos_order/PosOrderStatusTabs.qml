@@ -11,7 +11,7 @@ Flickable {
     signal picked(string key)
     objectName: "statusTabs"
     implicitWidth: row.implicitWidth
-    implicitHeight: root.small ? 40 : 48
+    implicitHeight: root.small ? 44 : 48
     contentWidth: row.implicitWidth
     contentHeight: height
     flickableDirection: Flickable.HorizontalFlick
@@ -29,7 +29,7 @@ Flickable {
                 objectName: "statusTab_" + tab.modelData.key
                 height: row.height
                 width: label.implicitWidth + (root.small ? 28 : 32)
-                radius: root.small ? 20 : 8
+                radius: root.small ? 22 : 8
                 color: tab.modelData.selected ? "#22313F" : (root.small ? "white" : "#F4F5F5")
                 border.width: root.small && !tab.modelData.selected ? 1 : 0
                 border.color: "#E9EAEC"

@@ -3,6 +3,7 @@ import QtQuick
 import Pos.Shell
 
 // The service type: All, Dine in, To go, each in its own colours; the selected one is outlined.
+// Each choice is a finger tall (44 px) on every canvas.
 Rectangle {
     id: root
     property var types: []    // {key, title, selected, face, strong}
@@ -10,7 +11,7 @@ Rectangle {
     signal picked(string key)
     objectName: "typeToggle"
     implicitWidth: row.implicitWidth + 8
-    implicitHeight: root.small ? 40 : AppConstants.kIconButtonSize
+    implicitHeight: 52
     radius: 10
     color: "white"
     Row {

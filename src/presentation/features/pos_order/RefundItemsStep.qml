@@ -215,7 +215,7 @@ Item {
         id: confirm
         objectName: "refundConfirm"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.pad }
-        height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+        height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
         text: S.confirm
         disabled: !root.vm.canGoOn
         onPressed: root.vm.goOn()

@@ -94,7 +94,7 @@ Item {
                     objectName: "refundRetry"
                     visible: root.vm.canRetry
                     width: (parent.width - 12) / 2
-                    height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                    height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                     text: S.retry
                     textColor: Theme.text
                     backgroundColor: "#F4F5F5"
@@ -104,7 +104,7 @@ Item {
                 ButtonContainer {
                     objectName: "refundResultConfirm"
                     width: root.vm.canRetry ? (parent.width - 12) / 2 : parent.width
-                    height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+                    height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
                     text: S.confirm
                     disabled: root.vm.busy
                     onPressed: root.vm.confirmResult()

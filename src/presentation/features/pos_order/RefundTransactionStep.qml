@@ -181,7 +181,7 @@ Item {
         id: refund
         objectName: "refundSubmit"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: root.pad }
-        height: root.small ? AppConstants.kIconButtonSmallSize : AppConstants.kIconButtonSize
+        height: root.small ? Math.max(44, AppConstants.kIconButtonSmallSize) : AppConstants.kIconButtonSize
         text: S.refund
         disabled: !root.vm.canRefund
         loading: root.vm.busy

@@ -61,7 +61,7 @@ Item {
                 Rectangle {
                     objectName: "clearAllTables"
                     visible: vm.canClearAll
-                    width: AppConstants.kIconButtonSmallSize; height: AppConstants.kIconButtonSmallSize; radius: 8
+                    width: 44; height: 44; radius: 8
                     color: "#FFF2EB"
                     ComponentSlot { anchors.centerIn: parent; sourceComponent: clearGlyph }
                     MouseArea { anchors.fill: parent; onClicked: vm.clearAll() }
@@ -102,7 +102,7 @@ Item {
             anchors { right: page.small ? undefined : parent.right; left: page.small ? parent.left : undefined
                       top: page.small ? field.bottom : parent.top; topMargin: page.small ? 12 : 0 }
             width: Math.min(implicitWidth, page.small ? parent.width : parent.width * 0.6)
-            tabHeight: page.small ? 36 : 44
+            tabHeight: 44
             groups: vm.groups
             onGroupTapped: function (groupId) { vm.selectGroup(groupId) }
         }

@@ -70,7 +70,7 @@ Item {
             id: titleRow
             x: 16; y: 12
             width: parent.width - 32
-            height: 40
+            height: 44
             spacing: 8
             Text {
                 width: titleRow.width - (printAll.visible ? printAll.width + 8 : 0) - (addButton.visible ? addButton.width + 8 : 0)
@@ -84,12 +84,12 @@ Item {
             }
             TextMetrics { id: printAllText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold; text: S.printAll }
             TextMetrics { id: addText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.DemiBold; text: S.add }
-            ButtonContainer { id: printAll; objectName: "printAll"; visible: root.vm.showPrintAll; height: 36; width: printAllText.advanceWidth + 28; text: S.printAll; fontSize: Theme.bodyMedium; textColor: "#FB7331"; backgroundColor: "#FFF2EB"; radius: 8; padding: 10; throttleTag: "printAll"; onPressed: root.vm.printAll() }
+            ButtonContainer { id: printAll; objectName: "printAll"; visible: root.vm.showPrintAll; height: 44; width: printAllText.advanceWidth + 28; text: S.printAll; fontSize: Theme.bodyMedium; textColor: "#FB7331"; backgroundColor: "#FFF2EB"; radius: 8; padding: 10; throttleTag: "printAll"; onPressed: root.vm.printAll() }
             ButtonContainer {
                 id: addButton
                 objectName: "addNew"
                 visible: root.vm.showAddNew
-                height: 36; width: addText.advanceWidth + 54; radius: 8; padding: 10
+                height: 44; width: addText.advanceWidth + 54; radius: 8; padding: 10
                 text: S.add
                 fontSize: Theme.bodyMedium
                 leading: Component { MaterialIcon { name: "add"; size: 18; color: "white" } }
@@ -184,7 +184,7 @@ Item {
             objectName: "viewMore"
             visible: root.vm.orders.length > 0
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-            height: visible ? AppConstants.kIconButtonSmallSize : 0
+            height: visible ? Math.max(44, AppConstants.kIconButtonSmallSize) : 0
             text: S.viewMore
             throttleTag: "viewMore"
             onPressed: root.sheets.openActionSheet()
@@ -214,7 +214,7 @@ Item {
                 ButtonContainer {
                     objectName: "mergeTable"
                     width: parent.width - 32
-                    height: AppConstants.kIconButtonSmallSize
+                    height: Math.max(44, AppConstants.kIconButtonSmallSize)
                     text: S.mergeTable
                     backgroundColor: "#FB7331"
                     leading: Component { MaterialIcon { name: "table_restaurant"; size: 18; color: "white" } }
@@ -224,7 +224,7 @@ Item {
                 ButtonContainer {
                     objectName: "clearTable"
                     width: parent.width - 32
-                    height: AppConstants.kIconButtonSmallSize
+                    height: Math.max(44, AppConstants.kIconButtonSmallSize)
                     text: S.clearTable
                     disabled: !root.vm.canClearTable
                     disabledColor: "#FDEFE9"

@@ -2,19 +2,20 @@ import QtQuick
 import Pos.Shell
 import Pos.Widgets
 
-// One order or table action: icon over a one-line label on a light orange face; greyed out and
-// deaf to taps while disabled.
+// One order or table action: icon over its label on a light orange face (a label wider than the
+// face takes a second line); greyed out and deaf to taps while disabled.
 Rectangle {
     id: root
     property string icon
     property string text
     property bool disabled: false
     signal tapped()
-    implicitHeight: AppHandler.isSmallDevice ? 48 : AppConstants.kButtonHight + 24
+    implicitHeight: Math.max(AppHandler.isSmallDevice ? 48 : AppConstants.kButtonHight + 24, content.implicitHeight + 12)
     implicitWidth: Math.max(96, label.implicitWidth + 24)
     radius: 8
     color: root.disabled ? "#E9EAEC" : "#FFF2EB"
     Column {
+        id: content
         anchors.centerIn: parent
         width: parent.width - 12
         spacing: 4
@@ -24,6 +25,8 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: root.text
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             color: root.disabled ? "#4E5A65" : Theme.text
             font.family: Theme.fontFamily

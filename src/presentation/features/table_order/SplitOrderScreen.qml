@@ -242,7 +242,7 @@ Item {
             Rectangle {
                 objectName: "addSplit"
                 width: stack.width
-                height: AppConstants.kIconButtonSmallSize
+                height: Math.max(44, AppConstants.kIconButtonSmallSize)
                 radius: 12
                 color: "#FFF2EB"
                 Row {
@@ -260,7 +260,7 @@ Item {
         objectName: "saveSplit"
         visible: page.small
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-        height: visible ? AppConstants.kIconButtonSmallSize : 0
+        height: visible ? Math.max(44, AppConstants.kIconButtonSmallSize) : 0
         text: S.saveChange
         disabled: !vm.canSave
         textColor: vm.canSave ? "white" : Theme.text

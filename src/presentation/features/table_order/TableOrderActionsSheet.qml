@@ -23,22 +23,20 @@ BaseBottomSheet {
             topPadding: 12
             bottomPadding: 8
             Text { text: S.orderActions; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
-            Flickable {
+            // The three order actions share the row, each in sight; a long label takes two lines.
+            Row {
+                id: actionRow
+                readonly property real third: (body.inner - 2 * actionRow.spacing) / 3
+                // The three are as tall as the tallest (a label on two lines).
+                readonly property real tallest: Math.max(moveAction.implicitHeight, mergeAction.implicitHeight, splitAction.implicitHeight)
                 width: body.inner
-                height: 48
-                contentWidth: actionRow.implicitWidth
-                flickableDirection: Flickable.HorizontalFlick
-                clip: true
-                Row {
-                    id: actionRow
-                    spacing: 12
-                    OrderActionButton { objectName: "moveOrder"; height: 48; width: implicitWidth + 16; icon: "swap_horiz"; text: S.moveOrder; disabled: !sheet.vm.canMoveOrder; onTapped: sheet.vm.chooseTable("move") }
-                    OrderActionButton { objectName: "mergeOrder"; height: 48; width: implicitWidth + 16; icon: "call_merge"; text: S.mergeOrder; disabled: !sheet.vm.canMergeOrder; onTapped: sheet.vm.openMergeOrder() }
-                    OrderActionButton { objectName: "splitOrder"; height: 48; width: implicitWidth + 16; icon: "call_split"; text: S.splitOrder; disabled: !sheet.vm.canSplitOrder; onTapped: sheet.vm.splitOrder() }
-                }
+                spacing: 12
+                OrderActionButton { id: moveAction; objectName: "moveOrder"; width: actionRow.third; height: actionRow.tallest; icon: "swap_horiz"; text: S.moveOrder; disabled: !sheet.vm.canMoveOrder; onTapped: sheet.vm.chooseTable("move") }
+                OrderActionButton { id: mergeAction; objectName: "mergeOrder"; width: actionRow.third; height: actionRow.tallest; icon: "call_merge"; text: S.mergeOrder; disabled: !sheet.vm.canMergeOrder; onTapped: sheet.vm.openMergeOrder() }
+                OrderActionButton { id: splitAction; objectName: "splitOrder"; width: actionRow.third; height: actionRow.tallest; icon: "call_split"; text: S.splitOrder; disabled: !sheet.vm.canSplitOrder; onTapped: sheet.vm.splitOrder() }
             }
             Text { text: S.tableActions; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.DemiBold }
-            OrderActionButton { objectName: "mergeTable"; height: 48; width: implicitWidth + 16; icon: "table_restaurant"; text: S.mergeTable; onTapped: sheet.vm.chooseTable("merge") }
+            OrderActionButton { objectName: "mergeTable"; width: Math.max(actionRow.third, implicitWidth); icon: "table_restaurant"; text: S.mergeTable; onTapped: sheet.vm.chooseTable("merge") }
             Column {
                 width: body.inner
                 spacing: 6

@@ -53,7 +53,7 @@ Item {
                         objectName: "solvedButton"
                         visible: vm.needsHelp
                         anchors.verticalCenter: parent.verticalCenter
-                        width: solvedRow.implicitWidth + 32; height: AppConstants.kIconButtonSmallSize; radius: 12
+                        width: solvedRow.implicitWidth + 32; height: Math.max(44, AppConstants.kIconButtonSmallSize); radius: 12
                         color: "#48C70C"
                         Row {
                             id: solvedRow

@@ -35,6 +35,8 @@ Column {
     signal infoTapped()
     OrderSummary { id: figures; totalAmount: panel.totalAmount; itemQuantity: panel.itemQuantity; extraFee: panel.extraFee; discountAmount: panel.discountAmount }
     spacing: 8
+    // A cell is a finger tall (44 px); an amount with no room beside its label takes a line of its
+    // own under it, and one wider than the cell shrinks rather than being cut.
     component Cell: Item {
         id: cell
         property string icon
@@ -43,23 +45,25 @@ Column {
         property bool labelShown: true
         property color amountColor: "#7A838C"
         signal tapped()
-        height: 40
+        readonly property bool stacked: lead.implicitWidth + 8 + amountText.implicitWidth > cell.width
+        height: cell.stacked ? Math.max(44, lead.implicitHeight + amountText.implicitHeight + 6) : 44
         Row {
             id: lead
-            anchors.verticalCenter: parent.verticalCenter
+            y: cell.stacked ? 2 : (cell.height - lead.implicitHeight) / 2
             spacing: 6
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: cell.icon; size: 20; color: Theme.text }
             Text { visible: cell.labelShown; anchors.verticalCenter: parent.verticalCenter; text: cell.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium }
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: "#7A838C" }
         }
-        Flickable {
-            anchors { left: lead.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
-            height: amountText.implicitHeight
-            contentWidth: amountText.implicitWidth
-            clip: true
-            interactive: contentWidth > width
-            Text { id: amountText; objectName: cell.objectName + "Amount"; x: Math.max(0, parent.width - implicitWidth); text: cell.amount; color: cell.amountColor
-                font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
+        Text {
+            id: amountText
+            objectName: cell.objectName + "Amount"
+            width: Math.min(implicitWidth, cell.width)
+            x: cell.width - width
+            y: cell.stacked ? lead.y + lead.implicitHeight + 2 : (cell.height - height) / 2
+            text: cell.amount; color: cell.amountColor
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold
         }
         MouseArea { anchors.fill: parent; onClicked: cell.tapped() }
     }
@@ -92,7 +96,7 @@ Column {
                 spacing: 12
                 Cell { objectName: "summaryExtraFee"; width: (card.width - 25) / 2; icon: "add_card"; label: S.extraFee; amount: figures.extraFeeText
                     labelShown: figures.extraFeeLabelShown; onTapped: panel.extraFeeTapped() }
-                Rectangle { width: 1; height: 28; anchors.verticalCenter: parent.verticalCenter; color: "#E9EAEC" }
+                Rectangle { width: 1; height: 28; y: (parent.height - height) / 2; color: "#E9EAEC" }
                 Cell { objectName: "summaryDiscount"; width: (card.width - 25) / 2; icon: "sell"; label: S.discount; amount: figures.discountText
                     labelShown: figures.discountLabelShown; amountColor: "#48C70C"; onTapped: panel.discountTapped() }
             }
@@ -154,11 +158,16 @@ Column {
                         Text { objectName: panel.totalObjectName; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold
                             fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12 }
                     }
+                    // The label wraps, then takes a smaller size, before it loses its end.
                     Text {
+                        objectName: "summaryMainLabel"
                         anchors { left: amounts.right; leftMargin: 4; right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+                        height: parent.height - 8
                         horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                         wrapMode: Text.Wrap
-                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 10
                         elide: Text.ElideRight
                         text: panel.mainLabel
                         color: main.ink; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold

@@ -27,23 +27,34 @@ Rectangle {
     implicitHeight: content.implicitHeight + (bar.hideAdvanceInfo ? 16 : 12) + 12
     Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.top }
         height: 4; color: "#E8EAEB"; opacity: 0.6 }
+    // A cell is a finger tall (44 px); an amount with no room beside its label takes a line of its
+    // own under it, and one wider than the cell shrinks rather than being cut.
     component Cell: Item {
         id: cell
         property string icon
         property string label
         property string amount
         signal tapped()
-        height: 28
+        readonly property bool stacked: lead.implicitWidth + 8 + amountText.implicitWidth > cell.width
+        height: cell.stacked ? Math.max(44, lead.implicitHeight + amountText.implicitHeight + 6) : 44
         Row {
             id: lead
-            anchors.verticalCenter: parent.verticalCenter
+            y: cell.stacked ? 2 : (cell.height - lead.implicitHeight) / 2
             spacing: 4
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: cell.icon; size: 18; color: Theme.text }
             Text { anchors.verticalCenter: parent.verticalCenter; text: cell.label; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium }
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron_right"; size: 16; color: "#7A838C" }
         }
-        Text { objectName: cell.objectName + "Amount"; anchors { left: lead.right; leftMargin: 8; right: parent.right; verticalCenter: parent.verticalCenter }
-            horizontalAlignment: Text.AlignRight; elide: Text.ElideRight; text: cell.amount; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium }
+        Text {
+            id: amountText
+            objectName: cell.objectName + "Amount"
+            width: Math.min(implicitWidth, cell.width)
+            x: cell.width - width
+            y: cell.stacked ? lead.y + lead.implicitHeight + 2 : (cell.height - height) / 2
+            horizontalAlignment: Text.AlignRight
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10
+            text: cell.amount; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+        }
         MouseArea { anchors.fill: parent; onClicked: cell.tapped() }
     }
     Column {
@@ -57,7 +68,7 @@ Rectangle {
             width: content.width
             spacing: 12
             Cell { objectName: "barExtraFee"; width: (content.width - 26) / 2; icon: "add_card"; label: S.extraFee; amount: figures.extraFeeText; onTapped: bar.extraFeeTapped() }
-            Rectangle { width: 2; height: 28; color: "#E9EAEC" }
+            Rectangle { width: 2; height: 28; y: (parent.height - height) / 2; color: "#E9EAEC" }
             Cell { objectName: "barDiscount"; width: (content.width - 26) / 2; icon: "sell"; label: S.discount; amount: figures.discountPlainText; onTapped: bar.discountTapped() }
         }
         Row {
@@ -90,14 +101,21 @@ Rectangle {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(100, parent.width * 0.5)
-                    Text { width: parent.width; elide: Text.ElideRight; text: S.totalAmount; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 12 }
-                    Text { objectName: "barTotal"; width: parent.width; elide: Text.ElideRight; text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold }
+                    Text { width: parent.width; elide: Text.ElideRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; text: S.totalAmount; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                    // A long total (dong) takes a smaller size before it is cut.
+                    Text { objectName: "barTotal"; width: parent.width; elide: Text.ElideRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11
+                        text: figures.totalText; color: main.ink; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold }
                 }
+                // The label wraps, then takes a smaller size, before it loses its end.
                 Text {
+                    objectName: "barMainLabel"
                     anchors { left: total.right; leftMargin: 4; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                    height: parent.height - 8
                     horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                     text: bar.mainLabel
                     color: main.ink; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Bold

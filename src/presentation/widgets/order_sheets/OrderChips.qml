@@ -6,7 +6,8 @@ import Pos.Widgets
 
 // The chips over the foot of a sale: customer (with its remove mark once there is one), note and
 // order information, right-aligned; with no chip shown the row takes no space. `shadow` is the
-// small-device look that floats over the content.
+// small-device look that floats over the content. Every chip, and the customer's remove mark, is a
+// finger's size (44 px).
 Row {
     id: chips
     property bool showCustomer: false
@@ -21,16 +22,16 @@ Row {
     layoutDirection: Qt.RightToLeft
     spacing: 8
     visible: chips.showCustomer || chips.showNote || chips.showInfo
-    height: chips.visible ? 40 : 0
+    height: chips.visible ? 44 : 0
     component Chip: Rectangle {
         id: chip
         property string icon
         property string label
         property bool shadow: false
         signal tapped()
-        height: 40
-        width: chipRow.implicitWidth + 24
-        radius: 20
+        height: 44
+        width: Math.max(44, chipRow.implicitWidth + 24)
+        radius: 22
         color: "white"
         border.width: chip.shadow ? 1 : 0
         border.color: "#E8EAEB"
@@ -45,19 +46,22 @@ Row {
         }
         MouseArea { anchors.fill: parent; onClicked: chip.tapped() }
     }
-    Chip { objectName: "chipInfo"; visible: chips.showInfo; icon: "info"; shadow: chips.shadow; onTapped: chips.infoTapped() }
-    Chip { objectName: "chipNote"; visible: chips.showNote; icon: "description"; label: S.note; shadow: chips.shadow; onTapped: chips.noteTapped() }
+    Chip { id: infoChip; objectName: "chipInfo"; visible: chips.showInfo; icon: "info"; shadow: chips.shadow; onTapped: chips.infoTapped() }
+    Chip { id: noteChip; objectName: "chipNote"; visible: chips.showNote; icon: "description"; label: S.note; shadow: chips.shadow; onTapped: chips.noteTapped() }
     Rectangle {
         id: customerChip
         objectName: "chipCustomer"
         visible: chips.showCustomer
-        height: 40
+        height: 44
         // The chip grows with the name up to the room beside the other chips; its parts are placed
         // from the name's own width, so the chip never sizes itself from itself.
-        readonly property real room: chips.parent ? chips.parent.width - 96 : 240
+        // The room is what the row's width leaves beside the other chips shown.
+        readonly property real room: (chips.parent ? chips.parent.width : 360)
+                                     - (chips.showNote ? noteChip.width + chips.spacing : 0)
+                                     - (chips.showInfo ? infoChip.width + chips.spacing : 0)
         readonly property bool removable: chips.customerName.length > 0
-        width: customerText.x + customerText.width + (customerChip.removable ? 4 + removeMark.width : 0) + 12
-        radius: 20
+        width: customerText.x + customerText.width + (customerChip.removable ? removeMark.width : 12)
+        radius: 22
         color: "white"
         border.width: chips.shadow ? 1 : 0
         border.color: "#E8EAEB"
@@ -68,7 +72,13 @@ Row {
             objectName: "chipCustomerText"
             x: member.x + member.width + 6
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(implicitWidth, customerChip.room - x - 12 - (customerChip.removable ? 32 : 0)))
+            width: Math.max(0, Math.min(implicitWidth, customerChip.room - x - (customerChip.removable ? 44 : 12)))
+            // A long name takes a second line, then a smaller size, before it loses its end.
+            height: 40
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
             elide: Text.ElideRight
             text: chips.customerName.length > 0 ? chips.customerName : S.customer
             color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Medium
@@ -77,8 +87,8 @@ Row {
             id: removeMark
             objectName: "chipCustomerRemove"
             visible: customerChip.removable
-            x: customerText.x + customerText.width + 4
-            width: 28; height: 40
+            x: customerText.x + customerText.width
+            width: 44; height: 44
             anchors.verticalCenter: parent.verticalCenter
             MaterialIcon { anchors.centerIn: parent; name: "close"; size: 16; color: "#7A838C" }
             MouseArea { anchors.fill: parent; onClicked: chips.customerRemoved() }

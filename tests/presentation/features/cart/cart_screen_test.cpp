@@ -51,6 +51,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/create_discount_view_model.h"
@@ -218,51 +219,6 @@ Rectangle {
 }
 )";
 
-// The item's rectangle in the window.
-QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-// The visible items of that objectName under the item, as the window draws them.
-void visibleNamed(QQuickItem* under, const QString& name, QList<QQuickItem*>& found) {
-    for (QQuickItem* child : under->childItems()) {
-        if (!child->isVisible()) continue;
-        if (child->objectName() == name) found << child;
-        visibleNamed(child, name, found);
-    }
-}
-
-// Why a text does not show whole where it stands (empty when it does): cut by an ellipsis,
-// drawn wider than its box, cut by a clipping container, or run into a text beside it.
-QString textFault(const QQuickItem* text) {
-    const QString shown = text->property("text").toString();
-    if (text->property("truncated").toBool()) return shown + QStringLiteral(": cut by an ellipsis");
-    const qreal painted = text->property("contentWidth").toReal();
-    const Qt::Alignment align = Qt::Alignment(text->property("horizontalAlignment").toInt());
-    qreal left = 0;
-    if (align & Qt::AlignRight) left = text->width() - painted;
-    else if (align & Qt::AlignHCenter) left = (text->width() - painted) / 2;
-    if (left < -0.5) return shown + QStringLiteral(": wider than its box");
-    const QRectF drawn = text->mapRectToScene(QRectF(left, 0, painted, text->height()));
-    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
-        if (!up->clip()) continue;
-        const QRectF box = sceneRect(up);
-        if (drawn.left() < box.left() - 0.5 || drawn.right() > box.right() + 0.5)
-            return shown + QStringLiteral(": cut by ") + up->objectName();
-    }
-    if (const QQuickItem* parent = text->parentItem())
-        for (const QQuickItem* other : parent->childItems()) {
-            if (other == text || !other->isVisible() || !other->inherits("QQuickText")) continue;
-            const QString otherText = other->property("text").toString();
-            if (otherText.isEmpty()) continue;
-            const qreal otherPainted = other->property("contentWidth").toReal();
-            const QRectF otherDrawn = other->mapRectToScene(QRectF(0, 0, std::min(otherPainted, other->width()), other->height()));
-            if (drawn.intersects(otherDrawn) && drawn.intersected(otherDrawn).width() > 0.5)
-                return shown + QStringLiteral(" runs into ") + otherText;
-        }
-    return {};
-}
-
 class CartScreens : public DemoBackofficeTest, protected ScreenHost {
 protected:
     void SetUp() override {
@@ -388,9 +344,11 @@ protected:
         QTest::keyClick(ui->window(), Qt::Key_End);
         ui->type(text);
     }
+    // Each picture also checks that the sheets' buttons in sight take a finger.
     QString shot(const QString& what, const Canvas& c) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);  // the sheets' and cards' animations
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"customerSearch", "customerCreate"}), "") << what.toStdString() << " " << c.name;
         return ui->screenshot(QStringLiteral("cart_%1_%2_%3").arg(what, QString::fromLatin1(c.name), lang_));
     }
 
@@ -1354,17 +1312,26 @@ TEST_F(CartScreens, EveryTargetTakesAFingerAndEveryTextShowsWholeOnBothCanvasesI
             for (const char* name : texts) {
                 QList<QQuickItem*> found;
                 visibleNamed(ui->window()->contentItem(), QString::fromLatin1(name), found);
-                for (const QQuickItem* text : found) EXPECT_EQ(textFault(text), QString()) << name;
+                for (const QQuickItem* text : found) EXPECT_EQ(textFault(text), "") << name;
             }
-            // Nothing lies over the lines and their totals on the small screen.
+            // Nothing lies over the lines and their totals on the small screen: neither the chips
+            // nor the bar's buttons, and every total row shows whole above the bar.
             if (c.small) {
                 const QQuickItem* card = ui->findVisible(QStringLiteral("cartScreenLines"));
                 const QQuickItem* chips = ui->findVisible(QStringLiteral("cartScreenChips"));
-                ASSERT_TRUE(card && chips);
-                QRectF seen = sceneRect(card);
-                for (const QQuickItem* up = card->parentItem(); up; up = up->parentItem())
-                    if (up->clip()) seen = seen.intersected(sceneRect(up));
+                const QQuickItem* bar = ui->findVisible(QStringLiteral("cartBar"));
+                ASSERT_TRUE(card && chips && bar);
+                const QRectF seen = shownRect(card);
                 EXPECT_FALSE(seen.intersects(sceneRect(chips)));
+                for (const char* button : {"barSecond", "barMain"})
+                    EXPECT_FALSE(seen.intersects(sceneRect(ui->findVisible(QString::fromLatin1(button))))) << button;
+                for (const char* row : {"rowSubTotal", "rowTotal"}) {
+                    const QQuickItem* shown = ui->findVisible(QString::fromLatin1(row));
+                    ASSERT_NE(shown, nullptr) << row;
+                    const QRectF drawn = shownRect(shown);
+                    EXPECT_NEAR(drawn.height(), shown->height(), 0.5) << row << " shows whole";
+                    EXPECT_LE(drawn.bottom(), sceneRect(bar).top() + 0.5) << row << " stands above the bar";
+                }
             }
             shot(QStringLiteral("fit"), c);
         }

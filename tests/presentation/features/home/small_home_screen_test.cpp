@@ -12,6 +12,7 @@
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
+#include "presentation/support/screen_fit.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "support/demo_backoffice.h"
@@ -99,8 +100,8 @@ protected:
         }
         return false;
     }
-    // Scrolls the page so the named item is in view, then taps it.
-    bool tapOnPage(const QString& name, const QString& inner = QString()) {
+    // Scrolls the page so the named item is in view, as a person's swipe would.
+    bool scrollIntoView(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
         // The previous tap's choice redraws the page's groups: their new rows are placed when
         // the next frame is laid out, and a tap before that would aim at where a row is not.
@@ -114,6 +115,11 @@ protected:
                 if (!ui->waitForFrame()) return false;
             }
         }
+        return true;
+    }
+    // Scrolls the page so the named item is in view, then taps it.
+    bool tapOnPage(const QString& name, const QString& inner = QString()) {
+        if (!scrollIntoView(name)) return false;
         return inner.isEmpty() ? ui->click(name) : tapIn(name, inner);
     }
     QString textOf(const QString& name) {
@@ -241,6 +247,58 @@ TEST_F(SmallHomeRoad, PhoneSellsFromSearchThroughThePageAndTheSheetToTheCart) {
     ASSERT_TRUE(ui->waitFor([&] { return lines().size() == 1 && page() == nullptr; }));
     ASSERT_TRUE(tap("floatingCartBar"));
     EXPECT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == "/cart"; }));
+}
+
+// The search's hint shows whole beside the category box, and the add-on and quantity steppers of
+// the product sheet take a finger (44 × 44: the stepper and its − and +), on both canvases in
+// the three languages.
+TEST_F(SmallHomeRoad, TheSearchHintShowsWholeAndEverySteppersKeyTakesAFinger) {
+    signIn(QStringLiteral("1"));
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            open(c.small, c.size);
+            HomeViewModel* vm = home();
+            ASSERT_TRUE(vm);
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productSearch") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            settleAnimations(*ui);
+            int hints = 0;
+            for (const QQuickItem* text : visibleTexts(ui->findVisible("productSearch"))) {
+                ++hints;
+                EXPECT_EQ(textFault(text), "");
+            }
+            EXPECT_EQ(hints, 1) << "the hint alone shows in the empty search";
+            ui->screenshot(QStringLiteral("home_search_hint_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)));
+            vm->setFilter(QStringLiteral("bac xiu"));
+            ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
+            ASSERT_TRUE(tap("productTile_p03"));
+            ASSERT_TRUE(ui->waitFor([&] { return page() && page()->hasProduct(); }, 8000)) << ui->errors().toStdString();
+            const QString medium = page()->sizes().at(1).toMap()["id"].toString();
+            ASSERT_TRUE(tapOnPage("sizeChip_" + medium));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("linkedItem_lp-p03-tp-tranchau") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            for (const char* holder : {"linkedItem_lp-p03-tp-tranchau", "productQuantity"}) {
+                ASSERT_TRUE(scrollIntoView(QString::fromLatin1(holder))) << holder;
+                ASSERT_TRUE(ui->settle());
+                QQuickItem* outer = ui->findVisible(QString::fromLatin1(holder));
+                ASSERT_NE(outer, nullptr) << holder;
+                int keys = 0;
+                for (const QQuickItem* key : outer->findChildren<QQuickItem*>()) {
+                    if (!key->isVisible() || (key->objectName() != "stepMinus" && key->objectName() != "stepPlus")) continue;
+                    ++keys;
+                    EXPECT_EQ(fingerFault(key), "") << holder;
+                    const QQuickItem* stepper = key->parentItem();
+                    EXPECT_GE(stepper->height(), 44.0) << holder << ": the stepper's face holds its keys";
+                }
+                EXPECT_EQ(keys, 2) << holder;
+            }
+            settleAnimations(*ui);
+            ui->screenshot(QStringLiteral("product_steppers_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)));
+            vm->setFilter(QString());  // the catalogue keeps its search for the next home
+        }
+    }
 }
 
 TEST_F(SmallHomeRoad, AnEditedLineRemovedMeanwhileGoesBackInInsteadOfAPhantomUpdate) {

@@ -38,6 +38,7 @@
 #include "presentation/features/payment/payment_screen_view_model.h"
 #include "presentation/features/payment/signature_pad.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
@@ -726,6 +727,84 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
             ui.reset();
             root.reset();
         }
+    }
+}
+
+// Why an item or one of its visible parts does not lie whole within the canvas's width (empty
+// when they all do).
+std::string outsideTheCanvas(const QQuickItem* item, qreal canvasWidth) {
+    const QRectF r = sceneRect(item);
+    if (r.width() > 0 && (r.left() < -0.5 || r.right() > canvasWidth + 0.5))
+        return QStringLiteral("%1 spans %2 to %3").arg(item->objectName()).arg(r.left()).arg(r.right()).toStdString();
+    for (const QQuickItem* child : item->childItems())
+        if (child->isVisible())
+            if (std::string fault = outsideTheCanvas(child, canvasWidth); !fault.empty()) return fault;
+    return {};
+}
+
+// On the phone canvas (375 × 900) in the three languages: every method tile (the QR method of the
+// Quận 1 shop among them) stands whole within the screen, the order actions ("Split order" …)
+// and the amount rows show their texts whole and take a finger, and the keypads of the tip and
+// of the cash received, opened by a tap on their rows, lie within the screen's width.
+TEST_F(PaymentScreenRoad, OnThePhoneEveryMethodActionAndKeypadIsWithinTheScreen) {
+    signInAt(QStringLiteral("shop-hcm"));
+    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+        SCOPED_TRACE(language.toStdString());
+        S::load(language);
+        const Canvas& c = kSmallCanvas;
+        const QString id = place();
+        getIt().reset();
+        getIt().registerSingleton<PaymentInteractor>(interactor);
+        getIt().registerSingleton<SettingCubit>(settings);
+        payment_feature::registerModule(RouteRegistry::instance());
+        openScreenHost(c.small);
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                                  "PaymentScreen { orderId: '%1' }").arg(id), c.size))
+            << ui->errors().toStdString();
+        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
+        screen->methodChooser()->select(0);  // cash: the received and tip rows show
+        ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty() && !screen->loading(); }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("phoneConfirm") != nullptr; }));
+        ASSERT_TRUE(ui->settle());
+        QQuickItem* methods = ui->findVisible("phoneMethods");
+        ASSERT_NE(methods, nullptr);
+        const auto listed = settings->paymentMethods();
+        bool qrShown = false;
+        for (size_t i = 0; i < listed.size(); ++i) {
+            const QString name = QStringLiteral("paymentMethod_%1").arg(i);
+            QQuickItem* tile = nullptr;
+            for (QQuickItem* t : visibleNamed(methods, name)) tile = t;
+            ASSERT_NE(tile, nullptr) << name.toStdString() << " is in sight";
+            EXPECT_EQ(outsideTheCanvas(tile, c.size.width()), "");
+            EXPECT_EQ(fingerFault(tile), "");
+            if (listed[i].provider && listed[i].provider->method == QStringLiteral("gpay")) qrShown = true;
+        }
+        EXPECT_TRUE(qrShown) << "the shop's QR method is among the tiles";
+        for (const char* holder : {"phoneActions", "receivedRow", "tipRow"}) {
+            QQuickItem* outer = ui->findVisible(QString::fromLatin1(holder));
+            ASSERT_NE(outer, nullptr) << holder;
+            EXPECT_EQ(outsideTheCanvas(outer, c.size.width()), "") << holder;
+            for (const QQuickItem* text : visibleTexts(outer)) EXPECT_EQ(textFault(text), "") << holder;
+        }
+        ASSERT_NE(ui->findVisible("mobileAction_split"), nullptr);
+        EXPECT_EQ(fingerFault(ui->findVisible("mobileAction_split")), "");
+        ui->screenshot(QStringLiteral("payment_phone_fit_%1").arg(language.left(2)));
+        for (const char* row : {"tipRow", "receivedRow"}) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(ui->click(QString::fromLatin1(row)));
+            ASSERT_TRUE(ui->waitFor([&] { return screen->amountEntry()->sheetOpen() && ui->findVisible("sheetKeypad") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            QQuickItem* keypad = ui->findVisible("sheetKeypad");
+            EXPECT_EQ(outsideTheCanvas(keypad, c.size.width()), "");
+            EXPECT_GT(keypad->width(), 0);
+            ui->screenshot(QStringLiteral("payment_phone_keypad_%1_%2").arg(QString::fromLatin1(row), language.left(2)));
+            screen->amountEntry()->closeSheet();
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("sheetKeypad") == nullptr; }));
+        }
+        ui.reset();
+        root.reset();
     }
 }
 

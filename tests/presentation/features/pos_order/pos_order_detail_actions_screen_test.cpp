@@ -66,6 +66,7 @@
 #include "shell/services/shell_services.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
+#include "presentation/support/screen_fit.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
@@ -274,9 +275,13 @@ protected:
     bool overlayGone() {
         return ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }, 8000);
     }
+    // Each picture also checks that the sheets' buttons in sight take a finger.
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(350);
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"cancelReasonConfirm", "refundConfirm", "refundSubmit", "refundRetry",
+                                                   "refundResultConfirm"}), "")
+            << what.toStdString() << " " << lang;
         EXPECT_FALSE(ui->screenshot(QStringLiteral("pos_order_actions_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
                                                                                       QString::fromLatin1(lang)))
                          .isEmpty());

@@ -55,6 +55,7 @@
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -262,9 +263,12 @@ protected:
             if (o->property("opened").toBool()) return false;
         return true;
     }
+    // Each picture also checks that the refund's buttons in sight take a finger.
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(350);
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"refundConfirm", "refundSubmit", "refundRetry", "refundResultConfirm"}), "")
+            << what.toStdString() << " " << lang;
         EXPECT_FALSE(ui->screenshot(QStringLiteral("refund_road_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
                                                                                 QString::fromLatin1(lang)))
                          .isEmpty());

@@ -45,6 +45,7 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/features/pos_order/transactions/tip_rules.h"
 #include "presentation/features/pos_order/transactions/transaction_list_view_model.h"
 #include "presentation/widgets/verification/pin_verifier.h"
@@ -197,9 +198,13 @@ protected:
         while (top->parentItem()) top = top->parentItem();
         return walk(top);
     }
+    // Each picture also checks that the sheets' buttons in sight take a finger.
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"cancelReasonConfirm", "refundConfirm", "refundSubmit", "refundRetry",
+                                                   "refundResultConfirm"}), "")
+            << what.toStdString() << " " << lang;
         EXPECT_FALSE(ui->screenshot(QStringLiteral("pos_order_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
                                                                               QString::fromLatin1(lang)))
                          .isEmpty());
@@ -271,6 +276,48 @@ TEST_F(PosOrderScreens, OpensFromHomePagesToTheEndAndPullsDownOnBothCanvases) {
         }
         S::load(QStringLiteral("en_US"));
     }
+}
+
+// The history's filters and the cards' buttons take a finger (44 × 44) on both canvases in the
+// three languages: the service types, the mine-or-all switch, the status tabs (their whole strip,
+// scrolled or not), the date filter and the search, the refresh and every card action in sight.
+TEST_F(PosOrderScreens, EveryFilterAndCardButtonTakesAFingerOnBothCanvasesInThreeLanguages) {
+    seed(true);
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            openFromHome(c);
+            ASSERT_TRUE(loaded());
+            ASSERT_TRUE(ui->waitFor([&] { return list() != nullptr && vm()->orders()->count() > 0; }, 8000));
+            ASSERT_TRUE(ui->settle());
+            QTest::qWait(450);
+            QQuickItem* content = ui->window()->contentItem();
+            int checked = 0;
+            for (QQuickItem* item : visibleItems(content)) {
+                const QString name = item->objectName();
+                const bool strip = name.startsWith(QLatin1String("statusTab_"));
+                const bool target = strip || name.startsWith(QLatin1String("type_")) || name.startsWith(QLatin1String("myOrder_")) ||
+                                    name == QLatin1String("dateFilter") || name == QLatin1String("refreshButton") ||
+                                    name.startsWith(QLatin1String("cardAction_"));
+                if (!target) continue;
+                // A card's button below the list's end, or a tab scrolled out of the strip, is
+                // measured by its own size: a finger reaches it once it is in sight.
+                const QRectF seen = shownRect(item);
+                if (seen.isEmpty() && !strip) continue;
+                ++checked;
+                EXPECT_GE(item->width(), 44.0) << name.toStdString();
+                EXPECT_GE(item->height(), 44.0) << name.toStdString();
+            }
+            EXPECT_GT(checked, 8);
+            QList<QQuickItem*> search = visibleNamed(content, QStringLiteral("posOrderSearch"));
+            ASSERT_FALSE(search.isEmpty());
+            const QQuickItem* field = c.small ? search.front()->parentItem() : search.front();
+            EXPECT_GE(field->height(), 44.0) << "the search field";
+            shot(QStringLiteral("fingers"), lang);
+        }
+    }
+    S::load(QStringLiteral("en_US"));
 }
 
 // One, three or sixteen completed orders, with every status and then the completed tab, on both
@@ -812,6 +859,21 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
             for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
                 S::load(QString::fromLatin1(lang));
                 shot(what, lang);
+                // Every button of the detail takes a finger and shows its label whole.
+                for (const QString& key : k.keys) {
+                    QList<QQuickItem*> found = visibleNamed(ui->window()->contentItem(), QStringLiteral("action_") + key);
+                    if (found.isEmpty()) {
+                        // A sheet's content lives in the overlay, beside the window's content.
+                        QQuickItem* top = ui->window()->contentItem();
+                        while (top->parentItem()) top = top->parentItem();
+                        found = visibleNamed(top, QStringLiteral("action_") + key);
+                    }
+                    ASSERT_FALSE(found.isEmpty()) << key.toStdString();
+                    for (QQuickItem* button : found) {
+                        EXPECT_EQ(fingerFault(button), "") << lang;
+                        for (const QQuickItem* text : visibleTexts(button)) EXPECT_EQ(textFault(text), "") << lang;
+                    }
+                }
             }
             S::load(QStringLiteral("en_US"));
             detail->close();

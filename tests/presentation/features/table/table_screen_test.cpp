@@ -36,6 +36,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
+#include "presentation/support/screen_fit.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
@@ -170,6 +171,34 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
         EXPECT_TRUE(model->groups()[1].toMap().value("selected").toBool());
         EXPECT_FALSE(model->showMap()) << "the terrace is not drawn on the map";
         EXPECT_EQ(statusOf("T6"), QString("done"));
+    }
+}
+
+// The group tabs, the clear-all button and every table in sight take a finger (44 × 44), and the
+// legend and counters show whole, on both canvases in the three languages.
+TEST_F(TableScreens, EveryTabButtonAndTableTakesAFingerOnBothCanvasesInThreeLanguages) {
+    for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
+        S::load(QString::fromLatin1(lang));
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            open(c);
+            ASSERT_TRUE(ui->waitFor([&] { return vm()->canClearAll() && ui->findVisible("clearAllTables") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            int checked = 0;
+            for (QQuickItem* item : visibleItems(ui->window()->contentItem())) {
+                const QString name = item->objectName();
+                if (!name.startsWith(QLatin1String("group_")) && !name.startsWith(QLatin1String("tile_")) && name != QLatin1String("clearAllTables"))
+                    continue;
+                if (shownRect(item).isEmpty()) continue;
+                ++checked;
+                EXPECT_EQ(fingerFault(item), "");
+            }
+            EXPECT_GE(checked, 4);
+            for (const char* holder : {"tableLegend", "tableCounters"})
+                for (QQuickItem* shown : visibleNamed(ui->window()->contentItem(), QString::fromLatin1(holder)))
+                    for (const QQuickItem* text : visibleTexts(shown)) EXPECT_EQ(textFault(text), "") << holder;
+            shot(QStringLiteral("fingers"), c, lang);
+        }
     }
 }
 

@@ -50,6 +50,7 @@
 #include "presentation/features/table_order/table_order_module.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
@@ -294,9 +295,12 @@ protected:
                 if (!i.deletedAt) out[o.id.value_or(QString())].push_back({i.qty.value_or(0), i.deliveryQty.value_or(0)});
         return out;
     }
+    // Each picture also checks that the screen's buttons in sight take a finger.
     QString shot(const QString& what, const Canvas& c, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(300);
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"viewMore", "mergeTable", "clearTable", "addSplit", "saveSplit", "solvedButton", "printAll", "addNew", "editOrder"}), "")
+            << what.toStdString() << " " << c.name << " " << lang;
         return ui->screenshot(QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
     }
     void loadPrinters(std::vector<POSPrinterDevice> list) {
@@ -805,6 +809,17 @@ TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
         S::load(QString::fromLatin1(lang));
         shot(QStringLiteral("actions"), kSmallCanvas, lang);
+        // Every action of the sheet stands whole on the screen with its label whole.
+        QQuickItem* top = ui->window()->contentItem();
+        while (top->parentItem()) top = top->parentItem();
+        for (const char* action : {"moveOrder", "mergeOrder", "splitOrder", "mergeTable"}) {
+            const QList<QQuickItem*> found = visibleNamed(top, QString::fromLatin1(action));
+            ASSERT_EQ(found.size(), 1) << action;
+            const QRectF drawn = sceneRect(found.front());
+            EXPECT_TRUE(drawn.left() >= -0.5 && drawn.right() <= kSmallCanvas.size.width() + 0.5) << action << " " << lang;
+            EXPECT_EQ(fingerFault(found.front()), "") << lang;
+            for (const QQuickItem* text : visibleTexts(found.front())) EXPECT_EQ(textFault(text), "") << action << " " << lang;
+        }
     }
     S::load(QStringLiteral("en_US"));
 

@@ -5,6 +5,7 @@
 #include "common/core/shop_context.h"
 #include "generated/s.h"
 #include "shell/theme/theme.h"
+#include "presentation/support/screen_fit.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
@@ -74,7 +75,11 @@ Rectangle {
         spacing: 16
         OrderChips { objectName: "noChips"; width: parent.width }
         BottomOrderInfo { objectName: "panel"; width: parent.width; totalAmount: 12345; itemQuantity: 3; extraFee: 500; discountAmount: 250
-                          showCustomer: true; showNote: true; showInfo: true; customerName: "Nguyễn Lan Phương Thảo" }
+                          showCustomer: true; showNote: true; showInfo: true; customerName: "Nguyễn Lan Phương Thảo"
+                          property int customerTaps: 0
+                          property int removals: 0
+                          onCustomerTapped: customerTaps += 1
+                          onCustomerRemoved: removals += 1 }
         BottomOrderInfoMobile { objectName: "bar"; width: parent.width; totalAmount: 12345; extraFee: 500; discountAmount: 250; mainDisabled: true }
         PaymentSummaryMobile { objectName: "payment"; width: parent.width; note: "Ít đá, giao trước 9 giờ"
             grandTotal: 12345; subTotal: 11000; itemQuantity: 3; taxAmount: 880; extraFee: 500
@@ -111,6 +116,47 @@ TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui.settle());
             QTest::qWait(100);
             EXPECT_FALSE(ui.screenshot(QStringLiteral("order_summary_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2))).isEmpty());
+        }
+    }
+}
+
+// Every chip and cell of the summary panels takes a finger and every label and amount shows whole
+// (a long label takes a second line, an amount that has no room beside its label its own line),
+// on both canvases in the three languages; the customer chip's "×" removes the customer and
+// does not open the customer list.
+TEST(OrderSummaryPanels, EveryTargetTakesAFingerAndEveryTextShowsWhole) {
+    const Dollars usd;
+    for (const char* lang : {"en_US", "vi_VN", "es"}) {
+        S::load(QString::fromLatin1(lang));
+        for (const Canvas& c : kCanvases) {
+            SCOPED_TRACE(std::string(c.name) + " " + lang);
+            Theme theme{nullptr};
+            LayoutSwitch layout{c.small};
+            QuickFixture ui;
+            ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+            ui.setContextObject(QStringLiteral("Theme"), &theme);
+            ui.setContextObject(QStringLiteral("AppHandler"), &layout);
+            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderSummaryHost), c.size)) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("panel") != nullptr; }));
+            ASSERT_TRUE(ui.settle());
+            for (const char* name : {"chipInfo", "chipNote", "chipCustomer", "chipCustomerRemove", "summaryExtraFee",
+                                     "summaryDiscount", "summarySecond", "summaryMain", "barExtraFee", "barDiscount",
+                                     "barSecond", "barMain"}) {
+                const QQuickItem* target = ui.findVisible(QString::fromLatin1(name));
+                ASSERT_NE(target, nullptr) << name;
+                EXPECT_EQ(fingerFault(target), "");
+                const QRectF drawn = sceneRect(target);
+                EXPECT_TRUE(drawn.left() >= -0.5 && drawn.right() <= c.size.width() + 0.5) << name << " lies within the canvas";
+            }
+            for (const char* panel : {"panel", "bar"})
+                for (const QQuickItem* text : visibleTexts(ui.findVisible(QString::fromLatin1(panel))))
+                    EXPECT_EQ(textFault(text), "") << panel;
+            QQuickItem* panel = ui.findVisible("panel");
+            QQuickItem* remove = ui.findVisible("chipCustomerRemove");
+            ui.clickAt(remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)));
+            ASSERT_TRUE(ui.waitFor([&] { return panel->property("removals").toInt() == 1; }));
+            EXPECT_EQ(panel->property("customerTaps").toInt(), 0);
+            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_summary_fit_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2))).isEmpty());
         }
     }
 }
