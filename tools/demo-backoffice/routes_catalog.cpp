@@ -1,31 +1,14 @@
 // The catalogue: categories, menus, products (list, detail, by ids, quick creation) and
 // recipes, from fixtures/catalog.json. Prices in the fixture are in cents of dong; a shop whose
-// management data names a "priceFactor" sees them scaled (the New York shop sells in dollars).
+// management data names a "priceFactor" sees them scaled (the New York shop sells in dollars), and
+// one that names a "productTax" sees every product taxed at that rate.
 #include "demo_server.h"
+#include "order_pricing.h"
 
 #include <QUuid>
 #include <cmath>
 
 namespace {
-
-double priceFactor(demo::DemoServer& server, const QString& shopId) {
-    const demo::Json& all = server.fixture(QStringLiteral("management"));
-    if (!all.is_object()) return 1.0;
-    const demo::Json shop = all.value(demo::ss(shopId), demo::Json::object());
-    return shop.is_object() ? shop.value("priceFactor", 1.0) : 1.0;
-}
-
-void scalePrices(demo::Json& node, double factor) {
-    if (factor == 1.0) return;
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "price" && it->is_number()) *it = std::round(it->get<double>() * factor);
-            else scalePrices(*it, factor);
-        }
-    } else if (node.is_array()) {
-        for (auto& e : node) scalePrices(e, factor);
-    }
-}
 
 // Every product of the catalogue plus the ones created at the till since the last reset.
 demo::Json allProducts(demo::DemoServer& server) {
@@ -35,7 +18,7 @@ demo::Json allProducts(demo::DemoServer& server) {
 }
 
 demo::Json forShop(demo::DemoServer& server, demo::Json value, const QString& shopId) {
-    scalePrices(value, priceFactor(server, shopId));
+    demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), value);
     return value;
 }
 
