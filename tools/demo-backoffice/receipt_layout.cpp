@@ -50,6 +50,11 @@ double receiptNumber(const Json& j, const char* key) {
     return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
+bool receiptFlag(const Json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_boolean() && it->get<bool>();
+}
+
 std::string receiptText(const Json& j, const char* key) {
     const auto it = j.find(key);
     if (it == j.end() || it->is_null()) return {};
@@ -131,9 +136,9 @@ void header(Paper& p, const pricing::ShopFacts& shop, const Json& order, const s
     p.centre(title);
     p.rule();
     p.line(label(shop, "order") + " #" + receiptText(order, "incrementId"));
-    if (!order.value("toGo", false) && !receiptText(order, "tableName").empty())
+    if (!receiptFlag(order, "toGo") && !receiptText(order, "tableName").empty())
         p.line(label(shop, "table") + ": " + receiptText(order, "tableName") + " (" + label(shop, "dineIn") + ")");
-    else if (order.value("toGo", false))
+    else if (receiptFlag(order, "toGo"))
         p.line(label(shop, "toGo") +
                (receiptText(order, "ticketNumber").empty() ? std::string() : " - " + label(shop, "ticket") + " " + receiptText(order, "ticketNumber")));
     const std::string server = (receiptText(order, "employeeFirstName") + " " + receiptText(order, "employeeLastName"));
