@@ -6,6 +6,7 @@
 #include "order_pricing.h"
 
 #include <QUuid>
+#include <map>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,34 @@ demo::Json forShop(demo::DemoServer& server, demo::Json value, const QString& sh
     return value;
 }
 
+// The whole catalogue's reply as the shop sees it, made once and served as the same bytes until
+// the catalogue changes (a product made at the till, a reset): a large catalogue is not
+// serialised again for every terminal that asks.
+demo::Reply catalogueReply(demo::DemoServer& server, const QString& shopId) {
+    struct Made {
+        const demo::Json* list = nullptr;
+        std::size_t created = 0;
+        QByteArray body;
+    };
+    static std::map<QString, Made> made;
+    const demo::Json& list = demo::pricing::catalogueProducts(server);
+    const demo::Json created = server.state().value("createdProducts", demo::Json::array());
+    const std::size_t createdCount = created.is_array() ? created.size() : 0;
+    Made& m = made[shopId];
+    if (m.body.isEmpty() || m.list != &list || m.created != createdCount) {
+        demo::Json all = list;
+        if (created.is_array())
+            for (const auto& p : created) all.push_back(p);
+        demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), all);
+        m.body = QByteArray::fromStdString(demo::Json{{"data", std::move(all)}, {"errors", nullptr}, {"isSuccess", true}}.dump());
+        m.list = &list;
+        m.created = createdCount;
+    }
+    demo::Reply r;
+    r.body = m.body;
+    return r;
+}
+
 }  // namespace
 
 DEMO_ROUTES(catalog) {
@@ -36,7 +65,7 @@ DEMO_ROUTES(catalog) {
     server.route("GET", "/api/v1/kiosk/catalog/products", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
-        return demo::ok(forShop(server, allProducts(server), session->shopId));
+        return catalogueReply(server, session->shopId);
     });
     server.route("GET", "/api/v1/kiosk/catalog/product", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
