@@ -541,8 +541,13 @@ DEMO_ROUTES(orders) {
             const std::string id = o::nextId(s, "ord-");
             Json split = base;
             split["id"] = id;
+            // The new order is numbered like any other, after the store's last.
+            split["incrementId"] = s.value("next", 1) - 1;
+            split["createdAt"] = demo::ss(o::nowIso());
             split["orderItems"] = Json::array();
             split["orderTransactions"] = Json::array();
+            split.erase("refunds");
+            split["refundedAmount"] = 0.0;
             for (const auto& line : part.value("items", Json::array()))
                 for (auto& item : (*order)["orderItems"])
                     if (item.value("id", "") == line.value("orderItemId", "")) {
@@ -559,6 +564,11 @@ DEMO_ROUTES(orders) {
             s["orders"][id] = split;
             order = o::find(s, base.value("id", ""));  // the store may have moved
         }
+        // A line moved whole leaves the order rather than staying with no quantity.
+        Json kept = Json::array();
+        for (const auto& item : (*order)["orderItems"])
+            if (o::num(item, "qty") > 0 || item.contains("deletedAt")) kept.push_back(item);
+        (*order)["orderItems"] = kept;
         o::recompute(server, *order);
         return demo::ok(true);
     });

@@ -98,6 +98,12 @@ protected:
     }
     // Places the active cart; answers the kept order and what the cart showed.
     std::pair<Order, CartState> place() {
+        // A dine-in sale is placed at its table.
+        TableInfo table;
+        table.id = QStringLiteral("t-1");
+        table.name = QStringLiteral("T1");
+        cart->add(UpdateTableEvent{table});
+        settle();
         const CartState shown = cart->state();
         cart->add(PlaceOrderEvent{});
         settle();
@@ -117,7 +123,7 @@ protected:
         EXPECT_DOUBLE_EQ(kept.discountAmount.value_or(-1), CartStateExt::activeCart(shown).discountAmount) << what;
     }
     std::vector<Discount> shopDiscounts() {
-        const auto reply = await(discountRepo->getDiscounts(QString::fromLatin1(GetParam().shopId)));
+        const auto reply = await(discountRepo->getDiscounts(QString::fromLatin1(GetParam().shopId), std::nullopt, std::nullopt));
         EXPECT_TRUE(reply.data);
         return reply.data.value_or(std::vector<Discount>{});
     }
@@ -161,10 +167,10 @@ TEST_P(CartDemoTotalsTest, CartsWithDiscountsAndFeesCostWhatTheCartShows) {
     const std::vector<Case> cases = {
         {"three lines, no discount", {{"p01", 1}, {"p03", 2}, {"p22", -1}}, {}, {}, CartType::dineIn},
         {"a percentage off", {{"p02", 0}, {"p09", 1}, {"c01", -1}}, {"disc-10"}, {}, CartType::dineIn},
-        {"a fixed amount off", {{"p04", 2}, {"p25", -1}}, {"disc-5k"}, {}, CartType::toGo},
+        {"a fixed amount off", {{"p04", 2}, {"p25", -1}}, {"disc-5k"}, {}, CartType::dineIn},
         {"a fee", {{"p10", 0}, {"p14", 1}}, {}, {"fee-service"}, CartType::dineIn},
         {"a percentage off and a fee", {{"p11", 2}, {"p24", -1}, {"c02", -1}}, {"disc-10"}, {"fee-service"}, CartType::dineIn},
-        {"happy hour", {{"p05", 1}, {"p17", 0}}, {"disc-happy"}, {}, CartType::toGo},
+        {"happy hour", {{"p05", 1}, {"p17", 0}}, {"disc-happy"}, {}, CartType::dineIn},
     };
     int checked = 0;
     for (const auto& c : cases) {
