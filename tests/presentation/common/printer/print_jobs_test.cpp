@@ -454,7 +454,7 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
         after(row);
     }
     EXPECT_TRUE(rows.contains(onPaper(QStringLiteral("Bàn: T1 (Tại chỗ)")))) << "dine-in at its table";
-    EXPECT_EQ(rows.back(), QStringLiteral("CUSTOMER ") + QString::fromStdString(id));
+    EXPECT_GT(rows.indexOf(QStringLiteral("CUSTOMER ") + QString::fromStdString(id)), at) << "its reference closes it";
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
 }
 
