@@ -192,8 +192,8 @@ Json customerReceipt(const pricing::ShopFacts& shop, const Json& order, const QS
         p.row(label(shop, "total"), pricing::money(shop, receiptNumber(order, "grandTotal")), true);
         bool paidAny = false;
         for (const auto& t : order.value("orderTransactions", Json::array())) {
-            const std::string status = receiptText(t, "status");
-            if (status != "succeeded" && status != "refunded") continue;
+            // The payments taken; a refund is a transaction of its own, listed below as a refund.
+            if (receiptText(t, "status") != "succeeded") continue;
             if (!paidAny) p.rule();
             paidAny = true;
             const double amount = receiptNumber(t, "amount");
@@ -202,7 +202,8 @@ Json customerReceipt(const pricing::ShopFacts& shop, const Json& order, const QS
             const double proceeds = receiptNumber(t, "proceeds");
             if (receiptText(t, "paymentMethod") == "cash" && proceeds > 0) {
                 p.row("   " + label(shop, "received"), pricing::money(shop, proceeds));
-                p.row("   " + label(shop, "change"), pricing::money(shop, std::max(0.0, proceeds - amount - receiptNumber(t, "tip"))));
+                // The amount holds the tip: what was handed over beyond it is the change.
+                p.row("   " + label(shop, "change"), pricing::money(shop, std::max(0.0, proceeds - amount)));
             }
         }
         for (const auto& r : order.value("refunds", Json::array()))

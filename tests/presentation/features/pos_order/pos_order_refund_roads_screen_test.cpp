@@ -453,9 +453,9 @@ TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
     }
 }
 
-// hist-5 (5000 in cash and 6500 by card) refunded by amount on both canvases: an amount above
-// what is left shows the most at once (and the whole refundable amount takes the fixed list),
-// then 60 typed afresh; the transaction step pays it all back in cash (the shares dimmed) with
+// hist-5 (50 000 đ in cash and 65 000 đ by card) refunded by amount on both canvases: an amount
+// above what is left shows the most at once (and the whole refundable amount takes the fixed
+// list), then 60 000 typed afresh; the transaction step pays it all back in cash (the shares dimmed) with
 // a reason typed under "Other", which only then enables Refund.
 TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
     for (const Canvas& c : kCanvases) {
@@ -466,26 +466,27 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
         ASSERT_TRUE(tap(QStringLiteral("refundTab_amount")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->refundType() == QStringLiteral("amount"); }));
         EXPECT_FALSE(refund->canGoOn()) << "nothing typed";
-        EXPECT_EQ(refund->refundableText(), S::current().refundableTotalAmount(formatCurrency(11500)));
+        EXPECT_EQ(refund->refundableText(), S::current().refundableTotalAmount(formatCurrency(dong(115'000))));
         QQuickItem* amount = ui->findVisible("refundAmountField");
         ASSERT_NE(amount, nullptr);
-        ASSERT_TRUE(typeInto(amount, QStringLiteral("999")));
-        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 11500; })) << detailState().refundAmount;
-        EXPECT_EQ(fieldText(amount), QStringLiteral("115")) << "the most that is left, at once";
+        ASSERT_TRUE(typeInto(amount, QStringLiteral("999999")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == dong(115'000); })) << detailState().refundAmount;
+        const QString most = formatInputCurrency(QStringLiteral("115000"));
+        EXPECT_EQ(fieldText(amount), most) << "the most that is left, at once";
         ASSERT_TRUE(refund->canGoOn()) << "the maximum itself may go";
         ui->type(QStringLiteral("5"));
         ui->waitForFrame();
-        EXPECT_EQ(fieldText(amount), QStringLiteral("115")) << "a key more at the maximum changes nothing";
-        EXPECT_EQ(detailState().refundAmount, 11500);
-        for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fieldText(amount), most) << "a key more at the maximum changes nothing";
+        EXPECT_EQ(detailState().refundAmount, dong(115'000));
+        for (qsizetype i = 0; i < most.size(); ++i) {
             QTest::keyClick(ui->window(), Qt::Key_Backspace);
             ui->waitForFrame();
         }
         EXPECT_TRUE(fieldText(amount).isEmpty()) << fieldText(amount).toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 0; }));
         EXPECT_FALSE(refund->canGoOn()) << "an emptied field";
-        ASSERT_TRUE(typeInto(amount, QStringLiteral("60")));
-        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 6000; })) << detailState().refundAmount;
+        ASSERT_TRUE(typeInto(amount, QStringLiteral("60000")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == dong(60'000); })) << detailState().refundAmount;
         ASSERT_TRUE(refund->canGoOn());
         shots(QStringLiteral("amount"));
 
@@ -493,7 +494,7 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
         ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
         ASSERT_EQ(refund->shares().size(), 2);
         ASSERT_TRUE(refund->showCash());
-        EXPECT_EQ(refund->cashText(), formatCurrency(6000));
+        EXPECT_EQ(refund->cashText(), formatCurrency(dong(60'000)));
         ASSERT_TRUE(tap(QStringLiteral("refundAllCash")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->cashTicked(); }));
         QQuickItem* list = ui->findVisible("refundShares");
@@ -519,9 +520,9 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
         ASSERT_EQ(bodies.size(), 1u);
         EXPECT_EQ(bodies[0].value("reason", std::string()), "Guest changed mind");
         EXPECT_EQ(bodies[0].value("refundType", std::string()), "amount");
-        EXPECT_EQ(bodies[0].value("amount", 0.0), 6000);
+        EXPECT_EQ(bodies[0].value("amount", 0.0), dong(60'000));
         EXPECT_TRUE(bodies[0].value("isAcceptCash", false));
-        EXPECT_EQ(bodies[0]["refundItem"].value("totalAmount", 0.0), 6000);
+        EXPECT_EQ(bodies[0]["refundItem"].value("totalAmount", 0.0), dong(60'000));
         EXPECT_TRUE(sent("/api/v2/kiosk/orders/refund-items").empty());
         ASSERT_EQ(refund->resultRows().size(), 1);
         shots(QStringLiteral("result_cash"));
@@ -570,13 +571,13 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         ASSERT_TRUE(tap(QStringLiteral("refundReason_r-cold")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->reasonText() == QStringLiteral("Served cold"); }));
 
-        // 8000 of the lines: 5000 from the cash, 3000 from the card, which declines.
+        // 80 000 đ of the lines: 50 000 đ from the cash, 30 000 đ from the card, which declines.
         QString cash, card;
         for (const TransactionToRefund& t : detailState().refundTransactions)
             (t.paymentMethod == PaymentMethodTypeEnum::cash ? cash : card) = t.id.value_or(QString());
-        ASSERT_TRUE(typeInto(shareField(cash), QStringLiteral("50")));
-        ASSERT_TRUE(typeInto(shareField(card), QStringLiteral("30")));
-        ASSERT_TRUE(ui->waitFor([&] { return shareCents(cash) == 5000 && shareCents(card) == 3000; }))
+        ASSERT_TRUE(typeInto(shareField(cash), QStringLiteral("50000")));
+        ASSERT_TRUE(typeInto(shareField(card), QStringLiteral("30000")));
+        ASSERT_TRUE(ui->waitFor([&] { return shareCents(cash) == dong(50'000) && shareCents(card) == dong(30'000); }))
             << shareCents(cash) << " " << shareCents(card);
         ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
         shots(QStringLiteral("transaction_shop_reasons"));
@@ -593,7 +594,7 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         ASSERT_EQ(refund->resultRows().size(), 2);
         EXPECT_TRUE(refund->resultRows()[0].toMap().value("refunded").toBool());
         EXPECT_FALSE(refund->resultRows()[1].toMap().value("refunded").toBool());
-        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(), S::current().remainingAmount(formatCurrency(3000)));
+        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(), S::current().remainingAmount(formatCurrency(dong(30'000))));
         ASSERT_NE(ui->findVisible("refundRetry"), nullptr);
         shots(QStringLiteral("result_partial"));
 
@@ -602,7 +603,7 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         QTest::qWait(200);
         EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the approval holds while the steps are open";
         ASSERT_TRUE(ui->waitFor([&] { return !refund->resultShown() && !refund->busy(); }, 8000));
-        EXPECT_EQ(detailState().maxRefundAmount, 11500 - 5000);
+        EXPECT_EQ(detailState().maxRefundAmount, dong(115'000 - 50'000));
         EXPECT_EQ(detailState().approvedById.value_or(QString()), QStringLiteral("user-manager"));
         ASSERT_TRUE(refund->isOpen());
         shots(QStringLiteral("after_retry"));
