@@ -76,15 +76,35 @@ inline double paid(const Json& order) {
 inline double refunded(const Json& order) { return num(order, "refundedAmount"); }
 
 // Records a refund of `amount` by `method` from the payment `fromId` (empty: cash from the drawer):
-// its transaction, the payment's refunded share, the order's refunded amount and, once nothing
-// is left to refund, the order's state.
+// its transaction, with the refund's own record ({"reason", "type", "employeeId"} of `details`),
+// the payment's refunded share, the order's refunded amount and, once nothing is left to refund,
+// the order's state. What goes back beyond the payment's own amount left is its tip.
 inline Json recordRefund(Json& s, Json& order, double amount, const std::string& method, const std::string& fromId,
-                         const QString& at) {
-    Json t{{"id", nextId(s, "txn-")}, {"status", "refunded"}, {"amount", amount}, {"tip", 0.0},
+                         const QString& at, const Json& details = Json::object()) {
+    double tip = 0;
+    for (const auto& p : order["orderTransactions"])
+        if (!fromId.empty() && p.value("id", "") == fromId) {
+            const double ownLeft = std::max(0.0, num(p, "amount") - num(p, "tip") - num(p, "refundedAmount"));
+            tip = std::min(num(p, "tip"), std::max(0.0, amount - ownLeft));
+        }
+    const Json refundId = nextId(s, "refund-");
+    const Json record{{"id", refundId},
+                      {"amount", amount},
+                      {"reason", details.value("reason", Json())},
+                      {"employeeId", details.value("employeeId", Json())},
+                      {"time", ss(at)},
+                      {"type", details.value("type", Json("item"))},
+                      {"parentId", fromId.empty() ? Json() : Json(fromId)}};
+    Json t{{"id", nextId(s, "txn-")}, {"status", "refunded"}, {"amount", amount}, {"tip", tip},
            {"paymentMethod", method}, {"transactionType", "payment"}, {"refundOf", fromId.empty() ? Json() : Json(fromId)},
-           {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0}, {"createdAt", ss(at)}};
+           {"refund", record}, {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
+           {"createdAt", ss(at)}};
     for (auto& p : order["orderTransactions"])
-        if (!fromId.empty() && p.value("id", "") == fromId) p["refundedAmount"] = num(p, "refundedAmount") + amount;
+        if (!fromId.empty() && p.value("id", "") == fromId) {
+            p["refundedAmount"] = num(p, "refundedAmount") + amount;
+            if (p.contains("paymentType")) t["paymentType"] = p["paymentType"];
+            if (p.contains("payment")) t["payment"] = p["payment"];
+        }
     order["orderTransactions"].push_back(t);
     if (!order["refunds"].is_array()) order["refunds"] = Json::array();
     order["refunds"].push_back({{"amount", amount}, {"paymentMethod", method}, {"transactionId", t["id"]}, {"createdAt", ss(at)}});

@@ -46,6 +46,15 @@ Reply boolAction(Json* order, const Request& req, const std::function<void(Json&
     return demo::ok(true);
 }
 
+// What a refund keeps of its request: the reason, by items or by amount, and who gave it (the
+// approving manager, else the signed-in employee).
+Json refundDetails(const Json& body, const Session& who, const char* defaultType) {
+    const Json approved = body.value("approvedById", Json());
+    return Json{{"reason", body.value("reason", Json())},
+                {"type", body.contains("refundType") && body["refundType"].is_string() ? body["refundType"] : Json(defaultType)},
+                {"employeeId", approved.is_string() ? approved : Json(demo::ss(who.userId))}};
+}
+
 // The payments that can take a refund, with what is left on each.
 QString textOf(const Json& order, const char* key) {
     const auto it = order.find(key);
@@ -435,7 +444,7 @@ DEMO_ROUTES(orders) {
     };
     o::route(server, "GET", "/api/v2/kiosk/refund-items/:id", refundItems);
     o::route(server, "GET", "/api/v1/kiosk/refund-gift-cards/:id", refundItems);
-    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [](const Request& req, Json& s, const Session& who) {
         Json* order = o::find(s, req.json().value("orderId", ""));
         if (!order) return o::orderNotFound(req);
         Json paidList = Json::array();
@@ -445,7 +454,8 @@ DEMO_ROUTES(orders) {
             const double left = o::num(t, "amount") - o::num(t, "refundedAmount");
             if (left <= 0) continue;
             paidList.push_back(paidEntry(t, left));
-            o::recordRefund(s, *order, left, t.value("paymentMethod", std::string("cash")), t.value("id", std::string()), o::nowIso());
+            o::recordRefund(s, *order, left, t.value("paymentMethod", std::string("cash")), t.value("id", std::string()), o::nowIso(),
+                            refundDetails(req.json(), who, "item"));
         }
         // Every unit left on the order went back with it.
         if (!paidList.empty())
@@ -459,7 +469,7 @@ DEMO_ROUTES(orders) {
     });
     // A partial refund: to the payments named (amount each), or in cash.
     auto partialRefund = [](bool cash) {
-        return [cash](const Request& req, Json& s, const Session&) {
+        return [cash](const Request& req, Json& s, const Session& who) {
             const Json body = req.json();
             Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
             if (!order) return o::orderNotFound(req);
@@ -502,7 +512,8 @@ DEMO_ROUTES(orders) {
                         if (line.value("isRefundIngredient", false)) o::returnStock(*order, item.value("id", std::string()), 1);
                     }
             for (const auto& [from, refund] : refunds)
-                if (refund.second > 0) o::recordRefund(s, *order, refund.second, refund.first, from, o::nowIso());
+                if (refund.second > 0)
+                    o::recordRefund(s, *order, refund.second, refund.first, from, o::nowIso(), refundDetails(body, who, "item"));
             return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };
     };

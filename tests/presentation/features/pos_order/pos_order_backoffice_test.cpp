@@ -144,22 +144,43 @@ TEST_F(PosOrderBackOfficeTest, TheHistoryPagesAndFiltersAsTheListAsks) {
         for (size_t i = 1; i < g.orders().size(); ++i) EXPECT_GT(*g.orders()[i - 1].incrementId, *g.orders()[i].incrementId);
 }
 
+// A whole order refunded, paid in cash and by a card with a tip: the refund is a transaction of
+// its own beside the payment it went back to, with its record (its type as sent, from that payment) and
+// the tip it gave back, so that nothing is left of the order's total.
 TEST_F(PosOrderBackOfficeTest, AWholeOrderRefundIsSentAndReadBack) {
-    seed();
-    open("hist-3");
-    ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), true, {}}), "<ok>");
-    EXPECT_EQ(bloc->state().refundAmount, dong(93'000));
-    EXPECT_TRUE(X::isRefundAll(bloc->state()));
-    EXPECT_EQ(submit(), "<ok>");
-    EXPECT_EQ(count("/api/v2/kiosk/orders/refund"), 1);
-    const PosOrder back = read("hist-3");
-    EXPECT_EQ(back.status, OrderStatusEnum::refunded);
-    // The refund is a transaction of its own beside the payment it went back to.
-    ASSERT_EQ(back.orderTransactions.size(), 2u);
-    EXPECT_EQ(back.orderTransactions.at(0).status, OrderTransactionStatus::succeeded);
-    EXPECT_EQ(back.orderTransactions.at(1).status, OrderTransactionStatus::refunded);
-    EXPECT_EQ(back.orderTransactions.at(1).amount, dong(93'000));
-    EXPECT_EQ(PosOrderExt::grandTotalMinusRefunds(back), 0);
+    struct Case {
+        const char* id;
+        double paid, tip;
+    };
+    for (const Case& c : {Case{"hist-3", dong(93'000), 0}, Case{"hist-4", dong(93'000), dong(3'000)}}) {
+        SCOPED_TRACE(c.id);
+        demo->reset();
+        seed();
+        open(c.id);
+        ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), true, {}}), "<ok>");
+        EXPECT_EQ(bloc->state().refundAmount, c.paid);
+        EXPECT_TRUE(X::isRefundAll(bloc->state()));
+        EXPECT_EQ(submit(), "<ok>");
+        EXPECT_EQ(count("/api/v2/kiosk/orders/refund"), 1);
+        const PosOrder back = read(c.id);
+        EXPECT_EQ(back.status, OrderStatusEnum::refunded);
+        ASSERT_EQ(back.orderTransactions.size(), 2u);
+        const OrderTransaction& payment = back.orderTransactions.at(0);
+        const OrderTransaction& refunded = back.orderTransactions.at(1);
+        EXPECT_EQ(payment.status, OrderTransactionStatus::succeeded);
+        EXPECT_EQ(refunded.status, OrderTransactionStatus::refunded);
+        EXPECT_EQ(refunded.amount, c.paid);
+        EXPECT_EQ(refunded.tip.value_or(0), c.tip);
+        ASSERT_TRUE(refunded.refund);
+        std::string sentType;
+        for (const auto& r : demo->requests())
+            if (r["path"] == "/api/v2/kiosk/orders/refund")
+                sentType = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false).value("refundType", std::string());
+        ASSERT_FALSE(sentType.empty());
+        EXPECT_EQ(refunded.refund->type, refundTypeFromString(QString::fromStdString(sentType))) << "the type it was sent as";
+        EXPECT_EQ(refunded.refund->parentId, payment.id);
+        EXPECT_EQ(PosOrderExt::grandTotalMinusRefunds(back), 0);
+    }
 }
 
 TEST_F(PosOrderBackOfficeTest, ARefundByItemsGoesBackToTheChosenPayment) {

@@ -389,6 +389,98 @@ TEST_F(RefundRoads, ARefundByItemsReturnsTheStockOfATrackedLine) {
     }
 }
 
+// The texts an item of the window shows, its own and its children's, in order.
+QStringList refundRoadTexts(QQuickItem* item) {
+    QStringList out;
+    if (!item || !item->isVisible()) return out;
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
+    for (QQuickItem* child : item->childItems()) out << refundRoadTexts(child);
+    return out;
+}
+
+// Two croissants paid in cash; one goes back. The order's detail, opened by a tap on its card,
+// reads what the refund left: the line with the one croissant left at its own price, the refund
+// of the cash as a row of its own and the gross total less the refund. Refunding the other one
+// too marks the card refunded (on the tablet's list). The detail on both canvases.
+TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        const std::string croissant = "Bánh croissant bơ";
+        addOrder("croissants-1", {{{"name", croissant}, {"price", dong(35'000)}, {"qty", 2}}},
+                 {{{"method", "cash"}, {"amount", dong(70'000)}, {"tip", 0}}});
+        openHistory(c);
+        const auto refundOne = [&] {
+            // The card's own Refund, tapped where it is drawn.
+            QQuickItem* card = ui->findVisible("orderCard_croissants-1");
+            ASSERT_NE(card, nullptr);
+            std::function<QQuickItem*(QQuickItem*)> within = [&](QQuickItem* item) -> QQuickItem* {
+                for (QQuickItem* child : item->childItems()) {
+                    if (child->objectName() == QStringLiteral("cardAction_refund")) return child;
+                    if (QQuickItem* found = within(child)) return found;
+                }
+                return nullptr;
+            };
+            QQuickItem* button = within(card);
+            ASSERT_TRUE(button && button->isVisible());
+            ui->settle();
+            tapsApart();
+            ui->clickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundItem"); }, 8000));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refundFlow") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            ASSERT_FALSE(refund->items().isEmpty());
+            ASSERT_TRUE(tap(QStringLiteral("refundItem_") + refund->items()[0].toMap().value("uuid").toString()));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+            ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+            ASSERT_TRUE(tap(QStringLiteral("refundReason_returned_goods")));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+            ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+            ASSERT_TRUE(refund->resultSuccess());
+            const size_t pages = asked("/api/v1/kiosk/pos/orders");
+            ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
+            ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+            ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000)) << "the list reloads";
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("orderCard_croissants-1") != nullptr; }, 8000));
+        };
+        refundOne();
+        if (HasFatalFailure()) return;
+
+        ASSERT_TRUE(tap(QStringLiteral("orderCard_croissants-1")));
+        ASSERT_TRUE(ui->waitFor([&] {
+            QQuickItem* line = ui->findVisible("orderLine");
+            QQuickItem* summary = ui->findVisible("detailSummary");
+            return line && summary && !refundRoadTexts(summary).isEmpty();
+        }, 8000));
+        const QString left = formatCurrency(dong(35'000));
+        const QStringList line = refundRoadTexts(ui->findVisible("orderLine"));
+        EXPECT_TRUE(line.join(' ').contains(QStringLiteral("(x1)"))) << line.join('|').toStdString();
+        EXPECT_TRUE(line.contains(left)) << "the unit price, not that of both: " << line.join('|').toStdString();
+        QQuickItem* refundRow = ui->findVisible("summary_refund");
+        ASSERT_NE(refundRow, nullptr) << "the refunded amount has a row: "
+                                      << refundRoadTexts(ui->findVisible("detailSummary")).join('|').toStdString();
+        EXPECT_EQ(refundRoadTexts(refundRow), (QStringList{S::current().refundAmountMethod(S::current().cash()), left}));
+        EXPECT_TRUE(refundRoadTexts(ui->findVisible("grossTotal")).contains(left))
+            << refundRoadTexts(ui->findVisible("grossTotal")).join('|').toStdString();
+        shots(QStringLiteral("detail_after_refund"));
+
+        ASSERT_TRUE(tap(c.small ? QStringLiteral("appBarBack") : QStringLiteral("sheetClose")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000));
+        if (c.small) {
+            restart();
+            continue;
+        }
+        // The other croissant too: the whole order is refunded, and its card says so.
+        refundOne();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui->waitFor([&] {
+            return refundRoadTexts(ui->findVisible("orderCard_croissants-1")).join('|').contains(S::current().posOrderStatusRefunded());
+        }, 8000)) << refundRoadTexts(ui->findVisible("orderCard_croissants-1")).join('|').toStdString();
+        restart();
+    }
+}
+
 // Two card payments of 3000 and 2000 and a line of 4000 refunded by items, on both canvases.
 // Typing 35 into the first share is cut to 30 (its payment) as it is typed; 15 into the second
 // is cut to the 10 the first leaves; the second caption still names its own 20. The shares then
