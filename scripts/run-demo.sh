@@ -4,14 +4,35 @@
 # loopback MQTT broker, then the terminal against them inside its own session bus with an
 # unlocked keyring (so that the sign-in survives a restart). Offscreen when there is no display.
 #
-#   bash scripts/run-demo.sh [terminal arguments…]
+#   bash scripts/run-demo.sh [--brand vantorel|ombrix|peltara|drevik] [--small] [--fresh] [terminal arguments…]
+#
+# --brand builds that edition (default vantorel), each in a build folder of its own
+# (build-demo-<brand>); --small starts the terminal on the small-device canvas (375 × 900);
+# --fresh starts the demo back office with no orders, shifts or refunds kept from earlier runs.
 #
 # The terminal's addresses are compiled in; this script builds them from the demo ports, so a
 # port moved with POS_DEMO_HTTP_PORT, POS_DEMO_MQTT_WS_PORT or POS_DEMO_MQTT_PORT moves the
 # servers and the terminal together (changing one rebuilds only what reads the addresses).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${POS_DEMO_BUILD_DIR:-$root/build-demo}"
+brand="${POS_DEMO_BRAND:-vantorel}"
+small="${POS_DEMO_SMALL:-0}"
+fresh="${POS_DEMO_FRESH:-0}"
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --brand) [ $# -ge 2 ] || { echo "run-demo: --brand needs a value" >&2; exit 2; }; brand="$2"; shift 2 ;;
+    --brand=*) brand="${1#--brand=}"; shift ;;
+    --small) small=1; shift ;;
+    --fresh) fresh=1; shift ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+case "$brand" in
+  vantorel|ombrix|peltara|drevik) ;;
+  *) echo "run-demo: unknown brand '$brand' (vantorel, ombrix, peltara or drevik)" >&2; exit 2 ;;
+esac
+build="${POS_DEMO_BUILD_DIR:-$root/build-demo-$brand}"
 http_port="${POS_DEMO_HTTP_PORT:-18080}"
 ws_port="${POS_DEMO_MQTT_WS_PORT:-18083}"
 tcp_port="${POS_DEMO_MQTT_PORT:-18883}"
@@ -33,13 +54,14 @@ if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
   base="http://127.0.0.1:$http_port"
   # The report and invoice pages come from the demo back office too: "<brand>.localhost" is
   # loopback to the browser engine, and a loopback portal may take the token over plain http.
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOS_PROJECT_NAME="$brand" \
     -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="http://127.0.0.1:$inventory_port/graphql" -DPOS_RESOURCE_URL="$base/resources" \
     -DPOS_CRM_URL="$base/crm" -DPOS_MQTT_HOST="ws://127.0.0.1:$ws_port/mqtt" \
     -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" \
     -DPOS_INVOICE_URL="http://127.0.0.1:$http_port/portal/invoices" >/dev/null
   cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target pos-terminal demo-backoffice
-  exec env POS_DEMO_STAGE=run dbus-run-session -- bash "$root/scripts/run-demo.sh" "$@"
+  exec env POS_DEMO_STAGE=run POS_DEMO_BRAND="$brand" POS_DEMO_SMALL="$small" POS_DEMO_FRESH="$fresh" \
+    POS_DEMO_BUILD_DIR="$build" dbus-run-session -- bash "$root/scripts/run-demo.sh" ${args[@]+"${args[@]}"}
 fi
 
 work="$(mktemp -d)"
@@ -57,6 +79,10 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
 # The demo's own keyring, apart from the user's: its folder and its password (made once, readable
 # only by this user) stay between runs, so the terminal's sign-in does too.
 state="${XDG_DATA_HOME:-$HOME/.local/share}/pos-terminal-demo"
+# What the user did in the demo (orders, shifts, refunds) is kept in the back office's own data
+# folder, one per edition.
+office_state="$state/backoffice-$brand"
+mkdir -p "$office_state"
 mkdir -p "$state/keyrings" && chmod 700 "$state" "$state/keyrings"
 if [ ! -s "$state/keyring-password" ]; then
   (umask 077 && head -c 24 /dev/urandom | base64 > "$state/keyring-password")
@@ -76,7 +102,9 @@ CONF
 mosquitto -c "$work/mosquitto.conf" >"$work/mosquitto.log" 2>&1 & pids+=($!)
 
 "$build/tools/demo-backoffice/demo-backoffice" --port "$http_port" \
-  --mqtt "tcp://127.0.0.1:$tcp_port" --data "$root/tools/demo-backoffice/fixtures" >"$work/backoffice.log" 2>&1 &
+  --mqtt "tcp://127.0.0.1:$tcp_port" --data "$root/tools/demo-backoffice/fixtures" --state "$office_state" \
+  $([ "$fresh" = "1" ] && echo --fresh) $([ "$brand" = "drevik" ] && echo --deduct-port "${POS_DEMO_DEDUCT_PORT:-18099}") \
+  >"$work/backoffice.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do
   grep -q '^listening on' "$work/backoffice.log" 2>/dev/null && break
@@ -116,5 +144,9 @@ if [ "$(id -u)" = "0" ] && [ -z "${QTWEBENGINE_CHROMIUM_FLAGS:-}" ]; then
   export QTWEBENGINE_CHROMIUM_FLAGS=--no-sandbox
 fi
 
-echo "run-demo: back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql; close the window or press Ctrl+C to quit"
-"$build/src/app/pos-terminal" "$@"
+if [ "$small" = "1" ]; then
+  export POS_SMALL_DEVICE=1
+  echo "run-demo: the small-device canvas (375 × 900)"
+fi
+echo "run-demo: the $brand edition, back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql; close the window or press Ctrl+C to quit"
+"$build/src/app/pos-terminal" ${args[@]+"${args[@]}"}

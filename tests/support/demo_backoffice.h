@@ -14,6 +14,10 @@
 
 namespace pos::test {
 
+// The demo's Quận 1 shop counts in dong: an amount in whole dong, as the cents the terminal and
+// the back office exchange (29 000 đ is 2900000).
+constexpr double dong(double wholeDong) { return wholeDong * 100; }
+
 class DemoBackoffice {
 public:
     // `mqttUrl`: the broker the back office announces its pushed events to (none without);

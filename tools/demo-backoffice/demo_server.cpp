@@ -1,6 +1,9 @@
 #include "demo_server.h"
 
 #include <QFile>
+#include <QSaveFile>
+
+#include <QFile>
 #include <QHttpServerRequest>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -215,6 +218,36 @@ void DemoServer::resetState() {
     fixtures_.clear();
 }
 
+namespace {
+// What a restart keeps: the users' work, not the scripted faults, logs or test controls.
+const char* const kKeptState[] = {"orderStore", "shifts", "tables", "manualDiscounts", "createdProducts", "serving"};
+}  // namespace
+
+void DemoServer::loadState() {
+    if (options_.stateFile.isEmpty() || options_.fresh) return;
+    QFile file(options_.stateFile);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const Json kept = Json::parse(file.readAll().toStdString(), nullptr, false);
+    if (!kept.is_object()) {
+        qWarning("demo-backoffice: %s does not read as JSON; starting empty", qPrintable(options_.stateFile));
+        return;
+    }
+    for (const char* key : kKeptState)
+        if (kept.contains(key)) state_[key] = kept[key];
+}
+
+void DemoServer::saveState() const {
+    if (options_.stateFile.isEmpty()) return;
+    Json kept = Json::object();
+    for (const char* key : kKeptState)
+        if (state_.contains(key)) kept[key] = state_[key];
+    // Written beside and moved over, so a stop halfway leaves the last whole state.
+    QSaveFile file(options_.stateFile);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QByteArray::fromStdString(kept.dump()));
+    file.commit();
+}
+
 void DemoServer::publish(const QString& topic, const Json& payload) {
     if (publisher_) publisher_(topic, QByteArray::fromStdString(payload.dump()));
 }
@@ -285,6 +318,7 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         } catch (const std::exception& e) {
             reply = error(500, QStringLiteral("internal_error"), QString::fromUtf8(e.what()), req.path);
         }
+        if (req.method != QLatin1String("GET")) saveState();
         break;
     }
 

@@ -96,6 +96,13 @@ struct Options {
     quint16 port = 0;
     QString dataDir;
     QString mqttUrl;  // "tcp://127.0.0.1:P" when the server should publish events
+    // The file that keeps what the users did (orders, shifts, refunds, tables, manual discounts)
+    // across restarts; empty: memory only. `fresh` starts from an empty file.
+    QString stateFile;
+    bool fresh = false;
+    // The Drevik edition's LAN deduct service on 127.0.0.1 (0: none), and the shop's deduct
+    // payment method that names it.
+    quint16 deductPort = 0;
 };
 
 class DemoServer : public QAbstractHttpServer {
@@ -130,6 +137,9 @@ public:
     void clearLog();
     const std::vector<LoggedRequest>& requestLog() const { return log_; }
     void resetState();
+    // The kept part of the state, read from and written to the state file (when there is one).
+    void loadState();
+    void saveState() const;
 
     // Pushed events: the hook is empty unless an MQTT publisher was set up (--mqtt).
     using Publisher = std::function<void(const QString& topic, const QByteArray& payload)>;

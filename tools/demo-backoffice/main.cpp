@@ -1,5 +1,5 @@
 // The demo back office: serves the terminal's REST interface on 127.0.0.1 from fixture files.
-//   demo-backoffice [--port N] [--data DIR] [--mqtt tcp://127.0.0.1:P]
+//   demo-backoffice [--port N] [--data DIR] [--mqtt tcp://127.0.0.1:P] [--state DIR [--fresh]]
 // With --port 0 (the default) a free port is chosen; the first line on stdout is
 // "listening on <port>".
 #include "demo_server.h"
@@ -22,7 +22,14 @@ int main(int argc, char** argv) {
                                QStringLiteral("DIR"));
     QCommandLineOption mqttOpt(QStringLiteral("mqtt"), QStringLiteral("MQTT broker to publish events to."),
                                QStringLiteral("URL"));
-    parser.addOptions({portOpt, dataOpt, mqttOpt});
+    QCommandLineOption stateOpt(QStringLiteral("state"),
+                                QStringLiteral("Folder whose state.json keeps orders, shifts and refunds across restarts."),
+                                QStringLiteral("DIR"));
+    QCommandLineOption freshOpt(QStringLiteral("fresh"), QStringLiteral("Start with no kept orders, shifts or refunds."));
+    QCommandLineOption deductOpt(QStringLiteral("deduct-port"),
+                                 QStringLiteral("Serve the LAN deduct service of the Drevik edition on this port."),
+                                 QStringLiteral("P"));
+    parser.addOptions({portOpt, dataOpt, mqttOpt, stateOpt, freshOpt, deductOpt});
     parser.process(app);
 
     demo::Options options;
@@ -41,7 +48,26 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (parser.isSet(stateOpt)) {
+        if (!QDir().mkpath(parser.value(stateOpt))) {
+            QTextStream(stderr) << "cannot make the state folder: " << parser.value(stateOpt) << "\n";
+            return 2;
+        }
+        options.stateFile = QDir(parser.value(stateOpt)).filePath(QStringLiteral("state.json"));
+    }
+    options.fresh = parser.isSet(freshOpt);
+    if (parser.isSet(deductOpt)) {
+        bool ok = false;
+        const uint deduct = parser.value(deductOpt).toUInt(&ok);
+        if (!ok || deduct == 0 || deduct > 65535) {
+            QTextStream(stderr) << "invalid --deduct-port\n";
+            return 2;
+        }
+        options.deductPort = quint16(deduct);
+    }
+
     demo::DemoServer server(options);
+    server.loadState();
     for (const auto& [area, setup] : demo::registeredAreas()) setup(server);
 
     const quint16 bound = server.listen(QHostAddress::LocalHost, options.port);

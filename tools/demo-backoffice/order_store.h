@@ -2,11 +2,14 @@
 // The in-memory orders of the demo back office, per shop, shared by the order, payment and
 // receipt routes: placed orders can be read back, edited, paid and refunded.
 #include "demo_server.h"
+#include "order_pricing.h"
 
 #include <QDateTime>
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace demo::orders {
 
@@ -46,33 +49,70 @@ inline double num(const Json& j, const char* key) {
     return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
 }
 
-// Live lines only (a voided line keeps its place with qty 0 and a deletedAt).
-inline void recompute(Json& order) {
-    double sub = 0;
-    qint64 count = 0, quantity = 0;
-    for (auto& item : order["orderItems"]) {
-        const double qty = num(item, "qty");
-        item["total"] = num(item, "price") * qty;
-        if (qty <= 0) continue;
-        sub += num(item, "price") * qty;
-        ++count;
-        quantity += qint64(qty);
-    }
-    order["subTotal"] = sub;
-    order["itemCount"] = count;
-    order["itemQuantity"] = quantity;
-    const double total = sub + num(order, "taxAmount") + num(order, "extraFee") - num(order, "discountAmount");
-    order["grandTotal"] = total < 0 ? 0.0 : total;
+// Sets the order's amounts from its live lines, discounts and fees (order_pricing.h).
+inline void recompute(DemoServer& server, Json& order) { pricing::recompute(server, order); }
+
+// A line's gross unit price as the order was priced.
+inline double roundHalfAway(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5); }
+
+inline double unitPrice(const Json& item) {
+    const auto it = item.find("unitPrice");
+    return it != item.end() && it->is_number() ? it->get<double>() : num(item, "price");
 }
 
-// What has been paid (succeeded payments) and refunded so far.
+// A refund is a transaction of its own: status "refunded", the amount given back, the payment it
+// came from ("refundOf", none for cash handed back from the drawer).
+inline bool isRefund(const Json& t) { return t.is_object() && t.value("status", "") == "refunded" && t.contains("refundOf"); }
+
+// What has been paid, tips included (payments that went through, a refund taken from them or
+// not), and refunded so far.
 inline double paid(const Json& order) {
     double sum = 0;
     for (const auto& t : order.value("orderTransactions", Json::array()))
-        if (t.value("status", "") == "succeeded" || t.value("status", "") == "refunded") sum += num(t, "amount");
+        if (!isRefund(t) && (t.value("status", "") == "succeeded" || t.value("status", "") == "refunded"))
+            sum += num(t, "amount");
     return sum;
 }
 inline double refunded(const Json& order) { return num(order, "refundedAmount"); }
+
+// Records a refund of `amount` by `method` from the payment `fromId` (empty: cash from the drawer):
+// its transaction, with the refund's own record ({"reason", "type", "employeeId"} of `details`),
+// the payment's refunded share, the order's refunded amount and, once nothing is left to refund,
+// the order's state. What goes back beyond the payment's own amount left is its tip.
+inline Json recordRefund(Json& s, Json& order, double amount, const std::string& method, const std::string& fromId,
+                         const QString& at, const Json& details = Json::object()) {
+    double tip = 0;
+    for (const auto& p : order["orderTransactions"])
+        if (!fromId.empty() && p.value("id", "") == fromId) {
+            const double ownLeft = std::max(0.0, num(p, "amount") - num(p, "tip") - num(p, "refundedAmount"));
+            tip = std::min(num(p, "tip"), std::max(0.0, amount - ownLeft));
+        }
+    const Json refundId = nextId(s, "refund-");
+    const Json record{{"id", refundId},
+                      {"amount", amount},
+                      {"reason", details.value("reason", Json())},
+                      {"employeeId", details.value("employeeId", Json())},
+                      {"time", ss(at)},
+                      {"type", details.value("type", Json("item"))},
+                      {"parentId", fromId.empty() ? Json() : Json(fromId)}};
+    Json t{{"id", nextId(s, "txn-")}, {"status", "refunded"}, {"amount", amount}, {"tip", tip},
+           {"paymentMethod", method}, {"transactionType", "payment"}, {"refundOf", fromId.empty() ? Json() : Json(fromId)},
+           {"refund", record}, {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
+           {"createdAt", ss(at)}};
+    for (auto& p : order["orderTransactions"])
+        if (!fromId.empty() && p.value("id", "") == fromId) {
+            p["refundedAmount"] = num(p, "refundedAmount") + amount;
+            if (p.contains("paymentType")) t["paymentType"] = p["paymentType"];
+            if (p.contains("payment")) t["payment"] = p["payment"];
+        }
+    order["orderTransactions"].push_back(t);
+    if (!order["refunds"].is_array()) order["refunds"] = Json::array();
+    order["refunds"].push_back({{"amount", amount}, {"paymentMethod", method}, {"transactionId", t["id"]}, {"createdAt", ss(at)}});
+    order["refundedAmount"] = refunded(order) + amount;
+    if (refunded(order) + 0.001 >= paid(order)) order["status"] = "refunded";
+    order["updatedAt"] = ss(at);
+    return t;
+}
 
 inline Reply orderNotFound(const Request& req) {
     return error(404, QStringLiteral("order_not_found"), QStringLiteral("No order with this id"), req.path);
@@ -122,7 +162,7 @@ inline void nameServer(Json& order) {
 // A history to browse and refund: orders over the last four days (local to the shop's zone
 // offset `utcOffsetMinutes`), of every status, both service types and several payment mixes,
 // with a card tip and an earlier partial refund. Ids "hist-1"…; numbers follow the store's own.
-inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, const std::string& shopId,
+inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, const std::string& shopId,
                         bool everyStatus = false) {
     struct Line {
         const char* name;
@@ -164,6 +204,10 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         {0, 3, "draft", false, "user-manager", {{"Bánh mì", 3500, 1}}, {}, 0},
     };
     const std::vector<Seed>& chosen = everyStatus ? rest : seeds;
+    // The seeds are in tens of dong (2900: 29 000 đ, as the catalogue's coffee); a shop in another
+    // currency sees them scaled like its catalogue.
+    const pricing::ShopFacts shop = pricing::shopFacts(server, qs(shopId));
+    const auto scaled = [&shop](double tensOfDong) { return roundHalfAway(tensOfDong * 1000 * shop.priceFactor); };
     const QDateTime localNow = nowUtc.addSecs(qint64(utcOffsetMinutes) * 60);
     Json ids = Json::array();
     // A second seeding adds ten more ("hist-11"…) instead of replacing the first.
@@ -196,18 +240,28 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         order["discountAmount"] = 0.0;
         order["orderItems"] = Json::array();
         // The bread is made from the shop's stock: a refunded one may return its ingredients.
-        for (const auto& line : seed.lines)
-            order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.name},
-                                           {"productType", "simple"}, {"price", line.price}, {"qty", line.qty},
-                                           {"qtyRefunded", 0}, {"deliveryQty", 0},
-                                           {"isInventoryTracking", std::string(line.name) == "Bánh mì"}});
-        recompute(order);
+        for (const auto& line : seed.lines) {
+            Json item{{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.name},
+                      {"productType", "simple"}, {"price", scaled(line.price)}, {"qty", line.qty},
+                      {"qtyRefunded", 0}, {"deliveryQty", 0},
+                      {"isInventoryTracking", std::string(line.name) == "Bánh mì"}};
+            pricing::setPlainValues(shop, item);
+            order["orderItems"].push_back(item);
+        }
+        recompute(server, order);
         double tips = 0;
         order["orderTransactions"] = Json::array();
-        for (const auto& pay : seed.pays) {
-            tips += pay.tip;
+        // The payments cover the order: the last one takes what the others leave.
+        // A payment's amount includes its tip.
+        double paidSoFar = 0;
+        for (std::size_t p = 0; p < seed.pays.size(); ++p) {
+            const auto& pay = seed.pays[p];
+            const double amount = p + 1 == seed.pays.size() ? num(order, "grandTotal") - paidSoFar + scaled(pay.tip)
+                                                            : scaled(pay.amount);
+            paidSoFar += amount - scaled(pay.tip);
+            tips += scaled(pay.tip);
             order["orderTransactions"].push_back(
-                {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", pay.amount}, {"tip", pay.tip},
+                {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", amount}, {"tip", scaled(pay.tip)},
                  {"paymentMethod", pay.method}, {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
                  {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
                  {"createdAt", ss(created.addSecs(600).toString(Qt::ISODateWithMs))}});
@@ -215,11 +269,15 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
         order["tipAmount"] = tips;
         if (!seed.pays.empty()) order["paymentMethod"] = seed.pays.front().method;
         if (seed.refunded > 0) {
-            Json& first = order["orderTransactions"][0];
-            first["refundedAmount"] = seed.refunded;
-            if (seed.refunded >= num(first, "amount")) first["status"] = "refunded";
-            order["refundedAmount"] = seed.refunded;
+            // One unit of the first line, or the whole payment when that is what the seed took.
+            const Json first = order["orderTransactions"][0];
+            const Json& line = order["orderItems"][0];
+            const double unit = roundHalfAway(unitPrice(line) + (shop.included ? 0.0 : num(line, "unitTax")));
+            const double refund = seed.refunded >= seed.pays.front().amount ? num(first, "amount") : unit;
             order["orderItems"][0]["qtyRefunded"] = 1;
+            recordRefund(s, order, refund, first.value("paymentMethod", std::string("cash")), first.value("id", std::string()),
+                         created.addSecs(1200).toString(Qt::ISODateWithMs));
+            order["status"] = seed.status;
         }
         s["orders"][id] = order;
         ids.push_back(id);
@@ -232,7 +290,7 @@ inline Json seedHistory(Json& s, const QDateTime& nowUtc, int utcOffsetMinutes, 
 //  "bundle" with "linked": its linkedProductGroups as the terminal reads them)}],
 //  "pays": [{"method", "amount", "tip", "type" (the card provider, e.g. "finix")}]}; amounts in
 // cents. Answers the order.
-inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const QDateTime& nowUtc) {
+inline Json addOrder(DemoServer& server, Json& s, const Json& body, const std::string& shopId, const QDateTime& nowUtc) {
     const std::string id = body.value("id", nextId(s, "order-"));
     Json order = Json::object();
     order["id"] = id;
@@ -250,13 +308,15 @@ inline Json addOrder(Json& s, const Json& body, const std::string& shopId, const
     order["extraFee"] = 0.0;
     order["discountAmount"] = 0.0;
     order["orderItems"] = Json::array();
+    // Lines made to measure carry the price given, without tax.
     for (const auto& line : body.value("lines", Json::array()))
         order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.value("name", "")},
                                        {"productType", line.value("type", std::string("simple"))}, {"price", num(line, "price")},
+                                       {"unitPrice", num(line, "price")}, {"unitTax", 0.0},
                                        {"qty", line.value("qty", 1)}, {"qtyRefunded", 0}, {"deliveryQty", 0},
                                        {"isInventoryTracking", line.value("tracked", false)},
                                        {"linkedProductGroups", line.value("linked", Json::array())}});
-    recompute(order);
+    recompute(server, order);
     double tips = 0;
     order["orderTransactions"] = Json::array();
     for (const auto& pay : body.value("pays", Json::array())) {
@@ -279,6 +339,72 @@ inline void returnStock(Json& order, const std::string& itemId, double qty) {
     for (auto& item : order["orderItems"])
         if (item.value("id", "") == itemId && item.value("isInventoryTracking", false))
             item["qtyStockReturned"] = num(item, "qtyStockReturned") + qty;
+}
+
+}  // namespace demo::orders
+
+namespace demo::orders {
+
+// The cash of a shift's drawer, from the shop's orders between its check-in and its check-out
+// (or now): cash taken for sales (tips included), cash handed back by refunds, and the net cash
+// the drawer should hold: opening cash + sales − refunds − pay-outs.
+struct ShiftCash {
+    double starting = 0;
+    double cashSales = 0;
+    double cashRefunds = 0;
+    double otherRefunds = 0;
+    double withdrawals = 0;
+    double net = 0;
+};
+inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json& shift) {
+    ShiftCash c;
+    c.starting = num(shift, "startingCash");
+    for (const auto& w : shift.value("withdrawals", Json::array())) c.withdrawals += num(w, "amount");
+    const QDateTime from = QDateTime::fromString(qs(shift.value("checkInTime", std::string())), Qt::ISODateWithMs);
+    const std::string outText = shift.value("checkOutTime", Json()).is_string() ? shift["checkOutTime"].get<std::string>() : std::string();
+    const QDateTime until = outText.empty() ? QDateTime::currentDateTimeUtc().addSecs(1) : QDateTime::fromString(qs(outText), Qt::ISODateWithMs);
+    const auto within = [&](const Json& t) {
+        const QDateTime at = QDateTime::fromString(qs(t.value("createdAt", std::string())), Qt::ISODateWithMs);
+        return from.isValid() && at.isValid() && at >= from && at <= until;
+    };
+    for (const auto& [id, order] : store(server, shopId)["orders"].items())
+        for (const auto& t : order.value("orderTransactions", Json::array())) {
+            if (!within(t)) continue;
+            const bool cash = t.value("paymentMethod", "") == "cash";
+            if (isRefund(t)) (cash ? c.cashRefunds : c.otherRefunds) += num(t, "amount");
+            else if (cash && (t.value("status", "") == "succeeded" || t.value("status", "") == "refunded")) c.cashSales += num(t, "amount");
+        }
+    c.net = c.starting + c.cashSales - c.cashRefunds - c.withdrawals;
+    return c;
+}
+
+// The shift `shiftId` of the shop ("current": the employee's open one), or null.
+inline const Json* findShift(DemoServer& server, const QString& shopId, const QString& userId, const std::string& shiftId) {
+    const Json& all = server.state()["shifts"];
+    if (!all.is_object()) return nullptr;
+    const Json open = all.value("open", Json::object());
+    if (open.is_object() && open.contains(ss(shopId)))
+        for (const auto& [user, shift] : open[ss(shopId)].items())
+            if ((shiftId == "current" && user == ss(userId)) || shift.value("id", "") == shiftId) return &all["open"][ss(shopId)][user];
+    for (const auto& shift : all.value("closed", Json::array()))
+        if (shift.value("id", "") == shiftId)
+            for (const auto& s : all["closed"])
+                if (s.value("id", "") == shiftId) return &s;
+    return nullptr;
+}
+
+// The rows of a shift report in the shop's language.
+inline std::vector<std::pair<std::string, double>> shiftFigures(DemoServer& server, const pricing::ShopFacts& shop,
+                                                                const QString& userId, const std::string& shiftId) {
+    const Json* shift = findShift(server, shop.shopId, userId, shiftId);
+    const ShiftCash c = shift ? shiftCash(server, shop.shopId, *shift) : ShiftCash{};
+    const bool vi = shop.language == "vi", es = shop.language == "es";
+    return {{vi ? "Tiền đầu ca" : es ? "Caja inicial" : "Starting cash", c.starting},
+            {vi ? "Bán tiền mặt" : es ? "Ventas en efectivo" : "Cash sales", c.cashSales},
+            {vi ? "Hoàn tiền mặt" : es ? "Reembolsos en efectivo" : "Cash refunds", c.cashRefunds},
+            {vi ? "Hoàn tiền khác" : es ? "Otros reembolsos" : "Other refunds", c.otherRefunds},
+            {vi ? "Chi ra" : es ? "Retiros" : "Pay-outs", c.withdrawals},
+            {vi ? "Tiền mặt thuần" : es ? "Efectivo neto" : "Net cash", c.net}};
 }
 
 }  // namespace demo::orders

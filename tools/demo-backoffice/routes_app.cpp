@@ -25,10 +25,36 @@ Json printLine(const Json& line) {
     p["qty"] = qint64(qty);
     p["price"] = o::num(line, "price");
     p["originPrice"] = o::num(line, "price");
-    p["total"] = o::num(line, "price") * qty;
+    p["total"] = o::unitPrice(line) * qty;
     p["taxAmount"] = o::num(line, "taxAmount");
-    p["linkedProductGroups"] = Json::array();
-    p["optionTypes"] = Json::array();
+    // The kitchen makes what was chosen: every option by name, every add-on or combo part with
+    // its quantity.
+    const auto optionsOf = [](const Json& from) {
+        Json types = Json::array();
+        const auto list = from.find("optionTypes");
+        if (list == from.end() || !list->is_array()) return types;
+        for (const auto& t : *list) {
+            Json names = Json::array();
+            for (const auto& o : t.value("options", Json::array()))
+                if (o.is_object() && o.value("name", Json()).is_string()) names.push_back(o["name"]);
+            types.push_back({{"name", textOrNull(t, "name")}, {"options", names}});
+        }
+        return types;
+    };
+    Json groups = Json::array();
+    const auto lineGroups = line.find("linkedProductGroups");
+    if (lineGroups != line.end() && lineGroups->is_array())
+        for (const auto& g : *lineGroups) {
+            Json parts = Json::array();
+            for (const auto& lp : g.value("linkedProducts", Json::array()))
+                if (o::num(lp, "qty") > 0)
+                    parts.push_back({{"name", textOrNull(lp, "name")}, {"qty", qint64(o::num(lp, "qty"))},
+                                     {"price", o::num(lp, "price")}, {"taxAmount", o::num(lp, "taxAmount")},
+                                     {"optionTypes", optionsOf(lp)}});
+            if (!parts.empty()) groups.push_back({{"name", textOrNull(g, "name")}, {"linkedProducts", parts}});
+        }
+    p["linkedProductGroups"] = groups;
+    p["optionTypes"] = optionsOf(line);
     return p;
 }
 

@@ -1,31 +1,15 @@
 // The catalogue: categories, menus, products (list, detail, by ids, quick creation) and
 // recipes, from fixtures/catalog.json. Prices in the fixture are in cents of dong; a shop whose
-// management data names a "priceFactor" sees them scaled (the New York shop sells in dollars).
+// management data names a "priceFactor" sees them scaled (the New York shop sells in dollars), and
+// one that names a "productTax" sees every product taxed at that rate.
 #include "demo_server.h"
+#include "order_pricing.h"
 
 #include <QUuid>
+#include <map>
 #include <cmath>
 
 namespace {
-
-double priceFactor(demo::DemoServer& server, const QString& shopId) {
-    const demo::Json& all = server.fixture(QStringLiteral("management"));
-    if (!all.is_object()) return 1.0;
-    const demo::Json shop = all.value(demo::ss(shopId), demo::Json::object());
-    return shop.is_object() ? shop.value("priceFactor", 1.0) : 1.0;
-}
-
-void scalePrices(demo::Json& node, double factor) {
-    if (factor == 1.0) return;
-    if (node.is_object()) {
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "price" && it->is_number()) *it = std::round(it->get<double>() * factor);
-            else scalePrices(*it, factor);
-        }
-    } else if (node.is_array()) {
-        for (auto& e : node) scalePrices(e, factor);
-    }
-}
 
 // Every product of the catalogue plus the ones created at the till since the last reset.
 demo::Json allProducts(demo::DemoServer& server) {
@@ -35,8 +19,36 @@ demo::Json allProducts(demo::DemoServer& server) {
 }
 
 demo::Json forShop(demo::DemoServer& server, demo::Json value, const QString& shopId) {
-    scalePrices(value, priceFactor(server, shopId));
+    demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), value);
     return value;
+}
+
+// The whole catalogue's reply as the shop sees it, made once and served as the same bytes until
+// the catalogue changes (a product made at the till, a reset): a large catalogue is not
+// serialised again for every terminal that asks.
+demo::Reply catalogueReply(demo::DemoServer& server, const QString& shopId) {
+    struct Made {
+        const demo::Json* list = nullptr;
+        std::size_t created = 0;
+        QByteArray body;
+    };
+    static std::map<QString, Made> made;
+    const demo::Json& list = demo::pricing::catalogueProducts(server);
+    const demo::Json created = server.state().value("createdProducts", demo::Json::array());
+    const std::size_t createdCount = created.is_array() ? created.size() : 0;
+    Made& m = made[shopId];
+    if (m.body.isEmpty() || m.list != &list || m.created != createdCount) {
+        demo::Json all = list;
+        if (created.is_array())
+            for (const auto& p : created) all.push_back(p);
+        demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), all);
+        m.body = QByteArray::fromStdString(demo::Json{{"data", std::move(all)}, {"errors", nullptr}, {"isSuccess", true}}.dump());
+        m.list = &list;
+        m.created = createdCount;
+    }
+    demo::Reply r;
+    r.body = m.body;
+    return r;
 }
 
 }  // namespace
@@ -53,7 +65,7 @@ DEMO_ROUTES(catalog) {
     server.route("GET", "/api/v1/kiosk/catalog/products", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
-        return demo::ok(forShop(server, allProducts(server), session->shopId));
+        return catalogueReply(server, session->shopId);
     });
     server.route("GET", "/api/v1/kiosk/catalog/product", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);

@@ -2,6 +2,7 @@
 // item (priced from the catalogue) and on whole orders (kept in memory, with the approving
 // manager's id as the terminal sent it).
 #include "demo_server.h"
+#include "order_pricing.h"
 
 #include <QDateTime>
 
@@ -19,20 +20,15 @@ Json& manual(demo::DemoServer& server) {
     return m;
 }
 
-// The fixture's price list first (what earlier cases rely on), then the catalogue price of the
-// product, or of its size when one is named; null when neither knows it.
-Json unitPrice(demo::DemoServer& server, const std::string& productId, const Json& sizeId) {
-    const Json prices = data(server).value("productPrices", Json::object());
-    const auto it = prices.find(productId);
-    if (it != prices.end()) return *it;
-    for (const auto& p : server.fixture(QStringLiteral("catalog")).value("products", Json::array())) {
-        if (p.value("id", "") != productId) continue;
-        if (sizeId.is_string())
-            for (const auto& s : p.value("productSizes", Json::array()))
-                if (s.value("id", "") == sizeId.get<std::string>()) return s.value("price", Json());
-        return p.value("price", Json());
-    }
-    return Json(nullptr);
+// The catalogue price of the product, or of its size when one is named, as the shop sees it;
+// null when the catalogue does not know it.
+Json unitPrice(demo::DemoServer& server, const QString& shopId, const std::string& productId, const Json& sizeId) {
+    const Json p = demo::pricing::catalogueProduct(server, demo::pricing::shopFacts(server, shopId), productId);
+    if (!p.is_object()) return Json(nullptr);
+    if (sizeId.is_string())
+        for (const auto& s : p.value("productSizes", Json::array()))
+            if (s.value("id", "") == sizeId.get<std::string>()) return s.value("price", Json());
+    return p.value("price", Json());
 }
 
 }  // namespace
@@ -68,12 +64,15 @@ DEMO_ROUTES(discount) {
         const double off = discount.value("value", 0.0);
         if (off <= 0) return demo::error(400, QStringLiteral("discount_value_invalid"), {}, req.path);
         const std::string id = "disc-item-" + std::to_string(manual(server).size() + 1);
-        manual(server).push_back({{"id", id}, {"shopId", body.value("shopId", "")}, {"name", id}, {"discountType", "product"},
-                                  {"discountAction", "fixed_amount"}, {"discountValue", off},
-                                  {"approvedById", body.value("approvedById", Json())}});
-        const Json base = unitPrice(server, body.value("productId", ""), body.value("productSizeId", Json()));
+        const QString shopId = body.value("shopId", Json()).is_string() ? demo::qs(body["shopId"].get<std::string>())
+                                                                        : server.currentUser(req)->shopId;
+        const Json base = unitPrice(server, shopId, body.value("productId", ""), body.value("productSizeId", Json()));
         // An unknown product gets no price: the terminal must not take that as a free item.
         const Json price = base.is_number() ? Json(std::max(0.0, base.get<double>() - off)) : Json(nullptr);
+        // The unit price is kept with the rule: an order line that names it is priced at it.
+        manual(server).push_back({{"id", id}, {"shopId", body.value("shopId", "")}, {"name", id}, {"discountType", "product"},
+                                  {"discountAction", "fixed_amount"}, {"discountValue", off}, {"price", price},
+                                  {"approvedById", body.value("approvedById", Json())}});
         return demo::ok(Json{{"price", price}, {"discountId", id}});
     });
     server.route("POST", "/api/v1/kiosk/management/discounts", [&server](const Request& req) {

@@ -16,8 +16,10 @@ const char* kOrderFields[] = {"quoteId", "customerId", "customerName", "customer
                               "note", "taxAmount", "tableId", "tableName", "shopId", "toGo", "extraFee",
                               "extraFeeIds", "pax", "discountIds", "ticketNumber", "orderItemType", "coupon"};
 
-Json newLine(Json& store, const Json& line, const std::string& orderId) {
-    Json item = line;
+// A line as the terminal sent it, priced from the shop's catalogue and made the order's.
+Json newLine(demo::DemoServer& server, const QString& shopId, Json& store, const Json& line, const std::string& orderId) {
+    Json item = demo::pricing::priceLine(server, demo::pricing::shopFacts(server, shopId), line).stored;
+    if (item.is_null()) item = line;
     if (!item.contains("id") || !item["id"].is_string() || item["id"].get<std::string>().empty())
         item["id"] = o::nextId(store, "item-");
     item["orderId"] = orderId;
@@ -27,37 +29,14 @@ Json newLine(Json& store, const Json& line, const std::string& orderId) {
     return item;
 }
 
-// The shop's discounts and the manual ones made since the last reset (routes_discount.cpp).
-Json discountsOf(demo::DemoServer& server) {
-    const Json& f = server.fixture(QStringLiteral("orders"));
-    Json all = f.is_object() ? f.value("discounts", Json::array()) : Json::array();
-    const Json manual = server.state().is_object() ? server.state().value("manualDiscounts", Json::array()) : Json::array();
-    if (manual.is_array())
-        for (const auto& d : manual) all.push_back(d);
-    return all;
-}
-
-// Prices the discounts by id: a percentage of the subtotal or a fixed amount.
-Json priceDiscounts(demo::DemoServer& server, double subTotal, const Json& ids, const Json& coupon) {
-    double amount = 0;
-    Json refused = Json::array();
-    const Json all = discountsOf(server);
-    auto apply = [&](const std::string& id) {
-        for (const auto& d : all)
-            if (d.value("id", "") == id) {
-                // Rules carry their value in their action setting; the fixture's older rows beside it.
-                const Json setting = d.value("discountActionSetting", Json::object());
-                const double v = setting.is_object() && setting.contains("discountValue") ? o::num(setting, "discountValue")
-                                                                                          : o::num(d, "discountValue");
-                amount += d.value("discountAction", "") == "fixed_percent" ? subTotal * v / 100.0 : v;
-                return;
-            }
-        refused.push_back(id);
-    };
-    for (const auto& id : ids)
-        if (id.is_string()) apply(id.get<std::string>());
-    if (coupon.is_object() && coupon.value("discountId", Json()).is_string()) apply(coupon["discountId"].get<std::string>());
-    return Json{{"discountedAmount", std::min(amount, subTotal)}, {"taxAmount", 0.0}, {"discountErrorIds", refused}};
+// The lines of a request that the catalogue cannot price, as an error reply; none when all price.
+std::optional<Reply> unpriced(demo::DemoServer& server, const QString& shopId, const Json& lines, const Request& req) {
+    const auto shop = demo::pricing::shopFacts(server, shopId);
+    for (const auto& line : lines) {
+        const auto priced = demo::pricing::priceLine(server, shop, line);
+        if (!priced.error.isEmpty()) return demo::error(400, QStringLiteral("product_not_found"), priced.error, req.path);
+    }
+    return std::nullopt;
 }
 
 Reply boolAction(Json* order, const Request& req, const std::function<void(Json&)>& change) {
@@ -65,6 +44,15 @@ Reply boolAction(Json* order, const Request& req, const std::function<void(Json&
     change(*order);
     (*order)["updatedAt"] = demo::ss(o::nowIso());
     return demo::ok(true);
+}
+
+// What a refund keeps of its request: the reason, by items or by amount, and who gave it (the
+// approving manager, else the signed-in employee).
+Json refundDetails(const Json& body, const Session& who, const char* defaultType) {
+    const Json approved = body.value("approvedById", Json());
+    return Json{{"reason", body.value("reason", Json())},
+                {"type", body.contains("refundType") && body["refundType"].is_string() ? body["refundType"] : Json(defaultType)},
+                {"employeeId", approved.is_string() ? approved : Json(demo::ss(who.userId))}};
 }
 
 // The payments that can take a refund, with what is left on each.
@@ -108,21 +96,13 @@ Json paidEntry(const Json& t, double amount) {
                 {"paymentType", nullptr}};
 }
 
-void finishRefund(Json& order, double amount) {
-    // Each refund is kept, so that it can be read back with the order.
-    if (!order["refunds"].is_array()) order["refunds"] = Json::array();
-    order["refunds"].push_back({{"amount", amount}, {"createdAt", demo::ss(o::nowIso())}});
-    order["refundedAmount"] = o::refunded(order) + amount;
-    if (o::refunded(order) + 0.001 >= o::paid(order)) order["status"] = "refunded";
-}
-
 // Saving an edit (void) or sending it to recall. Quantities marked for removal come off their
 // lines (a line left with none is voided); a line sent under the id of a line of the order adds
 // its quantity to it and takes its times (a stay whose times changed comes with no quantity of its
 // own); any other line is added. A removal beyond what a line holds refuses the whole edit, so
 // nothing is half applied. Only an open order is voided, only a completed one recalled: the recall
 // hands its payments back and reopens it for payment.
-Reply saveEdit(const Request& req, Json& s, bool recall) {
+Reply saveEdit(demo::DemoServer& server, const Request& req, Json& s, bool recall) {
     const Json body = req.json();
     Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
     if (!order) return o::orderNotFound(req);
@@ -141,6 +121,9 @@ Reply saveEdit(const Request& req, Json& s, bool recall) {
             if (item.value("id", Json()) == id && !item.contains("deletedAt")) return &item;
         return nullptr;
     };
+    if (const auto refused = unpriced(server, demo::qs((*order).value("shopId", std::string())),
+                                      body.value("orderItems", Json::array()), req))
+        return *refused;
     const Json removals = body.value("deleteOrderItems", Json::array());
     for (const auto& del : removals) {
         const Json* item = lineOf(del.value("id", Json()));
@@ -161,7 +144,7 @@ Reply saveEdit(const Request& req, Json& s, bool recall) {
             (*item)["qty"] = qint64(o::num(*item, "qty") + o::num(line, "qty"));
             if (line.contains("metaData") && !line["metaData"].is_null()) (*item)["metaData"] = line["metaData"];
         } else if (o::num(line, "qty") > 0) {
-            items.push_back(newLine(s, line, (*order)["id"]));
+            items.push_back(newLine(server, demo::qs((*order).value("shopId", std::string())), s, line, (*order)["id"]));
         }
     }
     for (const char* f : {"extraFeeIds", "discountIds", "coupon", "toGo", "tableId", "tableName", "ticketNumber",
@@ -172,7 +155,7 @@ Reply saveEdit(const Request& req, Json& s, bool recall) {
             if (t.value("status", "") == "succeeded") t["status"] = "recalled";
         (*order)["status"] = "processing";
     }
-    o::recompute(*order);
+    o::recompute(server, *order);
     (*order)["updatedAt"] = demo::ss(o::nowIso());
     return demo::ok(true);
 }
@@ -185,6 +168,7 @@ DEMO_ROUTES(orders) {
         const Json lines = body.value("orderItems", Json::array());
         if (!lines.is_array() || lines.empty())
             return demo::error(400, QStringLiteral("order_items_empty"), QStringLiteral("An order needs at least one line"), req.path);
+        if (const auto refused = unpriced(server, who.shopId, lines, req)) return *refused;
         const std::string id = o::nextId(s, "ord-");
         Json order = Json::object();
         for (const char* f : kOrderFields) order[f] = body.value(f, Json());
@@ -196,9 +180,9 @@ DEMO_ROUTES(orders) {
         order["createdBy"] = demo::ss(who.userId);
         order["orderItems"] = Json::array();
         order["orderTransactions"] = Json::array();
-        order["discountAmount"] = o::num(body, "discountAmount");
-        for (const auto& line : lines) order["orderItems"].push_back(newLine(s, line, id));
-        o::recompute(order);
+        for (const auto& line : lines) order["orderItems"].push_back(newLine(server, who.shopId, s, line, id));
+        // The amounts are the back office's own, from the catalogue, the discounts and the fees.
+        o::recompute(server, order);
         s["orders"][id] = order;
         o::publishOrderChange(server, who.shopId, Json::array({id}), true);
         return demo::ok(Json{{"result", true}, {"clientSecret", nullptr}, {"paymentIntentId", nullptr},
@@ -211,7 +195,7 @@ DEMO_ROUTES(orders) {
     // An edit changes what is left to serve: the order is announced once it is saved.
     const auto edited = [&server](bool recall) {
         return [&server, recall](const Request& req, Json& s, const Session& who) {
-            Reply r = saveEdit(req, s, recall);
+            Reply r = saveEdit(server, req, s, recall);
             const Json body = req.json();
             if (r.status == 200 && body.value("orderId", Json()).is_string())
                 o::publishOrderChange(server, who.shopId, Json::array({body["orderId"]}));
@@ -229,11 +213,20 @@ DEMO_ROUTES(orders) {
         return demo::ok(true);
     });
     server.route("POST", "/api/v1/kiosk/order/apply-discount", [&server](const Request& req) {
-        if (!server.currentUser(req)) return demo::unauthorized();
+        const auto who = server.currentUser(req);
+        if (!who) return demo::unauthorized();
         const Json body = req.json();
-        double sub = 0;
-        for (const auto& line : body.value("orderItems", Json::array())) sub += o::num(line, "price") * o::num(line, "qty");
-        return demo::ok(priceDiscounts(server, sub, body.value("discountIds", Json::array()), body.value("coupon", Json())));
+        const QString shopId = body.value("shopId", Json()).is_string() ? demo::qs(body["shopId"].get<std::string>()) : who->shopId;
+        const auto shop = demo::pricing::shopFacts(server, shopId);
+        Json lines = Json::array();
+        for (const auto& line : body.value("orderItems", Json::array())) {
+            auto priced = demo::pricing::priceLine(server, shop, line);
+            if (!priced.error.isEmpty()) return demo::error(400, QStringLiteral("product_not_found"), priced.error, req.path);
+            lines.push_back(priced.stored);
+        }
+        const auto t = demo::pricing::totalsOf(server, shop, lines, body.value("discountIds", Json::array()),
+                                               body.value("coupon", Json()), Json::array());
+        return demo::ok(Json{{"discountedAmount", t.discountAmount}, {"taxAmount", t.taxAmount}, {"discountErrorIds", t.refused}});
     });
     server.route("PUT", "/api/v1/kiosk/orders/handle-cart-rule", [&server](const Request& req) {
         const auto who = server.currentUser(req);
@@ -241,20 +234,30 @@ DEMO_ROUTES(orders) {
         const Json body = req.json();
         Json* order = o::find(o::store(server, who->shopId), body.value("orderId", ""));
         if (!order) return o::orderNotFound(req);
-        const Json priced = priceDiscounts(server, o::num(*order, "subTotal"), body.value("discountIds", Json::array()),
-                                           body.value("coupon", Json()));
-        (*order)["discountIds"] = body.value("discountIds", Json::array());
-        (*order)["coupon"] = body.value("coupon", Json());
-        (*order)["discountAmount"] = priced["discountedAmount"];
-        o::recompute(*order);
+        const auto shop = demo::pricing::shopFacts(server, who->shopId);
+        const auto t = demo::pricing::totalsOf(server, shop, (*order)["orderItems"], body.value("discountIds", Json::array()),
+                                               body.value("coupon", Json()), Json::array());
+        // A refused rule is not kept on the order.
+        Json kept = Json::array();
+        for (const auto& id : body.value("discountIds", Json::array()))
+            if (std::find(t.refused.begin(), t.refused.end(), id) == t.refused.end()) kept.push_back(id);
+        (*order)["discountIds"] = kept;
+        const Json coupon = body.value("coupon", Json());
+        const bool couponRefused = coupon.is_object() && coupon.contains("discountId") &&
+                                   std::find(t.refused.begin(), t.refused.end(), coupon["discountId"]) != t.refused.end();
+        (*order)["coupon"] = couponRefused ? Json() : coupon;
+        o::recompute(server, *order);
         Json expired = Json::array();
-        for (const auto& id : priced["discountErrorIds"]) expired.push_back({{"id", id}, {"name", nullptr}});
+        for (const auto& id : t.refused) expired.push_back({{"id", id}, {"name", nullptr}});
         return demo::ok(Json{{"order", *order}, {"expiredDiscount", expired}});
     });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/extra-fees", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/orders/extra-fees", [&server](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
         return boolAction(o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : ""), req,
-                          [&](Json& order) { order["extraFeeIds"] = body.value("extraFeeIds", Json::array()); });
+                          [&](Json& order) {
+                              order["extraFeeIds"] = body.value("extraFeeIds", Json::array());
+                              o::recompute(server, order);
+                          });
     });
     o::route(server, "PUT", "/api/v1/kiosk/complete-time-order/:id", [](const Request& req, Json& s, const Session&) {
         return boolAction(o::find(s, demo::ss(req.param("id"))), req, [](Json& order) { order["isNeedCompleteItem"] = false; });
@@ -336,13 +339,13 @@ DEMO_ROUTES(orders) {
     server.route("POST", "/__control/orders/add", [&server](const Request& req) {
         const Json body = req.json();
         const std::string shopId = body.value("shopId", std::string("shop-hcm"));
-        return demo::ok(o::addOrder(o::store(server, demo::qs(shopId)), body, shopId, QDateTime::currentDateTimeUtc()));
+        return demo::ok(o::addOrder(server, o::store(server, demo::qs(shopId)), body, shopId, QDateTime::currentDateTimeUtc()));
     });
     server.route("POST", "/__control/orders/history", [&server](const Request& req) {
         const Json body = req.json();
         const std::string shopId = body.value("shopId", std::string("shop-hcm"));
         Json& s = o::store(server, demo::qs(shopId));
-        return demo::ok(o::seedHistory(s, QDateTime::currentDateTimeUtc(), body.value("utcOffsetMinutes", 0), shopId,
+        return demo::ok(o::seedHistory(server, s, QDateTime::currentDateTimeUtc(), body.value("utcOffsetMinutes", 0), shopId,
                                        body.value("everyStatus", false)));
     });
     o::route(server, "GET", "/api/v1/kiosk/pos/order/:id", [](const Request& req, Json& s, const Session&) {
@@ -420,15 +423,20 @@ DEMO_ROUTES(orders) {
                              {"remainAmount", o::paid(*order) - o::refunded(*order)},
                              {"isAcceptCash", false}});
     });
-    auto refundItems = [](const Request& req, Json& s, const Session&) {
+    auto refundItems = [&server](const Request& req, Json& s, const Session&) {
         Json* order = o::find(s, demo::ss(req.param("id")));
         if (!order) return o::orderNotFound(req);
+        const auto shop = demo::pricing::shopFacts(server, demo::qs((*order).value("shopId", std::string())));
+        // A unit refunds what it was sold for: its price, with its tax where that came on top.
+        const auto refundUnit = [&shop](const Json& item) {
+            return o::roundHalfAway(o::unitPrice(item) + (shop.included ? 0.0 : o::num(item, "unitTax")));
+        };
         Json items = Json::array();
         for (const auto& item : (*order)["orderItems"]) {
             const double qty = o::num(item, "qty") - o::num(item, "qtyRefunded");
             for (int i = 0; i < int(qty); ++i)
                 items.push_back({{"id", item["id"]}, {"name", item.value("productName", Json())}, {"type", "order_item"},
-                                 {"refundPrice", o::num(item, "price")}, {"productType", item.value("productType", Json())},
+                                 {"refundPrice", refundUnit(item)}, {"productType", item.value("productType", Json())},
                                  {"isInventoryTracking", item.value("isInventoryTracking", false)},
                                  {"linkedProductGroups", item.value("linkedProductGroups", Json::array())}});
         }
@@ -436,29 +444,32 @@ DEMO_ROUTES(orders) {
     };
     o::route(server, "GET", "/api/v2/kiosk/refund-items/:id", refundItems);
     o::route(server, "GET", "/api/v1/kiosk/refund-gift-cards/:id", refundItems);
-    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v2/kiosk/orders/refund", [](const Request& req, Json& s, const Session& who) {
         Json* order = o::find(s, req.json().value("orderId", ""));
         if (!order) return o::orderNotFound(req);
         Json paidList = Json::array();
-        for (auto& t : (*order)["orderTransactions"]) {
+        const Json payments = (*order)["orderTransactions"];
+        for (const auto& t : payments) {
             if (t.value("status", "") != "succeeded") continue;
             const double left = o::num(t, "amount") - o::num(t, "refundedAmount");
             if (left <= 0) continue;
-            t["refundedAmount"] = o::num(t, "amount");
-            t["status"] = "refunded";
             paidList.push_back(paidEntry(t, left));
-            finishRefund(*order, left);
+            o::recordRefund(s, *order, left, t.value("paymentMethod", std::string("cash")), t.value("id", std::string()), o::nowIso(),
+                            refundDetails(req.json(), who, "item"));
         }
+        // Every unit left on the order went back with it.
+        if (!paidList.empty())
+            for (auto& item : (*order)["orderItems"])
+                if (!item.contains("deletedAt")) item["qtyRefunded"] = qint64(o::num(item, "qty"));
         if (paidList.empty())
             return demo::error(400, QStringLiteral("nothing_to_refund"), QStringLiteral("The order has no payment to refund"), req.path);
         for (const auto& r : req.json().value("ingredientsRefunds", Json::array()))
             o::returnStock(*order, r.value("orderItemId", std::string()), o::num(r, "qty"));
-        (*order)["status"] = "refunded";
         return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
     });
     // A partial refund: to the payments named (amount each), or in cash.
     auto partialRefund = [](bool cash) {
-        return [cash](const Request& req, Json& s, const Session&) {
+        return [cash](const Request& req, Json& s, const Session& who) {
             const Json body = req.json();
             Json* order = o::find(s, body.value("orderId", Json()).is_string() ? body["orderId"].get<std::string>() : "");
             if (!order) return o::orderNotFound(req);
@@ -468,9 +479,9 @@ DEMO_ROUTES(orders) {
                 return demo::error(400, QStringLiteral("invalid_refund_amount"), QStringLiteral("The refund exceeds what is left"), req.path);
             Json paidList = Json::array();
             Json remainList = Json::array();
-            double refundedNow = 0;
+            std::vector<std::pair<std::string, std::pair<std::string, double>>> refunds;  // payment, method, amount
             if (cash) {
-                refundedNow = total;
+                refunds.push_back({std::string(), {std::string("cash"), total}});
                 paidList.push_back({{"amount", total}, {"paymentMethod", "cash"}, {"orderTransactionId", nullptr},
                                     {"payment", nullptr}, {"paymentType", nullptr}});
             } else {
@@ -490,9 +501,8 @@ DEMO_ROUTES(orders) {
                                 remainList.push_back(paidEntry(t, amount));
                                 continue;
                             }
-                            t["refundedAmount"] = o::num(t, "refundedAmount") + amount;
+                            refunds.push_back({t.value("id", std::string()), {t.value("paymentMethod", std::string("cash")), amount}});
                             paidList.push_back(paidEntry(t, amount));
-                            refundedNow += amount;
                         }
             }
             for (const auto& line : body.value("refundItem", Json::object()).value("orderItems", Json::array()))
@@ -501,7 +511,9 @@ DEMO_ROUTES(orders) {
                         item["qtyRefunded"] = o::num(item, "qtyRefunded") + 1;
                         if (line.value("isRefundIngredient", false)) o::returnStock(*order, item.value("id", std::string()), 1);
                     }
-            if (refundedNow > 0) finishRefund(*order, refundedNow);
+            for (const auto& [from, refund] : refunds)
+                if (refund.second > 0)
+                    o::recordRefund(s, *order, refund.second, refund.first, from, o::nowIso(), refundDetails(body, who, "item"));
             return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };
     };
@@ -515,7 +527,7 @@ DEMO_ROUTES(orders) {
             if (order.value("tableId", Json()) == body.value("oldTableId", Json())) order["tableId"] = body["newTableId"];
         return demo::ok(true);
     });
-    o::route(server, "PUT", "/api/v1/kiosk/merge-order", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/merge-order", [&server](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
         Json* from = o::find(s, body.value("fromOrderId", ""));
         Json* to = o::find(s, body.value("toOrderId", ""));
@@ -523,15 +535,15 @@ DEMO_ROUTES(orders) {
         for (const auto& item : (*from)["orderItems"]) (*to)["orderItems"].push_back(item);
         (*from)["status"] = "canceled";
         (*from)["orderItems"] = Json::array();
-        o::recompute(*from);
-        o::recompute(*to);
+        o::recompute(server, *from);
+        o::recompute(server, *to);
         return demo::ok(true);
     });
     o::route(server, "PUT", "/api/v1/kiosk/move-order", [](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
         return boolAction(o::find(s, body.value("orderId", "")), req, [&](Json& order) { order["tableId"] = body.value("newTableId", Json()); });
     });
-    o::route(server, "PUT", "/api/v1/kiosk/split-order", [](const Request& req, Json& s, const Session&) {
+    o::route(server, "PUT", "/api/v1/kiosk/split-order", [&server](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
         Json* order = o::find(s, body.value("orderId", ""));
         if (!order) return o::orderNotFound(req);
@@ -540,8 +552,13 @@ DEMO_ROUTES(orders) {
             const std::string id = o::nextId(s, "ord-");
             Json split = base;
             split["id"] = id;
+            // The new order is numbered like any other, after the store's last.
+            split["incrementId"] = s.value("next", 1) - 1;
+            split["createdAt"] = demo::ss(o::nowIso());
             split["orderItems"] = Json::array();
             split["orderTransactions"] = Json::array();
+            split.erase("refunds");
+            split["refundedAmount"] = 0.0;
             for (const auto& line : part.value("items", Json::array()))
                 for (auto& item : (*order)["orderItems"])
                     if (item.value("id", "") == line.value("orderItemId", "")) {
@@ -554,11 +571,16 @@ DEMO_ROUTES(orders) {
                         copy["deliveryQty"] = line.value("deliveryQty", 0);
                         split["orderItems"].push_back(copy);
                     }
-            o::recompute(split);
+            o::recompute(server, split);
             s["orders"][id] = split;
             order = o::find(s, base.value("id", ""));  // the store may have moved
         }
-        o::recompute(*order);
+        // A line moved whole leaves the order rather than staying with no quantity.
+        Json kept = Json::array();
+        for (const auto& item : (*order)["orderItems"])
+            if (o::num(item, "qty") > 0 || item.contains("deletedAt")) kept.push_back(item);
+        (*order)["orderItems"] = kept;
+        o::recompute(server, *order);
         return demo::ok(true);
     });
 }

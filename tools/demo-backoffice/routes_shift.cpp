@@ -9,6 +9,7 @@
 // back to its start-shift screen. Everything lives in memory until /__control/reset; tests (and a
 // demo that wants a history to browse) add past shifts through /__control/shifts.
 #include "demo_server.h"
+#include "order_store.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -98,10 +99,10 @@ double withdrawalTotal(const Json& shift) {
 
 // The full shift as the summary and the cashier's shift screen read it. Sales figures stay at
 // zero: the demo keeps no till.
-Json summaryOf(const Json& shift) {
-    const double starting = shift.value("startingCash", 0.0);
+Json summaryOf(demo::DemoServer& server, const QString& shopId, const Json& shift) {
+    const demo::orders::ShiftCash cash = demo::orders::shiftCash(server, shopId, shift);
     const double withdrawn = withdrawalTotal(shift);
-    const double netCash = starting - withdrawn;
+    const double netCash = cash.net;
     Json s = Json::object();
     for (const char* k : {"id", "checkInTime", "checkOutTime", "startingCash", "withdrawals", "employee"}) s[k] = shift.value(k, Json());
     for (const char* k : {"soldOrders", "errorOrders", "incompleteOrders", "errorAmount", "incompleteAmount", "grossTotal",
@@ -110,6 +111,9 @@ Json summaryOf(const Json& shift) {
         s[k] = 0;
     s["cashCount"] = shift.value("cashCount", Json(0));
     s["cashOverAndShort"] = shift.value("cashOverAndShort", Json::object());
+    s["cashSale"] = cash.cashSales;
+    s["drawerCashSale"] = cash.cashSales - cash.cashRefunds;
+    s["totalRefunded"] = cash.cashRefunds + cash.otherRefunds;
     s["netCash"] = netCash;
     s["totalWithdrawalsAmount"] = withdrawn;
     s["cashOverAndShortAmount"] =
@@ -215,8 +219,13 @@ const Json& shopFixture(demo::DemoServer& server, const QString& shopId) {
 // (start, pay-outs, net cash, count) stay the shift's own.
 Json withSales(demo::DemoServer& server, const QString& shopId, Json summary) {
     const Json sales = shopFixture(server, shopId).value("shiftSales", Json::object());
-    for (const auto& [key, value] : sales.items())
-        if (key != "_comment") summary[key] = value;
+    // The drawer's own cash figures stay when the shift took or gave back cash.
+    const bool ownCash = summary.value("cashSale", 0.0) != 0 || summary.value("totalRefunded", 0.0) != 0;
+    for (const auto& [key, value] : sales.items()) {
+        if (key == "_comment") continue;
+        if (ownCash && (key == "cashSale" || key == "drawerCashSale" || key == "totalRefunded")) continue;
+        summary[key] = value;
+    }
     return summary;
 }
 
@@ -304,7 +313,7 @@ DEMO_ROUTES(shift) {
 
     shiftRoute(server, "GET", v1 + "/summary", [&server](const Request&, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, who.shopId, who.userId);
-        return demo::ok(shift ? summaryOf(*shift) : Json());
+        return demo::ok(shift ? summaryOf(server, who.shopId, *shift) : Json());
     });
 
     auto checkOut = [&server](const Request& req, const RoutesShiftSession& who) {
@@ -423,7 +432,7 @@ DEMO_ROUTES(shift) {
         if (!day) return demo::error(400, QStringLiteral("invalid_date"), QStringLiteral("\"date\" must be an ISO-8601 instant"), req.path);
         Json out = Json::array();
         for (const auto& s : shiftsOf(server, who))
-            if (checkedInWithin(s, *day, day->addDays(1))) out.push_back(summaryOf(s));
+            if (checkedInWithin(s, *day, day->addDays(1))) out.push_back(summaryOf(server, who.shopId, s));
         return demo::ok(out);
     });
     shiftRoute(server, "GET", v2 + "/clock-in-out", [&server](const Request& req, const RoutesShiftSession& who) {
@@ -515,7 +524,7 @@ DEMO_ROUTES(shift) {
     // fixed paths beside it match first.
     shiftRoute(server, "GET", v1 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
-        return demo::ok(shift ? withSales(server, req.param("shopId"), summaryOf(*shift)) : Json());
+        return demo::ok(shift ? withSales(server, req.param("shopId"), summaryOf(server, req.param("shopId"), *shift)) : Json());
     });
     shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);

@@ -97,13 +97,13 @@ Json shownTables(demo::DemoServer& server, const QString& shopId, bool withOrder
 // partly served, partly refunded and one voided; a paid one; and a gift-card sale. Ids
 // "<table>-dine", "<table>-paid" and "<table>-gift" (with "-2", "-3", … when seeded again);
 // numbers follow the store's own. The dine-in bill counts `printed` earlier prints.
-Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint64 printed) {
+Json seedTableOrders(demo::DemoServer& server, Json& s, const std::string& shopId, const Json& table, qint64 printed) {
     const std::string tableId = table.value("id", "");
     const QDateTime now = QDateTime::currentDateTimeUtc();
     auto item = [&s](const std::string& orderId, const char* name, const char* type, double price, qint64 qty,
                      qint64 delivered, qint64 refunded, bool voided) {
         Json line{{"id", demo::orders::nextId(s, "item-")}, {"orderId", orderId}, {"productName", name},
-                  {"productType", type}, {"price", price}, {"qty", voided ? 0 : qty}, {"deliveryQty", delivered},
+                  {"productType", type}, {"price", price}, {"unitPrice", price}, {"unitTax", 0.0}, {"qty", voided ? 0 : qty}, {"deliveryQty", delivered},
                   {"qtyRefunded", refunded}};
         if (voided) line["deletedAt"] = demo::ss(demo::orders::nowIso()), line["reason"] = "wrong item";
         return line;
@@ -133,14 +133,14 @@ Json seedTableOrders(Json& s, const std::string& shopId, const Json& table, qint
             // Amounts are in cents of the shop currency: 200.000 đ.
             items.push_back(item(id, "Gift card 200k", "gift_card", 20000000, 1, 0, 0, false));
         } else if (seed.paid) {
-            items.push_back(item(id, "Cà phê sữa đá", "simple", 2900, 2, 2, 0, false));
+            items.push_back(item(id, "Cà phê sữa đá", "simple", 2900000, 2, 2, 0, false));
         } else {
-            items.push_back(item(id, "Phở bò", "simple", 6500, 3, 2, 1, false));   // 2 served, 1 refunded
-            items.push_back(item(id, "Trà đá", "simple", 500, 2, 0, 0, false));
-            items.push_back(item(id, "Bánh flan", "simple", 2500, 1, 0, 0, true));  // voided
+            items.push_back(item(id, "Phở bò", "simple", 6500000, 3, 2, 1, false));   // 2 served, 1 refunded
+            items.push_back(item(id, "Trà đá", "simple", 500000, 2, 0, 0, false));
+            items.push_back(item(id, "Bánh flan", "simple", 2500000, 1, 0, 0, true));  // voided
         }
         order["orderItems"] = items;
-        demo::orders::recompute(order);
+        demo::orders::recompute(server, order);
         if (seed.paid)
             order["orderTransactions"].push_back({{"id", demo::orders::nextId(s, "txn-")}, {"status", "succeeded"},
                                                   {"amount", order.value("grandTotal", 0.0)}, {"tip", 0.0},
@@ -252,6 +252,6 @@ DEMO_ROUTES(tables) {
         const Json printed = body.value("printed", Json(0));
         if (!printed.is_number_integer() || printed.get<qint64>() < 0)
             return demo::error(400, QStringLiteral("invalid_printed"), QStringLiteral("Must be a whole number, 0 or more"), req.path);
-        return demo::ok(seedTableOrders(demo::orders::store(server, shopId), demo::ss(shopId), copy, printed.get<qint64>()));
+        return demo::ok(seedTableOrders(server, demo::orders::store(server, shopId), demo::ss(shopId), copy, printed.get<qint64>()));
     });
 }

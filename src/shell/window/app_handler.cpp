@@ -30,11 +30,7 @@ QCoro::Task<> AppHandler::bootstrap() {
 bool AppHandler::isSmallForLongestSide(double side) { return !std::isnan(side) && side < 1024.0; }
 
 bool AppHandler::smallCanvasRequested() {
-#ifndef NDEBUG
     return qEnvironmentVariable(kSmallCanvasVariable).trimmed() == QLatin1String("1");
-#else
-    return false;
-#endif
 }
 
 QCoro::Task<> AppHandler::handleAppSizeChanged() {
@@ -42,7 +38,7 @@ QCoro::Task<> AppHandler::handleAppSizeChanged() {
         if (smallCanvasRequested()) {
             smallDevice_ = true;
             axes_ = {Axis::vertical};
-            logger().i(QStringLiteral("AppHandler: small-device canvas (debug switch)"));
+            logger().i(QStringLiteral("AppHandler: small-device canvas (canvas switch)"));
         }
         co_return;
     }

@@ -26,8 +26,8 @@ public:
     static constexpr int kWindowWidth = 1280;
     static constexpr int kWindowHeight = 900;
     static constexpr int kSmallWindowWidth = 375;
-    // Debug builds only: set to 1, the desktop window starts with the small-device layouts on
-    // their 375 × 900 canvas, so those screens can be seen outside the tests.
+    // Set to 1, the desktop window starts with the small-device layouts on their 375 × 900
+    // canvas, so those screens can be seen outside the tests (the demo's small canvas).
     static constexpr const char* kSmallCanvasVariable = "POS_SMALL_DEVICE";
 
     // Not default-constructible: QML must take the one instance through create().
@@ -40,7 +40,7 @@ public:
     // Handheld only: small when the logical longest side is below 1024.
     QCoro::Task<> handleAppSizeChanged();
     static bool isSmallForLongestSide(double logicalLongestSide);
-    // Whether the debug switch asks for the small canvas (always false in release builds).
+    // Whether the switch above asks for the small canvas.
     static bool smallCanvasRequested();
 
     // Sizes the window to 1280 × 900 (also its minimum), centres it on its screen, shows it and

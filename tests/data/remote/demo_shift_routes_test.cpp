@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <set>
 
 namespace pos {
 namespace {
@@ -299,6 +300,78 @@ TEST_F(DemoShiftRoutes, ClockInRecordsListAndOpenByTheirId) {
     EXPECT_EQ(detail.data->shopId, QStringLiteral("shop-hcm"));
     EXPECT_EQ(failureCode(shifts->getClockInOutDetail(QStringLiteral("shift-none"))), "shift_not_found");
     EXPECT_TRUE(test::run(shifts->getClockInOutHistory(now.addSecs(86400), now.addSecs(2 * 86400))).data->empty());
+}
+
+
+// The money road of one shift: an order paid in cash, part of it refunded in cash, a card order
+// refunded whole, and a split: each refund is a transaction of its order, the order's state
+// follows, the split order has its own number and no empty line stays behind, and the shift's
+// net cash is the opening cash plus the cash sales less the cash refunds.
+TEST_F(DemoShiftRoutes, RefundsSplitsAndNetCashFollowTheMoney) {
+    const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));
+    ASSERT_EQ(raw("POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":10000000})", token).first, 200);
+    const auto place = [&](const char* body) {
+        const auto [status, reply] = raw("POST", "/api/v1/kiosk/orders/place-order", body, token);
+        EXPECT_EQ(status, 200);
+        return reply["data"]["orderId"].get<std::string>();
+    };
+    const auto order = [&](const std::string& id) { return raw("GET", QString::fromStdString("/api/v1/kiosk/orders/" + id), {}, token).second["data"]; };
+    // Two croissants (35 000 đ each), paid with 100 000 đ in cash.
+    const std::string cash = place(R"({"orderItems":[{"productId":"p23","productName":"Croissant","qty":2,"price":3500000}]})");
+    const double total = order(cash)["grandTotal"].get<double>();
+    ASSERT_EQ(total, 7000000);
+    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/payment",
+                  QByteArray::fromStdString(Json{{"orderId", cash}, {"paymentMethod", "cash"}, {"proceeds", 10000000}}.dump()), token).first, 200);
+    const std::string itemId = order(cash)["orderItems"][0]["id"].get<std::string>();
+    const Json refundOne{{"orderId", cash},
+                         {"refundItem", {{"totalAmount", 3500000}, {"orderItems", Json::array({{{"id", itemId}, {"amount", 3500000}}})}}}};
+    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", QByteArray::fromStdString(refundOne.dump()), token).first, 200);
+    Json after = order(cash);
+    int refunds = 0;
+    for (const auto& t : after["orderTransactions"])
+        if (t["status"] == "refunded") {
+            ++refunds;
+            EXPECT_EQ(t["amount"], 3500000);
+            EXPECT_EQ(t["paymentMethod"], "cash");
+        }
+    EXPECT_EQ(refunds, 1) << "the refund is a transaction";
+    EXPECT_EQ(after["orderItems"][0]["qtyRefunded"], 1);
+    EXPECT_EQ(after["refundedAmount"], 3500000);
+    EXPECT_EQ(after["status"], "completed") << "half of it is still sold";
+
+    // A card order refunded whole: refunded, with its refund transaction beside the payment.
+    const std::string card = place(R"({"orderItems":[{"productId":"p25","productName":"Flan","qty":1,"price":2000000}]})");
+    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/payment", QByteArray::fromStdString(Json{{"orderId", card}, {"paymentMethod", "credit"}}.dump()), token).first, 200);
+    ASSERT_EQ(raw("PUT", "/api/v2/kiosk/orders/refund", QByteArray::fromStdString(Json{{"orderId", card}}.dump()), token).first, 200);
+    after = order(card);
+    EXPECT_EQ(after["status"], "refunded");
+    EXPECT_EQ(after["orderTransactions"].size(), 2u) << "the payment and its refund";
+
+    // A split: the new order is numbered after the others and the moved line leaves the first.
+    const std::string table = place(R"({"orderItems":[{"productId":"p22","productName":"Banh mi","qty":1,"price":3000000},
+                                                      {"productId":"p25","productName":"Flan","qty":2,"price":2000000}]})");
+    const Json before = order(table);
+    const Json split{{"orderId", table},
+                     {"splitOrders", Json::array({{{"items", Json::array({{{"orderItemId", before["orderItems"][0]["id"]}, {"qty", 1}}})}}})}};
+    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/split-order", QByteArray::fromStdString(split.dump()), token).first, 200);
+    const Json left = order(table);
+    ASSERT_EQ(left["orderItems"].size(), 1u) << "no line of quantity 0 stays";
+    EXPECT_EQ(left["grandTotal"], 4000000);
+    const auto [listed, page] = raw("GET", "/api/v1/kiosk/pos/orders?orderStatus=all&pageSize=50", {}, token);
+    ASSERT_EQ(listed, 200);
+    std::set<qint64> numbers;
+    int orders = 0;
+    for (const auto& o : page["data"]["data"]) {
+        numbers.insert(o["incrementId"].get<qint64>());
+        ++orders;
+    }
+    EXPECT_EQ(int(numbers.size()), orders) << "every order, the split one too, has a number of its own";
+    EXPECT_EQ(orders, 4);
+
+    // The drawer: 100 000 đ opening + 70 000 đ sold in cash − 35 000 đ given back.
+    const auto [read, summary] = raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token);
+    ASSERT_EQ(read, 200);
+    EXPECT_EQ(summary["data"]["netCash"], 10000000 + 7000000 - 3500000);
 }
 
 }  // namespace

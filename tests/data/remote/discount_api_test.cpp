@@ -65,10 +65,11 @@ TEST_F(DiscountApiTest, ListQueryCouponsAndPayloadKinds) {
 }
 
 TEST_F(DiscountApiTest, ItemDiscountWithoutPriceIsAnError) {
-    CreateDiscountItemRequest known{.productId = "p01", .shopId = "shop-hcm", .discount = DiscountRequest::priceChange(1200, 900)};
+    // The catalogue's black coffee: 29 000 đ, 3 000 đ off.
+    CreateDiscountItemRequest known{.productId = "p01", .shopId = "shop-hcm", .discount = DiscountRequest::priceChange(2900000, 2600000)};
     const auto reply = run(repo->createDiscountItem(known));
-    EXPECT_EQ(reply.data->price, 900);
-    EXPECT_EQ(lastBody()["discount"], json::parse(R"({"value":300.0,"discountAction":"fixed_amount"})"));
+    EXPECT_EQ(reply.data->price, 2600000);
+    EXPECT_EQ(lastBody()["discount"], json::parse(R"({"value":300000.0,"discountAction":"fixed_amount"})"));
     EXPECT_TRUE(lastBody()["productSizeId"].is_null());
 
     CreateDiscountItemRequest unknown = known;

@@ -143,8 +143,10 @@ protected:
         r.toGo = false;
         r.tableId = QStringLiteral("t-1");
         r.tableName = QStringLiteral("T1");
-        r.orderItems = {OrderItemRequest{.productId = "p01", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
-                        OrderItemRequest{.productId = "p11", .productName = "Trà đào", .qty = 1, .price = 4500,
+        // Open-price lines (products the catalogue does not hold) keep the price they are sent
+        // with, so the amounts below are the request's own.
+        r.orderItems = {OrderItemRequest{.productId = "open-coffee", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
+                        OrderItemRequest{.productId = "open-tea", .productName = "Trà đào", .qty = 1, .price = 4500,
                                          .discountIds = {"disc-10"}}};
         r.subTotal = 6900;
         r.grandTotal = 6900;
@@ -176,7 +178,7 @@ TEST_F(OrderApiTest, PlaceReadBackAndEdit) {
     VoidOrderRequest edit;
     edit.orderId = id;
     edit.deleteOrderItems = {{.id = first, .qty = 1, .reason = "customer_require_to_cancel"}};
-    edit.orderItems = {OrderItemRequest{.id = "new-line-1", .productId = "p02", .productName = "Bạc xỉu", .qty = 1, .price = 3500}};
+    edit.orderItems = {OrderItemRequest{.id = "new-line-1", .productId = "open-bacxiu", .productName = "Bạc xỉu", .qty = 1, .price = 3500}};
     edit.ticketNumber = 12;
     edit.toGo = false;
     edit.tableId = QStringLiteral("t-1");
@@ -193,9 +195,9 @@ TEST_F(OrderApiTest, PlaceReadBackAndEdit) {
     const auto priced = run(orders->applyDiscount({.orderItems = sale().orderItems, .discountIds = {"disc-10", "gone"}}));
     EXPECT_EQ(priced.data->discountedAmount, 690);
     EXPECT_EQ(priced.data->discountErrorIds, std::vector<QString>{"gone"});
-    const auto handled = run(orders->handleDiscount({.orderId = id, .discountIds = {"disc-5k"}}));
+    const auto handled = run(orders->handleDiscount({.orderId = id, .discountIds = {"disc-10"}}));
     ASSERT_TRUE(handled.data->order);
-    EXPECT_EQ(handled.data->order->grandTotal, 9200 - 500);
+    EXPECT_EQ(handled.data->order->grandTotal, 9200 - 920);
     EXPECT_EQ(run(orders->updateExtraFees({.orderId = id, .extraFeeIds = {"fee-service"}})).data, true);
 
     EXPECT_EQ(run(orders->completeTimeBillable(id)).data, true);

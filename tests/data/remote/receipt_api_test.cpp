@@ -46,7 +46,9 @@ TEST_F(ReceiptApiTest, QueriesAndBytes) {
         for (qint64 v : total.data->size58) b.append(char(v));
         return b;
     }();
-    EXPECT_EQ(bytes, "SHIFT-TOTAL sh-1\n");
+    // ESC/POS for the printer, closed by the receipt's reference line.
+    EXPECT_TRUE(bytes.startsWith("\x1b@")) << "starts from the printer's initial state";
+    EXPECT_TRUE(bytes.endsWith("SHIFT-TOTAL sh-1\n"));
     EXPECT_TRUE(total.data->size80.empty());
     newShift = true;
     run(repo.getShiftStaffBankReceipt("sh-1"));

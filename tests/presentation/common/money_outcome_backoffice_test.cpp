@@ -36,6 +36,7 @@
 #include "presentation/features/pos_order/pos_order_interactor.h"
 #include "shared_state_test_support.h"
 #include "support/async_test.h"
+#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -566,7 +567,7 @@ TEST_F(RefundOutcomes, ARefundWhoseReplyIsLostOrUnreadable) {
         const auto [status, body] = demo.call("POST", "/__control/orders/history", R"({"utcOffsetMinutes": 420})");
         ASSERT_EQ(status, 200) << body.toStdString();
         auto bloc = std::make_shared<PosOrderDetailBloc>(interactor, nullptr, nullptr);
-        bloc->add(PosGetOrderEvent{QStringLiteral("hist-4")});  // one card payment of 9,300
+        bloc->add(PosGetOrderEvent{QStringLiteral("hist-4")});  // one card payment of 93 000 đ
         settle(*bloc);
         QString prepared = QStringLiteral("<no callback>");
         bloc->add(InitRefundEvent{QStringLiteral("user-manager"), false,
@@ -574,18 +575,18 @@ TEST_F(RefundOutcomes, ARefundWhoseReplyIsLostOrUnreadable) {
         settle(*bloc);
         ASSERT_EQ(prepared, QStringLiteral("<ok>"));
         bloc->add(UpdateRefundTypeEvent{RefundTypeEnum::amount});
-        bloc->add(UpdateRefundAmountEvent{1000});
+        bloc->add(UpdateRefundAmountEvent{dong(10'000)});
         settle(*bloc);
 
         fault("PUT", "/api/v2/kiosk/orders/refund-items", f);
         const QString seen = submit(*bloc);
-        ASSERT_DOUBLE_EQ(left("hist-4"), f.done ? 8300 : 9300) << "what the back office holds";
+        ASSERT_DOUBLE_EQ(left("hist-4"), f.done ? dong(83'000) : dong(93'000)) << "what the back office holds";
         EXPECT_EQ(seen, f.done ? QStringLiteral("<ok>") : QStringLiteral("refund_not_done"));
         if (!f.done) {
             // The cashier refunds again: now it is done, once.
             EXPECT_EQ(submit(*bloc), QStringLiteral("<ok>"));
         }
-        EXPECT_DOUBLE_EQ(left("hist-4"), 8300) << "refunded once";
+        EXPECT_DOUBLE_EQ(left("hist-4"), dong(83'000)) << "refunded once";
         EXPECT_EQ(count("PUT", "/api/v2/kiosk/orders/refund-items"), f.done ? 1 : 2);
         bloc->close();
     }

@@ -21,6 +21,7 @@
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "support/async_test.h"
+#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -46,22 +47,24 @@ protected:
         interactor->savePaymentTerminalDevice(QStringLiteral("FX-1001"));
     }
 
-    // A sale of 6900 cents on table T1.
+    // A sale on table T1 as the demo's catalogue sells it: a black iced coffee (29 000 đ) and a
+    // peach tea (45 000 đ), 74 000 đ with the VAT inside.
     QString place() {
         PlaceOrderRequest r;
         r.shopId = QStringLiteral("shop-hcm");
         r.toGo = false;
         r.tableId = QStringLiteral("t-1");
         r.tableName = QStringLiteral("T1");
-        r.orderItems = {OrderItemRequest{.productId = "p01", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
-                        OrderItemRequest{.productId = "p11", .productName = "Trà đào", .qty = 1, .price = 4500}};
-        r.subTotal = 6900;
-        r.grandTotal = 6900;
+        r.orderItems = {OrderItemRequest{.productId = "p01", .productName = "Cà phê đen đá", .qty = 1, .price = dong(29'000)},
+                        OrderItemRequest{.productId = "p11", .productName = "Trà đào cam sả", .qty = 1, .price = dong(45'000)}};
+        r.subTotal = kSale;
+        r.grandTotal = kSale;
         r.itemCount = 2;
-        r.itemQuantity = 3;
+        r.itemQuantity = 2;
         return run(orders->placeOrder(r)).data->orderId.value_or(QString());
     }
     Order read(const QString& id) { return *run(orders->getOrderById(id)).data; }
+    static constexpr double kSale = dong(74'000);
 
     std::shared_ptr<PaymentBloc> openPayment(const QString& id) {
         auto bloc = std::make_shared<PaymentBloc>(interactor);
@@ -84,12 +87,12 @@ TEST_F(PaymentRoad, CashWithChange) {
     const QString id = place();
     auto bloc = openPayment(id);
     bloc->add(SetPaymentMethodEvent{methodOf(PaymentMethodTypeEnum::cash)});
-    bloc->add(SetCashAdvance{PaymentAmounts::minorUnitsOfText(QStringLiteral("100.00"))});
+    bloc->add(SetCashAdvance{qint64(dong(100'000))});
     bloc->add(PayEvent{});
     settle(*bloc);
     EXPECT_EQ(bloc->state().status, PaymentStatus::success) << bloc->state().error.toStdString();
-    EXPECT_DOUBLE_EQ(bloc->change(), 3100);
-    EXPECT_EQ(lastBody()["proceeds"], 10000.0);
+    EXPECT_DOUBLE_EQ(bloc->change(), dong(26'000));
+    EXPECT_EQ(lastBody()["proceeds"], dong(100'000));
     const Order paid = read(id);
     EXPECT_EQ(paid.status, OrderStatusEnum::completed);
     EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(paid), 0);
@@ -125,7 +128,7 @@ TEST_F(PaymentRoad, AThreeWaySplitWithCashCardAndCash) {
     settle(*split);
     const auto shares = split->state().splitPayments;
     ASSERT_EQ(shares.size(), 3u);
-    const double amounts[] = {2300, 2300, 2300};
+    const double amounts[] = {dong(24'000), dong(25'000), dong(25'000)};
     const PaymentMethodTypeEnum methods[] = {PaymentMethodTypeEnum::cash, PaymentMethodTypeEnum::traditional_terminal,
                                              PaymentMethodTypeEnum::cash};
     for (size_t i = 0; i < 3; ++i) {
@@ -137,7 +140,7 @@ TEST_F(PaymentRoad, AThreeWaySplitWithCashCardAndCash) {
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         split->add(SplitUpdatePaymentMethodEvent{methodOf(methods[i]), shares[i].id});
-        if (methods[i] == PaymentMethodTypeEnum::cash) split->add(SplitUpdateCashAdvanceEvent{2500, shares[i].id});
+        if (methods[i] == PaymentMethodTypeEnum::cash) split->add(SplitUpdateCashAdvanceEvent{qint64(dong(30'000)), shares[i].id});
         std::optional<QString> error = QStringLiteral("not called");
         split->add(SplitPayEvent{shares[i].id, [&](auto e) { error = e; }});
         settle(*split);
@@ -159,15 +162,15 @@ TEST_F(PaymentRoad, AQuickSplitPaysTheCashTypedAndTheRestStaysOpen) {
     split->add(GetPaymentOrderEvent{id});
     settle(*split);
     std::optional<QString> error = QStringLiteral("not called");
-    split->add(QuickSplitEvent{PaymentAmounts::minorUnitsOfText(QStringLiteral("20.00")), methodOf(PaymentMethodTypeEnum::cash),
+    split->add(QuickSplitEvent{qint64(dong(20'000)), methodOf(PaymentMethodTypeEnum::cash),
                                [&](auto e) { error = e; }});
     settle(*split);
     ASSERT_EQ(error, std::nullopt) << error.value_or(QString()).toStdString();
-    EXPECT_EQ(lastBody()["proceeds"], 2000.0);
+    EXPECT_EQ(lastBody()["proceeds"], dong(20'000));
     split->add(SplitPaySuccessEvent{});
     settle(*split);
-    EXPECT_DOUBLE_EQ(split->unpaidAmount(), 4900);
-    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 4900);
+    EXPECT_DOUBLE_EQ(split->unpaidAmount(), kSale - dong(20'000));
+    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), kSale - dong(20'000));
 }
 
 TEST_F(PaymentRoad, GiftCardsCoveringTheOrderTakeNoCash) {
@@ -178,14 +181,14 @@ TEST_F(PaymentRoad, GiftCardsCoveringTheOrderTakeNoCash) {
     settle(*bloc);
     ASSERT_TRUE(code);
     std::optional<QString> error = QStringLiteral("not called");
-    bloc->add(EditGiftCardCodeEvent{code->copyWith({.appliedAmount = 6900.0}), [&](auto e) { error = e; }});
+    bloc->add(EditGiftCardCodeEvent{code->copyWith({.appliedAmount = kSale}), [&](auto e) { error = e; }});
     settle(*bloc);
     ASSERT_EQ(error, std::nullopt);
     bloc->add(PayEvent{});
     settle(*bloc);
     EXPECT_EQ(bloc->state().status, PaymentStatus::success) << bloc->state().error.toStdString();
     EXPECT_TRUE(lastBody()["proceeds"].is_null());
-    EXPECT_EQ(lastBody()["giftCardAmount"], 6900.0);
+    EXPECT_EQ(lastBody()["giftCardAmount"], kSale);
     EXPECT_EQ(read(id).status, OrderStatusEnum::completed);
 }
 
@@ -212,7 +215,7 @@ TEST_F(PaymentRoad, AnOnlineCardIsDecidedByTheBackOffice) {
     settle(*waiting);
     EXPECT_EQ(error, std::nullopt);
     EXPECT_EQ(waiting->state().status, PaymentStatus::initial);
-    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(second)), 6900);
+    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(second)), kSale);
 }
 
 TEST_F(PaymentRoad, ScriptedRefusalsAndALostAnswer) {

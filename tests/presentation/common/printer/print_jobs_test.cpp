@@ -9,6 +9,7 @@
 #include "data/remote/receipt_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/receipt_repository.h"
+#include "escpos_generator/text_encoding.h"
 #include "data/remote/order_api_support.h"
 #include "fakes/fake_network_printer.h"
 #include "presentation/support/demo_session.h"
@@ -18,6 +19,7 @@
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 namespace pos {
 namespace {
@@ -359,6 +361,108 @@ TEST_F(PrintJobsTest, ReceiptsByEmailReportAFailedSend) {
     ASSERT_TRUE(test::waitUntil([&] { return !failed.answers.empty(); }, 10000));
     ASSERT_TRUE(failed.answers[0].has_value());
     EXPECT_FALSE(failed.answers[0]->isEmpty());
+}
+
+}  // namespace
+}  // namespace pos
+
+namespace pos {
+namespace {
+
+// A money amount as the Quận 1 shop prints it: whole dong grouped by dots, the sign's letter.
+QString printedDong(double cents) {
+    QString digits = QString::number(qint64(std::llround(cents / 100.0)));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char('.'));
+    return digits + QStringLiteral(" d");
+}
+
+// A text as the printer's bytes carry it (Latin-1, the rest transliterated).
+QString onPaper(const QString& text) { return QString::fromLatin1(escpos::encodeLatin1(text)); }
+
+// The printed row whose left part starts with `left`, or an empty text.
+QString rowStarting(const QStringList& rows, const QString& left) {
+    for (const auto& r : rows)
+        if (r.startsWith(left)) return r;
+    return {};
+}
+
+TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLineByLine) {
+    FakeNetworkPrinter counter;
+    load({station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter)});
+    // Two black coffees in size M with less sugar and black pearls, a croissant, 10 % off, at T1.
+    net::HttpRequest place;
+    place.method = "POST";
+    place.path = "/api/v1/kiosk/orders/place-order";
+    place.body = json::parse(R"({"toGo": false, "tableId": "t-1", "tableName": "T1", "discountIds": ["disc-10"],
+        "orderItems": [
+          {"productId": "p01", "productName": "Cà phê đen đá", "productSizeId": "p01-M", "productSizeName": "M", "qty": 2,
+           "price": 2900000, "optionTypes": [{"id": "ot-sugar", "name": "Đường", "options": [{"id": "sugar-50", "name": "Ít đường"}]}],
+           "linkedProductGroups": [{"id": "lg-top-p01", "name": "Topping",
+             "linkedProducts": [{"id": "lp-p01-tp-tranchau", "linkedProductId": "tp-tranchau", "name": "Trân châu đen", "qty": 1, "price": 800000}]}]},
+          {"productId": "p23", "productName": "Bánh croissant bơ", "qty": 1, "price": 3500000}]})");
+    const std::string id = test::run(client->sendForObject(place))["data"]["orderId"].get<std::string>();
+    net::HttpRequest read;
+    read.method = "GET";
+    read.path = "/api/v1/kiosk/orders/" + QString::fromStdString(id);
+    const json order = test::run(client->sendForObject(read))["data"];
+    ASSERT_GT(order["discountAmount"].get<double>(), 0) << "the discount was taken";
+
+    JobCallback done;
+    StartPrintCustomerReceiptEvent e;
+    e.orderId = QString::fromStdString(id);
+    e.reprint = true;
+    e.callback = done.fn();
+    bloc->add(e);
+    ASSERT_TRUE(counter.waitForClosed(1, 20000));
+    ASSERT_TRUE(settle());
+    const QStringList rows = printedTexts(counter.allBytes());
+
+    // Every line of the order, in its order: quantity, name and size, its total; then its option
+    // and its add-on with their amounts.
+    qsizetype at = -1;
+    const auto after = [&](const QString& row) {
+        const qsizetype i = rows.indexOf(row, at + 1);
+        EXPECT_GT(i, at) << row.toStdString() << " in order";
+        at = std::max(at, i);
+    };
+    for (const auto& item : order["orderItems"]) {
+        const qint64 qty = item["qty"].get<qint64>();
+        QString name = onPaper(QString::fromStdString(item["productName"].get<std::string>()));
+        if (item.contains("productSizeName") && item["productSizeName"].is_string())
+            name += QStringLiteral(" (%1)").arg(QString::fromStdString(item["productSizeName"].get<std::string>()));
+        const QString row = rowStarting(rows, QStringLiteral("%1 x %2").arg(qty).arg(name));
+        ASSERT_FALSE(row.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(row.endsWith(printedDong(item["unitPrice"].get<double>() * double(qty)))) << row.toStdString();
+        after(row);
+        for (const auto& type : item.value("optionTypes", json::array()))
+            for (const auto& o : type["options"]) {
+                const QString option = onPaper(QString::fromStdString(
+                    "   " + type["name"].get<std::string>() + ": " + o["name"].get<std::string>()));
+                after(option);
+            }
+        for (const auto& group : item.value("linkedProductGroups", json::array()))
+            for (const auto& lp : group["linkedProducts"]) {
+                const QString addOn = rowStarting(rows, onPaper(QString::fromStdString(
+                                                            "   + " + lp["name"].get<std::string>())));
+                ASSERT_FALSE(addOn.isEmpty());
+                EXPECT_TRUE(addOn.endsWith(printedDong(lp["price"].get<double>() * lp["qty"].get<double>() * double(qty))))
+                    << addOn.toStdString();
+                after(addOn);
+            }
+    }
+    // The order's amounts, in the order the receipt gives them.
+    const std::vector<std::pair<QString, const char*>> totals = {
+        {onPaper(QStringLiteral("Tạm tính")), "subTotal"}, {onPaper(QStringLiteral("Giảm giá")), "discountAmount"},
+        {onPaper(QStringLiteral("Thuế VAT 8%")), "taxAmount"}, {onPaper(QStringLiteral("Tổng cộng")), "grandTotal"}};
+    for (const auto& [label, key] : totals) {
+        const QString row = rowStarting(rows, label);
+        ASSERT_FALSE(row.isEmpty()) << label.toStdString();
+        EXPECT_TRUE(row.endsWith(printedDong(order[key].get<double>()))) << row.toStdString();
+        after(row);
+    }
+    EXPECT_TRUE(rows.contains(onPaper(QStringLiteral("Bàn: T1 (Tại chỗ)")))) << "dine-in at its table";
+    EXPECT_GT(rows.indexOf(QStringLiteral("CUSTOMER ") + QString::fromStdString(id)), at) << "its reference closes it";
+    EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
 }
 
 }  // namespace

@@ -181,8 +181,12 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     EXPECT_DOUBLE_EQ(line.totalPrice, unit);
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
     EXPECT_EQ(ui->findVisible("cartTotalValue")->property("text").toString(), formatCurrency(stack->carts()->totalAmount()));
-    EXPECT_DOUBLE_EQ(stack->carts()->subTotal(), unit * 2);
-    EXPECT_EQ(ui->findVisible("cartSubTotalValue")->property("text").toString(), formatCurrency(unit * 2));
+    // The shop's prices hold its VAT: the cart asks what the sheet showed, the sub-total is that
+    // without the tax inside it.
+    EXPECT_DOUBLE_EQ(stack->carts()->totalAmount(), unit * 2);
+    EXPECT_GT(stack->carts()->totalTaxAmount(), 0);
+    EXPECT_DOUBLE_EQ(stack->carts()->subTotal() + stack->carts()->totalTaxAmount(), unit * 2);
+    EXPECT_EQ(ui->findVisible("cartSubTotalValue")->property("text").toString(), formatCurrency(stack->carts()->subTotal()));
 
     // A catalogue product without choices still opens its sheet (the list does not say whether
     // the full product has any); it is added as it is, and a second one merges into its line.
@@ -199,7 +203,8 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     ASSERT_EQ(stack->carts()->activeCart().items.size(), 2u);
     EXPECT_EQ(stack->carts()->activeCart().items.back().quantity, 2);
     EXPECT_EQ(ui->findVisible("productSheetName"), nullptr);
-    EXPECT_DOUBLE_EQ(stack->carts()->subTotal(), unit * 2 + fixtureProduct("p25").price * 2);
+    EXPECT_DOUBLE_EQ(stack->carts()->totalAmount(), unit * 2 + fixtureProduct("p25").price * 2);
+    EXPECT_DOUBLE_EQ(stack->carts()->subTotal() + stack->carts()->totalTaxAmount(), stack->carts()->totalAmount());
     vm->setFilter(QString());
     ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 20; }));
     settleAnimations(*ui);
@@ -278,7 +283,7 @@ TEST_F(HomeScreenRoad, ComboNeedsEveryGroupFilledAndItsItemsOptions) {
     ASSERT_TRUE(tap("addToCartButton"));
     ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->activeCart().items.size() == 1; }));
     EXPECT_EQ(stack->carts()->activeCart().items.front().id, QStringLiteral("c01"));
-    EXPECT_DOUBLE_EQ(stack->carts()->subTotal(), fixtureProduct("c01").price);
+    EXPECT_DOUBLE_EQ(stack->carts()->totalAmount(), fixtureProduct("c01").price) << "the combo's price, its VAT inside";
 }
 
 TEST_F(HomeScreenRoad, ScreensOnBothCanvasesInEnglishAndVietnamese) {

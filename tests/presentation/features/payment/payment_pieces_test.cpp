@@ -324,19 +324,21 @@ protected:
         setShopContextProvider([c] { return ShopContext{.currency = c}; });
     }
     // A sale of 69.00 (dollars) or 69.000 đ on table T1.
+    // Twelve peach teas and five flans as the shop's catalogue sells them: 640 000 đ with the VAT
+    // inside in Quận 1; $64.00 and 8.875 % on top, $69.68, in Brooklyn.
     QString place() {
-        const double scale = shopId == QStringLiteral("shop-hcm") ? 1000 : 1;
+        const double scale = shopId == QStringLiteral("shop-hcm") ? 10000 : 1;
         PlaceOrderRequest r;
         r.shopId = shopId;
         r.toGo = false;
         r.tableId = QStringLiteral("t-1");
         r.tableName = QStringLiteral("T1");
-        r.orderItems = {OrderItemRequest{.productId = "p01", .productName = "Cà phê sữa", .qty = 2, .price = 1200 * scale},
-                        OrderItemRequest{.productId = "p11", .productName = "Trà đào", .qty = 1, .price = 4500 * scale}};
-        r.subTotal = 6900 * scale;
-        r.grandTotal = 6900 * scale;
+        r.orderItems = {OrderItemRequest{.productId = "p11", .productName = "Trà đào cam sả", .qty = 12, .price = 450 * scale},
+                        OrderItemRequest{.productId = "p25", .productName = "Bánh flan", .qty = 5, .price = 200 * scale}};
+        r.subTotal = 6400 * scale;
+        r.grandTotal = shopId == QStringLiteral("shop-hcm") ? r.subTotal : 6968;
         r.itemCount = 2;
-        r.itemQuantity = 3;
+        r.itemQuantity = 17;
         return run(orders->placeOrder(r)).data->orderId.value_or(QString());
     }
     Order read(const QString& id) { return *run(orders->getOrderById(id)).data; }
@@ -419,13 +421,13 @@ TEST_F(PaymentPiecesRoad, TheSplitSheetsShareTheOrderAndPayEachShareAtTheBackOff
     split.sub();
     settle();
     ASSERT_EQ(split.count(), 2);
-    EXPECT_EQ(split.unpaidAmount(), "$69.00");
+    EXPECT_EQ(split.unpaidAmount(), "$69.68");
 
     // Share 1: 40.00 typed on the amount sheet.
     split.openAmount(shareId(0));
     ASSERT_TRUE(split.amountSheetOpen());
-    EXPECT_EQ(split.amountText(), "69.00");
-    EXPECT_EQ(labelsOf(split.amountSuggestions()), (QStringList{"Equally: $34.50", "Remaining: $69.00"}));
+    EXPECT_EQ(split.amountText(), "69.68");
+    EXPECT_EQ(labelsOf(split.amountSuggestions()), (QStringList{"Equally: $34.84", "Remaining: $69.68"}));
     split.amountTyped(QStringLiteral("40.00"));
     split.confirmAmount();
     settle();
@@ -440,10 +442,10 @@ TEST_F(PaymentPiecesRoad, TheSplitSheetsShareTheOrderAndPayEachShareAtTheBackOff
     settle();
     EXPECT_TRUE(split.amountSheetOpen());
     EXPECT_TRUE(toastTexts(toasts).contains(S().amountInvalid()));
-    EXPECT_EQ(labelsOf(split.amountSuggestions()), QStringList{"Remaining: $29.00"})
+    EXPECT_EQ(labelsOf(split.amountSuggestions()), QStringList{"Remaining: $29.68"})
         << "the equal share does not fit beside the other share";
     split.tapAmountSuggestion(0);
-    EXPECT_EQ(split.amountText(), "29.00");
+    EXPECT_EQ(split.amountText(), "29.68");
     split.confirmAmount();
     settle();
     EXPECT_FALSE(split.amountSheetOpen());
@@ -471,8 +473,8 @@ TEST_F(PaymentPiecesRoad, TheSplitSheetsShareTheOrderAndPayEachShareAtTheBackOff
     split.confirmCash();
     ASSERT_TRUE(waitUntil([&] { return row(0).value("paid").toBool() && !split.busy(); }, 8000));
     settle();
-    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 2900) << "the back office took the first share";
-    EXPECT_EQ(split.unpaidAmount(), "$29.00");
+    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 2968) << "the back office took the first share";
+    EXPECT_EQ(split.unpaidAmount(), "$29.68");
 
     // Share 2 on the card terminal, then the order is paid.
     split.chooseMethod(shareId(1), methodIndex(PaymentMethodTypeEnum::traditional_terminal));
@@ -495,12 +497,12 @@ TEST_F(PaymentPiecesRoad, QuickSplitOpensTheSplitSheetAndItsCloseReloadsThePayme
     EXPECT_EQ(screen->dialog(), "split");
     ASSERT_TRUE(waitUntil([&] { return row(0).value("paid").toBool(); }, 8000)) << "the cash typed pays the first share";
     settle();
-    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 3900);
+    EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 3968);
     screen->closeSplit();
     EXPECT_TRUE(screen->dialog().isEmpty());
     ASSERT_TRUE(waitUntil([&] {
         const auto& o = screen->paymentBloc()->state().order;
-        return o && OrderExt::unpaidAmount(*o) == 3900;
+        return o && OrderExt::unpaidAmount(*o) == 3968;
     }, 8000)) << "the payment reads the order again";
 }
 

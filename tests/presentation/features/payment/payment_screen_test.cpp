@@ -202,15 +202,16 @@ protected:
             << "the demo shops offer cash, a card terminal and an online method; New York also gift cards";
     }
 
-    // A sale of 6900 cents on table T1 at the signed-in shop.
+    // A sale of 6900 cents on table T1 at the signed-in shop: open-price lines (products the
+    // catalogue does not hold, sold at the price typed, untaxed), so the amounts are the request's.
     QString place() {
         PlaceOrderRequest r;
         r.shopId = shopId;
         r.toGo = false;
         r.tableId = QStringLiteral("t-1");
         r.tableName = QStringLiteral("T1");
-        r.orderItems = {OrderItemRequest{.productId = "p01", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
-                        OrderItemRequest{.productId = "p11", .productName = "Trà đào", .qty = 1, .price = 4500}};
+        r.orderItems = {OrderItemRequest{.productId = "open-coffee", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
+                        OrderItemRequest{.productId = "open-tea", .productName = "Trà đào", .qty = 1, .price = 4500}};
         r.subTotal = 6900;
         r.grandTotal = 6900;
         r.itemCount = 2;

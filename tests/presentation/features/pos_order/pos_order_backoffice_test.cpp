@@ -144,63 +144,89 @@ TEST_F(PosOrderBackOfficeTest, TheHistoryPagesAndFiltersAsTheListAsks) {
         for (size_t i = 1; i < g.orders().size(); ++i) EXPECT_GT(*g.orders()[i - 1].incrementId, *g.orders()[i].incrementId);
 }
 
+// A whole order refunded, paid in cash and by a card with a tip: the refund is a transaction of
+// its own beside the payment it went back to, with its record (its type as sent, from that payment) and
+// the tip it gave back, so that nothing is left of the order's total.
 TEST_F(PosOrderBackOfficeTest, AWholeOrderRefundIsSentAndReadBack) {
-    seed();
-    open("hist-3");
-    ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), true, {}}), "<ok>");
-    EXPECT_EQ(bloc->state().refundAmount, 9300);
-    EXPECT_TRUE(X::isRefundAll(bloc->state()));
-    EXPECT_EQ(submit(), "<ok>");
-    EXPECT_EQ(count("/api/v2/kiosk/orders/refund"), 1);
-    const PosOrder back = read("hist-3");
-    EXPECT_EQ(back.status, OrderStatusEnum::refunded);
-    EXPECT_EQ(back.orderTransactions.at(0).status, OrderTransactionStatus::refunded);
+    struct Case {
+        const char* id;
+        double paid, tip;
+    };
+    for (const Case& c : {Case{"hist-3", dong(93'000), 0}, Case{"hist-4", dong(93'000), dong(3'000)}}) {
+        SCOPED_TRACE(c.id);
+        demo->reset();
+        seed();
+        open(c.id);
+        ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), true, {}}), "<ok>");
+        EXPECT_EQ(bloc->state().refundAmount, c.paid);
+        EXPECT_TRUE(X::isRefundAll(bloc->state()));
+        EXPECT_EQ(submit(), "<ok>");
+        EXPECT_EQ(count("/api/v2/kiosk/orders/refund"), 1);
+        const PosOrder back = read(c.id);
+        EXPECT_EQ(back.status, OrderStatusEnum::refunded);
+        ASSERT_EQ(back.orderTransactions.size(), 2u);
+        const OrderTransaction& payment = back.orderTransactions.at(0);
+        const OrderTransaction& refunded = back.orderTransactions.at(1);
+        EXPECT_EQ(payment.status, OrderTransactionStatus::succeeded);
+        EXPECT_EQ(refunded.status, OrderTransactionStatus::refunded);
+        EXPECT_EQ(refunded.amount, c.paid);
+        EXPECT_EQ(refunded.tip.value_or(0), c.tip);
+        ASSERT_TRUE(refunded.refund);
+        std::string sentType;
+        for (const auto& r : demo->requests())
+            if (r["path"] == "/api/v2/kiosk/orders/refund")
+                sentType = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false).value("refundType", std::string());
+        ASSERT_FALSE(sentType.empty());
+        EXPECT_EQ(refunded.refund->type, refundTypeFromString(QString::fromStdString(sentType))) << "the type it was sent as";
+        EXPECT_EQ(refunded.refund->parentId, payment.id);
+        EXPECT_EQ(PosOrderExt::grandTotalMinusRefunds(back), 0);
+    }
 }
 
 TEST_F(PosOrderBackOfficeTest, ARefundByItemsGoesBackToTheChosenPayment) {
     seed();
-    open("hist-5");  // two Bánh mì and a Trà đào, paid 5,000 cash and 6,500 card
+    open("hist-5");  // two Bánh mì and a Trà đào, paid 50 000 đ cash and 65 000 đ card
     ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), false, {}}), "<ok>");
     ASSERT_EQ(bloc->state().refundItems.size(), 3u);
     ItemToRefund first = bloc->state().refundItems[0];
     first.isSelect = true;
     bloc->add(UpdateItemRefundEvent{first});
     const auto cashTxn = bloc->state().refundTransactions.at(0);
-    bloc->add(UpdateRefundTransactionEvent{cashTxn.copyWith(3500)});
+    bloc->add(UpdateRefundTransactionEvent{cashTxn.copyWith(dong(35'000))});
     settle();
     EXPECT_EQ(submit(), "<ok>");
     const PosOrder back = read("hist-5");
     EXPECT_EQ(back.orderItems.at(0).qtyRefunded, 1);
     const auto left = await(orders->getTransactionToRefund("hist-5"));
-    EXPECT_EQ(left.data->remainAmount, 11500 - 3500);
-    EXPECT_EQ(left.data->data.at(0).amount, 1500) << "what is left of the cash payment";
+    EXPECT_EQ(left.data->remainAmount, dong(115'000 - 35'000));
+    EXPECT_EQ(left.data->data.at(0).amount, dong(15'000)) << "what is left of the cash payment";
 }
 
 TEST_F(PosOrderBackOfficeTest, ARefundByAmountAndACashRefundAfterAnEarlierPartialRefund) {
     seed();
-    open("hist-4");  // one card payment of 9,300 with a tip of 300
+    open("hist-4");  // one card payment of 93 000 đ with a tip of 3 000 đ
     ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), false, {}}), "<ok>");
     bloc->add(UpdateRefundTypeEvent{RefundTypeEnum::amount});
-    bloc->add(UpdateRefundAmountEvent{1000});
+    bloc->add(UpdateRefundAmountEvent{dong(10'000)});
     settle();
     EXPECT_EQ(submit(), "<ok>");
-    EXPECT_EQ(await(orders->getTransactionToRefund("hist-4")).data->remainAmount, 8300);
+    EXPECT_EQ(await(orders->getTransactionToRefund("hist-4")).data->remainAmount, dong(83'000));
 
-    open("hist-6");  // card 8,700 of which 2,900 were refunded before
+    open("hist-6");  // card 87 000 đ of which 29 000 đ were refunded before
     ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), false, {}}), "<ok>");
-    EXPECT_EQ(bloc->state().maxRefundAmount, 5800);
-    EXPECT_EQ(bloc->state().refundTransactions.at(0).amount, 5800);
+    EXPECT_EQ(bloc->state().maxRefundAmount, dong(58'000));
+    EXPECT_EQ(bloc->state().refundTransactions.at(0).amount, dong(58'000));
     bloc->add(UpdateRefundTypeEvent{RefundTypeEnum::amount});
-    bloc->add(UpdateRefundAmountEvent{6000});
+    bloc->add(UpdateRefundAmountEvent{dong(60'000)});
     settle();
     EXPECT_EQ(submit(), "refund_amount_invalid") << "never more than is left";
-    bloc->add(UpdateRefundAmountEvent{2000});
+    bloc->add(UpdateRefundAmountEvent{dong(20'000)});
     bloc->add(ToggleRefundCashEvent{true});
     settle();
     EXPECT_EQ(submit(), "<ok>");
     EXPECT_EQ(count("/api/v1/kiosk/orders/refund-items-by-cash"), 1);
     const auto left = await(orders->getTransactionToRefund("hist-6"));
-    EXPECT_EQ(left.data->remainAmount, 3800);
+    EXPECT_EQ(left.data->remainAmount, dong(38'000));
 }
 
 TEST_F(PosOrderBackOfficeTest, ARefundThatLostItsReplyIsNeverResent) {
@@ -208,7 +234,7 @@ TEST_F(PosOrderBackOfficeTest, ARefundThatLostItsReplyIsNeverResent) {
     open("hist-4");
     ASSERT_EQ(ask(InitRefundEvent{QStringLiteral("user-manager"), false, {}}), "<ok>");
     bloc->add(UpdateRefundTypeEvent{RefundTypeEnum::amount});
-    bloc->add(UpdateRefundAmountEvent{1000});
+    bloc->add(UpdateRefundAmountEvent{dong(10'000)});
     settle();
     demo->fault({{"path", "/api/v2/kiosk/orders/refund-items"}, {"drop", true}, {"times", 1}});
     EXPECT_EQ(submit(), "<ok>") << "done, as what is left to refund shows";
@@ -216,7 +242,7 @@ TEST_F(PosOrderBackOfficeTest, ARefundThatLostItsReplyIsNeverResent) {
     EXPECT_FALSE(bloc->refundNeedsPreparation());
     EXPECT_EQ(count("/api/v2/kiosk/orders/refund-items"), 1);
     EXPECT_EQ(bloc->state().approvedById, QStringLiteral("user-manager"));
-    EXPECT_EQ(bloc->state().maxRefundAmount, 8300) << "prepared again from what the back office recorded";
+    EXPECT_EQ(bloc->state().maxRefundAmount, dong(83'000)) << "prepared again from what the back office recorded";
 }
 
 // The LAN deduct service charges; the back office then fails to record the payment. The order

@@ -432,7 +432,7 @@ TEST_F(DetailActionScreens, ACardPaysInCashAtOnceOnTabletsWithItsReceiptAtThePri
         EXPECT_EQ(root->navigator()->currentName(), QStringLiteral("/posOrder"));
         const nlohmann::json paid = lastBody("/api/v1/kiosk/orders/payment");
         EXPECT_EQ(paid.value("paymentMethod", std::string()), "cash");
-        EXPECT_EQ(paid.value("proceeds", 0.0), 8000) << "what is owed";
+        EXPECT_EQ(paid.value("proceeds", 0.0), dong(80'000)) << "what is owed: a Bánh mì and a Trà đào";
         EXPECT_EQ(read("hist-2").status, OrderStatusEnum::completed);
         ASSERT_TRUE(counter.waitForClosed(printed + 1, 20000));
         EXPECT_TRUE(counter.allBytes().contains("CUSTOMER hist-2")) << "the receipt of the order paid";

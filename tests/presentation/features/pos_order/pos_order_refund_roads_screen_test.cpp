@@ -393,6 +393,98 @@ TEST_F(RefundRoads, ARefundByItemsReturnsTheStockOfATrackedLine) {
     }
 }
 
+// The texts an item of the window shows, its own and its children's, in order.
+QStringList refundRoadTexts(QQuickItem* item) {
+    QStringList out;
+    if (!item || !item->isVisible()) return out;
+    const QVariant text = item->property("text");
+    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
+    for (QQuickItem* child : item->childItems()) out << refundRoadTexts(child);
+    return out;
+}
+
+// Two croissants paid in cash; one goes back. The order's detail, opened by a tap on its card,
+// reads what the refund left: the line with the one croissant left at its own price, the refund
+// of the cash as a row of its own and the gross total less the refund. Refunding the other one
+// too marks the card refunded (on the tablet's list). The detail on both canvases.
+TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) {
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        const std::string croissant = "Bánh croissant bơ";
+        addOrder("croissants-1", {{{"name", croissant}, {"price", dong(35'000)}, {"qty", 2}}},
+                 {{{"method", "cash"}, {"amount", dong(70'000)}, {"tip", 0}}});
+        openHistory(c);
+        const auto refundOne = [&] {
+            // The card's own Refund, tapped where it is drawn.
+            QQuickItem* card = ui->findVisible("orderCard_croissants-1");
+            ASSERT_NE(card, nullptr);
+            std::function<QQuickItem*(QQuickItem*)> within = [&](QQuickItem* item) -> QQuickItem* {
+                for (QQuickItem* child : item->childItems()) {
+                    if (child->objectName() == QStringLiteral("cardAction_refund")) return child;
+                    if (QQuickItem* found = within(child)) return found;
+                }
+                return nullptr;
+            };
+            QQuickItem* button = within(card);
+            ASSERT_TRUE(button && button->isVisible());
+            ui->settle();
+            tapsApart();
+            ui->clickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundItem"); }, 8000));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refundFlow") != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            ASSERT_FALSE(refund->items().isEmpty());
+            ASSERT_TRUE(tap(QStringLiteral("refundItem_") + refund->items()[0].toMap().value("uuid").toString()));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
+            ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
+            ASSERT_TRUE(tap(QStringLiteral("refundReason_returned_goods")));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
+            ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
+            ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
+            ASSERT_TRUE(refund->resultSuccess());
+            const size_t pages = asked("/api/v1/kiosk/pos/orders");
+            ASSERT_TRUE(tap(QStringLiteral("refundResultConfirm")));
+            ASSERT_TRUE(ui->waitFor([&] { return !refund->isOpen(); }));
+            ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000)) << "the list reloads";
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("orderCard_croissants-1") != nullptr; }, 8000));
+        };
+        refundOne();
+        if (HasFatalFailure()) return;
+
+        ASSERT_TRUE(tap(QStringLiteral("orderCard_croissants-1")));
+        ASSERT_TRUE(ui->waitFor([&] {
+            QQuickItem* line = ui->findVisible("orderLine");
+            QQuickItem* summary = ui->findVisible("detailSummary");
+            return line && summary && !refundRoadTexts(summary).isEmpty();
+        }, 8000));
+        const QString left = formatCurrency(dong(35'000));
+        const QStringList line = refundRoadTexts(ui->findVisible("orderLine"));
+        EXPECT_TRUE(line.join(' ').contains(QStringLiteral("(x1)"))) << line.join('|').toStdString();
+        EXPECT_TRUE(line.contains(left)) << "the unit price, not that of both: " << line.join('|').toStdString();
+        QQuickItem* refundRow = ui->findVisible("summary_refund");
+        ASSERT_NE(refundRow, nullptr) << "the refunded amount has a row: "
+                                      << refundRoadTexts(ui->findVisible("detailSummary")).join('|').toStdString();
+        EXPECT_EQ(refundRoadTexts(refundRow), (QStringList{S::current().refundAmountMethod(S::current().cash()), left}));
+        EXPECT_TRUE(refundRoadTexts(ui->findVisible("grossTotal")).contains(left))
+            << refundRoadTexts(ui->findVisible("grossTotal")).join('|').toStdString();
+        shots(QStringLiteral("detail_after_refund"));
+
+        ASSERT_TRUE(tap(c.small ? QStringLiteral("appBarBack") : QStringLiteral("sheetClose")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000));
+        if (c.small) {
+            restart();
+            continue;
+        }
+        // The other croissant too: the whole order is refunded, and its card says so.
+        refundOne();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(ui->waitFor([&] {
+            return refundRoadTexts(ui->findVisible("orderCard_croissants-1")).join('|').contains(S::current().posOrderStatusRefunded());
+        }, 8000)) << refundRoadTexts(ui->findVisible("orderCard_croissants-1")).join('|').toStdString();
+        restart();
+    }
+}
+
 // Two card payments of 3000 and 2000 and a line of 4000 refunded by items, on both canvases.
 // Typing 35 into the first share is cut to 30 (its payment) as it is typed; 15 into the second
 // is cut to the 10 the first leaves; the second caption still names its own 20. The shares then
@@ -457,9 +549,9 @@ TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
     }
 }
 
-// hist-5 (5000 in cash and 6500 by card) refunded by amount on both canvases: an amount above
-// what is left shows the most at once (and the whole refundable amount takes the fixed list),
-// then 60 typed afresh; the transaction step pays it all back in cash (the shares dimmed) with
+// hist-5 (50 000 đ in cash and 65 000 đ by card) refunded by amount on both canvases: an amount
+// above what is left shows the most at once (and the whole refundable amount takes the fixed
+// list), then 60 000 typed afresh; the transaction step pays it all back in cash (the shares dimmed) with
 // a reason typed under "Other", which only then enables Refund.
 TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
     for (const Canvas& c : kCanvases) {
@@ -470,26 +562,27 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
         ASSERT_TRUE(tap(QStringLiteral("refundTab_amount")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->refundType() == QStringLiteral("amount"); }));
         EXPECT_FALSE(refund->canGoOn()) << "nothing typed";
-        EXPECT_EQ(refund->refundableText(), S::current().refundableTotalAmount(formatCurrency(11500)));
+        EXPECT_EQ(refund->refundableText(), S::current().refundableTotalAmount(formatCurrency(dong(115'000))));
         QQuickItem* amount = ui->findVisible("refundAmountField");
         ASSERT_NE(amount, nullptr);
-        ASSERT_TRUE(typeInto(amount, QStringLiteral("999")));
-        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 11500; })) << detailState().refundAmount;
-        EXPECT_EQ(fieldText(amount), QStringLiteral("115")) << "the most that is left, at once";
+        ASSERT_TRUE(typeInto(amount, QStringLiteral("999999")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == dong(115'000); })) << detailState().refundAmount;
+        const QString most = formatInputCurrency(QStringLiteral("115000"));
+        EXPECT_EQ(fieldText(amount), most) << "the most that is left, at once";
         ASSERT_TRUE(refund->canGoOn()) << "the maximum itself may go";
         ui->type(QStringLiteral("5"));
         ui->waitForFrame();
-        EXPECT_EQ(fieldText(amount), QStringLiteral("115")) << "a key more at the maximum changes nothing";
-        EXPECT_EQ(detailState().refundAmount, 11500);
-        for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fieldText(amount), most) << "a key more at the maximum changes nothing";
+        EXPECT_EQ(detailState().refundAmount, dong(115'000));
+        for (qsizetype i = 0; i < most.size(); ++i) {
             QTest::keyClick(ui->window(), Qt::Key_Backspace);
             ui->waitForFrame();
         }
         EXPECT_TRUE(fieldText(amount).isEmpty()) << fieldText(amount).toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 0; }));
         EXPECT_FALSE(refund->canGoOn()) << "an emptied field";
-        ASSERT_TRUE(typeInto(amount, QStringLiteral("60")));
-        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == 6000; })) << detailState().refundAmount;
+        ASSERT_TRUE(typeInto(amount, QStringLiteral("60000")));
+        ASSERT_TRUE(ui->waitFor([&] { return detailState().refundAmount == dong(60'000); })) << detailState().refundAmount;
         ASSERT_TRUE(refund->canGoOn());
         shots(QStringLiteral("amount"));
 
@@ -497,7 +590,7 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
         ASSERT_EQ(refund->page(), QStringLiteral("/refundTransaction"));
         ASSERT_EQ(refund->shares().size(), 2);
         ASSERT_TRUE(refund->showCash());
-        EXPECT_EQ(refund->cashText(), formatCurrency(6000));
+        EXPECT_EQ(refund->cashText(), formatCurrency(dong(60'000)));
         ASSERT_TRUE(tap(QStringLiteral("refundAllCash")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->cashTicked(); }));
         QQuickItem* list = ui->findVisible("refundShares");
@@ -523,9 +616,9 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
         ASSERT_EQ(bodies.size(), 1u);
         EXPECT_EQ(bodies[0].value("reason", std::string()), "Guest changed mind");
         EXPECT_EQ(bodies[0].value("refundType", std::string()), "amount");
-        EXPECT_EQ(bodies[0].value("amount", 0.0), 6000);
+        EXPECT_EQ(bodies[0].value("amount", 0.0), dong(60'000));
         EXPECT_TRUE(bodies[0].value("isAcceptCash", false));
-        EXPECT_EQ(bodies[0]["refundItem"].value("totalAmount", 0.0), 6000);
+        EXPECT_EQ(bodies[0]["refundItem"].value("totalAmount", 0.0), dong(60'000));
         EXPECT_TRUE(sent("/api/v2/kiosk/orders/refund-items").empty());
         ASSERT_EQ(refund->resultRows().size(), 1);
         shots(QStringLiteral("result_cash"));
@@ -574,13 +667,13 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         ASSERT_TRUE(tap(QStringLiteral("refundReason_r-cold")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->reasonText() == QStringLiteral("Served cold"); }));
 
-        // 8000 of the lines: 5000 from the cash, 3000 from the card, which declines.
+        // 80 000 đ of the lines: 50 000 đ from the cash, 30 000 đ from the card, which declines.
         QString cash, card;
         for (const TransactionToRefund& t : detailState().refundTransactions)
             (t.paymentMethod == PaymentMethodTypeEnum::cash ? cash : card) = t.id.value_or(QString());
-        ASSERT_TRUE(typeInto(shareField(cash), QStringLiteral("50")));
-        ASSERT_TRUE(typeInto(shareField(card), QStringLiteral("30")));
-        ASSERT_TRUE(ui->waitFor([&] { return shareCents(cash) == 5000 && shareCents(card) == 3000; }))
+        ASSERT_TRUE(typeInto(shareField(cash), QStringLiteral("50000")));
+        ASSERT_TRUE(typeInto(shareField(card), QStringLiteral("30000")));
+        ASSERT_TRUE(ui->waitFor([&] { return shareCents(cash) == dong(50'000) && shareCents(card) == dong(30'000); }))
             << shareCents(cash) << " " << shareCents(card);
         ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
         shots(QStringLiteral("transaction_shop_reasons"));
@@ -597,7 +690,7 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         ASSERT_EQ(refund->resultRows().size(), 2);
         EXPECT_TRUE(refund->resultRows()[0].toMap().value("refunded").toBool());
         EXPECT_FALSE(refund->resultRows()[1].toMap().value("refunded").toBool());
-        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(), S::current().remainingAmount(formatCurrency(3000)));
+        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(), S::current().remainingAmount(formatCurrency(dong(30'000))));
         ASSERT_NE(ui->findVisible("refundRetry"), nullptr);
         shots(QStringLiteral("result_partial"));
 
@@ -606,7 +699,7 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         QTest::qWait(200);
         EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the approval holds while the steps are open";
         ASSERT_TRUE(ui->waitFor([&] { return !refund->resultShown() && !refund->busy(); }, 8000));
-        EXPECT_EQ(detailState().maxRefundAmount, 11500 - 5000);
+        EXPECT_EQ(detailState().maxRefundAmount, dong(115'000 - 50'000));
         EXPECT_EQ(detailState().approvedById.value_or(QString()), QStringLiteral("user-manager"));
         ASSERT_TRUE(refund->isOpen());
         shots(QStringLiteral("after_retry"));

@@ -739,7 +739,7 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         ASSERT_NE(refund, nullptr);
         ASSERT_NE(actions, nullptr);
 
-        // hist-5: completed, paid 5000 in cash and 6500 by card.
+        // hist-5: completed, paid 50 000 đ in cash and 65 000 đ by card.
         actions->actOn(QStringLiteral("hist-5"), QStringLiteral("refund"));
         ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundItem"); }, 8000));
         EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the manager skips the PIN";
@@ -757,7 +757,7 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         }
         S::load(QStringLiteral("en_US"));
 
-        // Trà đào (4500): 2000 from the cash, the rest from the card.
+        // Trà đào (45 000 đ): 20 000 đ from the cash, the rest from the card.
         refund->toggleItem(peachTea);
         ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
         refund->goOn();
@@ -767,12 +767,12 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         const QString cardId = shareIdOf(st, PaymentMethodTypeEnum::credit);
         ASSERT_FALSE(cashId.isEmpty());
         ASSERT_FALSE(cardId.isEmpty());
-        refund->typeShare(cashId, QStringLiteral("20"));
+        refund->typeShare(cashId, QStringLiteral("20000"));
         ASSERT_TRUE(ui->waitFor([&] { return PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) > 0; }));
-        refund->typeShare(cardId, QStringLiteral("99"));
+        refund->typeShare(cardId, QStringLiteral("99000"));
         ASSERT_TRUE(ui->waitFor([&] {
             return actions->bloc()->state().refundTransactions.size() == 2 &&
-                   std::abs(PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) - 4500) < 0.01;
+                   std::abs(PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) - dong(45'000)) < 0.01;
         })) << "the card's share is cut to what the cash leaves";
         refund->pickReason(QStringLiteral("returned_goods"));
         ASSERT_TRUE(refund->canRefund());
@@ -802,7 +802,7 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
 
         refund->retry();
         ASSERT_TRUE(ui->waitFor([&] { return !refund->resultShown() && !refund->busy(); }, 8000));
-        EXPECT_EQ(actions->bloc()->state().maxRefundAmount, 11500 - 2000) << "the declined share is still to refund";
+        EXPECT_EQ(actions->bloc()->state().maxRefundAmount, dong(115'000 - 20'000)) << "the declined share is still to refund";
         const size_t asked = pageRequests().size();
         refund->close();
         EXPECT_FALSE(actions->bloc()->state().approvedById.has_value());
@@ -894,7 +894,7 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
         seed();
         openFromHome(c);
         ASSERT_TRUE(loaded());
-        // hist-4: completed, paid 9300 by card with a tip of 300.
+        // hist-4: completed, two Trà đào (90 000 đ) paid 93 000 đ by card with a tip of 3 000 đ.
         auto openSheet = [&]() -> TransactionListViewModel* {
             QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QVariant, QStringLiteral("hist-4")));
             TransactionListViewModel* list = nullptr;
@@ -922,13 +922,13 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
         list->adjust(txn);
         ASSERT_TRUE(ui->waitFor([&] { return openPopup("tipSheet") != nullptr; }));
         EXPECT_EQ(VerificationCenter::instance().current(), nullptr);
-        EXPECT_EQ(ui->findVisible("tipFieldText")->property("text").toString(), TipRules::fieldText(300));
+        EXPECT_EQ(ui->findVisible("tipFieldText")->property("text").toString(), TipRules::fieldText(dong(3'000)));
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
             S::load(QString::fromLatin1(lang));
             shot(QStringLiteral("tip"), lang);
         }
         S::load(QStringLiteral("en_US"));
-        const std::vector<TipRules::Suggestion> offered = TipRules::suggestions(9300, stack->settings->tipOptions());
+        const std::vector<TipRules::Suggestion> offered = TipRules::suggestions(dong(90'000), stack->settings->tipOptions());  // of the order's total
         ASSERT_GE(offered.size(), 2u);
         // What a suggestion puts in the field and so sends, in cents: the field keeps the shop
         // currency's precision (whole dong here).
