@@ -162,8 +162,9 @@ TEST_P(KitTargets, ThePageSelectorsTextsFollowTheLanguage) {
         shownTextsOf(ui.findVisible(QStringLiteral("control")), shown);
         for (const QString& expected : {texts.showingItemsOfTotal(81, 100, 195), texts.previous(), texts.next(), texts.perPage()})
             EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << " among " << shown.join(" | ").toStdString();
-        if (QLatin1String(lang) != QLatin1String("en"))
+        if (QLatin1String(lang) != QLatin1String("en")) {
             for (const QString& word : englishWords) EXPECT_FALSE(shown.contains(word)) << word.toStdString() << " left in English";
+        }
     }
     S::load(QStringLiteral("en"));
 }

@@ -749,7 +749,7 @@ std::string outsideTheCanvas(const QQuickItem* item, qreal canvasWidth) {
 // of the cash received, opened by a tap on their rows, lie within the screen's width.
 TEST_F(PaymentScreenRoad, OnThePhoneEveryMethodActionAndKeypadIsWithinTheScreen) {
     signInAt(QStringLiteral("shop-hcm"));
-    for (const QString language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         SCOPED_TRACE(language.toStdString());
         S::load(language);
         const Canvas& c = kSmallCanvas;
