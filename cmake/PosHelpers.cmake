@@ -47,8 +47,11 @@ function(pos_test name)
   target_compile_definitions(${name} PRIVATE
     POS_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${_first}/data"
     POS_SOURCE_DIR="${PROJECT_SOURCE_DIR}" POS_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Basic")
+  # The discovery passes each property value as one argument, so the environment holds one
+  # variable (a list would be split into property names); scripts/test.sh sets the rest. gtest
+  # reports the tests of a suite whose SetUpTestSuite failed as "[  SKIPPED ]", which CTest counts
+  # as skips: a suite's set-up keeps what failed and its tests' SetUp asserts it.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # pos_qml_library(<name> URI <uri> [DIRS <dir>...] [DEPS ...] [QML_DEPS <uri>...]):

@@ -1,4 +1,5 @@
 #include "support/demo_backoffice.h"
+#include "support/fixture_failure.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@ DemoBackoffice::DemoBackoffice(const QString& mqttUrl, const QString& dataDir) :
     if (!dataDir.isEmpty()) args << QStringLiteral("--data") << dataDir;
     process_->start(binaryPath(), args);
     if (!process_->waitForStarted(10000)) {
-        ADD_FAILURE() << "demo back office did not start: " << binaryPath().toStdString();
+        POS_FIXTURE_FAILURE() << "demo back office did not start: " << binaryPath().toStdString();
         return;
     }
     // A generous wait: under the sanitizers on a busy machine the first line can take many
@@ -34,7 +35,7 @@ DemoBackoffice::DemoBackoffice(const QString& mqttUrl, const QString& dataDir) :
     }
     const QByteArray line = out.left(out.indexOf('\n')).trimmed();
     if (!line.startsWith("listening on ")) {
-        ADD_FAILURE() << "demo back office did not report its port: " << out.toStdString()
+        POS_FIXTURE_FAILURE() << "demo back office did not report its port: " << out.toStdString()
                       << process_->readAllStandardError().toStdString();
         return;
     }
@@ -43,7 +44,7 @@ DemoBackoffice::DemoBackoffice(const QString& mqttUrl, const QString& dataDir) :
     // before it is connected: a case that decides a payment or serves an order right after the
     // start would wait for an event that never comes. So the start ends once it publishes.
     if (!mqttUrl.isEmpty() && !waitUntilPublishing(30000))
-        ADD_FAILURE() << "demo back office did not reach the broker at " << mqttUrl.toStdString();
+        POS_FIXTURE_FAILURE() << "demo back office did not reach the broker at " << mqttUrl.toStdString();
 }
 
 bool DemoBackoffice::waitUntilPublishing(int timeoutMs) {

@@ -1,4 +1,5 @@
 #include "demo_inventory.h"
+#include "support/fixture_failure.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,14 +14,14 @@ namespace pos::test {
 DemoInventory::DemoInventory() : process_(std::make_unique<QProcess>()) {
     const QString dir = QStringLiteral(POS_SOURCE_DIR "/tools/demo-inventory");
     if (!QFileInfo::exists(dir + QStringLiteral("/node_modules/graphql"))) {
-        ADD_FAILURE() << "the demo inventory service is not installed (scripts/setup.sh runs npm ci in " << dir.toStdString()
+        POS_FIXTURE_FAILURE() << "the demo inventory service is not installed (scripts/setup.sh runs npm ci in " << dir.toStdString()
                       << ")";
         return;
     }
     process_->setProcessChannelMode(QProcess::SeparateChannels);
     process_->start(QStringLiteral("node"), {dir + QStringLiteral("/server.js"), QStringLiteral("--port"), QStringLiteral("0")});
     if (!process_->waitForStarted(10000)) {
-        ADD_FAILURE() << "node did not start";
+        POS_FIXTURE_FAILURE() << "node did not start";
         return;
     }
     QElapsedTimer t;
@@ -32,7 +33,7 @@ DemoInventory::DemoInventory() : process_(std::make_unique<QProcess>()) {
     }
     const QByteArray line = out.left(out.indexOf('\n')).trimmed();
     if (!line.startsWith("listening on ")) {
-        ADD_FAILURE() << "the demo inventory service did not report its port: " << out.toStdString()
+        POS_FIXTURE_FAILURE() << "the demo inventory service did not report its port: " << out.toStdString()
                       << process_->readAllStandardError().toStdString();
         return;
     }

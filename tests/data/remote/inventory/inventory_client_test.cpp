@@ -19,10 +19,6 @@ using test::await;
 
 class InventoryWire : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        backoffice = new test::DemoBackoffice();
-        service = new test::DemoInventory();
-    }
     static void TearDownTestSuite() {
         delete service;
         delete backoffice;
@@ -30,6 +26,12 @@ protected:
         backoffice = nullptr;
     }
     void SetUp() override {
+        // Started by the first test, not the suite's set-up: a service that cannot start then
+        // fails that test, where gtest would report a failed suite set-up as skipped tests.
+        if (!service) {
+            backoffice = new test::DemoBackoffice();
+            service = new test::DemoInventory();
+        }
         ASSERT_TRUE(backoffice->running());
         ASSERT_TRUE(service->running());
         service->reset();

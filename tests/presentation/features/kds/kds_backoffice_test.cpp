@@ -13,6 +13,7 @@
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_event_mixin.h"
 #include "support/async_test.h"
+#include "support/fixture_failure.h"
 #include "support/demo_backoffice.h"
 #include "support/mosquitto_broker.h"
 
@@ -34,7 +35,7 @@ protected:
         if (!MosquittoBroker::available()) return;
         broker = new MosquittoBroker();
         if (!broker->start()) {
-            ADD_FAILURE() << broker->log().toStdString();
+            POS_FIXTURE_FAILURE() << broker->log().toStdString();
         }
         demo = new DemoBackoffice(broker->tcpUri());
     }

@@ -40,6 +40,7 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/fixture_failure.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
@@ -65,7 +66,7 @@ protected:
     static void SetUpTestSuite() {
         if (!MosquittoBroker::available()) return;
         broker = new MosquittoBroker();
-        if (!broker->start()) ADD_FAILURE() << broker->log().toStdString();
+        if (!broker->start()) POS_FIXTURE_FAILURE() << broker->log().toStdString();
         demo = new DemoBackoffice(broker->tcpUri());
     }
     static void TearDownTestSuite() {
@@ -77,6 +78,7 @@ protected:
 
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
+        ASSERT_TRUE(broker->isRunning()) << broker->log().toStdString();
         ASSERT_TRUE(demo && demo->running());
         demo->reset();
         standAtTheDemoKitchensTime();

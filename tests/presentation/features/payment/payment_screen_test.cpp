@@ -42,6 +42,7 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/fixture_failure.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
@@ -151,7 +152,7 @@ protected:
     static void SetUpTestSuite() {
         if (!MosquittoBroker::available()) return;
         broker = new MosquittoBroker();
-        if (!broker->start()) ADD_FAILURE() << broker->log().toStdString();
+        if (!broker->start()) POS_FIXTURE_FAILURE() << broker->log().toStdString();
         demo = new DemoBackoffice(broker->tcpUri());
     }
     static void TearDownTestSuite() {

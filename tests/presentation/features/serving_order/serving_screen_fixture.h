@@ -37,6 +37,7 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/fixture_failure.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
@@ -56,7 +57,7 @@ protected:
     static void SetUpTestSuite() {
         if (!MosquittoBroker::available()) return;
         broker = new MosquittoBroker();
-        if (!broker->start()) ADD_FAILURE() << broker->log().toStdString();
+        if (!broker->start()) POS_FIXTURE_FAILURE() << broker->log().toStdString();
         demo = new DemoBackoffice(broker->tcpUri());
     }
     static void TearDownTestSuite() {
@@ -68,6 +69,7 @@ protected:
 
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
+        ASSERT_TRUE(broker->isRunning()) << broker->log().toStdString();
         ASSERT_TRUE(demo && demo->running());
         demo->reset();
         S::load(QStringLiteral("en_US"));
