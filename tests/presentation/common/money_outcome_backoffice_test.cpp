@@ -346,6 +346,7 @@ TEST_F(PaymentOutcomes, ASharePaymentWhoseReplyIsLostOrUnreadable) {
         split->add(GetPaymentOrderEvent{id});
         settle(*split);
         ASSERT_EQ(split->state().splitPayments.size(), 2u);
+        const double unpaidBefore = split->unpaidAmount();  // the whole order, as the demo prices it
         const QString share = split->state().splitPayments[0].id;
         split->add(SplitUpdatePaymentMethodEvent{methodOf(PaymentMethodTypeEnum::cash), share});
         split->add(SplitUpdateAmountEvent{2900, share, {}});
@@ -368,7 +369,7 @@ TEST_F(PaymentOutcomes, ASharePaymentWhoseReplyIsLostOrUnreadable) {
         settle(*split);
         ASSERT_FALSE(split->state().splitPayments.empty());
         EXPECT_TRUE(split->state().splitPayments[0].isPaid);
-        EXPECT_DOUBLE_EQ(split->unpaidAmount(), 4000) << "the share counted once";
+        EXPECT_DOUBLE_EQ(split->unpaidAmount(), unpaidBefore - 2900) << "the share counted once";
         EXPECT_EQ(succeededPayments(id), 1) << "paid once";
         EXPECT_EQ(count("PUT", "/api/v1/kiosk/orders/split-payment"), f.done ? 1 : 2);
         split->close();
