@@ -1,0 +1,26 @@
+#pragma once
+// What the tests' loopback services (the demo back office, the demo inventory service) share:
+// starting one that prints "listening on <port>" as its first line, calling its routes, and
+// reading the "data" of a control reply.
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace pos::test {
+
+// Starts `program` and waits up to `waitMs` for its first line; the port it listens on, or 0
+// (the failure reported as a fixture failure naming `what`).
+quint16 startLoopbackService(QProcess& process, const QString& program, const QStringList& args, const char* what,
+                             int waitMs);
+// One request to http://127.0.0.1:<port><path>: the status and the body (status 0 when no reply
+// came within ten seconds).
+std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path,
+                                        const QByteArray& body = {});
+// The "data" of a control reply; null (and a test failure) when the reply is not JSON.
+nlohmann::json controlReplyData(const std::pair<int, QByteArray>& reply);
+
+}  // namespace pos::test
