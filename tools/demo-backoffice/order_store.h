@@ -226,7 +226,11 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         order["shopId"] = shopId;
         order["status"] = seed.status;
         order["toGo"] = seed.toGo;
-        order["tableName"] = seed.toGo ? Json() : Json("T" + std::to_string(n));
+        // Appended rather than "T" + std::to_string(n): GCC 12 at -O2 reports a false overlap
+        // (-Wrestrict) in the inlined insert of operator+(const char*, std::string&&).
+        std::string table = "T";
+        table += std::to_string(n);
+        order["tableName"] = seed.toGo ? Json() : Json(table);
         order["ticketNumber"] = seed.toGo ? Json(100 + n) : Json();
         order["incrementId"] = s.value("next", 1);
         s["next"] = s.value("next", 1) + 1;
