@@ -32,7 +32,8 @@ Rectangle {
             }
             MaterialIcon {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                name: root.expanded ? "expand_less" : "expand_more"
+                name: "expand_more"
+                rotation: root.expanded ? 180 : 0
                 color: Theme.text
             }
             MouseArea { anchors.fill: parent; onClicked: root.expanded = !root.expanded }

@@ -29,6 +29,7 @@
 #include "support/screen_host.h"
 
 #include <QQuickItem>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -516,7 +517,7 @@ TEST_F(ShiftMgmMoneyScreens, ManagerWithdrawalPrintsItsReceiptAndAPurchasePayout
     setSafe("shop-nyc", false);
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
     printer.record();
-    setPrinters({counterPrinterAt(printer)});
+    setPrinters({stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt, BillType::shift_receipt})});
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         open(c);
@@ -598,7 +599,7 @@ TEST_F(ShiftMgmMoneyScreens, WithTheSafeAManagerWithdrawalMayGoIntoItAndAPayoutN
     setSafe("shop-nyc", true);
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
     printer.record();
-    setPrinters({counterPrinterAt(printer)});
+    setPrinters({stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt, BillType::shift_receipt})});
     open(kDesktopCanvas);
     const auto withdraw = [&](const char* header, const QString& digits, const QString& reason) {
         ASSERT_TRUE(tap(QString::fromLatin1(header)));
@@ -726,8 +727,15 @@ TEST_F(ShiftMgmMoneyScreens, ThePurchasePayoutListShowsEachPayoutInOrder) {
     list->setProperty("rows", ManagerWithdrawRules::payoutRows(payouts));
     ASSERT_TRUE(ui->waitForFrame());
     EXPECT_TRUE(list->isVisible());
-    const QList<QQuickItem*> rows = list->findChildren<QQuickItem*>(QStringLiteral("purchasePayoutRow"));
-    ASSERT_EQ(rows.size(), 2);
+    const std::function<int(QQuickItem*)> rowsBelow = [&](QQuickItem* item) {
+        int n = item->objectName() == QLatin1String("purchasePayoutRow") && item->isVisible() ? 1 : 0;
+        for (QQuickItem* child : item->childItems()) n += rowsBelow(child);
+        return n;
+    };
+    EXPECT_EQ(rowsBelow(list), 2);
+    ASSERT_TRUE(ui->click(QStringLiteral("purchasePayoutReasonHeader")));
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(rowsBelow(list), 0) << "the section folds";
     const QVariantList data = list->property("rows").toList();
     EXPECT_EQ(data.at(0).toMap().value("reason").toString(), QStringLiteral("Milk"));
     EXPECT_EQ(data.at(0).toMap().value("amountText").toString(), formatCurrency(1999));
