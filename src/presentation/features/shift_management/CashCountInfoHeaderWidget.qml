@@ -19,8 +19,14 @@ Column {
         Row {
             id: line
             required property var modelData
+            x: root.smallDevice ? 0 : root.width - line.width
             spacing: 6
-            layoutDirection: root.smallDevice ? Qt.LeftToRight : Qt.RightToLeft
+            Text {
+                text: line.modelData.label + ":"
+                color: Theme.hint
+                font.family: Theme.fontFamily
+                font.pixelSize: root.smallDevice ? Theme.bodyMedium : Theme.bodyLarge
+            }
             Text {
                 objectName: line.modelData.key
                 text: line.modelData.value
@@ -28,12 +34,6 @@ Column {
                 font.family: Theme.fontFamily
                 font.pixelSize: root.smallDevice ? Theme.bodyMedium : Theme.bodyLarge
                 font.weight: Font.Bold
-            }
-            Text {
-                text: line.modelData.label + ":"
-                color: Theme.hint
-                font.family: Theme.fontFamily
-                font.pixelSize: root.smallDevice ? Theme.bodyMedium : Theme.bodyLarge
             }
         }
     }

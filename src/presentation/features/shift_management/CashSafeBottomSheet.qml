@@ -75,7 +75,7 @@ BaseBottomSheet {
                                     required property var modelData
                                     objectName: "cashSafeReason_" + chip.modelData.key
                                     height: 44
-                                    width: chipText.implicitWidth + 32
+                                    width: chipText.implicitWidth + (sheet.smallDevice ? 20 : 32)
                                     radius: 22
                                     color: chip.modelData.selected ? Theme.primary : "white"
                                     border.width: 1

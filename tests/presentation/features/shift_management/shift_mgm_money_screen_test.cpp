@@ -16,6 +16,7 @@
 #include "generated/s.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_store.h"
+#include "presentation/features/home/home_view_model.h"
 #include "presentation/features/shift_management/cash_count_view_model.h"
 #include "presentation/features/shift_management/cash_safe_sheet_model.h"
 #include "presentation/features/shift_management/manager_withdraw_sheet_model.h"
@@ -97,7 +98,10 @@ protected:
     void open(const Canvas& c) {
         openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
-        root->navigator()->removeAllAndPush(QStringLiteral("/shift-management"));
+        root->navigator()->removeAllAndPush(QStringLiteral("/home"));
+        HomeViewModel home(nullptr, nullptr, nullptr, stack->user, stack->settings, nullptr);
+        home.openEntry(QStringLiteral("shift"));
+        ASSERT_EQ(root->navigator()->currentName(), QStringLiteral("/shift-management"));
         ASSERT_TRUE(ui->waitFor([&] { return vm() != nullptr; }, 8000)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return cubit() && cubit()->state().status == ShiftMgmStatus::success; }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return cubit()->state().cashSafeSetting.has_value(); }, 8000));
@@ -340,6 +344,15 @@ TEST_F(ShiftMgmMoneyScreens, ARefusedCashCountStaysWithItsCountAndIsNotResent) {
     EXPECT_EQ(cashCounts().size(), 1u) << "nothing is resent";
     EXPECT_EQ(nested().size(), 2) << "the page stays";
     EXPECT_EQ(count()->cashTotal(), 2000);
+    EXPECT_FALSE(LoadingOverlay::instance().isVisible());
+
+    // A slow answer: a second tap while the first count is on its way sends nothing more.
+    demo->fault({{"path", "/api/v1/kiosk/management/shift/add-cash-count"}, {"delayMs", 1500}, {"times", 1}});
+    ASSERT_TRUE(confirmCount());
+    EXPECT_TRUE(LoadingOverlay::instance().isVisible());
+    ASSERT_TRUE(tapIn(countPage(), QStringLiteral("cashCountConfirm")));
+    ASSERT_TRUE(pageClosed());
+    EXPECT_EQ(cashCounts().size(), 2u) << "one request per count";
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());
 }
 
@@ -705,6 +718,12 @@ TEST_F(ShiftMgmMoneyScreens, PicturesOfTheCashCountAndTheSheetsInThreeLanguages)
             }
             ASSERT_TRUE(approveWithPin());
             ASSERT_TRUE(waitSheet());
+            if (c.small) {
+                // The side menu has slid away.
+                QQuickItem* home = ui->find(QStringLiteral("shiftManagementMobileHome"));
+                QObject* menu = home ? qvariant_cast<QObject*>(home->property("drawer")) : nullptr;
+                ASSERT_TRUE(menu && ui->waitFor([&] { return menu->property("position").toDouble() == 0; }));
+            }
             ASSERT_TRUE(keys(sheetBody(), QStringLiteral("2500")));
             EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_manager_withdraw_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang))).isEmpty());
             closeScreenHost();
