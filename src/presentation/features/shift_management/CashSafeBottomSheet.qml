@@ -24,6 +24,7 @@ BaseBottomSheet {
         toasts: Toasts
         managerId: sheet.managerId
         direction: sheet.direction
+        amountText: keys.text
         onSucceeded: sheet.close()
     }
     NumericKeyboardController {
@@ -33,7 +34,6 @@ BaseBottomSheet {
             keys.useShopCurrencyKey()
             keys.text = "0.00"
         }
-        onTextChanged: vm.amountText = keys.text
     }
 
     content: Component {

@@ -24,13 +24,13 @@ BaseBottomSheet {
         toasts: Toasts
         managerId: sheet.managerId
         type: sheet.type
+        amountText: keys.text
         onSucceeded: sheet.close()
     }
     NumericKeyboardController {
         id: keys
         isMoney: true
         Component.onCompleted: keys.useShopCurrencyKey()
-        onTextChanged: vm.amountText = keys.text
     }
 
     content: Component {

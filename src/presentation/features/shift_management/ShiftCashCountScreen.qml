@@ -21,6 +21,8 @@ Rectangle {
         navigator: root.vm.navigator
         toasts: Toasts
         digitsAsCents: false
+        totalText: totalKeys.text
+        denominationText: denominationKeys.text
         onChanged: {
             if (totalKeys.text !== counter.totalText) totalKeys.text = counter.totalText
             if (denominationKeys.text !== counter.denominationText) denominationKeys.text = counter.denominationText
@@ -30,13 +32,11 @@ Rectangle {
         id: totalKeys
         isMoney: true
         functionKey: 0
-        onTextChanged: counter.totalText = totalKeys.text
     }
     NumericKeyboardController {
         id: denominationKeys
         isMoney: false
         functionKey: 0
-        onTextChanged: counter.denominationText = denominationKeys.text
     }
 
     ShiftAppBarWidget {
