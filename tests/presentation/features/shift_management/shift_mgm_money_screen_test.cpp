@@ -659,6 +659,28 @@ TEST_F(ShiftMgmMoneyScreens, WithTheSafeAManagerWithdrawalMayGoIntoItAndAPayoutN
     EXPECT_EQ(safeBalance("shop-nyc"), 2500);
 }
 
+// A dismissed manager check opens no sheet and sends nothing; the next tap asks again.
+TEST_F(ShiftMgmMoneyScreens, ADismissedManagerCheckOpensNoSheet) {
+    ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
+    open(kDesktopCanvas);
+    for (const char* entry : {"headerManagerWithdraw", "headerPurchasePayout"}) {
+        SCOPED_TRACE(entry);
+        ASSERT_TRUE(tap(QString::fromLatin1(entry)));
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }, 8000));
+        VerificationCenter::instance().current()->cancel();
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }));
+        QTest::qWait(300);
+        EXPECT_EQ(openSheet(), nullptr);
+        EXPECT_FALSE(vm()->modals()->busy());
+    }
+    ASSERT_TRUE(tap(QStringLiteral("headerPurchasePayout")));
+    ASSERT_TRUE(approveWithPin());
+    ASSERT_TRUE(waitSheet());
+    EXPECT_EQ(sheetModel<ManagerWithdrawSheetModel>()->type(), QStringLiteral("purchase_payout"));
+    EXPECT_TRUE(withdrawals().empty());
+    EXPECT_TRUE(safeMoves().empty());
+}
+
 // A dong shop's suggestions are 10000 to 100000, and a tap writes the amount into the field.
 TEST_F(ShiftMgmMoneyScreens, ADongShopSuggestsTenThousandToOneHundredThousand) {
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-hcm")));
