@@ -59,9 +59,11 @@ KNOWN_CROSSINGS = [
     ("src/presentation/widgets/verification", "presentation/features/onboarding/login_error_type.h"),
     # The shift-management area closes card batches as the cashier's shift does (its library
     # depends on pos_feature_shift): the batch-close controller with its sheet and holder, and
-    # the batch-close request; they move below the features together.
+    # the batch-close request; they move below the features together. Its money sheets name the
+    # shift's error codes as the cashier's shift does.
     ("src/presentation/features/shift_management", "presentation/features/shift/batch_close_controller.h"),
     ("src/presentation/features/shift_management", "presentation/features/shift/shift_cubit.h"),
+    ("src/presentation/features/shift_management", "presentation/features/shift/shift_error_type.h"),
 ]
 
 SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}

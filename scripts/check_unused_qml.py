@@ -29,6 +29,9 @@ KNOWN_UNUSED = {
     "src/presentation/widgets/order_sheets/PaymentSummaryMobile.qml",
     "src/presentation/widgets/order_sheets/PayoutInfoRow.qml",
     "src/presentation/widgets/order_sheets/ReturnStockList.qml",
+    # The shift area's list of purchase payouts, made for its summary reports; it leaves this
+    # list when a report places it.
+    "src/presentation/features/shift_management/PurchasePayoutReasonWidget.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)

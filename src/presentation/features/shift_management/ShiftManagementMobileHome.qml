@@ -63,6 +63,8 @@ Rectangle {
             vm: root.vm
             onCloseRequested: root.toggleMenu()
             onEnterCashCount: root.vm.enterCashCount()
+            onManagerWithdraw: root.vm.modals.managerWithdraw()
+            onPurchasePayout: root.vm.modals.purchasePayout()
             onCloseBatch: root.vm.batchClose.tap()
         }
     }

@@ -61,7 +61,7 @@ Item {
         const page = vm.navigator.pageFor(name)
         if (page === "home") return screen.small ? mobileHome : desktopHome
         if (page === "history") return historyPage
-        if (page === "cashCount") return cashCountPage
+        if (page === "cashCount") return screen.small ? cashCountMobilePage : cashCountPage
         return errorPage
     }
     Connections {
@@ -105,8 +105,15 @@ Item {
     }
     Component {
         id: cashCountPage
-        ShiftPendingPage { vm: vm; routeName: "/cash-count"; title: S.cashCount }
+        ShiftCashCountScreen { vm: vm }
     }
+    Component {
+        id: cashCountMobilePage
+        ShiftCashCountMobileScreen { vm: vm }
+    }
+
+    // ---- the cash-safe, manager-withdrawal and purchase-payout sheets and their question
+    ShiftManagementModal { modals: vm.modals }
     Component {
         id: errorPage
         Loader { objectName: "shiftErrorPage"; source: "qrc:/qt/qml/Pos/Shell/routes/ErrorScreen.qml" }

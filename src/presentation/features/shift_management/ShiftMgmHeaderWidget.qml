@@ -45,11 +45,13 @@ Flickable {
             objectName: "headerPurchasePayout"
             icon: "shopping_bag"
             text: S.purchasePayout
+            onPressed: root.vm.modals.purchasePayout()
         }
         ShiftMgmButton {
             objectName: "headerManagerWithdraw"
             icon: "payments"
             text: S.managerWithdraw
+            onPressed: root.vm.modals.managerWithdraw()
         }
         ShiftMgmButton {
             objectName: "headerCloseBatch"

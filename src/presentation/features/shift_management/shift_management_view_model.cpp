@@ -41,7 +41,8 @@ ShiftManagementViewModel::ShiftManagementViewModel(QObject* parent)
                                parent) {}
 
 ShiftManagementViewModel::ShiftManagementViewModel(Deps deps, QObject* parent)
-    : QObject(parent), deps_(std::move(deps)), batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)) {
+    : QObject(parent), deps_(std::move(deps)), batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)),
+      modals_(std::make_unique<ShiftMgmModals>(deps_.cubit, deps_.printers)) {
     if (deps_.cubit) {
         std::weak_ptr<ShiftManagementCubit> cubit = deps_.cubit;
         batchClose_->setCloser([cubit](auto answer, auto distribution, auto provider) {
@@ -81,6 +82,7 @@ void ShiftManagementViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
     batchClose_->setToasts(t);
+    modals_->setToasts(t);
     Q_EMIT changed();
 }
 

@@ -7,6 +7,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/history/shift/shift_management.h"
 #include "presentation/features/shift/batch_close_controller.h"
+#include "presentation/features/shift_management/shift_mgm_modals.h"
 #include "presentation/features/shift_management/shift_navigate.h"
 
 #include <QDateTime>
@@ -35,6 +36,8 @@ class ShiftManagementViewModel : public QObject {
     // overlay, answered by a toast.
     Q_PROPERTY(pos::BatchCloseController* batchClose READ batchClose CONSTANT)
     Q_PROPERTY(pos::ShiftNavigate* navigator READ navigator CONSTANT)
+    // The area's sheets and dialogs: the cash safe, the manager withdrawal and purchase payout.
+    Q_PROPERTY(pos::ShiftMgmModals* modals READ modals CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     // The header and the menu: "Open drawer" while a printer prints customer receipts; the
     // desktop's "Enter cash count" for a user without the staff-bank right; the desktop's
@@ -70,6 +73,7 @@ public:
     void setToasts(QObject* t);
     BatchCloseController* batchClose() const { return batchClose_.get(); }
     ShiftNavigate* navigator() { return &navigator_; }
+    ShiftMgmModals* modals() const { return modals_.get(); }
     bool loading() const;
     bool showOpenDrawer() const;
     bool showEnterCashCount() const;
@@ -110,6 +114,7 @@ private:
     Deps deps_;
     ShiftNavigate navigator_;
     std::unique_ptr<BatchCloseController> batchClose_;
+    std::unique_ptr<ShiftMgmModals> modals_;
     QPointer<QObject> toasts_;
     Subscription shiftSub_, userSub_, settingSub_, printerSub_;
     std::optional<ShiftModel> seenShift_;
