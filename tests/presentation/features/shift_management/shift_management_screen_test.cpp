@@ -283,7 +283,7 @@ TEST_F(ShiftManagementScreens, NestedPagesReplaceACashCountReloadOnceOnLeavingIt
     ASSERT_TRUE(loaded());
     const int opening = stack->shiftLoads();
     ASSERT_TRUE(tap("headerEnterCashCount"));
-    ASSERT_TRUE(ui->waitFor([&] { return shows("placeholderPage") && shows("shiftNestedBack"); }));
+    ASSERT_TRUE(ui->waitFor([&] { return shows("shiftCashCountScreen") && shows("shiftNestedBack"); }));
     EXPECT_EQ(nested(), (QStringList{"/", "/cash-count"}));
     EXPECT_EQ(stack->shiftLoads(), opening) << "nothing reloads on the way in";
     ASSERT_TRUE(tap("headerEnterCashCount"));
