@@ -18,7 +18,7 @@
 //   DELETE /__control/fault    drops every fault
 //   POST   /__control/reset    faults, request log and state back to the fixtures
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
-//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions)
+//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients)
 // GET /files/reports/<name> serves the report files that getReport names, without a token.
 // The first line on standard output is "listening on <port>".
 'use strict';
@@ -44,8 +44,39 @@ let faults = [];
 let requestLog = [];
 let nextId = 1;
 
+// A numbered series of ingredients, and stock rows of the first of them in one warehouse, so that
+// lists run over many pages: "generated": {"ingredients": N, "stockWarehouse": W, "stockRows": M}.
+const seriesWords = ['Basil', 'Butter', 'Cheese', 'Chili', 'Cocoa', 'Cream', 'Egg', 'Garlic', 'Ginger', 'Honey',
+  'Lemon', 'Lime', 'Mint', 'Oat', 'Onion', 'Pepper', 'Rice', 'Salt', 'Tea', 'Vanilla'];
+const seriesMeasures = [['kg', [['kg', 1], ['g', 0.001]]], ['l', [['l', 1], ['ml', 0.001]]], ['pcs', [['pcs', 1], ['box', 12]]]];
+function addSeries(state) {
+  const g = state.generated;
+  if (!g) return;
+  for (let i = 0; i < (g.ingredients || 0); i++) {
+    const n = String(i + 1).padStart(3, '0');
+    const id = `ing-gen-${n}`;
+    const [purchase, measures] = seriesMeasures[i % seriesMeasures.length];
+    state.ingredients.push({
+      id,
+      name: `${seriesWords[i % seriesWords.length]} ${String(Math.floor(i / seriesWords.length) + 1).padStart(2, '0')}`,
+      sku: `GEN-${n}`,
+      purchaseMeasureCode: purchase,
+      costPerUnit: 1 + ((i * 7) % 50),
+      warningStock: i % 3 === 0 ? null : 5,
+      active: i % 25 !== 24,
+      canDelete: i % 10 !== 0,
+      recipeMeasures: measures.map(([code, ratio], k) => ({ id: `rm-gen-${n}-${k}`, ingredientId: id, measureUnitCode: code, ratio })),
+    });
+    if (g.stockWarehouse && i < (g.stockRows || 0)) {
+      const stock = (state.stock[g.stockWarehouse] = state.stock[g.stockWarehouse] || {});
+      stock[id] = { qty: i % 7 === 0 ? 0 : ((i * 3) % 40) + 1, measureUnitCode: purchase, lostQty: i % 11 === 0 ? 1 : 0 };
+    }
+  }
+}
+
 function reset() {
   tenants = JSON.parse(fs.readFileSync(dataPath, 'utf8')).tenants || {};
+  for (const state of Object.values(tenants)) addSeries(state);
   faults = [];
   requestLog = [];
   nextId = 1;
@@ -74,7 +105,7 @@ function callerOf(headers) {
   const tenant = headers['x-tenant-id'];
   if (!user.tenantId || tenant !== user.tenantId)
     return { error: failure('The tenant does not match the signed-in user', 'FORBIDDEN') };
-  if (!tenants[tenant]) tenants[tenant] = { warehouses: [], vendors: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] };
+  if (!tenants[tenant]) tenants[tenant] = { warehouses: [], vendors: [], units: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] };
   return { user, state: tenants[tenant] };
 }
 
@@ -415,6 +446,141 @@ Object.assign(root, {
     if (!r) return false;
     refuseUnlessRequested(r, 'deleted');
     ctx.state.requestTransactions = requestsOf(ctx.state).filter((x) => x !== r);
+    return true;
+  },
+});
+
+// ---- Ingredients -------------------------------------------------------------------------
+//
+// costPerUnit is whole currency units. The list searches the name or the SKU; a warehouse's stock
+// rows default to start 0 and limit 10 and serve up to 500 rows a page. An ingredient whose
+// canDelete is false is refused deletion; an SKU already in use is refused on create and update.
+// An unknown id answers false.
+
+function unitOf(state, code) {
+  return (state.units || []).find((u) => u.code === code) || null;
+}
+
+function ingredientView(state, i) {
+  const unit = unitOf(state, i.purchaseMeasureCode);
+  return {
+    ...i,
+    costPerUnit: i.costPerUnit == null ? null : i.costPerUnit,
+    sku: i.sku == null ? null : i.sku,
+    warningStock: i.warningStock == null ? null : i.warningStock,
+    active: i.active == null ? null : i.active,
+    canDelete: i.canDelete == null ? true : i.canDelete,
+    purchaseMeasureUnit: unit,
+    recipeMeasures:
+      i.recipeMeasures == null ? null : i.recipeMeasures.map((m) => ({ ...m, ingredientId: i.id, measureUnit: unitOf(state, m.measureUnitCode) })),
+  };
+}
+
+function matchesIngredient(text) {
+  const f = String(text).trim().toLowerCase();
+  return (i) => i.name.toLowerCase().includes(f) || String(i.sku || '').toLowerCase().includes(f);
+}
+
+function skuInUse(state, sku, exceptId) {
+  const s = String(sku).trim().toLowerCase();
+  return state.ingredients.some((i) => i.id !== exceptId && i.sku != null && String(i.sku).trim().toLowerCase() === s);
+}
+
+function checkIngredientRequest(state, request, exceptId) {
+  if (!String(request.name).trim()) throw failure('An ingredient needs a name', 'BAD_USER_INPUT');
+  if (!unitOf(state, request.purchaseMeasureCode))
+    throw failure(`No unit ${request.purchaseMeasureCode}`, 'BAD_USER_INPUT');
+  for (const m of request.recipeMeasures) {
+    if (!unitOf(state, m.measureUnitCode)) throw failure(`No unit ${m.measureUnitCode}`, 'BAD_USER_INPUT');
+    if (!(m.ratio > 0)) throw failure('A recipe measure needs a ratio above 0', 'BAD_USER_INPUT');
+  }
+  if (request.costPerUnit != null && request.costPerUnit < 0) throw failure('A cost cannot be negative', 'BAD_USER_INPUT');
+  if (request.sku != null && skuInUse(state, request.sku, exceptId))
+    throw failure(`The SKU ${request.sku} is already in use`, 'DUPLICATE_SKU');
+}
+
+// The fields a request gives; a key it leaves out is left out of the ingredient too.
+function ingredientFields(request, id) {
+  const out = { name: String(request.name).trim(), purchaseMeasureCode: request.purchaseMeasureCode };
+  for (const key of ['costPerUnit', 'warningStock', 'sku', 'active']) if (request[key] !== undefined) out[key] = request[key];
+  out.recipeMeasures = request.recipeMeasures.map((m, k) => ({
+    id: m.id || `rm-new-${nextId++}-${k}`,
+    ingredientId: id,
+    measureUnitCode: m.measureUnitCode,
+    ratio: m.ratio,
+  }));
+  return out;
+}
+
+// Quantities of a warehouse's stock that open requests out of it would take.
+function requestedOut(state, warehouseId, ingredientId) {
+  let qty = 0;
+  for (const r of requestsOf(state))
+    if (r.sourceId === warehouseId && (r.status === 'requested' || r.status === 'approved'))
+      for (const l of r.ingredients || []) if (l.ingredientId === ingredientId) qty += l.requestQuantity * (l.ratio || 1);
+  return qty;
+}
+
+Object.assign(root, {
+  getIngredients(args, ctx) {
+    const state = ctx.state;
+    let list = state.ingredients;
+    if (args.filter) list = list.filter(matchesIngredient(args.filter));
+    if (args.sort) list = sortedAudits(list, args.sort);
+    const start = Math.max(0, args.start);
+    return { data: list.slice(start, start + Math.max(0, args.limit)).map((i) => ingredientView(state, i)), total: list.length };
+  },
+  getIngredientQuantityByWarehouseId(args, ctx) {
+    const state = ctx.state;
+    const stock = (args.warehouseId && state.stock[args.warehouseId]) || {};
+    let rows = Object.entries(stock).map(([ingredientId, row]) => {
+      const ingredient = state.ingredients.find((i) => i.id === ingredientId) || null;
+      const measure = ingredient && (ingredient.recipeMeasures || []).find((m) => m.measureUnitCode === row.measureUnitCode);
+      return {
+        inStockQty: row.qty,
+        lostQty: row.lostQty || 0,
+        defectiveQty: row.defectiveQty || 0,
+        requestedQty: requestedOut(state, args.warehouseId, ingredientId),
+        ingredient: ingredient && ingredientView(state, ingredient),
+        ingredientId,
+        measureUnitCode: row.measureUnitCode,
+        ratio: measure ? measure.ratio : 1,
+      };
+    });
+    if (args.onlyGetInStockItem) rows = rows.filter((r) => r.inStockQty > 0);
+    if (args.filter) {
+      const match = matchesIngredient(args.filter);
+      rows = rows.filter((r) => r.ingredient && match(r.ingredient));
+    }
+    const start = Math.max(0, args.start == null ? 0 : args.start);
+    const limit = Math.min(500, Math.max(0, args.limit == null ? 10 : args.limit));
+    return rows.slice(start, start + limit);
+  },
+  getDuplicateSku({ id }, ctx) {
+    return { isDuplicate: skuInUse(ctx.state, id, null) };
+  },
+  createIngredient({ request }, ctx) {
+    const state = ctx.state;
+    checkIngredientRequest(state, request, null);
+    const id = `ing-new-${nextId++}`;
+    state.ingredients.push({ id, ...ingredientFields(request, id), canDelete: true });
+    return true;
+  },
+  updateIngredient({ request }, ctx) {
+    const state = ctx.state;
+    const i = state.ingredients.findIndex((x) => x.id === request.id);
+    if (i < 0) return false;
+    checkIngredientRequest(state, request, request.id);
+    const old = state.ingredients[i];
+    state.ingredients[i] = { id: old.id, ...ingredientFields(request, old.id), canDelete: old.canDelete };
+    return true;
+  },
+  deleteIngredient({ id }, ctx) {
+    const state = ctx.state;
+    const ingredient = state.ingredients.find((x) => x.id === id);
+    if (!ingredient) return false;
+    if (ingredient.canDelete === false) throw failure(`${ingredient.name} is in use and cannot be deleted`, 'INGREDIENT_IN_USE');
+    state.ingredients = state.ingredients.filter((x) => x !== ingredient);
     return true;
   },
 });

@@ -17,6 +17,9 @@ const documents = [
   path.join(resources, 'queries', 'get_request_transaction_detail.graphql'),
   path.join(resources, 'mutations', 'request_transaction_mutations.graphql'),
   path.join(resources, 'mutations', 'transaction_mutations.graphql'),
+  path.join(resources, 'queries', 'get_ingredients.graphql'),
+  path.join(resources, 'queries', 'get_duplicate_sku.graphql'),
+  path.join(resources, 'mutations', 'ingredient_mutations.graphql'),
   path.join(dir, 'operations.graphql'),
 ];
 const operations = documents.flatMap((file) => parse(fs.readFileSync(file, 'utf8')).definitions);

@@ -286,7 +286,7 @@ public:
         QString transactionType{};
         std::optional<QString> transferDate{};
         std::optional<QString> referencesId{};
-        std::vector<Input$CreateTransactionItemRequest> ingredients;
+        std::vector<Input$CreateTransactionItemRequest> ingredients{};
     };
     explicit Input$CreateTransactionRequest(const Args& args);
     using InputObject::InputObject;
@@ -354,7 +354,7 @@ class RequestTransactionInput : public gql::InputObject {
 public:
     struct Args {
         QString id{};
-        std::vector<Input$UpdateTransactionItemRequest> ingredients;
+        std::vector<Input$UpdateTransactionItemRequest> ingredients{};
         std::optional<QString> sourceId{};
         std::optional<QString> destinationId{};
         std::optional<QString> transactionType{};
