@@ -18,7 +18,8 @@
 //   DELETE /__control/fault    drops every fault
 //   POST   /__control/reset    faults, request log and state back to the fixtures
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
-//   GET    /__control/state?tenant=T   the tenant's state (audits, stock)
+//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients)
+// GET /files/reports/<name> serves the report files that getReport names, without a token.
 // The first line on standard output is "listening on <port>".
 'use strict';
 
@@ -43,8 +44,39 @@ let faults = [];
 let requestLog = [];
 let nextId = 1;
 
+// A numbered series of ingredients, and stock rows of the first of them in one warehouse, so that
+// lists run over many pages: "generated": {"ingredients": N, "stockWarehouse": W, "stockRows": M}.
+const seriesWords = ['Basil', 'Butter', 'Cheese', 'Chili', 'Cocoa', 'Cream', 'Egg', 'Garlic', 'Ginger', 'Honey',
+  'Lemon', 'Lime', 'Mint', 'Oat', 'Onion', 'Pepper', 'Rice', 'Salt', 'Tea', 'Vanilla'];
+const seriesMeasures = [['kg', [['kg', 1], ['g', 0.001]]], ['l', [['l', 1], ['ml', 0.001]]], ['pcs', [['pcs', 1], ['box', 12]]]];
+function addSeries(state) {
+  const g = state.generated;
+  if (!g) return;
+  for (let i = 0; i < (g.ingredients || 0); i++) {
+    const n = String(i + 1).padStart(3, '0');
+    const id = `ing-gen-${n}`;
+    const [purchase, measures] = seriesMeasures[i % seriesMeasures.length];
+    state.ingredients.push({
+      id,
+      name: `${seriesWords[i % seriesWords.length]} ${String(Math.floor(i / seriesWords.length) + 1).padStart(2, '0')}`,
+      sku: `GEN-${n}`,
+      purchaseMeasureCode: purchase,
+      costPerUnit: 1 + ((i * 7) % 50),
+      warningStock: i % 3 === 0 ? null : 5,
+      active: i % 25 !== 24,
+      canDelete: i % 10 !== 0,
+      recipeMeasures: measures.map(([code, ratio], k) => ({ id: `rm-gen-${n}-${k}`, ingredientId: id, measureUnitCode: code, ratio })),
+    });
+    if (g.stockWarehouse && i < (g.stockRows || 0)) {
+      const stock = (state.stock[g.stockWarehouse] = state.stock[g.stockWarehouse] || {});
+      stock[id] = { qty: i % 7 === 0 ? 0 : ((i * 3) % 40) + 1, measureUnitCode: purchase, lostQty: i % 11 === 0 ? 1 : 0 };
+    }
+  }
+}
+
 function reset() {
   tenants = JSON.parse(fs.readFileSync(dataPath, 'utf8')).tenants || {};
+  for (const state of Object.values(tenants)) addSeries(state);
   faults = [];
   requestLog = [];
   nextId = 1;
@@ -73,7 +105,7 @@ function callerOf(headers) {
   const tenant = headers['x-tenant-id'];
   if (!user.tenantId || tenant !== user.tenantId)
     return { error: failure('The tenant does not match the signed-in user', 'FORBIDDEN') };
-  if (!tenants[tenant]) tenants[tenant] = { warehouses: [], ingredients: [], stock: {}, audits: [] };
+  if (!tenants[tenant]) tenants[tenant] = { warehouses: [], vendors: [], units: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] };
   return { user, state: tenants[tenant] };
 }
 
@@ -182,6 +214,377 @@ const root = {
   },
 };
 
+// ---- Stock requests (request transactions) ------------------------------------------------
+//
+// Amounts are held in cents: a line's unitCost and (when it is no percentage) discountAmount,
+// its total and the request's totalAmount. The create and update inputs give unitCost and an
+// amount discount in currency units; they are stored × 100, rounded. Statuses: "requested" goes
+// to "approved" or "rejected", "approved" to "confirmed" (by the quantity confirmation, which
+// moves the stock); a request is edited or deleted only while "requested". An unknown id answers
+// false, a refused change a GraphQL error.
+
+function partyOf(state, id) {
+  if (id == null) return null;
+  return state.warehouses.find((w) => w.id === id) || (state.vendors || []).find((v) => v.id === id) || null;
+}
+
+function isWarehouse(state, id) {
+  return id != null && state.warehouses.some((w) => w.id === id);
+}
+
+function cents(amount) {
+  return amount == null ? amount : Math.round(amount * 100);
+}
+
+function lineTotal(l) {
+  const gross = (l.unitCost || 0) * l.requestQuantity;
+  const discount = l.isPercentageDiscount ? (gross * (l.discountAmount || 0)) / 100 : l.discountAmount || 0;
+  return Math.round(Math.max(0, gross - discount));
+}
+
+function requestView(state, r) {
+  const source = partyOf(state, r.sourceId);
+  const destination = partyOf(state, r.destinationId);
+  const lines = r.ingredients == null ? null : r.ingredients;
+  return {
+    ...r,
+    totalAmount: (lines || []).reduce((sum, l) => sum + lineTotal(l), 0),
+    sourceName: source ? source.name : null,
+    destinationName: destination ? destination.name : null,
+    deletedSource: source ? Boolean(source.deletedAt) : null,
+    deletedDestination: destination ? Boolean(destination.deletedAt) : null,
+    ingredients:
+      lines &&
+      lines.map((l) => {
+        const ingredient = state.ingredients.find((i) => i.id === l.ingredientId);
+        return {
+          ...l,
+          total: lineTotal(l),
+          ingredientName: ingredient ? ingredient.name : null,
+          purchaseMeasureName: ingredient ? ingredient.purchaseMeasureCode || null : null,
+          active: ingredient ? ingredient.active !== false : null,
+          sku: l.sku != null ? l.sku : ingredient ? ingredient.sku || null : null,
+        };
+      }),
+  };
+}
+
+function requestsOf(state) {
+  return (state.requestTransactions = state.requestTransactions || []);
+}
+
+// The dashboard's filter: "execDate>=<seconds>&execDate<=<seconds>"; any other text searches the code.
+function requestFilter(text) {
+  const range = /^execDate>=(\d+)&execDate<=(\d+)$/.exec(text);
+  if (range) {
+    const from = Number(range[1]) * 1000;
+    const to = Number(range[2]) * 1000;
+    return (r) => Date.parse(r.execDate) >= from && Date.parse(r.execDate) <= to + 999;
+  }
+  const code = text.toLowerCase();
+  return (r) => String(r.code || '').toLowerCase().includes(code);
+}
+
+function checkParties(state, sourceId, destinationId) {
+  if (!partyOf(state, sourceId)) throw failure(`No vendor or warehouse ${sourceId}`, 'BAD_USER_INPUT');
+  if (destinationId != null && !partyOf(state, destinationId))
+    throw failure(`No vendor or warehouse ${destinationId}`, 'BAD_USER_INPUT');
+}
+
+function checkLines(state, lines) {
+  for (const l of lines) {
+    if (!state.ingredients.some((i) => i.id === l.ingredientId))
+      throw failure(`No ingredient ${l.ingredientId}`, 'BAD_USER_INPUT');
+    if (l.requestQuantity != null && l.requestQuantity < 0)
+      throw failure('A requested quantity cannot be negative', 'BAD_USER_INPUT');
+  }
+}
+
+function storedLine(l, old) {
+  const pct = l.isPercentageDiscount != null ? l.isPercentageDiscount : old ? old.isPercentageDiscount : false;
+  const given = (key, convert = (v) => v) => (l[key] !== undefined ? convert(l[key]) : old ? old[key] : null);
+  return {
+    id: l.id || (old && old.id) || `rtl-new-${nextId++}`,
+    ingredientId: given('ingredientId'),
+    measureUnitCode: given('measureUnitCode'),
+    ratio: given('ratio'),
+    requestQuantity: given('requestQuantity'),
+    unitCost: given('unitCost', cents),
+    isPercentageDiscount: pct,
+    discountAmount: given('discountAmount', (v) => (pct ? v : cents(v))) || 0,
+    actualQuantity: given('actualQuantity'),
+    sku: given('sku'),
+  };
+}
+
+function refuseUnlessRequested(r, what) {
+  if (r.status !== 'requested')
+    throw failure(`A ${r.status} request cannot be ${what}`, 'REQUEST_TRANSACTION_STATUS');
+}
+
+// Stock moves by each line's actual quantity in its measure (× ratio); out of a warehouse no more
+// than it holds. Checked for every line before anything moves.
+function moveStock(state, r, lines) {
+  const stockOf = (warehouseId) => (state.stock[warehouseId] = state.stock[warehouseId] || {});
+  const moves = lines.map((l) => {
+    if (l.actualQuantity == null) throw failure(`Line ${l.id} has no actual quantity`, 'BAD_USER_INPUT');
+    if (l.actualQuantity < 0) throw failure('An actual quantity cannot be negative', 'BAD_USER_INPUT');
+    return { ingredientId: l.ingredientId, unit: l.measureUnitCode, qty: l.actualQuantity * (l.ratio || 1) };
+  });
+  if (isWarehouse(state, r.sourceId)) {
+    const stock = stockOf(r.sourceId);
+    for (const m of moves) {
+      const held = stock[m.ingredientId] ? stock[m.ingredientId].qty : 0;
+      if (m.qty > held)
+        throw failure(`Warehouse ${r.sourceId} holds ${held} of ${m.ingredientId}, not ${m.qty}`, 'INSUFFICIENT_STOCK');
+    }
+    for (const m of moves) stock[m.ingredientId].qty -= m.qty;
+  }
+  if (isWarehouse(state, r.destinationId)) {
+    const stock = stockOf(r.destinationId);
+    for (const m of moves) {
+      const row = (stock[m.ingredientId] = stock[m.ingredientId] || { qty: 0, measureUnitCode: m.unit });
+      row.qty += m.qty;
+    }
+  }
+}
+
+Object.assign(root, {
+  getRequestTransactions(args, ctx) {
+    const state = ctx.state;
+    let list = requestsOf(state);
+    if (args.filter) list = list.filter(requestFilter(String(args.filter)));
+    if (args.type) list = list.filter((r) => r.transactionType === args.type);
+    if (args.status) list = list.filter((r) => r.status === args.status);
+    if (args.objectId) list = list.filter((r) => r.sourceId === args.objectId || r.destinationId === args.objectId);
+    list = sortedAudits(list, args.sort);
+    const start = Math.max(0, args.start == null ? 0 : args.start);
+    const limit = Math.max(0, args.limit == null ? 10 : args.limit);
+    return { data: list.slice(start, start + limit).map((r) => requestView(state, r)), total: list.length };
+  },
+  getRequestTransaction({ id }, ctx) {
+    const r = requestsOf(ctx.state).find((x) => x.id === id);
+    if (!r) throw failure(`No request transaction ${id}`, 'NOT_FOUND');
+    return requestView(ctx.state, r);
+  },
+  getReport({ type, requestTransactionId }, ctx) {
+    const r = requestsOf(ctx.state).find((x) => x.id === requestTransactionId);
+    if (type !== 'request_transaction_items' || !r) return { path: null, status: 'not_found' };
+    return { path: `http://${ctx.host}/files/reports/${encodeURIComponent(r.code || r.id)}.csv`, status: 'success' };
+  },
+  createTransaction({ request }, ctx) {
+    const state = ctx.state;
+    checkParties(state, request.sourceId, request.destinationId);
+    checkLines(state, request.ingredients);
+    const n = nextId++;
+    const now = new Date().toISOString();
+    requestsOf(state).push({
+      id: `rt-new-${n}`,
+      code: request.code || `RTN${String(n).padStart(4, '0')}`,
+      execDate: request.transferDate && !Number.isNaN(Date.parse(request.transferDate)) ? new Date(request.transferDate).toISOString() : now,
+      createdAt: now,
+      transactionType: request.transactionType,
+      status: 'requested',
+      sourceId: request.sourceId,
+      destinationId: request.destinationId == null ? null : request.destinationId,
+      ingredients: request.ingredients.map((l) => storedLine(l, null)),
+    });
+    return true;
+  },
+  updateRequestTransaction({ request }, ctx) {
+    const state = ctx.state;
+    const r = requestsOf(state).find((x) => x.id === request.id);
+    if (!r) return false;
+    refuseUnlessRequested(r, 'edited');
+    const sourceId = request.sourceId !== undefined ? request.sourceId : r.sourceId;
+    const destinationId = request.destinationId !== undefined ? request.destinationId : r.destinationId;
+    checkParties(state, sourceId, destinationId);
+    const old = new Map((r.ingredients || []).map((l) => [l.id, l]));
+    const lines = request.ingredients.map((l) => storedLine(l, l.id ? old.get(l.id) : null));
+    checkLines(state, lines);
+    Object.assign(r, {
+      sourceId,
+      destinationId,
+      transactionType: request.transactionType != null ? request.transactionType : r.transactionType,
+      execDate: request.execDate != null ? new Date(request.execDate).toISOString() : r.execDate,
+      code: request.code != null ? request.code : r.code,
+      ingredients: lines,
+    });
+    return true;
+  },
+  updateRequestTransactionStatus({ request }, ctx) {
+    const r = requestsOf(ctx.state).find((x) => x.id === request.id);
+    if (!r) return false;
+    if (request.status !== 'approved' && request.status !== 'rejected')
+      throw failure(`A request is approved or rejected here, not "${request.status}"`, 'BAD_USER_INPUT');
+    refuseUnlessRequested(r, request.status);
+    r.status = request.status;
+    return true;
+  },
+  confirmQuantityRequestTransaction({ request }, ctx) {
+    const state = ctx.state;
+    const r = requestsOf(state).find((x) => x.id === request.id);
+    if (!r) return false;
+    if (r.status !== 'approved')
+      throw failure(`Only an approved request is confirmed, not a ${r.status} one`, 'REQUEST_TRANSACTION_STATUS');
+    const old = new Map((r.ingredients || []).map((l) => [l.id, l]));
+    const lines = request.ingredients.map((l) => {
+      const before = l.id ? old.get(l.id) : null;
+      // The confirmation carries the actual quantities; the amounts stay as they were stored.
+      const line = storedLine(l, before);
+      if (before) Object.assign(line, { unitCost: before.unitCost, discountAmount: before.discountAmount });
+      return line;
+    });
+    checkLines(state, lines);
+    moveStock(state, r, lines);
+    r.ingredients = lines;
+    r.status = 'confirmed';
+    return true;
+  },
+  deleteRequestTransaction({ id }, ctx) {
+    const r = requestsOf(ctx.state).find((x) => x.id === id);
+    if (!r) return false;
+    refuseUnlessRequested(r, 'deleted');
+    ctx.state.requestTransactions = requestsOf(ctx.state).filter((x) => x !== r);
+    return true;
+  },
+});
+
+// ---- Ingredients -------------------------------------------------------------------------
+//
+// costPerUnit is whole currency units. The list searches the name or the SKU; a warehouse's stock
+// rows default to start 0 and limit 10 and serve up to 500 rows a page. An ingredient whose
+// canDelete is false is refused deletion; an SKU already in use is refused on create and update.
+// An unknown id answers false.
+
+function unitOf(state, code) {
+  return (state.units || []).find((u) => u.code === code) || null;
+}
+
+function ingredientView(state, i) {
+  const unit = unitOf(state, i.purchaseMeasureCode);
+  return {
+    ...i,
+    costPerUnit: i.costPerUnit == null ? null : i.costPerUnit,
+    sku: i.sku == null ? null : i.sku,
+    warningStock: i.warningStock == null ? null : i.warningStock,
+    active: i.active == null ? null : i.active,
+    canDelete: i.canDelete == null ? true : i.canDelete,
+    purchaseMeasureUnit: unit,
+    recipeMeasures:
+      i.recipeMeasures == null ? null : i.recipeMeasures.map((m) => ({ ...m, ingredientId: i.id, measureUnit: unitOf(state, m.measureUnitCode) })),
+  };
+}
+
+function matchesIngredient(text) {
+  const f = String(text).trim().toLowerCase();
+  return (i) => i.name.toLowerCase().includes(f) || String(i.sku || '').toLowerCase().includes(f);
+}
+
+function skuInUse(state, sku, exceptId) {
+  const s = String(sku).trim().toLowerCase();
+  return state.ingredients.some((i) => i.id !== exceptId && i.sku != null && String(i.sku).trim().toLowerCase() === s);
+}
+
+function checkIngredientRequest(state, request, exceptId) {
+  if (!String(request.name).trim()) throw failure('An ingredient needs a name', 'BAD_USER_INPUT');
+  if (!unitOf(state, request.purchaseMeasureCode))
+    throw failure(`No unit ${request.purchaseMeasureCode}`, 'BAD_USER_INPUT');
+  for (const m of request.recipeMeasures) {
+    if (!unitOf(state, m.measureUnitCode)) throw failure(`No unit ${m.measureUnitCode}`, 'BAD_USER_INPUT');
+    if (!(m.ratio > 0)) throw failure('A recipe measure needs a ratio above 0', 'BAD_USER_INPUT');
+  }
+  if (request.costPerUnit != null && request.costPerUnit < 0) throw failure('A cost cannot be negative', 'BAD_USER_INPUT');
+  if (request.sku != null && skuInUse(state, request.sku, exceptId))
+    throw failure(`The SKU ${request.sku} is already in use`, 'DUPLICATE_SKU');
+}
+
+// The fields a request gives; a key it leaves out is left out of the ingredient too.
+function ingredientFields(request, id) {
+  const out = { name: String(request.name).trim(), purchaseMeasureCode: request.purchaseMeasureCode };
+  for (const key of ['costPerUnit', 'warningStock', 'sku', 'active']) if (request[key] !== undefined) out[key] = request[key];
+  out.recipeMeasures = request.recipeMeasures.map((m, k) => ({
+    id: m.id || `rm-new-${nextId++}-${k}`,
+    ingredientId: id,
+    measureUnitCode: m.measureUnitCode,
+    ratio: m.ratio,
+  }));
+  return out;
+}
+
+// Quantities of a warehouse's stock that open requests out of it would take.
+function requestedOut(state, warehouseId, ingredientId) {
+  let qty = 0;
+  for (const r of requestsOf(state))
+    if (r.sourceId === warehouseId && (r.status === 'requested' || r.status === 'approved'))
+      for (const l of r.ingredients || []) if (l.ingredientId === ingredientId) qty += l.requestQuantity * (l.ratio || 1);
+  return qty;
+}
+
+Object.assign(root, {
+  getIngredients(args, ctx) {
+    const state = ctx.state;
+    let list = state.ingredients;
+    if (args.filter) list = list.filter(matchesIngredient(args.filter));
+    if (args.sort) list = sortedAudits(list, args.sort);
+    const start = Math.max(0, args.start);
+    return { data: list.slice(start, start + Math.max(0, args.limit)).map((i) => ingredientView(state, i)), total: list.length };
+  },
+  getIngredientQuantityByWarehouseId(args, ctx) {
+    const state = ctx.state;
+    const stock = (args.warehouseId && state.stock[args.warehouseId]) || {};
+    let rows = Object.entries(stock).map(([ingredientId, row]) => {
+      const ingredient = state.ingredients.find((i) => i.id === ingredientId) || null;
+      const measure = ingredient && (ingredient.recipeMeasures || []).find((m) => m.measureUnitCode === row.measureUnitCode);
+      return {
+        inStockQty: row.qty,
+        lostQty: row.lostQty || 0,
+        defectiveQty: row.defectiveQty || 0,
+        requestedQty: requestedOut(state, args.warehouseId, ingredientId),
+        ingredient: ingredient && ingredientView(state, ingredient),
+        ingredientId,
+        measureUnitCode: row.measureUnitCode,
+        ratio: measure ? measure.ratio : 1,
+      };
+    });
+    if (args.onlyGetInStockItem) rows = rows.filter((r) => r.inStockQty > 0);
+    if (args.filter) {
+      const match = matchesIngredient(args.filter);
+      rows = rows.filter((r) => r.ingredient && match(r.ingredient));
+    }
+    const start = Math.max(0, args.start == null ? 0 : args.start);
+    const limit = Math.min(500, Math.max(0, args.limit == null ? 10 : args.limit));
+    return rows.slice(start, start + limit);
+  },
+  getDuplicateSku({ id }, ctx) {
+    return { isDuplicate: skuInUse(ctx.state, id, null) };
+  },
+  createIngredient({ request }, ctx) {
+    const state = ctx.state;
+    checkIngredientRequest(state, request, null);
+    const id = `ing-new-${nextId++}`;
+    state.ingredients.push({ id, ...ingredientFields(request, id), canDelete: true });
+    return true;
+  },
+  updateIngredient({ request }, ctx) {
+    const state = ctx.state;
+    const i = state.ingredients.findIndex((x) => x.id === request.id);
+    if (i < 0) return false;
+    checkIngredientRequest(state, request, request.id);
+    const old = state.ingredients[i];
+    state.ingredients[i] = { id: old.id, ...ingredientFields(request, old.id), canDelete: old.canDelete };
+    return true;
+  },
+  deleteIngredient({ id }, ctx) {
+    const state = ctx.state;
+    const ingredient = state.ingredients.find((x) => x.id === id);
+    if (!ingredient) return false;
+    if (ingredient.canDelete === false) throw failure(`${ingredient.name} is in use and cannot be deleted`, 'INGREDIENT_IN_USE');
+    state.ingredients = state.ingredients.filter((x) => x !== ingredient);
+    return true;
+  },
+});
+
 // The other operations are typed by the schema (their documents validate) but not served yet.
 function notServed(info) {
   throw failure(`${info.fieldName} is not served by the demo inventory service`, 'NOT_IMPLEMENTED');
@@ -196,6 +599,14 @@ function fieldResolver(source, args, ctx, info) {
 }
 
 // ---- HTTP ------------------------------------------------------------------------------------
+
+// A report file named by getReport: a plain download, no token asked (the request log keeps the
+// headers it came with).
+function serveReport(res, url) {
+  const name = decodeURIComponent(url.pathname.slice('/files/reports/'.length));
+  res.writeHead(200, { 'Content-Type': 'text/csv', 'Content-Disposition': `attachment; filename="${name}"` });
+  res.end(`code,ingredient,requested,actual\n${name.replace(/\.csv$/, '')},,,\n`);
+}
 
 function send(res, status, body, headers = {}) {
   const text = body === undefined ? '' : JSON.stringify(body);
@@ -230,6 +641,7 @@ async function serveGraphql(req, res, text) {
     return send(res, 200, { data: null, errors: [{ message: fault.message || 'Scripted failure', extensions: { code: fault.code || 'INTERNAL_SERVER_ERROR' } }] });
 
   const caller = callerOf(req.headers);
+  caller.host = req.headers.host;
   if (caller.error) return send(res, 200, { data: null, errors: [caller.error.toJSON()] });
 
   const result = await graphql({
@@ -276,6 +688,7 @@ const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (url.pathname.startsWith('/__control/')) return serveControl(req, res, url, text);
     requestLog.push({ method: req.method, path: url.pathname, headers: req.headers, body: text });
+    if (url.pathname.startsWith('/files/reports/') && req.method === 'GET') return serveReport(res, url);
     if (url.pathname === '/graphql' && req.method === 'POST')
       return serveGraphql(req, res, text).catch((e) => send(res, 500, { errors: [{ message: String(e) }] }));
     send(res, 404, { errors: [{ message: `No route ${req.method} ${url.pathname}` }] });

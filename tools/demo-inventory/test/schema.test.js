@@ -13,6 +13,13 @@ const schema = buildSchema(fs.readFileSync(path.join(dir, 'schema.graphql'), 'ut
 const documents = [
   path.join(resources, 'queries', 'get_audits.graphql'),
   path.join(resources, 'mutations', 'update_balance_audit.graphql'),
+  path.join(resources, 'queries', 'get_request_transactions.graphql'),
+  path.join(resources, 'queries', 'get_request_transaction_detail.graphql'),
+  path.join(resources, 'mutations', 'request_transaction_mutations.graphql'),
+  path.join(resources, 'mutations', 'transaction_mutations.graphql'),
+  path.join(resources, 'queries', 'get_ingredients.graphql'),
+  path.join(resources, 'queries', 'get_duplicate_sku.graphql'),
+  path.join(resources, 'mutations', 'ingredient_mutations.graphql'),
   path.join(dir, 'operations.graphql'),
 ];
 const operations = documents.flatMap((file) => parse(fs.readFileSync(file, 'utf8')).definitions);

@@ -152,6 +152,7 @@ json::OJson readInputObject(const json::OJson& source, std::span<const InputKey>
             if (it == source.end() || it->is_null()) readFailure(k.key, "is missing or null");
             out[std::string(k.key)] = readInputValue(*it, k, k.key);
         } else if (it != source.end()) {
+            if (it->is_null() && !k.nullAllowed) readFailure(k.key, "is null");
             out[std::string(k.key)] = it->is_null() ? json::OJson(nullptr) : readInputValue(*it, k, k.key);
         }
     }
