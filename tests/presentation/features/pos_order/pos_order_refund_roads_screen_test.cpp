@@ -406,7 +406,7 @@ QStringList refundRoadTexts(QQuickItem* item) {
 // Two croissants paid in cash; one goes back. The order's detail, opened by a tap on its card,
 // reads what the refund left: the line with the one croissant left at its own price, the refund
 // of the cash as a row of its own and the gross total less the refund. Refunding the other one
-// too marks the card refunded (on the tablet's list). The detail on both canvases.
+// too marks the card refunded, the one card of the order in the list. Both canvases.
 TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
@@ -471,16 +471,25 @@ TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) 
 
         ASSERT_TRUE(tap(c.small ? QStringLiteral("appBarBack") : QStringLiteral("sheetClose")));
         ASSERT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000));
-        if (c.small) {
-            restart();
-            continue;
-        }
         // The other croissant too: the whole order is refunded, and its card says so.
         refundOne();
         if (HasFatalFailure()) return;
+        // Every card of the order in the list, not only the first found: a card left over from
+        // before the reload would be one more.
+        const auto cardsRead = [&] {
+            QStringList out;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->objectName() == QStringLiteral("orderCard_croissants-1") && item->isVisible())
+                    out << refundRoadTexts(item).join('|');
+                for (QQuickItem* child : item->childItems()) walk(child);
+            };
+            walk(ui->window()->contentItem());
+            return out;
+        };
         ASSERT_TRUE(ui->waitFor([&] {
-            return refundRoadTexts(ui->findVisible("orderCard_croissants-1")).join('|').contains(S::current().posOrderStatusRefunded());
-        }, 8000)) << refundRoadTexts(ui->findVisible("orderCard_croissants-1")).join('|').toStdString();
+            const QStringList read = cardsRead();
+            return read.size() == 1 && read[0].contains(S::current().posOrderStatusRefunded());
+        }, 8000)) << cardsRead().join(" / ").toStdString();
         restart();
     }
 }

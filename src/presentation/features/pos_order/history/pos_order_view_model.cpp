@@ -193,7 +193,15 @@ void PosOrderViewModel::onState(const PosOrderState& s) {
         else refresher_->loadComplete();
     }
     lastLoading_ = nowLoading;
-    if (!(s.mapOrders == lastGroups_)) {
+    // A reload from the first page empties the groups until its page has come and been merged
+    // (a success with orders counted but none merged yet is that moment). The rows stay until
+    // then, hidden behind the placeholder, and take the page in place: a card whose order is
+    // listed again is changed where it is (its status, total and buttons follow the order)
+    // rather than dropped and made again, which the recycling list could leave behind, unseen
+    // but still there, beside the new card.
+    const bool pageComing =
+        s.mapOrders.empty() && (nowLoading || (s.status == PosOrderStatus::success && s.total > 0));
+    if (!pageComing && !(s.mapOrders == lastGroups_)) {
         lastGroups_ = s.mapOrders;
         orders_->apply(s.mapOrders);
     }
