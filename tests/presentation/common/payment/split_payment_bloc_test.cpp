@@ -262,7 +262,9 @@ TEST(SplitPaymentBloc, ALostAnswerIsLookedUpOnTheOrderAndNeverSentAgainBlindly) 
         }
         EXPECT_EQ(f.backEnd->splitCalls.size(), c.sentAfterSecondTap);
         EXPECT_EQ(f.shares()[0].isPaid, c.paidAfterSecondTap);
-        if (c.paidAfterSecondTap) EXPECT_DOUBLE_EQ(f.bloc->unpaidAmount(), 1500) << "the share counted once";
+        if (c.paidAfterSecondTap) {
+            EXPECT_DOUBLE_EQ(f.bloc->unpaidAmount(), 1500) << "the share counted once";
+        }
     }
 }
 

@@ -75,11 +75,12 @@ TEST_F(ShiftManagementCubitTest, LoadsTheShopsReportWithItsStockRowsAndTheCashSa
     } cases[] = {{"shop-nyc", std::nullopt, true}, {"shop-hcm", std::nullopt, false}, {"shop-hcm", true, true}, {"shop-nyc", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shop) + (c.set ? (*c.set ? " set on" : " set off") : ""));
-        if (c.set)
+        if (c.set) {
             ASSERT_EQ(demo->call("POST", "/__control/cash-safe",
                                  QByteArray::fromStdString(nlohmann::json{{"shopId", c.shop}, {"isActive", *c.set}}.dump()))
                           .first,
                       200);
+        }
         ASSERT_TRUE(signInAtShop(*stack->user, stack->settings.get(), QString::fromLatin1(c.shop)));
         auto fresh = stack->newCubit();
         await(fresh->getCashSafeSetting());

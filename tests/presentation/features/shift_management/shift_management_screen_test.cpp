@@ -466,7 +466,9 @@ TEST_F(ShiftManagementScreens, ClosesABatchFromTheHeaderAndThePhoneMenuWithAndWi
             EXPECT_EQ(body.value("provider", ""), "finix");
             EXPECT_TRUE(body["timeCloseBatch"].is_string()) << "the sheet's time";
             EXPECT_EQ(body["tipDistributions"].is_array(), distribute) << body.dump();
-            if (distribute) EXPECT_EQ(body["tipDistributions"].size(), 3u);
+            if (distribute) {
+                EXPECT_EQ(body["tipDistributions"].size(), 3u);
+            }
             EXPECT_FALSE(LoadingOverlay::instance().isVisible());
             root->toasts()->dismiss(root->toasts()->toasts().last().toMap().value("id").toInt());
         }
