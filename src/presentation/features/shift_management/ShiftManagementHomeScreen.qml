@@ -24,10 +24,9 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             vm: root.vm
         }
-        ShiftPanelCard {
-            objectName: "soldInfoWidget"
+        SoldInfoWidget {
             anchors { left: parent.left; right: parent.right; top: card.bottom; bottom: parent.bottom; topMargin: root.gap }
-            title: S.soldItemTab
+            vm: root.vm
         }
     }
     Item {
