@@ -46,12 +46,11 @@ Item {
             vm: root.vm
         }
     }
-    ShiftPanelCard {
-        objectName: "shiftSummaryReportWidget"
+    ShiftSummaryReportWidget {
         x: 3 * root.gap + 2 * root.columnWidth
         y: root.gap
         width: root.columnWidth
         height: root.height - 2 * root.gap
-        title: S.summaryShiftReport
+        vm: root.vm
     }
 }
