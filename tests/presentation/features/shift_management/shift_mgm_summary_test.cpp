@@ -4,6 +4,7 @@
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
+#include "presentation/features/shift_management/shift_clock_history_view_model.h"
 #include "presentation/features/shift_management/shift_mgm_summary.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +164,26 @@ TEST(ShiftMgmSummaryTest, PrintoutsForEachUserAndTheAnswersToasts) {
     EXPECT_EQ(ShiftMgmSummary::toastFor(QStringLiteral("no_equipment_setting")), ShiftMgmSummary::PrintToast::noEquipment);
     EXPECT_EQ(ShiftMgmSummary::toastFor(QStringLiteral("connect_failed")), ShiftMgmSummary::PrintToast::none);
     EXPECT_EQ(ShiftMgmSummary::toastFor(QStringLiteral("error")), ShiftMgmSummary::PrintToast::none);
+}
+
+TEST(ShiftMgmSummaryTest, TheDateSheetsButtonNamesTheDaysPicked) {
+    struct Case {
+        QStringList days;
+        const char* en;
+        const char* vi;
+    } cases[] = {{{}, "Select Date Range", "Chọn khoảng ngày"},
+                 {{"2024-03-02"}, "Select Date Range", "Chọn khoảng ngày"},
+                 {{"2024-03-02", "2024-03-02"}, "Select 02 Mar", nullptr},
+                 {{"2024-03-02", "2024-03-05"}, "Select 02 Mar - 05 Mar", nullptr}};
+    for (const Case& c : cases) {
+        S::load(QStringLiteral("en_US"));
+        EXPECT_EQ(ShiftHistoryTexts::buttonLabel(c.days), QString::fromUtf8(c.en)) << c.days.join(",").toStdString();
+        if (c.vi) {
+            S::load(QStringLiteral("vi_VN"));
+            EXPECT_EQ(ShiftHistoryTexts::buttonLabel(c.days), QString::fromUtf8(c.vi));
+        }
+    }
+    S::load(QStringLiteral("en_US"));
 }
 
 }  // namespace
