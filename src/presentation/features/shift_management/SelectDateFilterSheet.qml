@@ -23,6 +23,7 @@ BaseBottomSheet {
                 id: calendar
                 objectName: "dateRangeCalendar"
                 anchors.horizontalCenter: parent.horizontalCenter
+                lastDate: sheet.model.today
                 Component.onCompleted: calendar.start(sheet.days[0], sheet.days[1])
                 onRangeChanged: function (dates) { sheet.days = dates }
             }

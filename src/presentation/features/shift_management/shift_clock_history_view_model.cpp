@@ -114,6 +114,8 @@ QString ShiftClockHistoryViewModel::rangeEnd() const {
     return d.value_or(appClock().now()).toQDateTime().toLocalTime().date().toString(Qt::ISODate);
 }
 
+QDate ShiftClockHistoryViewModel::today() const { return appClock().now().toQDateTime().toLocalTime().date(); }
+
 bool ShiftClockHistoryViewModel::summaryLoading() const {
     return deps_.cubit && deps_.cubit->state().summaryStatus == shift_management::ShiftSummaryHistoryStatus::loading;
 }

@@ -4,6 +4,7 @@
 // date sheet's button, and the desktop's report of the selected period with "Print summary".
 #include "common/core/state_holder.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -37,6 +38,8 @@ class ShiftClockHistoryViewModel : public QObject {
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY changed)
     Q_PROPERTY(QString rangeStart READ rangeStart NOTIFY changed)  // "yyyy-MM-dd"
     Q_PROPERTY(QString rangeEnd READ rangeEnd NOTIFY changed)
+    // The last day the date sheet offers: today on the terminal's clock.
+    Q_PROPERTY(QDate today READ today NOTIFY changed)
     Q_PROPERTY(bool summaryLoading READ summaryLoading NOTIFY changed)
     Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY changed)
     Q_PROPERTY(QString reportTitle READ reportTitle NOTIFY changed)
@@ -59,6 +62,7 @@ public:
     QString rangeText() const;
     QString rangeStart() const;
     QString rangeEnd() const;
+    QDate today() const;
     bool summaryLoading() const;
     bool hasSummary() const;
     QString reportTitle() const;
