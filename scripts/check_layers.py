@@ -64,6 +64,8 @@ KNOWN_CROSSINGS = [
     ("src/presentation/features/shift_management", "presentation/features/shift/batch_close_controller.h"),
     ("src/presentation/features/shift_management", "presentation/features/shift/shift_cubit.h"),
     ("src/presentation/features/shift_management", "presentation/features/shift/shift_error_type.h"),
+    # The stock tables' rows and their unit choice, shared with the sold panel of the area.
+    ("src/presentation/features/shift_management", "presentation/features/shift/shift_stock.h"),
 ]
 
 SOURCE_ROOT_NAMES = {"common", "data", "generated", "presentation", "shell", "app"}

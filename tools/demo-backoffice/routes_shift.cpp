@@ -263,6 +263,14 @@ Json withReport(demo::DemoServer& server, const QString& shopId, Json model) {
         if (key == "_comment" || std::find(std::begin(kOwn), std::end(kOwn), key) != std::end(kOwn)) continue;
         model[key] = value;
     }
+    // A test's figures (POST /__control/shift-report) go over both, the shift's own included.
+    const Json& overlays = server.state()["shiftReport"];
+    if (overlays.is_object()) {
+        const auto it = overlays.find(demo::ss(shopId));
+        if (it != overlays.end() && it->is_object())
+            for (const auto& [key, value] : it->items())
+                if (key != "id") model[key] = value;
+    }
     return model;
 }
 
@@ -451,18 +459,21 @@ DEMO_ROUTES(shift) {
     shiftRoute(server, "GET", v2 + "/clock-in-out/:id", [&server](const Request& req, const RoutesShiftSession& who) {
         for (const auto& s : shiftsOf(server, who)) {
             if (s.value("id", "") != demo::ss(req.param("id"))) continue;
-            return demo::ok(Json{{"id", s["id"]},
-                                 {"incrementId", s["incrementId"]},
-                                 {"checkInTime", s["checkInTime"]},
-                                 {"checkOutTime", s["checkOutTime"]},
-                                 {"employee", s["employee"]},
-                                 {"shopId", s["shopId"]},
-                                 {"tenantId", s["tenantId"]},
-                                 {"netSale", 0},
-                                 {"extraFee", 0},
-                                 {"generatedReportOn", demo::ss(nowIso())},
-                                 {"soldOrders", 0},
-                                 {"payments", Json::array()}});
+            Json detail{{"id", s["id"]},
+                        {"incrementId", s["incrementId"]},
+                        {"checkInTime", s["checkInTime"]},
+                        {"checkOutTime", s["checkOutTime"]},
+                        {"employee", s["employee"]},
+                        {"shopId", s["shopId"]},
+                        {"tenantId", s["tenantId"]},
+                        {"netSale", 0},
+                        {"extraFee", 0},
+                        {"generatedReportOn", demo::ss(nowIso())},
+                        {"soldOrders", 0},
+                        {"payments", Json::array()}};
+            // What the period sold is the shop's report fixture (sales, payments, categories,
+            // add-ons, the stock log), as the open shift's report gives it.
+            return demo::ok(withReport(server, QString::fromStdString(s.value("shopId", "")), std::move(detail)));
         }
         return demo::error(404, QStringLiteral("shift_not_found"), QStringLiteral("No shift with this id"), req.path);
     });
@@ -540,6 +551,23 @@ DEMO_ROUTES(shift) {
         const Json& balances = server.state()["cashSafeBalance"];
         const double balance = balances.is_object() ? balances.value(demo::ss(*shopId), 0.0) : 0.0;
         return demo::ok(Json{{"shopId", demo::ss(*shopId)}, {"balance", balance}, {"isActive", cashSafeActive(server, *shopId)}});
+    });
+
+    // Test control: figures of a shop's shift report (the open shift's and every period's), given
+    // over the fixture and the shift's own until the next reset; a later call replaces them.
+    // {"shopId": "shop-nyc", "report": {"stockLog": {...}, "cashCount": 1000, "cashSafeUsed": 0}}
+    server.route("POST", QStringLiteral("/__control/shift-report"), [&server](const Request& req) {
+        const auto body = objectBody(req);
+        if (!body) return badBody(req);
+        const auto shopId = textOf(*body, "shopId");
+        const auto report = body->find("report");
+        if (!shopId || shopId->isEmpty() || report == body->end() || !report->is_object())
+            return demo::error(400, QStringLiteral("invalid_shift_report"),
+                               QStringLiteral("\"shopId\" must be a shop id and \"report\" an object"), req.path);
+        Json& set = server.state()["shiftReport"];
+        if (!set.is_object()) set = Json::object();
+        set[demo::ss(*shopId)] = *report;
+        return demo::ok(true);
     });
 
     // Test control: whether a shop uses a cash safe, until the next reset.

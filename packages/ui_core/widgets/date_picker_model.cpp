@@ -61,7 +61,9 @@ QVariantList DatePickerModel::days() const {
                                {QStringLiteral("iso"), d.toString(Qt::ISODate)},
                                {QStringLiteral("inMonth"), d.month() == shown_.month()},
                                {QStringLiteral("enabled"), isSelectable(d)},
-                               {QStringLiteral("selected"), d == selected_},
+                               {QStringLiteral("selected"), rangeMode_ ? (d == rangeFirst_ || d == rangeLast_) : d == selected_},
+                               {QStringLiteral("inRange"), rangeMode_ && rangeFirst_.isValid() && rangeLast_.isValid() &&
+                                                               d > rangeFirst_ && d < rangeLast_},
                                {QStringLiteral("today"), d == today}});
     }
     return out;
@@ -88,10 +90,41 @@ void DatePickerModel::nextMonth() {
 bool DatePickerModel::select(const QString& isoDate) {
     const QDate d = QDate::fromString(isoDate, Qt::ISODate);
     if (!isSelectable(d)) return false;
+    if (rangeMode_) {
+        if (!rangeFirst_.isValid() || rangeLast_.isValid() || d < rangeFirst_) {
+            rangeFirst_ = d;
+            rangeLast_ = QDate();
+        } else {
+            rangeLast_ = d;
+        }
+    }
     selected_ = d;
     shown_ = QDate(d.year(), d.month(), 1);
     Q_EMIT changed();
     return true;
+}
+
+void DatePickerModel::setRangeMode(bool on) {
+    if (rangeMode_ == on) return;
+    rangeMode_ = on;
+    Q_EMIT changed();
+}
+
+QStringList DatePickerModel::rangeDates() const {
+    QStringList out;
+    if (rangeFirst_.isValid()) out << rangeFirst_.toString(Qt::ISODate);
+    if (rangeFirst_.isValid() && rangeLast_.isValid()) out << rangeLast_.toString(Qt::ISODate);
+    return out;
+}
+
+void DatePickerModel::setRange(const QDate& first, const QDate& last) {
+    rangeFirst_ = isSelectable(first) ? first : QDate();
+    rangeLast_ = rangeFirst_.isValid() && isSelectable(last) && last >= rangeFirst_ ? last : QDate();
+    if (rangeFirst_.isValid()) {
+        selected_ = rangeFirst_;
+        shown_ = QDate(rangeFirst_.year(), rangeFirst_.month(), 1);
+    }
+    Q_EMIT changed();
 }
 
 }  // namespace pos

@@ -1,6 +1,10 @@
 #pragma once
 // The month grid of the calendar date picker: six weeks from Sunday, with the days outside
 // [firstDate, lastDate] disabled. The picker opens on the initial date's month.
+//
+// In range mode a tap picks the range's first day, the next tap on a later day (or the same)
+// its last; a tap before the first day, or once both are picked, starts a new range there.
+// `rangeDates` is the selection: none, the first day alone, or the first and the last.
 #include <QDate>
 #include <QObject>
 #include <QStringList>
@@ -23,6 +27,9 @@ class DatePickerModel : public QObject {
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
     Q_PROPERTY(bool canPrevious READ canPrevious NOTIFY changed)
     Q_PROPERTY(bool canNext READ canNext NOTIFY changed)
+    Q_PROPERTY(bool rangeMode READ rangeMode WRITE setRangeMode NOTIFY changed)
+    // ["yyyy-MM-dd"]: the range picked so far.
+    Q_PROPERTY(QStringList rangeDates READ rangeDates NOTIFY changed)
 public:
     explicit DatePickerModel(QObject* parent = nullptr);
 
@@ -48,6 +55,12 @@ public:
     Q_INVOKABLE bool select(const QString& isoDate);
     Q_INVOKABLE bool isSelectable(const QDate& date) const;
 
+    bool rangeMode() const { return rangeMode_; }
+    void setRangeMode(bool on);
+    QStringList rangeDates() const;
+    // The range to start with (either may be invalid); shows the first day's month.
+    Q_INVOKABLE void setRange(const QDate& first, const QDate& last);
+
 Q_SIGNALS:
     void changed();
 
@@ -59,6 +72,8 @@ private:
     QDate last_{2100, 1, 1};
     QDate selected_;
     QDate shown_;  // first of the month shown
+    bool rangeMode_ = false;
+    QDate rangeFirst_, rangeLast_;
 };
 
 }  // namespace pos

@@ -21,7 +21,9 @@ Popup {
     x: ((parent ? parent.width : 1280) - width) / 2
     y: ((parent ? parent.height : 900) - height) / 2
     background: Rectangle { color: "white"; radius: AppConstants.kCardBorder }
-    DatePickerModel { id: dateModel; lastDate: root.lastDate }
+    // In range mode a tap picks the first day, the next one the last (model.rangeDates).
+    property bool rangeMode: false
+    DatePickerModel { id: dateModel; lastDate: root.lastDate; rangeMode: root.rangeMode }
     function openAt(initial) { dateModel.initialDate = initial; _result = undefined; open() }
     function closeWith(result) { _result = result; close() }
     onClosed: finished(_result)

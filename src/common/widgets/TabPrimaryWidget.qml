@@ -11,6 +11,10 @@ Rectangle {
     property color unselectedColor: "white"
     property string selectedKey: items.length > 0 ? items[0].key : ""
     property bool smallDevice: AppHandler.isSmallDevice
+    property real tabPadding: 40    // beside each title, both sides together
+    property int fontSize: Theme.labelLarge
+    // The tabs share the given width equally, their titles on up to two lines.
+    property bool fillWidth: false
     signal tabChanged(string key)
     Component.onCompleted: selectedKey = selectedKey   // fixed from now on
     color: "#F4F5F5"
@@ -29,10 +33,11 @@ Rectangle {
                 required property var modelData
                 objectName: "tab_" + tab.modelData.key
                 height: row.height
-                width: title.implicitWidth + 40
+                width: root.fillWidth ? (row.width - row.spacing * (root.items.length - 1)) / Math.max(1, root.items.length)
+                                      : title.implicitWidth + root.tabPadding
                 radius: root.smallDevice ? 8 : 4
                 color: tab.modelData.key === root.selectedKey ? root.selectedColor : root.unselectedColor
-                Text { id: title; anchors.centerIn: parent; text: tab.modelData.title; color: tab.modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.DemiBold }
+                Text { id: title; anchors.centerIn: parent; width: root.fillWidth ? tab.width - 8 : undefined; horizontalAlignment: Text.AlignHCenter; wrapMode: root.fillWidth ? Text.WordWrap : Text.NoWrap; maximumLineCount: 2; elide: root.fillWidth ? Text.ElideRight : Text.ElideNone; text: tab.modelData.title; color: tab.modelData.key === root.selectedKey ? "white" : "#22313F"; font.family: Theme.fontFamily; font.pixelSize: root.fontSize; font.weight: Font.DemiBold }
                 MouseArea { anchors.centerIn: parent; width: parent.width; height: Math.max(parent.height, 44); onClicked: { root.tabChanged(tab.modelData.key); root.selectedKey = tab.modelData.key } }
             }
         }

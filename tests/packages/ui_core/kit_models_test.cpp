@@ -207,6 +207,39 @@ TEST(DatePickerModel, GridFromSundayAndRange) {
     EXPECT_EQ(m.month(), 11);
 }
 
+TEST(DatePickerModel, RangeModePicksTheFirstDayThenTheLast) {
+    DatePickerModel m;
+    m.setRangeMode(true);
+    m.setFirstDate(QDate(1970, 1, 1));
+    m.setLastDate(QDate(2024, 3, 5));
+    m.setRange(QDate(2024, 3, 1), QDate(2024, 3, 4));
+    EXPECT_EQ(m.rangeDates(), (QStringList{"2024-03-01", "2024-03-04"}));
+    auto cell = [&m](const char* iso) {
+        for (const QVariant& d : m.days())
+            if (d.toMap().value("iso").toString() == QLatin1String(iso)) return d.toMap();
+        return QVariantMap();
+    };
+    EXPECT_TRUE(cell("2024-03-01").value("selected").toBool());
+    EXPECT_TRUE(cell("2024-03-02").value("inRange").toBool());
+    EXPECT_FALSE(cell("2024-03-04").value("inRange").toBool()) << "the ends are selected, not tinted";
+    struct Tap {
+        const char* day;
+        QStringList range;
+    } taps[] = {{"2024-03-02", {"2024-03-02"}},                // both picked: a new range starts
+                {"2024-02-28", {"2024-02-28"}},                // before the first: starts again there
+                {"2024-02-28", {"2024-02-28", "2024-02-28"}},  // the same day ends it: a one-day range
+                {"2024-03-03", {"2024-03-03"}},
+                {"2024-03-05", {"2024-03-03", "2024-03-05"}}};
+    for (const Tap& t : taps) {
+        EXPECT_TRUE(m.select(QString::fromLatin1(t.day)));
+        EXPECT_EQ(m.rangeDates(), t.range) << t.day;
+    }
+    EXPECT_FALSE(m.select(QStringLiteral("2024-03-06"))) << "after the last date";
+    EXPECT_EQ(m.rangeDates(), (QStringList{"2024-03-03", "2024-03-05"}));
+    m.setRange(QDate(), QDate(2024, 3, 1));
+    EXPECT_TRUE(m.rangeDates().isEmpty()) << "no first day, no range";
+}
+
 TEST(DatePickerModel, InitialDateOutsideTheRangeIsClamped) {
     DatePickerModel m;
     m.setLastDate(QDate(2020, 1, 1));

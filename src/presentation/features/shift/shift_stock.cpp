@@ -2,6 +2,7 @@
 
 #include "common/utils/number_format.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 #include <algorithm>
@@ -24,17 +25,19 @@ std::vector<Row> rows(const std::vector<IngredientStock>& items, const std::vect
                       bool isCurrent) {
     std::vector<Row> out;
     out.reserve(items.size());
+    // The first line of each ingredient, found by its id (a shop may hold thousands).
+    QHash<QString, const IngredientStockToPrint*> lineById;
+    lineById.reserve(static_cast<qsizetype>(lines.size()));
+    for (const auto& l : lines) {
+        const QString id = l.ingredientId.value_or(QString());
+        if (!lineById.contains(id)) lineById.insert(id, &l);
+    }
     for (const auto& item : items) {
         Row r;
         r.ingredientId = item.ingredientId.value_or(QString());
         r.name = item.ingredientName.value_or(QString());
         r.details = item.stockDetail.value_or(std::vector<StockDetail>{});
-        const IngredientStockToPrint* line = nullptr;
-        for (const auto& l : lines)
-            if (l.ingredientId.value_or(QString()) == r.ingredientId) {
-                line = &l;
-                break;
-            }
+        const IngredientStockToPrint* line = lineById.value(r.ingredientId, nullptr);
         if (line) {
             const std::optional<QString>& amount = isCurrent ? line->currentAmount : line->startAmount;
             const std::optional<QString>& unit = isCurrent ? line->currentUnitName : line->startUnitName;

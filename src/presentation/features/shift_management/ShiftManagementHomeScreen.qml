@@ -24,10 +24,9 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             vm: root.vm
         }
-        ShiftPanelCard {
-            objectName: "soldInfoWidget"
+        SoldInfoWidget {
             anchors { left: parent.left; right: parent.right; top: card.bottom; bottom: parent.bottom; topMargin: root.gap }
-            title: S.soldItemTab
+            vm: root.vm
         }
     }
     Item {
@@ -47,12 +46,11 @@ Item {
             vm: root.vm
         }
     }
-    ShiftPanelCard {
-        objectName: "shiftSummaryReportWidget"
+    ShiftSummaryReportWidget {
         x: 3 * root.gap + 2 * root.columnWidth
         y: root.gap
         width: root.columnWidth
         height: root.height - 2 * root.gap
-        title: S.summaryShiftReport
+        vm: root.vm
     }
 }

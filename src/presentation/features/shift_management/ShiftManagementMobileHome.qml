@@ -48,6 +48,7 @@ Rectangle {
             spacing: 16
             CurrentShiftInfoWidget { width: parent.width; vm: root.vm }
             TipBreakDownMobileWidget { width: parent.width; vm: root.vm }
+            MobileShiftSummaryReportWidget { width: parent.width; vm: root.vm }
         }
     }
 

@@ -101,7 +101,7 @@ Item {
     }
     Component {
         id: historyPage
-        ShiftPendingPage { vm: vm; routeName: "/history"; title: S.clockInoutHistory }
+        ShiftHistoryScreen { vm: vm }
     }
     Component {
         id: cashCountPage

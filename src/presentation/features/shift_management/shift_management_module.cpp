@@ -4,6 +4,7 @@
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/features/shift_management/cash_count_cubit.h"
+#include "presentation/features/shift_management/shift_history_cubit.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "shell/routes/route_registry.h"
 #include "shell/routes/routes.h"
@@ -26,6 +27,10 @@ void registerModule(RouteRegistry& routes) {
                 return dm ? dm->getTerminal() : std::nullopt;
             });
         });
+    // A new history for every opening of "/history".
+    if (!l.isRegistered<shift_management::ShiftHistoryCubit>())
+        l.registerFactory<shift_management::ShiftHistoryCubit>(
+            [&l] { return std::make_shared<shift_management::ShiftHistoryCubit>(l.get<ShiftInteractor>()); });
     // A new count for every opening of the cash count.
     if (!l.isRegistered<CashCountCubit>()) l.registerFactory<CashCountCubit>([] { return std::make_shared<CashCountCubit>(); });
 }

@@ -5,6 +5,8 @@
 
 #include "common/core/codec/json_reader.h"
 
+#include <map>
+
 namespace pos {
 
 using hjson::amountOr0;
@@ -116,15 +118,14 @@ std::vector<IngredientStockToPrint> ShiftModelX::stockPrint(const ShiftModel& m)
         if (!e || !e->stockDetail || e->stockDetail->empty()) return nullptr;
         return &e->stockDetail->front();
     };
+    // The first start entry of each ingredient, found by its id (a shop may hold thousands).
+    std::map<std::optional<QString>, const IngredientStock*> startById;
+    for (const auto& s : start) startById.try_emplace(s.ingredientId, &s);
     std::vector<IngredientStockToPrint> rows;
     rows.reserve(current.size());
     for (const auto& cur : current) {
-        const IngredientStock* startEntry = nullptr;
-        for (const auto& s : start)
-            if (s.ingredientId == cur.ingredientId) {
-                startEntry = &s;
-                break;
-            }
+        const auto found = startById.find(cur.ingredientId);
+        const IngredientStock* startEntry = found == startById.end() ? nullptr : found->second;
         const StockDetail* sd = firstDetail(startEntry);
         const StockDetail* cd = firstDetail(&cur);
         IngredientStockToPrint row;

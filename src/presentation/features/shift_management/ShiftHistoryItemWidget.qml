@@ -1,0 +1,64 @@
+import QtQuick
+import Pos.Shell
+
+// One clock-in period's card: the report number, start, end (a gap on a phone when still
+// open), hours reported; filled with the accent colour when selected. Labels bold, one line each.
+Rectangle {
+    id: root
+    objectName: "shiftHistoryItem_" + root.item.id
+    required property var item
+    property bool small: AppHandler.isSmallDevice
+    signal tapped()
+    readonly property color ink: root.item.selected ? "white" : Theme.text
+    implicitHeight: lines.implicitHeight + 28
+    radius: 12
+    color: root.item.selected ? Theme.primary : "white"
+    border.width: root.item.selected ? 0 : 1
+    border.color: "#E9EAEC"
+
+    Column {
+        id: lines
+        x: 16; y: 14
+        width: root.width - 32
+        spacing: 6
+        Text {
+            objectName: "historyReportId"
+            width: parent.width
+            textFormat: Text.StyledText
+            text: "<b>" + S.shiftHistoryReportId + "</b>: " + root.item.reportId
+            elide: Text.ElideRight; maximumLineCount: 1
+            font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium
+            color: root.ink
+        }
+        Text {
+            objectName: "historyStart"
+            width: parent.width
+            textFormat: Text.StyledText
+            text: "<b>" + S.startShift + "</b>: " + root.item.start
+            elide: Text.ElideRight; maximumLineCount: 1
+            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            color: root.ink
+        }
+        Text {
+            objectName: "historyEnd"
+            visible: root.item.end.length > 0
+            width: parent.width
+            textFormat: Text.StyledText
+            text: "<b>" + S.endShift + "</b>: " + root.item.end
+            elide: Text.ElideRight; maximumLineCount: 1
+            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            color: root.ink
+        }
+        Item { visible: root.small && root.item.end.length === 0; width: 1; height: 16 }
+        Text {
+            objectName: "historyHours"
+            width: parent.width
+            textFormat: Text.StyledText
+            text: "<b>" + S.hoursReporting + "</b>: " + root.item.hours
+            elide: Text.ElideRight; maximumLineCount: 1
+            font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            color: root.ink
+        }
+    }
+    MouseArea { anchors.fill: parent; onClicked: root.tapped() }
+}
