@@ -44,6 +44,7 @@ EnvModel overlay(const EnvModel& compiled, const EnvModel& over) {
                     pick(over.crmUrl, compiled.crmUrl),           pick(over.configUrl, compiled.configUrl),
                     pick(over.invoiceUrl, compiled.invoiceUrl)};
 }
+
 // What one fetch of the remote copy came to: the status and bytes of a whole reply, or why there
 // is none.
 struct RemoteConfigReply {
@@ -61,18 +62,23 @@ QCoro::Task<RemoteConfigReply> fetchRemoteConfigReply(QUrl url, std::chrono::mil
         out.failure = QStringLiteral("not an http(s) address");
         co_return out;
     }
-    QNetworkAccessManager nam;
+    // The client and its reply are freed from the event loop, never from inside one of their own
+    // calls: the reply's end (an abort among them) resumes this task, which then ends.
+    const auto later = [](QObject* o) { o->deleteLater(); };
+    std::unique_ptr<QNetworkAccessManager, decltype(later)> nam(new QNetworkAccessManager, later);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader("Accept", "application/json");
-    std::unique_ptr<QNetworkReply> reply(nam.get(request));
+    std::unique_ptr<QNetworkReply, decltype(later)> reply(nam->get(request), later);
     QNetworkReply* raw = reply.get();
 
+    // The abort waits for the event loop: aborting inside one of the reply's own signals would
+    // finish the reply, and so resume this task and free the reply, while that signal still runs.
     QString refused;
     const auto refuse = [&](const QString& why) {
         if (!refused.isEmpty()) return;
         refused = why;
-        raw->abort();
+        QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
     };
     const auto tooLong = [&](qint64 size) {
         if (size > maxBytes) refuse(QStringLiteral("the reply is longer than %1 bytes").arg(maxBytes));
@@ -89,6 +95,8 @@ QCoro::Task<RemoteConfigReply> fetchRemoteConfigReply(QUrl url, std::chrono::mil
     deadline.start(limit);
     if (!raw->isFinished()) co_await raw;
     deadline.stop();
+    // The handlers above refer to this frame, which ends before the reply is freed.
+    raw->disconnect();
 
     if (!refused.isEmpty()) {
         out.failure = refused;
