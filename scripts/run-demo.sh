@@ -58,7 +58,8 @@ if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
     -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="http://127.0.0.1:$inventory_port/graphql" -DPOS_RESOURCE_URL="$base/resources" \
     -DPOS_CRM_URL="$base/crm" -DPOS_MQTT_HOST="ws://127.0.0.1:$ws_port/mqtt" \
     -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" \
-    -DPOS_INVOICE_URL="http://127.0.0.1:$http_port/portal/invoices" >/dev/null
+    -DPOS_INVOICE_URL="http://127.0.0.1:$http_port/portal/invoices" \
+    -DPOS_CONFIG_URL="$base/config/app_configs.json" >/dev/null
   cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target pos-terminal demo-backoffice
   exec env POS_DEMO_STAGE=run POS_DEMO_BRAND="$brand" POS_DEMO_SMALL="$small" POS_DEMO_FRESH="$fresh" \
     POS_DEMO_BUILD_DIR="$build" dbus-run-session -- bash "$root/scripts/run-demo.sh" ${args[@]+"${args[@]}"}

@@ -4,6 +4,7 @@
 #include "app/di/feature_modules.h"
 #include "app/di/injection.h"
 #include "shell/env/env.h"
+#include "shell/routes/shell_switches.h"
 #include "shell/wrappers/notification_sound_service.h"
 #include "shell/wrappers/notification_voice_service.h"
 #include "shell/wrappers/remote_services.h"
@@ -128,16 +129,23 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     // USB receipt printers: the kernel's printer devices, through udev.
     printer::installUsbPrinterChannel();
 
-    // 4. Configuration (cache, then asset, then defaults), read before anything else.
+    // 4. Configuration (the remote copy, the cache, the asset, then defaults), read before
+    // anything else.
     const QString dir = options.dataDirectory.isEmpty() ? dataDirectory() : options.dataDirectory;
     std::shared_ptr<PreferenceStore> prefs(safeSharedPreferences(dir));
     ConfigSources sources;
     sources.readPreference = [prefs](const QString& key) { return prefs->getString(key); };
+    sources.writePreference = [prefs](const QString& key, const QString& value) { return prefs->setString(key, value); };
     if (options.environment) {
         sources.compiledEnv = options.environment;
         sources.developmentBuild = false;
     }
-    Config::ensureInitialized(sources);
+    co_await Config::ensureInitialized(sources);
+    // The shell's routes read the loaded switches (the kitchen navigation, the home layout) and
+    // the environment's resource address.
+    setShellSwitches(ShellSwitches{[] { return Config::isInitialized() && Config::kdsEnabled(); },
+                                   [] { return Config::isInitialized() ? Config::home().version : ConfigHome{}.version; },
+                                   [] { return Config::env().resourceUrl; }});
     logger(lcApp()).i(QStringLiteral("Start: configuration loaded (%1)").arg(Env::environment()));
 
     // 5. The registry.

@@ -64,7 +64,7 @@ constexpr const char* kKdsOn = R"({"featureConfig": {"kds": true}})";
 
 TEST_F(ConfigChain, EmptyAssetGivesDefaultsAndTheCompiledEnvironment) {
     writeAsset("{}");
-    Config::ensureInitialized(sources());
+    test::await(Config::ensureInitialized(sources()));
     EXPECT_EQ(Config::feature(), FeatureConfig{});
     EXPECT_FALSE(Config::isHomeV2());
     EXPECT_EQ(Config::env(), compiled);
@@ -89,7 +89,7 @@ TEST_F(ConfigChain, CacheBoundaryAtThirtyDaysAndVersionCheck) {
     };
     for (const auto& c : cases) {
         cacheEntry(kKdsOn, now - c.age, c.version);
-        Config::ensureInitialized(sources());
+        test::await(Config::ensureInitialized(sources()));
         EXPECT_EQ(Config::kdsEnabled(), c.fromCache) << c.age << " " << c.version;
         EXPECT_EQ(Config::crmEnabled(), !c.fromCache);
         EXPECT_TRUE(prefs.count(Config::kCacheKey)) << "the entry stays in the store";
@@ -100,13 +100,13 @@ TEST_F(ConfigChain, BrokenCacheOrAssetFallsBackToTheNextSource) {
     test::LogCapture log;
     writeAsset(R"({"featureConfig": {"crm": true}})");
     prefs[Config::kCacheKey] = R"({"config": {}, "timestamp": "yesterday", "version": "1.4.2"})";
-    Config::ensureInitialized(sources());
+    test::await(Config::ensureInitialized(sources()));
     EXPECT_TRUE(Config::crmEnabled());
     EXPECT_TRUE(log.contains("Failed to load config from cache"));
 
     writeAsset(R"({"featureConfig": {"crm": "yes"}})");  // a wrong kind spoils the whole asset
     prefs.clear();
-    Config::ensureInitialized(sources());
+    test::await(Config::ensureInitialized(sources()));
     EXPECT_EQ(Config::feature(), FeatureConfig{});
     EXPECT_EQ(Config::env(), compiled);
 }
@@ -114,7 +114,7 @@ TEST_F(ConfigChain, BrokenCacheOrAssetFallsBackToTheNextSource) {
 TEST_F(ConfigChain, ProductionIgnoresEnvironmentOverridesAndTheDevEntry) {
     writeAsset(R"({"env": {"baseUrl": "https://evil.example"}})");
     prefs[Config::kDevOverrideKey] = R"({"featureConfig": {"kds": true}, "env": {"baseUrl": "https://dev.example"}})";
-    Config::ensureInitialized(sources(/*dev=*/false));
+    test::await(Config::ensureInitialized(sources(/*dev=*/false)));
     EXPECT_EQ(Config::env().baseUrl, "https://api.example");
     EXPECT_FALSE(Config::kdsEnabled());
 }
@@ -122,7 +122,7 @@ TEST_F(ConfigChain, ProductionIgnoresEnvironmentOverridesAndTheDevEntry) {
 TEST_F(ConfigChain, DevelopmentOverrideLaysNonEmptyFieldsOverTheCompiledEnvironment) {
     writeAsset("{}");
     prefs[Config::kDevOverrideKey] = R"({"featureConfig": {"kds": true}, "env": {"baseUrl": "https://dev.example"}})";
-    Config::ensureInitialized(sources(/*dev=*/true));
+    test::await(Config::ensureInitialized(sources(/*dev=*/true)));
     EXPECT_TRUE(Config::kdsEnabled());
     EXPECT_EQ(Config::env().baseUrl, "https://dev.example");
     EXPECT_EQ(Config::env().defaultLang, "vi");
@@ -132,7 +132,7 @@ TEST_F(ConfigChain, HomeVersionTwoOnlyWhenItIsTheWholeNumberTwo) {
     const std::pair<const char*, bool> cases[] = {{"2", true}, {"1", false}, {"3", false}, {"two", false}, {"2.5", false}};
     for (const auto& [version, v2] : cases) {
         writeAsset(QStringLiteral(R"({"featureConfig": {"home": {"version": "%1"}}})").arg(version).toUtf8());
-        Config::ensureInitialized(sources());
+        test::await(Config::ensureInitialized(sources()));
         EXPECT_EQ(Config::isHomeV2(), v2) << version;
     }
 }

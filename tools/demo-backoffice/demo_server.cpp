@@ -219,8 +219,10 @@ void DemoServer::resetState() {
 }
 
 namespace {
-// What a restart keeps: the users' work, not the scripted faults, logs or test controls.
-const char* const kKeptState[] = {"orderStore", "shifts", "tables", "manualDiscounts", "createdProducts", "serving"};
+// What a restart keeps: the users' work and the feature switches set for the terminal, not the
+// scripted faults, logs or test controls.
+const char* const kKeptState[] = {"orderStore", "shifts", "tables", "manualDiscounts", "createdProducts", "serving",
+                                  "appConfig"};
 }  // namespace
 
 void DemoServer::loadState() {

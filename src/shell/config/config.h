@@ -1,11 +1,15 @@
 #pragma once
 // Loads the feature configuration once at start-up from the first source that gives one: the
-// cached copy in the preference store (valid 30 days, same app version), the asset shipped with
-// the application, then built-in defaults. Development builds may override it through the
-// preference "pos_app_config"; production builds never read that entry.
+// remote copy at the environment's configuration address (production builds, when the address is
+// set; a good reply is also kept in the preference store), the cached copy in the preference store
+// (valid 30 days, same app version), the asset shipped with the application, then built-in
+// defaults. Development builds may override it through the preference "pos_app_config";
+// production builds never read that entry.
 #include "shell/config/feature_config.h"
 
+#include <QCoroTask>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -14,6 +18,9 @@ namespace pos {
 struct ConfigSources {
     // Reads a text preference (absent when missing).
     std::function<std::optional<QString>(const QString& key)> readPreference;
+    // Writes a text preference, answering whether the store took it (none: the remote copy is
+    // used but not kept).
+    std::function<bool(const QString& key, const QString& value)> writePreference;
     // Path of the configuration asset.
     QString assetPath = QStringLiteral(":/assets/jsons/app_configs.json");
     // Development build? (default: the compiled environment)
@@ -22,6 +29,10 @@ struct ConfigSources {
     std::optional<QString> appVersion;
     // The compiled environment (default: EnvModel::compiled()).
     std::optional<EnvModel> compiledEnv;
+    // The whole fetch of the remote copy, from connecting to its last byte, ends within this.
+    std::chrono::milliseconds remoteTimeLimit{10000};
+    // A longer reply is refused unread (a configuration is a few hundred bytes).
+    qint64 remoteMaxBytes = 64 * 1024;
 };
 
 class Config {
@@ -30,8 +41,8 @@ public:
     static constexpr const char* kDevOverrideKey = "pos_app_config";
     static constexpr qint64 kCacheLifetimeMs = 2592000000LL;  // 30 days
 
-    // Never raises. Called once by the start-up sequence before anything reads the configuration.
-    static void ensureInitialized(ConfigSources sources);
+    // Never raises. Awaited once by the start-up sequence before anything reads the configuration.
+    static QCoro::Task<> ensureInitialized(ConfigSources sources);
 
     static bool isInitialized();
     static const AppConfig& appConfig();  // throws std::logic_error before ensureInitialized
@@ -55,6 +66,11 @@ public:
 private:
     static std::optional<AppConfig> loadFromLocalCache(const ConfigSources& sources);
     static AppConfig loadFromJsonConfig(const ConfigSources& sources);
+    // The remote copy, or nothing when the address is empty or the fetch fails in any way (each
+    // failure logged); a good copy is saved to the cache before it is answered.
+    static QCoro::Task<std::optional<AppConfig>> loadFromCDN(ConfigSources sources);
+    static void saveRemoteConfigToCache(const ConfigSources& sources, const AppConfig& config);
+    static QString buildCDNUrl(const ConfigSources& sources);
 };
 
 }  // namespace pos

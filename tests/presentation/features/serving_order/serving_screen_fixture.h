@@ -3,6 +3,7 @@
 // network printer taking the after-serving tickets; signed in as the manager of the Quận 1 shop.
 #include "presentation/features/serving_order/serving_order_view_model.h"
 
+#include "common/core/cron_schedule.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
 #include "common/mqtt/mqtt_client_manager.h"
