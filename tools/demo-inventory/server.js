@@ -44,8 +44,8 @@ let faults = [];
 let requestLog = [];
 let nextId = 1;
 
-// A numbered series of ingredients, and stock rows of the first of them in one warehouse, so that
-// lists run over many pages: "generated": {"ingredients": N, "stockWarehouse": W, "stockRows": M}.
+// A numbered series of ingredients, and stock rows of the first of them in warehouses, so that
+// lists run over many pages: "generated": {"ingredients": N, "stockRows": {"<warehouse>": M, …}}.
 const seriesWords = ['Basil', 'Butter', 'Cheese', 'Chili', 'Cocoa', 'Cream', 'Egg', 'Garlic', 'Ginger', 'Honey',
   'Lemon', 'Lime', 'Mint', 'Oat', 'Onion', 'Pepper', 'Rice', 'Salt', 'Tea', 'Vanilla'];
 const seriesMeasures = [['kg', [['kg', 1], ['g', 0.001]]], ['l', [['l', 1], ['ml', 0.001]]], ['pcs', [['pcs', 1], ['box', 12]]]];
@@ -67,8 +67,9 @@ function addSeries(state) {
       canDelete: i % 10 !== 0,
       recipeMeasures: measures.map(([code, ratio], k) => ({ id: `rm-gen-${n}-${k}`, ingredientId: id, measureUnitCode: code, ratio })),
     });
-    if (g.stockWarehouse && i < (g.stockRows || 0)) {
-      const stock = (state.stock[g.stockWarehouse] = state.stock[g.stockWarehouse] || {});
+    for (const [warehouse, rows] of Object.entries(g.stockRows || {})) {
+      if (i >= rows) continue;
+      const stock = (state.stock[warehouse] = state.stock[warehouse] || {});
       stock[id] = { qty: i % 7 === 0 ? 0 : ((i * 3) % 40) + 1, measureUnitCode: purchase, lostQty: i % 11 === 0 ? 1 : 0 };
     }
   }

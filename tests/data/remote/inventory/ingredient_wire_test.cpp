@@ -133,6 +133,9 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
          {"start", "limit", "warehouseId"}, 153},
         {"in stock only", Variables$Query$GetIngredientQuantityByWarehouseId(gql::storedForm, inStockOnly),
          {"start", "limit", "warehouseId", "onlyGetInStockItem"}, 131},
+        {"a second warehouse over a hundred rows",
+         Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 500, .warehouseId = QStringLiteral("wh-old")}),
+         {"start", "limit", "warehouseId"}, 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
