@@ -82,10 +82,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_FormatUsdCold", "BM_QLocaleUsdCold"},
-                          {"BM_FormatUsd", "BM_QLocaleUsd"},
-                          {"BM_FormatVnd", "BM_QLocaleVnd"}},
-                         1.0);
+    reporter.printRatios(
+        {{"BM_FormatUsdCold", "BM_QLocaleUsdCold"}, {"BM_FormatUsd", "BM_QLocaleUsd"}, {"BM_FormatVnd", "BM_QLocaleVnd"}}, 1.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,9 +8,9 @@
 #include "data/models/history/printing/printer_device.h"
 #include "data/models/history/stored_forms.h"
 
+#include <benchmark/benchmark.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>

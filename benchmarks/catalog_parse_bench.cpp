@@ -25,8 +25,8 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
-#include <fstream>
 #include <malloc.h>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -39,38 +39,53 @@ constexpr int kLarge = 80000;
 pos::json::OJson product(int i) {
     using pos::json::OJson;
     const std::string id = "p" + std::to_string(i);
-    OJson hours = OJson::array({OJson{{"type", 99}, {"name", "All"},
-                                      {"timeRanges", OJson::array({OJson{{"id", "r"}, {"fromHour", "08:00"},
-                                                                         {"toHour", "22:00"}, {"price", 900},
-                                                                         {"sizePrices", OJson::array({OJson{{"sizeId", id + "s0"}, {"price", 800}}})}}})}}});
+    OJson hours = OJson::array({OJson{
+        {"type", 99},
+        {"name", "All"},
+        {"timeRanges", OJson::array({OJson{{"id", "r"},
+                                           {"fromHour", "08:00"},
+                                           {"toHour", "22:00"},
+                                           {"price", 900},
+                                           {"sizePrices", OJson::array({OJson{{"sizeId", id + "s0"}, {"price", 800}}})}}})}}});
     OJson sizes = OJson::array();
     for (int s = 0; s < 3; ++s)
-        sizes.push_back(OJson{{"id", id + "s" + std::to_string(s)}, {"productId", id}, {"size", "S" + std::to_string(s)},
-                              {"price", 1000 + 100 * s}, {"visibility", "visible"}, {"sizeDescription", "a_b"},
+        sizes.push_back(OJson{{"id", id + "s" + std::to_string(s)},
+                              {"productId", id},
+                              {"size", "S" + std::to_string(s)},
+                              {"price", 1000 + 100 * s},
+                              {"visibility", "visible"},
+                              {"sizeDescription", "a_b"},
                               {"discounts", OJson::array()}});
     OJson options = OJson::array();
     for (int o = 0; o < 4; ++o) options.push_back(OJson{{"id", id + "o" + std::to_string(o)}, {"name", std::to_string(4 - o)}});
     OJson linked = OJson::array();
     for (int l = 0; l < 3; ++l)
-        linked.push_back(OJson{{"id", id + "l" + std::to_string(l)}, {"name", "Extra " + std::to_string(l)}, {"price", 150},
-                               {"tax", 10}, {"visibility", "visible"}, {"qty", 0}});
-    return OJson{{"id", id},
-                 {"name", "Product " + std::to_string(i)},
-                 {"price", 1200.5},
-                 {"visibility", "visible"},
-                 {"tax", 8},
-                 {"type", i % 10 == 0 ? "billable" : "simple"},
-                 {"productSizes", sizes},
-                 {"productOptionTypes", OJson::array({OJson{{"id", id + "ot"}, {"name", "Sugar"}, {"isMultiChoice", false},
-                                                            {"productOptions", options}}})},
-                 {"linkedProductGroups", OJson::array({OJson{{"id", id + "g"}, {"name", "Toppings"}, {"maxTopping", 2},
-                                                             {"type", "addons"}, {"linkedProducts", linked}}})},
-                 {"openingHours", hours},
-                 {"settingPrices", OJson::array({OJson{{"id", "sp"}, {"startAt", "2024-01-01T00:00:00Z"},
-                                                       {"endAt", nullptr}, {"jsonOpeningHourPrices", hours}}})},
-                 {"priority", OJson::array({OJson{{"shopId", "shop"}, {"channel", "pos"}, {"priority", i}, {"categoryId", "c1"}}})},
-                 {"discounts", OJson::array({OJson{{"id", "d"}, {"price", 1000}, {"priority", 1}, {"discountAction", "fixed_price"}}})},
-                 {"skuCode", "SKU" + std::to_string(i)}};
+        linked.push_back(OJson{{"id", id + "l" + std::to_string(l)},
+                               {"name", "Extra " + std::to_string(l)},
+                               {"price", 150},
+                               {"tax", 10},
+                               {"visibility", "visible"},
+                               {"qty", 0}});
+    return OJson{
+        {"id", id},
+        {"name", "Product " + std::to_string(i)},
+        {"price", 1200.5},
+        {"visibility", "visible"},
+        {"tax", 8},
+        {"type", i % 10 == 0 ? "billable" : "simple"},
+        {"productSizes", sizes},
+        {"productOptionTypes",
+         OJson::array({OJson{{"id", id + "ot"}, {"name", "Sugar"}, {"isMultiChoice", false}, {"productOptions", options}}})},
+        {"linkedProductGroups",
+         OJson::array(
+             {OJson{{"id", id + "g"}, {"name", "Toppings"}, {"maxTopping", 2}, {"type", "addons"}, {"linkedProducts", linked}}})},
+        {"openingHours", hours},
+        {"settingPrices",
+         OJson::array(
+             {OJson{{"id", "sp"}, {"startAt", "2024-01-01T00:00:00Z"}, {"endAt", nullptr}, {"jsonOpeningHourPrices", hours}}})},
+        {"priority", OJson::array({OJson{{"shopId", "shop"}, {"channel", "pos"}, {"priority", i}, {"categoryId", "c1"}}})},
+        {"discounts", OJson::array({OJson{{"id", "d"}, {"price", 1000}, {"priority", 1}, {"discountAction", "fixed_price"}}})},
+        {"skuCode", "SKU" + std::to_string(i)}};
 }
 
 // The reply's bytes for `count` products, made once per count.
@@ -207,8 +222,8 @@ BENCHMARK(BM_OnDemandWalk)->Arg(kProducts)->Unit(benchmark::kMillisecond)->Repet
 void BM_TreeCatalogue(benchmark::State& state) {
     const std::string& text = catalogueText();
     for (auto _ : state) {
-        const auto reply = pos::BaseResponse<std::vector<pos::Product>>::fromJson(
-            pos::json::parse(std::string_view(text)), pos::decode::listOf<pos::Product>());
+        const auto reply = pos::BaseResponse<std::vector<pos::Product>>::fromJson(pos::json::parse(std::string_view(text)),
+                                                                                  pos::decode::listOf<pos::Product>());
         benchmark::DoNotOptimize(reply.data->data());
     }
     state.SetItemsProcessed(state.iterations() * kProducts);

@@ -15,10 +15,9 @@ namespace {
 constexpr int kProducts = 80000;
 
 std::vector<pos::Product> catalogue() {
-    static const std::array<const char*, 10> kinds{"Cà phê", "Trà", "Bánh mì", "Phở", "Sinh tố",
-                                                   "Nước ép", "Cơm tấm", "Bún bò", "Latte", "Café"};
-    static const std::array<const char*, 8> kinds2{"sữa đá", "đào cam sả", "thịt nướng", "bò tái",
-                                                   "bơ", "cam", "sườn", "Huế"};
+    static const std::array<const char*, 10> kinds{"Cà phê",  "Trà",     "Bánh mì", "Phở",   "Sinh tố",
+                                                   "Nước ép", "Cơm tấm", "Bún bò",  "Latte", "Café"};
+    static const std::array<const char*, 8> kinds2{"sữa đá", "đào cam sả", "thịt nướng", "bò tái", "bơ", "cam", "sườn", "Huế"};
     std::vector<pos::Product> out;
     out.reserve(kProducts);
     for (int i = 0; i < kProducts; ++i) {

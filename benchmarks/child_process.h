@@ -2,18 +2,18 @@
 // A program started by a benchmark, with its stderr on a pipe that the benchmark reads for the
 // lines it waits for; ended (SIGTERM, then SIGKILL) when the handle goes. And what /proc says of
 // a running process: its resident memory and whether it mapped a library.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;

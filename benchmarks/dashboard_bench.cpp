@@ -12,9 +12,11 @@ using pos::Dashboard;
 using pos::FlowElement;
 
 FlowElement element(int i, int version = 0) {
-    return FlowElement{QStringLiteral("tbl-%1").arg(i), {(i % 20) / 20.0, (i / 20) / 15.0}, {0.04, 0.05},
-                       double((i * 15) % 360), QVariantMap{{QStringLiteral("name"), QStringLiteral("T%1").arg(i)},
-                                                           {QStringLiteral("version"), version}}};
+    return FlowElement{QStringLiteral("tbl-%1").arg(i),
+                       {(i % 20) / 20.0, (i / 20) / 15.0},
+                       {0.04, 0.05},
+                       double((i * 15) % 360),
+                       QVariantMap{{QStringLiteral("name"), QStringLiteral("T%1").arg(i)}, {QStringLiteral("version"), version}}};
 }
 
 void fill(Dashboard& d, int n) {

@@ -26,8 +26,11 @@ QByteArray receiptBytes(const CapabilityProfile& profile, ReceiptQr qr) {
     out += g.text(QStringLiteral("Bàn 12 · Order #1052"), presets::centered());
     out += g.textAsRow(QStringLiteral("-"));
     for (int i = 0; i < 90; ++i) {
-        if (i % 10 == 9) out += g.text(QStringLiteral("  + Ít đá, thêm trân châu"), presets::defaultStyle());
-        else out += g.textAsRow(QStringLiteral(" "), QStringLiteral("%1 x Trà sữa ô long").arg(i % 3 + 1), QStringLiteral("45.000đ"));
+        if (i % 10 == 9)
+            out += g.text(QStringLiteral("  + Ít đá, thêm trân châu"), presets::defaultStyle());
+        else
+            out +=
+                g.textAsRow(QStringLiteral(" "), QStringLiteral("%1 x Trà sữa ô long").arg(i % 3 + 1), QStringLiteral("45.000đ"));
     }
     out += g.textAsRow(QStringLiteral("-"));
     for (int i = 0; i < 4; ++i) out += g.textAsRow(QStringLiteral(" "), QStringLiteral("Subtotal"), QStringLiteral("4.050.000đ"));
@@ -61,7 +64,8 @@ BENCHMARK(receipt100Lines)->Unit(benchmark::kMicrosecond);
 
 // The receipt with its QR code as it prints now: the raster straight from the code's modules.
 void receipt100LinesWithQr(benchmark::State& state) {
-    if (receiptBytes(CapabilityProfile::load(), ReceiptQr::fromModules) != receiptBytes(CapabilityProfile::load(), ReceiptQr::painted))
+    if (receiptBytes(CapabilityProfile::load(), ReceiptQr::fromModules) !=
+        receiptBytes(CapabilityProfile::load(), ReceiptQr::painted))
         state.SkipWithError("the two ways give different bytes");
     runReceipt(state, ReceiptQr::fromModules);
 }

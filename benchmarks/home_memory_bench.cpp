@@ -16,6 +16,9 @@
 // 64 different camera-sized pictures (1600 x 1200) in the fixture folder, named by file address
 // and taken in turn, so that each tile on screen shows a picture of its own.
 #include "child_process.h"
+#include "common/network/dio_client.h"
+#include "common/network/interceptors.h"
+#include "data/local/keyring_session.h"
 #include "data/local/manager/app_preferences.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
@@ -25,23 +28,24 @@
 #include "data/remote/shift_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/shift_repository.h"
-#include "common/network/dio_client.h"
-#include "common/network/interceptors.h"
-#include "data/local/keyring_session.h"
 #include "presentation/common/user/user_cubit.h"
 #include "support/async_test.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QUrl>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QUrl>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -49,10 +53,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -180,8 +180,8 @@ private:
 // goes to the home screen.
 std::string signIn(const QString& dataDir) {
     std::shared_ptr<PreferenceStore> prefs(safeSharedPreferences(dataDir));
-    auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<KeychainCredentialBackend>(QStringLiteral("pos-terminal")),
-                                                 prefs.get());
+    auto tokens =
+        std::make_shared<WebLocalImpl>(std::make_shared<KeychainCredentialBackend>(QStringLiteral("pos-terminal")), prefs.get());
     auto dm = std::make_shared<DataManagerImpl>(std::make_unique<AppPreferencesImpl>(prefs), tokens, dataDir);
     test::await(dm->init());
     if (dm->getDeviceInfo().uuid.isEmpty()) dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-memory")});
@@ -301,10 +301,14 @@ int main(int argc, char** argv) {
     static char repetitions[] = "--benchmark_repetitions=6";
     std::vector<char*> args{argv[0], repetitions};  // later flags of the caller win
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--products=", 11) == 0) productCount = std::max(1, std::atoi(argv[i] + 11));
-        else if (std::strncmp(argv[i], "--terminal=", 11) == 0) terminalPath = argv[i] + 11;
-        else if (std::strcmp(argv[i], "--photos") == 0) withPhotos = true;
-        else args.push_back(argv[i]);
+        if (std::strncmp(argv[i], "--products=", 11) == 0)
+            productCount = std::max(1, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--terminal=", 11) == 0)
+            terminalPath = argv[i] + 11;
+        else if (std::strcmp(argv[i], "--photos") == 0)
+            withPhotos = true;
+        else
+            args.push_back(argv[i]);
     }
     int count = int(args.size());
     args.push_back(nullptr);
@@ -320,10 +324,12 @@ int main(int argc, char** argv) {
             anonymous.push_back(samples[i].anonymousMb);
         }
         const char* platform = std::getenv("QT_QPA_PLATFORM");
-        std::printf("\nresident at home, %d products%s (%s): first start %.1f MB, later starts median %.1f MB "
-                    "(anonymous %.1f MB); web engine mapped: %s; goal under 150 MB: %s\n",
-                    productCount, withPhotos ? " with pictures" : "", platform ? platform : "default", samples.front().residentMb, bench::median(warm),
-                    bench::median(anonymous), samples.back().webEngine ? "yes" : "no", bench::median(warm) < 150 ? "ok" : "ABOVE GOAL");
+        std::printf(
+            "\nresident at home, %d products%s (%s): first start %.1f MB, later starts median %.1f MB "
+            "(anonymous %.1f MB); web engine mapped: %s; goal under 150 MB: %s\n",
+            productCount, withPhotos ? " with pictures" : "", platform ? platform : "default", samples.front().residentMb,
+            bench::median(warm), bench::median(anonymous), samples.back().webEngine ? "yes" : "no",
+            bench::median(warm) < 150 ? "ok" : "ABOVE GOAL");
     }
     delete setting;
     return 0;

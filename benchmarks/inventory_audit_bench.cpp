@@ -23,18 +23,23 @@ std::string auditReply() {
     for (int i = 0; i < kRows; ++i) {
         nlohmann::ordered_json items = nlohmann::ordered_json::array();
         for (int k = 0; k < 4; ++k)
-            items.push_back({{"differenceQty", (k - 2) * 1.25 + i % 3}, {"active", k % 2 == 0}, {"__typename", "InventoryAuditItem"}});
-        rows.push_back({{"id", "audit-" + std::to_string(i)},
-                        {"name", "Count " + std::to_string(i)},
-                        {"warehouseId", "wh-" + std::to_string(i % 7)},
-                        {"status", i % 3 == 0 ? "balance" : i % 3 == 1 ? "success" : "draft"},
-                        {"balanceDate", i % 3 == 0 ? nlohmann::ordered_json("2026-03-31T16:00:00.000Z") : nlohmann::ordered_json()},
-                        {"createdAt", "2026-03-" + std::to_string(10 + i % 19) + "T08:30:00.123456Z"},
-                        {"warehouse", {{"name", "Warehouse " + std::to_string(i % 7)},
-                                       {"deletedAt", i % 11 == 0 ? nlohmann::ordered_json("2026-06-30T17:00:00+07:00") : nlohmann::ordered_json()},
-                                       {"__typename", "AuditWarehouse"}}},
-                        {"inventoryAuditItems", i % 5 == 0 ? nlohmann::ordered_json() : items},
-                        {"__typename", "InventoryAudit"}});
+            items.push_back(
+                {{"differenceQty", (k - 2) * 1.25 + i % 3}, {"active", k % 2 == 0}, {"__typename", "InventoryAuditItem"}});
+        rows.push_back(
+            {{"id", "audit-" + std::to_string(i)},
+             {"name", "Count " + std::to_string(i)},
+             {"warehouseId", "wh-" + std::to_string(i % 7)},
+             {"status", i % 3 == 0   ? "balance"
+                        : i % 3 == 1 ? "success"
+                                     : "draft"},
+             {"balanceDate", i % 3 == 0 ? nlohmann::ordered_json("2026-03-31T16:00:00.000Z") : nlohmann::ordered_json()},
+             {"createdAt", "2026-03-" + std::to_string(10 + i % 19) + "T08:30:00.123456Z"},
+             {"warehouse",
+              {{"name", "Warehouse " + std::to_string(i % 7)},
+               {"deletedAt", i % 11 == 0 ? nlohmann::ordered_json("2026-06-30T17:00:00+07:00") : nlohmann::ordered_json()},
+               {"__typename", "AuditWarehouse"}}},
+             {"inventoryAuditItems", i % 5 == 0 ? nlohmann::ordered_json() : items},
+             {"__typename", "InventoryAudit"}});
     }
     const nlohmann::ordered_json reply = {
         {"data", {{"getAudits", {{"data", rows}, {"total", kRows}, {"__typename", "AuditPage"}}}, {"__typename", "Query"}}}};

@@ -13,9 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QEventLoop>
 #include <exception>
-#include <QCoroTask>
 
 namespace {
 
@@ -69,9 +69,11 @@ OrderPrint bigOrder() {
         item.total = item.price * double(item.qty);
         item.categoryId = i % 2 ? QStringLiteral("soup") : QStringLiteral("rice");
         item.productId = QStringLiteral("p-%1").arg(i);
-        item.optionTypes = {OptionTypePrint{QStringLiteral("Spice"), {QStringLiteral("Hot"), QStringLiteral("Extra chili")}, false},
-                            OptionTypePrint{QStringLiteral("Kitchen only"), {QStringLiteral("No onion")}, true}};
-        item.linkedProductGroups = {LinkedProductGroupPrint{QStringLiteral("Add"), {LinkedProductPrint{QStringLiteral("Egg"), 1, 500, 0, {}}}}};
+        item.optionTypes = {
+            OptionTypePrint{QStringLiteral("Spice"), {QStringLiteral("Hot"), QStringLiteral("Extra chili")}, false},
+            OptionTypePrint{QStringLiteral("Kitchen only"), {QStringLiteral("No onion")}, true}};
+        item.linkedProductGroups = {
+            LinkedProductGroupPrint{QStringLiteral("Add"), {LinkedProductPrint{QStringLiteral("Egg"), 1, 500, 0, {}}}}};
         item.note = QStringLiteral("sauce on the side");
         item.seat = QString::number(1 + i % 8);
         o.orderItems.push_back(std::move(item));

@@ -35,8 +35,10 @@ struct Bench {
     }
     void logBatch(pos::LogLevel level) {
         for (const QString& m : messages) {
-            if (level == pos::LogLevel::Info) pos::logger(lcHttp()).i(m);
-            else pos::logger(lcHttp()).w(m);
+            if (level == pos::LogLevel::Info)
+                pos::logger(lcHttp()).i(m);
+            else
+                pos::logger(lcHttp()).w(m);
         }
         pos::logger().flushFile();
     }

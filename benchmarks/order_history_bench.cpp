@@ -86,8 +86,10 @@ void BM_CopyAndResortReference(benchmark::State& st) {
         for (const auto& o : page) {
             const QString key = OrderGroups::dayKey(o.createdAt);
             auto it = std::find_if(next.begin(), next.end(), [&](const auto& g) { return g.first == key; });
-            if (it == next.end()) next.push_back({key, {o}});
-            else it->second.push_back(o);
+            if (it == next.end())
+                next.push_back({key, {o}});
+            else
+                it->second.push_back(o);
         }
         for (auto& g : next)
             std::sort(g.second.begin(), g.second.end(),

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,8 +24,6 @@
 #include <cstring>
 #include <map>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -100,13 +100,9 @@ void residentAtFirstScreen(benchmark::State& state, const char* path, const char
 
 void BM_FirstFrame_BareQuickWindow(benchmark::State& state) { firstFrame(state, "bare", kBare); }
 void BM_FirstFrame_Terminal(benchmark::State& state) { firstFrame(state, "terminal", kTerminal); }
-void BM_MainWindow_Terminal(benchmark::State& state) {
-    firstFrame(state, "main window", kTerminal, "Start: main window drawn");
-}
+void BM_MainWindow_Terminal(benchmark::State& state) { firstFrame(state, "main window", kTerminal, "Start: main window drawn"); }
 void BM_Resident_BareQuickWindow(benchmark::State& state) { residentAtFirstScreen(state, kBare, "Start: first frame"); }
-void BM_Resident_Terminal(benchmark::State& state) {
-    residentAtFirstScreen(state, kTerminal, "Start: platform services ready");
-}
+void BM_Resident_Terminal(benchmark::State& state) { residentAtFirstScreen(state, kTerminal, "Start: platform services ready"); }
 
 BENCHMARK(BM_FirstFrame_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_FirstFrame_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
@@ -150,21 +146,21 @@ int main(int argc, char** argv) {
     const auto warm = [](const std::vector<double>& v) { return bench::median(std::vector<double>(v.begin() + 1, v.end())); };
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("\nfirst frame (%s): bare window cold %.0f ms, warm median %.0f ms; terminal cold %.0f ms, warm median %.0f ms\n",
-                platform ? platform : "default", s["bare"].front() * 1e3, warm(s["bare"]) * 1e3,
-                s["terminal"].front() * 1e3, warm(s["terminal"]) * 1e3);
+                platform ? platform : "default", s["bare"].front() * 1e3, warm(s["bare"]) * 1e3, s["terminal"].front() * 1e3,
+                warm(s["terminal"]) * 1e3);
     std::printf("ratio terminal / bare window: cold %.2f, warm %.2f\n", s["terminal"].front() / s["bare"].front(),
                 warm(s["terminal"]) / warm(s["bare"]));
     if (s["main window"].size() >= 2) {
         std::printf("terminal's main window drawn: cold %.0f ms, warm median %.0f ms (%.2f the bare window's first frame)\n",
-                    s["main window"].front() * 1e3, warm(s["main window"]) * 1e3,
-                    warm(s["main window"]) / warm(s["bare"]));
+                    s["main window"].front() * 1e3, warm(s["main window"]) * 1e3, warm(s["main window"]) / warm(s["bare"]));
     }
     if (s["other"].size() >= 2) {
-        std::printf("other terminal (%s): cold %.0f ms, warm median %.0f ms; ratio other / bare window: cold %.2f, "
-                    "warm %.2f; terminal / other: cold %.2f, warm %.2f\n",
-                    other.c_str(), s["other"].front() * 1e3, warm(s["other"]) * 1e3,
-                    s["other"].front() / s["bare"].front(), warm(s["other"]) / warm(s["bare"]),
-                    s["terminal"].front() / s["other"].front(), warm(s["terminal"]) / warm(s["other"]));
+        std::printf(
+            "other terminal (%s): cold %.0f ms, warm median %.0f ms; ratio other / bare window: cold %.2f, "
+            "warm %.2f; terminal / other: cold %.2f, warm %.2f\n",
+            other.c_str(), s["other"].front() * 1e3, warm(s["other"]) * 1e3, s["other"].front() / s["bare"].front(),
+            warm(s["other"]) / warm(s["bare"]), s["terminal"].front() / s["other"].front(),
+            warm(s["terminal"]) / warm(s["other"]));
     }
     return 0;
 }

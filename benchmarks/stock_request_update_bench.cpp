@@ -56,25 +56,26 @@ void BM_UpdateFromArgs(benchmark::State& state) {
         std::vector<Input$UpdateTransactionItemRequest> lines;
         lines.reserve(kLines);
         for (int i = 0; i < kLines; ++i)
-            lines.emplace_back(Input$UpdateTransactionItemRequest::Args{
-                .id = QStringLiteral("rtl-%1").arg(i),
-                .ingredientId = QStringLiteral("ing-gen-%1").arg(i),
-                .sku = QStringLiteral("GEN-%1").arg(i),
-                .unitCost = 12.5 + i,
-                .requestQuantity = double(1 + i % 9),
-                .isPercentageDiscount = i % 3 == 0,
-                .discountAmount = i % 3 == 0 ? 10.0 : 0.0,
-                .measureUnitCode = i % 2 ? QStringLiteral("kg") : QStringLiteral("g"),
-                .ratio = i % 2 ? 1.0 : 0.001,
-                .actualQuantity = std::nullopt});
+            lines.emplace_back(
+                Input$UpdateTransactionItemRequest::Args{.id = QStringLiteral("rtl-%1").arg(i),
+                                                         .ingredientId = QStringLiteral("ing-gen-%1").arg(i),
+                                                         .sku = QStringLiteral("GEN-%1").arg(i),
+                                                         .unitCost = 12.5 + i,
+                                                         .requestQuantity = double(1 + i % 9),
+                                                         .isPercentageDiscount = i % 3 == 0,
+                                                         .discountAmount = i % 3 == 0 ? 10.0 : 0.0,
+                                                         .measureUnitCode = i % 2 ? QStringLiteral("kg") : QStringLiteral("g"),
+                                                         .ratio = i % 2 ? 1.0 : 0.001,
+                                                         .actualQuantity = std::nullopt});
         Options$Mutation$UpdateRequestTransaction options(Variables$Mutation$UpdateRequestTransaction(
-            {.request = Input$UpdateRequestTransactionRequest({.id = QStringLiteral("rt-1"),
-                                                               .ingredients = lines,
-                                                               .sourceId = QStringLiteral("vendor-dairy"),
-                                                               .destinationId = QStringLiteral("wh-main"),
-                                                               .transactionType = QStringLiteral("import_from_vendors_to_warehouses"),
-                                                               .execDate = execDate,
-                                                               .code = QStringLiteral("RT0001")})}));
+            {.request =
+                 Input$UpdateRequestTransactionRequest({.id = QStringLiteral("rt-1"),
+                                                        .ingredients = lines,
+                                                        .sourceId = QStringLiteral("vendor-dairy"),
+                                                        .destinationId = QStringLiteral("wh-main"),
+                                                        .transactionType = QStringLiteral("import_from_vendors_to_warehouses"),
+                                                        .execDate = execDate,
+                                                        .code = QStringLiteral("RT0001")})}));
         benchmark::DoNotOptimize(options.variables);
     }
     state.SetItemsProcessed(state.iterations() * kLines);

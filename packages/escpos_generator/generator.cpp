@@ -157,26 +157,27 @@ QByteArray Generator::image(const QImage& picture) {
         }
     }
 
-    return rasterStrips(setStyles(presets::defaultStyle().copyWith({.align = PosAlign::center})), width, strips,
-                        [&](int s, char* p) {
-                            const unsigned char* top = dots.data() + size_t(s) * 24 * size_t(width);
-                            for (int x = 0; x < width; ++x) {
-                                for (int k = 0; k < 3; ++k) {
-                                    unsigned char v = 0;
-                                    for (int bit = 0; bit < 8; ++bit) {
-                                        const int row = k * 8 + bit;
-                                        v = static_cast<unsigned char>(v | (top[size_t(row) * size_t(width) + size_t(x)] << (7 - bit)));
-                                    }
-                                    *p++ = char(v);
-                                }
-                            }
-                        });
+    return rasterStrips(
+        setStyles(presets::defaultStyle().copyWith({.align = PosAlign::center})), width, strips, [&](int s, char* p) {
+            const unsigned char* top = dots.data() + size_t(s) * 24 * size_t(width);
+            for (int x = 0; x < width; ++x) {
+                for (int k = 0; k < 3; ++k) {
+                    unsigned char v = 0;
+                    for (int bit = 0; bit < 8; ++bit) {
+                        const int row = k * 8 + bit;
+                        v = static_cast<unsigned char>(v | (top[size_t(row) * size_t(width) + size_t(x)] << (7 - bit)));
+                    }
+                    *p++ = char(v);
+                }
+            }
+        });
 }
 
 QByteArray Generator::moduleSquare(const unsigned char* modules, qsizetype moduleBytes, const ModuleLayout& layout) {
     if (!layout.fits() || layout.size > 0xFFFF || layout.cell * layout.count > layout.size)
         throw std::invalid_argument("The modules do not fit their square");
-    if (!modules || moduleBytes < qsizetype(layout.count) * layout.count) throw std::invalid_argument("Fewer modules than the square holds");
+    if (!modules || moduleBytes < qsizetype(layout.count) * layout.count)
+        throw std::invalid_argument("Fewer modules than the square holds");
     const int size = layout.size;
     const int drawn = layout.cell - layout.gap;  // dots of a module's own, the gap after them
     // The module a dot lies in, along either axis: -1 outside the modules or in a gap.

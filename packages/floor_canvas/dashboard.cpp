@@ -55,17 +55,13 @@ void Dashboard::setCanvasSize(const QSizeF& size) {
     Q_EMIT canvasSizeChanged();
 }
 
-void Dashboard::dispose() {
-    disposed_ = true;
-}
+void Dashboard::dispose() { disposed_ = true; }
 
 void Dashboard::notifyChanged() {
     if (!disposed_) Q_EMIT changed();
 }
 
-int Dashboard::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
-}
+int Dashboard::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant Dashboard::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count()) return {};
@@ -83,8 +79,9 @@ QVariant Dashboard::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> Dashboard::roleNames() const {
-    return {{IdRole, "elementId"}, {XRole, "elementX"},        {YRole, "elementY"},       {WidthRole, "elementWidth"},
-            {HeightRole, "elementHeight"}, {RotationRole, "elementRotation"}, {ChildRole, "child"}};
+    return {{IdRole, "elementId"},       {XRole, "elementX"},           {YRole, "elementY"},
+            {WidthRole, "elementWidth"}, {HeightRole, "elementHeight"}, {RotationRole, "elementRotation"},
+            {ChildRole, "child"}};
 }
 
 }  // namespace pos

@@ -2,10 +2,10 @@
 
 #include "floor_canvas/dashboard.h"
 
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QMouseEvent>
 
 namespace pos {
 

@@ -10,11 +10,11 @@
 namespace pos {
 
 struct FlowElement {
-    QString id;          // identity within one dashboard; empty: the dashboard makes one
-    QPointF position;    // top-left corner of the unrotated box
-    QSizeF size;         // the box
-    double rotation = 0; // degrees, clockwise, about the box's centre
-    QVariant child;      // what the chart's delegate draws inside the box
+    QString id;           // identity within one dashboard; empty: the dashboard makes one
+    QPointF position;     // top-left corner of the unrotated box
+    QSizeF size;          // the box
+    double rotation = 0;  // degrees, clockwise, about the box's centre
+    QVariant child;       // what the chart's delegate draws inside the box
 
     bool operator==(const FlowElement&) const = default;
 };

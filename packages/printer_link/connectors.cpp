@@ -51,8 +51,8 @@ std::vector<DeviceInfoModel> TCPPrinterConnector::mergeDiscovered(const std::vec
     }
     std::vector<DeviceInfoModel> out;
     for (const auto& m : merged)
-        out.push_back(DeviceInfoModel{.name = m.name, .ip = m.address, .port = 9100, .series = m.series,
-                                      .type = DeviceConnectionType::tcp});
+        out.push_back(DeviceInfoModel{
+            .name = m.name, .ip = m.address, .port = 9100, .series = m.series, .type = DeviceConnectionType::tcp});
     return out;
 }
 
@@ -79,8 +79,10 @@ QCoro::Task<bool> TCPPrinterConnector::connect(PrinterDeviceConnector params) {
     QTcpSocket* socket = socket_.get();
     QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError) { failed_ = true; });
     const QHostAddress address(params_.ip);
-    if (address.isNull()) socket->connectToHost(params_.ip, quint16(params_.port));
-    else socket->connectToHost(address, quint16(params_.port));
+    if (address.isNull())
+        socket->connectToHost(params_.ip, quint16(params_.port));
+    else
+        socket->connectToHost(address, quint16(params_.port));
     QElapsedTimer clock;
     clock.start();
     while (socket->state() != QAbstractSocket::ConnectedState) {
@@ -107,11 +109,12 @@ QCoro::Task<bool> TCPPrinterConnector::send(QByteArray bytes, std::optional<USBP
     while (socket->bytesToWrite() > 0) {
         if (failed_ || socket->state() != QAbstractSocket::ConnectedState) co_return false;
         if (clock.elapsed() >= params_.writeTimeout.count()) {
-            logger(lcApp()).w(QStringLiteral("[PRINTER] %1 took no data for %2 ms").arg(params_.ip).arg(params_.writeTimeout.count()));
+            logger(lcApp()).w(
+                QStringLiteral("[PRINTER] %1 took no data for %2 ms").arg(params_.ip).arg(params_.writeTimeout.count()));
             failed_ = true;
             co_return false;
         }
-        co_await delay(kSlice);  // not the socket's timed wait: see connect()
+        co_await delay(kSlice);                        // not the socket's timed wait: see connect()
         if (socket_.get() != socket) co_return false;  // closed meanwhile
     }
     co_return !failed_ && socket->state() == QAbstractSocket::ConnectedState;
@@ -135,7 +138,8 @@ QCoro::Task<bool> TCPPrinterConnector::disconnect(std::optional<USBPrinterDevice
 
 QCoro::Task<bool> TCPPrinterConnector::startEpsonDiscoveryService() {
     try {
-        const QVariant answer = co_await invokeNativeMethod(QString::fromLatin1(kEpsonChannel), QStringLiteral("startEpsonDiscovery"));
+        const QVariant answer =
+            co_await invokeNativeMethod(QString::fromLatin1(kEpsonChannel), QStringLiteral("startEpsonDiscovery"));
         co_return answer.isValid() && answer.toBool();
     } catch (...) {
         co_return false;
@@ -144,7 +148,8 @@ QCoro::Task<bool> TCPPrinterConnector::startEpsonDiscoveryService() {
 
 QCoro::Task<bool> TCPPrinterConnector::stopEpsonDiscoveryService() {
     try {
-        const QVariant answer = co_await invokeNativeMethod(QString::fromLatin1(kEpsonChannel), QStringLiteral("stopEpsonDiscovery"));
+        const QVariant answer =
+            co_await invokeNativeMethod(QString::fromLatin1(kEpsonChannel), QStringLiteral("stopEpsonDiscovery"));
         co_return answer.isValid() && answer.toBool();
     } catch (...) {
         co_return false;
@@ -165,7 +170,9 @@ QCoro::Task<std::vector<DeviceInfoModel>> USBPrinterConnector::discoverPrinters(
                 const QString v = m.value(QString::fromLatin1(key)).toString();
                 return v.isEmpty() ? std::nullopt : std::optional<QString>(v);
             };
-            found.push_back(DeviceInfoModel{.name = name, .port = 9100, .series = PrinterSeries::UNKNOWN,
+            found.push_back(DeviceInfoModel{.name = name,
+                                            .port = 9100,
+                                            .series = PrinterSeries::UNKNOWN,
                                             .type = DeviceConnectionType::usb,
                                             .portName = m.value(QStringLiteral("portName")).toString().left(16),
                                             .connectionName = name,
@@ -184,7 +191,8 @@ QCoro::Task<bool> USBPrinterConnector::connect(PrinterDeviceConnector params) {
     try {
         QVariantMap args;
         args.insert(QStringLiteral("name"), usb->connectionName);
-        const QVariant answer = co_await invokeNativeMethod(QString::fromLatin1(kUsbChannel), QStringLiteral("connectPrinter"), args);
+        const QVariant answer =
+            co_await invokeNativeMethod(QString::fromLatin1(kUsbChannel), QStringLiteral("connectPrinter"), args);
         co_return answeredOne(answer);
     } catch (const MissingChannelError&) {
         // A system without the USB channel cannot open a USB printer at all; such a printer only
@@ -215,8 +223,7 @@ QCoro::Task<bool> USBPrinterConnector::send(QByteArray bytes, std::optional<USBP
             QVariantMap close;
             close.insert(QStringLiteral("name"), usb->connectionName);
             co_await invokeNativeMethod(QString::fromLatin1(kUsbChannel), QStringLiteral("closePrinter"), close);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     co_return false;
 }
@@ -226,7 +233,8 @@ QCoro::Task<bool> USBPrinterConnector::disconnect(std::optional<USBPrinterDevice
     try {
         QVariantMap args;
         args.insert(QStringLiteral("name"), usb->connectionName);
-        const QVariant answer = co_await invokeNativeMethod(QString::fromLatin1(kUsbChannel), QStringLiteral("closePrinter"), args);
+        const QVariant answer =
+            co_await invokeNativeMethod(QString::fromLatin1(kUsbChannel), QStringLiteral("closePrinter"), args);
         co_return answeredOne(answer);
     } catch (...) {
         co_return false;

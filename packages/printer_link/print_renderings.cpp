@@ -9,13 +9,13 @@
 #include "printer_link/printer_manager.h"
 #include "printer_link/tsc_formatter.h"
 
+#include <qrencode.h>
 #include <QBuffer>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 #include <QTimer>
-#include <qrencode.h>
 
 #include <memory>
 
@@ -47,7 +47,7 @@ std::optional<PrinterUtils::QrModules> PrinterUtils::qrModules(const QString& te
     if (text.isEmpty()) return std::nullopt;
     const QByteArray utf8 = text.toUtf8();
     std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString(utf8.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1),
-                                                        &QRcode_free);
+                                                         &QRcode_free);
     if (!code || code->width <= 0) return std::nullopt;
     QrModules m;
     m.count = code->width;
@@ -163,8 +163,8 @@ QCoro::Task<> PrinterTestUtil::printTest(PrinterManager& manager, TestPrintTarge
     must(co_await manager.cut());
 }
 
-QCoro::Task<> PrinterTestLabelUtil::printTest(PrinterManager& manager, TestPrintTarget printer, int dpi,
-                                              double labelHeightMm, double labelWidthMm) {
+QCoro::Task<> PrinterTestLabelUtil::printTest(PrinterManager& manager, TestPrintTarget printer, int dpi, double labelHeightMm,
+                                              double labelWidthMm) {
     const int d = TscUtils::dpiToDotMm(dpi);
     TscDataFormatter tsc;
     tsc.initialPrinter().sizeByMn(labelWidthMm, labelHeightMm).direction().gapByMn().cls();

@@ -5,9 +5,9 @@
 // A send the printer does not take ends the rendering with PrinterSendError: nothing more is
 // sent on that connection, and the job reports the printer as offline.
 #include <QByteArray>
+#include <QCoroTask>
 #include <QImage>
 #include <QString>
-#include <QCoroTask>
 #include <optional>
 #include <stdexcept>
 
@@ -31,7 +31,7 @@ namespace PrinterQRCodeUtil {
 // The payment QR ticket: the ready image when there is one, else a QR code of the text;
 // nothing at all when both are absent.
 QCoro::Task<> printQRCodeBill(PrinterManager& manager, std::optional<QString> imageUrl, std::optional<QString> qrText);
-}
+}  // namespace PrinterQRCodeUtil
 
 namespace PrinterUtils {
 // The dots across a printed QR code.

@@ -40,10 +40,41 @@ using PrinterDeviceConnector = std::variant<TCPPrinterDeviceConnector, USBPrinte
 enum class DeviceConnectionType { tcp, usb, blt, pax_internal, sunmi_internal };
 // Known receipt-printer model series; TM_U220 and TM_U330 are the impact ones.
 enum class PrinterSeries {
-    UNKNOWN, TM_M10, TM_M30, TM_P20, TM_P60, TM_P60II, TM_P80, TM_T20, TM_T60, TM_T70, TM_T81, TM_T82,
-    TM_T83, TM_T88, TM_T90, TM_T90KP, TM_U220, TM_U330, TM_L90, TM_H6000, TM_T83III, TM_T100, TM_M30II,
-    TS_100, TM_M50, TM_T88VII, TM_L90LFC, EU_M30, TM_L100, TM_P20II, TM_P80II, TM_M30III, TM_M50II,
-    TM_M55, SUNMI
+    UNKNOWN,
+    TM_M10,
+    TM_M30,
+    TM_P20,
+    TM_P60,
+    TM_P60II,
+    TM_P80,
+    TM_T20,
+    TM_T60,
+    TM_T70,
+    TM_T81,
+    TM_T82,
+    TM_T83,
+    TM_T88,
+    TM_T90,
+    TM_T90KP,
+    TM_U220,
+    TM_U330,
+    TM_L90,
+    TM_H6000,
+    TM_T83III,
+    TM_T100,
+    TM_M30II,
+    TS_100,
+    TM_M50,
+    TM_T88VII,
+    TM_L90LFC,
+    EU_M30,
+    TM_L100,
+    TM_P20II,
+    TM_P80II,
+    TM_M30III,
+    TM_M50II,
+    TM_M55,
+    SUNMI
 };
 // The member's name ("TM_T88").
 QString printerSeriesName(PrinterSeries s);

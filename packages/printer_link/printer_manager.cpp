@@ -63,8 +63,7 @@ QCoro::Task<bool> PrinterManager::text(QString text, escpos::PosStyles styles) {
 }
 
 QCoro::Task<bool> PrinterManager::textAsRow(QString ch, QString start, QString end) {
-    QByteArray bytes = generator_.textAsRow(removeDiacritics(ch), removeDiacritics(start),
-                                            removeDiacritics(end));
+    QByteArray bytes = generator_.textAsRow(removeDiacritics(ch), removeDiacritics(start), removeDiacritics(end));
     return sendBuilt(std::move(bytes));
 }
 
@@ -83,7 +82,8 @@ QCoro::Task<bool> PrinterManager::image(QImage picture) {
 
 QCoro::Task<bool> PrinterManager::moduleSquare(QByteArray modules, escpos::ModuleLayout layout) {
     if (builtIn_) co_return false;
-    QByteArray bytes = generator_.moduleSquare(reinterpret_cast<const unsigned char*>(modules.constData()), modules.size(), layout);
+    QByteArray bytes =
+        generator_.moduleSquare(reinterpret_cast<const unsigned char*>(modules.constData()), modules.size(), layout);
     co_return co_await sendBuilt(std::move(bytes));
 }
 

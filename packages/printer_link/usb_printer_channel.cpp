@@ -4,15 +4,15 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
+#include <fcntl.h>
+#include <libudev.h>
+#include <poll.h>
+#include <unistd.h>
 #include <QElapsedTimer>
 #include <QVariantList>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <libudev.h>
-#include <poll.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace pos::printer {
 
@@ -176,7 +176,10 @@ QCoro::Task<QVariant> UsbPrinterChannel::write(QString name, QByteArray bytes) {
     if (fd < 0) throw UsbWriteFailure("the USB printer \"" + name.toStdString() + "\" is not open");
     const auto fail = [&](qsizetype written, const QString& reason) {
         const QString text = QStringLiteral("USB printer \"%1\" failed after %2 of %3 bytes: %4")
-                                 .arg(name).arg(written).arg(bytes.size()).arg(reason);
+                                 .arg(name)
+                                 .arg(written)
+                                 .arg(bytes.size())
+                                 .arg(reason);
         logger(lcApp()).w(QStringLiteral("[PRINTER] ") + text);
         return UsbWriteFailure(text.toStdString());
     };

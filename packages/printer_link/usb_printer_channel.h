@@ -15,8 +15,8 @@ namespace pos::printer {
 
 // One printer of the usblp class, as udev describes it.
 struct UsbPrinterNode {
-    QString devNode;  // the device file, "/dev/usb/lp0"
-    QString port;     // the USB device's bus path, "1-1.2" (stays with the socket it is plugged into)
+    QString devNode;    // the device file, "/dev/usb/lp0"
+    QString port;       // the USB device's bus path, "1-1.2" (stays with the socket it is plugged into)
     QString vendorId;   // four hex digits, "04b8"
     QString productId;  // "0e15"
     QString manufacturer;

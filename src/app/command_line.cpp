@@ -9,15 +9,15 @@ namespace pos {
 std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments) {
     for (const QString& a : arguments) {
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            return CommandLineAnswer{0, QStringLiteral(
-                "Usage: pos-terminal [options]\n"
-                "The point-of-sale terminal: sales, orders, tables, kitchen display and printing.\n"
-                "\n"
-                "Options:\n"
-                "  -h, --help     Shows this help and exits.\n"
-                "  -v, --version  Shows the version and exits.\n"
-                "\n"
-                "Qt's own options (-platform, -style, -qmljsdebugger …) are taken as Qt takes them.\n")};
+            return CommandLineAnswer{
+                0, QStringLiteral("Usage: pos-terminal [options]\n"
+                                  "The point-of-sale terminal: sales, orders, tables, kitchen display and printing.\n"
+                                  "\n"
+                                  "Options:\n"
+                                  "  -h, --help     Shows this help and exits.\n"
+                                  "  -v, --version  Shows the version and exits.\n"
+                                  "\n"
+                                  "Qt's own options (-platform, -style, -qmljsdebugger …) are taken as Qt takes them.\n")};
         }
         if (a == QLatin1String("--version") || a == QLatin1String("-v"))
             return CommandLineAnswer{0, QStringLiteral("pos-terminal %1\n").arg(semanticVersion())};

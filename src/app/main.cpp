@@ -63,11 +63,13 @@ int main(int argc, char** argv) {
     startup.showStartWindow();
     afterFirstFrame(startup.startWindow()->window(), [&startup] {
         logger(lcApp()).i(QStringLiteral("Start: first frame"));
-        spawn([](TerminalStart* s) -> QCoro::Task<> {
-            const TerminalStartOptions options;
-            const bool started = co_await s->start(options);
-            if (!started) QCoreApplication::exit(2);
-        }(&startup), QStringLiteral("start-up"));
+        spawn(
+            [](TerminalStart* s) -> QCoro::Task<> {
+                const TerminalStartOptions options;
+                const bool started = co_await s->start(options);
+                if (!started) QCoreApplication::exit(2);
+            }(&startup),
+            QStringLiteral("start-up"));
     });
     return app.exec();
 }

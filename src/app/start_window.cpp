@@ -27,10 +27,13 @@ void afterFirstFrame(QQuickWindow* window, std::function<void()> fn) {
     };
     auto pending = std::make_shared<Pending>();
     pending->fn = std::move(fn);
-    pending->connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [pending] {
-        QObject::disconnect(pending->connection);
-        if (auto run = std::exchange(pending->fn, nullptr)) run();
-    }, Qt::QueuedConnection);
+    pending->connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [pending] {
+            QObject::disconnect(pending->connection);
+            if (auto run = std::exchange(pending->fn, nullptr)) run();
+        },
+        Qt::QueuedConnection);
 }
 
 StartWindow::StartWindow(QQmlEngine& engine) {

@@ -1,13 +1,8 @@
 #include "app/terminal_start.h"
 
-#include "shell/config/config.h"
 #include "app/di/feature_modules.h"
 #include "app/di/injection.h"
-#include "shell/env/env.h"
-#include "shell/routes/shell_switches.h"
-#include "shell/wrappers/notification_sound_service.h"
-#include "shell/wrappers/notification_voice_service.h"
-#include "shell/wrappers/remote_services.h"
+#include "app/start_window.h"
 #include "common/core/async.h"
 #include "common/core/clock.h"
 #include "common/core/error_hooks.h"
@@ -16,16 +11,14 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
+#include "common/utils/network_utils.h"
+#include "common/widgets/app_fonts.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
 #include "data/repositories/app_repository.h"
-#include "common/utils/network_utils.h"
-#include "common/widgets/app_fonts.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "shell/window/app_handler.h"
 #include "presentation/app/app_root.h"
-#include "app/start_window.h"
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
@@ -38,6 +31,13 @@
 #include "presentation/widgets/verification/verification_center.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "printer_link/usb_printer_channel.h"
+#include "shell/config/config.h"
+#include "shell/env/env.h"
+#include "shell/routes/shell_switches.h"
+#include "shell/window/app_handler.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
+#include "shell/wrappers/remote_services.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -116,8 +116,8 @@ void TerminalStart::attachSharedHolders() {
     }));
 
     auto notifications = getIt().get<NotificationCubit>();
-    subscriptions_.push_back(notifications->listen(
-        [root](const NotificationState& state) { root->onOnlineOrderCount(int(state.countOnlineOrder)); }));
+    subscriptions_.push_back(
+        notifications->listen([root](const NotificationState& state) { root->onOnlineOrderCount(int(state.countOnlineOrder)); }));
 }
 
 QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
@@ -194,6 +194,5 @@ QCoro::Task<bool> TerminalStart::start(TerminalStartOptions options) {
     });
     co_return true;
 }
-
 
 }  // namespace pos

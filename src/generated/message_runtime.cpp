@@ -1,9 +1,9 @@
 #include "generated/message_runtime.h"
 
 #include <QHash>
-#include <string>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace pos::messages {
@@ -143,7 +143,8 @@ void addLanguageTable(const LanguageTable& table) {
 }
 
 QString canonicalLocaleName(const QString& locale) {
-    const QStringList parts = QString(locale).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    const QStringList parts =
+        QString(locale).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'), Qt::SkipEmptyParts);
     if (parts.isEmpty()) return QString();
     QStringList out{replacedLanguage(parts.first().toLower())};
     for (qsizetype i = 1; i < parts.size(); ++i) {
@@ -156,9 +157,7 @@ QString canonicalLocaleName(const QString& locale) {
     return out.join(QLatin1Char('_'));
 }
 
-QString languagePart(const QString& locale) {
-    return canonicalLocaleName(locale).section(QLatin1Char('_'), 0, 0);
-}
+QString languagePart(const QString& locale) { return canonicalLocaleName(locale).section(QLatin1Char('_'), 0, 0); }
 
 bool initializeMessages(const QString& localeName) {
     QString accepted;
@@ -237,9 +236,12 @@ QString fill(QStringView tmpl, const QStringList& args) {
 
 const Form* choosePlural(const char* language, qint64 count, const Form* forms, int formCount) {
     const Form* f = nullptr;
-    if (count == 0) f = findForm(u"zero", forms, formCount);
-    else if (count == 1) f = findForm(u"one", forms, formCount);
-    else if (count == 2) f = findForm(u"two", forms, formCount);
+    if (count == 0)
+        f = findForm(u"zero", forms, formCount);
+    else if (count == 1)
+        f = findForm(u"one", forms, formCount);
+    else if (count == 2)
+        f = findForm(u"two", forms, formCount);
     if (f) return f;
     // The languages' own rules: English and Spanish say "one" for 1; Vietnamese has no plural.
     const QLatin1String lang(language ? language : "en");

@@ -71,8 +71,7 @@ const Form* chooseSelect(const QString& choice, const Form* forms, int formCount
 QString plain(int id, const QString& english);
 QString joined(int id, QStringView englishTemplate, const QStringList& args);
 QString plural(int id, qint64 count, const QStringList& args, const Form* english, int englishCount);
-QString select(int id, const QString& choice, const QStringList& args, const Form* english,
-               int englishCount);
+QString select(int id, const QString& choice, const QStringList& args, const Form* english, int englishCount);
 
 // Called after every load, so that QML bindings re-read their texts.
 void addLanguageListener(void* owner, std::function<void()> listener);

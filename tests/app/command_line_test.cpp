@@ -2,9 +2,9 @@
 #include "app/command_line.h"
 #include "shell/env/env.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <gtest/gtest.h>
 
 namespace pos {
 namespace {
@@ -15,10 +15,13 @@ TEST(CommandLine, HelpAndVersionAnswerAndOtherArgumentsStartTheTerminal) {
         QStringList arguments;
         std::optional<QString> startsWith;  // none: the terminal starts
     };
-    const std::vector<Case> cases{
-        {{"--version"}, version}, {{"-v"}, version}, {{"--help"}, QStringLiteral("Usage: pos-terminal [options]\n")},
-        {{"-platform", "offscreen", "-h"}, QStringLiteral("Usage: pos-terminal")}, {{}, std::nullopt},
-        {{"-platform", "offscreen"}, std::nullopt}, {{"--helpful"}, std::nullopt}};
+    const std::vector<Case> cases{{{"--version"}, version},
+                                  {{"-v"}, version},
+                                  {{"--help"}, QStringLiteral("Usage: pos-terminal [options]\n")},
+                                  {{"-platform", "offscreen", "-h"}, QStringLiteral("Usage: pos-terminal")},
+                                  {{}, std::nullopt},
+                                  {{"-platform", "offscreen"}, std::nullopt},
+                                  {{"--helpful"}, std::nullopt}};
     for (const Case& c : cases) {
         const auto answer = answerCommandLine(c.arguments);
         ASSERT_EQ(answer.has_value(), c.startsWith.has_value()) << c.arguments.join(' ').toStdString();
@@ -30,7 +33,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndOtherArgumentsStartTheTerminal) {
 }
 
 TEST(CommandLine, TheVirtualKeyboardIsNeverAskedFor) {
-    const std::vector<std::pair<const char*, bool>> cases{{"qtvirtualkeyboard", true}, {"QtVirtualKeyboard", true}, {"ibus", false}};
+    const std::vector<std::pair<const char*, bool>> cases{
+        {"qtvirtualkeyboard", true}, {"QtVirtualKeyboard", true}, {"ibus", false}};
     for (const auto& [module, dropped] : cases) {
         qputenv("QT_IM_MODULE", module);
         EXPECT_EQ(keepVirtualKeyboardOut(), dropped) << module;

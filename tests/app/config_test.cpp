@@ -6,9 +6,9 @@
 #include "support/async_test.h"
 #include "support/qt_printers.h"
 
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 
 using namespace pos;
@@ -46,10 +46,8 @@ protected:
         f.write(text);
     }
     void cacheEntry(const QString& config, qint64 timestamp, const QString& version) {
-        prefs[Config::kCacheKey] = QStringLiteral(R"({"config": %1, "timestamp": %2, "version": "%3"})")
-                                       .arg(config)
-                                       .arg(timestamp)
-                                       .arg(version);
+        prefs[Config::kCacheKey] =
+            QStringLiteral(R"({"config": %1, "timestamp": %2, "version": "%3"})").arg(config).arg(timestamp).arg(version);
     }
 
     QTemporaryDir dir;

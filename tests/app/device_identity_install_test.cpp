@@ -2,14 +2,14 @@
 // runs at start-up gives the real device id and computer name (sent at login and as
 // "device-id" on every request) instead of two empty texts.
 #include "app/di/injection.h"
-#include "shell/env/env.h"
 #include "common/core/service_locator.h"
 #include "data/local/device/platform_device_id.h"
 #include "data/local/prefs/preference_store.h"
+#include "shell/env/env.h"
 
+#include <gtest/gtest.h>
 #include <QCoroTask>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace pos {
 namespace {

@@ -10,9 +10,9 @@
 #include "support/demo_backoffice.h"
 #include "support/qt_printers.h"
 
+#include <gtest/gtest.h>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 
 using namespace pos;

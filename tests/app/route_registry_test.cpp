@@ -1,7 +1,7 @@
 // The registry the feature modules fill: what a builder answers, replacement on a second add, and
 // the composed routes of the application's registry.
-#include "app/di/feature_modules.h"
 #include "shell/routes/route_registry.h"
+#include "app/di/feature_modules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ using namespace pos;
 namespace {
 RouteBuilder pageOfKind(const QString& kind) {
     return [kind](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, kind, Routes::qmlUrl(QStringLiteral("X.qml"), QStringLiteral("Pos.Test")), {},
-                         RouteTransition::standard};
+        return RoutePage{
+            s.name, kind, Routes::qmlUrl(QStringLiteral("X.qml"), QStringLiteral("Pos.Test")), {}, RouteTransition::standard};
     };
 }
 }  // namespace
@@ -32,7 +32,11 @@ TEST(RouteRegistry, AddFindAndReplace) {
 TEST(RouteRegistry, FeatureModulesGiveTheirRoutesOnce) {
     registerFeatureModules();
     registerFeatureModules();  // composing twice changes nothing
-    struct Case { const char* name; const char* kind; const char* module; };
+    struct Case {
+        const char* name;
+        const char* kind;
+        const char* module;
+    };
     const Case cases[] = {
         {"init", "splash", "qrc:/qt/qml/Pos/App/"},
         {"/onboarding", "onboarding", "qrc:/qt/qml/Pos/Features/Onboarding/"},

@@ -1,10 +1,10 @@
 // The route table, the navigation operations on the root navigator, the route observers and the
 // layout constants.
+#include "fakes/log_capture.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/routes.h"
 #include "shell/routes/shell_switches.h"
 #include "shell/theme/theme.h"
-#include "fakes/log_capture.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -46,20 +46,31 @@ TEST(ShellRoutes, UnknownNamesShowPageNotFound) {
 }
 
 TEST(ShellRoutes, ArgumentRecordsAndTheirFallbacks) {
-    struct Case { QString name; RouteArguments args; QString kind; };
+    struct Case {
+        QString name;
+        RouteArguments args;
+        QString kind;
+    };
     const std::vector<Case> cases = {
-        {"/payment", {}, "error"},           {"/payment", PaymentArgs{"o1", true}, "payment"},
-        {"/payment", HomeArgs{}, "error"},   {"/tableOrder", {}, "error"},
-        {"/servingOrder", {}, "error"},      {"/kds", StartShiftArgs{}, "error"},
-        {"/splitOrder", {}, "error"},        {"/posOrder", {}, "error"},
-        {"/setting", {}, "setting"},     {"/setting", StartShiftArgs{}, "error"},
+        {"/payment", {}, "error"},
+        {"/payment", PaymentArgs{"o1", true}, "payment"},
+        {"/payment", HomeArgs{}, "error"},
+        {"/tableOrder", {}, "error"},
+        {"/servingOrder", {}, "error"},
+        {"/kds", StartShiftArgs{}, "error"},
+        {"/splitOrder", {}, "error"},
+        {"/posOrder", {}, "error"},
+        {"/setting", {}, "setting"},
+        {"/setting", StartShiftArgs{}, "error"},
         {"/setting", SettingScreenArgs{1, 2}, "setting"},
-        {"/home", {}, "home"},               {"/startShift", {}, "startShift"},
+        {"/home", {}, "home"},
+        {"/startShift", {}, "startShift"},
         {"/report", {}, "report"},
 #ifndef NDEBUG
         {"/gallery", {}, "gallery"},
 #endif
-        {"/cart", {}, "cart"},        {"/editOrder", {}, "editOrder"},
+        {"/cart", {}, "cart"},
+        {"/editOrder", {}, "editOrder"},
     };
     for (const auto& c : cases) EXPECT_EQ(route(c.name, c.args).pageKind, c.kind) << c.name.toStdString();
 
@@ -136,10 +147,14 @@ protected:
 
 TEST_F(ShellNavigation, PushReplaceAndPopTellTheStackViewAndObservers) {
     QStringList signals;
-    QObject::connect(nav.get(), &Navigator::pushRequested, [&](int, const QString&, const QVariantMap&, const QString& t) { signals << "push " + t; });
-    QObject::connect(nav.get(), &Navigator::replaceTopRequested, [&](int, const QString&, const QVariantMap&, const QString& t) { signals << "replace " + t; });
-    QObject::connect(nav.get(), &Navigator::resetRequested, [&](int, const QString&, const QVariantMap&, const QString& t) { signals << "reset " + t; });
-    QObject::connect(nav.get(), &Navigator::popRequested, [&](int depth, const QString& t) { signals << QString("pop %1 %2").arg(depth).arg(t); });
+    QObject::connect(nav.get(), &Navigator::pushRequested,
+                     [&](int, const QString&, const QVariantMap&, const QString& t) { signals << "push " + t; });
+    QObject::connect(nav.get(), &Navigator::replaceTopRequested,
+                     [&](int, const QString&, const QVariantMap&, const QString& t) { signals << "replace " + t; });
+    QObject::connect(nav.get(), &Navigator::resetRequested,
+                     [&](int, const QString&, const QVariantMap&, const QString& t) { signals << "reset " + t; });
+    QObject::connect(nav.get(), &Navigator::popRequested,
+                     [&](int depth, const QString& t) { signals << QString("pop %1 %2").arg(depth).arg(t); });
 
     AppNavigate::pushNamed("init");
     AppNavigate::pushReplacementNamed("/home", HomeArgs{});
@@ -273,10 +288,11 @@ TEST(ShellMyRouteObserver, LogsPageChanges) {
     o.didPop(RouteInfo{2, "/cart", true}, RouteInfo{1, "/home", true});
     o.didReplace(RouteInfo{3, QString(), true}, RouteInfo{1, "/home", true});
     o.didPush(RouteInfo{4, "dialog", false}, std::nullopt);
-    EXPECT_EQ(log.all(), "[ROUTE OBSERVER] didPush screenName /home\n"
-                         "[ROUTE OBSERVER] didPop screenName /cart\n"
-                         "[ROUTE OBSERVER] didPop previousRoute /home\n"
-                         "[ROUTE OBSERVER] didReplace new screenName null");
+    EXPECT_EQ(log.all(),
+              "[ROUTE OBSERVER] didPush screenName /home\n"
+              "[ROUTE OBSERVER] didPop screenName /cart\n"
+              "[ROUTE OBSERVER] didPop previousRoute /home\n"
+              "[ROUTE OBSERVER] didReplace new screenName null");
 }
 
 TEST(ShellTheme, ConstantsScaleOnceAndStayFixed) {

@@ -1,27 +1,31 @@
 // Platform wrappers: badge icons, the voice queue, the notification sound, the update check and
 // the update address; and the fakes the other tests rely on.
+#include "fakes/fake_platform_services.h"
+#include "fakes/log_capture.h"
 #include "shell/wrappers/app_update_service.h"
 #include "shell/wrappers/media/media_module_api.h"
 #include "shell/wrappers/notification_badge_service.h"
 #include "shell/wrappers/notification_sound_service.h"
 #include "shell/wrappers/notification_voice_service.h"
 #include "shell/wrappers/remote_services.h"
-#include "fakes/fake_platform_services.h"
-#include "fakes/log_capture.h"
 #include "support/async_test.h"
 #include "support/speech_dispatcher.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using pos::test::await;
 
 TEST(ShellBadge, IconForEachCount) {
-    const std::vector<std::pair<int, QString>> cases = {
-        {-1, ""}, {0, ""}, {1, "assets/icos/circle_1.ico"}, {3, "assets/icos/circle_3.ico"},
-        {9, "assets/icos/circle_9.ico"}, {10, "assets/icos/circle_9_plus.ico"}, {12, "assets/icos/circle_9_plus.ico"}};
+    const std::vector<std::pair<int, QString>> cases = {{-1, ""},
+                                                        {0, ""},
+                                                        {1, "assets/icos/circle_1.ico"},
+                                                        {3, "assets/icos/circle_3.ico"},
+                                                        {9, "assets/icos/circle_9.ico"},
+                                                        {10, "assets/icos/circle_9_plus.ico"},
+                                                        {12, "assets/icos/circle_9_plus.ico"}};
     for (const auto& [count, icon] : cases) EXPECT_EQ(NotificationBadgeWindowServiceImpl::iconFor(count), icon) << count;
 }
 
@@ -62,11 +66,12 @@ class ShellVoice : public ::testing::Test {
 protected:
     test::FakeSpeechEngine* engine = nullptr;
     std::unique_ptr<NotificationVoiceServiceImpl> makeService(QString lang) {
-        return std::make_unique<NotificationVoiceServiceImpl>([lang]() { return lang; }, [this]() {
-            auto e = std::make_unique<test::FakeSpeechEngine>();
-            engine = e.get();
-            return e;
-        });
+        return std::make_unique<NotificationVoiceServiceImpl>([lang]() { return lang; },
+                                                              [this]() {
+                                                                  auto e = std::make_unique<test::FakeSpeechEngine>();
+                                                                  engine = e.get();
+                                                                  return e;
+                                                              });
     }
 };
 
@@ -128,7 +133,8 @@ TEST_F(ShellVoice, ALanguageWithoutAVoiceIsSaidOnceInTheLog) {
     await(voice->setLanguage("vi"));
     EXPECT_TRUE(engine->spoken.isEmpty());
     EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.all().toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("no speech voice speaks \"vi\": voice notices stay silent"))) << log.all().toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("no speech voice speaks \"vi\": voice notices stay silent")))
+        << log.all().toStdString();
 }
 
 // The shop's languages have voices in the machine's speech-dispatcher (espeak-ng), found within
@@ -141,7 +147,8 @@ TEST(ShellVoiceSpeechDispatcher, VietnameseSpanishAndEnglishHaveVoices) {
     const std::unique_ptr<SpeechEngine> engine = makeQtSpeechEngine();
     const QStringList languages = engine->supportedLanguages();
     EXPECT_LT(clock.elapsed(), 20000);
-    for (const char* code : {"vi", "es", "en"}) EXPECT_TRUE(languages.contains(QLatin1String(code))) << code << dispatcher.log().toStdString();
+    for (const char* code : {"vi", "es", "en"})
+        EXPECT_TRUE(languages.contains(QLatin1String(code))) << code << dispatcher.log().toStdString();
 
     NotificationVoiceServiceImpl voice([]() { return QStringLiteral("vi"); });
     await(voice.init());
@@ -155,7 +162,8 @@ TEST(ShellVoiceSpeechDispatcher, WithoutADispatcherTheVoiceStaysSilentAndSaysSoO
     test::LogCapture log;
     NotificationVoiceServiceImpl voice([]() { return QStringLiteral("vi"); });
     await(voice.init());
-    ASSERT_TRUE(test::waitUntil([&]() { return log.contains(QStringLiteral("no speech voice speaks")); }, 10000)) << log.all().toStdString();
+    ASSERT_TRUE(test::waitUntil([&]() { return log.contains(QStringLiteral("no speech voice speaks")); }, 10000))
+        << log.all().toStdString();
     await(voice.setLanguage(QStringLiteral("vi")));
     await(voice.play(QStringLiteral("Có đơn hàng mới")));
     EXPECT_FALSE(voice.isSupportedLocale());
@@ -232,9 +240,13 @@ TEST(ShellVoiceEngine, AnEngineThatIsNotInstalledSpeaksNoLanguageAndNeverHoldsUp
 }
 
 TEST(ShellUpdate, CompareToPreferred) {
-    struct Case { const char* current; const char* other; bool older; };
-    const Case cases[] = {{"1.9.9", "2.0.0", true}, {"1.9.9", "1.9.9", false}, {"2.0.0", "1.9.9", false},
-                          {"1.10.0", "1.9.0", false}, {"1.2", "1.3.0", false}, {"1.2.x", "1.2.1", true},
+    struct Case {
+        const char* current;
+        const char* other;
+        bool older;
+    };
+    const Case cases[] = {{"1.9.9", "2.0.0", true},   {"1.9.9", "1.9.9", false}, {"2.0.0", "1.9.9", false},
+                          {"1.10.0", "1.9.0", false}, {"1.2", "1.3.0", false},   {"1.2.x", "1.2.1", true},
                           {"", "1.0.0", false}};
     for (const auto& c : cases)
         EXPECT_EQ(update::compareToPreferred({c.current, 0}, {c.other, 0}), c.older) << c.current << " " << c.other;
@@ -250,17 +262,28 @@ TEST(ShellUpdate, MinimumVersionRecordReadsStrictly) {
 }
 
 TEST(ShellUpdate, CheckForUpdateAgainstTheRemoteMinimum) {
-    struct Case { QString minimum; QString current; bool required; };
-    const Case cases[] = {{"2.0.0", "1.9.9", true}, {"1.9.9", "1.9.9", false}, {"2.0", "1.9.9", false},
-                          {"2.0.x", "1.9.9", false}, {"", "1.9.9", false}};
+    struct Case {
+        QString minimum;
+        QString current;
+        bool required;
+    };
+    const Case cases[] = {{"2.0.0", "1.9.9", true},
+                          {"1.9.9", "1.9.9", false},
+                          {"2.0", "1.9.9", false},
+                          {"2.0.x", "1.9.9", false},
+                          {"", "1.9.9", false}};
     for (const auto& c : cases) {
         auto remote = std::make_shared<test::FakeRemoteConfig>();
         remote->minimum = {c.minimum, "https://example.com/app"};
         UpdateCheckSources s{[remote]() { return remote; }, [c]() { return c.current; }, false};
         const auto status = await(AppUpdateService::checkForUpdate(s));
         EXPECT_EQ(status.isRequiredUpdate, c.required) << c.minimum.toStdString();
-        if (c.required) { EXPECT_EQ(status.updateUrl, "https://example.com/app"); }
-        if (!c.required && c.minimum.count('.') != 2) { EXPECT_EQ(status, update::AppUpdateStatus{}); }
+        if (c.required) {
+            EXPECT_EQ(status.updateUrl, "https://example.com/app");
+        }
+        if (!c.required && c.minimum.count('.') != 2) {
+            EXPECT_EQ(status, update::AppUpdateStatus{});
+        }
     }
 }
 
@@ -302,13 +325,23 @@ TEST(ShellUpdate, UpdaterFailureIsLogged) {
 }
 
 TEST(ShellUpdate, OnlyHttpsAddressesAreOpened) {
-    struct Case { const char* address; bool opened; };
-    const Case cases[] = {{"https://example.com/download", true}, {"  https://example.com/x  ", true},
-                          {"http://example.com/download", false}, {"file:///etc/passwd", false},
-                          {"javascript:alert(1)", false}, {"", false}, {"https://", false}};
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const Case cases[] = {{"https://example.com/download", true},
+                          {"  https://example.com/x  ", true},
+                          {"http://example.com/download", false},
+                          {"file:///etc/passwd", false},
+                          {"javascript:alert(1)", false},
+                          {"", false},
+                          {"https://", false}};
     for (const auto& c : cases) {
         QStringList opened;
-        const bool r = openUpdateAddress(c.address, [&](const QString& u) { opened << u; return true; });
+        const bool r = openUpdateAddress(c.address, [&](const QString& u) {
+            opened << u;
+            return true;
+        });
         EXPECT_EQ(r, c.opened) << c.address;
         EXPECT_EQ(opened.size(), c.opened ? 1 : 0) << c.address;
     }

@@ -4,6 +4,7 @@
 #include "shell/window/app_handler.h"
 #include "support/small_canvas_switch.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 

@@ -44,16 +44,17 @@ public:
         ++writes;
         for (const auto& p : list) {
             auto it = std::find_if(products.begin(), products.end(), [&](const Product& q) { return q.id == p.id; });
-            if (it != products.end()) *it = p;
-            else products.push_back(p);
+            if (it != products.end())
+                *it = p;
+            else
+                products.push_back(p);
         }
     }
     void deleteProductByIds(const std::vector<QString>& ids) override {
         failIfAsked();
         ++writes;
-        std::erase_if(products, [&](const Product& p) {
-            return std::find(ids.begin(), ids.end(), p.id.value_or(QString())) != ids.end();
-        });
+        std::erase_if(products,
+                      [&](const Product& p) { return std::find(ids.begin(), ids.end(), p.id.value_or(QString())) != ids.end(); });
     }
     std::vector<POSPrinterDevice> getPrinters() override { return {}; }
     void savePrinters(const std::vector<POSPrinterDevice>&) override {}

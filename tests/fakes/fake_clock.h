@@ -18,8 +18,7 @@ private:
 // Installs a fake clock for the lifetime of a test scope.
 class ScopedFakeClock {
 public:
-    explicit ScopedFakeClock(DateTime start = DateTime::local(2024, 3, 1, 12, 0))
-        : clock_(std::make_shared<FakeClock>(start)) {
+    explicit ScopedFakeClock(DateTime start = DateTime::local(2024, 3, 1, 12, 0)) : clock_(std::make_shared<FakeClock>(start)) {
         setClock(clock_);
     }
     ~ScopedFakeClock() { resetClock(); }

@@ -70,9 +70,10 @@ public:
                         s->deleteLater();
                         return;
                     }
-                    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                                             "Content-Length: " + QByteArray::number(answer.size()) +
-                                             "\r\nConnection: close\r\n\r\n" + answer;
+                    const QByteArray reply = "HTTP/1.1 " + QByteArray::number(status) +
+                                             " X\r\nContent-Type: application/json\r\n"
+                                             "Content-Length: " +
+                                             QByteArray::number(answer.size()) + "\r\nConnection: close\r\n\r\n" + answer;
                     s->write(reply);
                     s->disconnectFromHost();
                     QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);

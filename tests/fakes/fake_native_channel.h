@@ -39,7 +39,8 @@ private:
 // Installs a fake channel under a name for the lifetime of a test scope.
 class ScopedNativeChannel {
 public:
-    explicit ScopedNativeChannel(const char* name) : name_(QString::fromLatin1(name)), channel_(std::make_shared<FakeNativeChannel>()) {
+    explicit ScopedNativeChannel(const char* name)
+        : name_(QString::fromLatin1(name)), channel_(std::make_shared<FakeNativeChannel>()) {
         printer::installNativeChannel(name_, channel_);
     }
     ~ScopedNativeChannel() { printer::removeNativeChannel(name_); }

@@ -1,5 +1,11 @@
 #include "fakes/fake_network_printer.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,14 +13,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
 #include <set>
 #include <stdexcept>
-#include <sys/file.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace pos::test {
 

@@ -70,9 +70,9 @@ private:
     qint64 dropAfter_ = 0;
     int delayMs_ = 0;
     std::vector<Connection> connections_;
-    int silentSocket_ = -1;                  // a listener whose queue is kept full
-    int reservedSocket_ = -1;                // holds the address while connections are refused
-    std::unique_ptr<QTcpSocket> filler_;     // the connection that fills it
+    int silentSocket_ = -1;               // a listener whose queue is kept full
+    int reservedSocket_ = -1;             // holds the address while connections are refused
+    std::unique_ptr<QTcpSocket> filler_;  // the connection that fills it
 };
 
 }  // namespace pos::test

@@ -16,8 +16,14 @@ namespace pos::test {
 class FakeNotificationSoundService final : public NotificationSoundService {
 public:
     int inits = 0, plays = 0;
-    QCoro::Task<> init() override { ++inits; co_return; }
-    QCoro::Task<> playNotiSound() override { ++plays; co_return; }
+    QCoro::Task<> init() override {
+        ++inits;
+        co_return;
+    }
+    QCoro::Task<> playNotiSound() override {
+        ++plays;
+        co_return;
+    }
 };
 
 class FakeNotificationVoiceService final : public NotificationVoiceService {
@@ -26,7 +32,10 @@ public:
     QString language;
     QStringList spoken;
     QCoro::Task<> init() override { co_return; }
-    QCoro::Task<> setLanguage(QString code) override { language = code; co_return; }
+    QCoro::Task<> setLanguage(QString code) override {
+        language = code;
+        co_return;
+    }
     QCoro::Task<> play(QString text) override {
         if (supported) spoken << text;
         co_return;
@@ -37,8 +46,14 @@ public:
 class FakeNotificationBadgeService final : public NotificationBadgeService {
 public:
     QStringList calls;  // "show N" / "hide"
-    QCoro::Task<> showOnlineOrderCount(int count) override { calls << QStringLiteral("show %1").arg(count); co_return; }
-    QCoro::Task<> hideOnlineOrderCount() override { calls << QStringLiteral("hide"); co_return; }
+    QCoro::Task<> showOnlineOrderCount(int count) override {
+        calls << QStringLiteral("show %1").arg(count);
+        co_return;
+    }
+    QCoro::Task<> hideOnlineOrderCount() override {
+        calls << QStringLiteral("hide");
+        co_return;
+    }
 };
 
 class FakeRemoteConfig final : public FirebaseRemoteConfigInteractor {
@@ -60,7 +75,10 @@ public:
     QStringList recorded;
     QCoro::Task<> init() override { co_return; }
     bool isCollectionEnabled() const override { return collection; }
-    QCoro::Task<> setCollectionEnabled(bool on) override { collection = on; co_return; }
+    QCoro::Task<> setCollectionEnabled(bool on) override {
+        collection = on;
+        co_return;
+    }
     void recordError(const QString& text, bool fatal) override { recorded << (fatal ? "fatal: " : "") + text; }
 };
 
@@ -68,13 +86,19 @@ class FakeAutoUpdater final : public AutoUpdater {
 public:
     QStringList calls;
     bool failCheck = false;
-    QCoro::Task<> setFeedUrl(QString url) override { calls << QStringLiteral("feed ") + url; co_return; }
+    QCoro::Task<> setFeedUrl(QString url) override {
+        calls << QStringLiteral("feed ") + url;
+        co_return;
+    }
     QCoro::Task<> checkForUpdatesInBackground() override {
         calls << QStringLiteral("check");
         if (failCheck) throw std::runtime_error("feed unreachable");
         co_return;
     }
-    QCoro::Task<> setScheduledCheckInterval(int s) override { calls << QStringLiteral("interval %1").arg(s); co_return; }
+    QCoro::Task<> setScheduledCheckInterval(int s) override {
+        calls << QStringLiteral("interval %1").arg(s);
+        co_return;
+    }
 };
 
 // A speech engine that finishes a text only when the test says so.

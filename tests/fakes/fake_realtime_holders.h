@@ -69,7 +69,8 @@ struct RealtimeHolders {
         locator.registerSingleton<NotificationCubit>(notifications);
         locator.registerSingleton<AddressListHolder>(addressList);
         auto interactor = sound;
-        locator.registerFactory<NotificationSoundCubit>([interactor] { return std::make_shared<NotificationSoundCubit>(interactor); });
+        locator.registerFactory<NotificationSoundCubit>(
+            [interactor] { return std::make_shared<NotificationSoundCubit>(interactor); });
     }
 
     // The online-order counts the notification holder went through, in order (from its first 0).

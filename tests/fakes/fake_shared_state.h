@@ -62,7 +62,9 @@ public:
         struct Awaiter {
             Pending p;
             bool await_ready() const { return p.answer->has_value(); }
-            void await_suspend(std::coroutine_handle<> h) { *p.wake = [h]() { h.resume(); }; }
+            void await_suspend(std::coroutine_handle<> h) {
+                *p.wake = [h]() { h.resume(); };
+            }
             ProbeResult await_resume() const { return **p.answer; }
         };
         Awaiter awaiter{p};

@@ -1,8 +1,8 @@
 #pragma once
 // A scripted stand-in for the sign-in and shared holders as the root view and splash see them;
 // it records every call in order.
-#include "presentation/common/shell_session.h"
 #include "common/core/async.h"
+#include "presentation/common/shell_session.h"
 
 #include <QStringList>
 #include <chrono>

@@ -1,14 +1,14 @@
 #include "fakes/fake_usb_printer.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 #include <QFile>
 #include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <stdexcept>
-#include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace pos::test {
 

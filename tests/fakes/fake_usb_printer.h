@@ -6,8 +6,8 @@
 #include "printer_link/usb_printer_channel.h"
 
 #include <QByteArray>
-#include <QTemporaryDir>
 #include <QObject>
+#include <QTemporaryDir>
 #include <memory>
 
 class QSocketNotifier;

@@ -4,9 +4,9 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 #include <set>
 
 namespace pos::test {
@@ -38,8 +38,7 @@ nlohmann::json readCatalogueFile(const char* name) {
 class EnglishTexts : public ::testing::TestWithParam<const char*> {};
 
 TEST(KeyWords, SplitBeforeCapitalsAndDigitRuns) {
-    EXPECT_EQ(keyWords(QStringLiteral("invDashboardPeriod7Days")),
-              (QStringList{"inv", "Dashboard", "Period", "7", "Days"}));
+    EXPECT_EQ(keyWords(QStringLiteral("invDashboardPeriod7Days")), (QStringList{"inv", "Dashboard", "Period", "7", "Days"}));
     EXPECT_EQ(textFromKey(QStringLiteral("invDashboardPeriod7Days"), 3), QStringLiteral("7 days"));
     EXPECT_EQ(textFromKey(QStringLiteral("clearOrder"), 0), QStringLiteral("Clear order"));
 }

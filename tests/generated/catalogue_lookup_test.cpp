@@ -3,8 +3,8 @@
 #include "generated/qml_messages.h"
 #include "generated/s.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -55,7 +55,7 @@ TEST(LocaleNames, Canonical) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"es_MX", "es_MX"}, {"es-mx", "es_MX"}, {"vi", "vi"}, {"EN", "en"}, {"en_us", "en_US"},
+    } cases[] = {{"es_MX", "es_MX"}, {"es-mx", "es_MX"},           {"vi", "vi"},  {"EN", "en"}, {"en_us", "en_US"},
                  {"iw_IL", "he_IL"}, {"zh_hant_tw", "zh_Hant_TW"}, {"vi_", "vi"}, {"", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(messages::canonicalLocaleName(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
@@ -66,11 +66,13 @@ TEST(LocaleNames, InitializeRegistersTheServingLanguage) {
         const char* name;
         bool result;
         const char* registered;
-    } cases[] = {{"en", true, "en"}, {"en_US", true, "en"}, {"EN", true, "en"},
+    } cases[] = {{"en", true, "en"},    {"en_US", true, "en"},  {"EN", true, "en"},
                  {"vi-VN", true, "vi"}, {"es_419", true, "es"}, {"fr", false, nullptr}};
     for (const Case& c : cases) {
         EXPECT_EQ(messages::initializeMessages(QString::fromLatin1(c.name)), c.result) << c.name;
-        if (c.registered) { EXPECT_TRUE(messages::registeredLocales().contains(QLatin1String(c.registered))) << c.name; }
+        if (c.registered) {
+            EXPECT_TRUE(messages::registeredLocales().contains(QLatin1String(c.registered))) << c.name;
+        }
     }
     EXPECT_FALSE(messages::registeredLocales().contains(QStringLiteral("fr")));
     // Registering twice changes nothing.

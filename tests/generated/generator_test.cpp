@@ -1,11 +1,11 @@
 // The build step that turns the message files into C++: what it accepts from a translation file
 // and what it leaves out (with a warning) so that the message shows English.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(Generator, UsableTranslationsBecomeTableEntries) {
     ASSERT_EQ(run(), 0) << errors.toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
     EXPECT_TRUE(tables.contains(QStringLiteral("u\"Cancelar\"")));
-    EXPECT_TRUE(tables.contains(QStringLiteral("u\"Mesa: {0}\"")));        // names become positions
+    EXPECT_TRUE(tables.contains(QStringLiteral("u\"Mesa: {0}\"")));         // names become positions
     EXPECT_TRUE(tables.contains(QStringLiteral("u\"1 art\\u00EDculo\"")));  // non-ASCII escaped
     EXPECT_TRUE(tables.contains(QStringLiteral("u\"Use {x}\"")));           // plain text unescaped
     EXPECT_TRUE(header.contains(QStringLiteral("QString countItem(int count) const;")));
@@ -83,8 +83,12 @@ TEST_F(Generator, UnusableTranslationsAreLeftOutWithAWarning) {
   "fourth": "Cuarto"
 })");
     ASSERT_EQ(run(), 0) << errors.toStdString();
-    const char* warnings[] = {"nope: no such key", "unknown placeholder {mesa}", "cancel: unclosed",
-                              "second: lone", "third: a text is expected", "countItem: the forms need",
+    const char* warnings[] = {"nope: no such key",
+                              "unknown placeholder {mesa}",
+                              "cancel: unclosed",
+                              "second: lone",
+                              "third: a text is expected",
+                              "countItem: the forms need",
                               "unknown plural form 'single'"};
     for (const char* w : warnings) EXPECT_TRUE(errors.contains(QLatin1String(w))) << w << " not in: " << errors.toStdString();
     EXPECT_TRUE(tables.contains(QStringLiteral("{\"es\", esEntries, 1}")));  // only "fourth" is kept

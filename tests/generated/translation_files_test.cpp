@@ -4,9 +4,9 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 namespace {
@@ -57,8 +57,8 @@ TEST_P(TranslationFile, EntriesAreUsableByTheCatalogue) {
             ASSERT_TRUE(value.contains("other")) << key << ": forms need \"other\"";
             for (const auto& [form, text] : value.items()) {
                 if (kind == "plural") {
-                    EXPECT_TRUE(QStringList({"zero", "one", "two", "few", "many", "other"})
-                                    .contains(QString::fromStdString(form)))
+                    EXPECT_TRUE(
+                        QStringList({"zero", "one", "two", "few", "many", "other"}).contains(QString::fromStdString(form)))
                         << key << ": unknown plural form " << form;
                 }
                 ASSERT_TRUE(text.is_string()) << key;
@@ -88,8 +88,7 @@ TEST_P(TranslationFile, PlainEntriesAreShownInTheirLanguage) {
             ++translated;
         }
         expected.replace(QLatin1String("{{"), QLatin1String("{")).replace(QLatin1String("}}"), QLatin1String("}"));
-        EXPECT_EQ(messages::plain(id, QStringLiteral("<missing>")),
-                  table.contains(key) ? expected : QStringLiteral("<missing>"))
+        EXPECT_EQ(messages::plain(id, QStringLiteral("<missing>")), table.contains(key) ? expected : QStringLiteral("<missing>"))
             << key;
     }
     EXPECT_LE(translated, int(table.size()));

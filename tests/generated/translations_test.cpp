@@ -8,10 +8,10 @@
 #include "generated/s.h"
 #include "translation_cases.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QSignalSpy>
 #include <functional>
-#include <gtest/gtest.h>
 #include <set>
 
 namespace pos::test {
@@ -153,26 +153,24 @@ TEST_F(Translations, MessagesWithArguments) {
         {"vi", "instrumentStatus false", [](const S& s) { return s.instrumentStatus(false); }, "Chưa kích hoạt"},
         {"vi", "noValue", [](const S& s) { return s.noValue(5); }, "STT 5"},
         {"vi", "numberOrder", [](const S& s) { return s.numberOrder(QStringLiteral("5")); }, "Số. 5"},
-        {"vi", "descriptionConfirmMove",
-         [](const S& s) { return s.descriptionConfirmMove(12, QStringLiteral("B3")); }, "Đơn số. 12 đến B3"},
-        {"vi", "titleConfirmMove", [](const S& s) { return s.titleConfirmMove(12, QStringLiteral("B3")); },
+        {"vi", "descriptionConfirmMove", [](const S& s) { return s.descriptionConfirmMove(12, QStringLiteral("B3")); },
          "Đơn số. 12 đến B3"},
+        {"vi", "titleConfirmMove", [](const S& s) { return s.titleConfirmMove(12, QStringLiteral("B3")); }, "Đơn số. 12 đến B3"},
         {"vi", "paymentPrivacyFirst",
          [](const S& s) { return s.paymentPrivacyFirst(QStringLiteral("4242"), QStringLiteral("R-9")); },
          "Tôi đồng ý thanh toán tổng số tiền nêu trên theo thoả thuận với tổ chức phát hành thẻ của tôi. "
          "Thẻ kết thúc bằng 4242. Mã tham chiếu R-9. Tôi hiểu rằng thông tin của tôi sẽ được xử lý theo"},
         {"vi", "snValue", [](const S& s) { return s.snValue(QStringLiteral("X1")); }, "SN: X1"},
         {"vi", "testPrintIp", [](const S& s) { return s.testPrintIp(QStringLiteral("10.0.0.2")); }, "IP: 10.0.0.2"},
-        {"vi", "speakOrderItems", [](const S& s) { return s.speakOrderItems(QStringLiteral("2"), utf8("Cà phê")); },
-         "2 Cà phê"},
+        {"vi", "speakOrderItems", [](const S& s) { return s.speakOrderItems(QStringLiteral("2"), utf8("Cà phê")); }, "2 Cà phê"},
         {"vi", "messOrderConfirm", [](const S& s) { return s.messOrderConfirm(17); },
          "Đơn hàng #17 đã được xác nhận. Vui lòng chờ phục vụ trong giây lát"},
         {"es", "invDashboardLowStockAlertsSub 0 1", [](const S& s) { return s.invDashboardLowStockAlertsSub(0, 1); },
          "0 crítico, 1 advertencia"},
-        {"es", "invDashboardLowStockAlertsSub 3 12",
-         [](const S& s) { return s.invDashboardLowStockAlertsSub(3, 12); }, "3 crítico, 12 advertencia"},
-        {"es", "invIngredientLabelsPrintedSuccessfully",
-         [](const S& s) { return s.invIngredientLabelsPrintedSuccessfully(3); }, "3 etiquetas impresas correctamente"},
+        {"es", "invDashboardLowStockAlertsSub 3 12", [](const S& s) { return s.invDashboardLowStockAlertsSub(3, 12); },
+         "3 crítico, 12 advertencia"},
+        {"es", "invIngredientLabelsPrintedSuccessfully", [](const S& s) { return s.invIngredientLabelsPrintedSuccessfully(3); },
+         "3 etiquetas impresas correctamente"},
         {"es", "invIngredientFailedToPrintLabel",
          [](const S& s) { return s.invIngredientFailedToPrintLabel(QStringLiteral("Zebra")); },
          "No se pudo imprimir la etiqueta en Zebra"},
@@ -193,10 +191,8 @@ TEST_F(Translations, MessagesWithArguments) {
          [](const S& s) { return s.printerProfileChangedDescription(QStringLiteral("Bar")); },
          "El perfil de impresora \"Bar\" se ha actualizado en el servidor. ¿Desea sincronizar la nueva "
          "configuración?"},
-        {"es", "invDashboardTopIngTransactions", [](const S& s) { return s.invDashboardTopIngTransactions(); },
-         "transacciones"},
-        {"en", "invDashboardTopIngTransactions", [](const S& s) { return s.invDashboardTopIngTransactions(); },
-         "transitions"},
+        {"es", "invDashboardTopIngTransactions", [](const S& s) { return s.invDashboardTopIngTransactions(); }, "transacciones"},
+        {"en", "invDashboardTopIngTransactions", [](const S& s) { return s.invDashboardTopIngTransactions(); }, "transitions"},
         {"en", "switchAccount", [](const S& s) { return s.switchAccount(); }, "Enter PIN"},
         {"es", "switchAccount", [](const S& s) { return s.switchAccount(); }, "Cambiar de cuenta"},
         {"es", "actualQuantity", [](const S& s) { return s.actualQuantity(); }, "Cantidad real"},

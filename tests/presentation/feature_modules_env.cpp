@@ -11,7 +11,6 @@ public:
     void SetUp() override { pos::registerFeatureModules(); }
 };
 
-[[maybe_unused]] ::testing::Environment* const kFeatureModules =
-    ::testing::AddGlobalTestEnvironment(new FeatureModules);
+[[maybe_unused]] ::testing::Environment* const kFeatureModules = ::testing::AddGlobalTestEnvironment(new FeatureModules);
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace pos::test {
 class Condition {
 public:
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Condition> && std::is_invocable_r_v<bool, F&>)
-    Condition(F&& condition) noexcept  // NOLINT(google-explicit-constructor): callers pass lambdas
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Condition> && std::is_invocable_r_v<bool, F&>) Condition(F&& condition)
+    noexcept  // NOLINT(google-explicit-constructor): callers pass lambdas
         : object_(const_cast<void*>(static_cast<const void*>(std::addressof(condition)))),
           call_([](void* object) -> bool { return (*static_cast<std::remove_reference_t<F>*>(object))(); }) {}
     bool operator()() const { return call_(object_); }

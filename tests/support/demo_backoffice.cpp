@@ -2,11 +2,11 @@
 #include "support/fixture_failure.h"
 #include "support/loopback_service.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 

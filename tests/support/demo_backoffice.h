@@ -7,8 +7,8 @@
 //   client.baseUrl = demo.baseUrl();
 #include "common/core/json_library.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <QProcess>
 #include <QString>
 #include <memory>
 
@@ -34,9 +34,9 @@ public:
     // Control endpoints (blocking; each answers the reply's "data").
     nlohmann::json fault(const nlohmann::json& fault);  // see tools/demo-backoffice/routes_control.cpp
     void clearFaults();
-    void reset();                                       // faults, request log and state
-    nlohmann::json requests();                          // the log since the last reset
-    nlohmann::json lastRequest();                       // its last entry, or null
+    void reset();                  // faults, request log and state
+    nlohmann::json requests();     // the log since the last reset
+    nlohmann::json lastRequest();  // its last entry, or null
     QString token(const QString& userId = QStringLiteral("user-manager"), const QString& shopId = QStringLiteral("shop-hcm"));
 
     // A plain blocking call (status, body) for checks outside the terminal's client.

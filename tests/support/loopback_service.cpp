@@ -1,6 +1,7 @@
 #include "support/loopback_service.h"
 #include "support/fixture_failure.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -8,12 +9,10 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 
-quint16 startLoopbackService(QProcess& process, const QString& program, const QStringList& args, const char* what,
-                             int waitMs) {
+quint16 startLoopbackService(QProcess& process, const QString& program, const QStringList& args, const char* what, int waitMs) {
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.start(program, args);
     if (!process.waitForStarted(10000)) {
@@ -36,8 +35,7 @@ quint16 startLoopbackService(QProcess& process, const QString& program, const QS
     return quint16(line.mid(13).toUInt());
 }
 
-std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path,
-                                        const QByteArray& body) {
+std::pair<int, QByteArray> callLoopback(quint16 port, const QByteArray& method, const QString& path, const QByteArray& body) {
     QNetworkAccessManager nam;
     QNetworkRequest req(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port) + path));
     if (!body.isEmpty()) req.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");

@@ -64,7 +64,8 @@ EscposTranscript decodeEscpos(const QByteArray& bytes) {
                 for (int k = 0; k < at(i + 2); ++k) t.printed.push_back(PrintedLine{});
                 i += 3;
             } else if (c == 'p') {
-                line += QStringLiteral("<drawer %1 %2 %3>").arg(hexByte(uchar(at(i + 2))), hexByte(uchar(at(i + 3))), hexByte(uchar(at(i + 4))));
+                line += QStringLiteral("<drawer %1 %2 %3>")
+                            .arg(hexByte(uchar(at(i + 2))), hexByte(uchar(at(i + 3))), hexByte(uchar(at(i + 4))));
                 ++t.drawerPulses;
                 i += 5;
             } else if (c == '3') {
@@ -146,7 +147,8 @@ QImage renderReceipt(const EscposTranscript& t, int widthDots) {
             const int left = l.align == 1 ? (widthDots - l.rasterWidth) / 2 : l.align == 2 ? widthDots - l.rasterWidth : 0;
             for (int r = 0; r < 24; ++r)
                 for (int x = 0; x < l.rasterWidth; ++x)
-                    if (l.dots[size_t(r)][size_t(x)] && left + x >= 0 && left + x < widthDots) image.setPixel(left + x, y + r, qRgb(0, 0, 0));
+                    if (l.dots[size_t(r)][size_t(x)] && left + x >= 0 && left + x < widthDots)
+                        image.setPixel(left + x, y + r, qRgb(0, 0, 0));
             y += 24;
             continue;
         }

@@ -27,8 +27,8 @@ struct PrintedLine {
 };
 
 struct EscposTranscript {
-    QStringList lines;                // the readable form
-    std::vector<PrintedLine> printed; // what the paper shows, for the renderer
+    QStringList lines;                 // the readable form
+    std::vector<PrintedLine> printed;  // what the paper shows, for the renderer
     int rasterStrips = 0;
     int cuts = 0;
     int drawerPulses = 0;

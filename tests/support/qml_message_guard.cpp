@@ -1,12 +1,12 @@
 #include "support/qml_message_guard.h"
 
+#include <gtest/gtest.h>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 
@@ -28,9 +28,7 @@ QtMessageHandler previousHandler = nullptr;
 QMutex guardMutex;
 int outsideTests = 0;
 
-bool startsWith(const char* text, const char* prefix) {
-    return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
+bool startsWith(const char* text, const char* prefix) { return text && std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 bool endsWith(const char* text, const char* suffix) {
     if (!text) return false;
@@ -76,8 +74,6 @@ int unattributedQmlMessages() {
     return outsideTests;
 }
 
-void installQmlMessageGuard() {
-    previousHandler = qInstallMessageHandler(guardHandler);
-}
+void installQmlMessageGuard() { previousHandler = qInstallMessageHandler(guardHandler); }
 
 }  // namespace pos::test

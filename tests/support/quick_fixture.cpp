@@ -2,14 +2,14 @@
 
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSet>
-#include <QKeyEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 
@@ -152,9 +152,7 @@ bool QuickFixture::click(const QString& objectName) {
     return true;
 }
 
-void QuickFixture::clickAt(QPointF pos) {
-    QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, pos.toPoint());
-}
+void QuickFixture::clickAt(QPointF pos) { QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, pos.toPoint()); }
 
 void QuickFixture::type(const QString& text) {
     for (const QChar c : text) {
@@ -165,9 +163,7 @@ void QuickFixture::type(const QString& text) {
     }
 }
 
-bool QuickFixture::waitFor(Condition condition, int timeoutMs) {
-    return waitUntil(condition, timeoutMs);
-}
+bool QuickFixture::waitFor(Condition condition, int timeoutMs) { return waitUntil(condition, timeoutMs); }
 
 bool QuickFixture::waitForFrame() {
     if (!window_) return false;

@@ -30,8 +30,10 @@ SpeechDispatcher::~SpeechDispatcher() {
             process_.waitForFinished(2000);
         }
     }
-    if (hadAddress_) qputenv("SPEECHD_ADDRESS", previousAddress_);
-    else qunsetenv("SPEECHD_ADDRESS");
+    if (hadAddress_)
+        qputenv("SPEECHD_ADDRESS", previousAddress_);
+    else
+        qunsetenv("SPEECHD_ADDRESS");
 }
 
 bool SpeechDispatcher::start(int timeoutMs) {
@@ -41,15 +43,15 @@ bool SpeechDispatcher::start(int timeoutMs) {
     QDir().mkpath(root + QStringLiteral("/conf"));
     QDir().mkpath(root + QStringLiteral("/home"));
     QDir().mkpath(root + QStringLiteral("/runtime"));
-    QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const bool written =
-        writeSpeechFile(root + QStringLiteral("/conf/speechd.conf"),
-                        "LogLevel 1\n"
-                        "AudioOutputMethod \"libao\"\n"
-                        "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
-                        "DefaultModule espeak-ng\n"
-                        "DefaultLanguage \"en\"\n") &&
-        writeSpeechFile(root + QStringLiteral("/home/.libao"), "default_driver=null\n");
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const bool written = writeSpeechFile(root + QStringLiteral("/conf/speechd.conf"),
+                                         "LogLevel 1\n"
+                                         "AudioOutputMethod \"libao\"\n"
+                                         "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                                         "DefaultModule espeak-ng\n"
+                                         "DefaultLanguage \"en\"\n") &&
+                         writeSpeechFile(root + QStringLiteral("/home/.libao"), "default_driver=null\n");
     if (!written) return false;
     const QString socket = root + QStringLiteral("/speechd.sock");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -58,14 +60,16 @@ bool SpeechDispatcher::start(int timeoutMs) {
     process_.setProcessEnvironment(env);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(root + QStringLiteral("/speechd.out"));
-    process_.start(program, {QStringLiteral("--run-single"), QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
-                             QStringLiteral("--socket-path"), socket, QStringLiteral("--config-dir"), root + QStringLiteral("/conf"),
-                             QStringLiteral("--timeout"), QStringLiteral("0"), QStringLiteral("--log-dir"), root, QStringLiteral("--log-level"), QStringLiteral("1"),
-                             QStringLiteral("--pid-file"), root + QStringLiteral("/speechd.pid")});
+    process_.start(program, {QStringLiteral("--run-single"), QStringLiteral("--communication-method"),
+                             QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket,
+                             QStringLiteral("--config-dir"), root + QStringLiteral("/conf"), QStringLiteral("--timeout"),
+                             QStringLiteral("0"), QStringLiteral("--log-dir"), root, QStringLiteral("--log-level"),
+                             QStringLiteral("1"), QStringLiteral("--pid-file"), root + QStringLiteral("/speechd.pid")});
     if (!process_.waitForStarted(timeoutMs)) return false;
     // Listening once the socket is there.
-    const bool listening = waitUntil([&] { return QFileInfo::exists(socket) || process_.state() == QProcess::NotRunning; }, timeoutMs) &&
-                           QFileInfo::exists(socket);
+    const bool listening =
+        waitUntil([&] { return QFileInfo::exists(socket) || process_.state() == QProcess::NotRunning; }, timeoutMs) &&
+        QFileInfo::exists(socket);
     if (!listening) return false;
     qputenv("SPEECHD_ADDRESS", QByteArray("unix_socket:") + QFile::encodeName(socket));
     return true;

@@ -5,9 +5,9 @@
 #include "support/qml_message_guard.h"
 #include "support/speech_dispatcher.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -48,8 +48,10 @@ Json deductAnswer(demo::DemoServer& server, const QByteArray& path, const std::m
         for (const auto& d : done)
             if (charge && d.value("orderid", "") == demo::ss(value("orderid")) && d.value("charged", false))
                 return refused("order already charged");
-        done.push_back({{"orderid", demo::ss(value("orderid"))}, {"total", value("total").toDouble()},
-                        {"user", demo::ss(value("user"))}, {"charged", charge}});
+        done.push_back({{"orderid", demo::ss(value("orderid"))},
+                        {"total", value("total").toDouble()},
+                        {"user", demo::ss(value("user"))},
+                        {"charged", charge}});
         return Json{{"data", "ok"}, {"error", nullptr}, {"message", charge ? "charged" : "can charge"}, {"status", "1"}};
     }
     if (path == "/mess") {

@@ -184,8 +184,7 @@ const Json& DemoServer::fixture(const QString& name) {
 QString DemoServer::issueToken(const QString& userId, const QString& shopId) {
     const quint64 nonce = QRandomGenerator::global()->generate64();
     return QStringLiteral("demo.%1.%2.%3")
-        .arg(QString::fromLatin1(tokenPart(userId)), QString::fromLatin1(tokenPart(shopId)),
-             QString::number(nonce, 16));
+        .arg(QString::fromLatin1(tokenPart(userId)), QString::fromLatin1(tokenPart(shopId)), QString::number(nonce, 16));
 }
 
 const Json* DemoServer::findUser(const QString& userId) {
@@ -221,8 +220,7 @@ void DemoServer::resetState() {
 namespace {
 // What a restart keeps: the users' work and the feature switches set for the terminal, not the
 // scripted faults, logs or test controls.
-const char* const kKeptState[] = {"orderStore", "shifts", "tables", "manualDiscounts", "createdProducts", "serving",
-                                  "appConfig"};
+const char* const kKeptState[] = {"orderStore", "shifts", "tables", "manualDiscounts", "createdProducts", "serving", "appConfig"};
 }  // namespace
 
 void DemoServer::loadState() {
@@ -294,8 +292,8 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     Reply reply = notFound(req.path);
     // A refusal answers at once: the back office did none of the request's work.
     if (fault && fault->refuse)
-        reply = error(fault->status ? fault->status : 500, QStringLiteral("refused"), QStringLiteral("refused by a scripted fault"),
-                      req.path);
+        reply = error(fault->status ? fault->status : 500, QStringLiteral("refused"),
+                      QStringLiteral("refused by a scripted fault"), req.path);
     for (const Route& r : routes_) {
         if (fault && fault->refuse) break;
         if (r.method != req.method) continue;
@@ -309,9 +307,16 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
                 i = int(req.segments.size());
                 break;
             }
-            if (i >= req.segments.size()) { match = false; break; }
-            if (p.startsWith(QLatin1Char(':'))) params[p.mid(1)] = req.segments[i];
-            else if (p != req.segments[i]) { match = false; break; }
+            if (i >= req.segments.size()) {
+                match = false;
+                break;
+            }
+            if (p.startsWith(QLatin1Char(':')))
+                params[p.mid(1)] = req.segments[i];
+            else if (p != req.segments[i]) {
+                match = false;
+                break;
+            }
         }
         if (!match || i != req.segments.size()) continue;
         req.params = std::move(params);

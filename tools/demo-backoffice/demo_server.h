@@ -34,21 +34,21 @@ using Json = nlohmann::json;
 using OJson = nlohmann::ordered_json;
 
 struct Request {
-    QString method;                      // "GET", "POST", ...
-    QString path;                        // decoded segments joined by "/" (a "%2F" inside a segment stays "/")
-    QStringList segments;                // decoded path segments
+    QString method;        // "GET", "POST", ...
+    QString path;          // decoded segments joined by "/" (a "%2F" inside a segment stays "/")
+    QStringList segments;  // decoded path segments
     QUrlQuery query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
-    std::map<QString, QString> params;   // ":name" parts of the matched route
+    std::map<QString, QString> params;  // ":name" parts of the matched route
 
     QString param(const QString& name) const;
     QByteArray header(const QByteArray& name) const;  // case-insensitive; empty when missing
     bool hasHeader(const QByteArray& name) const;
     std::optional<QString> queryValue(const QString& key) const;  // first value, decoded
     QStringList queryValues(const QString& key) const;            // every value of a repeated key
-    Json json() const;                   // the body as JSON; an object when empty or invalid
-    QString bearerToken() const;         // the token of "Authorization: Bearer ..." or empty
+    Json json() const;                                            // the body as JSON; an object when empty or invalid
+    QString bearerToken() const;                                  // the token of "Authorization: Bearer ..." or empty
 };
 
 struct Reply {
@@ -60,27 +60,27 @@ struct Reply {
 using Handler = std::function<Reply(const Request&)>;
 
 // Envelope helpers.
-Reply ok(const Json& data);                                  // {"data": data, "errors": null, "isSuccess": true}
+Reply ok(const Json& data);                                          // {"data": data, "errors": null, "isSuccess": true}
 Reply failEnvelope(const Json& errors, const Json& data = nullptr);  // 200 with isSuccess false
 Reply error(int status, const QString& code, const QString& message = {}, const QString& path = {});
-Reply unauthorized();                                        // 401 "unauthorized"
+Reply unauthorized();  // 401 "unauthorized"
 Reply notFound(const QString& path);
 Reply rawJson(int status, const Json& body);
 
 // A scripted fault for requests whose path (and method, when given) match.
 struct Fault {
-    QString method;          // empty: any method
-    QString path;            // exact path, or a prefix when it ends with "*"
-    int status = 0;          // 0: keep the route's status
-    int delayMs = 0;         // wait before answering
-    bool malformed = false;  // answer a body that is not JSON
-    bool truncated = false;  // announce the whole body, send half of it and close the connection
-    bool drop = false;       // close the connection without an answer
-    std::optional<Json> body;  // answer this JSON body instead of the route's
+    QString method;                     // empty: any method
+    QString path;                       // exact path, or a prefix when it ends with "*"
+    int status = 0;                     // 0: keep the route's status
+    int delayMs = 0;                    // wait before answering
+    bool malformed = false;             // answer a body that is not JSON
+    bool truncated = false;             // announce the whole body, send half of it and close the connection
+    bool drop = false;                  // close the connection without an answer
+    std::optional<Json> body;           // answer this JSON body instead of the route's
     std::optional<QByteArray> rawBody;  // answer these bytes (none at all when empty) instead
-    bool refuse = false;     // answer without running the route, so nothing changes (else the
-                             // route does its work and only its answer is replaced)
-    int times = -1;          // how many requests it hits; -1: until cleared
+    bool refuse = false;                // answer without running the route, so nothing changes (else the
+                                        // route does its work and only its answer is replaced)
+    int times = -1;                     // how many requests it hits; -1: until cleared
 };
 
 // What was asked of the server, for tests that check the terminal's requests.
@@ -191,7 +191,7 @@ inline std::string ss(const QString& s) { return s.toStdString(); }
 
 }  // namespace demo
 
-#define DEMO_ROUTES(area)                                                       \
-    static void demoRoutes_##area(demo::DemoServer& server);                    \
+#define DEMO_ROUTES(area)                                                         \
+    static void demoRoutes_##area(demo::DemoServer& server);                      \
     static const demo::Registrar demoRegistrar_##area(#area, &demoRoutes_##area); \
     static void demoRoutes_##area([[maybe_unused]] demo::DemoServer& server)

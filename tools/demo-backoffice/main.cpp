@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."),
-                               QStringLiteral("N"), QStringLiteral("0"));
+    QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."), QStringLiteral("N"),
+                               QStringLiteral("0"));
     QCommandLineOption dataOpt(QStringLiteral("data"), QStringLiteral("Folder of the JSON fixture files."),
                                QStringLiteral("DIR"));
     QCommandLineOption mqttOpt(QStringLiteral("mqtt"), QStringLiteral("MQTT broker to publish events to."),
@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.port = quint16(port);
-    options.dataDir = parser.isSet(dataOpt) ? parser.value(dataOpt)
-                                            : QStringLiteral(DEMO_DEFAULT_FIXTURES);
+    options.dataDir = parser.isSet(dataOpt) ? parser.value(dataOpt) : QStringLiteral(DEMO_DEFAULT_FIXTURES);
     options.mqttUrl = parser.value(mqttOpt);
     if (!QDir(options.dataDir).exists()) {
         QTextStream(stderr) << "fixture folder not found: " << options.dataDir << "\n";

@@ -2,10 +2,10 @@
 // its own when the broker goes away.
 #include "demo_server.h"
 
+#include <mqtt/async_client.h>
 #include <QUuid>
 #include <cstdio>
 #include <memory>
-#include <mqtt/async_client.h>
 
 DEMO_ROUTES(mqtt_publisher) {
     server.onStarted([&server] {

@@ -33,9 +33,12 @@ std::string textOf(const Json& j, const char* key) {
 void adapt(Json& node, double factor, std::optional<double> rate) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "price" && it->is_number() && factor != 1.0) *it = std::round(it->get<double>() * factor);
-            else if (it.key() == "tax" && rate && (it->is_number() || it->is_null())) *it = *rate;
-            else adapt(*it, factor, rate);
+            if (it.key() == "price" && it->is_number() && factor != 1.0)
+                *it = std::round(it->get<double>() * factor);
+            else if (it.key() == "tax" && rate && (it->is_number() || it->is_null()))
+                *it = *rate;
+            else
+                adapt(*it, factor, rate);
         }
     } else if (node.is_array()) {
         for (auto& e : node) adapt(e, factor, rate);
@@ -104,8 +107,8 @@ void chooseLinked(std::vector<pos::LinkedProductGroup>& groups, const Json& requ
                 for (auto& lp : g.linkedProducts) {
                     const bool sameEntry = lp.id && ss(*lp.id) == textOf(rl, "id");
                     const bool sameProduct = !textOf(rl, "linkedProductId").empty() && lp.linkedProductId &&
-                                             ss(*lp.linkedProductId) == textOf(rl, "linkedProductId") &&
-                                             g.id && ss(*g.id) == textOf(rg, "id");
+                                             ss(*lp.linkedProductId) == textOf(rl, "linkedProductId") && g.id &&
+                                             ss(*g.id) == textOf(rg, "id");
                     if (sameEntry || sameProduct) lp.qty = qint64(numberOf(rl, "qty"));
                 }
 }
@@ -188,7 +191,8 @@ PricedLine priceLine(DemoServer& server, const ShopFacts& shop, const Json& requ
     for (auto& s : line.productSizes) s.isSelected = s.id && ss(*s.id) == sizeId;
     if (line.applyToppingBySize) {
         for (auto& s : line.productSizes)
-            if (s.isSelected && s.linkedProductGroups) chooseLinked(*s.linkedProductGroups, requestLine.value("linkedProductGroups", Json()));
+            if (s.isSelected && s.linkedProductGroups)
+                chooseLinked(*s.linkedProductGroups, requestLine.value("linkedProductGroups", Json()));
     } else {
         chooseLinked(line.linkedProductGroups, requestLine.value("linkedProductGroups", Json()));
     }
@@ -231,7 +235,8 @@ PricedLine priceLine(DemoServer& server, const ShopFacts& shop, const Json& requ
                                {"optionTypes", Json::array()}});
             }
             if (!lps.empty())
-                storedGroups.push_back({{"id", g.id ? ss(*g.id) : std::string()}, {"name", g.name ? ss(*g.name) : std::string()},
+                storedGroups.push_back({{"id", g.id ? ss(*g.id) : std::string()},
+                                        {"name", g.name ? ss(*g.name) : std::string()},
                                         {"linkedProducts", lps}});
         }
         stored["linkedProductGroups"] = storedGroups;
@@ -283,8 +288,9 @@ DiscountResult discountOf(DemoServer& server, const ShopFacts& shop, double base
             return;
         }
         const std::string owner = textOf(*entry, "shopId");
-        const double minimum =
-            rule->discountActionSetting && rule->discountActionSetting->minimumSpendRequired ? *rule->discountActionSetting->minimumSpendRequired : 0;
+        const double minimum = rule->discountActionSetting && rule->discountActionSetting->minimumSpendRequired
+                                   ? *rule->discountActionSetting->minimumSpendRequired
+                                   : 0;
         const bool kiosk = rule->discountType == pos::DiscountType::kiosk;
         if ((!owner.empty() && owner != ss(shop.shopId)) || (!kiosk && !pos::DiscountExt::validDate(*rule)) || minimum > base) {
             r.refused.push_back(id);
@@ -305,8 +311,7 @@ DiscountResult discountOf(DemoServer& server, const ShopFacts& shop, double base
         if (entry) {
             try {
                 rule = pos::Discount::fromJson(*entry);
-            } catch (const std::exception&) {
-            }
+            } catch (const std::exception&) {}
         }
         apply(id, rule ? &*rule : nullptr, entry);
     };
@@ -342,8 +347,7 @@ OrderTotals totalsOf(DemoServer& server, const ShopFacts& shop, const Json& stor
                 if (id.is_string() && textOf(f, "id") == id.get<std::string>()) {
                     try {
                         fees.push_back(pos::ExtraFee::fromJson(f));
-                    } catch (const std::exception&) {
-                    }
+                    } catch (const std::exception&) {}
                 }
     pos::Pricing::TotalsInput in;
     in.included = shop.included;

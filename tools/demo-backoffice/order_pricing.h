@@ -25,7 +25,7 @@ struct ShopFacts {
     std::string currency = "vnd";  // "vnd" or "usd"
     std::string language = "vi";   // "vi", "en" or "es"
     std::string name;
-    Json shop = Json::object();    // the shop's entry of shops.json
+    Json shop = Json::object();        // the shop's entry of shops.json
     std::optional<double> productTax;  // the rate every product of the shop is taxed at, when set
 };
 ShopFacts shopFacts(DemoServer& server, const QString& shopId);

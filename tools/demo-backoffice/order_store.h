@@ -95,9 +95,17 @@ inline Json recordRefund(Json& s, Json& order, double amount, const std::string&
                       {"time", ss(at)},
                       {"type", details.value("type", Json("item"))},
                       {"parentId", fromId.empty() ? Json() : Json(fromId)}};
-    Json t{{"id", nextId(s, "txn-")}, {"status", "refunded"}, {"amount", amount}, {"tip", tip},
-           {"paymentMethod", method}, {"transactionType", "payment"}, {"refundOf", fromId.empty() ? Json() : Json(fromId)},
-           {"refund", record}, {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
+    Json t{{"id", nextId(s, "txn-")},
+           {"status", "refunded"},
+           {"amount", amount},
+           {"tip", tip},
+           {"paymentMethod", method},
+           {"transactionType", "payment"},
+           {"refundOf", fromId.empty() ? Json() : Json(fromId)},
+           {"refund", record},
+           {"isRetailTransaction", true},
+           {"isBatchClosed", false},
+           {"refundedAmount", 0.0},
            {"createdAt", ss(at)}};
     for (auto& p : order["orderTransactions"])
         if (!fromId.empty() && p.value("id", "") == fromId) {
@@ -107,7 +115,8 @@ inline Json recordRefund(Json& s, Json& order, double amount, const std::string&
         }
     order["orderTransactions"].push_back(t);
     if (!order["refunds"].is_array()) order["refunds"] = Json::array();
-    order["refunds"].push_back({{"amount", amount}, {"paymentMethod", method}, {"transactionId", t["id"]}, {"createdAt", ss(at)}});
+    order["refunds"].push_back(
+        {{"amount", amount}, {"paymentMethod", method}, {"transactionId", t["id"]}, {"createdAt", ss(at)}});
     order["refundedAmount"] = refunded(order) + amount;
     if (refunded(order) + 0.001 >= paid(order)) order["status"] = "refunded";
     order["updatedAt"] = ss(at);
@@ -188,8 +197,14 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         {0, 8, "processing", false, "user-manager", {{"Bánh mì", 3500, 1}, {"Trà đào", 4500, 1}}, {}, 0},
         {0, 7, "completed", false, "user-manager", {{"Cà phê sữa đá", 2900, 2}, {"Bánh mì", 3500, 1}}, {{"cash", 9300, 0}}, 0},
         {1, 20, "completed", true, "user-cashier", {{"Trà đào", 4500, 2}}, {{"credit", 9300, 300}}, 0},
-        {1, 12, "completed", false, "user-manager", {{"Bánh mì", 3500, 2}, {"Trà đào", 4500, 1}},
-         {{"cash", 5000, 0}, {"credit", 6500, 0}}, 0},
+        {1,
+         12,
+         "completed",
+         false,
+         "user-manager",
+         {{"Bánh mì", 3500, 2}, {"Trà đào", 4500, 1}},
+         {{"cash", 5000, 0}, {"credit", 6500, 0}},
+         0},
         {1, 10, "completed", false, "user-manager", {{"Cà phê sữa đá", 2900, 3}}, {{"credit", 8700, 0}}, 2900},
         {2, 18, "refunded", true, "user-cashier", {{"Bánh mì", 3500, 1}}, {{"cash", 3500, 0}}, 3500},
         {2, 11, "failed", false, "user-manager", {{"Trà đào", 4500, 1}}, {}, 0},
@@ -216,11 +231,10 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
     int n = 0;
     for (const auto& seed : chosen) {
         ++n;
-        const std::string id = everyStatus ? "state-" + std::string(seed.status)
-                                           : "hist-" + std::to_string(round * int(seeds.size()) + n);
+        const std::string id =
+            everyStatus ? "state-" + std::string(seed.status) : "hist-" + std::to_string(round * int(seeds.size()) + n);
         const QDate day = localNow.date().addDays(-seed.daysAgo);
-        const QDateTime created =
-            QDateTime(day, QTime(seed.hour, 0), Qt::UTC).addSecs(-qint64(utcOffsetMinutes) * 60);
+        const QDateTime created = QDateTime(day, QTime(seed.hour, 0), Qt::UTC).addSecs(-qint64(utcOffsetMinutes) * 60);
         Json order = Json::object();
         order["id"] = id;
         order["shopId"] = shopId;
@@ -245,9 +259,14 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         order["orderItems"] = Json::array();
         // The bread is made from the shop's stock: a refunded one may return its ingredients.
         for (const auto& line : seed.lines) {
-            Json item{{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.name},
-                      {"productType", "simple"}, {"price", scaled(line.price)}, {"qty", line.qty},
-                      {"qtyRefunded", 0}, {"deliveryQty", 0},
+            Json item{{"id", nextId(s, "item-")},
+                      {"orderId", id},
+                      {"productName", line.name},
+                      {"productType", "simple"},
+                      {"price", scaled(line.price)},
+                      {"qty", line.qty},
+                      {"qtyRefunded", 0},
+                      {"deliveryQty", 0},
                       {"isInventoryTracking", std::string(line.name) == "Bánh mì"}};
             pricing::setPlainValues(shop, item);
             order["orderItems"].push_back(item);
@@ -260,15 +279,21 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         double paidSoFar = 0;
         for (std::size_t p = 0; p < seed.pays.size(); ++p) {
             const auto& pay = seed.pays[p];
-            const double amount = p + 1 == seed.pays.size() ? num(order, "grandTotal") - paidSoFar + scaled(pay.tip)
-                                                            : scaled(pay.amount);
+            const double amount =
+                p + 1 == seed.pays.size() ? num(order, "grandTotal") - paidSoFar + scaled(pay.tip) : scaled(pay.amount);
             paidSoFar += amount - scaled(pay.tip);
             tips += scaled(pay.tip);
-            order["orderTransactions"].push_back(
-                {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", amount}, {"tip", scaled(pay.tip)},
-                 {"paymentMethod", pay.method}, {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
-                 {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
-                 {"createdAt", ss(created.addSecs(600).toString(Qt::ISODateWithMs))}});
+            order["orderTransactions"].push_back({{"id", nextId(s, "txn-")},
+                                                  {"status", "succeeded"},
+                                                  {"amount", amount},
+                                                  {"tip", scaled(pay.tip)},
+                                                  {"paymentMethod", pay.method},
+                                                  {"transactionType", "payment"},
+                                                  {"incrementId", s.value("next", 1)},
+                                                  {"isRetailTransaction", true},
+                                                  {"isBatchClosed", false},
+                                                  {"refundedAmount", 0.0},
+                                                  {"createdAt", ss(created.addSecs(600).toString(Qt::ISODateWithMs))}});
         }
         order["tipAmount"] = tips;
         if (!seed.pays.empty()) order["paymentMethod"] = seed.pays.front().method;
@@ -314,10 +339,16 @@ inline Json addOrder(DemoServer& server, Json& s, const Json& body, const std::s
     order["orderItems"] = Json::array();
     // Lines made to measure carry the price given, without tax.
     for (const auto& line : body.value("lines", Json::array()))
-        order["orderItems"].push_back({{"id", nextId(s, "item-")}, {"orderId", id}, {"productName", line.value("name", "")},
-                                       {"productType", line.value("type", std::string("simple"))}, {"price", num(line, "price")},
-                                       {"unitPrice", num(line, "price")}, {"unitTax", 0.0},
-                                       {"qty", line.value("qty", 1)}, {"qtyRefunded", 0}, {"deliveryQty", 0},
+        order["orderItems"].push_back({{"id", nextId(s, "item-")},
+                                       {"orderId", id},
+                                       {"productName", line.value("name", "")},
+                                       {"productType", line.value("type", std::string("simple"))},
+                                       {"price", num(line, "price")},
+                                       {"unitPrice", num(line, "price")},
+                                       {"unitTax", 0.0},
+                                       {"qty", line.value("qty", 1)},
+                                       {"qtyRefunded", 0},
+                                       {"deliveryQty", 0},
                                        {"isInventoryTracking", line.value("tracked", false)},
                                        {"linkedProductGroups", line.value("linked", Json::array())}});
     recompute(server, order);
@@ -325,12 +356,18 @@ inline Json addOrder(DemoServer& server, Json& s, const Json& body, const std::s
     order["orderTransactions"] = Json::array();
     for (const auto& pay : body.value("pays", Json::array())) {
         tips += num(pay, "tip");
-        order["orderTransactions"].push_back(
-            {{"id", nextId(s, "txn-")}, {"status", "succeeded"}, {"amount", num(pay, "amount")}, {"tip", num(pay, "tip")},
-             {"paymentMethod", pay.value("method", "cash")}, {"paymentType", pay.value("type", Json())},
-             {"transactionType", "payment"}, {"incrementId", s.value("next", 1)},
-             {"isRetailTransaction", true}, {"isBatchClosed", false}, {"refundedAmount", 0.0},
-             {"createdAt", ss(nowUtc.addSecs(-1200).toString(Qt::ISODateWithMs))}});
+        order["orderTransactions"].push_back({{"id", nextId(s, "txn-")},
+                                              {"status", "succeeded"},
+                                              {"amount", num(pay, "amount")},
+                                              {"tip", num(pay, "tip")},
+                                              {"paymentMethod", pay.value("method", "cash")},
+                                              {"paymentType", pay.value("type", Json())},
+                                              {"transactionType", "payment"},
+                                              {"incrementId", s.value("next", 1)},
+                                              {"isRetailTransaction", true},
+                                              {"isBatchClosed", false},
+                                              {"refundedAmount", 0.0},
+                                              {"createdAt", ss(nowUtc.addSecs(-1200).toString(Qt::ISODateWithMs))}});
     }
     order["tipAmount"] = tips;
     if (!order["orderTransactions"].empty()) order["paymentMethod"] = order["orderTransactions"][0]["paymentMethod"];
@@ -365,8 +402,10 @@ inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json
     c.starting = num(shift, "startingCash");
     for (const auto& w : shift.value("withdrawals", Json::array())) c.withdrawals += num(w, "amount");
     const QDateTime from = QDateTime::fromString(qs(shift.value("checkInTime", std::string())), Qt::ISODateWithMs);
-    const std::string outText = shift.value("checkOutTime", Json()).is_string() ? shift["checkOutTime"].get<std::string>() : std::string();
-    const QDateTime until = outText.empty() ? QDateTime::currentDateTimeUtc().addSecs(1) : QDateTime::fromString(qs(outText), Qt::ISODateWithMs);
+    const std::string outText =
+        shift.value("checkOutTime", Json()).is_string() ? shift["checkOutTime"].get<std::string>() : std::string();
+    const QDateTime until =
+        outText.empty() ? QDateTime::currentDateTimeUtc().addSecs(1) : QDateTime::fromString(qs(outText), Qt::ISODateWithMs);
     const auto within = [&](const Json& t) {
         const QDateTime at = QDateTime::fromString(qs(t.value("createdAt", std::string())), Qt::ISODateWithMs);
         return from.isValid() && at.isValid() && at >= from && at <= until;
@@ -375,8 +414,10 @@ inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json
         for (const auto& t : order.value("orderTransactions", Json::array())) {
             if (!within(t)) continue;
             const bool cash = t.value("paymentMethod", "") == "cash";
-            if (isRefund(t)) (cash ? c.cashRefunds : c.otherRefunds) += num(t, "amount");
-            else if (cash && (t.value("status", "") == "succeeded" || t.value("status", "") == "refunded")) c.cashSales += num(t, "amount");
+            if (isRefund(t))
+                (cash ? c.cashRefunds : c.otherRefunds) += num(t, "amount");
+            else if (cash && (t.value("status", "") == "succeeded" || t.value("status", "") == "refunded"))
+                c.cashSales += num(t, "amount");
         }
     c.net = c.starting + c.cashSales - c.cashRefunds - c.withdrawals;
     return c;
@@ -389,7 +430,8 @@ inline const Json* findShift(DemoServer& server, const QString& shopId, const QS
     const Json open = all.value("open", Json::object());
     if (open.is_object() && open.contains(ss(shopId)))
         for (const auto& [user, shift] : open[ss(shopId)].items())
-            if ((shiftId == "current" && user == ss(userId)) || shift.value("id", "") == shiftId) return &all["open"][ss(shopId)][user];
+            if ((shiftId == "current" && user == ss(userId)) || shift.value("id", "") == shiftId)
+                return &all["open"][ss(shopId)][user];
     for (const auto& shift : all.value("closed", Json::array()))
         if (shift.value("id", "") == shiftId)
             for (const auto& s : all["closed"])
@@ -403,12 +445,30 @@ inline std::vector<std::pair<std::string, double>> shiftFigures(DemoServer& serv
     const Json* shift = findShift(server, shop.shopId, userId, shiftId);
     const ShiftCash c = shift ? shiftCash(server, shop.shopId, *shift) : ShiftCash{};
     const bool vi = shop.language == "vi", es = shop.language == "es";
-    return {{vi ? "Tiền đầu ca" : es ? "Caja inicial" : "Starting cash", c.starting},
-            {vi ? "Bán tiền mặt" : es ? "Ventas en efectivo" : "Cash sales", c.cashSales},
-            {vi ? "Hoàn tiền mặt" : es ? "Reembolsos en efectivo" : "Cash refunds", c.cashRefunds},
-            {vi ? "Hoàn tiền khác" : es ? "Otros reembolsos" : "Other refunds", c.otherRefunds},
-            {vi ? "Chi ra" : es ? "Retiros" : "Pay-outs", c.withdrawals},
-            {vi ? "Tiền mặt thuần" : es ? "Efectivo neto" : "Net cash", c.net}};
+    return {{vi   ? "Tiền đầu ca"
+             : es ? "Caja inicial"
+                  : "Starting cash",
+             c.starting},
+            {vi   ? "Bán tiền mặt"
+             : es ? "Ventas en efectivo"
+                  : "Cash sales",
+             c.cashSales},
+            {vi   ? "Hoàn tiền mặt"
+             : es ? "Reembolsos en efectivo"
+                  : "Cash refunds",
+             c.cashRefunds},
+            {vi   ? "Hoàn tiền khác"
+             : es ? "Otros reembolsos"
+                  : "Other refunds",
+             c.otherRefunds},
+            {vi   ? "Chi ra"
+             : es ? "Retiros"
+                  : "Pay-outs",
+             c.withdrawals},
+            {vi   ? "Tiền mặt thuần"
+             : es ? "Efectivo neto"
+                  : "Net cash",
+             c.net}};
 }
 
 }  // namespace demo::orders

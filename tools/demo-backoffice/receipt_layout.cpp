@@ -19,28 +19,95 @@ namespace presets = pos::escpos::presets;
 const std::map<std::string, std::map<std::string, std::string>>& labels() {
     static const std::map<std::string, std::map<std::string, std::string>> all = {
         {"vi",
-         {{"receipt", "HÓA ĐƠN"}, {"order", "Đơn"}, {"table", "Bàn"}, {"ticket", "Thẻ số"}, {"toGo", "Mang đi"},
-          {"dineIn", "Tại chỗ"}, {"server", "Thu ngân"}, {"time", "Giờ"}, {"subtotal", "Tạm tính"}, {"discount", "Giảm giá"},
-          {"fee", "Phụ phí"}, {"tax", "Thuế VAT"}, {"taxIncluded", "đã gồm"}, {"total", "Tổng cộng"}, {"paid", "Đã trả"},
-          {"cash", "Tiền mặt"}, {"card", "Thẻ"}, {"deduct", "Trừ tiền LAN"}, {"giftCard", "Thẻ quà tặng"}, {"tip", "Tiền boa"},
-          {"received", "Tiền khách đưa"}, {"change", "Tiền thừa"}, {"refund", "Hoàn tiền"}, {"footer", "Cảm ơn quý khách!"},
-          {"cardBill", "HÓA ĐƠN THẺ"}, {"declined", "THẺ BỊ TỪ CHỐI"}, {"amount", "Số tiền"}, {"customerCopy", "LIÊN KHÁCH HÀNG"},
+         {{"receipt", "HÓA ĐƠN"},
+          {"order", "Đơn"},
+          {"table", "Bàn"},
+          {"ticket", "Thẻ số"},
+          {"toGo", "Mang đi"},
+          {"dineIn", "Tại chỗ"},
+          {"server", "Thu ngân"},
+          {"time", "Giờ"},
+          {"subtotal", "Tạm tính"},
+          {"discount", "Giảm giá"},
+          {"fee", "Phụ phí"},
+          {"tax", "Thuế VAT"},
+          {"taxIncluded", "đã gồm"},
+          {"total", "Tổng cộng"},
+          {"paid", "Đã trả"},
+          {"cash", "Tiền mặt"},
+          {"card", "Thẻ"},
+          {"deduct", "Trừ tiền LAN"},
+          {"giftCard", "Thẻ quà tặng"},
+          {"tip", "Tiền boa"},
+          {"received", "Tiền khách đưa"},
+          {"change", "Tiền thừa"},
+          {"refund", "Hoàn tiền"},
+          {"footer", "Cảm ơn quý khách!"},
+          {"cardBill", "HÓA ĐƠN THẺ"},
+          {"declined", "THẺ BỊ TỪ CHỐI"},
+          {"amount", "Số tiền"},
+          {"customerCopy", "LIÊN KHÁCH HÀNG"},
           {"shift", "BÁO CÁO CA"}}},
         {"en",
-         {{"receipt", "RECEIPT"}, {"order", "Order"}, {"table", "Table"}, {"ticket", "Ticket"}, {"toGo", "To go"},
-          {"dineIn", "Dine in"}, {"server", "Server"}, {"time", "Time"}, {"subtotal", "Subtotal"}, {"discount", "Discount"},
-          {"fee", "Fees"}, {"tax", "Tax"}, {"taxIncluded", "included"}, {"total", "Total"}, {"paid", "Paid"}, {"cash", "Cash"},
-          {"card", "Card"}, {"deduct", "LAN deduct"}, {"giftCard", "Gift card"}, {"tip", "Tip"}, {"received", "Received"},
-          {"change", "Change"}, {"refund", "Refund"}, {"footer", "Thank you!"}, {"cardBill", "CARD BILL"},
-          {"declined", "CARD DECLINED"}, {"amount", "Amount"}, {"customerCopy", "CUSTOMER COPY"}, {"shift", "SHIFT REPORT"}}},
+         {{"receipt", "RECEIPT"},
+          {"order", "Order"},
+          {"table", "Table"},
+          {"ticket", "Ticket"},
+          {"toGo", "To go"},
+          {"dineIn", "Dine in"},
+          {"server", "Server"},
+          {"time", "Time"},
+          {"subtotal", "Subtotal"},
+          {"discount", "Discount"},
+          {"fee", "Fees"},
+          {"tax", "Tax"},
+          {"taxIncluded", "included"},
+          {"total", "Total"},
+          {"paid", "Paid"},
+          {"cash", "Cash"},
+          {"card", "Card"},
+          {"deduct", "LAN deduct"},
+          {"giftCard", "Gift card"},
+          {"tip", "Tip"},
+          {"received", "Received"},
+          {"change", "Change"},
+          {"refund", "Refund"},
+          {"footer", "Thank you!"},
+          {"cardBill", "CARD BILL"},
+          {"declined", "CARD DECLINED"},
+          {"amount", "Amount"},
+          {"customerCopy", "CUSTOMER COPY"},
+          {"shift", "SHIFT REPORT"}}},
         {"es",
-         {{"receipt", "RECIBO"}, {"order", "Pedido"}, {"table", "Mesa"}, {"ticket", "Ticket"}, {"toGo", "Para llevar"},
-          {"dineIn", "En el local"}, {"server", "Atendido por"}, {"time", "Hora"}, {"subtotal", "Subtotal"},
-          {"discount", "Descuento"}, {"fee", "Cargos"}, {"tax", "Impuesto"}, {"taxIncluded", "incluido"}, {"total", "Total"},
-          {"paid", "Pagado"}, {"cash", "Efectivo"}, {"card", "Tarjeta"}, {"deduct", "Descuento LAN"}, {"giftCard", "Tarjeta regalo"},
-          {"tip", "Propina"}, {"received", "Recibido"}, {"change", "Cambio"}, {"refund", "Reembolso"}, {"footer", "¡Gracias!"},
-          {"cardBill", "COMPROBANTE DE TARJETA"}, {"declined", "TARJETA RECHAZADA"}, {"amount", "Importe"},
-          {"customerCopy", "COPIA DEL CLIENTE"}, {"shift", "INFORME DE TURNO"}}},
+         {{"receipt", "RECIBO"},
+          {"order", "Pedido"},
+          {"table", "Mesa"},
+          {"ticket", "Ticket"},
+          {"toGo", "Para llevar"},
+          {"dineIn", "En el local"},
+          {"server", "Atendido por"},
+          {"time", "Hora"},
+          {"subtotal", "Subtotal"},
+          {"discount", "Descuento"},
+          {"fee", "Cargos"},
+          {"tax", "Impuesto"},
+          {"taxIncluded", "incluido"},
+          {"total", "Total"},
+          {"paid", "Pagado"},
+          {"cash", "Efectivo"},
+          {"card", "Tarjeta"},
+          {"deduct", "Descuento LAN"},
+          {"giftCard", "Tarjeta regalo"},
+          {"tip", "Propina"},
+          {"received", "Recibido"},
+          {"change", "Cambio"},
+          {"refund", "Reembolso"},
+          {"footer", "¡Gracias!"},
+          {"cardBill", "COMPROBANTE DE TARJETA"},
+          {"declined", "TARJETA RECHAZADA"},
+          {"amount", "Importe"},
+          {"customerCopy", "COPIA DEL CLIENTE"},
+          {"shift", "INFORME DE TURNO"}}},
     };
     return all;
 }
@@ -139,8 +206,9 @@ void header(Paper& p, const pricing::ShopFacts& shop, const Json& order, const s
     if (!receiptFlag(order, "toGo") && !receiptText(order, "tableName").empty())
         p.line(label(shop, "table") + ": " + receiptText(order, "tableName") + " (" + label(shop, "dineIn") + ")");
     else if (receiptFlag(order, "toGo"))
-        p.line(label(shop, "toGo") +
-               (receiptText(order, "ticketNumber").empty() ? std::string() : " - " + label(shop, "ticket") + " " + receiptText(order, "ticketNumber")));
+        p.line(label(shop, "toGo") + (receiptText(order, "ticketNumber").empty()
+                                          ? std::string()
+                                          : " - " + label(shop, "ticket") + " " + receiptText(order, "ticketNumber")));
     const std::string server = (receiptText(order, "employeeFirstName") + " " + receiptText(order, "employeeLastName"));
     if (server.size() > 1) p.line(label(shop, "server") + ": " + server);
     p.line(label(shop, "time") + ": " + localTime(shop, receiptText(order, "createdAt")));
@@ -185,7 +253,8 @@ Json customerReceipt(const pricing::ShopFacts& shop, const Json& order, const QS
         p.row(label(shop, "subtotal"), pricing::money(shop, receiptNumber(order, "subTotal")));
         if (receiptNumber(order, "discountAmount") > 0)
             p.row(label(shop, "discount"), "-" + pricing::money(shop, receiptNumber(order, "discountAmount")));
-        if (receiptNumber(order, "extraFee") != 0) p.row(label(shop, "fee"), pricing::money(shop, receiptNumber(order, "extraFee")));
+        if (receiptNumber(order, "extraFee") != 0)
+            p.row(label(shop, "fee"), pricing::money(shop, receiptNumber(order, "extraFee")));
         std::string taxLabel = label(shop, "tax") + " " + percentText(shop.taxRate);
         if (shop.included) taxLabel += " (" + label(shop, "taxIncluded") + ")";
         p.row(taxLabel, pricing::money(shop, receiptNumber(order, "taxAmount")));

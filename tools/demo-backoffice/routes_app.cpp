@@ -48,8 +48,10 @@ Json printLine(const Json& line) {
             Json parts = Json::array();
             for (const auto& lp : g.value("linkedProducts", Json::array()))
                 if (o::num(lp, "qty") > 0)
-                    parts.push_back({{"name", textOrNull(lp, "name")}, {"qty", qint64(o::num(lp, "qty"))},
-                                     {"price", o::num(lp, "price")}, {"taxAmount", o::num(lp, "taxAmount")},
+                    parts.push_back({{"name", textOrNull(lp, "name")},
+                                     {"qty", qint64(o::num(lp, "qty"))},
+                                     {"price", o::num(lp, "price")},
+                                     {"taxAmount", o::num(lp, "taxAmount")},
                                      {"optionTypes", optionsOf(lp)}});
             if (!parts.empty()) groups.push_back({{"name", textOrNull(g, "name")}, {"linkedProducts", parts}});
         }
@@ -63,7 +65,8 @@ Json shopOf(demo::DemoServer& server, const QString& shopId) {
     const Json& f = server.fixture(QStringLiteral("shops"));
     const Json list = f.is_array() ? f : (f.is_object() ? f.value("shops", Json::array()) : Json::array());
     for (const auto& s : list)
-        if (s.is_object() && (s.value("shopId", Json()) == Json(demo::ss(shopId)) || s.value("id", Json()) == Json(demo::ss(shopId))))
+        if (s.is_object() &&
+            (s.value("shopId", Json()) == Json(demo::ss(shopId)) || s.value("id", Json()) == Json(demo::ss(shopId))))
             return s;
     return Json::object();
 }
@@ -71,32 +74,32 @@ Json shopOf(demo::DemoServer& server, const QString& shopId) {
 }  // namespace
 
 DEMO_ROUTES(app) {
-    o::route(server, "GET", "/api/v1/kiosk/order/print/:id", [&server](const demo::Request& req, Json& s,
-                                                                        const demo::DemoServer::Session& who) {
-        const Json* order = o::find(s, demo::ss(req.param("id")));
-        if (!order) return o::orderNotFound(req);
-        Json p = Json::object();
-        for (const char* k : {"id", "tableName", "note", "customerName", "customerPhone", "createdAt", "status",
-                              "orderItemType"})
-            p[k] = textOrNull(*order, k);
-        for (const char* k : {"grandTotal", "taxAmount", "subTotal", "extraFee", "discountAmount"})
-            p[k] = o::num(*order, k);
-        for (const char* k : {"incrementId", "ticketNumber", "itemQuantity"})
-            p[k] = pick(*order, k).is_number() ? pick(*order, k) : Json();
-        p["toGo"] = pick(*order, "toGo").is_boolean() ? pick(*order, "toGo") : Json(false);
-        p["tipAmount"] = o::num(*order, "tipAmount");
-        p["totalProceed"] = o::paid(*order);
-        p["totalChange"] = 0.0;
-        p["orderItems"] = Json::array();
-        for (const auto& line : order->value("orderItems", Json::array()))
-            if (o::num(line, "qty") > 0) p["orderItems"].push_back(printLine(line));
-        p["orderTransactions"] = order->value("orderTransactions", Json::array());
-        p["extraFees"] = Json::array();
-        p["tipOptions"] = Json::array();
-        const Json shop = shopOf(server, who.shopId);
-        for (const char* k : {"city", "country", "stateName", "orderingAddress", "postalCode", "ward", "district"})
-            p[k] = shop.value(k, Json()).is_string() ? shop[k] : Json("");
-        p["phoneNumber"] = textOrNull(shop, "phoneNumber");
-        return demo::ok(p);
-    });
+    o::route(server, "GET", "/api/v1/kiosk/order/print/:id",
+             [&server](const demo::Request& req, Json& s, const demo::DemoServer::Session& who) {
+                 const Json* order = o::find(s, demo::ss(req.param("id")));
+                 if (!order) return o::orderNotFound(req);
+                 Json p = Json::object();
+                 for (const char* k :
+                      {"id", "tableName", "note", "customerName", "customerPhone", "createdAt", "status", "orderItemType"})
+                     p[k] = textOrNull(*order, k);
+                 for (const char* k : {"grandTotal", "taxAmount", "subTotal", "extraFee", "discountAmount"})
+                     p[k] = o::num(*order, k);
+                 for (const char* k : {"incrementId", "ticketNumber", "itemQuantity"})
+                     p[k] = pick(*order, k).is_number() ? pick(*order, k) : Json();
+                 p["toGo"] = pick(*order, "toGo").is_boolean() ? pick(*order, "toGo") : Json(false);
+                 p["tipAmount"] = o::num(*order, "tipAmount");
+                 p["totalProceed"] = o::paid(*order);
+                 p["totalChange"] = 0.0;
+                 p["orderItems"] = Json::array();
+                 for (const auto& line : order->value("orderItems", Json::array()))
+                     if (o::num(line, "qty") > 0) p["orderItems"].push_back(printLine(line));
+                 p["orderTransactions"] = order->value("orderTransactions", Json::array());
+                 p["extraFees"] = Json::array();
+                 p["tipOptions"] = Json::array();
+                 const Json shop = shopOf(server, who.shopId);
+                 for (const char* k : {"city", "country", "stateName", "orderingAddress", "postalCode", "ward", "district"})
+                     p[k] = shop.value(k, Json()).is_string() ? shop[k] : Json("");
+                 p["phoneNumber"] = textOrNull(shop, "phoneNumber");
+                 return demo::ok(p);
+             });
 }

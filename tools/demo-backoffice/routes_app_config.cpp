@@ -22,14 +22,14 @@ Json servedAppConfig(demo::DemoServer& server) {
 DEMO_ROUTES(app_config) {
     // The configuration as the terminal reads it: a plain AppConfig object, no envelope (the
     // terminal adds its version as the query; every version gets the same copy).
-    server.route("GET", "/config/app_configs.json", [&server](const demo::Request&) {
-        return demo::rawJson(200, servedAppConfig(server));
-    });
+    server.route("GET", "/config/app_configs.json",
+                 [&server](const demo::Request&) { return demo::rawJson(200, servedAppConfig(server)); });
     // A JSON merge patch of the feature switches, e.g. {"kds": true} or {"home": {"version": "2"}};
     // answers the configuration served from now on. Kept across restarts of the demo.
     server.route("POST", "/__control/app-config", [&server](const demo::Request& req) {
         const Json patch = Json::parse(req.body.toStdString(), nullptr, false);
-        if (!patch.is_object()) return demo::error(400, QStringLiteral("not_an_object"), QStringLiteral("send a JSON object of switches"));
+        if (!patch.is_object())
+            return demo::error(400, QStringLiteral("not_an_object"), QStringLiteral("send a JSON object of switches"));
         Json config = servedAppConfig(server);
         config["featureConfig"].merge_patch(patch);
         server.state()["appConfig"] = config;

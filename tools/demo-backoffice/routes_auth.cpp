@@ -41,7 +41,7 @@ bool brandExists(demo::DemoServer& server, const std::string& brand) {
 
 // The refusal a real back office gives for a failed sign-in, by its error code.
 std::optional<demo::Reply> refuseSignIn(demo::DemoServer& server, const demo::Request& req, const demo::Json& body,
-                                           const demo::Json* account) {
+                                        const demo::Json* account) {
     if (!brandExists(server, body.value("brandCode", "")))
         return demo::error(400, QStringLiteral("tenant_not_found"), QStringLiteral("No brand with this code"), req.path);
     if (!account) return demo::error(400, QStringLiteral("user_not_found"), QStringLiteral("No user with this phone"), req.path);
@@ -78,10 +78,11 @@ DEMO_ROUTES(auth) {
         if (auto refused = refuseSignIn(server, req, body, account)) return *refused;
         const std::string shopId = body.value("shopId", "");
         if (!hasShop(*account, shopId))
-            return demo::error(403, QStringLiteral("shop_not_allowed"), QStringLiteral("This account cannot open the shop"), req.path);
+            return demo::error(403, QStringLiteral("shop_not_allowed"), QStringLiteral("This account cannot open the shop"),
+                               req.path);
         const std::string userId = account->value("user", demo::Json::object()).value("id", "");
-        return demo::ok({{"token", demo::ss(server.issueToken(demo::qs(userId), demo::qs(shopId)))},
-                         {"user", userFor(*account, shopId)}});
+        return demo::ok(
+            {{"token", demo::ss(server.issueToken(demo::qs(userId), demo::qs(shopId)))}, {"user", userFor(*account, shopId)}});
     });
 
     server.route("POST", "/api/v1/auth/kiosk/switch-account", [&server](const demo::Request& req) {
@@ -120,7 +121,8 @@ DEMO_ROUTES(auth) {
             if (typed == u.value("pin", "") || typed == u.value("password", ""))
                 return demo::ok({{"userId", user.value("id", "")}});
         }
-        return demo::error(400, QStringLiteral("invalid_manager_password"), QStringLiteral("No manager with this password"), req.path);
+        return demo::error(400, QStringLiteral("invalid_manager_password"), QStringLiteral("No manager with this password"),
+                           req.path);
     });
 
     server.route("GET", "/api/v1/auth/kiosk/profile", [&server](const demo::Request& req) {
@@ -128,8 +130,6 @@ DEMO_ROUTES(auth) {
         if (!session) return demo::unauthorized();
         demo::Json shop = shopById(server, demo::ss(session->shopId));
         if (!shop.is_null()) shop["role"] = session->user.value("user", demo::Json::object()).value("role", "unknown");
-        return demo::ok({{"user", userFor(session->user, demo::ss(session->shopId))},
-                         {"token", nullptr},
-                         {"shop", shop}});
+        return demo::ok({{"user", userFor(session->user, demo::ss(session->shopId))}, {"token", nullptr}, {"shop", shop}});
     });
 }

@@ -6,8 +6,8 @@
 #include "order_pricing.h"
 
 #include <QUuid>
-#include <map>
 #include <cmath>
+#include <map>
 
 namespace {
 

@@ -29,7 +29,8 @@ DEMO_ROUTES(control) {
         f.refuse = j.value("refuse", false);
         f.times = j.value("times", -1);
         if (j.contains("body")) f.body = j["body"];
-        if (j.contains("rawBody") && j["rawBody"].is_string()) f.rawBody = QByteArray::fromStdString(j["rawBody"].get<std::string>());
+        if (j.contains("rawBody") && j["rawBody"].is_string())
+            f.rawBody = QByteArray::fromStdString(j["rawBody"].get<std::string>());
         server.addFault(std::move(f));
         return demo::ok(true);
     });

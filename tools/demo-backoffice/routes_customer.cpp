@@ -17,7 +17,9 @@ Json& customers(demo::DemoServer& server) {
     return c;
 }
 
-std::string customerText(const Json& j, const char* key) { return j.value(key, Json()).is_string() ? j[key].get<std::string>() : ""; }
+std::string customerText(const Json& j, const char* key) {
+    return j.value(key, Json()).is_string() ? j[key].get<std::string>() : "";
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ DEMO_ROUTES(customer) {
             if (!server.currentUser(req)) return demo::unauthorized();
             Json c = req.json();
             if (!c.is_object() || customerText(c, "phoneNumber").empty())
-                return demo::error(400, QStringLiteral("phone_required"), QStringLiteral("A customer needs a phone number"), req.path);
+                return demo::error(400, QStringLiteral("phone_required"), QStringLiteral("A customer needs a phone number"),
+                                   req.path);
             for (const auto& e : customers(server)) {
                 if (customerText(e, "phoneNumber") == customerText(c, "phoneNumber"))
                     return demo::error(409, QStringLiteral("phone_exists"), {}, req.path);
@@ -64,7 +67,8 @@ DEMO_ROUTES(customer) {
             char code[16];
             std::snprintf(code, sizeof code, "C%04zu", n);
             c["code"] = code;
-            if (customerText(c, "fullName").empty()) c["fullName"] = customerText(c, "lastName") + " " + customerText(c, "firstName");
+            if (customerText(c, "fullName").empty())
+                c["fullName"] = customerText(c, "lastName") + " " + customerText(c, "firstName");
             customers(server).push_back(c);
             return demo::ok(c);
         });
@@ -74,9 +78,11 @@ DEMO_ROUTES(customer) {
             for (auto& c : customers(server))
                 if (!customerText(body, "id").empty() && customerText(c, "id") == customerText(body, "id")) {
                     // The phone number belongs to the customer: the terminal may not change it.
-                    if (!customerText(body, "phoneNumber").empty() && customerText(body, "phoneNumber") != customerText(c, "phoneNumber"))
+                    if (!customerText(body, "phoneNumber").empty() &&
+                        customerText(body, "phoneNumber") != customerText(c, "phoneNumber"))
                         return demo::error(400, QStringLiteral("not_allowed_change_phone_number"), {}, req.path);
-                    for (const char* k : {"firstName", "lastName", "dob", "gender", "note", "email"}) c[k] = body.value(k, Json());
+                    for (const char* k : {"firstName", "lastName", "dob", "gender", "note", "email"})
+                        c[k] = body.value(k, Json());
                     c["fullName"] = (customerText(c, "lastName") + " " + customerText(c, "firstName"));
                     return demo::ok(c);
                 }

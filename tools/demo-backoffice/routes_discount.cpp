@@ -70,8 +70,13 @@ DEMO_ROUTES(discount) {
         // An unknown product gets no price: the terminal must not take that as a free item.
         const Json price = base.is_number() ? Json(std::max(0.0, base.get<double>() - off)) : Json(nullptr);
         // The unit price is kept with the rule: an order line that names it is priced at it.
-        manual(server).push_back({{"id", id}, {"shopId", body.value("shopId", "")}, {"name", id}, {"discountType", "product"},
-                                  {"discountAction", "fixed_amount"}, {"discountValue", off}, {"price", price},
+        manual(server).push_back({{"id", id},
+                                  {"shopId", body.value("shopId", "")},
+                                  {"name", id},
+                                  {"discountType", "product"},
+                                  {"discountAction", "fixed_amount"},
+                                  {"discountValue", off},
+                                  {"price", price},
                                   {"approvedById", body.value("approvedById", Json())}});
         return demo::ok(Json{{"price", price}, {"discountId", id}});
     });
@@ -82,11 +87,17 @@ DEMO_ROUTES(discount) {
         const double value = body.value("value", 0.0);
         const std::string action = body.value("discountAction", "");
         if (value <= 0 || (action == "fixed_percent" && value > 100) || (action != "fixed_percent" && action != "fixed_amount"))
-            return demo::error(400, QStringLiteral("discount_value_invalid"), QStringLiteral("Discount value invalid!"), req.path);
+            return demo::error(400, QStringLiteral("discount_value_invalid"), QStringLiteral("Discount value invalid!"),
+                               req.path);
         const std::string id = "disc-manual-" + std::to_string(manual(server).size() + 1);
-        Json d = {{"id", id}, {"shopId", body.value("shopId", "")}, {"name", body.value("name", "")},
-                  {"reason", body.value("reason", Json())}, {"discountType", "kiosk"}, {"discountAction", action},
-                  {"discountActionSetting", {{"discountValue", value}}}, {"approvedById", body.value("approvedById", Json())}};
+        Json d = {{"id", id},
+                  {"shopId", body.value("shopId", "")},
+                  {"name", body.value("name", "")},
+                  {"reason", body.value("reason", Json())},
+                  {"discountType", "kiosk"},
+                  {"discountAction", action},
+                  {"discountActionSetting", {{"discountValue", value}}},
+                  {"approvedById", body.value("approvedById", Json())}};
         manual(server).push_back(d);
         return demo::ok(d);
     });

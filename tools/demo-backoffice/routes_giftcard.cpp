@@ -17,8 +17,10 @@ void scaleAmounts(Json& node, double factor) {
     if (node.is_object()) {
         for (auto it = node.begin(); it != node.end(); ++it) {
             const bool amount = it.key() == "price" || it.key() == "balance" || it.key() == "remainingBalance";
-            if (amount && it->is_number()) *it = std::round(it->get<double>() * factor);
-            else scaleAmounts(*it, factor);
+            if (amount && it->is_number())
+                *it = std::round(it->get<double>() * factor);
+            else
+                scaleAmounts(*it, factor);
         }
     } else if (node.is_array()) {
         for (auto& e : node) scaleAmounts(e, factor);
@@ -42,9 +44,11 @@ DEMO_ROUTES(giftcard) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
         const Json& f = server.fixture(QStringLiteral("orders"));
-        const Json cards = giftCardsForShop(server, f.is_object() ? f.value("giftCards", Json::array()) : Json::array(), session->shopId);
-        return demoPage(req, cards,
-                        [](const Json& g, const QString& text) { return demo::qs(g.value("name", "")).contains(text, Qt::CaseInsensitive); });
+        const Json cards =
+            giftCardsForShop(server, f.is_object() ? f.value("giftCards", Json::array()) : Json::array(), session->shopId);
+        return demoPage(req, cards, [](const Json& g, const QString& text) {
+            return demo::qs(g.value("name", "")).contains(text, Qt::CaseInsensitive);
+        });
     });
     server.route("GET", "/api/v1/kiosk/gift-card/gift-card-code/:code", [&server](const Request& req) {
         const auto session = server.currentUser(req);
@@ -57,6 +61,7 @@ DEMO_ROUTES(giftcard) {
                 if (g.value("id", "") == code.value("giftCardId", "")) code["giftCard"] = g;
             return demo::ok(giftCardsForShop(server, code, session->shopId));
         }
-        return demo::error(404, QStringLiteral("gift_card_code_not_found"), QStringLiteral("No gift card with this code"), req.path);
+        return demo::error(404, QStringLiteral("gift_card_code_not_found"), QStringLiteral("No gift card with this code"),
+                           req.path);
     });
 }

@@ -8,9 +8,7 @@ namespace {
 
 using demo::Json;
 
-QString isoAt(qint64 offsetSecs) {
-    return QDateTime::currentDateTimeUtc().addSecs(offsetSecs).toString(Qt::ISODateWithMs);
-}
+QString isoAt(qint64 offsetSecs) { return QDateTime::currentDateTimeUtc().addSecs(offsetSecs).toString(Qt::ISODateWithMs); }
 QString nowIso() { return isoAt(0); }
 
 // Two fresh orders, one that has waited twenty minutes, a prioritised one and one held for
@@ -18,14 +16,27 @@ QString nowIso() { return isoAt(0); }
 Json seedOrders(const QString& shopId) {
     const std::string shop = demo::ss(shopId);
     auto item = [&](const char* id, const char* order, const char* name, int qty) {
-        return Json{{"id", id},          {"productId", std::string("p-") + id}, {"productName", name},
-                    {"productSizeName", "M"}, {"qty", qty}, {"deliveryQty", 0}, {"orderId", order},
-                    {"isShow", true},    {"optionTypes", Json::array()}, {"linkedProducts", Json::array()}};
+        return Json{{"id", id},
+                    {"productId", std::string("p-") + id},
+                    {"productName", name},
+                    {"productSizeName", "M"},
+                    {"qty", qty},
+                    {"deliveryQty", 0},
+                    {"orderId", order},
+                    {"isShow", true},
+                    {"optionTypes", Json::array()},
+                    {"linkedProducts", Json::array()}};
     };
     auto order = [&](const char* id, const char* table, bool toGo, int number, qint64 ageSecs, Json items) {
-        return Json{{"id", id}, {"tableName", table ? Json(table) : Json()}, {"shopId", shop}, {"toGo", toGo},
-                    {"incrementId", number}, {"createdAt", demo::ss(isoAt(-ageSecs))}, {"orderType", "product"},
-                    {"position", number - 100}, {"orderItems", std::move(items)}};
+        return Json{{"id", id},
+                    {"tableName", table ? Json(table) : Json()},
+                    {"shopId", shop},
+                    {"toGo", toGo},
+                    {"incrementId", number},
+                    {"createdAt", demo::ss(isoAt(-ageSecs))},
+                    {"orderType", "product"},
+                    {"position", number - 100},
+                    {"orderItems", std::move(items)}};
     };
     Json aged = order("kds-o3", "T4", false, 103, 20 * 60, Json::array({item("kds-i4", "kds-o3", "Cơm tấm", 1)}));
     Json prioritised = order("kds-o4", nullptr, true, 104, 3 * 60, Json::array({item("kds-i5", "kds-o4", "Cà phê sữa", 2)}));
@@ -66,13 +77,19 @@ void notify(demo::DemoServer& server, const QString& shopId, const char* event, 
 Json servedPrint(const Json& order, const Json& items) {
     Json lines = Json::array();
     for (const auto& i : items)
-        lines.push_back({{"id", i.value("id", "")}, {"productId", i.value("productId", "")},
-                         {"productName", i.value("productName", "")}, {"productSizeName", i.value("productSizeName", Json())},
-                         {"note", i.value("note", Json())}, {"qty", i.value("qty", 0)}});
-    return Json{{"id", order.value("id", "")},          {"orderId", order.value("id", "")},
+        lines.push_back({{"id", i.value("id", "")},
+                         {"productId", i.value("productId", "")},
+                         {"productName", i.value("productName", "")},
+                         {"productSizeName", i.value("productSizeName", Json())},
+                         {"note", i.value("note", Json())},
+                         {"qty", i.value("qty", 0)}});
+    return Json{{"id", order.value("id", "")},
+                {"orderId", order.value("id", "")},
                 {"incrementId", order.value("incrementId", 0)},
-                {"toGo", order.value("toGo", false)},    {"tableName", order.value("tableName", Json())},
-                {"orderItems", lines},                   {"createdAt", order.value("createdAt", Json())},
+                {"toGo", order.value("toGo", false)},
+                {"tableName", order.value("tableName", Json())},
+                {"orderItems", lines},
+                {"createdAt", order.value("createdAt", Json())},
                 {"ticketNumber", order.value("incrementId", 0)}};
 }
 
@@ -105,7 +122,8 @@ DEMO_ROUTES(kitchen) {
         Json items = Json::array();
         for (const auto& o : k["orders"])
             for (const auto& i : o.value("orderItems", Json::array()))
-                items.push_back({{"productId", i.value("productId", "")}, {"productName", i.value("productName", "")},
+                items.push_back({{"productId", i.value("productId", "")},
+                                 {"productName", i.value("productName", "")},
                                  {"productSizeName", i.value("productSizeName", "")},
                                  {"qty", i.value("qty", 0) - i.value("deliveryQty", 0)}});
         return demo::ok(Json{{"summaryItems", items}, {"hiddenItems", 0}});
@@ -171,8 +189,10 @@ DEMO_ROUTES(kitchen) {
         Json moved = orders[size_t(from)];
         if (key == "to_front" || key == "to_back") {
             orders.erase(orders.begin() + from);
-            if (key == "to_front") orders.insert(orders.begin(), moved);
-            else orders.push_back(moved);
+            if (key == "to_front")
+                orders.insert(orders.begin(), moved);
+            else
+                orders.push_back(moved);
         } else {
             const int to = body.contains("swapToOrderId") && body["swapToOrderId"].is_string() ? at(body["swapToOrderId"]) : -1;
             if (to < 0) return demo::ok(false);
@@ -190,7 +210,8 @@ DEMO_ROUTES(kitchen) {
             for (auto& i : o["orderItems"])
                 if (i.value("id", "") == itemId) {
                     i["deliveryQty"] = std::min(i.value("qty", 0), i.value("deliveryQty", 0) + 1);
-                    notify(server, session->shopId, "kds_item_change", Json{{"orderId", o["id"]}, {"orderIds", Json::array({o["id"]})}});
+                    notify(server, session->shopId, "kds_item_change",
+                           Json{{"orderId", o["id"]}, {"orderIds", Json::array({o["id"]})}});
                     return demo::ok(servedPrint(o, Json::array({i})));
                 }
         return demo::error(404, QStringLiteral("order_item_not_found"));

@@ -31,9 +31,16 @@ DEMO_ROUTES(management) {
         const demo::Json data = shopData(server, session->shopId);
         demo::Json setting = data.is_object() ? data.value("paymentSetting", demo::Json()) : demo::Json();
         if (server.options().deductPort != 0 && setting.is_object() && setting["methods"].is_array())
-            setting["methods"].push_back({{"type", "deduct"}, {"isActive", true}, {"name", "LAN deduct"}, {"provider", nullptr},
-                                          {"isTipDistribution", false}, {"isESignature", false}, {"minimumAmount", 0},
-                                          {"key", "demo-deduct-key"}, {"ip", "127.0.0.1"}, {"port", server.options().deductPort}});
+            setting["methods"].push_back({{"type", "deduct"},
+                                          {"isActive", true},
+                                          {"name", "LAN deduct"},
+                                          {"provider", nullptr},
+                                          {"isTipDistribution", false},
+                                          {"isESignature", false},
+                                          {"minimumAmount", 0},
+                                          {"key", "demo-deduct-key"},
+                                          {"ip", "127.0.0.1"},
+                                          {"port", server.options().deductPort}});
         return demo::ok(setting);
     });
     serve(server, "/api/v1/kiosk/management/refund-setting", "refundSetting", demo::Json::array());

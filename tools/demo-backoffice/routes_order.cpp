@@ -12,9 +12,10 @@ using demo::Request;
 namespace o = demo::orders;
 using Session = demo::DemoServer::Session;
 
-const char* kOrderFields[] = {"quoteId", "customerId", "customerName", "customerEmail", "customerPhone", "isGuest",
-                              "note", "taxAmount", "tableId", "tableName", "shopId", "toGo", "extraFee",
-                              "extraFeeIds", "pax", "discountIds", "ticketNumber", "orderItemType", "coupon"};
+const char* kOrderFields[] = {"quoteId",     "customerId",   "customerName",  "customerEmail", "customerPhone",
+                              "isGuest",     "note",         "taxAmount",     "tableId",       "tableName",
+                              "shopId",      "toGo",         "extraFee",      "extraFeeIds",   "pax",
+                              "discountIds", "ticketNumber", "orderItemType", "coupon"};
 
 // A line as the terminal sent it, priced from the shop's catalogue and made the order's.
 Json newLine(demo::DemoServer& server, const QString& shopId, Json& store, const Json& line, const std::string& orderId) {
@@ -121,8 +122,8 @@ Reply saveEdit(demo::DemoServer& server, const Request& req, Json& s, bool recal
             if (item.value("id", Json()) == id && !item.contains("deletedAt")) return &item;
         return nullptr;
     };
-    if (const auto refused = unpriced(server, demo::qs((*order).value("shopId", std::string())),
-                                      body.value("orderItems", Json::array()), req))
+    if (const auto refused =
+            unpriced(server, demo::qs((*order).value("shopId", std::string())), body.value("orderItems", Json::array()), req))
         return *refused;
     const Json removals = body.value("deleteOrderItems", Json::array());
     for (const auto& del : removals) {
@@ -147,8 +148,8 @@ Reply saveEdit(demo::DemoServer& server, const Request& req, Json& s, bool recal
             items.push_back(newLine(server, demo::qs((*order).value("shopId", std::string())), s, line, (*order)["id"]));
         }
     }
-    for (const char* f : {"extraFeeIds", "discountIds", "coupon", "toGo", "tableId", "tableName", "ticketNumber",
-                          "customerId", "customerName", "customerPhone", "customerEmail"})
+    for (const char* f : {"extraFeeIds", "discountIds", "coupon", "toGo", "tableId", "tableName", "ticketNumber", "customerId",
+                          "customerName", "customerPhone", "customerEmail"})
         if (body.contains(f)) (*order)[f] = body[f];
     if (recall) {
         for (auto& t : (*order)["orderTransactions"])
@@ -167,7 +168,8 @@ DEMO_ROUTES(orders) {
         const Json body = req.json();
         const Json lines = body.value("orderItems", Json::array());
         if (!lines.is_array() || lines.empty())
-            return demo::error(400, QStringLiteral("order_items_empty"), QStringLiteral("An order needs at least one line"), req.path);
+            return demo::error(400, QStringLiteral("order_items_empty"), QStringLiteral("An order needs at least one line"),
+                               req.path);
         if (const auto refused = unpriced(server, who.shopId, lines, req)) return *refused;
         const std::string id = o::nextId(s, "ord-");
         Json order = Json::object();
@@ -185,8 +187,11 @@ DEMO_ROUTES(orders) {
         o::recompute(server, order);
         s["orders"][id] = order;
         o::publishOrderChange(server, who.shopId, Json::array({id}), true);
-        return demo::ok(Json{{"result", true}, {"clientSecret", nullptr}, {"paymentIntentId", nullptr},
-                             {"orderId", id}, {"orderTransactionId", nullptr}});
+        return demo::ok(Json{{"result", true},
+                             {"clientSecret", nullptr},
+                             {"paymentIntentId", nullptr},
+                             {"orderId", id},
+                             {"orderTransactionId", nullptr}});
     });
     o::route(server, "GET", "/api/v1/kiosk/orders/:id", [](const Request& req, Json& s, const Session&) {
         Json* order = o::find(s, demo::ss(req.param("id")));
@@ -216,7 +221,8 @@ DEMO_ROUTES(orders) {
         const auto who = server.currentUser(req);
         if (!who) return demo::unauthorized();
         const Json body = req.json();
-        const QString shopId = body.value("shopId", Json()).is_string() ? demo::qs(body["shopId"].get<std::string>()) : who->shopId;
+        const QString shopId =
+            body.value("shopId", Json()).is_string() ? demo::qs(body["shopId"].get<std::string>()) : who->shopId;
         const auto shop = demo::pricing::shopFacts(server, shopId);
         Json lines = Json::array();
         for (const auto& line : body.value("orderItems", Json::array())) {
@@ -226,7 +232,8 @@ DEMO_ROUTES(orders) {
         }
         const auto t = demo::pricing::totalsOf(server, shop, lines, body.value("discountIds", Json::array()),
                                                body.value("coupon", Json()), Json::array());
-        return demo::ok(Json{{"discountedAmount", t.discountAmount}, {"taxAmount", t.taxAmount}, {"discountErrorIds", t.refused}});
+        return demo::ok(
+            Json{{"discountedAmount", t.discountAmount}, {"taxAmount", t.taxAmount}, {"discountErrorIds", t.refused}});
     });
     server.route("PUT", "/api/v1/kiosk/orders/handle-cart-rule", [&server](const Request& req) {
         const auto who = server.currentUser(req);
@@ -271,8 +278,10 @@ DEMO_ROUTES(orders) {
         const auto type = req.queryValue(QStringLiteral("type"));
         const auto date = req.queryValue(QStringLiteral("date"));
         const bool mine = req.queryValue(QStringLiteral("isMyOrder")) == QStringLiteral("true");
-        const qint64 size = std::max<qint64>(1, req.queryValue(QStringLiteral("pageSize")).value_or(QStringLiteral("10")).toLongLong());
-        const qint64 index = std::max<qint64>(1, req.queryValue(QStringLiteral("pageIndex")).value_or(QStringLiteral("1")).toLongLong());
+        const qint64 size =
+            std::max<qint64>(1, req.queryValue(QStringLiteral("pageSize")).value_or(QStringLiteral("10")).toLongLong());
+        const qint64 index =
+            std::max<qint64>(1, req.queryValue(QStringLiteral("pageIndex")).value_or(QStringLiteral("1")).toLongLong());
         const auto statusMatches = [&status](const std::string& st) {
             if (!status || *status == QLatin1String("all")) return true;
             if (demo::qs(st) == *status) return true;
@@ -298,9 +307,8 @@ DEMO_ROUTES(orders) {
             if (filter && !matchesSearch(id, order, *filter)) continue;
             all.push_back(order);
         }
-        std::stable_sort(all.begin(), all.end(), [](const Json& a, const Json& b) {
-            return a.value("createdAt", "") > b.value("createdAt", "");
-        });
+        std::stable_sort(all.begin(), all.end(),
+                         [](const Json& a, const Json& b) { return a.value("createdAt", "") > b.value("createdAt", ""); });
         Json page = Json::array();
         for (qint64 i = (index - 1) * size; i < qint64(all.size()) && i < index * size; ++i) page.push_back(all[size_t(i)]);
         return demo::ok(Json{{"data", page}, {"total", all.size()}, {"pageSize", size}, {"pageIndex", index}});
@@ -330,7 +338,8 @@ DEMO_ROUTES(orders) {
         Json* order = o::find(s, body.value("orderId", std::string()));
         if (!order) return o::orderNotFound(req);
         const Json set = body.value("set", Json::object());
-        if (!set.is_object()) return demo::error(400, QStringLiteral("invalid_patch"), QStringLiteral("\"set\" is an object"), req.path);
+        if (!set.is_object())
+            return demo::error(400, QStringLiteral("invalid_patch"), QStringLiteral("\"set\" is an object"), req.path);
         for (const auto& [key, value] : set.items()) (*order)[key] = value;
         return demo::ok(*order);
     });
@@ -355,8 +364,10 @@ DEMO_ROUTES(orders) {
     o::route(server, "GET", "/api/v1/kiosk/orders-by-ids", [&server](const Request& req, Json& s, const Session& who) {
         Json out = Json::array();
         for (const auto& id : req.queryValues(QStringLiteral("orderIds[]"))) {
-            if (Json* order = o::find(s, demo::ss(id))) out.push_back(*order);
-            else if (Json* waiting = o::findServingOrder(server, who.shopId, demo::ss(id))) out.push_back(*waiting);
+            if (Json* order = o::find(s, demo::ss(id)))
+                out.push_back(*order);
+            else if (Json* waiting = o::findServingOrder(server, who.shopId, demo::ss(id)))
+                out.push_back(*waiting);
         }
         return demo::ok(out);
     });
@@ -419,9 +430,8 @@ DEMO_ROUTES(orders) {
     o::route(server, "GET", "/api/v2/kiosk/order-transactions", [](const Request& req, Json& s, const Session&) {
         Json* order = o::find(s, demo::ss(req.queryValue(QStringLiteral("orderId")).value_or(QString())));
         if (!order) return o::orderNotFound(req);
-        return demo::ok(Json{{"data", refundable(*order)},
-                             {"remainAmount", o::paid(*order) - o::refunded(*order)},
-                             {"isAcceptCash", false}});
+        return demo::ok(
+            Json{{"data", refundable(*order)}, {"remainAmount", o::paid(*order) - o::refunded(*order)}, {"isAcceptCash", false}});
     });
     auto refundItems = [&server](const Request& req, Json& s, const Session&) {
         Json* order = o::find(s, demo::ss(req.param("id")));
@@ -435,8 +445,11 @@ DEMO_ROUTES(orders) {
         for (const auto& item : (*order)["orderItems"]) {
             const double qty = o::num(item, "qty") - o::num(item, "qtyRefunded");
             for (int i = 0; i < int(qty); ++i)
-                items.push_back({{"id", item["id"]}, {"name", item.value("productName", Json())}, {"type", "order_item"},
-                                 {"refundPrice", refundUnit(item)}, {"productType", item.value("productType", Json())},
+                items.push_back({{"id", item["id"]},
+                                 {"name", item.value("productName", Json())},
+                                 {"type", "order_item"},
+                                 {"refundPrice", refundUnit(item)},
+                                 {"productType", item.value("productType", Json())},
                                  {"isInventoryTracking", item.value("isInventoryTracking", false)},
                                  {"linkedProductGroups", item.value("linkedProductGroups", Json::array())}});
         }
@@ -454,18 +467,20 @@ DEMO_ROUTES(orders) {
             const double left = o::num(t, "amount") - o::num(t, "refundedAmount");
             if (left <= 0) continue;
             paidList.push_back(paidEntry(t, left));
-            o::recordRefund(s, *order, left, t.value("paymentMethod", std::string("cash")), t.value("id", std::string()), o::nowIso(),
-                            refundDetails(req.json(), who, "item"));
+            o::recordRefund(s, *order, left, t.value("paymentMethod", std::string("cash")), t.value("id", std::string()),
+                            o::nowIso(), refundDetails(req.json(), who, "item"));
         }
         // Every unit left on the order went back with it.
         if (!paidList.empty())
             for (auto& item : (*order)["orderItems"])
                 if (!item.contains("deletedAt")) item["qtyRefunded"] = qint64(o::num(item, "qty"));
         if (paidList.empty())
-            return demo::error(400, QStringLiteral("nothing_to_refund"), QStringLiteral("The order has no payment to refund"), req.path);
+            return demo::error(400, QStringLiteral("nothing_to_refund"), QStringLiteral("The order has no payment to refund"),
+                               req.path);
         for (const auto& r : req.json().value("ingredientsRefunds", Json::array()))
             o::returnStock(*order, r.value("orderItemId", std::string()), o::num(r, "qty"));
-        return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
+        return demo::ok(
+            Json{{"result", true}, {"paid", paidList}, {"remain", Json::array()}, {"creditTransactions", Json::array()}});
     });
     // A partial refund: to the payments named (amount each), or in cash.
     auto partialRefund = [](bool cash) {
@@ -476,18 +491,23 @@ DEMO_ROUTES(orders) {
             const double total = o::num(body.value("refundItem", Json::object()), "totalAmount");
             const double left = o::paid(*order) - o::refunded(*order);
             if (total <= 0 || total > left + 0.001)
-                return demo::error(400, QStringLiteral("invalid_refund_amount"), QStringLiteral("The refund exceeds what is left"), req.path);
+                return demo::error(400, QStringLiteral("invalid_refund_amount"),
+                                   QStringLiteral("The refund exceeds what is left"), req.path);
             Json paidList = Json::array();
             Json remainList = Json::array();
             std::vector<std::pair<std::string, std::pair<std::string, double>>> refunds;  // payment, method, amount
             if (cash) {
                 refunds.push_back({std::string(), {std::string("cash"), total}});
-                paidList.push_back({{"amount", total}, {"paymentMethod", "cash"}, {"orderTransactionId", nullptr},
-                                    {"payment", nullptr}, {"paymentType", nullptr}});
+                paidList.push_back({{"amount", total},
+                                    {"paymentMethod", "cash"},
+                                    {"orderTransactionId", nullptr},
+                                    {"payment", nullptr},
+                                    {"paymentType", nullptr}});
             } else {
                 const Json wanted = body.value("orderTransactions", Json());
                 if (!wanted.is_array() || wanted.empty())
-                    return demo::error(400, QStringLiteral("missing_transactions"), QStringLiteral("No payment to refund from"), req.path);
+                    return demo::error(400, QStringLiteral("missing_transactions"), QStringLiteral("No payment to refund from"),
+                                       req.path);
                 for (const auto& w : wanted)
                     for (auto& t : (*order)["orderTransactions"])
                         if (t.value("id", "") == w.value("id", "")) {
@@ -501,7 +521,8 @@ DEMO_ROUTES(orders) {
                                 remainList.push_back(paidEntry(t, amount));
                                 continue;
                             }
-                            refunds.push_back({t.value("id", std::string()), {t.value("paymentMethod", std::string("cash")), amount}});
+                            refunds.push_back(
+                                {t.value("id", std::string()), {t.value("paymentMethod", std::string("cash")), amount}});
                             paidList.push_back(paidEntry(t, amount));
                         }
             }
@@ -514,7 +535,8 @@ DEMO_ROUTES(orders) {
             for (const auto& [from, refund] : refunds)
                 if (refund.second > 0)
                     o::recordRefund(s, *order, refund.second, refund.first, from, o::nowIso(), refundDetails(body, who, "item"));
-            return demo::ok(Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
+            return demo::ok(
+                Json{{"result", true}, {"paid", paidList}, {"remain", remainList}, {"creditTransactions", Json::array()}});
         };
     };
     o::route(server, "PUT", "/api/v2/kiosk/orders/refund-items", partialRefund(false));
@@ -541,7 +563,8 @@ DEMO_ROUTES(orders) {
     });
     o::route(server, "PUT", "/api/v1/kiosk/move-order", [](const Request& req, Json& s, const Session&) {
         const Json body = req.json();
-        return boolAction(o::find(s, body.value("orderId", "")), req, [&](Json& order) { order["tableId"] = body.value("newTableId", Json()); });
+        return boolAction(o::find(s, body.value("orderId", "")), req,
+                          [&](Json& order) { order["tableId"] = body.value("newTableId", Json()); });
     });
     o::route(server, "PUT", "/api/v1/kiosk/split-order", [&server](const Request& req, Json& s, const Session&) {
         const Json body = req.json();

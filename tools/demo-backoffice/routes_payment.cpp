@@ -117,18 +117,17 @@ bool decide(demo::DemoServer& server, const QString& shopId, const std::string& 
         (*t)["authorizationId"] = "AUTH-" + txnId;
         settleStatus(*order);
     }
-    server.publish(QStringLiteral("payment_shop_") + shopId,
-                   Json{{"orderId", (*order)["id"]},
-                        {"status", (*t)["status"]},
-                        {"incrementId", order->value("incrementId", Json())},
-                        {"tableName", order->value("tableName", Json())},
-                        {"toGo", order->value("toGo", Json())},
-                        {"shopId", demo::ss(shopId)},
-                        {"orderTransactionId", txnId},
-                        {"failureMessage", ok ? Json() : Json(c.failureMessage)},
-                        {"amount", (*t)["amount"]},
-                        {"cardLastFourNumber", ok ? Json("4242") : Json()},
-                        {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
+    server.publish(QStringLiteral("payment_shop_") + shopId, Json{{"orderId", (*order)["id"]},
+                                                                  {"status", (*t)["status"]},
+                                                                  {"incrementId", order->value("incrementId", Json())},
+                                                                  {"tableName", order->value("tableName", Json())},
+                                                                  {"toGo", order->value("toGo", Json())},
+                                                                  {"shopId", demo::ss(shopId)},
+                                                                  {"orderTransactionId", txnId},
+                                                                  {"failureMessage", ok ? Json() : Json(c.failureMessage)},
+                                                                  {"amount", (*t)["amount"]},
+                                                                  {"cardLastFourNumber", ok ? Json("4242") : Json()},
+                                                                  {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
     return true;
 }
 
@@ -136,8 +135,7 @@ bool decide(demo::DemoServer& server, const QString& shopId, const std::string& 
 void decideLater(demo::DemoServer& server, const QString& shopId, const std::string& txnId) {
     const OnlineControl c = onlineControl(server);
     if (c.outcome == "pending") return;
-    QTimer::singleShot(std::max(0, c.delayMs), &server,
-                       [&server, shopId, txnId, c] { decide(server, shopId, txnId, c); });
+    QTimer::singleShot(std::max(0, c.delayMs), &server, [&server, shopId, txnId, c] { decide(server, shopId, txnId, c); });
 }
 
 // The gift-card codes of the request: each must exist, be enabled and hold what it gives.
@@ -157,10 +155,12 @@ std::optional<Reply> takeGiftCards(demo::DemoServer& server, const Request& req,
             if (c.value("id", "") == id) code = c;
         if (!code.is_object() || code.value("isDisable", false) || amount <= 0 ||
             amount > o::num(code, "remainingBalance") - used.value(id, 0.0) + kCent)
-            return demo::error(400, QStringLiteral("invalid_gift_card"), QStringLiteral("The gift card cannot pay this"), req.path);
+            return demo::error(400, QStringLiteral("invalid_gift_card"), QStringLiteral("The gift card cannot pay this"),
+                               req.path);
         total += amount;
     }
-    for (const auto& g : groups) used[textOr(g, "giftCardCodeId")] = used.value(textOr(g, "giftCardCodeId"), 0.0) + o::num(g, "balance");
+    for (const auto& g : groups)
+        used[textOr(g, "giftCardCodeId")] = used.value(textOr(g, "giftCardCodeId"), 0.0) + o::num(g, "balance");
     return std::nullopt;
 }
 
@@ -178,13 +178,16 @@ Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Rou
     const double tip = std::max(0.0, o::num(body, "tip"));
     const double giftCards = o::num(body, "giftCardAmount");
     if (giftCards > due + tip + kCent)
-        return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The gift cards are above the amount due"), req.path);
+        return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The gift cards are above the amount due"),
+                           req.path);
     // What the method itself takes: the rest after the gift cards, tip included.
     const double rest = std::max(0.0, due + tip - giftCards);
     if (method == "cash" && rest > kCent && o::num(body, "proceeds") + kCent < rest)
-        return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the order"), req.path);
+        return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the order"),
+                           req.path);
     if (method == "cash" && rest <= kCent && body.contains("proceeds") && !body["proceeds"].is_null())
-        return demo::error(400, QStringLiteral("proceeds_not_expected"), QStringLiteral("The gift cards cover the order"), req.path);
+        return demo::error(400, QStringLiteral("proceeds_not_expected"), QStringLiteral("The gift cards cover the order"),
+                           req.path);
     double taken = 0;
     if (auto refused = takeGiftCards(server, req, who.shopId, body.value("giftCardGroups", Json()), taken)) return *refused;
 
@@ -203,12 +206,18 @@ Reply payInFull(demo::DemoServer& server, const Request& req, Json& s, const Rou
     const std::string txnId = methodTxn["id"].get<std::string>();
     if (online) {
         decideLater(server, who.shopId, txnId);
-        return demo::ok(Json{{"result", true}, {"clientSecret", "demo-pay://" + txnId}, {"paymentIntentId", nullptr},
-                             {"orderId", (*order)["id"]}, {"orderTransactionId", txnId}});
+        return demo::ok(Json{{"result", true},
+                             {"clientSecret", "demo-pay://" + txnId},
+                             {"paymentIntentId", nullptr},
+                             {"orderId", (*order)["id"]},
+                             {"orderTransactionId", txnId}});
     }
     settleStatus(*order);
-    return demo::ok(Json{{"result", true}, {"clientSecret", nullptr}, {"paymentIntentId", nullptr},
-                         {"orderId", (*order)["id"]}, {"orderTransactionId", txnId}});
+    return demo::ok(Json{{"result", true},
+                         {"clientSecret", nullptr},
+                         {"paymentIntentId", nullptr},
+                         {"orderId", (*order)["id"]},
+                         {"orderTransactionId", txnId}});
 }
 
 Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const RoutesPaymentSession& who) {
@@ -220,7 +229,8 @@ Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Rout
         return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The share is above what is unpaid"), req.path);
     const std::string method = textOr(body, "paymentMethod", "cash");
     if (method == "cash" && o::num(body, "proceeds") + kCent < price)
-        return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the share"), req.path);
+        return demo::error(400, QStringLiteral("proceeds_not_enough"), QStringLiteral("The cash does not cover the share"),
+                           req.path);
     const bool online = isOnline(method, body);
     const Json t = transaction(s, body, method, price, 0, body.value("proceeds", Json()), online ? "draft" : "succeeded");
     (*order)["orderTransactions"].push_back(t);
@@ -236,30 +246,31 @@ Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Rout
 }  // namespace
 
 DEMO_ROUTES(payment) {
-    o::route(server, "PUT", "/api/v1/kiosk/orders/payment", [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
-        return payInFull(server, req, s, who, false);
-    });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/payment-gift-card", [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
-        return payInFull(server, req, s, who, true);
-    });
-    o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment", [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
-        return payShare(server, req, s, who);
-    });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/payment",
+             [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
+                 return payInFull(server, req, s, who, false);
+             });
+    o::route(
+        server, "PUT", "/api/v1/kiosk/orders/payment-gift-card",
+        [&server](const Request& req, Json& s, const RoutesPaymentSession& who) { return payInFull(server, req, s, who, true); });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/split-payment",
+             [&server](const Request& req, Json& s, const RoutesPaymentSession& who) { return payShare(server, req, s, who); });
     // Cancels a payment still waiting for its terminal; a settled one cannot be cancelled.
-    o::route(server, "PUT", "/api/v1/kiosk/orders/cancel-processing-payment", [](const Request& req, Json& s, const RoutesPaymentSession&) {
-        const Json body = req.json();
-        Json* order = o::find(s, textOr(body, "orderId"));
-        if (!order) return o::orderNotFound(req);
-        const std::string txnId = textOr(body, "orderTransactionId");
-        if (txnId.empty()) return demo::ok(true);
-        Json* t = findTransaction(s, txnId);
-        if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
-        if (t->value("status", "") != "draft") return demo::ok(false);
-        (*t)["status"] = "canceled";
-        for (auto& other : (*order)["orderTransactions"])
-            if (other.value("pendingWith", "") == txnId) other["status"] = "canceled";
-        return demo::ok(true);
-    });
+    o::route(server, "PUT", "/api/v1/kiosk/orders/cancel-processing-payment",
+             [](const Request& req, Json& s, const RoutesPaymentSession&) {
+                 const Json body = req.json();
+                 Json* order = o::find(s, textOr(body, "orderId"));
+                 if (!order) return o::orderNotFound(req);
+                 const std::string txnId = textOr(body, "orderTransactionId");
+                 if (txnId.empty()) return demo::ok(true);
+                 Json* t = findTransaction(s, txnId);
+                 if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
+                 if (t->value("status", "") != "draft") return demo::ok(false);
+                 (*t)["status"] = "canceled";
+                 for (auto& other : (*order)["orderTransactions"])
+                     if (other.value("pendingWith", "") == txnId) other["status"] = "canceled";
+                 return demo::ok(true);
+             });
     o::route(server, "PUT", "/api/v1/kiosk/transactions/sign/:id", [](const Request& req, Json& s, const RoutesPaymentSession&) {
         Json* t = findTransaction(s, demo::ss(req.param("id")));
         if (!t) return demo::error(404, QStringLiteral("transaction_not_found"), {}, req.path);
@@ -273,10 +284,11 @@ DEMO_ROUTES(payment) {
         (*t)["signed"] = true;
         return demo::ok(true);
     });
-    o::route(server, "GET", "/api/v1/kiosk/orders-transaction/:id/authorization", [](const Request& req, Json& s, const RoutesPaymentSession&) {
-        Json* t = findTransaction(s, demo::ss(req.param("id")));
-        return t ? demo::ok(*t) : demo::error(404, QStringLiteral("authorization_not_found"), {}, req.path);
-    });
+    o::route(server, "GET", "/api/v1/kiosk/orders-transaction/:id/authorization",
+             [](const Request& req, Json& s, const RoutesPaymentSession&) {
+                 Json* t = findTransaction(s, demo::ss(req.param("id")));
+                 return t ? demo::ok(*t) : demo::error(404, QStringLiteral("authorization_not_found"), {}, req.path);
+             });
     server.route("GET", "/api/v1/kiosk/management/payment/terminals", [&server](const Request& req) {
         if (!server.currentUser(req)) return demo::unauthorized();
         const Json& f = server.fixture(QStringLiteral("orders"));

@@ -24,10 +24,20 @@ struct Texts {
     const char* note;
 };
 
-const Texts english{"en", "Sales report", "Orders", "Takings", "Refunds", "Signed in as",
+const Texts english{"en",
+                    "Sales report",
+                    "Orders",
+                    "Takings",
+                    "Refunds",
+                    "Signed in as",
                     "Sign in on the terminal to see this report.",
                     "Demo portal: figures of the orders placed in this demo session."};
-const Texts vietnamese{"vi", "Báo cáo doanh thu", "Đơn hàng", "Doanh thu", "Hoàn tiền", "Nhân viên:",
+const Texts vietnamese{"vi",
+                       "Báo cáo doanh thu",
+                       "Đơn hàng",
+                       "Doanh thu",
+                       "Hoàn tiền",
+                       "Nhân viên:",
                        "Hãy đăng nhập trên máy bán hàng để xem báo cáo này.",
                        "Cổng thông tin mẫu: số liệu của các đơn trong phiên demo này."};
 
@@ -56,7 +66,6 @@ demo::Reply portalHtml(int status, const QString& text) {
     r.contentType = "text/html; charset=utf-8";
     return r;
 }
-
 
 // The invoice page: static markup and a script; the invoices come from the data route below.
 const char* const kInvoicePage = R"(<!DOCTYPE html><html lang="vi"><head><meta charset="utf-8">
@@ -99,7 +108,8 @@ td.amount,th.amount{text-align:right}.note{color:#7a838c;font-size:13px;margin-t
 }  // namespace
 
 DEMO_ROUTES(portal) {
-    server.route("GET", "/portal/invoices", [](const demo::Request&) { return portalHtml(200, QString::fromUtf8(kInvoicePage)); });
+    server.route("GET", "/portal/invoices",
+                 [](const demo::Request&) { return portalHtml(200, QString::fromUtf8(kInvoicePage)); });
     server.route("GET", "/portal/invoices/data", [&server](const demo::Request& req) {
         const auto who = server.currentUser(req);
         if (!who) return demo::unauthorized();
@@ -118,7 +128,7 @@ DEMO_ROUTES(portal) {
         const auto who = server.currentUser(req);
         if (!who) {
             return portalHtml(401, page(t, QStringLiteral("<h1>%1</h1><p id=\"signed-out\">%2</p>")
-                                         .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.signedOut)))));
+                                               .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.signedOut)))));
         }
         Json& store = o::store(server, who->shopId);
         int count = 0;

@@ -37,9 +37,12 @@ Json newPayout(const QString& userId, const Json& form) {
     return Json{{"id", "payout-" + demo::ss(userId)},
                 {"merchantId", "MER-" + demo::ss(userId)},
                 {"status", "VERIFIED"},
-                {"paymentInstruments",
-                 Json::array({{{"name", name}, {"enabled", true}, {"bankCode", bank}, {"maskedAccountNumber", "******" + last},
-                               {"accountType", "CHECKING"}, {"instrumentType", "BANK_ACCOUNT"}}})}};
+                {"paymentInstruments", Json::array({{{"name", name},
+                                                     {"enabled", true},
+                                                     {"bankCode", bank},
+                                                     {"maskedAccountNumber", "******" + last},
+                                                     {"accountType", "CHECKING"},
+                                                     {"instrumentType", "BANK_ACCOUNT"}}})}};
 }
 
 demo::Reply printerHtml(int status, const QString& text) {
@@ -68,7 +71,8 @@ DEMO_ROUTES(printer) {
     // "status=success", which is what the terminal watches for.
     server.route("GET", "/pos/employee/payouts", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);
-        if (!session) return printerHtml(401, QStringLiteral("<!DOCTYPE html><p id=\"signed-out\">Sign in on the terminal first.</p>"));
+        if (!session)
+            return printerHtml(401, QStringLiteral("<!DOCTYPE html><p id=\"signed-out\">Sign in on the terminal first.</p>"));
         if (req.queryValue(QStringLiteral("status")).value_or(QString()) == QLatin1String("success")) {
             Json form = Json::object();
             for (const char* key : {"name", "bankCode", "account"})
@@ -76,14 +80,14 @@ DEMO_ROUTES(printer) {
             payouts(server)[demo::ss(session->userId)] = newPayout(session->userId, form);
             return printerHtml(200, QStringLiteral("<!DOCTYPE html><h1 id=\"done\">Payout account created</h1>"));
         }
-        return printerHtml(200, QStringLiteral(
-                             "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Payout</title></head><body>"
-                             "<h1>Payout account</h1><form method=\"get\" action=\"/pos/employee/payouts\">"
-                             "<input type=\"hidden\" name=\"status\" value=\"success\">"
-                             "<p><label>Name <input name=\"name\"></label></p>"
-                             "<p><label>Bank code <input name=\"bankCode\"></label></p>"
-                             "<p><label>Account number <input name=\"account\"></label></p>"
-                             "<button type=\"submit\" id=\"submit\">Create</button></form></body></html>"));
+        return printerHtml(200,
+                           QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Payout</title></head><body>"
+                                          "<h1>Payout account</h1><form method=\"get\" action=\"/pos/employee/payouts\">"
+                                          "<input type=\"hidden\" name=\"status\" value=\"success\">"
+                                          "<p><label>Name <input name=\"name\"></label></p>"
+                                          "<p><label>Bank code <input name=\"bankCode\"></label></p>"
+                                          "<p><label>Account number <input name=\"account\"></label></p>"
+                                          "<button type=\"submit\" id=\"submit\">Create</button></form></body></html>"));
     });
 
     // Test control: {"shopId": "shop-hcm", "printerProfiles": [...]};
@@ -95,8 +99,10 @@ DEMO_ROUTES(printer) {
         if (j.contains("printerProfiles")) setup["printerProfiles"] = j["printerProfiles"];
         if (j.contains("userId")) {
             const std::string user = j.value("userId", std::string());
-            if (j.value("payout", Json()).is_null()) payouts(server).erase(user);
-            else payouts(server)[user] = j["payout"];
+            if (j.value("payout", Json()).is_null())
+                payouts(server).erase(user);
+            else
+                payouts(server)[user] = j["payout"];
         }
         return demo::ok(true);
     });

@@ -36,8 +36,10 @@ void receipt(demo::DemoServer& server, const char* path, ReceiptKind kind, const
         // "?name": an optional query; without it the receipt is of the current shift.
         const bool optional = idParam[0] == '?';
         const char* name = optional ? idParam + 1 : idParam;
-        if (name[0] == ':') id = demo::ss(req.param(QString::fromLatin1(name + 1)));
-        else if (name[0]) id = demo::ss(req.queryValue(QString::fromLatin1(name)).value_or(QString()));
+        if (name[0] == ':')
+            id = demo::ss(req.param(QString::fromLatin1(name + 1)));
+        else if (name[0])
+            id = demo::ss(req.queryValue(QString::fromLatin1(name)).value_or(QString()));
         if (optional && id.empty()) id = "current";
         if (name[0] && id.empty()) return demo::error(400, QStringLiteral("missing_id"), {}, req.path);
         const QStringList types = req.queryValues(QStringLiteral("types[]"));
@@ -62,13 +64,16 @@ void receipt(demo::DemoServer& server, const char* path, ReceiptKind kind, const
             (*order)["numberOfPrinted"] = qint64(o::num(*order, "numberOfPrinted")) + 1;
         if (displayType == QLatin1String("email") || displayType == QLatin1String("sms")) {
             if (server.state().is_object() && server.state().value("receiptDeliveryFails", false))
-                return demo::error(502, QStringLiteral("receipt_not_sent"), QStringLiteral("The receipt could not be sent"), req.path);
+                return demo::error(502, QStringLiteral("receipt_not_sent"), QStringLiteral("The receipt could not be sent"),
+                                   req.path);
             const auto field = [&req](const char* key) {
                 const auto v = req.queryValue(QString::fromLatin1(key));
                 return v ? Json(demo::ss(*v)) : Json();
             };
-            server.state()["sentReceipts"].push_back(
-                Json{{"orderId", id}, {"displayType", demo::ss(displayType)}, {"email", field("email")}, {"phoneNumber", field("phoneNumber")}});
+            server.state()["sentReceipts"].push_back(Json{{"orderId", id},
+                                                          {"displayType", demo::ss(displayType)},
+                                                          {"email", field("email")},
+                                                          {"phoneNumber", field("phoneNumber")}});
         }
         return demo::ok(demo::receipts::customerReceipt(shop, *order, types));
     });

@@ -23,8 +23,8 @@ Json& seeded(demo::DemoServer& server, const QString& shopId) {
     Json& s = all[demo::ss(shopId)];
     if (!s.is_array()) {
         const Json& fixture = server.fixture(QStringLiteral("serving"));
-        const Json list = fixture.is_object() ? fixture.value("orders", Json::object()).value(demo::ss(shopId), Json::array())
-                                              : Json::array();
+        const Json list =
+            fixture.is_object() ? fixture.value("orders", Json::object()).value(demo::ss(shopId), Json::array()) : Json::array();
         s = list.is_array() ? list : Json::array();
         // Waiting since a few minutes before the first look, one after the other.
         const QDateTime now = QDateTime::currentDateTimeUtc();
@@ -68,8 +68,7 @@ Json optionNames(const Json& types) {
     if (!types.is_array()) return out;
     for (const auto& t : types) {
         Json names = Json::array();
-        for (const auto& o : t.value("options", Json::array()))
-            names.push_back(o.is_object() ? o.value("name", Json("")) : o);
+        for (const auto& o : t.value("options", Json::array())) names.push_back(o.is_object() ? o.value("name", Json("")) : o);
         out.push_back({{"name", t.value("name", Json())}, {"options", names}});
     }
     return out;
@@ -112,9 +111,12 @@ Json envelopeData(const std::vector<Json*>& orders, Json data) {
 Json servedPrint(const Json& order, const Json& items) {
     Json lines = Json::array();
     for (const auto& i : items)
-        lines.push_back({{"id", i.value("id", Json())}, {"productId", i.value("productId", Json())},
-                         {"productName", i.value("productName", Json())}, {"productSizeName", i.value("productSizeName", Json())},
-                         {"note", i.value("note", Json())}, {"qty", i.value("servedNow", whole(i, "qty"))}});
+        lines.push_back({{"id", i.value("id", Json())},
+                         {"productId", i.value("productId", Json())},
+                         {"productName", i.value("productName", Json())},
+                         {"productSizeName", i.value("productSizeName", Json())},
+                         {"note", i.value("note", Json())},
+                         {"qty", i.value("servedNow", whole(i, "qty"))}});
     return Json{{"id", order.value("id", Json())},
                 {"orderId", order.value("id", Json())},
                 {"incrementId", order.value("incrementId", Json())},
@@ -167,7 +169,8 @@ void servingView(demo::DemoServer& server, const char* tail, View view) {
     servingRoute(server, "GET", tail, [&server, view](const Request& req, const Session& who) {
         const QString shop = req.param("shopId");
         if (!mayOpen(who, shop))
-            return demo::error(403, QStringLiteral("shop_not_allowed"), QStringLiteral("This account cannot open the shop"), req.path);
+            return demo::error(403, QStringLiteral("shop_not_allowed"), QStringLiteral("This account cannot open the shop"),
+                               req.path);
         const auto orders = openOrders(server, shop);
         return demo::ok(envelopeData(orders, view(orders)));
     });
@@ -205,12 +208,18 @@ DEMO_ROUTES(serving) {
             if (!table.is_string() || items.empty()) continue;
             auto [it, added] = at.emplace(table.get<std::string>(), out.size());
             if (added)
-                out.push_back({{"tableId", table}, {"tableName", o->value("tableName", Json())},
-                               {"createdAt", o->value("createdAt", Json())}, {"itemQuantity", 0}, {"orders", Json::array()}});
+                out.push_back({{"tableId", table},
+                               {"tableName", o->value("tableName", Json())},
+                               {"createdAt", o->value("createdAt", Json())},
+                               {"itemQuantity", 0},
+                               {"orders", Json::array()}});
             Json& t = out[it->second];
-            for (const auto& i : items) t["itemQuantity"] = t["itemQuantity"].get<qint64>() + whole(i, "qty") - whole(i, "deliveryQty");
-            t["orders"].push_back({{"id", o->value("id", Json())}, {"incrementId", o->value("incrementId", Json())},
-                                   {"toGo", o->value("toGo", Json())}, {"items", items}});
+            for (const auto& i : items)
+                t["itemQuantity"] = t["itemQuantity"].get<qint64>() + whole(i, "qty") - whole(i, "deliveryQty");
+            t["orders"].push_back({{"id", o->value("id", Json())},
+                                   {"incrementId", o->value("incrementId", Json())},
+                                   {"toGo", o->value("toGo", Json())},
+                                   {"items", items}});
         }
         return out;
     });
@@ -222,7 +231,8 @@ DEMO_ROUTES(serving) {
                 const std::string product = i.value("productId", Json()).is_string() ? i["productId"].get<std::string>() : "";
                 auto [it, added] = at.emplace(product, out.size());
                 if (added)
-                    out.push_back({{"productName", i.value("productName", Json())}, {"productId", i.value("productId", Json())},
+                    out.push_back({{"productName", i.value("productName", Json())},
+                                   {"productId", i.value("productId", Json())},
                                    {"orders", Json::array()}});
                 out[it->second]["orders"].push_back({{"id", o->value("id", Json())},
                                                      {"tableName", o->value("tableName", Json())},
@@ -257,10 +267,12 @@ DEMO_ROUTES(serving) {
                     items.push_back(&i);
                 }
         if (items.size() != wanted.size())
-            return demo::error(404, QStringLiteral("order_item_not_found"), QStringLiteral("No open item with this id"), req.path);
+            return demo::error(404, QStringLiteral("order_item_not_found"), QStringLiteral("No open item with this id"),
+                               req.path);
         for (Json* i : items)
             if (left(*i) == 0)
-                return demo::error(400, QStringLiteral("order_item_is_served"), QStringLiteral("The item is already served"), req.path);
+                return demo::error(400, QStringLiteral("order_item_is_served"), QStringLiteral("The item is already served"),
+                                   req.path);
         Json done = Json::array();
         for (Json* i : items) {
             (*i)["deliveryQty"] = whole(*i, "deliveryQty") + 1;

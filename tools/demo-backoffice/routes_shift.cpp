@@ -30,8 +30,7 @@ std::optional<Json> objectBody(const Request& req) {
     try {
         Json j = Json::parse(req.body.toStdString());
         if (j.is_object()) return j;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
@@ -104,10 +103,11 @@ Json summaryOf(demo::DemoServer& server, const QString& shopId, const Json& shif
     const double withdrawn = withdrawalTotal(shift);
     const double netCash = cash.net;
     Json s = Json::object();
-    for (const char* k : {"id", "checkInTime", "checkOutTime", "startingCash", "withdrawals", "employee"}) s[k] = shift.value(k, Json());
+    for (const char* k : {"id", "checkInTime", "checkOutTime", "startingCash", "withdrawals", "employee"})
+        s[k] = shift.value(k, Json());
     for (const char* k : {"soldOrders", "errorOrders", "incompleteOrders", "errorAmount", "incompleteAmount", "grossTotal",
-                          "tipTotal", "totalRefunded", "cashHandover", "creditTip", "cashSale", "refundOrders",
-                          "extraFeeAmount", "creditSale", "totalAmount", "drawerCashSale", "tipRefundByCash", "lessTotalTip"})
+                          "tipTotal", "totalRefunded", "cashHandover", "creditTip", "cashSale", "refundOrders", "extraFeeAmount",
+                          "creditSale", "totalAmount", "drawerCashSale", "tipRefundByCash", "lessTotalTip"})
         s[k] = 0;
     s["cashCount"] = shift.value("cashCount", Json(0));
     s["cashOverAndShort"] = shift.value("cashOverAndShort", Json::object());
@@ -150,10 +150,28 @@ Json modelOf(const Json& shift) {
     for (const char* k : {"id", "checkInTime", "checkOutTime", "employee"}) m[k] = shift.value(k, Json());
     m["categories"] = Json::array();
     m["toppings"] = Json::array();
-    for (const char* k : {"itemQuantity", "voidedOrders", "voidedAmount", "discountedOrders", "discountedAmount", "refundedOrders",
-                          "refundedAmount", "openOrders", "openOrderAmount", "servedCustomers", "totalServedCustomers",
-                          "ordersTaken", "extraFee", "netSale", "taxes", "grossSale", "drawerCashSale",
-                          "totalCreditTipWithdrawal", "totalTipWithdrawal", "totalCreditTip", "totalTips", "totalNetTips"})
+    for (const char* k : {"itemQuantity",
+                          "voidedOrders",
+                          "voidedAmount",
+                          "discountedOrders",
+                          "discountedAmount",
+                          "refundedOrders",
+                          "refundedAmount",
+                          "openOrders",
+                          "openOrderAmount",
+                          "servedCustomers",
+                          "totalServedCustomers",
+                          "ordersTaken",
+                          "extraFee",
+                          "netSale",
+                          "taxes",
+                          "grossSale",
+                          "drawerCashSale",
+                          "totalCreditTipWithdrawal",
+                          "totalTipWithdrawal",
+                          "totalCreditTip",
+                          "totalTips",
+                          "totalNetTips"})
         m[k] = 0;
     m["startingCash"] = starting;
     m["lessStartCash"] = starting;
@@ -255,9 +273,21 @@ bool cashSafeActive(demo::DemoServer& server, const QString& shopId) {
 // fixture ("report": counts, amounts, tips, tip sharing, categories, add-ons, payments, stock);
 // the cash figures (start, withdrawals, net cash, count, cash safe) stay the shift's own.
 Json withReport(demo::DemoServer& server, const QString& shopId, Json model) {
-    static const char* const kOwn[] = {"id", "checkInTime", "checkOutTime", "employee", "startingCash", "lessStartCash",
-                                       "managerWithdrawals", "purchasePayout", "totalAmountWithdrawal", "purchasePayouts",
-                                       "netCash", "shortOverAmount", "cashOverAndShort", "cashCount", "cashSafeUsed"};
+    static const char* const kOwn[] = {"id",
+                                       "checkInTime",
+                                       "checkOutTime",
+                                       "employee",
+                                       "startingCash",
+                                       "lessStartCash",
+                                       "managerWithdrawals",
+                                       "purchasePayout",
+                                       "totalAmountWithdrawal",
+                                       "purchasePayouts",
+                                       "netCash",
+                                       "shortOverAmount",
+                                       "cashOverAndShort",
+                                       "cashCount",
+                                       "cashSafeUsed"};
     const Json report = shiftFixtureOf(server, shopId).value("report", Json::object());
     for (const auto& [key, value] : report.items()) {
         if (key == "_comment" || std::find(std::begin(kOwn), std::end(kOwn), key) != std::end(kOwn)) continue;
@@ -305,16 +335,12 @@ DEMO_ROUTES(shift) {
         Json& store = shiftStore(server);
         const int n = store.value("next", 1);
         store["next"] = n + 1;
-        Json shift{{"id", "shift-" + std::to_string(n)},
-                   {"incrementId", n},
-                   {"checkInTime", demo::ss(nowIso())},
-                   {"checkOutTime", nullptr},
-                   {"employeeId", demo::ss(who.userId)},
-                   {"tenantId", who.user.value("user", Json::object()).value("tenantId", Json())},
-                   {"shopId", demo::ss(who.shopId)},
-                   {"startingCash", *cash},
-                   {"withdrawals", Json::array()},
-                   {"employee", employeeOf(who)}};
+        Json shift{
+            {"id", "shift-" + std::to_string(n)}, {"incrementId", n},
+            {"checkInTime", demo::ss(nowIso())},  {"checkOutTime", nullptr},
+            {"employeeId", demo::ss(who.userId)}, {"tenantId", who.user.value("user", Json::object()).value("tenantId", Json())},
+            {"shopId", demo::ss(who.shopId)},     {"startingCash", *cash},
+            {"withdrawals", Json::array()},       {"employee", employeeOf(who)}};
         store["open"][demo::ss(who.shopId)][demo::ss(who.userId)] = shift;
         return demo::ok(shortOf(shift));
     });
@@ -344,7 +370,8 @@ DEMO_ROUTES(shift) {
             if (auto refused = checkShop(req, *body, who)) return *refused;
             const auto amount = amountOf(*body, "amount");
             if (!amount || *amount <= 0)
-                return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The amount must be more than zero"), req.path);
+                return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The amount must be more than zero"),
+                                   req.path);
             const auto type = textOf(*body, "type");
             if (manager && type && *type != QLatin1String("manager_withdrawal") && *type != QLatin1String("purchase_payout"))
                 return demo::error(400, QStringLiteral("invalid_withdrawal_type"), {}, req.path);
@@ -407,52 +434,60 @@ DEMO_ROUTES(shift) {
         return demo::ok(true);
     });
 
-    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/employees/shift"), [&server](const Request&, const RoutesShiftSession& who) {
-        Json out = Json::array();
-        const Json& open = shiftStore(server)["open"];
-        const auto shop = open.find(demo::ss(who.shopId));
-        if (shop != open.end())
-            for (const auto& [user, shift] : shop->items()) out.push_back(shift.value("employee", Json::object()));
-        return demo::ok(out);
-    });
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/employees/shift"),
+               [&server](const Request&, const RoutesShiftSession& who) {
+                   Json out = Json::array();
+                   const Json& open = shiftStore(server)["open"];
+                   const auto shop = open.find(demo::ss(who.shopId));
+                   if (shop != open.end())
+                       for (const auto& [user, shift] : shop->items()) out.push_back(shift.value("employee", Json::object()));
+                   return demo::ok(out);
+               });
     // The terminal's card figures of the shop's fixture ("closeBatch": totals, tips, the staff
     // who share them), with the employees on shift who are not listed there.
-    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"), [&server](const Request&, const RoutesShiftSession& who) {
-        const Json figures = shopFixture(server, who.shopId).value("closeBatch", Json::object());
-        Json employees = figures.value("employees", Json::array());
-        const Json& open = shiftStore(server)["open"];
-        const auto shop = open.find(demo::ss(who.shopId));
-        if (shop != open.end())
-            for (const auto& [user, shift] : shop->items()) {
-                const Json e = shift.value("employee", Json::object());
-                const bool listed = std::any_of(employees.begin(), employees.end(),
-                                                [&](const Json& x) { return x.value("id", Json()) == e.value("id", Json()); });
-                if (!listed) employees.push_back(e);
-            }
-        return demo::ok(Json{{"transactionTotalAmount", figures.value("transactionTotalAmount", Json(0))},
-                             {"tipTotal", figures.value("tipTotal", Json(0))},
-                             {"employees", employees}});
-    });
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/kiosk/transactions/employees"),
+               [&server](const Request&, const RoutesShiftSession& who) {
+                   const Json figures = shopFixture(server, who.shopId).value("closeBatch", Json::object());
+                   Json employees = figures.value("employees", Json::array());
+                   const Json& open = shiftStore(server)["open"];
+                   const auto shop = open.find(demo::ss(who.shopId));
+                   if (shop != open.end())
+                       for (const auto& [user, shift] : shop->items()) {
+                           const Json e = shift.value("employee", Json::object());
+                           const bool listed = std::any_of(employees.begin(), employees.end(), [&](const Json& x) {
+                               return x.value("id", Json()) == e.value("id", Json());
+                           });
+                           if (!listed) employees.push_back(e);
+                       }
+                   return demo::ok(Json{{"transactionTotalAmount", figures.value("transactionTotalAmount", Json(0))},
+                                        {"tipTotal", figures.value("tipTotal", Json(0))},
+                                        {"employees", employees}});
+               });
 
     // The employee's shifts that began on the day starting at "date".
-    shiftRoute(server, "GET", QStringLiteral("/api/v1/shift/employee"), [&server](const Request& req, const RoutesShiftSession& who) {
-        const auto day = instantOf(req.queryValue(QStringLiteral("date")));
-        if (!day) return demo::error(400, QStringLiteral("invalid_date"), QStringLiteral("\"date\" must be an ISO-8601 instant"), req.path);
-        Json out = Json::array();
-        for (const auto& s : shiftsOf(server, who))
-            if (checkedInWithin(s, *day, day->addDays(1))) out.push_back(summaryOf(server, who.shopId, s));
-        return demo::ok(out);
-    });
+    shiftRoute(server, "GET", QStringLiteral("/api/v1/shift/employee"),
+               [&server](const Request& req, const RoutesShiftSession& who) {
+                   const auto day = instantOf(req.queryValue(QStringLiteral("date")));
+                   if (!day)
+                       return demo::error(400, QStringLiteral("invalid_date"),
+                                          QStringLiteral("\"date\" must be an ISO-8601 instant"), req.path);
+                   Json out = Json::array();
+                   for (const auto& s : shiftsOf(server, who))
+                       if (checkedInWithin(s, *day, day->addDays(1))) out.push_back(summaryOf(server, who.shopId, s));
+                   return demo::ok(out);
+               });
     shiftRoute(server, "GET", v2 + "/clock-in-out", [&server](const Request& req, const RoutesShiftSession& who) {
         const auto from = instantOf(req.queryValue(QStringLiteral("startDate")));
         const auto to = instantOf(req.queryValue(QStringLiteral("endDate")));
         if (!from || !to)
-            return demo::error(400, QStringLiteral("invalid_date"), QStringLiteral("\"startDate\" and \"endDate\" must be ISO-8601 instants"),
-                               req.path);
+            return demo::error(400, QStringLiteral("invalid_date"),
+                               QStringLiteral("\"startDate\" and \"endDate\" must be ISO-8601 instants"), req.path);
         Json out = Json::array();
         for (const auto& s : shiftsOf(server, who))
             if (checkedInWithin(s, *from, to->addMSecs(1)))
-                out.push_back({{"id", s["id"]}, {"checkInTime", s["checkInTime"]}, {"checkOutTime", s["checkOutTime"]},
+                out.push_back({{"id", s["id"]},
+                               {"checkInTime", s["checkInTime"]},
+                               {"checkOutTime", s["checkOutTime"]},
                                {"incrementId", s["incrementId"]}});
         return demo::ok(out);
     });
@@ -488,7 +523,8 @@ DEMO_ROUTES(shift) {
         const auto shopId = textOf(*body, "shopId");
         const auto in = instantOf(textOf(*body, "checkInTime"));
         const Json outText = body->value("checkOutTime", Json());
-        const auto out = instantOf(outText.is_string() ? std::optional<QString>(demo::qs(outText.get<std::string>())) : std::nullopt);
+        const auto out =
+            instantOf(outText.is_string() ? std::optional<QString>(demo::qs(outText.get<std::string>())) : std::nullopt);
         if (!userId || !shopId || !in || (!outText.is_null() && !out) || !server.findUser(*userId))
             return demo::error(400, QStringLiteral("invalid_shift"), {}, req.path);
         Json& store = shiftStore(server);

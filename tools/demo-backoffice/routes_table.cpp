@@ -34,8 +34,8 @@ Json& tablesOf(demo::DemoServer& server, const QString& shopId) {
     Json& t = all[demo::ss(shopId)];
     if (!t.is_array()) {
         const Json& fixture = server.fixture(QStringLiteral("tables"));
-        const Json seeded = fixture.is_object() ? fixture.value("tables", Json::object()).value(demo::ss(shopId), Json::array())
-                                                : Json::array();
+        const Json seeded =
+            fixture.is_object() ? fixture.value("tables", Json::object()).value(demo::ss(shopId), Json::array()) : Json::array();
         t = seeded.is_array() ? seeded : Json::array();
     }
     return t;
@@ -52,7 +52,8 @@ Json routesTableOpenOrders(demo::DemoServer& server, const QString& shopId, cons
     Json out = Json::array();
     for (const auto& [id, order] : demo::orders::store(server, shopId)["orders"].items())
         if (order.value("tableId", Json()) == tableId && order.value("status", "") == "processing") out.push_back(order);
-    std::sort(out.begin(), out.end(), [](const Json& a, const Json& b) { return a.value("createdAt", "") < b.value("createdAt", ""); });
+    std::sort(out.begin(), out.end(),
+              [](const Json& a, const Json& b) { return a.value("createdAt", "") < b.value("createdAt", ""); });
     return out;
 }
 
@@ -68,8 +69,10 @@ Json shownTable(demo::DemoServer& server, const QString& shopId, const Json& tab
     if (withOrders) {
         Json brief = Json::array();
         for (const auto& o : orders)
-            brief.push_back({{"id", o.value("id", Json())}, {"incrementId", o.value("incrementId", Json())},
-                             {"grandTotal", o.value("grandTotal", Json())}, {"createdAt", o.value("createdAt", Json())}});
+            brief.push_back({{"id", o.value("id", Json())},
+                             {"incrementId", o.value("incrementId", Json())},
+                             {"grandTotal", o.value("grandTotal", Json())},
+                             {"createdAt", o.value("createdAt", Json())}});
         t["orders"] = brief;
     }
     return t;
@@ -79,10 +82,14 @@ Json counts(const Json& tables) {
     qint64 free = 0, occupied = 0, booked = 0, done = 0;
     for (const auto& t : tables) {
         const std::string s = t.value("status", "empty");
-        if (s == "occupied") ++occupied;
-        else if (s == "booked") ++booked;
-        else if (s == "done") ++done;
-        else ++free;
+        if (s == "occupied")
+            ++occupied;
+        else if (s == "booked")
+            ++booked;
+        else if (s == "done")
+            ++done;
+        else
+            ++free;
     }
     return Json{{"freeTables", free}, {"occupiedTables", occupied}, {"bookedTables", booked}, {"doneTables", done}};
 }
@@ -100,10 +107,17 @@ Json shownTables(demo::DemoServer& server, const QString& shopId, bool withOrder
 Json seedTableOrders(demo::DemoServer& server, Json& s, const std::string& shopId, const Json& table, qint64 printed) {
     const std::string tableId = table.value("id", "");
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    auto item = [&s](const std::string& orderId, const char* name, const char* type, double price, qint64 qty,
-                     qint64 delivered, qint64 refunded, bool voided) {
-        Json line{{"id", demo::orders::nextId(s, "item-")}, {"orderId", orderId}, {"productName", name},
-                  {"productType", type}, {"price", price}, {"unitPrice", price}, {"unitTax", 0.0}, {"qty", voided ? 0 : qty}, {"deliveryQty", delivered},
+    auto item = [&s](const std::string& orderId, const char* name, const char* type, double price, qint64 qty, qint64 delivered,
+                     qint64 refunded, bool voided) {
+        Json line{{"id", demo::orders::nextId(s, "item-")},
+                  {"orderId", orderId},
+                  {"productName", name},
+                  {"productType", type},
+                  {"price", price},
+                  {"unitPrice", price},
+                  {"unitTax", 0.0},
+                  {"qty", voided ? 0 : qty},
+                  {"deliveryQty", delivered},
                   {"qtyRefunded", refunded}};
         if (voided) line["deletedAt"] = demo::ss(demo::orders::nowIso()), line["reason"] = "wrong item";
         return line;
@@ -120,11 +134,21 @@ Json seedTableOrders(demo::DemoServer& server, Json& s, const std::string& shopI
         // Seeding a table again adds three more orders beside the first ones: "<table>-dine-2", …
         std::string id = tableId + seed.suffix;
         for (int n = 2; s["orders"].contains(id); ++n) id = tableId + seed.suffix + "-" + std::to_string(n);
-        Json order{{"id", id}, {"shopId", shopId}, {"status", "processing"}, {"toGo", false}, {"tableId", tableId},
-                   {"tableName", table.value("name", Json())}, {"pax", 2}, {"incrementId", s.value("next", 1)},
+        Json order{{"id", id},
+                   {"shopId", shopId},
+                   {"status", "processing"},
+                   {"toGo", false},
+                   {"tableId", tableId},
+                   {"tableName", table.value("name", Json())},
+                   {"pax", 2},
+                   {"incrementId", s.value("next", 1)},
                    {"createdAt", demo::ss(now.addSecs(-60 * seed.minutesAgo).toString(Qt::ISODateWithMs))},
-                   {"createdBy", "user-manager"}, {"taxAmount", 0.0}, {"extraFee", 0.0}, {"discountAmount", 0.0},
-                   {"orderTransactions", Json::array()}, {"isPaid", seed.paid},
+                   {"createdBy", "user-manager"},
+                   {"taxAmount", 0.0},
+                   {"extraFee", 0.0},
+                   {"discountAmount", 0.0},
+                   {"orderTransactions", Json::array()},
+                   {"isPaid", seed.paid},
                    {"numberOfPrinted", std::string(seed.suffix) == "-dine" ? printed : 0}};
         s["next"] = s.value("next", 1) + 1;
         Json items = Json::array();
@@ -135,16 +159,19 @@ Json seedTableOrders(demo::DemoServer& server, Json& s, const std::string& shopI
         } else if (seed.paid) {
             items.push_back(item(id, "Cà phê sữa đá", "simple", 2900000, 2, 2, 0, false));
         } else {
-            items.push_back(item(id, "Phở bò", "simple", 6500000, 3, 2, 1, false));   // 2 served, 1 refunded
+            items.push_back(item(id, "Phở bò", "simple", 6500000, 3, 2, 1, false));  // 2 served, 1 refunded
             items.push_back(item(id, "Trà đá", "simple", 500000, 2, 0, 0, false));
             items.push_back(item(id, "Bánh flan", "simple", 2500000, 1, 0, 0, true));  // voided
         }
         order["orderItems"] = items;
         demo::orders::recompute(server, order);
         if (seed.paid)
-            order["orderTransactions"].push_back({{"id", demo::orders::nextId(s, "txn-")}, {"status", "succeeded"},
-                                                  {"amount", order.value("grandTotal", 0.0)}, {"tip", 0.0},
-                                                  {"paymentMethod", "cash"}, {"transactionType", "payment"}});
+            order["orderTransactions"].push_back({{"id", demo::orders::nextId(s, "txn-")},
+                                                  {"status", "succeeded"},
+                                                  {"amount", order.value("grandTotal", 0.0)},
+                                                  {"tip", 0.0},
+                                                  {"paymentMethod", "cash"},
+                                                  {"transactionType", "payment"}});
         s["orders"][id] = order;
         ids.push_back(id);
     }
@@ -170,7 +197,8 @@ DEMO_ROUTES(tables) {
         if (!shop) return shopNotAllowed(req);
         const auto include = req.queryValue(QStringLiteral("includeOrderInfo"));
         if (include && *include != QLatin1String("true") && *include != QLatin1String("false"))
-            return demo::error(400, QStringLiteral("invalid_include_order_info"), QStringLiteral("Must be true or false"), req.path);
+            return demo::error(400, QStringLiteral("invalid_include_order_info"), QStringLiteral("Must be true or false"),
+                               req.path);
         const auto group = req.queryValue(QStringLiteral("tableGroupId"));
         const QString filter = req.queryValue(QStringLiteral("filter")).value_or(QString()).trimmed();
         const Json all = shownTables(server, *shop, include && *include == QLatin1String("true"));
@@ -196,8 +224,8 @@ DEMO_ROUTES(tables) {
         const auto shop = shopOf(req, who);
         if (!shop) return shopNotAllowed(req);
         const Json& fixture = server.fixture(QStringLiteral("tables"));
-        const Json groups = fixture.is_object() ? fixture.value("groups", Json::object()).value(demo::ss(*shop), Json::array())
-                                                : Json::array();
+        const Json groups =
+            fixture.is_object() ? fixture.value("groups", Json::object()).value(demo::ss(*shop), Json::array()) : Json::array();
         return demo::ok(groups.is_array() ? groups : Json::array());
     });
 
@@ -251,7 +279,9 @@ DEMO_ROUTES(tables) {
         const Json copy = *table;  // the store lives beside the tables in the server's state
         const Json printed = body.value("printed", Json(0));
         if (!printed.is_number_integer() || printed.get<qint64>() < 0)
-            return demo::error(400, QStringLiteral("invalid_printed"), QStringLiteral("Must be a whole number, 0 or more"), req.path);
-        return demo::ok(seedTableOrders(server, demo::orders::store(server, shopId), demo::ss(shopId), copy, printed.get<qint64>()));
+            return demo::error(400, QStringLiteral("invalid_printed"), QStringLiteral("Must be a whole number, 0 or more"),
+                               req.path);
+        return demo::ok(
+            seedTableOrders(server, demo::orders::store(server, shopId), demo::ss(shopId), copy, printed.get<qint64>()));
     });
 }

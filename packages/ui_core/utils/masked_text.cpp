@@ -58,8 +58,8 @@ void MaskedTextController::updateText(const QString& text) {
 
 MoneyMaskedTextController::MoneyMaskedTextController(QObject* parent) : QObject(parent) { updateValue(0); }
 
-MoneyMaskedTextController::MoneyMaskedTextController(const QString& thousandSeparator, int precision,
-                                                     double initialValue, QObject* parent)
+MoneyMaskedTextController::MoneyMaskedTextController(const QString& thousandSeparator, int precision, double initialValue,
+                                                     QObject* parent)
     : QObject(parent), separator_(thousandSeparator), precision_(std::max(0, precision)) {
     updateValue(initialValue);
 }
@@ -129,8 +129,10 @@ void MoneyMaskedTextController::setThousandSeparator(const QString& separator) {
 }
 
 void MoneyMaskedTextController::updateValue(double value) {
-    if (QString::number(value, 'f', 0).size() < kMaxIntegerChars) lastValue_ = value;
-    else value = lastValue_;
+    if (QString::number(value, 'f', 0).size() < kMaxIntegerChars)
+        lastValue_ = value;
+    else
+        value = lastValue_;
     const QString masked = applyMask(value, precision_, separator_);
     if (masked == text_) return;
     text_ = masked;

@@ -25,8 +25,10 @@ void CountUpClock::setStartTime(const QDateTime& start) {
 
 void CountUpClock::setRunning(bool running) {
     if (running == timer_.isActive()) return;
-    if (running) timer_.start();
-    else timer_.stop();
+    if (running)
+        timer_.start();
+    else
+        timer_.stop();
     Q_EMIT runningChanged();
 }
 

@@ -7,9 +7,7 @@
 
 namespace pos {
 
-DatePickerModel::DatePickerModel(QObject* parent) : QObject(parent) {
-    setInitialDate(appClock().now().toQDateTime().date());
-}
+DatePickerModel::DatePickerModel(QObject* parent) : QObject(parent) { setInitialDate(appClock().now().toQDateTime().date()); }
 
 QDate DatePickerModel::clamp(const QDate& d) const {
     if (d < first_) return first_;
@@ -62,8 +60,8 @@ QVariantList DatePickerModel::days() const {
                                {QStringLiteral("inMonth"), d.month() == shown_.month()},
                                {QStringLiteral("enabled"), isSelectable(d)},
                                {QStringLiteral("selected"), rangeMode_ ? (d == rangeFirst_ || d == rangeLast_) : d == selected_},
-                               {QStringLiteral("inRange"), rangeMode_ && rangeFirst_.isValid() && rangeLast_.isValid() &&
-                                                               d > rangeFirst_ && d < rangeLast_},
+                               {QStringLiteral("inRange"),
+                                rangeMode_ && rangeFirst_.isValid() && rangeLast_.isValid() && d > rangeFirst_ && d < rangeLast_},
                                {QStringLiteral("today"), d == today}});
     }
     return out;

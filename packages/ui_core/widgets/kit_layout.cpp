@@ -25,13 +25,9 @@ double KitLayout::popupWidth(double screenWidth, bool smallDevice) {
 
 int KitLayout::dashCount(double width) { return width < 4 ? 0 : static_cast<int>(std::floor(width / 4)); }
 
-bool KitLayout::marqueeOverflows(double availableWidth, double textWidth) {
-    return textWidth > 0 && availableWidth <= textWidth;
-}
+bool KitLayout::marqueeOverflows(double availableWidth, double textWidth) { return textWidth > 0 && availableWidth <= textWidth; }
 
-int KitLayout::marqueeDurationMs(double textWidth) {
-    return static_cast<int>(kMarqueeMsPerPx * (textWidth + kMarqueeGap));
-}
+int KitLayout::marqueeDurationMs(double textWidth) { return static_cast<int>(kMarqueeMsPerPx * (textWidth + kMarqueeGap)); }
 
 QString KitLayout::iconSource(const QString& assetPath) {
     if (assetPath.isEmpty()) return {};

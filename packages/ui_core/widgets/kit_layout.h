@@ -10,7 +10,7 @@ namespace pos {
 class KitLayout : public QObject {
     Q_OBJECT
 public:
-    static constexpr double kMarqueeGap = 72;     // logical pixels between passes
+    static constexpr double kMarqueeGap = 72;  // logical pixels between passes
     static constexpr double kMarqueeMsPerPx = 27;
 
     using QObject::QObject;

@@ -26,10 +26,12 @@ void NumericKeyboardController::setIsMoney(bool money) {
 QStringList NumericKeyboardController::keys() const {
     return {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("4"),
             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
-            QStringLiteral("3"), functionKeyText(), QStringLiteral("0"), QStringLiteral("remove")};
+            QStringLiteral("3"), functionKeyText(),   QStringLiteral("0"), QStringLiteral("remove")};
 }
 
-void NumericKeyboardController::useShopCurrencyKey() { setFunctionKey(static_cast<int>(moneyFunctionKey(shopContext().currency))); }
+void NumericKeyboardController::useShopCurrencyKey() {
+    setFunctionKey(static_cast<int>(moneyFunctionKey(shopContext().currency)));
+}
 
 void NumericKeyboardController::tap(const QString& key) {
     if (key == QLatin1String("remove")) {

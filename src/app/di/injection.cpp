@@ -1,11 +1,5 @@
 #include "app/di/injection.h"
 
-#include "shell/config/config.h"
-#include "shell/env/env.h"
-#include "shell/wrappers/notification_badge_service.h"
-#include "shell/wrappers/notification_sound_service.h"
-#include "shell/wrappers/notification_voice_service.h"
-#include "shell/wrappers/remote_services.h"
 #include "app/di/data_manager_credentials.h"
 #include "common/core/async.h"
 #include "common/core/project.h"
@@ -27,8 +21,8 @@
 #include "data/remote/gift_card_api.h"
 #include "data/remote/kds_order_api.h"
 #include "data/remote/order_api.h"
-#include "data/remote/receipt_api.h"
 #include "data/remote/payment_api.h"
+#include "data/remote/receipt_api.h"
 #include "data/remote/serving_order_api.h"
 #include "data/remote/shift_api.h"
 #include "data/remote/table_api.h"
@@ -44,8 +38,14 @@
 #include "data/repositories/receipt_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "data/repositories/table_repository.h"
-#include "shell/window/app_handler.h"
 #include "presentation/common/shared_state_module.h"
+#include "shell/config/config.h"
+#include "shell/env/env.h"
+#include "shell/window/app_handler.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
+#include "shell/wrappers/remote_services.h"
 
 namespace pos {
 
@@ -68,20 +68,21 @@ QCoro::Task<> ComponentsModule::provides(const InjectionOptions& options) {
     if (!store) store = std::shared_ptr<PreferenceStore>(safeSharedPreferences(options.dataDirectory));
     auto prefs = std::make_unique<AppPreferencesImpl>(store, [] { return Config::env().defaultLang; });
     // Every platform of this build keeps tokens in the system's credential store.
-    auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<KeychainCredentialBackend>(options.credentialService),
-                                                 store.get());
+    auto tokens =
+        std::make_shared<WebLocalImpl>(std::make_shared<KeychainCredentialBackend>(options.credentialService), store.get());
     auto dataManager = std::make_shared<DataManagerImpl>(std::move(prefs), tokens, options.dataDirectory);
-    dataManager->setFailureReporter([](std::exception_ptr error) { spawn(getIt().get<TrackingService>()->captureException(describeException(error)), QStringLiteral("tracking")); });
+    dataManager->setFailureReporter([](std::exception_ptr error) {
+        spawn(getIt().get<TrackingService>()->captureException(describeException(error)), QStringLiteral("tracking"));
+    });
 
     auto& r = registry();
     r.registerSingleton<DataManager>(dataManager);
     r.registerSingleton<AppHandler>(std::make_shared<AppHandler>(nullptr));
-    r.registerLazySingleton<FirebaseRemoteConfigInteractor>(
-        [] { return std::make_shared<FirebaseRemoteConfigWindowsImpl>(); });
+    r.registerLazySingleton<FirebaseRemoteConfigInteractor>([] { return std::make_shared<FirebaseRemoteConfigWindowsImpl>(); });
     r.registerSingleton<FirebaseService>(std::make_shared<FirebaseServiceWindowsImpl>());
     r.registerSingleton<NotificationSoundService>(std::make_shared<NotificationSoundServiceImpl>());
-    r.registerSingleton<NotificationVoiceService>(std::make_shared<NotificationVoiceServiceImpl>(
-        [] { return getIt().get<DataManager>()->getLanguage(); }));
+    r.registerSingleton<NotificationVoiceService>(
+        std::make_shared<NotificationVoiceServiceImpl>([] { return getIt().get<DataManager>()->getLanguage(); }));
     r.registerSingleton<NotificationBadgeService>(std::make_shared<NotificationBadgeWindowServiceImpl>());
     r.registerLazySingleton<TrackingService>([] { return std::make_shared<SentryTrackingServiceImpl>(); });
     // The start-up routine reads the device id and computer name through this reader; the
@@ -133,8 +134,7 @@ QCoro::Task<> RepositoryModule::provides() {
         [] { return std::make_shared<AppRepositoryImpl>(getIt().get<AppApi>(), getIt().get<CorvaskApi>()); });
     r.registerFactory<AuthRepository>(
         [] { return std::make_shared<AuthRepositoryImpl>(getIt().get<AuthApi>(), getIt().get<DataManager>()); });
-    r.registerFactory<CategoryRepository>(
-        [] { return std::make_shared<CategoryRepositoryImpl>(getIt().get<CategoryApi>()); });
+    r.registerFactory<CategoryRepository>([] { return std::make_shared<CategoryRepositoryImpl>(getIt().get<CategoryApi>()); });
     r.registerFactory<ProductRepository>(
         [] { return std::make_shared<ProductRepositoryImpl>(getIt().get<ProductApi>(), getIt().get<DataManager>()); });
     r.registerFactory<TableRepository>([] { return std::make_shared<TableRepositoryImpl>(getIt().get<TableApi>()); });
@@ -146,10 +146,8 @@ QCoro::Task<> RepositoryModule::provides() {
     r.registerFactory<PaymentRepository>(
         [] { return std::make_shared<PaymentRepositoryImpl>(getIt().get<PaymentApi>(), getIt().get<DataManager>()); });
     r.registerFactory<ShiftRepository>([] { return std::make_shared<ShiftRepositoryImpl>(getIt().get<ShiftApi>()); });
-    r.registerFactory<DiscountRepository>(
-        [] { return std::make_shared<DiscountRepositoryImpl>(getIt().get<DiscountApi>()); });
-    r.registerFactory<GiftCardRepository>(
-        [] { return std::make_shared<GiftCardRepositoryImpl>(getIt().get<GiftCardApi>()); });
+    r.registerFactory<DiscountRepository>([] { return std::make_shared<DiscountRepositoryImpl>(getIt().get<DiscountApi>()); });
+    r.registerFactory<GiftCardRepository>([] { return std::make_shared<GiftCardRepositoryImpl>(getIt().get<GiftCardApi>()); });
     r.registerFactory<CustomerRepository>([]() -> std::shared_ptr<CustomerRepository> {
         if (Config::crmEnabled()) return std::make_shared<CustomerRepositoryImpl>(getIt().get<CustomerApi>());
         return std::make_shared<CustomerRepositoryImplV1>(getIt().get<CustomerApiV1>());

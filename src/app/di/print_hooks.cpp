@@ -17,7 +17,8 @@ std::shared_ptr<PrinterDeviceBloc> printers() {
 
 class HolderPaymentPrinting final : public PaymentPrintHook {
 public:
-    void printCustomerReceipt(const CustomerReceiptPrint& print, std::function<void()> connecting, PaymentCallback done) override {
+    void printCustomerReceipt(const CustomerReceiptPrint& print, std::function<void()> connecting,
+                              PaymentCallback done) override {
         auto holder = printers();
         if (!holder) {
             if (done) done(std::nullopt);
@@ -36,12 +37,17 @@ public:
         holder->add(std::move(e));
     }
     void printDeclinedCard(const QString& creditTransactionId, PaymentCallback done) override {
-        if (auto holder = printers()) holder->add(StartPrintCreditBillDeclineEvent{creditTransactionId, std::move(done)});
-        else if (done) done(std::nullopt);
+        if (auto holder = printers())
+            holder->add(StartPrintCreditBillDeclineEvent{creditTransactionId, std::move(done)});
+        else if (done)
+            done(std::nullopt);
     }
-    void printQrCode(const std::optional<QString>& paymentLink, const std::optional<QString>& imageAddress, PaymentCallback done) override {
-        if (auto holder = printers()) holder->add(StartPrintQRCodePaymentEvent{paymentLink, imageAddress, std::move(done)});
-        else if (done) done(std::nullopt);
+    void printQrCode(const std::optional<QString>& paymentLink, const std::optional<QString>& imageAddress,
+                     PaymentCallback done) override {
+        if (auto holder = printers())
+            holder->add(StartPrintQRCodePaymentEvent{paymentLink, imageAddress, std::move(done)});
+        else if (done)
+            done(std::nullopt);
     }
     void openDrawer() override {
         if (auto holder = printers()) holder->add(StartOpenDrawerEvent{});

@@ -74,8 +74,7 @@ void reportAsyncError(std::exception_ptr error, const QString& where) {
         try {
             hook(error, where);
             return;
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     logger(lcApp()).e(QStringLiteral("Uncaught error in %1").arg(where), error);
 }

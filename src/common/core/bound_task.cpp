@@ -2,8 +2,6 @@
 
 namespace pos::detail {
 
-QCoro::Task<> discardResult(QCoro::Task<bool> task) {
-    (void)co_await std::move(task);
-}
+QCoro::Task<> discardResult(QCoro::Task<bool> task) { (void)co_await std::move(task); }
 
 }  // namespace pos::detail

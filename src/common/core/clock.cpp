@@ -4,9 +4,7 @@
 
 namespace pos {
 
-DateTime SystemClock::now() const {
-    return DateTime::fromEpochMicros(QDateTime::currentMSecsSinceEpoch() * 1000, false);
-}
+DateTime SystemClock::now() const { return DateTime::fromEpochMicros(QDateTime::currentMSecsSinceEpoch() * 1000, false); }
 
 namespace {
 std::shared_ptr<Clock>& clockSlot() {

@@ -11,8 +11,6 @@ void unknownMember(std::string_view key, std::string_view text, const std::strin
                           "'. Supported values: " + supported);
 }
 
-void badDateTime(std::string_view key) {
-    throw json::ReadError("'" + std::string(key) + "' is not an ISO-8601 date-time");
-}
+void badDateTime(std::string_view key) { throw json::ReadError("'" + std::string(key) + "' is not an ISO-8601 date-time"); }
 
 }  // namespace pos::codec

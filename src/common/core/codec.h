@@ -49,18 +49,21 @@ template <class E>
 struct EnumInfo;
 
 template <class E>
-concept RecordEnum = std::is_enum_v<E> && requires { EnumInfo<E>::strings; EnumInfo<E>::typeName; };
+concept RecordEnum = std::is_enum_v<E> && requires {
+    EnumInfo<E>::strings;
+    EnumInfo<E>::typeName;
+};
 
 // The one way to declare a table:
 //   POS_ENUM_TABLE(ProductType, kProductTypeNames, {{ProductType::product, "product"}, …})
 // specialises EnumInfo and names the table for code that passes it around. (An enumeration that
 // also needs `members` writes its EnumInfo out.) Use at namespace pos.
-#define POS_ENUM_TABLE(E, tableName, ...)                                  \
-    template <>                                                            \
-    struct EnumInfo<E> {                                                   \
-        static constexpr std::string_view typeName = #E;                   \
-        static constexpr EnumEntry<E> strings[] = __VA_ARGS__;             \
-    };                                                                     \
+#define POS_ENUM_TABLE(E, tableName, ...)                      \
+    template <>                                                \
+    struct EnumInfo<E> {                                       \
+        static constexpr std::string_view typeName = #E;       \
+        static constexpr EnumEntry<E> strings[] = __VA_ARGS__; \
+    };                                                         \
     inline constexpr const auto& tableName = EnumInfo<E>::strings
 
 template <class E, std::size_t N>

@@ -30,9 +30,9 @@ public:
 private:
     std::bitset<60> minutes_;
     std::bitset<24> hours_;
-    std::bitset<32> days_;      // 1..31
-    std::bitset<13> months_;    // 1..12
-    std::bitset<7> weekdays_;   // 0 = Sunday (7 reads as Sunday too)
+    std::bitset<32> days_;     // 1..31
+    std::bitset<13> months_;   // 1..12
+    std::bitset<7> weekdays_;  // 0 = Sunday (7 reads as Sunday too)
     bool anyDay_ = true;
     bool anyWeekday_ = true;
 };

@@ -8,7 +8,7 @@ namespace pos {
 
 namespace {
 qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-}
+}  // namespace
 
 DateTime DateTime::fromEpochMicros(qint64 micros, bool utc) {
     DateTime d;
@@ -164,8 +164,7 @@ std::optional<DateTime> fromIsoParts(const IsoParts& p) {
 
 std::optional<DateTime> DateTime::parse(QStringView text) {
     IsoParts p;
-    if (!quickIsoParts(text.utf16(), text.size(), p) && !generalIsoParts(text, (p = IsoParts{})))
-        return std::nullopt;
+    if (!quickIsoParts(text.utf16(), text.size(), p) && !generalIsoParts(text, (p = IsoParts{}))) return std::nullopt;
     return fromIsoParts(p);
 }
 

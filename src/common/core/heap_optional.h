@@ -25,13 +25,13 @@ public:
     constexpr HeapOptional(std::nullopt_t) noexcept {}  // NOLINT: as std::optional
     HeapOptional(const HeapOptional& o) : p_(o.p_ ? new T(*o.p_) : nullptr) {}
     HeapOptional(HeapOptional&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
-    HeapOptional(const std::optional<T>& o) : p_(o ? new T(*o) : nullptr) {}  // NOLINT: as std::optional
+    HeapOptional(const std::optional<T>& o) : p_(o ? new T(*o) : nullptr) {}        // NOLINT: as std::optional
     HeapOptional(std::optional<T>&& o) : p_(o ? new T(std::move(*o)) : nullptr) {}  // NOLINT
     template <class U = T>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, HeapOptional> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>)
-    HeapOptional(U&& v) : p_(new T(std::forward<U>(v))) {}  // NOLINT: as std::optional
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, HeapOptional> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> && !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>)
+        HeapOptional(U&& v)
+        : p_(new T(std::forward<U>(v))) {}  // NOLINT: as std::optional
     ~HeapOptional() { delete p_; }
 
     HeapOptional& operator=(std::nullopt_t) noexcept {
@@ -51,27 +51,29 @@ public:
     }
     // Templates, as std::optional's own: `x = {}` then picks the move above and empties x.
     template <class O>
-        requires std::is_same_v<O, std::optional<T>>
-    HeapOptional& operator=(const O& o) {
+    requires std::is_same_v<O, std::optional<T>> HeapOptional& operator=(const O& o) {
         assign(o ? &*o : nullptr);
         return *this;
     }
     template <class O>
-        requires std::is_same_v<O, std::optional<T>>
-    HeapOptional& operator=(O&& o) {
-        if (!o) reset();
-        else if (p_) *p_ = std::move(*o);
-        else p_ = new T(std::move(*o));
+    requires std::is_same_v<O, std::optional<T>> HeapOptional& operator=(O&& o) {
+        if (!o)
+            reset();
+        else if (p_)
+            *p_ = std::move(*o);
+        else
+            p_ = new T(std::move(*o));
         return *this;
     }
     template <class U = T>
-        requires(std::is_constructible_v<T, U &&> && std::is_assignable_v<T&, U &&> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, HeapOptional> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>)
-    HeapOptional& operator=(U&& v) {
-        if (p_) *p_ = std::forward<U>(v);
-        else p_ = new T(std::forward<U>(v));
+    requires(std::is_constructible_v<T, U&&>&& std::is_assignable_v<T&, U&&> &&
+             !std::is_same_v<std::remove_cvref_t<U>, HeapOptional> && !std::is_same_v<std::remove_cvref_t<U>, std::optional<T>> &&
+             !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t>) HeapOptional&
+    operator=(U&& v) {
+        if (p_)
+            *p_ = std::forward<U>(v);
+        else
+            p_ = new T(std::forward<U>(v));
         return *this;
     }
 
@@ -106,7 +108,7 @@ public:
 
     // For code that takes a std::optional<T>: a copy of the value.
     operator std::optional<T>() const& { return p_ ? std::optional<T>(*p_) : std::nullopt; }  // NOLINT
-    operator std::optional<T>() && {  // NOLINT
+    operator std::optional<T>() && {                                                          // NOLINT
         if (!p_) return std::nullopt;
         std::optional<T> out(std::move(*p_));
         reset();
@@ -123,19 +125,22 @@ public:
         return *a.p_ == *b;
     }
     template <class U>
-        requires(!std::is_same_v<U, HeapOptional> && !std::is_same_v<U, std::optional<T>> &&
-                 !std::is_same_v<U, std::nullopt_t> && requires(const T& t, const U& u) {
-                     { t == u } -> std::convertible_to<bool>;
-                 })
-    friend bool operator==(const HeapOptional& a, const U& b) {
+    requires(!std::is_same_v<U, HeapOptional> && !std::is_same_v<U, std::optional<T>> && !std::is_same_v<U, std::nullopt_t> &&
+             requires(const T& t, const U& u) {
+                 { t == u } -> std::convertible_to<bool>;
+             }) friend bool
+    operator==(const HeapOptional& a, const U& b) {
         return a.p_ != nullptr && *a.p_ == b;
     }
 
 private:
     void assign(const T* from) {
-        if (!from) reset();
-        else if (p_) *p_ = *from;
-        else p_ = new T(*from);
+        if (!from)
+            reset();
+        else if (p_)
+            *p_ = *from;
+        else
+            p_ = new T(*from);
     }
     [[noreturn]] static T& throwEmpty() { throw std::bad_optional_access(); }
 

@@ -4,9 +4,7 @@
 
 namespace pos::json {
 
-void wrongKind(std::string_view key, const char* expected) {
-    throw ReadError("'" + std::string(key) + "' must be " + expected);
-}
+void wrongKind(std::string_view key, const char* expected) { throw ReadError("'" + std::string(key) + "' must be " + expected); }
 
 bool nestsDeeperThan(std::string_view text, int limit) {
     int depth = 0;
@@ -14,8 +12,10 @@ bool nestsDeeperThan(std::string_view text, int limit) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         if (c == '"') {

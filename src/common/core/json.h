@@ -18,16 +18,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include "common/core/json_library.h"
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "common/core/json_library.h"
 
 namespace pos::json {
-
 
 // Parses text into a JSON value; malformed text throws ReadError.
 Json parse(std::string_view text);

@@ -1,9 +1,9 @@
 #pragma once
 // The terminal's optional modules (the web engine, sound and voice) are shared libraries loaded
 // when first needed, so that start-up does not pay for them.
-#include <QtGlobal>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <functional>
 
 namespace pos {

@@ -12,7 +12,7 @@ namespace {
 using u128 = unsigned __int128;
 
 constexpr int kDigits = 12;
-constexpr long long kLow = 100'000'000'000LL;    // 10^11
+constexpr long long kLow = 100'000'000'000LL;     // 10^11
 constexpr long long kHigh = 1'000'000'000'000LL;  // 10^12
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,

@@ -24,8 +24,6 @@ double roundHalfAwayFromZero(double value, int decimals = 0);
 double percentOfRounded(double amount, double percent);
 
 // An amount typed in currency units (12.34) as whole cents (1234).
-inline long long toCents(double amountInUnits) {
-    return static_cast<long long>(roundHalfAwayFromZero(amountInUnits * 100.0));
-}
+inline long long toCents(double amountInUnits) { return static_cast<long long>(roundHalfAwayFromZero(amountInUnits * 100.0)); }
 
 }  // namespace pos

@@ -39,8 +39,7 @@ public:
     template <class T>
     std::shared_ptr<T> get() {
         auto it = entries_.find(std::type_index(typeid(T)));
-        if (it == entries_.end())
-            throw RegistryError(std::string("no registration for ") + typeid(T).name());
+        if (it == entries_.end()) throw RegistryError(std::string("no registration for ") + typeid(T).name());
         Entry& e = it->second;
         switch (e.kind) {
         case Kind::Singleton: return std::any_cast<std::shared_ptr<T>>(e.object);

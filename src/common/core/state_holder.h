@@ -6,8 +6,8 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
-#include <QObject>
 #include <QDateTime>
+#include <QObject>
 #include <QTimer>
 #include <QVariantMap>
 #include <chrono>
@@ -255,8 +255,10 @@ private:
         switch (slot.policy.kind) {
         case K::Concurrent: start(slot, std::move(event)); break;
         case K::Sequential:
-            if (slot.running > 0) slot.pending.push_back(std::move(event));
-            else start(slot, std::move(event));
+            if (slot.running > 0)
+                slot.pending.push_back(std::move(event));
+            else
+                start(slot, std::move(event));
             break;
         case K::Droppable:
             if (slot.running == 0) start(slot, std::move(event));
@@ -305,7 +307,7 @@ private:
             if (!life.expired()) {
                 this->reportError(std::current_exception());
                 logger(lcApp()).e(QStringLiteral("%1: handler of %2 failed").arg(this->name_, slot->eventName),
-                           std::current_exception());
+                                  std::current_exception());
             }
         }
         if (life.expired()) co_return;
@@ -326,8 +328,7 @@ class QmlStateAdaptor : public QObject {
     Q_PROPERTY(QVariantMap state READ state NOTIFY stateChanged)
 public:
     template <class S>
-    QmlStateAdaptor(Cubit<S>* holder, std::function<QVariantMap(const S&)> toMap, QObject* parent = nullptr)
-        : QObject(parent) {
+    QmlStateAdaptor(Cubit<S>* holder, std::function<QVariantMap(const S&)> toMap, QObject* parent = nullptr) : QObject(parent) {
         read_ = [holder, toMap = std::move(toMap)]() { return toMap(holder->state()); };
         state_ = read_();
         connect(holder, &StateHolderBase::stateChanged, this, [this]() {

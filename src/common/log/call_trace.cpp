@@ -188,14 +188,15 @@ QByteArray outerFrame(void* returnAddress) {
         const auto* targetSlot = reinterpret_cast<void* const*>(walk.targetSlot);
         const auto* outerSlot = reinterpret_cast<void* const*>(walk.outerSlot);
         if (targetSlot && outerSlot && *targetSlot == returnAddress && *outerSlot == outer) {
-            const Slots seen{reinterpret_cast<const char*>(targetSlot) - frame,
-                             reinterpret_cast<const char*>(outerSlot) - frame};
+            const Slots seen{reinterpret_cast<const char*>(targetSlot) - frame, reinterpret_cast<const char*>(outerSlot) - frame};
             std::lock_guard lock(cacheMutex());
             if (slotCache().size() > 50000) slotCache().clear();
             auto [it, fresh] = slotCache().try_emplace(returnAddress, seen);
             if (!fresh && !it->second.unstable) {
-                if (it->second.target == seen.target && it->second.outer == seen.outer) it->second.confirmed = true;
-                else it->second = Slots{seen.target, seen.outer, false, true};
+                if (it->second.target == seen.target && it->second.outer == seen.outer)
+                    it->second.confirmed = true;
+                else
+                    it->second = Slots{seen.target, seen.outer, false, true};
             }
         }
 #endif

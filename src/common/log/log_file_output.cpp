@@ -102,8 +102,7 @@ void LogFileOutput::output(LogLevel level, Render render, const void* context, b
     render(pending_, context);
     ends_.push_back(size_t(pending_.size()));
     if (echo) writeConsole(pending_.constData() + start, pending_.size() - start);
-    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
-        flushLocked();
+    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level)) flushLocked();
     dropOverflowLocked();
 }
 
@@ -111,8 +110,7 @@ void LogFileOutput::output(LogLevel level, const QByteArray& encodedEntry) {
     std::lock_guard lock(mutex_);
     pending_.append(encodedEntry);
     ends_.push_back(size_t(pending_.size()));
-    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level))
-        flushLocked();
+    if (static_cast<int>(ends_.size()) > options_.bufferLimit || options_.immediateLevels.count(level)) flushLocked();
     dropOverflowLocked();
 }
 
@@ -136,9 +134,9 @@ void LogFileOutput::flushLocked() {
     if (ends_.empty() || path_.isEmpty() || (!file_ && !options_.writer)) return;
     if (dropped_ > 0) {
         const qint64 now = options_.nowMs();
-        const LogEntry note{LogLevel::Warning, now,
-                            QStringLiteral("%1 log entries were dropped while the log file could not be written")
-                                .arg(dropped_),
+        const LogEntry note{LogLevel::Warning,
+                            now,
+                            QStringLiteral("%1 log entries were dropped while the log file could not be written").arg(dropped_),
                             nullptr,
                             {}};
         const QByteArray bytes = encodeEntry(renderLogEntry(note, now));

@@ -26,11 +26,11 @@ class QTimer;
 namespace pos {
 
 struct LogFileOptions {
-    QString directory;                          // the application support directory
-    std::function<qint64()> nowMs;              // local "now" in ms since the epoch; system clock when empty
+    QString directory;              // the application support directory
+    std::function<qint64()> nowMs;  // local "now" in ms since the epoch; system clock when empty
     int flushIntervalMs = 2000;
-    int bufferLimit = 2000;                     // more pending entries than this flush at once
-    int maxPending = 2000;                      // kept while nothing can be written; oldest dropped
+    int bufferLimit = 2000;  // more pending entries than this flush at once
+    int maxPending = 2000;   // kept while nothing can be written; oldest dropped
     std::set<LogLevel> immediateLevels{LogLevel::Error, LogLevel::Fatal};
     // Daily files dated more than this many days before today are removed when the output is
     // made, so that years of running never fill the disk.

@@ -25,11 +25,11 @@ int levelColor(LogLevel level) {
 const char* levelSymbol(LogLevel level) {
     switch (level) {
     case LogLevel::Trace: return " ";
-    case LogLevel::Debug: return "\xF0\x9F\x90\x9B ";      // U+1F41B
-    case LogLevel::Info: return "\xF0\x9F\x92\xA1 ";       // U+1F4A1
+    case LogLevel::Debug: return "\xF0\x9F\x90\x9B ";            // U+1F41B
+    case LogLevel::Info: return "\xF0\x9F\x92\xA1 ";             // U+1F4A1
     case LogLevel::Warning: return "\xE2\x9A\xA0\xEF\xB8\x8F ";  // U+26A0 U+FE0F
-    case LogLevel::Error: return "\xE2\x9B\x94 ";          // U+26D4
-    case LogLevel::Fatal: return "\xF0\x9F\x91\xBE ";      // U+1F47E
+    case LogLevel::Error: return "\xE2\x9B\x94 ";                // U+26D4
+    case LogLevel::Fatal: return "\xF0\x9F\x91\xBE ";            // U+1F47E
     }
     return " ";
 }

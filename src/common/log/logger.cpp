@@ -112,9 +112,7 @@ void Logger::setTimeSource(std::function<qint64()> nowMs) {
     nowMs_ = std::move(nowMs);
 }
 
-qint64 Logger::nowMs() const {
-    return nowMs_ ? nowMs_() : QDateTime::currentMSecsSinceEpoch();
-}
+qint64 Logger::nowMs() const { return nowMs_ ? nowMs_() : QDateTime::currentMSecsSinceEpoch(); }
 
 bool Logger::enableFileOutput(const QString& directory) {
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS) || (defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID))
@@ -169,8 +167,7 @@ QString Logger::logFilePath() const {
     return file_ ? file_->filePath() : QString();
 }
 
-void Logger::log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller,
-                 bool withError) {
+void Logger::log(LogLevel level, const QString& message, const char* category, const Where& where, void* caller, bool withError) {
     LogEntry entry{level, 0, message, category, {}, withError};
     const bool shown = level >= threshold_;
     if (shown) {

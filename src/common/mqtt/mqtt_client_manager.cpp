@@ -5,12 +5,12 @@
 #include "common/log/logger.h"
 
 #include <MQTTAsync.h>
+#include <mqtt/async_client.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QUrl>
 #include <QUuid>
-#include <mqtt/async_client.h>
 #include <atomic>
 #include <mutex>
 
@@ -38,8 +38,7 @@ public:
     explicit Listener(Done done) : done_(std::move(done)) {}
     void on_success(const mqtt::token&) override { report(true, {}); }
     void on_failure(const mqtt::token& tok) override {
-        report(false, QString::fromStdString(mqtt::exception::printable_error(tok.get_return_code(),
-                                                                            tok.get_reason_code())));
+        report(false, QString::fromStdString(mqtt::exception::printable_error(tok.get_return_code(), tok.get_reason_code())));
     }
     // Set as the last thing the library's thread does with the listener.
     bool reported() const { return reported_.load(std::memory_order_acquire); }
@@ -80,8 +79,7 @@ TraceGate& traceGate() {
 void traceToLog(enum MQTTASYNC_TRACE_LEVELS, char* message) {
     TraceGate& gate = traceGate();
     std::lock_guard lock(gate.mutex);
-    if (gate.open && message)
-        logger(lcMqtt()).t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
+    if (gate.open && message) logger(lcMqtt()).t(QStringLiteral("MQTT trace: ") + redactTraceLine(QString::fromUtf8(message)));
 }
 #endif
 
@@ -138,8 +136,7 @@ MQTTClientManager::MQTTClientManager(MqttSettings settings, QObject* parent)
                                                    static_cast<mqtt::iclient_persistence*>(nullptr));
     std::weak_ptr<UiThreadRelay> weakRelay = relay_;
     client_->set_connection_lost_handler([weakRelay, this](const std::string& cause) {
-        if (auto relay = weakRelay.lock())
-            relay->post([this, c = QString::fromStdString(cause)] { onConnectionLost(c); });
+        if (auto relay = weakRelay.lock()) relay->post([this, c = QString::fromStdString(cause)] { onConnectionLost(c); });
     });
     client_->set_message_callback([weakRelay, this](mqtt::const_message_ptr msg) {
         if (!msg) return;
@@ -166,8 +163,8 @@ mqtt::connect_options MQTTClientManager::connectOptions() const {
     opts.set_clean_session(true);
     // Our own reconnection (with back-off, and for first connects too) replaces the library's.
     opts.set_automatic_reconnect(false);
-    opts.set_connect_timeout(std::chrono::duration_cast<std::chrono::seconds>(
-        std::max(settings_.connectTimeout, std::chrono::milliseconds(1000))));
+    opts.set_connect_timeout(
+        std::chrono::duration_cast<std::chrono::seconds>(std::max(settings_.connectTimeout, std::chrono::milliseconds(1000))));
     if (isSecureUri(settings_.serverUri)) {
         mqtt::ssl_options ssl;
         ssl.set_enable_server_cert_auth(true);
@@ -195,8 +192,7 @@ void MQTTClientManager::startAttempt() {
     state_ = ConnectionState::connecting;
     std::weak_ptr<UiThreadRelay> weakRelay = relay_;
     Listener& listener = newListener([weakRelay, this](bool ok, QString error) {
-        if (auto relay = weakRelay.lock())
-            relay->post([this, ok, error = std::move(error)] { onAttemptFinished(ok, error); });
+        if (auto relay = weakRelay.lock()) relay->post([this, ok, error = std::move(error)] { onAttemptFinished(ok, error); });
     });
     try {
         client_->connect(connectOptions(), nullptr, listener);

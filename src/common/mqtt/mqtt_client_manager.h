@@ -104,8 +104,7 @@ private:
     void onMessage(MqttMessage message);
     void scheduleRetry();
     void restoreSubscriptions(const QStringList& topics);
-    QCoro::Task<> awaitRestored(std::shared_ptr<mqttdetail::Completion> completion, std::shared_ptr<int> pending,
-                                int generation);
+    QCoro::Task<> awaitRestored(std::shared_ptr<mqttdetail::Completion> completion, std::shared_ptr<int> pending, int generation);
     class Listener;
     Listener& newListener(std::function<void(bool, QString)> done);
     void dropListener(const Listener& listener);

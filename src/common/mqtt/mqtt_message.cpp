@@ -18,9 +18,9 @@ QString mqttTopic(const QString& kind, const QString& id) { return kind + QLatin
 
 QString redactTraceLine(const QString& line) {
     // The library writes payloads as "payload len(N): <bytes>" (and "payload: <bytes>").
-    static const QRegularExpression payloadPart(QStringLiteral("(payload(?: len\\(\\d+\\))?:).*$"),
-                                                QRegularExpression::CaseInsensitiveOption |
-                                                    QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression payloadPart(
+        QStringLiteral("(payload(?: len\\(\\d+\\))?:).*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QString out = line;
     out.replace(payloadPart, QStringLiteral("\\1 <redacted>"));
     return out;

@@ -20,9 +20,7 @@ std::shared_ptr<RequestCredentials>& installedCredentials() {
 }
 }  // namespace
 
-void setDefaultCredentials(std::shared_ptr<RequestCredentials> credentials) {
-    installedCredentials() = std::move(credentials);
-}
+void setDefaultCredentials(std::shared_ptr<RequestCredentials> credentials) { installedCredentials() = std::move(credentials); }
 
 std::shared_ptr<RequestCredentials> defaultCredentials() {
     if (auto installed = installedCredentials()) return installed;

@@ -21,9 +21,7 @@ std::optional<QString> replyErrorCode(std::exception_ptr failure) {
     }
 }
 
-QString errorCodeOf(std::exception_ptr failure, const QString& fallback) {
-    return replyErrorCode(failure).value_or(fallback);
-}
+QString errorCodeOf(std::exception_ptr failure, const QString& fallback) { return replyErrorCode(failure).value_or(fallback); }
 
 QString failureCodeOrText(std::exception_ptr failure) {
     if (const auto code = replyErrorCode(failure)) return *code;

@@ -4,13 +4,13 @@
 
 #include "common/network/one_shot_body.h"
 
+#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTimer>
-#include <QCoroNetworkReply>
 
 namespace pos::net {
 
@@ -30,7 +30,9 @@ const char* failureKindName(FailureKind kind) {
 
 HttpClientFailure::HttpClientFailure(FailureKind kind, QString message, std::optional<HttpResponse> response)
     : std::runtime_error(std::string(failureKindName(kind)) + ": " + message.toStdString()),
-      kind_(kind), message_(std::move(message)), response_(std::move(response)) {}
+      kind_(kind),
+      message_(std::move(message)),
+      response_(std::move(response)) {}
 
 void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value) {
     for (auto& [k, v] : headers) {
@@ -114,9 +116,7 @@ HttpClient::HttpClient(HttpClientOptions options)
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) {
-    interceptors_.push_back(std::move(interceptor));
-}
+void HttpClient::addInterceptor(std::shared_ptr<Interceptor> interceptor) { interceptors_.push_back(std::move(interceptor)); }
 
 void HttpClient::fail(const HttpClientFailure& failure, const HttpRequest& request) {
     for (const auto& i : interceptors_) {
@@ -142,9 +142,7 @@ QCoro::Task<HttpResponse> HttpClient::exchange(HttpRequest& request) {
     co_return response;
 }
 
-QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) {
-    co_return co_await exchange(request);
-}
+QCoro::Task<HttpResponse> HttpClient::send(HttpRequest request) { co_return co_await exchange(request); }
 
 QCoro::Task<json::Json> HttpClient::sendForObject(HttpRequest request) {
     HttpResponse response = co_await exchange(request);
@@ -163,14 +161,12 @@ QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(
     if (response.rawBody.trimmed().isEmpty())
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
     if (json::nestsDeeperThan(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size()))))
-        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response),
-             request);
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
     bool isObject = false;
     try {
         isObject = read(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size())));
     } catch (const json::MalformedJson&) {
-        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response),
-             request);
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
     }
     if (!isObject)
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not a JSON object"), response),
@@ -264,22 +260,25 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     // if any came, is incomplete and is not handed on.
     if (err != QNetworkReply::NoError && (int(err) < 200 || !status.isValid())) {
         FailureKind kind = FailureKind::connectionError;
-        if (sslFailed || err == QNetworkReply::SslHandshakeFailedError) kind = FailureKind::badCertificate;
-        else if (err == QNetworkReply::OperationCanceledError) kind = FailureKind::cancelled;
-        else if (err == QNetworkReply::TimeoutError) kind = FailureKind::connectionTimeout;
-        else if (int(err) >= 200 && !status.isValid()) kind = FailureKind::unknown;
+        if (sslFailed || err == QNetworkReply::SslHandshakeFailedError)
+            kind = FailureKind::badCertificate;
+        else if (err == QNetworkReply::OperationCanceledError)
+            kind = FailureKind::cancelled;
+        else if (err == QNetworkReply::TimeoutError)
+            kind = FailureKind::connectionTimeout;
+        else if (int(err) >= 200 && !status.isValid())
+            kind = FailureKind::unknown;
         HttpClientFailure failure(kind, raw->errorString());
         // Refused or unknown host: nothing of the request left the terminal.
-        if (err == QNetworkReply::ConnectionRefusedError || err == QNetworkReply::HostNotFoundError)
-            failure.neverSent();
+        if (err == QNetworkReply::ConnectionRefusedError || err == QNetworkReply::HostNotFoundError) failure.neverSent();
         throw failure;
     }
     if (!status.isValid()) throw HttpClientFailure(FailureKind::unknown, QStringLiteral("the reply has no status"));
 
     response.statusCode = status.toInt();
     if (response.statusCode < 200 || response.statusCode > 299) {
-        throw HttpClientFailure(FailureKind::badResponse,
-                                QStringLiteral("the server answered %1").arg(response.statusCode), response);
+        throw HttpClientFailure(FailureKind::badResponse, QStringLiteral("the server answered %1").arg(response.statusCode),
+                                response);
     }
     co_return response;
 }

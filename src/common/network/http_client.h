@@ -5,16 +5,16 @@
 #include "common/core/json.h"
 
 #include <QCoroTask>
-#include <functional>
-#include <string_view>
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,7 +30,7 @@ enum class FailureKind {
     receiveTimeout,     // connected, but the reply stalled longer than the transfer time-out
     badCertificate,     // the server's certificate did not verify
     cancelled,
-    invalidBody,        // a 2xx reply whose body is not the JSON the call needs
+    invalidBody,  // a 2xx reply whose body is not the JSON the call needs
     unknown,
 };
 const char* failureKindName(FailureKind kind);
@@ -47,9 +47,7 @@ public:
     HttpClientFailure(FailureKind kind, QString message, std::optional<HttpResponse> response = std::nullopt);
     FailureKind kind() const { return kind_; }
     const std::optional<HttpResponse>& response() const { return response_; }
-    std::optional<int> statusCode() const {
-        return response_ ? std::optional<int>(response_->statusCode) : std::nullopt;
-    }
+    std::optional<int> statusCode() const { return response_ ? std::optional<int>(response_->statusCode) : std::nullopt; }
     const QString& message() const { return message_; }
     // False only when the request certainly never reached the server (the connection was
     // refused, the host not found, the address invalid); every other failure may have come
@@ -76,14 +74,14 @@ QString pathSegment(const QString& value);
 
 struct HttpRequest {
     QString method = QStringLiteral("GET");
-    QString path;                           // already encoded; starts with "/" or is a full http(s) address
-    std::vector<QueryEntry> query;          // absent values are dropped when sent
+    QString path;                   // already encoded; starts with "/" or is a full http(s) address
+    std::vector<QueryEntry> query;  // absent values are dropped when sent
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     // Sent as application/json, byte for byte as written (keys in the writer's order); none: no
     // body, no content type.
     std::optional<json::OJson> body;
-    std::optional<QString> baseUrl;         // the interface class's own base address, if any
-    bool backOfficeAuth = true;             // false: never carries the back-office "Authorization"
+    std::optional<QString> baseUrl;  // the interface class's own base address, if any
+    bool backOfficeAuth = true;      // false: never carries the back-office "Authorization"
     // false: a successful reply's body is left as bytes (rawBody) for a streaming reader; a
     // failed reply's body is still decoded for the failure hooks.
     bool decodeBody = true;
@@ -109,8 +107,7 @@ public:
     // Runs before the request is sent; may add headers.
     virtual QCoro::Task<> onRequest(HttpRequest& /*request*/, HttpClient& /*client*/) { co_return; }
     // Runs for every failure before it reaches the caller; never swallows it.
-    virtual void onError(const HttpClientFailure& /*failure*/, const HttpRequest& /*request*/,
-                         HttpClient& /*client*/) {}
+    virtual void onError(const HttpClientFailure& /*failure*/, const HttpRequest& /*request*/, HttpClient& /*client*/) {}
 };
 
 struct HttpClientOptions {

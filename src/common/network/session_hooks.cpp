@@ -38,16 +38,20 @@ SessionGate& sessionGate() {
 void requestSignOut(quint64 sentInEpoch) {
     if (!sessionGate().claimSignOut(sentInEpoch)) return;
     QTimer::singleShot(0, QCoreApplication::instance(), []() {
-        if (auto hooks = sessionHooks()) hooks->signOut();
-        else logger(lcHttp()).w(QStringLiteral("[HTTP] sign-out requested, but no session is registered"));
+        if (auto hooks = sessionHooks())
+            hooks->signOut();
+        else
+            logger(lcHttp()).w(QStringLiteral("[HTTP] sign-out requested, but no session is registered"));
     });
 }
 
 void requestShiftRenewal(quint64 sentInEpoch) {
     if (!sessionGate().claimRenewal(sentInEpoch)) return;
     QTimer::singleShot(0, QCoreApplication::instance(), []() {
-        if (auto hooks = sessionHooks()) hooks->renewShift();
-        else logger(lcHttp()).w(QStringLiteral("[HTTP] shift renewal requested, but no session is registered"));
+        if (auto hooks = sessionHooks())
+            hooks->renewShift();
+        else
+            logger(lcHttp()).w(QStringLiteral("[HTTP] shift renewal requested, but no session is registered"));
     });
 }
 

@@ -23,7 +23,8 @@ bool BarcodeKeyboardReader::onHardwareKey(KeyPhase phase, int qtKey, Qt::Keyboar
     if (phase != KeyPhase::release) return false;
     const auto text = keyTextOf(qtKey, modifiers);
     if (!text) return false;
-    QMetaObject::invokeMethod(&context_, [this, t = *text] { onKeyEvent(t); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &context_, [this, t = *text] { onKeyEvent(t); }, Qt::QueuedConnection);
     return false;
 }
 

@@ -44,28 +44,22 @@ QDate calendarDate(const DateTime& value) {
 // The texts of one relative-time language; "%1" stands for the count.
 struct RelativeTexts {
     QString prefixAgo, suffixAgo;
-    QString lessThanOneMinute, aboutAMinute, minutes, aboutAnHour, hours, aDay, days, aboutAMonth,
-        months, aboutAYear, years;
+    QString lessThanOneMinute, aboutAMinute, minutes, aboutAnHour, hours, aDay, days, aboutAMonth, months, aboutAYear, years;
 };
 
 const RelativeTexts* relativeTexts(const QString& code) {
-    static const RelativeTexts en{"", "ago", "a moment", "a minute", "%1 minutes", "about an hour",
-                                  "%1 hours", "a day", "%1 days", "about a month", "%1 months",
-                                  "about a year", "%1 years"};
-    static const RelativeTexts enShort{"", "", "now", "1m", "%1m", "~1h", "%1h", "~1d", "%1d",
-                                       "~1mo", "%1mo", "~1y", "%1y"};
-    static const RelativeTexts es{"hace", "", "un momento", "un minuto", "%1 minutos", "una hora",
-                                  "%1 horas", "un día", "%1 días", "un mes", "%1 meses", "un año",
-                                  "%1 años"};
-    static const RelativeTexts esShort{"", "", "ahora", "1 min", "%1 min", "~1 hr", "%1 hr",
-                                       "~1 día", "%1 días", "~1 mes", "%1 meses", "~1 año",
-                                       "%1 años"};
-    static const RelativeTexts vi{"", "trước", "một phút", "khoảng một phút", "%1 phút",
-                                  "khoảng 1 tiếng", "%1 tiếng", "một ngày", "%1 ngày",
-                                  "khoảng 1 tháng", "%1 tháng", "khoảng 1 năm", "%1 năm"};
-    static const RelativeTexts viShort{"", "", "bây giờ", "1 ph", "%1 ph", "~1 h", "%1 h",
-                                       "~1 ngày", "%1 ngày", "~1 tháng", "%1 tháng", "~1 năm",
-                                       "%1 năm"};
+    static const RelativeTexts en{"",      "ago",     "a moment",      "a minute",  "%1 minutes",   "about an hour", "%1 hours",
+                                  "a day", "%1 days", "about a month", "%1 months", "about a year", "%1 years"};
+    static const RelativeTexts enShort{"", "", "now", "1m", "%1m", "~1h", "%1h", "~1d", "%1d", "~1mo", "%1mo", "~1y", "%1y"};
+    static const RelativeTexts es{"hace",   "",        "un momento", "un minuto", "%1 minutos", "una hora", "%1 horas",
+                                  "un día", "%1 días", "un mes",     "%1 meses",  "un año",     "%1 años"};
+    static const RelativeTexts esShort{"",       "",        "ahora",  "1 min",    "%1 min", "~1 hr",  "%1 hr",
+                                       "~1 día", "%1 días", "~1 mes", "%1 meses", "~1 año", "%1 años"};
+    static const RelativeTexts vi{"",         "trước",    "một phút", "khoảng một phút", "%1 phút",  "khoảng 1 tiếng",
+                                  "%1 tiếng", "một ngày", "%1 ngày",  "khoảng 1 tháng",  "%1 tháng", "khoảng 1 năm",
+                                  "%1 năm"};
+    static const RelativeTexts viShort{"",        "",        "bây giờ",  "1 ph",     "%1 ph",  "~1 h",  "%1 h",
+                                       "~1 ngày", "%1 ngày", "~1 tháng", "%1 tháng", "~1 năm", "%1 năm"};
     if (code == QLatin1String("en")) return &en;
     if (code == QLatin1String("en_short")) return &enShort;
     if (code == QLatin1String("es")) return &es;
@@ -129,9 +123,7 @@ QString getDate(const DateTime& value, const std::optional<QString>& format, boo
     return QLocale(appLanguage()).toString(local, toQtPattern(pattern));
 }
 
-QString date(const QString& isoText, const std::optional<QString>& format) {
-    return getDate(parseOrThrow(isoText), format);
-}
+QString date(const QString& isoText, const std::optional<QString>& format) { return getDate(parseOrThrow(isoText), format); }
 
 bool isDate(const QString& text) { return DateTime::parse(text).has_value(); }
 
@@ -187,17 +179,28 @@ QString timeAgo(const DateTime& instant, const DateTime& now, const QString& lan
     const double months = days / 30.0;
     const double years = days / 365.0;
     QString phrase;
-    if (seconds < 45) phrase = texts->lessThanOneMinute;
-    else if (seconds < 90) phrase = texts->aboutAMinute;
-    else if (minutes < 45) phrase = withCount(texts->minutes, minutes);
-    else if (minutes < 90) phrase = texts->aboutAnHour;
-    else if (hours < 24) phrase = withCount(texts->hours, hours);
-    else if (hours < 48) phrase = texts->aDay;
-    else if (days < 30) phrase = withCount(texts->days, days);
-    else if (days < 60) phrase = texts->aboutAMonth;
-    else if (days < 365) phrase = withCount(texts->months, months);
-    else if (years < 2) phrase = texts->aboutAYear;
-    else phrase = withCount(texts->years, years);
+    if (seconds < 45)
+        phrase = texts->lessThanOneMinute;
+    else if (seconds < 90)
+        phrase = texts->aboutAMinute;
+    else if (minutes < 45)
+        phrase = withCount(texts->minutes, minutes);
+    else if (minutes < 90)
+        phrase = texts->aboutAnHour;
+    else if (hours < 24)
+        phrase = withCount(texts->hours, hours);
+    else if (hours < 48)
+        phrase = texts->aDay;
+    else if (days < 30)
+        phrase = withCount(texts->days, days);
+    else if (days < 60)
+        phrase = texts->aboutAMonth;
+    else if (days < 365)
+        phrase = withCount(texts->months, months);
+    else if (years < 2)
+        phrase = texts->aboutAYear;
+    else
+        phrase = withCount(texts->years, years);
     QStringList parts;
     for (const QString* p : std::initializer_list<const QString*>{&texts->prefixAgo, &phrase, &texts->suffixAgo}) {
         if (!p->isEmpty()) parts.append(*p);
@@ -205,9 +208,7 @@ QString timeAgo(const DateTime& instant, const DateTime& now, const QString& lan
     return parts.join(QLatin1Char(' '));
 }
 
-QString timeAgo(const DateTime& instant, bool shortForm) {
-    return timeAgo(instant, appClock().now(), appLanguage(), shortForm);
-}
+QString timeAgo(const DateTime& instant, bool shortForm) { return timeAgo(instant, appClock().now(), appLanguage(), shortForm); }
 
 QString timeAgo(const QString& isoText, bool shortForm) { return timeAgo(parseOrThrow(isoText), shortForm); }
 

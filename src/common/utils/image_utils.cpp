@@ -3,8 +3,8 @@
 #include "generated/s.h"
 
 #include <QByteArray>
-#include <cctype>
 #include <QRegularExpression>
+#include <cctype>
 
 namespace pos {
 

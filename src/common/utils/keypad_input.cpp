@@ -40,8 +40,10 @@ QString formatText(const QString& text, bool subtract, int newLength, bool isMon
     }
     double value = parseAmount(cleanTextInputCurrency(text));
     if (!isDong()) {
-        if (subtract) value /= 10.0;
-        else value *= std::pow(10.0, std::max(1, newLength));
+        if (subtract)
+            value /= 10.0;
+        else
+            value *= std::pow(10.0, std::max(1, newLength));
     }
     return formatInputCurrency(roundWithCurrency(value));
 }

@@ -148,7 +148,8 @@ QString roundWithCurrency(double value) {
         if (!std::isfinite(value)) return QStringLiteral("0");
         return QString::number(static_cast<long long>(roundHalfAwayFromZero(value)));
     }
-    if (!std::isfinite(value)) return std::isnan(value) ? QStringLiteral("NaN") : (value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity"));
+    if (!std::isfinite(value))
+        return std::isnan(value) ? QStringLiteral("NaN") : (value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity"));
     QString out = QString::number(value, 'f', QLocale::FloatingPointShortest);
     if (!out.contains(QLatin1Char('.'))) out.append(QStringLiteral(".0"));
     return out;

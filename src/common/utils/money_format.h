@@ -9,8 +9,8 @@ namespace pos {
 
 struct CurrencyFormat {
     bool hasSymbol = true;
-    bool isCent = true;   // the amount is in cents (divided by 100 before formatting)
-    bool isPrint = false; // printed dong amounts carry no symbol
+    bool isCent = true;    // the amount is in cents (divided by 100 before formatting)
+    bool isPrint = false;  // printed dong amounts carry no symbol
 };
 
 // Display text of an amount in the shop currency (read at each call).

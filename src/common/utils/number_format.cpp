@@ -33,16 +33,42 @@ struct CompactStep {
 using CompactTable = std::array<CompactStep, 12>;
 
 const CompactTable& compactTable(const QString& language) {
-    static const CompactTable en{{{3, u"K"}, {3, u"K"}, {3, u"K"}, {6, u"M"}, {6, u"M"}, {6, u"M"},
-                                  {9, u"B"}, {9, u"B"}, {9, u"B"}, {12, u"T"}, {12, u"T"}, {12, u"T"}}};
-    static const CompactTable es{{{3, u"\u00A0mil"}, {3, u"\u00A0mil"}, {3, u"\u00A0mil"},
-                                  {6, u"\u00A0M"}, {6, u"\u00A0M"}, {6, u"\u00A0M"}, {6, u"\u00A0M"},
-                                  {9, u"\u00A0mil\u00A0M"}, {9, u"\u00A0mil\u00A0M"},
-                                  {12, u"\u00A0B"}, {12, u"\u00A0B"}, {12, u"\u00A0B"}}};
-    static const CompactTable vi{{{3, u"\u00A0N"}, {3, u"\u00A0N"}, {3, u"\u00A0N"},
-                                  {6, u"\u00A0Tr"}, {6, u"\u00A0Tr"}, {6, u"\u00A0Tr"},
-                                  {9, u"\u00A0T"}, {9, u"\u00A0T"}, {9, u"\u00A0T"},
-                                  {12, u"\u00A0NT"}, {12, u"\u00A0NT"}, {12, u"\u00A0NT"}}};
+    static const CompactTable en{{{3, u"K"},
+                                  {3, u"K"},
+                                  {3, u"K"},
+                                  {6, u"M"},
+                                  {6, u"M"},
+                                  {6, u"M"},
+                                  {9, u"B"},
+                                  {9, u"B"},
+                                  {9, u"B"},
+                                  {12, u"T"},
+                                  {12, u"T"},
+                                  {12, u"T"}}};
+    static const CompactTable es{{{3, u"\u00A0mil"},
+                                  {3, u"\u00A0mil"},
+                                  {3, u"\u00A0mil"},
+                                  {6, u"\u00A0M"},
+                                  {6, u"\u00A0M"},
+                                  {6, u"\u00A0M"},
+                                  {6, u"\u00A0M"},
+                                  {9, u"\u00A0mil\u00A0M"},
+                                  {9, u"\u00A0mil\u00A0M"},
+                                  {12, u"\u00A0B"},
+                                  {12, u"\u00A0B"},
+                                  {12, u"\u00A0B"}}};
+    static const CompactTable vi{{{3, u"\u00A0N"},
+                                  {3, u"\u00A0N"},
+                                  {3, u"\u00A0N"},
+                                  {6, u"\u00A0Tr"},
+                                  {6, u"\u00A0Tr"},
+                                  {6, u"\u00A0Tr"},
+                                  {9, u"\u00A0T"},
+                                  {9, u"\u00A0T"},
+                                  {9, u"\u00A0T"},
+                                  {12, u"\u00A0NT"},
+                                  {12, u"\u00A0NT"},
+                                  {12, u"\u00A0NT"}}};
     if (language == QLatin1String("es")) return es;
     if (language == QLatin1String("vi")) return vi;
     return en;
@@ -68,7 +94,8 @@ QString significant3(double value, QChar decimalMark) {
 QString formatNumber(double value, const QString& languageCode) {
     if (!std::isfinite(value)) return QStringLiteral("0");
     const QString language = languageCode.section(QLatin1Char('_'), 0, 0).toLower();
-    const QChar decimalMark = (language == QLatin1String("es") || language == QLatin1String("vi")) ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar decimalMark =
+        (language == QLatin1String("es") || language == QLatin1String("vi")) ? QLatin1Char(',') : QLatin1Char('.');
     const bool negative = value < 0;
     double magnitude = std::fabs(value);
     QString body;

@@ -26,8 +26,7 @@ struct RetryOptions {
     // Runs `operation` until it succeeds, at most maxAttempts times, waiting delay(n) after the
     // n-th failure. The last failure, or one that `retryIf` refuses, is rethrown.
     template <class T>
-    QCoro::Task<T> retry(std::function<QCoro::Task<T>()> operation,
-                         std::function<bool(std::exception_ptr)> retryIf = {}) const;
+    QCoro::Task<T> retry(std::function<QCoro::Task<T>()> operation, std::function<bool(std::exception_ptr)> retryIf = {}) const;
 };
 
 // The printer connection's options.

@@ -1,8 +1,8 @@
 #include "common/utils/string_utils.h"
 
-#include <memory>
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
+#include <memory>
 
 namespace pos {
 

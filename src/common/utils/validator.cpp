@@ -19,16 +19,18 @@ const QRegularExpression& phonePattern() {
 #define POS_EMAIL_X "\\x{00A0}-\\x{D7FF}\\x{F900}-\\x{FDCF}\\x{FDF0}-\\x{FFEF}"
 
 const QRegularExpression& emailPattern() {
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
-        // local part: dot-separated atoms, or a quoted string
-        "(?:(?:[a-z0-9!#$%&'*+\\-/=?^_`{|}~" POS_EMAIL_X "]+(?:\\.[a-z0-9!#$%&'*+\\-/=?^_`{|}~" POS_EMAIL_X "]+)*)"
-        "|(?:\"(?:(?:(?:[ \\t]*\\r\\n)?[ \\t]+)?(?:[\\x{01}-\\x{08}\\x{0B}\\x{0C}\\x{0E}-\\x{1F}\\x{7F}\\x{21}\\x{23}-\\x{5B}\\x{5D}-\\x{7E}" POS_EMAIL_X "]"
-        "|\\\\[\\x{01}-\\x{09}\\x{0B}\\x{0C}\\x{0D}-\\x{7F}" POS_EMAIL_X "]))*(?:(?:[ \\t]*\\r\\n)?[ \\t]+)?\"))"
-        "@"
-        // domain labels, each followed by a dot
-        "(?:(?:[a-z0-9" POS_EMAIL_X "]|[a-z0-9" POS_EMAIL_X "][a-z0-9\\-._~" POS_EMAIL_X "]*[a-z0-9" POS_EMAIL_X "])\\.)+"
-        // the last label begins and ends with a letter
-        "(?:[a-z" POS_EMAIL_X "]|[a-z" POS_EMAIL_X "][a-z0-9\\-._~" POS_EMAIL_X "]*[a-z" POS_EMAIL_X "])")));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral(
+            // local part: dot-separated atoms, or a quoted string
+            "(?:(?:[a-z0-9!#$%&'*+\\-/=?^_`{|}~" POS_EMAIL_X "]+(?:\\.[a-z0-9!#$%&'*+\\-/=?^_`{|}~" POS_EMAIL_X "]+)*)"
+            "|(?:\"(?:(?:(?:[ \\t]*\\r\\n)?[ "
+            "\\t]+)?(?:[\\x{01}-\\x{08}\\x{0B}\\x{0C}\\x{0E}-\\x{1F}\\x{7F}\\x{21}\\x{23}-\\x{5B}\\x{5D}-\\x{7E}" POS_EMAIL_X "]"
+            "|\\\\[\\x{01}-\\x{09}\\x{0B}\\x{0C}\\x{0D}-\\x{7F}" POS_EMAIL_X "]))*(?:(?:[ \\t]*\\r\\n)?[ \\t]+)?\"))"
+            "@"
+            // domain labels, each followed by a dot
+            "(?:(?:[a-z0-9" POS_EMAIL_X "]|[a-z0-9" POS_EMAIL_X "][a-z0-9\\-._~" POS_EMAIL_X "]*[a-z0-9" POS_EMAIL_X "])\\.)+"
+            // the last label begins and ends with a letter
+            "(?:[a-z" POS_EMAIL_X "]|[a-z" POS_EMAIL_X "][a-z0-9\\-._~" POS_EMAIL_X "]*[a-z" POS_EMAIL_X "])")));
     return re;
 }
 #undef POS_EMAIL_X

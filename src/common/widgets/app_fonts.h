@@ -19,15 +19,14 @@ struct AppFontsResult {
 
 // Loads the faces from `interDir` and `iconFile` (the Debian places by default). Answers which of
 // the two families is now available; a missing file leaves the other face untouched.
-inline AppFontsResult loadAppFonts(
-    const QString& interDir = QStringLiteral("/usr/share/fonts/opentype/inter"),
-    const QString& iconFile =
-        QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf")) {
+inline AppFontsResult loadAppFonts(const QString& interDir = QStringLiteral("/usr/share/fonts/opentype/inter"),
+                                   const QString& iconFile = QStringLiteral(
+                                       "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf")) {
     AppFontsResult out;
     // The upright text faces the screens use (regular to black); italics and the display cut are
     // not used.
-    const QStringList weights{QStringLiteral("Regular"), QStringLiteral("Medium"), QStringLiteral("SemiBold"),
-                              QStringLiteral("Bold"), QStringLiteral("ExtraBold"), QStringLiteral("Black"),
+    const QStringList weights{QStringLiteral("Regular"), QStringLiteral("Medium"),    QStringLiteral("SemiBold"),
+                              QStringLiteral("Bold"),    QStringLiteral("ExtraBold"), QStringLiteral("Black"),
                               QStringLiteral("Light")};
     const QDir dir(interDir);
     for (const QString& w : weights) {

@@ -17,7 +17,6 @@
 
 namespace pos::qml {
 
-
 class QmlMaskedTextController : public pos::MaskedTextController {
     Q_OBJECT
     QML_NAMED_ELEMENT(MaskedTextController)
@@ -111,6 +110,5 @@ class QmlTapThrottle : public pos::TapThrottle {
 public:
     explicit QmlTapThrottle(QObject* parent = nullptr) : pos::TapThrottle(parent) {}
 };
-
 
 }  // namespace pos::qml

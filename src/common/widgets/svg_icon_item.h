@@ -1,9 +1,9 @@
 #pragma once
 // A vector icon from the assets drawn into its box (aspect kept, centred), optionally tinted: every
 // painted pixel takes the colour.
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace pos::qml {
 

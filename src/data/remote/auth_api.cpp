@@ -17,8 +17,7 @@ QCoro::Task<BaseResponse<LoginRes>> AuthApi::selectShop(json::OJson body) {
 }
 
 QCoro::Task<BaseResponse<LoginRes>> AuthApi::switchAccount(json::OJson body) {
-    return call<LoginRes>(rest("POST", "/api/v1/auth/kiosk/switch-account", {}, std::move(body)),
-                          decode::record<LoginRes>());
+    return call<LoginRes>(rest("POST", "/api/v1/auth/kiosk/switch-account", {}, std::move(body)), decode::record<LoginRes>());
 }
 
 QCoro::Task<BaseResponse<VerifyManagerRes>> AuthApi::verifyManager(json::OJson body) {

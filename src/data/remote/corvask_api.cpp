@@ -129,8 +129,8 @@ QCoro::Task<json::Json> CorvaskApiImpl::post(QString baseUrl, QString path, std:
     if (!status.isValid() || (raw->error() != QNetworkReply::NoError && int(raw->error()) < 200))
         throw HttpClientFailure(FailureKind::connectionError, raw->errorString());
     if (response.statusCode < 200 || response.statusCode > 299)
-        throw HttpClientFailure(FailureKind::badResponse, QStringLiteral("the deduct service answered %1").arg(response.statusCode),
-                                response);
+        throw HttpClientFailure(FailureKind::badResponse,
+                                QStringLiteral("the deduct service answered %1").arg(response.statusCode), response);
     if (!response.body || !response.body->is_object())
         throw HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the deduct service's answer is not a JSON object"),
                                 response);

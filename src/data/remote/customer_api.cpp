@@ -25,8 +25,8 @@ QCoro::Task<BaseResponse<Customer>> CustomerApi::updateCustomer(json::OJson body
     return call<Customer>(rest("PUT", kCustomers, {}, std::move(body)), decode::record<Customer>());
 }
 QCoro::Task<BaseResponse<PaginationResponse<Customer>>> CustomerApi::getCustomers(qint64 size, qint64 index,
-                                                                                      std::optional<QString> order,
-                                                                                      std::optional<QString> filter) {
+                                                                                  std::optional<QString> order,
+                                                                                  std::optional<QString> filter) {
     return call<PaginationResponse<Customer>>(rest("GET", kCustomers, pagedQuery(size, index, order, filter)),
                                               decode::page<Customer>());
 }
@@ -38,8 +38,8 @@ QCoro::Task<BaseResponse<Customer>> CustomerApiV1::updateCustomer(json::OJson bo
     return call<Customer>(rest("PUT", kCustomers, {}, std::move(body)), decode::record<Customer>());
 }
 QCoro::Task<BaseResponse<PaginationResponse<Customer>>> CustomerApiV1::getCustomers(qint64 size, qint64 index,
-                                                                                        std::optional<QString> order,
-                                                                                        std::optional<QString> filter) {
+                                                                                    std::optional<QString> order,
+                                                                                    std::optional<QString> filter) {
     return call<PaginationResponse<Customer>>(rest("GET", kCustomers, pagedQuery(size, index, order, filter)),
                                               decode::page<Customer>());
 }

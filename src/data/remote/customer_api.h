@@ -3,9 +3,9 @@
 // the back office itself (CustomerApiV1, on the main client). Both page by 20.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/models/order/customer.h"
 #include "data/remote/customer/update_customer_request.h"
+#include "data/remote/rest_call.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -27,7 +27,6 @@ public:
     virtual QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString code);
 };
 
-
 class CustomerApiV1 : public remote::RestApi {
 public:
     using RestApi::RestApi;
@@ -37,6 +36,5 @@ public:
                                                                                  std::optional<QString> filter);
     virtual QCoro::Task<BaseResponse<Customer>> getCustomerByCode(QString code);
 };
-
 
 }  // namespace pos

@@ -3,9 +3,9 @@
 // discounts on one cart item or on a whole order.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/models/order/discount.h"
 #include "data/remote/discount/discount_request.h"
+#include "data/remote/rest_call.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -23,6 +23,5 @@ public:
     virtual QCoro::Task<BaseResponse<Discount>> updateDiscount(json::OJson body);
     virtual QCoro::Task<BaseResponse<bool>> deleteDiscount(QString id);
 };
-
 
 }  // namespace pos

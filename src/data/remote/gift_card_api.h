@@ -2,8 +2,8 @@
 // The shop's gift cards: the paged list and one code with its balance.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/models/order/customer.h"
+#include "data/remote/rest_call.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -18,6 +18,5 @@ public:
                                                                                  std::optional<QString> filter);
     virtual QCoro::Task<BaseResponse<GiftCardCode>> getGiftCardCode(QString code);
 };
-
 
 }  // namespace pos

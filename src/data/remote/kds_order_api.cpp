@@ -16,8 +16,7 @@ QCoro::Task<BaseResponse<std::vector<KdsOrder>>> KdsOrderApiImpl::getOrders() {
 }
 QCoro::Task<BaseResponse<std::vector<KdsOrder>>> KdsOrderApiImpl::getOrdersByIds(json::OJson body) {
     // A GET that carries its ids in a JSON body: what the back end reads.
-    return call<std::vector<KdsOrder>>(rest("GET", path("/orders-by-ids"), {}, std::move(body)),
-                                       decode::listOf<KdsOrder>());
+    return call<std::vector<KdsOrder>>(rest("GET", path("/orders-by-ids"), {}, std::move(body)), decode::listOf<KdsOrder>());
 }
 QCoro::Task<BaseResponse<KdsSummary>> KdsOrderApiImpl::getSummaryItems() {
     return call<KdsSummary>(rest("GET", path("/summary-items")), decode::record<KdsSummary>());
@@ -38,30 +37,25 @@ QCoro::Task<BaseResponse<bool>> KdsOrderApiImpl::releaseHeldOrder(json::OJson bo
     return call<bool>(rest("PUT", path("/release"), {}, std::move(body)), decode::boolean());
 }
 QCoro::Task<BaseResponse<KdsPriorityRes>> KdsOrderApiImpl::setPriority(json::OJson body) {
-    return call<KdsPriorityRes>(rest("PUT", path("/priority"), {}, std::move(body)),
-                                decode::record<KdsPriorityRes>());
+    return call<KdsPriorityRes>(rest("PUT", path("/priority"), {}, std::move(body)), decode::record<KdsPriorityRes>());
 }
 QCoro::Task<BaseResponse<bool>> KdsOrderApiImpl::setOrderPosition(json::OJson body) {
     return call<bool>(rest("PUT", path("/order-position"), {}, std::move(body)), decode::boolean());
 }
 QCoro::Task<BaseResponse<ServedOrderPrintJson>> KdsOrderApiImpl::servedItem(QString orderItemId) {
-    return call<ServedOrderPrintJson>(rest("PUT", path("/mark-as-done/") + net::pathSegment(orderItemId)),
-                                      remote::rawJson());
+    return call<ServedOrderPrintJson>(rest("PUT", path("/mark-as-done/") + net::pathSegment(orderItemId)), remote::rawJson());
 }
 QCoro::Task<BaseResponse<ServedOrderPrintJson>> KdsOrderApiImpl::servedAllByOrder(QString orderId) {
-    return call<ServedOrderPrintJson>(rest("PUT", path("/order-completed/") + net::pathSegment(orderId)),
-                                      remote::rawJson());
+    return call<ServedOrderPrintJson>(rest("PUT", path("/order-completed/") + net::pathSegment(orderId)), remote::rawJson());
 }
 QCoro::Task<BaseResponse<bool>> KdsOrderApiImpl::servedAll() {
     return call<bool>(rest("PUT", path("/served-all-orders")), decode::boolean());
 }
 QCoro::Task<BaseResponse<std::vector<KdsShopSetting>>> KdsOrderApiImpl::getShopSetting() {
-    return call<std::vector<KdsShopSetting>>(rest("GET", path("/shop-setting")),
-                                             decode::listOf<KdsShopSetting>());
+    return call<std::vector<KdsShopSetting>>(rest("GET", path("/shop-setting")), decode::listOf<KdsShopSetting>());
 }
 QCoro::Task<BaseResponse<KdsShopSetting>> KdsOrderApiImpl::updateShopSetting(json::OJson body) {
-    return call<KdsShopSetting>(rest("POST", path("/shop-setting"), {}, std::move(body)),
-                                decode::record<KdsShopSetting>());
+    return call<KdsShopSetting>(rest("POST", path("/shop-setting"), {}, std::move(body)), decode::record<KdsShopSetting>());
 }
 
 }  // namespace pos

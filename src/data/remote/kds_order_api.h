@@ -4,9 +4,9 @@
 // print record is read here.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/remote/kds/kds_order.h"
 #include "data/remote/kds/kds_setting.h"
+#include "data/remote/rest_call.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -53,7 +53,6 @@ public:
     QCoro::Task<BaseResponse<bool>> servedAll() override;
     QCoro::Task<BaseResponse<std::vector<KdsShopSetting>>> getShopSetting() override;
     QCoro::Task<BaseResponse<KdsShopSetting>> updateShopSetting(json::OJson request) override;
-
 };
 
 }  // namespace pos

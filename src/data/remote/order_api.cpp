@@ -46,9 +46,9 @@ QCoro::Task<BaseResponse<bool>> OrderApi::completeTimeBillable(QString id) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/complete-time-order/" + seg(id)), decode::boolean());
 }
 QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> OrderApi::getPosOrders(
-    std::optional<QString> date, std::optional<QString> type, std::optional<QString> orderStatus,
-    std::optional<QString> shopId, qint64 pageSize, qint64 pageIndex, std::optional<QString> order,
-    std::optional<QString> filter, std::optional<bool> isGetOrderItem, std::optional<bool> isMyOrder) {
+    std::optional<QString> date, std::optional<QString> type, std::optional<QString> orderStatus, std::optional<QString> shopId,
+    qint64 pageSize, qint64 pageIndex, std::optional<QString> order, std::optional<QString> filter,
+    std::optional<bool> isGetOrderItem, std::optional<bool> isMyOrder) {
     std::vector<net::QueryEntry> query = {
         {"date", q(date)},
         {"type", q(type)},
@@ -62,7 +62,7 @@ QCoro::Task<BaseResponse<PaginationResponse<PosOrder>>> OrderApi::getPosOrders(
         {"isMyOrder", q(isMyOrder)},
     };
     return call<PaginationResponse<PosOrder>>(rest("GET", "/api/v1/kiosk/pos/orders", std::move(query)),
-                                                  decode::page<PosOrder>());
+                                              decode::page<PosOrder>());
 }
 QCoro::Task<BaseResponse<PosOrder>> OrderApi::getPosOrderDetail(QString id) {
     return call<PosOrder>(rest("GET", "/api/v1/kiosk/pos/order/" + seg(id)), decode::record<PosOrder>());
@@ -72,20 +72,17 @@ QCoro::Task<BaseResponse<std::vector<Order>>> OrderApi::getOrderByIds(std::optio
                                     decode::listOf<Order>());
 }
 QCoro::Task<BaseResponse<std::vector<Order>>> OrderApi::getOrderByTable(QString tableId) {
-    return call<std::vector<Order>>(rest("GET", "/api/v1/kiosk/orders-table/" + seg(tableId)),
-                                    decode::listOf<Order>());
+    return call<std::vector<Order>>(rest("GET", "/api/v1/kiosk/orders-table/" + seg(tableId)), decode::listOf<Order>());
 }
 QCoro::Task<BaseResponse<CountOnlineOrder>> OrderApi::getCountOnlineOrder() {
-    return call<CountOnlineOrder>(rest("GET", "/api/v1/kiosk/count-online-orders"),
-                                  decode::record<CountOnlineOrder>());
+    return call<CountOnlineOrder>(rest("GET", "/api/v1/kiosk/count-online-orders"), decode::record<CountOnlineOrder>());
 }
 QCoro::Task<BaseResponse<ConfirmOrderRes>> OrderApi::confirmOrder(QString id, json::OJson body) {
     return call<ConfirmOrderRes>(rest("PUT", "/api/v2/kiosk/orders/confirm-order/" + seg(id), {}, std::move(body)),
                                  decode::record<ConfirmOrderRes>());
 }
 QCoro::Task<BaseResponse<bool>> OrderApi::rejectOrder(QString id, json::OJson body) {
-    return call<bool>(rest("PUT", "/api/v1/kiosk/orders/reject-order/" + seg(id), {}, std::move(body)),
-                      decode::boolean());
+    return call<bool>(rest("PUT", "/api/v1/kiosk/orders/reject-order/" + seg(id), {}, std::move(body)), decode::boolean());
 }
 QCoro::Task<BaseResponse<bool>> OrderApi::cancelOrder(json::OJson body) {
     return call<bool>(rest("PUT", "/api/v1/kiosk/order/cancel", {}, std::move(body)), decode::boolean());
@@ -98,15 +95,15 @@ QCoro::Task<BaseResponse<bool>> OrderApi::adjustTip(json::OJson body) {
     return call<bool>(rest("POST", "/api/v1/kiosk/update-tip", {}, std::move(body)), decode::boolean());
 }
 QCoro::Task<BaseResponse<json::Json>> OrderApi::transferOrder(json::OJson body) {
-    return call<json::Json>(rest("PUT", "/api/v1/kiosk/orders/transfer", {}, std::move(body)), [](const json::Json& v) { return v; });
+    return call<json::Json>(rest("PUT", "/api/v1/kiosk/orders/transfer", {}, std::move(body)),
+                            [](const json::Json& v) { return v; });
 }
 QCoro::Task<BaseResponse<TransactionRefundRes>> OrderApi::getTransactionToRefund(QString id) {
     return call<TransactionRefundRes>(rest("GET", "/api/v2/kiosk/order-transactions", {{"orderId", net::QueryValue(id)}}),
                                       decode::record<TransactionRefundRes>());
 }
 QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApi::getItemToRefund(QString id) {
-    return call<ItemToToRefundRes>(rest("GET", "/api/v2/kiosk/refund-items/" + seg(id)),
-                                   decode::record<ItemToToRefundRes>());
+    return call<ItemToToRefundRes>(rest("GET", "/api/v2/kiosk/refund-items/" + seg(id)), decode::record<ItemToToRefundRes>());
 }
 QCoro::Task<BaseResponse<ItemToToRefundRes>> OrderApi::getItemGCToRefund(QString id) {
     return call<ItemToToRefundRes>(rest("GET", "/api/v1/kiosk/refund-gift-cards/" + seg(id)),
@@ -116,8 +113,7 @@ QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrder(json::OJson body) {
     return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund", {}, std::move(body)), decode::record<RefundRes>());
 }
 QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundOrderItem(json::OJson body) {
-    return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund-items", {}, std::move(body)),
-                           decode::record<RefundRes>());
+    return call<RefundRes>(rest("PUT", "/api/v2/kiosk/orders/refund-items", {}, std::move(body)), decode::record<RefundRes>());
 }
 QCoro::Task<BaseResponse<RefundRes>> OrderApi::refundItemByCash(json::OJson body) {
     return call<RefundRes>(rest("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", {}, std::move(body)),

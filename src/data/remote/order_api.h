@@ -4,7 +4,6 @@
 // JSON of the request records.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/models/history/order/pos_order.h"
 #include "data/models/order/order.h"
 #include "data/remote/order/order_action_request.h"
@@ -12,6 +11,7 @@
 #include "data/remote/order/place_order_request.h"
 #include "data/remote/order/pos_order_query.h"
 #include "data/remote/order/refund_request.h"
+#include "data/remote/rest_call.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -55,6 +55,5 @@ public:
     virtual QCoro::Task<BaseResponse<bool>> moveOrder(json::OJson body);
     virtual QCoro::Task<BaseResponse<bool>> splitOrder(json::OJson body);
 };
-
 
 }  // namespace pos

@@ -4,11 +4,11 @@
 // list the shop's card terminals and close a card batch.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/models/order/order_transaction.h"
 #include "data/models/order/payment_method.h"
 #include "data/remote/order/place_order_request.h"
 #include "data/remote/payment/payment_request.h"
+#include "data/remote/rest_call.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -27,6 +27,5 @@ public:
     virtual QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals();
     virtual QCoro::Task<BaseResponse<bool>> batchClose(json::OJson body);
 };
-
 
 }  // namespace pos

@@ -19,13 +19,17 @@ net::QueryEntry text(const char* key, QString v) { return {key, net::QueryValue(
 
 QCoro::Task<Reply> ReceiptApi::getCustomerReceipt(QString orderId, CustomerReceiptQuery x, ReceiptTypes types) {
     std::vector<net::QueryEntry> query = {
-        {"employee", receiptQuery(x.employee)},     {"device", receiptQuery(x.device)}, {"orderTransactionId", receiptQuery(x.orderTransactionId)},
-        {"showLogo", receiptQuery(x.showLogo)},     {"displayType", receiptQuery(x.displayType)}, {"email", receiptQuery(x.email)},
-        typesEntry(std::move(types)),    {"phoneNumber", receiptQuery(x.phoneNumber)},
+        {"employee", receiptQuery(x.employee)},
+        {"device", receiptQuery(x.device)},
+        {"orderTransactionId", receiptQuery(x.orderTransactionId)},
+        {"showLogo", receiptQuery(x.showLogo)},
+        {"displayType", receiptQuery(x.displayType)},
+        {"email", receiptQuery(x.email)},
+        typesEntry(std::move(types)),
+        {"phoneNumber", receiptQuery(x.phoneNumber)},
     };
-    return call<CustomerReceiptImageRes>(
-        rest("GET", "/api/v2/receipts/customer/" + net::pathSegment(orderId), std::move(query)),
-        decode::record<CustomerReceiptImageRes>());
+    return call<CustomerReceiptImageRes>(rest("GET", "/api/v2/receipts/customer/" + net::pathSegment(orderId), std::move(query)),
+                                         decode::record<CustomerReceiptImageRes>());
 }
 QCoro::Task<Reply> ReceiptApi::getTransactionReceipt(QString id, ReceiptTypes types) {
     return call<CustomerReceiptImageRes>(
@@ -43,9 +47,8 @@ QCoro::Task<Reply> ReceiptApi::getShiftStaffBankReceipt(ReceiptTypes types, QStr
         decode::record<CustomerReceiptImageRes>());
 }
 QCoro::Task<Reply> ReceiptApi::getShiftManagerWithdrawalReceipt(ReceiptTypes types) {
-    return call<CustomerReceiptImageRes>(
-        rest("GET", "/api/v2/receipts/shift-manager-withdraw", {typesEntry(std::move(types))}),
-        decode::record<CustomerReceiptImageRes>());
+    return call<CustomerReceiptImageRes>(rest("GET", "/api/v2/receipts/shift-manager-withdraw", {typesEntry(std::move(types))}),
+                                         decode::record<CustomerReceiptImageRes>());
 }
 QCoro::Task<Reply> ReceiptApi::getShiftIngredientReceipt(QString shiftId, ReceiptTypes types) {
     return call<CustomerReceiptImageRes>(
@@ -58,8 +61,9 @@ QCoro::Task<Reply> ReceiptApi::getShiftProductReceipt(QString shiftId, ReceiptTy
         decode::record<CustomerReceiptImageRes>());
 }
 QCoro::Task<Reply> ReceiptApi::getShiftTotalReceipt(QString shiftId, ReceiptTypes types, bool isNewShift) {
-    return call<CustomerReceiptImageRes>(rest("GET", "/api/v2/receipts/shift-total",
-                {text("shiftId", shiftId), typesEntry(std::move(types)), {"isNewShift", net::QueryValue(isNewShift)}}),
+    return call<CustomerReceiptImageRes>(
+        rest("GET", "/api/v2/receipts/shift-total",
+             {text("shiftId", shiftId), typesEntry(std::move(types)), {"isNewShift", net::QueryValue(isNewShift)}}),
         decode::record<CustomerReceiptImageRes>());
 }
 

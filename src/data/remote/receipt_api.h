@@ -3,9 +3,9 @@
 // the shift reports), one operation per kind; "types[]" names the paper widths wanted.
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
+#include "data/models/history/printing/print_payloads.h"
 #include "data/remote/receipt/receipt_query.h"
 #include "data/remote/rest_call.h"
-#include "data/models/history/printing/print_payloads.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -27,6 +27,5 @@ public:
     virtual QCoro::Task<BaseResponse<CustomerReceiptImageRes>> getShiftTotalReceipt(QString shiftId, ReceiptTypes types,
                                                                                     bool isNewShift);
 };
-
 
 }  // namespace pos

@@ -13,7 +13,9 @@ json::OJson writeValue(const T& v) {
         json::OJson arr = json::OJson::array();
         for (const auto& e : v) arr.push_back(writeValue(e));
         return arr;
-    } else if constexpr (requires { { v.toJson() } -> std::same_as<json::OJson>; }) {
+    } else if constexpr (requires {
+                             { v.toJson() } -> std::same_as<json::OJson>;
+                         }) {
         return v.toJson();
     } else {
         return rec::writeValue(v);

@@ -30,15 +30,16 @@ QCoro::Task<BaseResponse<ServingOrderRes<ServingItemProduct>>> ServingOrderApiIm
                                                      servingRes<ServingItemProduct>());
 }
 QCoro::Task<BaseResponse<ServedOrderPrintJson>> ServingOrderApiImpl::servedItem(std::vector<QString> orderItemIds) {
-    return call<ServedOrderPrintJson>(rest("PUT", path("/served-item"), {{QStringLiteral("orderItemIds[]"), net::QueryValue(std::move(orderItemIds))}}),
+    return call<ServedOrderPrintJson>(
+        rest("PUT", path("/served-item"), {{QStringLiteral("orderItemIds[]"), net::QueryValue(std::move(orderItemIds))}}),
         remote::rawJson());
 }
 QCoro::Task<BaseResponse<ServedOrderPrintJson>> ServingOrderApiImpl::servedAllByOrder(QString orderId) {
-    return call<ServedOrderPrintJson>(rest("PUT", path("/served-all-by-order/") + net::pathSegment(orderId)),
-                                      remote::rawJson());
+    return call<ServedOrderPrintJson>(rest("PUT", path("/served-all-by-order/") + net::pathSegment(orderId)), remote::rawJson());
 }
 QCoro::Task<BaseResponse<std::vector<ServedOrderPrintJson>>> ServingOrderApiImpl::servedAllByTable(QString tableId) {
-    return call<std::vector<ServedOrderPrintJson>>(rest("PUT", path("/served-all-by-table/") + net::pathSegment(tableId)), remote::rawJsonList());
+    return call<std::vector<ServedOrderPrintJson>>(rest("PUT", path("/served-all-by-table/") + net::pathSegment(tableId)),
+                                                   remote::rawJsonList());
 }
 QCoro::Task<BaseResponse<bool>> ServingOrderApiImpl::servedAll() {
     return call<bool>(rest("PUT", path("/shop-orders")), decode::boolean());

@@ -36,7 +36,6 @@ public:
     QCoro::Task<BaseResponse<ServedOrderPrintJson>> servedAllByOrder(QString orderId) override;
     QCoro::Task<BaseResponse<std::vector<ServedOrderPrintJson>>> servedAllByTable(QString tableId) override;
     QCoro::Task<BaseResponse<bool>> servedAll() override;
-
 };
 
 // The repository has the same seven operations and adds nothing; it is its own type so the
@@ -45,7 +44,9 @@ class ServingOrderRepository : public ServingOrderApi {};
 class ServingOrderRepositoryImpl final : public ServingOrderRepository {
 public:
     explicit ServingOrderRepositoryImpl(std::shared_ptr<ServingOrderApi> api) : api_(std::move(api)) {}
-    QCoro::Task<BaseResponse<ServingOrderRes<ServingOrder>>> getOrder(QString id) override { return api_->getOrder(std::move(id)); }
+    QCoro::Task<BaseResponse<ServingOrderRes<ServingOrder>>> getOrder(QString id) override {
+        return api_->getOrder(std::move(id));
+    }
     QCoro::Task<BaseResponse<ServingOrderRes<ServingTable>>> getOrderByTable(QString id) override {
         return api_->getOrderByTable(std::move(id));
     }

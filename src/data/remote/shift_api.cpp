@@ -48,9 +48,9 @@ QCoro::Task<BaseResponse<CashSafeSetting>> ShiftApiImpl::getCashSafeSetting() {
     return call<CashSafeSetting>(rest("GET", kShift + "/cash-safe-setting"), decode::record<CashSafeSetting>());
 }
 QCoro::Task<BaseResponse<CloseBatchData>> ShiftApiImpl::getCloseBatchData(std::optional<QString> serial) {
-    return call<CloseBatchData>(rest("GET", "/api/v1/kiosk/transactions/employees",
-                                        {{QStringLiteral("deviceSerialNumber"), shiftText(serial)}}),
-                                decode::record<CloseBatchData>());
+    return call<CloseBatchData>(
+        rest("GET", "/api/v1/kiosk/transactions/employees", {{QStringLiteral("deviceSerialNumber"), shiftText(serial)}}),
+        decode::record<CloseBatchData>());
 }
 QCoro::Task<BaseListResponse<ShiftEmployee>> ShiftApiImpl::getShiftEmployees() {
     return callList<ShiftEmployee>(rest("GET", "/api/v1/kiosk/employees/shift"), decode::record<ShiftEmployee>());
@@ -60,8 +60,9 @@ QCoro::Task<BaseListResponse<Shift>> ShiftApiImpl::getHistoryShift(QString date)
                            decode::record<Shift>());
 }
 QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> ShiftApiImpl::getClockInOutHistory(QString start, QString end) {
-    return callList<ShiftClockInOutHistory>(rest("GET", kShiftV2 + "/clock-in-out",
-                {{QStringLiteral("startDate"), net::QueryValue(start)}, {QStringLiteral("endDate"), net::QueryValue(end)}}),
+    return callList<ShiftClockInOutHistory>(
+        rest("GET", kShiftV2 + "/clock-in-out",
+             {{QStringLiteral("startDate"), net::QueryValue(start)}, {QStringLiteral("endDate"), net::QueryValue(end)}}),
         decode::record<ShiftClockInOutHistory>());
 }
 QCoro::Task<BaseResponse<ShiftClockInOutDetail>> ShiftApiImpl::getClockInOutDetail(QString id) {

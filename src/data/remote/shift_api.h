@@ -4,9 +4,9 @@
 // shift history and clock-in records).
 #include "common/network/base_response.h"
 #include "common/network/http_client.h"
-#include "data/remote/rest_call.h"
 #include "data/models/history/shift/shift.h"
 #include "data/models/history/shift/shift_management.h"
+#include "data/remote/rest_call.h"
 #include "data/remote/shift/shift_requests.h"
 
 #include <QCoroTask>
@@ -31,7 +31,8 @@ public:
     virtual QCoro::Task<BaseResponse<CloseBatchData>> getCloseBatchData(std::optional<QString> deviceSerialNumber) = 0;
     virtual QCoro::Task<BaseListResponse<ShiftEmployee>> getShiftEmployees() = 0;
     virtual QCoro::Task<BaseListResponse<Shift>> getHistoryShift(QString dateUtcIso) = 0;
-    virtual QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> getClockInOutHistory(QString startUtcIso, QString endUtcIso) = 0;
+    virtual QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> getClockInOutHistory(QString startUtcIso,
+                                                                                       QString endUtcIso) = 0;
     virtual QCoro::Task<BaseResponse<ShiftClockInOutDetail>> getClockInOutDetail(QString id) = 0;
 };
 
@@ -54,7 +55,6 @@ public:
     QCoro::Task<BaseListResponse<Shift>> getHistoryShift(QString dateUtcIso) override;
     QCoro::Task<BaseListResponse<ShiftClockInOutHistory>> getClockInOutHistory(QString startUtcIso, QString endUtcIso) override;
     QCoro::Task<BaseResponse<ShiftClockInOutDetail>> getClockInOutDetail(QString id) override;
-
 };
 
 }  // namespace pos

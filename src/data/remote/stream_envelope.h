@@ -30,7 +30,8 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
         root.members([&](std::string_view key, codec::OnDemandIn& value) {
             if (key == "data") {
                 // As decode::listOf: null is absent, a value that is not a list is an empty list.
-                if (value.isNull()) r.data.reset();
+                if (value.isNull())
+                    r.data.reset();
                 else {
                     std::vector<X> list;
                     // Not counted first: counting walks the whole reply once more (a tenth of a
@@ -44,12 +45,17 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
                     r.data = std::move(list);
                 }
             } else if (key == "errors") {
-                if (value.isNull()) r.errors.reset();
-                else r.errors = value.raw();
+                if (value.isNull())
+                    r.errors.reset();
+                else
+                    r.errors = value.raw();
             } else if (key == "isSuccess") {
-                if (value.isNull()) r.isSuccess = false;
-                else if (!value.isBool()) json::wrongKind("isSuccess", "a boolean");
-                else r.isSuccess = value.boolean();
+                if (value.isNull())
+                    r.isSuccess = false;
+                else if (!value.isBool())
+                    json::wrongKind("isSuccess", "a boolean");
+                else
+                    r.isSuccess = value.boolean();
             }
         });
         out = std::move(r);

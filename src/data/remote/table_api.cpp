@@ -26,8 +26,7 @@ QCoro::Task<BaseResponse<KioskTableManagement>> TableApiImpl::getTables(TableQue
     return call<KioskTableManagement>(rest("GET", kBase + "/tables", tableQuery(q)), management());
 }
 QCoro::Task<BaseResponse<KioskTableManagement>> TableApiImpl::getTablesV2(TableQuery q) {
-    return call<KioskTableManagement>(rest("GET", "/api/v2/kiosk/management/tables", tableQuery(q)),
-                                      management());
+    return call<KioskTableManagement>(rest("GET", "/api/v2/kiosk/management/tables", tableQuery(q)), management());
 }
 QCoro::Task<BaseResponse<KioskCountTableByStatus>> TableApiImpl::getCountTableByStatus() {
     return call<KioskCountTableByStatus>(rest("GET", kBase + "/tables/count-by-status"),
@@ -45,16 +44,15 @@ QCoro::Task<BaseResponse<bool>> TableApiImpl::clearTable(QString tableId) {
 }
 QCoro::Task<BaseResponse<std::vector<TableGroupJson>>> TableApiImpl::getTableGroups(std::optional<QString> shopId) {
     std::vector<net::QueryEntry> q{{QStringLiteral("shopId"), shopId ? std::optional<net::QueryValue>(*shopId) : std::nullopt}};
-    return call<std::vector<TableGroupJson>>(rest("GET", kBase + "/group-table", std::move(q)),
-                                             [](const Json& v) {
-                                                 std::vector<TableGroupJson> out;
-                                                 if (!v.is_array()) return out;
-                                                 for (const auto& e : v) {
-                                                     if (!e.is_object()) json::wrongKind("data", "a list of objects");
-                                                     out.push_back(e);
-                                                 }
-                                                 return out;
-                                             });
+    return call<std::vector<TableGroupJson>>(rest("GET", kBase + "/group-table", std::move(q)), [](const Json& v) {
+        std::vector<TableGroupJson> out;
+        if (!v.is_array()) return out;
+        for (const auto& e : v) {
+            if (!e.is_object()) json::wrongKind("data", "a list of objects");
+            out.push_back(e);
+        }
+        return out;
+    });
 }
 
 }  // namespace pos

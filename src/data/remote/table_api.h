@@ -37,7 +37,6 @@ public:
     QCoro::Task<BaseResponse<bool>> solveTable(QString tableId) override;
     QCoro::Task<BaseResponse<bool>> clearTable(QString tableId) override;
     QCoro::Task<BaseResponse<std::vector<TableGroupJson>>> getTableGroups(std::optional<QString> shopId) override;
-
 };
 
 }  // namespace pos

@@ -9,13 +9,9 @@ QCoro::Task<BaseResponse<OrderPrint>> AppRepositoryImpl::getOrderPrint(QString o
     co_return co_await api_->getOrderPrint(std::move(orderId));
 }
 
-QCoro::Task<BaseResponse<std::vector<ExtraFee>>> AppRepositoryImpl::getExtraFees() {
-    co_return co_await api_->getExtraFees();
-}
+QCoro::Task<BaseResponse<std::vector<ExtraFee>>> AppRepositoryImpl::getExtraFees() { co_return co_await api_->getExtraFees(); }
 
-QCoro::Task<BaseResponse<PaymentSetting>> AppRepositoryImpl::getPaymentSetting() {
-    co_return co_await api_->getPaymentSetting();
-}
+QCoro::Task<BaseResponse<PaymentSetting>> AppRepositoryImpl::getPaymentSetting() { co_return co_await api_->getPaymentSetting(); }
 
 QCoro::Task<BaseListResponse<RefundSetting>> AppRepositoryImpl::getRefundSetting() {
     co_return co_await api_->getRefundSetting();
@@ -38,9 +34,7 @@ QCoro::Task<std::optional<QString>> AppRepositoryImpl::getPublicIP() {
     co_return std::nullopt;
 }
 
-QCoro::Task<BaseResponse<UserPayout>> AppRepositoryImpl::getUserPayouts() {
-    co_return co_await api_->getUserPayouts();
-}
+QCoro::Task<BaseResponse<UserPayout>> AppRepositoryImpl::getUserPayouts() { co_return co_await api_->getUserPayouts(); }
 
 QCoro::Task<BaseListResponse<PrinterProfile>> AppRepositoryImpl::getPrinterProfiles() {
     co_return co_await api_->getPrinterProfiles();

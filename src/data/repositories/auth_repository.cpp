@@ -62,9 +62,7 @@ QCoro::Task<BaseResponse<ProfileDto>> AuthRepositoryImpl::getUserInfo() { co_ret
 
 QCoro::Task<> AuthRepositoryImpl::saveToken(QString token) { co_await dataManager_->writeAccessToken(std::move(token)); }
 
-QCoro::Task<std::optional<QString>> AuthRepositoryImpl::getAccessToken() {
-    co_return co_await dataManager_->readAccessToken();
-}
+QCoro::Task<std::optional<QString>> AuthRepositoryImpl::getAccessToken() { co_return co_await dataManager_->readAccessToken(); }
 
 QCoro::Task<bool> AuthRepositoryImpl::isLoggedIn() {
     const auto token = co_await dataManager_->readAccessToken();

@@ -22,9 +22,7 @@ public:
 class CustomerRepositoryImpl final : public CustomerRepository {
 public:
     explicit CustomerRepositoryImpl(std::shared_ptr<CustomerApi> api) : api_(std::move(api)) {}
-    QCoro::Task<BaseResponse<Customer>> createCustomer(Customer c) override {
-        return api_->createCustomer(c.toJson());
-    }
+    QCoro::Task<BaseResponse<Customer>> createCustomer(Customer c) override { return api_->createCustomer(c.toJson()); }
     QCoro::Task<BaseResponse<Customer>> updateCustomer(UpdateCustomerRequest r) override {
         return api_->updateCustomer(r.toJson());
     }

@@ -36,21 +36,13 @@ public:
     QCoro::Task<BaseResponse<std::vector<KdsOrder>>> getHistoryCompletedOrders() override {
         return api_->getHistoryCompletedOrders();
     }
-    QCoro::Task<BaseResponse<bool>> clearAllHistoryCompletedOrders() override {
-        return api_->clearAllHistoryCompletedOrders();
-    }
-    QCoro::Task<BaseResponse<bool>> recallOrder(KdsRecallOrderRequest r) override {
-        return api_->recallOrder(r.toJson());
-    }
-    QCoro::Task<BaseResponse<bool>> holdOrder(KdsHoldOrderRequest r) override {
-        return api_->holdOrder(r.toJson());
-    }
+    QCoro::Task<BaseResponse<bool>> clearAllHistoryCompletedOrders() override { return api_->clearAllHistoryCompletedOrders(); }
+    QCoro::Task<BaseResponse<bool>> recallOrder(KdsRecallOrderRequest r) override { return api_->recallOrder(r.toJson()); }
+    QCoro::Task<BaseResponse<bool>> holdOrder(KdsHoldOrderRequest r) override { return api_->holdOrder(r.toJson()); }
     QCoro::Task<BaseResponse<bool>> releaseHeldOrder(KdsReleaseOrderRequest r) override {
         return api_->releaseHeldOrder(r.toJson());
     }
-    QCoro::Task<BaseResponse<KdsPriorityRes>> setPriority(KdsPriorityRequest r) override {
-        return api_->setPriority(r.toJson());
-    }
+    QCoro::Task<BaseResponse<KdsPriorityRes>> setPriority(KdsPriorityRequest r) override { return api_->setPriority(r.toJson()); }
     QCoro::Task<BaseResponse<bool>> setOrderPosition(KdsPositionOrderRequest r) override {
         return api_->setOrderPosition(r.toJson());
     }

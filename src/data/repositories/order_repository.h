@@ -65,9 +65,7 @@ public:
     QCoro::Task<BaseResponse<HandleDiscountRes>> handleDiscount(HandleDiscountRequest r) override {
         return api_->handleDiscount(body(r));
     }
-    QCoro::Task<BaseResponse<bool>> updateExtraFees(UpdateExtraFeesRequest r) override {
-        return api_->updateExtraFees(body(r));
-    }
+    QCoro::Task<BaseResponse<bool>> updateExtraFees(UpdateExtraFeesRequest r) override { return api_->updateExtraFees(body(r)); }
     QCoro::Task<BaseResponse<bool>> completeTimeBillable(QString id) override {
         return api_->completeTimeBillable(std::move(id));
     }
@@ -75,9 +73,7 @@ public:
         return api_->getPosOrders(f.date, f.type, f.orderStatus, f.shopId, 10, f.pageIndex, std::nullopt, f.filter,
                                   f.isGetOrderItem, f.isMyOrder);
     }
-    QCoro::Task<BaseResponse<PosOrder>> getPosOrderDetail(QString id) override {
-        return api_->getPosOrderDetail(std::move(id));
-    }
+    QCoro::Task<BaseResponse<PosOrder>> getPosOrderDetail(QString id) override { return api_->getPosOrderDetail(std::move(id)); }
     QCoro::Task<BaseResponse<std::vector<Order>>> getOrderByIds(std::optional<std::vector<QString>> ids) override {
         return api_->getOrderByIds(std::move(ids));
     }
@@ -96,9 +92,7 @@ public:
         return api_->recallPayment(body(r));
     }
     QCoro::Task<BaseResponse<bool>> adjustTip(AdjustTipRequest r) override { return api_->adjustTip(body(r)); }
-    QCoro::Task<BaseResponse<json::Json>> transferOrder(TransferOrderRequest r) override {
-        return api_->transferOrder(body(r));
-    }
+    QCoro::Task<BaseResponse<json::Json>> transferOrder(TransferOrderRequest r) override { return api_->transferOrder(body(r)); }
     QCoro::Task<BaseResponse<TransactionRefundRes>> getTransactionToRefund(QString id) override {
         return api_->getTransactionToRefund(std::move(id));
     }
@@ -109,9 +103,7 @@ public:
         return api_->getItemGCToRefund(std::move(id));
     }
     QCoro::Task<BaseResponse<RefundRes>> refundOrder(RefundOrderRequest r) override { return api_->refundOrder(body(r)); }
-    QCoro::Task<BaseResponse<RefundRes>> refundOrderItem(RefundItemsRequest r) override {
-        return api_->refundOrderItem(body(r));
-    }
+    QCoro::Task<BaseResponse<RefundRes>> refundOrderItem(RefundItemsRequest r) override { return api_->refundOrderItem(body(r)); }
     QCoro::Task<BaseResponse<RefundRes>> refundItemByCash(RefundItemsRequest r) override {
         return api_->refundItemByCash(body(r));
     }

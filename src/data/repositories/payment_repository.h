@@ -28,9 +28,7 @@ public:
     PaymentRepositoryImpl(std::shared_ptr<PaymentApi> api, std::shared_ptr<DataManager> dataManager)
         : api_(std::move(api)), dataManager_(std::move(dataManager)) {}
     QCoro::Task<BaseResponse<PlaceOrderRes>> paymentOrder(PaymentRequest r) override { return api_->paymentOrder(body(r)); }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentGiftCard(PaymentRequest r) override {
-        return api_->paymentGiftCard(body(r));
-    }
+    QCoro::Task<BaseResponse<PlaceOrderRes>> paymentGiftCard(PaymentRequest r) override { return api_->paymentGiftCard(body(r)); }
     QCoro::Task<BaseResponse<SplitPaymentRes>> splitPayment(SplitPaymentRequest r) override {
         return api_->splitPayment(body(r));
     }
@@ -41,9 +39,7 @@ public:
     QCoro::Task<BaseResponse<OrderTransaction>> checkFinixAuthorization(QString id) override {
         return api_->checkFinixAuthorization(std::move(id));
     }
-    QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals() override {
-        return api_->paymentTerminals();
-    }
+    QCoro::Task<BaseResponse<std::vector<PaymentTerminalDevice>>> paymentTerminals() override { return api_->paymentTerminals(); }
     QCoro::Task<BaseResponse<bool>> batchClose(BatchCloseRequest r) override { return api_->batchClose(body(r)); }
     std::optional<QString> getSelectedPaymentTerminal() override { return dataManager_->getTerminal(); }
     void savePaymentTerminalDevice(const QString& s) override { dataManager_->saveTerminal(s); }

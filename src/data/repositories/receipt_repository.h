@@ -21,7 +21,8 @@ ReceiptTypes getReceiptPrinterTypesInPrinters(const std::vector<POSPrinterDevice
 class ReceiptRepository {
 public:
     virtual ~ReceiptRepository() = default;
-    virtual QCoro::Task<BaseResponse<CustomerReceiptImageRes>> getCustomerReceipt(QString orderId, CustomerReceiptQuery query) = 0;
+    virtual QCoro::Task<BaseResponse<CustomerReceiptImageRes>> getCustomerReceipt(QString orderId,
+                                                                                  CustomerReceiptQuery query) = 0;
     virtual QCoro::Task<BaseResponse<CustomerReceiptImageRes>> getTransactionReceipt(QString transactionId) = 0;
     virtual QCoro::Task<BaseResponse<CustomerReceiptImageRes>> getTransactionDeclineReceipt(QString transactionId) = 0;
     virtual QCoro::Task<BaseResponse<CustomerReceiptImageRes>> getShiftStaffBankReceipt(QString shiftId) = 0;

@@ -23,9 +23,7 @@ public:
     QCoro::Task<BaseResponse<KioskTableManagement>> getTables(TableQuery q) override {
         return Project::isOmbrix() ? api_->getTablesV2(std::move(q)) : api_->getTables(std::move(q));
     }
-    QCoro::Task<BaseResponse<KioskCountTableByStatus>> getCountTableByStatus() override {
-        return api_->getCountTableByStatus();
-    }
+    QCoro::Task<BaseResponse<KioskCountTableByStatus>> getCountTableByStatus() override { return api_->getCountTableByStatus(); }
     QCoro::Task<BaseResponse<bool>> clearAllTable() override { return api_->clearAllTable(); }
     QCoro::Task<BaseResponse<bool>> solveTable(QString id) override { return api_->solveTable(std::move(id)); }
     QCoro::Task<BaseResponse<bool>> clearTable(QString id) override { return api_->clearTable(std::move(id)); }

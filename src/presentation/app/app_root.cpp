@@ -5,14 +5,14 @@
 
 #include <QCoreApplication>
 
-#include "shell/routes/shell_switches.h"
-#include "shell/wrappers/app_update_service.h"
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "presentation/common/printer/print_failure_notices.h"
+#include "shell/routes/shell_switches.h"
+#include "shell/wrappers/app_update_service.h"
 
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -50,8 +50,8 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent) : QObject(parent), opt
     texts_ = new ShellTexts(this);
     printFailures_ = std::make_unique<Subscription>(showRegisteredPrintFailures(*toasts_));
 
-    hooks_ = std::make_shared<AppRootHooks>(AppRootHookDeps{options_.session, options_.makeConnection,
-                                                            options_.isIPInWhiteList, overlay_, toasts_});
+    hooks_ = std::make_shared<AppRootHooks>(
+        AppRootHookDeps{options_.session, options_.makeConnection, options_.isIPInWhiteList, overlay_, toasts_});
 
     SplashDeps deps;
     deps.session = options_.session;
@@ -124,8 +124,10 @@ void AppRoot::onOnlineOrderCount(int count) {
     if (lastCount_ && *lastCount_ == count) return;
     lastCount_ = count;
     if (!options_.badge) return;
-    if (count > 0) spawn(options_.badge->showOnlineOrderCount(count), QStringLiteral("badge"));
-    else spawn(options_.badge->hideOnlineOrderCount(), QStringLiteral("badge"));
+    if (count > 0)
+        spawn(options_.badge->showOnlineOrderCount(count), QStringLiteral("badge"));
+    else
+        spawn(options_.badge->hideOnlineOrderCount(), QStringLiteral("badge"));
 }
 
 }  // namespace pos

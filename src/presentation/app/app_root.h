@@ -8,13 +8,13 @@
 // Toasts, ConnectionBanner, ShellTexts and S of Pos.Shell, LoadingOverlay of Pos.Shared, Splash
 // of Pos.App); installInto gives an engine this root view's objects (so tests can load a view
 // with them).
-#include "shell/routes/app_navigate.h"
-#include "shell/theme/theme.h"
-#include "shell/wrappers/notification_badge_service.h"
-#include "shell/window/app_handler.h"
 #include "presentation/app/app_root_hooks.h"
-#include "shell/services/shell_services.h"
 #include "presentation/app/splash_controller.h"
+#include "shell/routes/app_navigate.h"
+#include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
+#include "shell/window/app_handler.h"
+#include "shell/wrappers/notification_badge_service.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +24,6 @@
 class QQmlApplicationEngine;
 class QQmlContext;
 
-
 namespace pos {
 
 class Subscription;
@@ -32,7 +31,7 @@ class Subscription;
 struct AppRootOptions {
     // The sign-in and shared holders; absent until they exist (nobody is then signed in).
     std::shared_ptr<ShellSession> session;
-    std::shared_ptr<AppHandler> appHandler;  // default: the registry's, else a new one
+    std::shared_ptr<AppHandler> appHandler;           // default: the registry's, else a new one
     std::shared_ptr<NotificationBadgeService> badge;  // default: the registry's, if any
     std::function<std::shared_ptr<RealtimeConnection>()> makeConnection;
     std::function<QCoro::Task<bool>(QStringList)> isIPInWhiteList;

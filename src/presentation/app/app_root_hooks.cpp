@@ -4,10 +4,10 @@
 #include "presentation/widgets/verification/verification_center.h"
 #include "presentation/widgets/web_view/web_view_policy.h"
 
-#include "shell/routes/app_navigate.h"
-#include "common/log/log_categories.h"
 #include "common/core/bound_task.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "shell/routes/app_navigate.h"
 
 namespace pos {
 
@@ -51,8 +51,7 @@ void AppRootHooks::onLogout() {
 }
 
 QCoro::Task<> AppRootHooks::onSwitchAccount(std::optional<SessionShop> currentShop, SessionUser newUser,
-                                            std::optional<SessionShop> previousShop,
-                                            std::optional<SessionUser> previousUser) {
+                                            std::optional<SessionShop> previousShop, std::optional<SessionUser> previousUser) {
     auto session = deps_.session;
     if (!session) co_return;
     if (deps_.overlay) deps_.overlay->show();
@@ -61,10 +60,14 @@ QCoro::Task<> AppRootHooks::onSwitchAccount(std::optional<SessionShop> currentSh
     const bool kitchenOnly = newUser.onlyViewKitchen;
     const auto navigate = [this, kitchenOnly](ShiftRead shift) {
         try {
-            if (shift.kind == ShiftReadKind::failed) AppNavigate::popStartShift(false);  // it reads again there
-            else if (shift.kind == ShiftReadKind::none) AppNavigate::popStartShift(true);
-            else if (kitchenOnly) AppNavigate::popServingOrder();
-            else AppNavigate::popHome();
+            if (shift.kind == ShiftReadKind::failed)
+                AppNavigate::popStartShift(false);  // it reads again there
+            else if (shift.kind == ShiftReadKind::none)
+                AppNavigate::popStartShift(true);
+            else if (kitchenOnly)
+                AppNavigate::popServingOrder();
+            else
+                AppNavigate::popHome();
         } catch (...) {
             logger(lcUi()).e(QStringLiteral("account-switch navigation failed"), std::current_exception());
         }

@@ -2,9 +2,9 @@
 // The root view's side of the sign-in cycle: the hooks the user state holder calls (signed in,
 // signed out, account switched, shift renewed), the app-wide MQTT connection and the IP
 // white-list check. Every hook is started by its caller and not awaited; none raises.
-#include "shell/services/shell_services.h"
-#include "presentation/mixins/loading_overlay.h"
 #include "presentation/common/shell_session.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "shell/services/shell_services.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -6,8 +6,10 @@ namespace pos::root_view {
 
 void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("init"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("splash"),
-                         Routes::qmlUrl(QStringLiteral("SplashPage.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("splash"),
+                         Routes::qmlUrl(QStringLiteral("SplashPage.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
 }

@@ -43,8 +43,7 @@ QCoro::Task<update::AppUpdateStatus> checkUpdates(bool desktop, std::function<QC
 }  // namespace
 
 QCoro::Task<> SplashController::loadInitData() {
-    QCoro::Task<update::AppUpdateStatus> checking =
-        checkUpdates(deps_.desktop, deps_.configureAutoUpdater, deps_.checkForUpdate);
+    QCoro::Task<update::AppUpdateStatus> checking = checkUpdates(deps_.desktop, deps_.configureAutoUpdater, deps_.checkForUpdate);
     const auto afterUpdate = [this](update::AppUpdateStatus status) -> QCoro::Task<> {
         if (status.isRequiredUpdate) {
             updateRequired_ = true;

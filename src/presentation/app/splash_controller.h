@@ -1,12 +1,12 @@
 #pragma once
 // The splash's initial load and its choice of the first screen. The logo stays at least 500 ms;
 // the first screen follows once both the logo time and the load are over, exactly once.
+#include "presentation/common/shell_session.h"
 #include "shell/routes/route_args.h"
 #include "shell/wrappers/remote_services.h"
-#include "presentation/common/shell_session.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -18,9 +18,9 @@ namespace pos {
 struct SplashDeps {
     std::shared_ptr<ShellSession> session;
     bool desktop = true;
-    std::function<QCoro::Task<>()> configureAutoUpdater;                // desktop
-    std::function<QCoro::Task<update::AppUpdateStatus>()> checkForUpdate; // elsewhere
-    std::function<void()> connectMqtt;                                  // the root view's
+    std::function<QCoro::Task<>()> configureAutoUpdater;                   // desktop
+    std::function<QCoro::Task<update::AppUpdateStatus>()> checkForUpdate;  // elsewhere
+    std::function<void()> connectMqtt;                                     // the root view's
     std::function<void(const QString& route, RouteArguments args)> replaceRoute;
     std::function<bool(const QString& url)> openUpdate;
 };

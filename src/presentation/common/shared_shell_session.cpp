@@ -1,11 +1,11 @@
 #include "presentation/common/shared_shell_session.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/app/app_root_hooks.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
-#include "common/log/log_categories.h"
 #include "presentation/common/setting/setting_cubit.h"
 
 namespace pos {
@@ -25,8 +25,8 @@ SessionShop toSessionShop(const Shop& shop) {
 
 SharedShellSession::SharedShellSession(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> settings,
                                        std::shared_ptr<AppConnectivityCubit> connectivity,
-                                       std::shared_ptr<NotificationCubit> notifications,
-                                       std::shared_ptr<DataManager> dataManager, SharedShellLoads loads)
+                                       std::shared_ptr<NotificationCubit> notifications, std::shared_ptr<DataManager> dataManager,
+                                       SharedShellLoads loads)
     : user_(std::move(user)),
       settings_(std::move(settings)),
       connectivity_(std::move(connectivity)),
@@ -105,8 +105,8 @@ void AppRootUserDelegate::onLoggedIn(const Shop& shop) {
 
 void AppRootUserDelegate::connectMqtt() { hooks_->connectMqtt(); }
 
-void AppRootUserDelegate::onSwitchAccount(std::optional<Shop> currentShop, UserInfo newUser,
-                                          std::optional<Shop> previousShop, std::optional<UserInfo> previousUser) {
+void AppRootUserDelegate::onSwitchAccount(std::optional<Shop> currentShop, UserInfo newUser, std::optional<Shop> previousShop,
+                                          std::optional<UserInfo> previousUser) {
     auto session = [](const std::optional<Shop>& s) -> std::optional<SessionShop> {
         if (!s) return std::nullopt;
         return toSessionShop(*s);

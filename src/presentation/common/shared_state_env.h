@@ -7,10 +7,10 @@
 
 namespace pos::shared_env {
 
-QCoro::Task<QString> versionName();                       // "1.4.2.57"
-QCoro::Task<std::pair<QString, QString>> deviceNameAndId(); // (computer name, device id)
-QString portalWebUrl();                                   // with "{tenant}"
+QCoro::Task<QString> versionName();                          // "1.4.2.57"
+QCoro::Task<std::pair<QString, QString>> deviceNameAndId();  // (computer name, device id)
+QString portalWebUrl();                                      // with "{tenant}"
 QString backOfficeUrl();
-bool newShift();                                          // v2 check-out; false before the configuration loads
+bool newShift();  // v2 check-out; false before the configuration loads
 
 }  // namespace pos::shared_env

@@ -1,8 +1,5 @@
 #include "presentation/common/shared_state_module.h"
 
-#include "shell/wrappers/notification_badge_service.h"
-#include "shell/wrappers/notification_sound_service.h"
-#include "shell/wrappers/notification_voice_service.h"
 #include "common/network/http_client.h"
 #include "common/network/session_hooks.h"
 #include "data/local/manager/data_manager.h"
@@ -10,32 +7,35 @@
 #include "data/models/order/payment_method.h"
 #include "data/remote/corvask_api.h"
 #include "data/repositories/order_repository.h"
+#include "presentation/common/address_list/address_list_holder.h"
+#include "presentation/common/cart/cart_bloc.h"
+#include "presentation/common/cart/cart_module.h"
+#include "presentation/common/catalog/catalog_module.h"
+#include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/idle_detector/idle_detector_cubit.h"
 #include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/order_edit/order_bloc.h"
+#include "presentation/common/order_edit/order_edit_module.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
+#include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_module.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_shell_session.h"
 #include "presentation/common/shared_state_env.h"
 #include "presentation/common/shift/shift_interactor.h"
-#include "presentation/common/user/user_cubit.h"
-#include "presentation/common/portal_address/portal_address_holder.h"
-#include "presentation/common/address_list/address_list_holder.h"
-#include "presentation/common/catalog/catalog_module.h"
-#include "presentation/common/cart/cart_bloc.h"
-#include "presentation/common/cart/cart_module.h"
-#include "presentation/common/catalog/product_bloc.h"
-#include "presentation/common/gc_cart/gc_cart_bloc.h"
-#include "presentation/common/order_edit/order_bloc.h"
-#include "presentation/common/order_edit/order_edit_module.h"
-#include "presentation/common/payment/payment_interactor.h"
-#include "presentation/common/payment/payment_terminal_cubit.h"
-#include "presentation/common/printer/printer_device_bloc.h"
-#include "presentation/common/printer/printer_module.h"
 #include "presentation/common/table/table_cubit.h"
 #include "presentation/common/table/table_holders.h"
+#include "presentation/common/user/user_cubit.h"
+#include "shell/wrappers/notification_badge_service.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 
 namespace pos {
 
@@ -85,8 +85,7 @@ void registerSharedStateHolders(ServiceLocator& l) {
             auto dm = weakData.lock();
             return dm ? dm->getLanguage() : QString();
         };
-        l.registerSingleton<PortalAddressHolder>(
-            std::make_shared<PortalAddressHolder>(user, l.get<AuthRepository>(), options));
+        l.registerSingleton<PortalAddressHolder>(std::make_shared<PortalAddressHolder>(user, l.get<AuthRepository>(), options));
         l.registerSingleton<AddressListHolder>(std::make_shared<AddressListHolder>(user, l.get<AuthRepository>()));
     }
 
@@ -103,8 +102,7 @@ void registerSharedStateHolders(ServiceLocator& l) {
 
     // 36, 37. Notifications.
     if (!l.isRegistered<NotificationInteractor>()) {
-        l.registerSingleton<NotificationInteractor>(
-            std::make_shared<NotificationInteractorImpl>(l.get<OrderRepository>()));
+        l.registerSingleton<NotificationInteractor>(std::make_shared<NotificationInteractorImpl>(l.get<OrderRepository>()));
     }
     auto notifications =
         std::make_shared<NotificationCubit>(l.get<NotificationInteractor>(), optionalGet<NotificationBadgeService>(l));
@@ -120,9 +118,8 @@ void registerSharedStateHolders(ServiceLocator& l) {
                                                                  optionalGet<NotificationSoundService>(l),
                                                                  optionalGet<NotificationVoiceService>(l));
     });
-    l.registerFactory<NotificationSoundCubit>([&l]() {
-        return std::make_shared<NotificationSoundCubit>(l.get<NotificationSoundInteractor>());
-    });
+    l.registerFactory<NotificationSoundCubit>(
+        [&l]() { return std::make_shared<NotificationSoundCubit>(l.get<NotificationSoundInteractor>()); });
 
     // The catalogue, product detail, customer and gift-card lists and the home layout.
     registerCatalogHolders(l);
@@ -170,8 +167,8 @@ void registerSharedStateHolders(ServiceLocator& l) {
         l.get<ProductBloc>()->add(InitProductEvent{shopId});
         l.get<CartBloc>()->add(InitCartEvent{});
     };
-    l.registerSingleton<ShellSession>(std::make_shared<SharedShellSession>(
-        user, settings, l.get<AppConnectivityCubit>(), notifications, dataManager, std::move(loads)));
+    l.registerSingleton<ShellSession>(std::make_shared<SharedShellSession>(user, settings, l.get<AppConnectivityCubit>(),
+                                                                           notifications, dataManager, std::move(loads)));
 
     // Seams of the lower layers.
     std::weak_ptr<UserCubit> weakUser = user;

@@ -143,13 +143,14 @@ ConnectivityQml::ConnectivityQml(std::shared_ptr<AppConnectivityCubit> cubit, QO
 bool ConnectivityQml::online() const { return cubit_->isOnline(); }
 
 std::unique_ptr<QmlStateAdaptor> makeNotificationQml(NotificationCubit* cubit) {
-    return std::make_unique<QmlStateAdaptor>(cubit, std::function<QVariantMap(const NotificationState&)>([](const NotificationState& s) {
-        return QVariantMap{{QStringLiteral("needHelp"), s.needHelp},
-                           {QStringLiteral("tableName"), s.table ? s.table->tableName.value_or(QString()) : QString()},
-                           {QStringLiteral("hasNewOrder"), s.hasNewOrder},
-                           {QStringLiteral("newOrderId"), s.newOrderId.value_or(QString())},
-                           {QStringLiteral("countOnlineOrder"), s.countOnlineOrder}};
-    }));
+    return std::make_unique<QmlStateAdaptor>(
+        cubit, std::function<QVariantMap(const NotificationState&)>([](const NotificationState& s) {
+            return QVariantMap{{QStringLiteral("needHelp"), s.needHelp},
+                               {QStringLiteral("tableName"), s.table ? s.table->tableName.value_or(QString()) : QString()},
+                               {QStringLiteral("hasNewOrder"), s.hasNewOrder},
+                               {QStringLiteral("newOrderId"), s.newOrderId.value_or(QString())},
+                               {QStringLiteral("countOnlineOrder"), s.countOnlineOrder}};
+        }));
 }
 
 }  // namespace pos

@@ -37,16 +37,16 @@ struct ShiftRead {
 class ShellSession {
 public:
     virtual ~ShellSession() = default;
-    virtual QCoro::Task<bool> isLoggedIn() = 0;                           // false on any error
-    virtual QCoro::Task<std::optional<SessionUser>> getUserInfo() = 0;    // nothing on error
-    virtual QCoro::Task<std::optional<SessionShop>> getCurrentShop() = 0; // signs out when none
+    virtual QCoro::Task<bool> isLoggedIn() = 0;                            // false on any error
+    virtual QCoro::Task<std::optional<SessionUser>> getUserInfo() = 0;     // nothing on error
+    virtual QCoro::Task<std::optional<SessionShop>> getCurrentShop() = 0;  // signs out when none
     virtual QCoro::Task<ShiftRead> getCurrentShift() = 0;
     virtual QCoro::Task<> logout() = 0;
     virtual std::optional<SessionShop> currentShop() const = 0;
     virtual bool isOnline() const = 0;
 
-    virtual void initSettings() = 0;        // application version and device information
-    virtual QCoro::Task<> getSetting() = 0; // tax flag, then general, payment and refund settings
+    virtual void initSettings() = 0;         // application version and device information
+    virtual QCoro::Task<> getSetting() = 0;  // tax flag, then general, payment and refund settings
     // In order, none awaited: table groups, products, carts, online-order count, printers,
     // payment terminals.
     virtual void startShopLoads(const QString& shopId) = 0;

@@ -44,8 +44,10 @@ void ErrorHandlerMixin::handleError(std::exception_ptr error, const ErrorHandlin
             const QString code = body->error.value_or(QStringLiteral("error"));
             // The shift interceptor renews the shift for this code; nothing is shown or logged.
             if (code == QLatin1String("not_in_shift")) return;
-            if (h.errorParser) h.errorParser(body->response, code);
-            else if (h.callback) h.callback(code);
+            if (h.errorParser)
+                h.errorParser(body->response, code);
+            else if (h.callback)
+                h.callback(code);
             if (h.additionalCallback) h.additionalCallback();
             logger(lcUi()).e(code);
         } catch (...) {

@@ -2,8 +2,8 @@
 // The application-wide loading overlay: one per application, hosted by the root view above
 // every route. Screens show and hide it through their base (`BaseStatefulWidget` behaviour):
 // showing twice shows one overlay; hiding from a screen that is gone does nothing.
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 class QJSEngine;
 class QQmlEngine;

@@ -1,9 +1,9 @@
 #include "shell/config/config.h"
 
-#include "shell/env/env.h"
 #include "common/core/clock.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "shell/env/env.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -36,12 +36,18 @@ std::optional<QString> preference(const ConfigSources& s, const char* key) {
 // The override's environment laid over the compiled one: non-empty fields replace.
 EnvModel overlay(const EnvModel& compiled, const EnvModel& over) {
     auto pick = [](const QString& o, const QString& c) { return o.isEmpty() ? c : o; };
-    return EnvModel{pick(over.baseUrl, compiled.baseUrl),         pick(over.inventoryBaseUrl, compiled.inventoryBaseUrl),
-                    pick(over.defaultLang, compiled.defaultLang), pick(over.resourceUrl, compiled.resourceUrl),
-                    pick(over.mqttHost, compiled.mqttHost),       pick(over.sentryDSN, compiled.sentryDSN),
-                    pick(over.environment, compiled.environment), pick(over.projectName, compiled.projectName),
-                    pick(over.portalWebUrl, compiled.portalWebUrl), pick(over.portalUrl, compiled.portalUrl),
-                    pick(over.crmUrl, compiled.crmUrl),           pick(over.configUrl, compiled.configUrl),
+    return EnvModel{pick(over.baseUrl, compiled.baseUrl),
+                    pick(over.inventoryBaseUrl, compiled.inventoryBaseUrl),
+                    pick(over.defaultLang, compiled.defaultLang),
+                    pick(over.resourceUrl, compiled.resourceUrl),
+                    pick(over.mqttHost, compiled.mqttHost),
+                    pick(over.sentryDSN, compiled.sentryDSN),
+                    pick(over.environment, compiled.environment),
+                    pick(over.projectName, compiled.projectName),
+                    pick(over.portalWebUrl, compiled.portalWebUrl),
+                    pick(over.portalUrl, compiled.portalUrl),
+                    pick(over.crmUrl, compiled.crmUrl),
+                    pick(over.configUrl, compiled.configUrl),
                     pick(over.invoiceUrl, compiled.invoiceUrl)};
 }
 
@@ -230,8 +236,10 @@ QCoro::Task<> Config::ensureInitialized(ConfigSources s) {
             AppConfig base = loadFromJsonConfig(s);
             base.env = compiled;
             const auto over = getLocalAppConfig(s);
-            if (!over) configSlot() = base;
-            else if (!over->env) configSlot() = *over;
+            if (!over)
+                configSlot() = base;
+            else if (!over->env)
+                configSlot() = *over;
             else {
                 AppConfig c = *over;
                 c.env = overlay(compiled, *over->env);

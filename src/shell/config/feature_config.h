@@ -1,8 +1,8 @@
 #pragma once
 // The feature switches a deployment may turn on without a new build, and the loaded
 // configuration that pairs them with the environment.
-#include "shell/env/env_model.h"
 #include "common/core/json.h"
+#include "shell/env/env_model.h"
 
 #include <optional>
 

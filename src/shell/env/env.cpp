@@ -1,8 +1,8 @@
 #include "shell/env/env.h"
 
-#include "shell/env/env_values.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "shell/env/env_values.h"
 
 namespace pos {
 
@@ -14,9 +14,7 @@ bool isDev() { return Env::environment() == QLatin1String("dev"); }
 
 QString semanticVersion() { return QStringLiteral(POS_APP_VERSION); }
 
-QCoro::Task<QString> getVersionName() {
-    co_return semanticVersion() + QLatin1Char('.') + QStringLiteral(POS_APP_BUILD_NUMBER);
-}
+QCoro::Task<QString> getVersionName() { co_return semanticVersion() + QLatin1Char('.') + QStringLiteral(POS_APP_BUILD_NUMBER); }
 
 namespace {
 DeviceIdentityReader& readerSlot() {

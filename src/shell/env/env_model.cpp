@@ -50,12 +50,12 @@ EnvModel EnvModel::copyWith(const Patch& p) const {
 
 const EnvModel& EnvModel::compiled() {
     static const EnvModel env{
-        QStringLiteral(POS_ENV_BASE_URL),     QStringLiteral(POS_ENV_INVENTORY_BASE_URL),
-        QStringLiteral(POS_ENV_DEFAULT_LANG), QStringLiteral(POS_ENV_RESOURCE_URL),
-        QStringLiteral(POS_ENV_MQTT_HOST),    QStringLiteral(POS_ENV_SENTRY_DSN),
-        QStringLiteral(POS_ENV_ENVIRONMENT),  QStringLiteral(POS_ENV_PROJECT_NAME),
+        QStringLiteral(POS_ENV_BASE_URL),       QStringLiteral(POS_ENV_INVENTORY_BASE_URL),
+        QStringLiteral(POS_ENV_DEFAULT_LANG),   QStringLiteral(POS_ENV_RESOURCE_URL),
+        QStringLiteral(POS_ENV_MQTT_HOST),      QStringLiteral(POS_ENV_SENTRY_DSN),
+        QStringLiteral(POS_ENV_ENVIRONMENT),    QStringLiteral(POS_ENV_PROJECT_NAME),
         QStringLiteral(POS_ENV_PORTAL_WEB_URL), QStringLiteral(POS_ENV_PORTAL_URL),
-        QStringLiteral(POS_ENV_CRM_URL),      QStringLiteral(POS_ENV_CONFIG_URL),
+        QStringLiteral(POS_ENV_CRM_URL),        QStringLiteral(POS_ENV_CONFIG_URL),
         QStringLiteral(POS_ENV_INVOICE_URL),
     };
     return env;

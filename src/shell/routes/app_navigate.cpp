@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
-#include "shell/routes/shell_switches.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "shell/routes/shell_switches.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -154,8 +154,7 @@ void AppNavigate::pushReplacementKds() {
                                 ServingOrderArgs{true});
 }
 void AppNavigate::pushKds() {
-    rootNavigator()->push(shellKdsEnabled() ? QStringLiteral("/kds") : QStringLiteral("/servingOrder"),
-                          ServingOrderArgs{false});
+    rootNavigator()->push(shellKdsEnabled() ? QStringLiteral("/kds") : QStringLiteral("/servingOrder"), ServingOrderArgs{false});
 }
 void AppNavigate::popUtilHome() { rootNavigator()->popUntilNamed(QStringLiteral("/home")); }
 void AppNavigate::popStartShift(bool newShift) {
@@ -201,9 +200,7 @@ void HomeRouteObserver::didReplace(const std::optional<RouteInfo>& newRoute, con
 }
 
 namespace {
-QString nameOf(const std::optional<RouteInfo>& r) {
-    return r && !r->name.isNull() ? r->name : QStringLiteral("null");
-}
+QString nameOf(const std::optional<RouteInfo>& r) { return r && !r->name.isNull() ? r->name : QStringLiteral("null"); }
 }  // namespace
 
 void MyRouteObserver::didPush(const RouteInfo& route, const std::optional<RouteInfo>&) {

@@ -5,9 +5,9 @@
 // its own. Route observers see every change as it is made.
 #include "shell/routes/routes.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -29,8 +29,7 @@ public:
     virtual ~RouteObserver() = default;
     virtual void didPush(const RouteInfo& /*route*/, const std::optional<RouteInfo>& /*previous*/) {}
     virtual void didPop(const RouteInfo& /*route*/, const std::optional<RouteInfo>& /*previous*/) {}
-    virtual void didReplace(const std::optional<RouteInfo>& /*newRoute*/,
-                            const std::optional<RouteInfo>& /*oldRoute*/) {}
+    virtual void didReplace(const std::optional<RouteInfo>& /*newRoute*/, const std::optional<RouteInfo>& /*oldRoute*/) {}
 };
 
 // The result of a pushed route: completes when the route leaves the stack (with the value it was

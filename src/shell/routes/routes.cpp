@@ -25,15 +25,32 @@ QString toString(RouteTransition t) {
 
 const QStringList& Routes::names() {
     static const QStringList n = {
-        QStringLiteral("/"),           QStringLiteral("init"),           QStringLiteral("/home"),
-        QStringLiteral("/onboarding"), QStringLiteral("/payment"),       QStringLiteral("/table"),
-        QStringLiteral("/tableOrder"), QStringLiteral("/servingOrder"),  QStringLiteral("/kds"),
-        QStringLiteral("/kdsSetting"), QStringLiteral("/splitOrder"),    QStringLiteral("/posOrder"),
-        QStringLiteral("/startShift"), QStringLiteral("/shift"),         QStringLiteral("/shift-management"),
-        QStringLiteral("/setting"),    QStringLiteral("/cart"),          QStringLiteral("/giftCard"),
-        QStringLiteral("/editOrder"),  QStringLiteral("/addNewOrderItem"), QStringLiteral("/chooseProduct"),
-        QStringLiteral("/report"),     QStringLiteral("/config"),        QStringLiteral("/payout"),
-        QStringLiteral("/inventory"),  QStringLiteral("/invoice"),
+        QStringLiteral("/"),
+        QStringLiteral("init"),
+        QStringLiteral("/home"),
+        QStringLiteral("/onboarding"),
+        QStringLiteral("/payment"),
+        QStringLiteral("/table"),
+        QStringLiteral("/tableOrder"),
+        QStringLiteral("/servingOrder"),
+        QStringLiteral("/kds"),
+        QStringLiteral("/kdsSetting"),
+        QStringLiteral("/splitOrder"),
+        QStringLiteral("/posOrder"),
+        QStringLiteral("/startShift"),
+        QStringLiteral("/shift"),
+        QStringLiteral("/shift-management"),
+        QStringLiteral("/setting"),
+        QStringLiteral("/cart"),
+        QStringLiteral("/giftCard"),
+        QStringLiteral("/editOrder"),
+        QStringLiteral("/addNewOrderItem"),
+        QStringLiteral("/chooseProduct"),
+        QStringLiteral("/report"),
+        QStringLiteral("/config"),
+        QStringLiteral("/payout"),
+        QStringLiteral("/inventory"),
+        QStringLiteral("/invoice"),
     };
     return n;
 }
@@ -95,7 +112,8 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
     // Routes of the features and of the root view come from their modules.
     if (const RouteBuilder* build = RouteRegistry::instance().find(n)) return (*build)(s, env);
     if (n == QLatin1String("/"))
-        return RoutePage{n, QStringLiteral("empty"), qmlUrl(QStringLiteral("routes/EmptyPage.qml")), {}, RouteTransition::standard};
+        return RoutePage{
+            n, QStringLiteral("empty"), qmlUrl(QStringLiteral("routes/EmptyPage.qml")), {}, RouteTransition::standard};
     if (n == QLatin1String("/config")) return errorPage(n);
     if (n == QLatin1String("/home"))
         return placeholder(n, {{QStringLiteral("homeFlag"), routeArg<HomeArgs>(s.arguments) != nullptr},
@@ -134,8 +152,8 @@ std::optional<RoutePage> Routes::fromTable(const RouteSettings& s, const RouteEn
         return placeholder(n, {{QStringLiteral("editFlag"), routeArg<OrderEditArgs>(s.arguments) != nullptr}});
     if (n == QLatin1String("/chooseProduct")) {
         const QString version = env.homeVersion ? env.homeVersion() : QString();
-        return placeholder(n, {{QStringLiteral("homeV2"), version == QLatin1String("2")},
-                               {QStringLiteral("chooseProductMode"), true}});
+        return placeholder(
+            n, {{QStringLiteral("homeV2"), version == QLatin1String("2")}, {QStringLiteral("chooseProductMode"), true}});
     }
     return placeholder(n);
 }
@@ -144,7 +162,10 @@ RoutePage Routes::generateRoute(const RouteSettings& settings, const RouteEnviro
 #ifndef NDEBUG
     // Debug builds show the UI kit's gallery for checking components by eye.
     if (settings.name == QLatin1String("/gallery"))
-        return RoutePage{settings.name, QStringLiteral("gallery"), QStringLiteral("qrc:/qt/qml/Pos/Widgets/Gallery.qml"), {},
+        return RoutePage{settings.name,
+                         QStringLiteral("gallery"),
+                         QStringLiteral("qrc:/qt/qml/Pos/Widgets/Gallery.qml"),
+                         {},
                          RouteTransition::standard};
 #endif
     if (auto slide = getSlidePageWidget(settings, env)) return *slide;

@@ -23,10 +23,10 @@ struct RouteSettings {
 };
 
 struct RoutePage {
-    QString name;              // the route's name, as the observers read it
-    QString pageKind;          // "splash", "empty", "error", "placeholder", or a screen's own kind
-    QString url;               // the QML file of the page
-    QVariantMap properties;    // initial properties of the page
+    QString name;            // the route's name, as the observers read it
+    QString pageKind;        // "splash", "empty", "error", "placeholder", or a screen's own kind
+    QString url;             // the QML file of the page
+    QVariantMap properties;  // initial properties of the page
     RouteTransition transition = RouteTransition::standard;
 };
 

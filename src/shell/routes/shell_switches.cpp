@@ -16,8 +16,6 @@ void resetShellSwitches() { current() = ShellSwitches{}; }
 
 bool shellKdsEnabled() { return current().kdsEnabled ? current().kdsEnabled() : false; }
 QString shellHomeVersion() { return current().homeVersion ? current().homeVersion() : QStringLiteral("1"); }
-QString shellResourceUrl() {
-    return current().resourceUrl ? current().resourceUrl() : QStringLiteral(POS_ENV_RESOURCE_URL);
-}
+QString shellResourceUrl() { return current().resourceUrl ? current().resourceUrl() : QStringLiteral(POS_ENV_RESOURCE_URL); }
 
 }  // namespace pos

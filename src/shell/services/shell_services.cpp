@@ -8,8 +8,8 @@
 #include "generated/s.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace pos {
 
@@ -25,7 +25,9 @@ int ToastCenter::add(const QString& kind, const QString& message, const QString&
 }
 
 int ToastCenter::showError(const QString& message, const QString& title) { return add(QStringLiteral("error"), message, title); }
-int ToastCenter::showSuccess(const QString& message, const QString& title) { return add(QStringLiteral("success"), message, title); }
+int ToastCenter::showSuccess(const QString& message, const QString& title) {
+    return add(QStringLiteral("success"), message, title);
+}
 int ToastCenter::showInfo(const QString& message, const QString& title) { return add(QStringLiteral("info"), message, title); }
 
 int ToastCenter::showErrorWithAction(const QString& message, const QString& actionText, std::function<void()> action) {
@@ -50,8 +52,10 @@ void ToastCenter::dismiss(int id) {
 QVariantList ToastCenter::toasts() const {
     QVariantList list;
     for (const auto& i : items_)
-        list << QVariantMap{{QStringLiteral("id"), i.id}, {QStringLiteral("kind"), i.kind},
-                            {QStringLiteral("title"), i.title}, {QStringLiteral("message"), i.message},
+        list << QVariantMap{{QStringLiteral("id"), i.id},
+                            {QStringLiteral("kind"), i.kind},
+                            {QStringLiteral("title"), i.title},
+                            {QStringLiteral("message"), i.message},
                             {QStringLiteral("actionText"), i.actionText}};
     return list;
 }

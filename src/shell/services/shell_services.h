@@ -1,8 +1,8 @@
 #pragma once
 // App-wide overlays of the root view: toasts (at most four at once) and the offline banner (the
 // global loading overlay is presentation/mixins/loading_overlay.h). QML binds to them; C++ (hooks, state holders) drives them.
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <functional>

@@ -11,8 +11,6 @@ QmlTexts& QmlTexts::instance() {
     return *texts;
 }
 
-QmlTexts* QmlTexts::create(QQmlEngine* engine, QJSEngine*) {
-    return qml::singleton<QmlTexts>(engine, "S", &instance());
-}
+QmlTexts* QmlTexts::create(QQmlEngine* engine, QJSEngine*) { return qml::singleton<QmlTexts>(engine, "S", &instance()); }
 
 }  // namespace pos

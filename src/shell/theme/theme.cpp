@@ -19,9 +19,8 @@ ScreenScale ScreenScale::forScreen(QSizeF screen, bool smallDevice) {
 
 QString Theme::fontFamily() {
     // "Inter" when installed with the application, else the system's sans face.
-    static const QString family = QFontDatabase::families().contains(QStringLiteral("Inter"))
-                                      ? QStringLiteral("Inter")
-                                      : QStringLiteral("DejaVu Sans");
+    static const QString family =
+        QFontDatabase::families().contains(QStringLiteral("Inter")) ? QStringLiteral("Inter") : QStringLiteral("DejaVu Sans");
     return family;
 }
 

@@ -3,9 +3,9 @@
 // Sizes are design units on a 1280 × 900 canvas (375 × 900 on small devices): a length is scaled
 // by the width factor, a text size too, a corner radius by the smaller of the width and height
 // factors. QML reads both objects as `Theme` and `AppConstants`.
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <QSizeF>
 #include <algorithm>
 #include <vector>

@@ -29,9 +29,7 @@ QCoro::Task<> AppHandler::bootstrap() {
 
 bool AppHandler::isSmallForLongestSide(double side) { return !std::isnan(side) && side < 1024.0; }
 
-bool AppHandler::smallCanvasRequested() {
-    return qEnvironmentVariable(kSmallCanvasVariable).trimmed() == QLatin1String("1");
-}
+bool AppHandler::smallCanvasRequested() { return qEnvironmentVariable(kSmallCanvasVariable).trimmed() == QLatin1String("1"); }
 
 QCoro::Task<> AppHandler::handleAppSizeChanged() {
     if (Platform::isDesktop()) {

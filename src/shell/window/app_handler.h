@@ -1,9 +1,9 @@
 #pragma once
 // Window handling and the one layout switch of the terminal: `isSmallDevice` chooses the phone
 // layouts everywhere. Decided once at start-up; desktops always use the desktop layouts.
+#include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 #include <QSize>
 #include <vector>
 

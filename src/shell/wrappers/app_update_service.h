@@ -36,7 +36,7 @@ private:
 struct UpdateCheckSources {
     std::function<std::shared_ptr<FirebaseRemoteConfigInteractor>()> remoteConfig;
     std::function<QString()> appVersion;  // the application's version text ("1.4.2")
-    bool skipRemote = false;               // desktop and web: the neutral status at once
+    bool skipRemote = false;              // desktop and web: the neutral status at once
 };
 
 class AppUpdateService {

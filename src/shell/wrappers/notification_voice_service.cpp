@@ -17,7 +17,12 @@ public:
     QStringList supportedLanguages() const override { return {}; }
     void setLanguage(const QString&) override {}
     void speak(const QString&) override {
-        QMetaObject::invokeMethod(this, [this]() { if (onComplete_) onComplete_(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                if (onComplete_) onComplete_();
+            },
+            Qt::QueuedConnection);
     }
     void setCompletionHandler(std::function<void()> handler) override { onComplete_ = std::move(handler); }
 

@@ -150,9 +150,8 @@ TEST(BoundTask, AWaitOfTheContextEndsWithTheContext) {
 TEST(BoundTask, BoundCallbacksDoNothingOnceTheContextIsGone) {
     auto* context = new QObject;
     QStringList answers;
-    const auto callback = boundCallback(context, [&answers](std::optional<QString> error) {
-        answers << error.value_or(QStringLiteral("ok"));
-    });
+    const auto callback =
+        boundCallback(context, [&answers](std::optional<QString> error) { answers << error.value_or(QStringLiteral("ok")); });
     callback(std::nullopt);
     callback(QStringLiteral("user_not_found"));
     delete context;

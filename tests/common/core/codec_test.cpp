@@ -56,14 +56,20 @@ struct codec::Fields<Inner> {
 template <>
 struct codec::Fields<Sample> {
     static constexpr std::string_view name = "Sample";
-    static constexpr auto list = std::tuple{
-        field(&Sample::id, "id"),          field(&Sample::count, "count"),
-        field(&Sample::small, "small"),    field(&Sample::price, "price"),
-        field(&Sample::flag, "flag"),      field(&Sample::at, "at"),
-        field(&Sample::colour, "colour"),  field(&Sample::strict, "strict", strictEnum),
-        field(&Sample::loose, "loose", looseEnum), field(&Sample::inners, "inners"),
-        field(&Sample::tags, "tags"),      field(&Sample::inner, "inner"),
-        field(&Sample::numbers, "numbers"), field(&Sample::readOnlyNote, "note", readOnly)};
+    static constexpr auto list = std::tuple{field(&Sample::id, "id"),
+                                            field(&Sample::count, "count"),
+                                            field(&Sample::small, "small"),
+                                            field(&Sample::price, "price"),
+                                            field(&Sample::flag, "flag"),
+                                            field(&Sample::at, "at"),
+                                            field(&Sample::colour, "colour"),
+                                            field(&Sample::strict, "strict", strictEnum),
+                                            field(&Sample::loose, "loose", looseEnum),
+                                            field(&Sample::inners, "inners"),
+                                            field(&Sample::tags, "tags"),
+                                            field(&Sample::inner, "inner"),
+                                            field(&Sample::numbers, "numbers"),
+                                            field(&Sample::readOnlyNote, "note", readOnly)};
 };
 
 namespace {
@@ -109,8 +115,7 @@ TEST_P(CodecReads, bothReadersAgree) {
 }
 
 const ReadCase kReadCases[] = {
-    {"empty object keeps defaults", "{}",
-     [](const Sample& s) { return s == Sample{}; }, nullptr},
+    {"empty object keeps defaults", "{}", [](const Sample& s) { return s == Sample{}; }, nullptr},
     {"null reads as missing", R"({"id":null,"count":null,"colour":null,"inners":null,"tags":null})",
      [](const Sample& s) { return !s.id && s.count == 7 && s.inners.empty() && !s.tags; }, nullptr},
     {"fraction drops toward zero", R"({"count":-2.9,"small":3.99})",
@@ -156,7 +161,8 @@ const ReadCase kReadCases[] = {
      [](const Sample& s) { return s.id == QStringLiteral("c") && s.count == 7; }, nullptr},
     {"texts with escapes and spacing", "{ \"id\" : \"a\\\"b\\\\c\\u00e9\" ,\n \"tags\" : [ \"t\" ,\"\\n\"\t] }",
      [](const Sample& s) {
-         return s.id == QStringLiteral("a\"b\\c\u00e9") && s.tags == std::vector<QString>{QStringLiteral("t"), QStringLiteral("\n")};
+         return s.id == QStringLiteral("a\"b\\c\u00e9") &&
+                s.tags == std::vector<QString>{QStringLiteral("t"), QStringLiteral("\n")};
      },
      nullptr},
     {"unknown key with an escape, then the field", R"({"x\"y":1,"id":"a"})",
@@ -266,8 +272,9 @@ TEST(Codec, StreamingReaderSharesTextsAcrossAGrowingPool) {
 // Texts and identifiers that differ in one byte only, first, last or in the tail past the last
 // eight bytes, keep their own values; equal ones are still shared.
 TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
-    const std::vector<std::string> names{"a", "b", "", "Size 12a", "Size 12b", "Xize 12a", "abcdefgh1", "abcdefgh2",
-                                         "bbcdefgh1", "abcdefghijklmno", "abcdefghijklmnp", "Tên ữ", "Tên ữa"};
+    const std::vector<std::string> names{"a",         "b",         "",          "Size 12a",        "Size 12b",        "Xize 12a",
+                                         "abcdefgh1", "abcdefgh2", "bbcdefgh1", "abcdefghijklmno", "abcdefghijklmnp", "Tên ữ",
+                                         "Tên ữa"};
     std::string text = "[";
     for (int round = 0; round < 2; ++round)
         for (const std::string& n : names) text += R"({"name":")" + n + R"("},)";
@@ -282,7 +289,9 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
         const QString expected = QString::fromStdString(names[i]);
         EXPECT_EQ(*out[i].name, expected) << names[i];
         EXPECT_EQ(*out[names.size() + i].name, expected) << names[i];
-        if (!expected.isEmpty()) { EXPECT_TRUE(out[names.size() + i].name->isSharedWith(*out[i].name)) << names[i]; }
+        if (!expected.isEmpty()) {
+            EXPECT_TRUE(out[names.size() + i].name->isSharedWith(*out[i].name)) << names[i];
+        }
     }
 
     // Identifiers of one length: the parent named again is the one with the same bytes.
@@ -293,8 +302,8 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
                      e.members([&](std::string_view, codec::OnDemandIn& v) { ids.push_back(v.text()); });
                  });
              });
-    ASSERT_EQ(ids, (std::vector<QString>{QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("b2"),
-                                         QStringLiteral("b1"), QStringLiteral("a1"), QStringLiteral("c1")}));
+    ASSERT_EQ(ids, (std::vector<QString>{QStringLiteral("a1"), QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("b1"),
+                                         QStringLiteral("a1"), QStringLiteral("c1")}));
     EXPECT_TRUE(ids[3].isSharedWith(ids[1]));
     EXPECT_TRUE(ids[4].isSharedWith(ids[0]));
 }
@@ -331,7 +340,8 @@ TEST(Codec, StreamingReaderSharesReferencesToOtherEntries) {
 // small or failed, still read right.
 TEST(Codec, StreamingReaderReadsOnAfterALargeRead) {
     std::string large = "[";
-    for (int i = 0; i < 40000; ++i) large += R"({"name":"item )" + std::to_string(i % 500) + R"(","n":)" + std::to_string(i) + "},";
+    for (int i = 0; i < 40000; ++i)
+        large += R"({"name":"item )" + std::to_string(i % 500) + R"(","n":)" + std::to_string(i) + "},";
     large.back() = ']';
     ASSERT_GT(large.size(), codec::OnDemandDocument::kKeptCapacity);
     codec::OnDemandDocument doc;

@@ -4,8 +4,8 @@
 #include "fakes/fake_clock.h"
 #include "support/async_test.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 using namespace pos;
 using namespace pos::test;
@@ -53,8 +53,8 @@ TEST(CronPatternTest, MatchesTheMinutesItsFieldsName) {
 }
 
 TEST(CronPatternTest, RefusesWhatIsNotFiveValidFieldsAndSaysWhy) {
-    const char* bad[] = {"", "0 */2 * *", "0 */2 * * * *", "60 * * * *", "* 24 * * *", "* * 0 * *",
-                         "* * * 13 *", "* * * * 8", "*/0 * * * *", "a * * * *", "1,,2 * * * *", "-1 * * * *"};
+    const char* bad[] = {"",           "0 */2 * *", "0 */2 * * * *", "60 * * * *", "* 24 * * *",   "* * 0 * *",
+                         "* * * 13 *", "* * * * 8", "*/0 * * * *",   "a * * * *",  "1,,2 * * * *", "-1 * * * *"};
     for (const char* pattern : bad) {
         QString why;
         EXPECT_FALSE(CronPattern::parse(QString::fromLatin1(pattern), &why)) << pattern;
@@ -76,14 +76,14 @@ TEST(CronSchedulerTest, FiresOnItsExactMinutesOnlyAcrossClockJumps) {
     const Step steps[] = {
         {DateTime::local(2024, 3, 4, 13, 59, 59, 999), 0},
         {DateTime::local(2024, 3, 4, 14, 0, 0, 5), 1},
-        {DateTime::local(2024, 3, 4, 14, 0, 30), 1},     // a second wake in the same minute
+        {DateTime::local(2024, 3, 4, 14, 0, 30), 1},  // a second wake in the same minute
         {DateTime::local(2024, 3, 4, 14, 1, 0), 1},
-        {DateTime::local(2024, 3, 4, 15, 0, 0), 1},      // odd hour
-        {DateTime::local(2024, 3, 4, 17, 59, 0), 1},     // clock set forward: no made-up run
+        {DateTime::local(2024, 3, 4, 15, 0, 0), 1},   // odd hour
+        {DateTime::local(2024, 3, 4, 17, 59, 0), 1},  // clock set forward: no made-up run
         {DateTime::local(2024, 3, 4, 18, 0, 0, 20), 2},
         {DateTime::local(2024, 3, 4, 16, 0, 0, 40), 3},  // set back: its own minute fires again
         {DateTime::local(2024, 3, 4, 16, 0, 10), 3},
-        {DateTime::local(2024, 3, 5, 0, 0, 0), 4},       // a machine resumed at midnight
+        {DateTime::local(2024, 3, 5, 0, 0, 0), 4},  // a machine resumed at midnight
     };
     for (const auto& s : steps) {
         clock->set(s.clock);

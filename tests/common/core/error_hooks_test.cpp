@@ -18,7 +18,8 @@ TEST(ErrorHooks, IgnoreListIsAPlainCaseSensitiveSubstringTest) {
 
 TEST(ErrorHooks, HandheldReportsFrameworkErrorsUnlessIgnoredAndAsyncErrorsAlways) {
     std::vector<QString> reported;
-    installErrorHooks({false, [] { return true; }, [&](const QString& t, bool fatal) {
+    installErrorHooks({false, [] { return true; },
+                       [&](const QString& t, bool fatal) {
                            EXPECT_TRUE(fatal);
                            reported.push_back(t);
                        }});
@@ -45,10 +46,12 @@ TEST(ErrorHooks, DesktopOnlyLogs) {
 TEST(ErrorHooks, SpawnedTaskFailuresReachTheAsyncHook) {
     QString seen;
     setAsyncErrorHook([&](std::exception_ptr e, const QString& where) { seen = where + ":" + describeException(e); });
-    spawn([]() -> QCoro::Task<> {
-        throw std::runtime_error("lost printer");
-        co_return;
-    }(), "print");
+    spawn(
+        []() -> QCoro::Task<> {
+            throw std::runtime_error("lost printer");
+            co_return;
+        }(),
+        "print");
     EXPECT_EQ(seen, "print:lost printer");
     setAsyncErrorHook({});
 }

@@ -1,8 +1,8 @@
 // The heap-held optional: it behaves as std::optional does (copies that never share, the same
 // comparisons), and the record codec reads and writes it exactly as the std::optional it stands for.
+#include "common/core/heap_optional.h"
 #include "common/core/codec/json_reader.h"
 #include "common/core/codec/ondemand_reader.h"
-#include "common/core/heap_optional.h"
 #include "common/core/json.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ struct HeapHolder {
 template <>
 struct codec::Fields<Part> {
     static constexpr std::string_view name = "Part";
-    static constexpr auto list = std::tuple{codec::field(&Part::name, "name"), codec::field(&Part::n, "n"),
-                                            codec::field(&Part::numbers, "numbers")};
+    static constexpr auto list =
+        std::tuple{codec::field(&Part::name, "name"), codec::field(&Part::n, "n"), codec::field(&Part::numbers, "numbers")};
 };
 template <>
 struct codec::Fields<InlineHolder> {

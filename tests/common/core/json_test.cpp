@@ -1,5 +1,5 @@
-#include "common/core/date_time_utf8.h"
 #include "common/core/json.h"
+#include "common/core/date_time_utf8.h"
 #include "common/core/json_depth.h"
 #include "common/core/rounding.h"
 
@@ -47,9 +47,8 @@ struct ToolkitSample {
 
 TEST(RecordToolkit, WrongKindFailsTheWholeRead) {
     const char* bad[] = {
-        R"({"id": 5})",           R"({"quantity": "2"})", R"({"price": true})",
-        R"({"tags": "a"})",       R"({"tags": [1]})",     R"({"createdAt": "yesterday"})",
-        R"({"createdAt": 17000})", R"([1, 2])",
+        R"({"id": 5})",     R"({"quantity": "2"})",          R"({"price": true})",      R"({"tags": "a"})",
+        R"({"tags": [1]})", R"({"createdAt": "yesterday"})", R"({"createdAt": 17000})", R"([1, 2])",
     };
     for (const char* text : bad) EXPECT_THROW(ToolkitSample::fromJson(json::parse(text)), json::ReadError) << text;
 }
@@ -59,8 +58,11 @@ TEST(RecordToolkit, WholeNumbersTruncateTowardZeroAndNullReadsLikeMissing) {
         const char* text;
         std::optional<qint64> quantity;
     };
-    const Case cases[] = {{R"({"quantity": 2.9})", 2}, {R"({"quantity": -2.9})", -2}, {R"({"quantity": 3})", 3},
-                          {R"({"quantity": null})", std::nullopt}, {R"({})", std::nullopt}};
+    const Case cases[] = {{R"({"quantity": 2.9})", 2},
+                          {R"({"quantity": -2.9})", -2},
+                          {R"({"quantity": 3})", 3},
+                          {R"({"quantity": null})", std::nullopt},
+                          {R"({})", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(ToolkitSample::fromJson(json::parse(c.text)).quantity, c.quantity) << c.text;
     const ToolkitSample empty = ToolkitSample::fromJson(json::parse(R"({"tags": null, "kind": "SPACESHIP"})"));
     EXPECT_TRUE(empty.tags.empty());
@@ -72,15 +74,14 @@ TEST(RecordToolkit, WriterKeepsFieldOrderAndWritesAbsentAsNull) {
     s.price = 1250.5;
     s.kind = Kind::takeAway;
     s.createdAt = DateTime::utcOf(2024, 3, 1, 8, 30, 0, 120);
-    EXPECT_EQ(s.toJson().dump(),
-              R"({"id":null,"quantity":null,"price":1250.5,"kind":"TAKE_AWAY","createdAt":"2024-03-01T08:30:00.120Z","tags":[]})");
+    EXPECT_EQ(
+        s.toJson().dump(),
+        R"({"id":null,"quantity":null,"price":1250.5,"kind":"TAKE_AWAY","createdAt":"2024-03-01T08:30:00.120Z","tags":[]})");
     const ToolkitSample back = ToolkitSample::fromJson(json::toUnordered(s.toJson()));
     EXPECT_EQ(back.toJson().dump(), s.toJson().dump());
 }
 
-TEST(RecordToolkit, MalformedTextIsAReadError) {
-    EXPECT_THROW(json::parse(std::string_view("{\"id\": ")), json::ReadError);
-}
+TEST(RecordToolkit, MalformedTextIsAReadError) { EXPECT_THROW(json::parse(std::string_view("{\"id\": ")), json::ReadError); }
 
 TEST(DateTime, KeepsMicrosecondsAndTheUtcFlag) {
     const auto utc = DateTime::parse(u"2024-03-01T08:30:00.123456Z");
@@ -109,13 +110,13 @@ TEST(DateTime, KeepsMicrosecondsAndTheUtcFlag) {
 TEST(DateTime, TheQuickAndTheGeneralReadingAgree) {
     const char* const texts[] = {
         "2024-03-01", "2024-03-01T08", "2024-03-01T08:30", "2024-03-01 08:30:15", "2024-03-01T08:30:15.5",
-        "2024-03-01T08:30:15,123456789Z", "2024-03-01T08:30:15.123456Z", "2024-03-01T08:30:00z",
-        "2024-03-01T08Z", "2024-03-01T08:30+07", "2024-03-01T08:30:00-0530", "2024-03-01T08:30:00+07:00",
-        "2024-03-01T24:00:00Z", "2024-02-29T00:00:00Z", "1969-12-31T23:59:59.999Z", "0001-01-01T00:00:00Z",
+        "2024-03-01T08:30:15,123456789Z", "2024-03-01T08:30:15.123456Z", "2024-03-01T08:30:00z", "2024-03-01T08Z",
+        "2024-03-01T08:30+07", "2024-03-01T08:30:00-0530", "2024-03-01T08:30:00+07:00", "2024-03-01T24:00:00Z",
+        "2024-02-29T00:00:00Z", "1969-12-31T23:59:59.999Z", "0001-01-01T00:00:00Z",
         // refused
-        "2024-02-30T00:00", "2023-02-29", "2024-13-01", "2024-03-01T25:00", "2024-03-01T08:60",
-        "2024-03-01T08:30:61", "2024-03-01T08:30:00.Z", "2024-03-01T08:30:00+7", "2024-03-01T08:30:00+07:0",
-        "2024-03-01Z", "2024-03-01T8:30", "2024-03-01T08:30:00Zx", "0000-01-01", "2024-03-0"};
+        "2024-02-30T00:00", "2023-02-29", "2024-13-01", "2024-03-01T25:00", "2024-03-01T08:60", "2024-03-01T08:30:61",
+        "2024-03-01T08:30:00.Z", "2024-03-01T08:30:00+7", "2024-03-01T08:30:00+07:0", "2024-03-01Z", "2024-03-01T8:30",
+        "2024-03-01T08:30:00Zx", "0000-01-01", "2024-03-0"};
     for (const char* text : texts) {
         const QString t = QString::fromUtf8(text);
         const auto quick = DateTime::parse(t);
@@ -152,7 +153,8 @@ TEST(JsonToolkit, TextNestedPastTheLimitIsMalformed) {
     };
     const std::vector<Case> cases = {
         {"100,000 lists", std::string(100000, '[') + std::string(100000, ']'), true},
-        {"100,000 objects", [] {
+        {"100,000 objects",
+         [] {
              std::string s;
              for (int i = 0; i < 100000; ++i) s += "{\"a\":";
              s += "1";

@@ -57,8 +57,7 @@ TEST(ServiceLocator, UnregisteredLookupAndDoubleRegistrationThrow) {
 
 TEST(ServiceLocator, AFactoryMayNameTypesRegisteredAfterIt) {
     ServiceLocator registry;
-    registry.registerFactory<RepositoryImpl>(
-        [&] { return std::make_shared<RepositoryImpl>(registry.get<Clock2>()->made); });
+    registry.registerFactory<RepositoryImpl>([&] { return std::make_shared<RepositoryImpl>(registry.get<Clock2>()->made); });
     auto clock = std::make_shared<Clock2>();
     clock->made = 42;
     registry.registerSingleton<Clock2>(clock);

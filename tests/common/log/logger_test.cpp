@@ -1,27 +1,25 @@
+#include "common/log/logger.h"
 #include "common/log/log_categories.h"
 #include "common/log/log_file_output.h"
 #include "common/log/log_format.h"
-#include "common/log/logger.h"
 
+#include <gtest/gtest.h>
 #include <QDateTime>
-#include <stdexcept>
-#include <QLoggingCategory>
-#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <QTimeZone>
+#include <stdexcept>
 
 #include <ctime>
 
 namespace pos::test {
 namespace {
 
-qint64 localMs(int y, int mo, int d, int h, int mi) {
-    return QDateTime(QDate(y, mo, d), QTime(h, mi)).toMSecsSinceEpoch();
-}
+qint64 localMs(int y, int mo, int d, int h, int mi) { return QDateTime(QDate(y, mo, d), QTime(h, mi)).toMSecsSinceEpoch(); }
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
@@ -276,7 +274,6 @@ TEST(LogLayout, FramedLinesWithTimeAndSymbols) {
     EXPECT_EQ(plainDebug[3], QStringLiteral("│ \U0001F41B x"));
 }
 
-
 TEST(LogLayout, CallTraceLinesComeFirstNumberedTwoOrEightWithAnError) {
     const qint64 start = localMs(2025, 3, 5, 10, 0);
     QList<QByteArray> trace{"pos::Cart::add() (src/cart.cpp:12)", "pos::Screen::tap() + 0x1c (pos-terminal)"};
@@ -287,9 +284,9 @@ TEST(LogLayout, CallTraceLinesComeFirstNumberedTwoOrEightWithAnError) {
         bool withError;
         int traceLines;
     };
-    for (const Case& c : {Case{"info", LogLevel::Info, false, 2}, Case{"warning", LogLevel::Warning, false, 2},
-                          Case{"error without a failure", LogLevel::Error, false, 2},
-                          Case{"error with a failure", LogLevel::Error, true, 8}}) {
+    for (const Case& c :
+         {Case{"info", LogLevel::Info, false, 2}, Case{"warning", LogLevel::Warning, false, 2},
+          Case{"error without a failure", LogLevel::Error, false, 2}, Case{"error with a failure", LogLevel::Error, true, 8}}) {
         SCOPED_TRACE(c.name);
         LogEntry entry{c.level, start, QStringLiteral("m")};
         entry.callTrace = trace;
@@ -298,7 +295,8 @@ TEST(LogLayout, CallTraceLinesComeFirstNumberedTwoOrEightWithAnError) {
         ASSERT_EQ(out.size(), 6 + c.traceLines);
         EXPECT_EQ(out[1], QStringLiteral("│ #0   pos::Cart::add() (src/cart.cpp:12)"));
         EXPECT_EQ(out[2], QStringLiteral("│ #1   pos::Screen::tap() + 0x1c (pos-terminal)"));
-        EXPECT_EQ(out[c.traceLines], QStringLiteral("│ #%1   %2").arg(c.traceLines - 1).arg(QString::fromLatin1(trace[c.traceLines - 1])));
+        EXPECT_EQ(out[c.traceLines],
+                  QStringLiteral("│ #%1   %2").arg(c.traceLines - 1).arg(QString::fromLatin1(trace[c.traceLines - 1])));
         EXPECT_EQ(out[c.traceLines + 1], QStringLiteral("├") + QString(119, QChar(0x2504)));
         EXPECT_TRUE(out[c.traceLines + 2].startsWith(QStringLiteral("│ 10:00:00.000 (+0:00:00.000000)")));
         EXPECT_EQ(out[c.traceLines + 3], QStringLiteral("├") + QString(119, QChar(0x2504)));
@@ -323,13 +321,16 @@ TEST(LogLayout, TimeOfDayFollowsTheLocalZoneAcrossAClockChange) {
     qputenv("TZ", "Europe/Berlin");
     tzset();
     const qint64 change = QDateTime(QDate(2025, 3, 30), QTime(1, 0), QTimeZone::utc()).toMSecsSinceEpoch();
-    for (const qint64 t : {change - 60001, change - 1, change, change + 59999, change + 3600000,
-                           qint64(0), qint64(-1), qint64(-86400001)}) {
+    for (const qint64 t :
+         {change - 60001, change - 1, change, change + 59999, change + 3600000, qint64(0), qint64(-1), qint64(-86400001)}) {
         EXPECT_EQ(logTimeOfDay(t), QDateTime::fromMSecsSinceEpoch(t).time().toString(QStringLiteral("HH:mm:ss.zzz"))) << t;
     }
     EXPECT_EQ(logTimeOfDay(change - 1), QStringLiteral("01:59:59.999"));
     EXPECT_EQ(logTimeOfDay(change), QStringLiteral("03:00:00.000"));
-    if (savedTz.isNull()) qunsetenv("TZ"); else qputenv("TZ", savedTz);
+    if (savedTz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", savedTz);
     tzset();
 }
 
@@ -374,8 +375,8 @@ TEST_F(LoggerFile, AnEntryShowsWhereItWasLogged) {
         int line;
         int traceLines;
     };
-    for (const Case& c : {Case{&info, infoLine, 2}, Case{&sink->entries[1], warningLine, 2}, Case{&sink->entries[3], errorLine, 2},
-                          Case{&sink->entries[4], failureLine, 8}}) {
+    for (const Case& c : {Case{&info, infoLine, 2}, Case{&sink->entries[1], warningLine, 2},
+                          Case{&sink->entries[3], errorLine, 2}, Case{&sink->entries[4], failureLine, 8}}) {
         SCOPED_TRACE(c.line);
         ASSERT_EQ(c.entry->callTrace.size(), c.traceLines);
         EXPECT_EQ(c.entry->withError, c.traceLines == 8);
@@ -405,8 +406,10 @@ __attribute__((noinline)) void callerA(Logger& log) {
     asm volatile("" ::: "memory");
 }
 __attribute__((noinline)) void callerB(Logger& log, int depth) {
-    if (depth > 0) callerB(log, depth - 1);
-    else warnFrom(log);
+    if (depth > 0)
+        callerB(log, depth - 1);
+    else
+        warnFrom(log);
     asm volatile("" ::: "memory");
 }
 

@@ -1,19 +1,19 @@
+#include "common/mqtt/mqtt_client_manager.h"
+#include "await_or_throw.h"
 #include "common/core/async.h"
 #include "common/mqtt/backoff.h"
-#include "common/mqtt/mqtt_client_manager.h"
 #include "common/mqtt/mqtt_message.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 #include "support/mosquitto_broker.h"
 #include "test_publisher.h"
-#include "await_or_throw.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <gtest/gtest.h>
 #include <atomic>
 
 using namespace std::chrono_literals;
@@ -284,7 +284,9 @@ TEST_F(MqttBrokerTest, DisconnectDuringReconnectStopsItForGood) {
 TEST_F(MqttBrokerTest, DisconnectFinishesWhenTheConnectionGoesFirst) {
     for (const bool stopBeforeRequest : {true, false}) {
         SCOPED_TRACE(stopBeforeRequest ? "broker stopped before the request" : "broker stopped after the request");
-        if (!broker.isRunning()) { ASSERT_TRUE(broker.start()) << broker.log().toStdString(); }
+        if (!broker.isRunning()) {
+            ASSERT_TRUE(broker.start()) << broker.log().toStdString();
+        }
         MQTTClientManager m(fast(broker.tcpUri()));
         await(m.connect());
         ASSERT_TRUE(m.isConnected());

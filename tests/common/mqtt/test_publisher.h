@@ -1,9 +1,9 @@
 #pragma once
 // A plain blocking publisher for tests, straight on the client library.
+#include <mqtt/client.h>
 #include <QByteArray>
 #include <QString>
 #include <QUuid>
-#include <mqtt/client.h>
 
 namespace pos::test {
 
@@ -19,8 +19,7 @@ public:
     ~TestPublisher() {
         try {
             if (client_.is_connected()) client_.disconnect();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     void publish(const QString& topic, const QByteArray& payload, int qos = 1) {
         client_.publish(topic.toStdString(), payload.constData(), size_t(payload.size()), qos, false);

@@ -59,8 +59,7 @@ TEST(EnvelopeTest, PaginationTruncatesAndDefaults) {
     EXPECT_EQ(p.pageSize, 10);
     EXPECT_FALSE(p.pageIndex);
     EXPECT_EQ(PaginationResponse<Item>::fromJson(Json::object(), decode::record<Item>()).total, 0);
-    EXPECT_THROW(PaginationResponse<Item>::fromJson(Json::parse(R"({"total": "3"})"), decode::record<Item>()),
-                 json::ReadError);
+    EXPECT_THROW(PaginationResponse<Item>::fromJson(Json::parse(R"({"total": "3"})"), decode::record<Item>()), json::ReadError);
     auto inBase = BaseResponse<PaginationResponse<Item>>::fromJson(
         Json::parse(R"({"data": {"data": [{"id": "x"}], "total": 1, "pageIndex": 0}})"), decode::page<Item>());
     ASSERT_TRUE(inBase.data);
@@ -81,8 +80,8 @@ TEST(NetworkErrorTest, ReadsAndWritesAllSevenKeys) {
 }
 
 TEST(NetworkErrorTest, WrongTypesFail) {
-    for (const char* text : {R"({"code": "400"})", R"({"error": 5})", R"({"timestamp": "yesterday"})",
-                             R"({"timestamp": 5})", R"({"message": true})"}) {
+    for (const char* text : {R"({"code": "400"})", R"({"error": 5})", R"({"timestamp": "yesterday"})", R"({"timestamp": 5})",
+                             R"({"message": true})"}) {
         SCOPED_TRACE(text);
         EXPECT_THROW(NetworkError::fromJson(Json::parse(text)), json::ReadError);
     }

@@ -82,8 +82,10 @@ protected:
             bool isObject = false;
             doc.read(bytes, [&](codec::OnDemandIn& root) {
                 isObject = root.isObject();
-                if (isObject) root.members([](std::string_view, codec::OnDemandIn& v) { (void)v.raw(); });
-                else root.skip();
+                if (isObject)
+                    root.members([](std::string_view, codec::OnDemandIn& v) { (void)v.raw(); });
+                else
+                    root.skip();
             });
             return isObject;
         };
@@ -428,8 +430,8 @@ TEST_F(HttpClientTest, LogNamesPathStatusAndCodeButNoSecrets) {
     EXPECT_TRUE(all.contains(QStringLiteral("POST /api/v1/kiosk/customers"))) << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("500")));
     EXPECT_TRUE(all.contains(QStringLiteral("server_down")));
-    for (const QString& secret : {token, QStringLiteral("lan@example.com"), QStringLiteral("0900000001"),
-                                  QStringLiteral("1234"), QStringLiteral("5678"), QStringLiteral("Bearer")})
+    for (const QString& secret : {token, QStringLiteral("lan@example.com"), QStringLiteral("0900000001"), QStringLiteral("1234"),
+                                  QStringLiteral("5678"), QStringLiteral("Bearer")})
         EXPECT_FALSE(all.contains(secret)) << secret.toStdString();
 }
 

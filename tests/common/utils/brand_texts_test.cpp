@@ -1,6 +1,6 @@
 // The texts that name the maker follow the brand of the build, in every language.
-#include "common/core/project.h"
 #include "common/utils/brand_texts.h"
+#include "common/core/project.h"
 #include "generated/s.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@ TEST(BrandTexts, EveryTextNamingTheMakerNamesTheBuildsBrand) {
         const char* project;
         QString (S::*name)() const;  // the brand as the catalogue writes it in the language
     };
-    const Brand brands[] = {{"vantorel", &S::vantorel}, {"ombrix", &S::ombrix}, {"peltara", &S::peltaraMerchant}, {"drevik", &S::drevik}};
+    const Brand brands[] = {
+        {"vantorel", &S::vantorel}, {"ombrix", &S::ombrix}, {"peltara", &S::peltaraMerchant}, {"drevik", &S::drevik}};
     const char* words[] = {"Vantorel", "Ombrix", "Peltara", "Drevik"};
     for (const char* lang : {"en_US", "es_ES", "vi_VN"}) {
         const S& s = S::load(QString::fromLatin1(lang));
@@ -38,7 +39,8 @@ TEST(BrandTexts, EveryTextNamingTheMakerNamesTheBuildsBrand) {
     // The English sign-in line of a Vantorel build.
     const S& en = S::load(QStringLiteral("en_US"));
     Project::overrideForTests(QStringLiteral("vantorel"));
-    EXPECT_EQ(brandText(en.onboardingDesc(), en), QStringLiteral("Digital Transformation Solutions - Your gateway to The Vantorel World"));
+    EXPECT_EQ(brandText(en.onboardingDesc(), en),
+              QStringLiteral("Digital Transformation Solutions - Your gateway to The Vantorel World"));
     Project::resetOverride();
 }
 

@@ -90,9 +90,7 @@ struct AgoCase {
     QString expected;
 };
 
-void PrintTo(const AgoCase& c, std::ostream* os) {
-    *os << c.language << (c.shortForm ? "_short " : " ") << c.secondsAgo << "s";
-}
+void PrintTo(const AgoCase& c, std::ostream* os) { *os << c.language << (c.shortForm ? "_short " : " ") << c.secondsAgo << "s"; }
 
 class TimeAgoTest : public ::testing::TestWithParam<AgoCase> {};
 
@@ -107,24 +105,22 @@ constexpr qint64 kMin = 60, kHour = 3600, kDay = 86400;
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, TimeAgoTest,
-    ::testing::Values(
-        AgoCase{"en", false, 10, "a moment ago"}, AgoCase{"en", false, 44, "a moment ago"},
-        AgoCase{"en", false, 45, "a minute ago"}, AgoCase{"en", false, 5 * kMin, "5 minutes ago"},
-        AgoCase{"en", false, 150, "3 minutes ago"},  // 2.5 rounds half away from zero
-        AgoCase{"en", false, 60 * kMin, "about an hour ago"}, AgoCase{"en", false, 3 * kHour, "3 hours ago"},
-        AgoCase{"en", false, 30 * kHour, "a day ago"}, AgoCase{"en", false, 5 * kDay, "5 days ago"},
-        AgoCase{"en", false, 45 * kDay, "about a month ago"}, AgoCase{"en", false, 90 * kDay, "3 months ago"},
-        AgoCase{"en", false, 400 * kDay, "about a year ago"}, AgoCase{"en", false, 800 * kDay, "2 years ago"},
-        AgoCase{"en", false, -600, "a moment ago"},
-        AgoCase{"en", true, 10, "now"}, AgoCase{"en", true, 5 * kMin, "5m"}, AgoCase{"en", true, 3 * kHour, "3h"},
-        AgoCase{"en", true, 90 * kDay, "3mo"},
-        AgoCase{"es", false, 10, "hace un momento"}, AgoCase{"es", false, 5 * kMin, "hace 5 minutos"},
-        AgoCase{"es", false, 5 * kDay, "hace 5 días"}, AgoCase{"es", true, 5 * kMin, "5 min"},
-        AgoCase{"es", true, 800 * kDay, "2 años"},
-        AgoCase{"vi", false, 10, "một phút trước"}, AgoCase{"vi", false, 5 * kMin, "5 phút trước"},
-        AgoCase{"vi", false, 60 * kMin, "khoảng 1 tiếng trước"}, AgoCase{"vi", true, 10, "bây giờ"},
-        AgoCase{"vi", true, 5 * kMin, "5 ph"}, AgoCase{"vi", true, 3 * kHour, "3 h"},
-        AgoCase{"fr", false, 5 * kMin, "5 minutes ago"}, AgoCase{"fr", true, 5 * kMin, "5m"}));
+    ::testing::Values(AgoCase{"en", false, 10, "a moment ago"}, AgoCase{"en", false, 44, "a moment ago"},
+                      AgoCase{"en", false, 45, "a minute ago"}, AgoCase{"en", false, 5 * kMin, "5 minutes ago"},
+                      AgoCase{"en", false, 150, "3 minutes ago"},  // 2.5 rounds half away from zero
+                      AgoCase{"en", false, 60 * kMin, "about an hour ago"}, AgoCase{"en", false, 3 * kHour, "3 hours ago"},
+                      AgoCase{"en", false, 30 * kHour, "a day ago"}, AgoCase{"en", false, 5 * kDay, "5 days ago"},
+                      AgoCase{"en", false, 45 * kDay, "about a month ago"}, AgoCase{"en", false, 90 * kDay, "3 months ago"},
+                      AgoCase{"en", false, 400 * kDay, "about a year ago"}, AgoCase{"en", false, 800 * kDay, "2 years ago"},
+                      AgoCase{"en", false, -600, "a moment ago"}, AgoCase{"en", true, 10, "now"},
+                      AgoCase{"en", true, 5 * kMin, "5m"}, AgoCase{"en", true, 3 * kHour, "3h"},
+                      AgoCase{"en", true, 90 * kDay, "3mo"}, AgoCase{"es", false, 10, "hace un momento"},
+                      AgoCase{"es", false, 5 * kMin, "hace 5 minutos"}, AgoCase{"es", false, 5 * kDay, "hace 5 días"},
+                      AgoCase{"es", true, 5 * kMin, "5 min"}, AgoCase{"es", true, 800 * kDay, "2 años"},
+                      AgoCase{"vi", false, 10, "một phút trước"}, AgoCase{"vi", false, 5 * kMin, "5 phút trước"},
+                      AgoCase{"vi", false, 60 * kMin, "khoảng 1 tiếng trước"}, AgoCase{"vi", true, 10, "bây giờ"},
+                      AgoCase{"vi", true, 5 * kMin, "5 ph"}, AgoCase{"vi", true, 3 * kHour, "3 h"},
+                      AgoCase{"fr", false, 5 * kMin, "5 minutes ago"}, AgoCase{"fr", true, 5 * kMin, "5m"}));
 
 TEST(TimeAgo, UsesApplicationLanguageAndClock) {
     ScopedFakeClock clock(DateTime::utcOf(2024, 3, 1, 12, 0));

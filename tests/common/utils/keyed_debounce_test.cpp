@@ -51,7 +51,7 @@ TEST(KeyedDebounce, CancelFlushAndDestructionRunNothingTwiceAndNothingLate) {
         debounce.cancel(QStringLiteral("a"));
         debounce.flush(QStringLiteral("b"));
         EXPECT_EQ(ran, QStringList{QStringLiteral("b")});
-        debounce.flush(QStringLiteral("b"));   // nothing pending any more
+        debounce.flush(QStringLiteral("b"));    // nothing pending any more
         debounce.flush(QStringLiteral("zzz"));  // never started
         debounce.cancel(QStringLiteral("zzz"));
         EXPECT_EQ(ran, QStringList{QStringLiteral("b")});

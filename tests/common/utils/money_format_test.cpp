@@ -1,5 +1,5 @@
-#include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
+#include "common/core/shop_context.h"
 #include "common/utils/number_format.h"
 
 #include <gtest/gtest.h>
@@ -41,31 +41,30 @@ TEST_P(FormatCurrencyTest, FormatsInShopCurrency) {
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, FormatCurrencyTest,
-    ::testing::Values(
-        CurrencyCase{Currency::usd, 123456, {}, QStringLiteral("$1,234.56")},
-        CurrencyCase{Currency::usd, 0, {}, QStringLiteral("$0.00")},
-        CurrencyCase{Currency::usd, -150, {}, QStringLiteral("-$1.50")},
-        CurrencyCase{Currency::usd, 150, {.isCent = false}, QStringLiteral("$150.00")},
-        CurrencyCase{Currency::usd, 150, {.hasSymbol = false}, QStringLiteral("1.50")},
-        CurrencyCase{Currency::usd, 150, {.isPrint = true}, QStringLiteral("$1.50")},
-        CurrencyCase{Currency::usd, 100000000, {}, QStringLiteral("$1,000,000.00")},
-        // halves round away from zero, also where the binary value lies just below the half
-        CurrencyCase{Currency::usd, 0.5, {}, QStringLiteral("$0.01")},
-        CurrencyCase{Currency::usd, -0.5, {}, QStringLiteral("-$0.01")},
-        CurrencyCase{Currency::usd, 1.005, {.isCent = false}, QStringLiteral("$1.01")},
-        CurrencyCase{Currency::usd, 2.675, {.isCent = false}, QStringLiteral("$2.68")},
-        CurrencyCase{Currency::usd, -0.4, {}, QStringLiteral("$0.00")},
-        CurrencyCase{Currency::usd, 99999.5, {}, QStringLiteral("$1,000.00")},
-        CurrencyCase{Currency::vnd, 123456, {}, QStringLiteral("1.235") + nbsp + dong},
-        CurrencyCase{Currency::vnd, 0, {}, QStringLiteral("0") + nbsp + dong},
-        CurrencyCase{Currency::vnd, 150, {.isCent = false}, QStringLiteral("150") + nbsp + dong},
-        CurrencyCase{Currency::vnd, 123456789, {.isPrint = true}, QStringLiteral("1.234.568") + nbsp},
-        CurrencyCase{Currency::vnd, 123456789, {.hasSymbol = false}, QStringLiteral("1.234.568") + nbsp},
-        CurrencyCase{Currency::vnd, 150, {}, QStringLiteral("2") + nbsp + dong},
-        CurrencyCase{Currency::vnd, -150, {}, QStringLiteral("-2") + nbsp + dong},
-        CurrencyCase{Currency::vnd, 149, {}, QStringLiteral("1") + nbsp + dong},
-        CurrencyCase{Currency::vnd, -5000000, {}, QStringLiteral("-50.000") + nbsp + dong},
-        CurrencyCase{Currency::vnd, 2.5, {.isCent = false}, QStringLiteral("3") + nbsp + dong}));
+    ::testing::Values(CurrencyCase{Currency::usd, 123456, {}, QStringLiteral("$1,234.56")},
+                      CurrencyCase{Currency::usd, 0, {}, QStringLiteral("$0.00")},
+                      CurrencyCase{Currency::usd, -150, {}, QStringLiteral("-$1.50")},
+                      CurrencyCase{Currency::usd, 150, {.isCent = false}, QStringLiteral("$150.00")},
+                      CurrencyCase{Currency::usd, 150, {.hasSymbol = false}, QStringLiteral("1.50")},
+                      CurrencyCase{Currency::usd, 150, {.isPrint = true}, QStringLiteral("$1.50")},
+                      CurrencyCase{Currency::usd, 100000000, {}, QStringLiteral("$1,000,000.00")},
+                      // halves round away from zero, also where the binary value lies just below the half
+                      CurrencyCase{Currency::usd, 0.5, {}, QStringLiteral("$0.01")},
+                      CurrencyCase{Currency::usd, -0.5, {}, QStringLiteral("-$0.01")},
+                      CurrencyCase{Currency::usd, 1.005, {.isCent = false}, QStringLiteral("$1.01")},
+                      CurrencyCase{Currency::usd, 2.675, {.isCent = false}, QStringLiteral("$2.68")},
+                      CurrencyCase{Currency::usd, -0.4, {}, QStringLiteral("$0.00")},
+                      CurrencyCase{Currency::usd, 99999.5, {}, QStringLiteral("$1,000.00")},
+                      CurrencyCase{Currency::vnd, 123456, {}, QStringLiteral("1.235") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, 0, {}, QStringLiteral("0") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, 150, {.isCent = false}, QStringLiteral("150") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, 123456789, {.isPrint = true}, QStringLiteral("1.234.568") + nbsp},
+                      CurrencyCase{Currency::vnd, 123456789, {.hasSymbol = false}, QStringLiteral("1.234.568") + nbsp},
+                      CurrencyCase{Currency::vnd, 150, {}, QStringLiteral("2") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, -150, {}, QStringLiteral("-2") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, 149, {}, QStringLiteral("1") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, -5000000, {}, QStringLiteral("-50.000") + nbsp + dong},
+                      CurrencyCase{Currency::vnd, 2.5, {.isCent = false}, QStringLiteral("3") + nbsp + dong}));
 
 TEST(FormatCurrency, ReadsCurrencyAtEachCall) {
     {
@@ -76,9 +75,9 @@ TEST(FormatCurrency, ReadsCurrencyAtEachCall) {
 }
 
 TEST(QuantityFormat, DropsTrailingZeros) {
-    const std::vector<std::pair<double, QString>> cases{
-        {2.0, "2"}, {1.5, "1.5"}, {1.25, "1.25"}, {-1.5, "-1.5"}, {0, "0"}, {0.1, "0.1"},
-        {2.999, "3"}, {1.005, "1.01"}, {-0.001, "0"}, {1234.5, "1234.5"}};
+    const std::vector<std::pair<double, QString>> cases{{2.0, "2"},    {1.5, "1.5"},      {1.25, "1.25"}, {-1.5, "-1.5"},
+                                                        {0, "0"},      {0.1, "0.1"},      {2.999, "3"},   {1.005, "1.01"},
+                                                        {-0.001, "0"}, {1234.5, "1234.5"}};
     for (const auto& [value, expected] : cases) EXPECT_EQ(toQuantityFormat(value), expected) << value;
 }
 
@@ -106,8 +105,8 @@ TEST(InputCurrency, ReformatsTypedAmounts) {
 }
 
 TEST(InputCurrency, OnlyDoublesKeepsLastPoint) {
-    const std::vector<std::pair<QString, QString>> cases{
-        {"1.2.3", "12.3"}, {"12.", "12."}, {".", "."}, {"a.b", "."}, {"$1,234.56", "1234.56"}, {"12ab3", "123"}, {"", ""}};
+    const std::vector<std::pair<QString, QString>> cases{{"1.2.3", "12.3"},        {"12.", "12."},   {".", "."}, {"a.b", "."},
+                                                         {"$1,234.56", "1234.56"}, {"12ab3", "123"}, {"", ""}};
     for (const auto& [in, out] : cases) EXPECT_EQ(getOnlyDoubles(in), out) << in.toStdString();
     EXPECT_EQ(getOnlyNumbers("(555)-123 x"), "555123");
 }
@@ -130,8 +129,8 @@ TEST(CurrencyUnits, RoundingAndConversion) {
 }
 
 TEST(CurrencyUnits, ToCentAndPrecision) {
-    const std::vector<std::pair<double, double>> cents{{12.34, 1234}, {0.29, 29}, {1.005, 101}, {-2.675, -268},
-                                                       {0.615, 62}, {19.999, 2000}, {0, 0}};
+    const std::vector<std::pair<double, double>> cents{{12.34, 1234}, {0.29, 29},     {1.005, 101}, {-2.675, -268},
+                                                       {0.615, 62},   {19.999, 2000}, {0, 0}};
     for (const auto& [units, expected] : cents) EXPECT_DOUBLE_EQ(Ex::toCent(units), expected) << units;
     EXPECT_DOUBLE_EQ(Ex::toPrecision(2.675), 2.68);
     EXPECT_DOUBLE_EQ(Ex::toPrecision(-1.005), -1.01);
@@ -143,15 +142,26 @@ TEST(CompactNumber, ShortFormsPerLanguage) {
         const char* language;
         QString expected;
     };
-    const std::vector<Case> cases{
-        {1234, "en", "1.23K"}, {1000, "en", "1K"}, {12.5, "en", "12.5"}, {999, "en", "999"},
-        {123456, "en", "123K"}, {1234567, "en", "1.23M"}, {999950, "en", "1M"}, {2500000000.0, "en", "2.5B"},
-        {-1500, "en", "-1.5K"}, {0, "en", "0"}, {1.23456, "en", "1.23"},
-        {1234, "es", "1,23" + nbsp + "mil"}, {1234567, "es", "1,23" + nbsp + "M"},
-        {1234567890, "es", "1235" + nbsp + "M"},
-        {1234, "vi", "1,23" + nbsp + "N"}, {1500000, "vi", "1,5" + nbsp + "Tr"}, {2000000000, "vi", "2" + nbsp + "T"},
-        {1234, "fr", "1.23K"}};
-    for (const auto& c : cases) EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.language)), c.expected) << c.value << c.language;
+    const std::vector<Case> cases{{1234, "en", "1.23K"},
+                                  {1000, "en", "1K"},
+                                  {12.5, "en", "12.5"},
+                                  {999, "en", "999"},
+                                  {123456, "en", "123K"},
+                                  {1234567, "en", "1.23M"},
+                                  {999950, "en", "1M"},
+                                  {2500000000.0, "en", "2.5B"},
+                                  {-1500, "en", "-1.5K"},
+                                  {0, "en", "0"},
+                                  {1.23456, "en", "1.23"},
+                                  {1234, "es", "1,23" + nbsp + "mil"},
+                                  {1234567, "es", "1,23" + nbsp + "M"},
+                                  {1234567890, "es", "1235" + nbsp + "M"},
+                                  {1234, "vi", "1,23" + nbsp + "N"},
+                                  {1500000, "vi", "1,5" + nbsp + "Tr"},
+                                  {2000000000, "vi", "2" + nbsp + "T"},
+                                  {1234, "fr", "1.23K"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value, QString::fromLatin1(c.language)), c.expected) << c.value << c.language;
 }
 
 }  // namespace

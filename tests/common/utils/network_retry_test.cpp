@@ -125,7 +125,8 @@ TEST(Retry, LastFailureRethrownAfterMaxAttempts) {
 TEST(Retry, RefusedFailureNotRetried) {
     const RetryOptions fast{.delayFactor = 1ms};
     Flaky flaky{5};
-    EXPECT_TRUE(isRuntimeError(failureOf(fast.retry<int>([&] { return flaky.run(); }, [](std::exception_ptr) { return false; }))));
+    EXPECT_TRUE(
+        isRuntimeError(failureOf(fast.retry<int>([&] { return flaky.run(); }, [](std::exception_ptr) { return false; }))));
     EXPECT_EQ(flaky.calls, 1);
 }
 

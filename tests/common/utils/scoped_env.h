@@ -18,8 +18,10 @@ public:
         tzset();
     }
     ~ScopedLocalZone() {
-        if (had_) qputenv("TZ", old_);
-        else qunsetenv("TZ");
+        if (had_)
+            qputenv("TZ", old_);
+        else
+            qunsetenv("TZ");
         tzset();
     }
 

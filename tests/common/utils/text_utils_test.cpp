@@ -3,19 +3,23 @@
 #include "common/utils/string_utils.h"
 #include "common/utils/validator.h"
 
+#include <gtest/gtest.h>
 #include <QVariantList>
 #include <QVariantMap>
-#include <gtest/gtest.h>
 
 namespace pos {
 namespace {
 
 TEST(USPhone, TenDigitsFormattedOthersUnchanged) {
-    const std::vector<std::pair<QString, QString>> cases{
-        {"555 123 4567", "(555)-123-4567"}, {"555-123-4567", "(555)-123-4567"},
-        {"(555) 123.4567", "(555)-123-4567"}, {"5551234567", "(555)-123-4567"},
-        {"(555)-123-4567", "(555)-123-4567"}, {"15551234567", "15551234567"},
-        {"555 1234", "555 1234"}, {"", ""}, {"abc", "abc"}};
+    const std::vector<std::pair<QString, QString>> cases{{"555 123 4567", "(555)-123-4567"},
+                                                         {"555-123-4567", "(555)-123-4567"},
+                                                         {"(555) 123.4567", "(555)-123-4567"},
+                                                         {"5551234567", "(555)-123-4567"},
+                                                         {"(555)-123-4567", "(555)-123-4567"},
+                                                         {"15551234567", "15551234567"},
+                                                         {"555 1234", "555 1234"},
+                                                         {"", ""},
+                                                         {"abc", "abc"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(formatUSPhoneNumber(in), out) << in.toStdString();
 }
 
@@ -30,13 +34,22 @@ TEST(PhoneValidation, MaskedNumberSearchedAnywhere) {
 }
 
 TEST(EmailValidation, CasesOfTheAddressGrammar) {
-    const std::vector<std::pair<QString, bool>> cases{
-        {"john.doe@example.com", true},    {"JOHN.DOE@EXAMPLE.COM", true}, {"a@b.co", true},
-        {"x+tag@mail.example.org", true},  {"\"quoted name\"@example.com", true},
-        {"nguyễn@ví-dụ.vn", true},        {"user@example.c0", false},     {"user@example.1", false},
-        {"user@example", false},           {"user@@example.com", false},   {"user.@example.com", false},
-        {".user@example.com", false},      {"user@-example.com", false},   {"user@example.com\n", false},
-        {"user name@example.com", false},  {"", false}};
+    const std::vector<std::pair<QString, bool>> cases{{"john.doe@example.com", true},
+                                                      {"JOHN.DOE@EXAMPLE.COM", true},
+                                                      {"a@b.co", true},
+                                                      {"x+tag@mail.example.org", true},
+                                                      {"\"quoted name\"@example.com", true},
+                                                      {"nguyễn@ví-dụ.vn", true},
+                                                      {"user@example.c0", false},
+                                                      {"user@example.1", false},
+                                                      {"user@example", false},
+                                                      {"user@@example.com", false},
+                                                      {"user.@example.com", false},
+                                                      {".user@example.com", false},
+                                                      {"user@-example.com", false},
+                                                      {"user@example.com\n", false},
+                                                      {"user name@example.com", false},
+                                                      {"", false}};
     for (const auto& [text, ok] : cases) EXPECT_EQ(ValidatingUtils::isEmail(text), ok) << text.toStdString();
     EXPECT_EQ(Validator::emailFormat(QString()), QStringLiteral("Invalid email address"));
     EXPECT_EQ(Validator::emailFormat(QStringLiteral("   ")), QStringLiteral("Invalid email address"));
@@ -59,22 +72,31 @@ TEST(RequiredValidation, EmptyKinds) {
 }
 
 TEST(IpValidation, FourNumbersUpTo255) {
-    const std::vector<std::pair<QString, bool>> cases{
-        {"192.168.001.010", true}, {"10.0.0.1", true},    {"255.255.255.255", true}, {"0.0.0.0", true},
-        {"256.1.1.1", false},      {"1.1.1", false},      {"1.1.1.1 ", false},       {" 1.1.1.1", false},
-        {"1.1.1.1\n", false},      {"1.1.1.1.1", false},  {"0001.1.1.1", false},     {"a.b.c.d", false}};
+    const std::vector<std::pair<QString, bool>> cases{{"192.168.001.010", true}, {"10.0.0.1", true},    {"255.255.255.255", true},
+                                                      {"0.0.0.0", true},         {"256.1.1.1", false},  {"1.1.1", false},
+                                                      {"1.1.1.1 ", false},       {" 1.1.1.1", false},   {"1.1.1.1\n", false},
+                                                      {"1.1.1.1.1", false},      {"0001.1.1.1", false}, {"a.b.c.d", false}};
     for (const auto& [text, ok] : cases) EXPECT_EQ(Validator::ip(text), ok) << text.toStdString();
 }
 
 TEST(Diacritics, VietnameseNamesCleaned) {
-    const std::vector<std::pair<QString, QString>> cases{
-        {"Nguyễn Văn Đức", "Nguyen Van Duc"}, {"Trần Thị Ánh Tuyết", "Tran Thi Anh Tuyet"},
-        {"Phở bò đặc biệt", "Pho bo dac biet"}, {"ĐÀ NẴNG", "DA NANG"}, {"Hồ Chí Minh", "Ho Chi Minh"},
-        {"Café crème", "Cafe creme"}, {"Muñoz", "Munoz"}, {"plain", "plain"}, {"", ""},
-        // Letters that carry their mark in themselves, spelled in ASCII.
-        {"Søren Łukasz", "Soren Lukasz"}, {"Straße Æble œuvre", "Strasse AEble oeuvre"}, {"þór ðá", "thor da"},
-        // Other scripts, punctuation and symbols stay as they are.
-        {"Phở – 5 €", "Pho – 5 €"}, {"東京 ラーメン", "東京 ラーメン"}, {"“Bún”", "“Bun”"}};
+    const std::vector<std::pair<QString, QString>> cases{{"Nguyễn Văn Đức", "Nguyen Van Duc"},
+                                                         {"Trần Thị Ánh Tuyết", "Tran Thi Anh Tuyet"},
+                                                         {"Phở bò đặc biệt", "Pho bo dac biet"},
+                                                         {"ĐÀ NẴNG", "DA NANG"},
+                                                         {"Hồ Chí Minh", "Ho Chi Minh"},
+                                                         {"Café crème", "Cafe creme"},
+                                                         {"Muñoz", "Munoz"},
+                                                         {"plain", "plain"},
+                                                         {"", ""},
+                                                         // Letters that carry their mark in themselves, spelled in ASCII.
+                                                         {"Søren Łukasz", "Soren Lukasz"},
+                                                         {"Straße Æble œuvre", "Strasse AEble oeuvre"},
+                                                         {"þór ðá", "thor da"},
+                                                         // Other scripts, punctuation and symbols stay as they are.
+                                                         {"Phở – 5 €", "Pho – 5 €"},
+                                                         {"東京 ラーメン", "東京 ラーメン"},
+                                                         {"“Bún”", "“Bun”"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(removeDiacritics(in), out) << in.toStdString();
 }
 
@@ -94,9 +116,8 @@ TEST(SplitByLength, TrimmedPiecesEmptyDropped) {
 }
 
 TEST(FirstCharacter, IndexLetterOfNames) {
-    const std::vector<std::pair<QString, QString>> cases{
-        {"  élan", "É"}, {"anh", "A"}, {"đức", "Đ"}, {"9 lives", "9"}, {"#tag", "#"}, {"", "#"}, {"   ", "#"},
-        {"😀 smile", "#"}};
+    const std::vector<std::pair<QString, QString>> cases{{"  élan", "É"}, {"anh", "A"}, {"đức", "Đ"}, {"9 lives", "9"},
+                                                         {"#tag", "#"},   {"", "#"},    {"   ", "#"}, {"😀 smile", "#"}};
     for (const auto& [in, out] : cases) EXPECT_EQ(StringUtils::getFirstCharacter(in), out) << in.toStdString();
 }
 
@@ -108,7 +129,8 @@ TEST(ImageAddresses, Base64AndResourcePaths) {
     EXPECT_FALSE(ImageUtils::isBase64Image(std::nullopt));
     EXPECT_EQ(getImageUrl(QStringLiteral("img/a.png"), QStringLiteral("https://cdn.example")), "https://cdn.example/img/a.png");
     EXPECT_EQ(getImageUrl(QStringLiteral("/img/a.png"), QStringLiteral("https://cdn.example")), "https://cdn.example//img/a.png");
-    EXPECT_EQ(getImageUrl(QStringLiteral("https://x.example/a.png"), QStringLiteral("https://cdn.example")), "https://x.example/a.png");
+    EXPECT_EQ(getImageUrl(QStringLiteral("https://x.example/a.png"), QStringLiteral("https://cdn.example")),
+              "https://x.example/a.png");
 }
 
 TEST(Colors, HexTexts) {

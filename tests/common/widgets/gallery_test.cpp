@@ -1,23 +1,23 @@
 // Offscreen tests of the screen kit: the gallery is loaded at 1280 x 900 with the root view's
 // context objects, driven by mouse and keyboard, and saved as PNGs in every language.
-#include "shell/theme/theme.h"
 #include "common/core/shop_context.h"
 #include "generated/qml_messages.h"
 #include "generated/s.h"
 #include "shell/services/shell_services.h"
+#include "shell/theme/theme.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "ui_core/utils/masked_text.h"
 #include "ui_core/widgets/numeric_keyboard_controller.h"
 #include "ui_core/widgets/tap_throttle.h"
 
-#include <QQmlContext>
-#include <QSignalSpy>
+#include <gtest/gtest.h>
 #include <QImage>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace pos {
 namespace {
@@ -78,7 +78,9 @@ protected:
         QCoreApplication::processEvents();
     }
     bool popupOpen(const char* property) const { return object(property)->property("opened").toBool(); }
-    QQuickItem* textInputOf(const char* field) const { return item(QString::fromLatin1(field))->property("textInput").value<QQuickItem*>(); }
+    QQuickItem* textInputOf(const char* field) const {
+        return item(QString::fromLatin1(field))->property("textInput").value<QQuickItem*>();
+    }
 
     Theme theme_{nullptr};
     AppConstants constants_{nullptr};
@@ -201,7 +203,8 @@ TEST_F(GalleryTest, PopupBarrierAndCloseTileGiveNoResult) {
 }
 
 TEST_F(GalleryTest, ToastsStackUpToFourAndCloseOnTheirMark) {
-    for (int i = 1; i <= 5; ++i) toasts_.showError(QStringLiteral("Message %1").arg(i), i == 5 ? QStringLiteral("Title") : QString());
+    for (int i = 1; i <= 5; ++i)
+        toasts_.showError(QStringLiteral("Message %1").arg(i), i == 5 ? QStringLiteral("Title") : QString());
     QQuickItem* container = item(QStringLiteral("toasts"));
     ASSERT_TRUE(fixture_->waitFor([&] { return container->property("count").toInt() == 4; }));
     fixture_->waitForFrame();
@@ -313,7 +316,8 @@ TEST_F(GalleryTest, ScreenshotsInThreeLanguages) {
             setPage(page);
             test::spin(150);
             // The gallery shows the kit's spinners turning: its pages are taken as they are.
-            const QString path = fixture_->screenshotAsItIs(QStringLiteral("gallery-%1-%2").arg(page).arg(QString::fromLatin1(lang)));
+            const QString path =
+                fixture_->screenshotAsItIs(QStringLiteral("gallery-%1-%2").arg(page).arg(QString::fromLatin1(lang)));
             EXPECT_FALSE(path.isEmpty());
         }
         setPage(2);

@@ -12,9 +12,9 @@
 #include "support/quick_fixture.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 namespace pos {
 namespace {
@@ -50,7 +50,8 @@ protected:
     void TearDown() override { setShopContextProvider({}); }
 
     static QString named(QString control) {
-        return control.insert(control.indexOf(QLatin1Char('{')) + 1, QStringLiteral(" id: control; objectName: 'control'; anchors.centerIn: parent; "));
+        return control.insert(control.indexOf(QLatin1Char('{')) + 1,
+                              QStringLiteral(" id: control; objectName: 'control'; anchors.centerIn: parent; "));
     }
     bool small() const { return GetParam(); }
     QSize canvas() const { return small() ? QSize(375, 900) : QSize(1280, 900); }
@@ -100,7 +101,8 @@ TEST_P(KitTargets, EveryControlTakesATapWithin44PxAroundItsCentre) {
 
 TEST_P(KitTargets, AButtonTitleThatDoesNotFitShrinksWhole) {
     test::QuickFixture ui;
-    ASSERT_TRUE(load(ui, QStringLiteral("ButtonContainer { text: 'Canceled & refunded'; width: 140 }"))) << ui.errors().toStdString();
+    ASSERT_TRUE(load(ui, QStringLiteral("ButtonContainer { text: 'Canceled & refunded'; width: 140 }")))
+        << ui.errors().toStdString();
     QQuickItem* title = ui.findVisible(QStringLiteral("buttonTitle"));
     ASSERT_NE(title, nullptr);
     QQuickItem* control = ui.findVisible(QStringLiteral("control"));
@@ -112,27 +114,27 @@ TEST_P(KitTargets, AButtonTitleThatDoesNotFitShrinksWhole) {
 TEST_P(KitTargets, AnEmptyStatesMessageWrapsInsideTheCanvasUnderItsPicture) {
     // Every picture an empty state of the screens names.
     for (const char* drawing : {"normal_empty", "no_appointment", "congratulations"})
-    for (const char* lang : {"en", "es", "vi"}) {
-        SCOPED_TRACE(std::string(drawing) + " " + lang);
-        S::load(QString::fromLatin1(lang));
-        test::QuickFixture ui;
-        ASSERT_TRUE(load(ui, QStringLiteral("EmptyWidget { image: 'qrc:/assets/images/%1.svg'; "
-                                            "message: S.notInShift + ' ' + S.loadFail + ' ' + S.notInShift }")
-                                 .arg(QString::fromLatin1(drawing))))
-            << ui.errors().toStdString();
-        QQuickItem* picture = ui.findVisible(QStringLiteral("emptyPicture"));
-        ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture ships (Image.Ready)";
-        QQuickItem* message = ui.findVisible(QStringLiteral("emptyMessage"));
-        ASSERT_NE(message, nullptr);
-        const QRectF shown = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
-        EXPECT_GE(shown.left(), 0);
-        EXPECT_LE(shown.right(), canvas().width());
-        EXPECT_FALSE(message->property("truncated").toBool());
-        ui.screenshot(QStringLiteral("kit-empty-state-%1-%2-%3")
-                          .arg(QString::fromLatin1(drawing), small() ? QStringLiteral("small") : QStringLiteral("desktop"),
-                               QString::fromLatin1(lang)));
-    }
+        for (const char* lang : {"en", "es", "vi"}) {
+            SCOPED_TRACE(std::string(drawing) + " " + lang);
+            S::load(QString::fromLatin1(lang));
+            test::QuickFixture ui;
+            ASSERT_TRUE(load(ui, QStringLiteral("EmptyWidget { image: 'qrc:/assets/images/%1.svg'; "
+                                                "message: S.notInShift + ' ' + S.loadFail + ' ' + S.notInShift }")
+                                     .arg(QString::fromLatin1(drawing))))
+                << ui.errors().toStdString();
+            QQuickItem* picture = ui.findVisible(QStringLiteral("emptyPicture"));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture ships (Image.Ready)";
+            QQuickItem* message = ui.findVisible(QStringLiteral("emptyMessage"));
+            ASSERT_NE(message, nullptr);
+            const QRectF shown = message->mapRectToScene(QRectF(0, 0, message->width(), message->height()));
+            EXPECT_GE(shown.left(), 0);
+            EXPECT_LE(shown.right(), canvas().width());
+            EXPECT_FALSE(message->property("truncated").toBool());
+            ui.screenshot(QStringLiteral("kit-empty-state-%1-%2-%3")
+                              .arg(QString::fromLatin1(drawing), small() ? QStringLiteral("small") : QStringLiteral("desktop"),
+                                   QString::fromLatin1(lang)));
+        }
     S::load(QStringLiteral("en"));
 }
 
@@ -149,8 +151,9 @@ void shownTextsOf(const QQuickItem* under, QStringList& texts) {
 // its range ("Showing 81-100 of 195 items") as well as its plain words.
 TEST_P(KitTargets, ThePageSelectorsTextsFollowTheLanguage) {
     test::QuickFixture ui;
-    ASSERT_TRUE(load(ui, QStringLiteral("PaginationWidget { width: %1; currentPage: 5; totalItems: 195; pageSize: 20 }")
-                             .arg(small() ? 343 : 820)))
+    ASSERT_TRUE(load(
+        ui,
+        QStringLiteral("PaginationWidget { width: %1; currentPage: 5; totalItems: 195; pageSize: 20 }").arg(small() ? 343 : 820)))
         << ui.errors().toStdString();
     const S english = S::load(QStringLiteral("en"));
     const QStringList englishWords{english.showingItemsOfTotal(81, 100, 195), english.previous(), english.next()};
@@ -163,7 +166,8 @@ TEST_P(KitTargets, ThePageSelectorsTextsFollowTheLanguage) {
         for (const QString& expected : {texts.showingItemsOfTotal(81, 100, 195), texts.previous(), texts.next(), texts.perPage()})
             EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << " among " << shown.join(" | ").toStdString();
         if (QLatin1String(lang) != QLatin1String("en")) {
-            for (const QString& word : englishWords) EXPECT_FALSE(shown.contains(word)) << word.toStdString() << " left in English";
+            for (const QString& word : englishWords)
+                EXPECT_FALSE(shown.contains(word)) << word.toStdString() << " left in English";
         }
     }
     S::load(QStringLiteral("en"));

@@ -1,15 +1,15 @@
 // The kit's icon component: every named icon is a glyph of the Material Design icon font, drawn
 // (not blank, not a stand-in character), and the terminal's faces are loaded.
-#include "shell/theme/theme.h"
 #include "common/widgets/app_fonts.h"
 #include "generated/qml_messages.h"
+#include "shell/theme/theme.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QQuickItem>
-#include <gtest/gtest.h>
 
 namespace pos {
 namespace {
@@ -50,7 +50,7 @@ TEST(MaterialIcon, EveryNamedIconIsAGlyphOfTheIconFontAndIsDrawn) {
         for (int y = 10; y < 58; ++y)
             for (int x = 10; x < 58; ++x)
                 if (qGray(picture.pixel(x, y)) < 128) ++dark;
-        EXPECT_GT(dark, 20);  // something is drawn
+        EXPECT_GT(dark, 20);                // something is drawn
         EXPECT_LT(dark, 48 * 48 * 9 / 10);  // and it is not a filled box
     }
     // A name the table does not know draws nothing rather than a stray character.

@@ -1,16 +1,16 @@
 // The kit's picture component decodes a picture at the size it is shown in device pixels: a
 // camera-sized picture in a small tile keeps only what the tile draws, still filling it sharply,
 // and a tile that grows gets a sharper decode.
-#include "shell/theme/theme.h"
 #include "generated/qml_messages.h"
+#include "shell/theme/theme.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QQuickItem>
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
@@ -97,10 +97,11 @@ TEST_F(NetworkImageWidgetTest, ThePictureIsDecodedAtTheShownSize) {
     };
     for (const ShownSize& c : cases) {
         SCOPED_TRACE(c.what);
-        PictureView view(QStringLiteral("NetworkImageWidget { objectName: 'picture'; width: %1; height: %2; fillMode: %3; address: '%4' }")
-                             .arg(c.width)
-                             .arg(c.height)
-                             .arg(QLatin1String(c.fillMode), url));
+        PictureView view(
+            QStringLiteral("NetworkImageWidget { objectName: 'picture'; width: %1; height: %2; fillMode: %3; address: '%4' }")
+                .arg(c.width)
+                .arg(c.height)
+                .arg(QLatin1String(c.fillMode), url));
         ASSERT_TRUE(view.loaded) << view.ui.errors().toStdString();
         ASSERT_TRUE(view.picture && view.image);
         const QSize decoded = view.decodedOnceReady();
@@ -111,7 +112,8 @@ TEST_F(NetworkImageWidgetTest, ThePictureIsDecodedAtTheShownSize) {
 }
 
 TEST_F(NetworkImageWidgetTest, AWidgetThatGrowsGetsASharperDecode) {
-    PictureView view(QStringLiteral("NetworkImageWidget { objectName: 'picture'; width: 100; height: 100; address: '%1' }").arg(url));
+    PictureView view(
+        QStringLiteral("NetworkImageWidget { objectName: 'picture'; width: 100; height: 100; address: '%1' }").arg(url));
     ASSERT_TRUE(view.loaded) << view.ui.errors().toStdString();
     ASSERT_TRUE(view.picture && view.image);
     view.expectDecodedFor(view.decodedOnceReady(), 100, 100, true);

@@ -3,8 +3,8 @@
 #include "fakes/log_capture.h"
 #include "test_records.h"
 
-#include <QtEndian>
 #include <gtest/gtest.h>
+#include <QtEndian>
 #include <limits>
 #include <optional>
 
@@ -35,10 +35,8 @@ TEST_P(ValueEncoding, WritesGoldenBytesAndReadsThemBack) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ValueEncoding,
     ::testing::Values(
-        EncodingCase{"null", Value::null(), "00"},
-        EncodingCase{"integer", Value::integer(9100), "01 00000000 00C6C140"},
-        EncodingCase{"real", Value::real(1.5), "02 00000000 0000F83F"},
-        EncodingCase{"flagTrue", Value::flag(true), "03 01"},
+        EncodingCase{"null", Value::null(), "00"}, EncodingCase{"integer", Value::integer(9100), "01 00000000 00C6C140"},
+        EncodingCase{"real", Value::real(1.5), "02 00000000 0000F83F"}, EncodingCase{"flagTrue", Value::flag(true), "03 01"},
         EncodingCase{"flagFalse", Value::flag(false), "03 00"},
         EncodingCase{"text", Value::text(QStringLiteral("h\u00e9")), "04 03000000 68C3A9"},
         EncodingCase{"bytes", Value::bytes(QByteArray("\x01\x02", 2)), "05 02000000 0102"},
@@ -50,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"list", Value::list({Value::flag(true), Value::null()}), "0A 02000000 0301 00"},
         EncodingCase{"map", Value::map({{Value::text(QStringLiteral("k")), Value::integer(1)}}),
                      "0B 01000000 04 01000000 6B 01 000000000000F03F"},
-        EncodingCase{"dateTimeUtc", Value::dateTime(pos::DateTime::fromMSecsSinceEpoch(1000, true)),
-                     "12 0000000000408F40 01"},
+        EncodingCase{"dateTimeUtc", Value::dateTime(pos::DateTime::fromMSecsSinceEpoch(1000, true)), "12 0000000000408F40 01"},
         EncodingCase{"dateTimeLocal", Value::dateTime(pos::DateTime::fromMSecsSinceEpoch(1000, false)),
                      "12 0000000000408F40 00"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -67,8 +64,7 @@ TEST(ValueEncoding, RecordsCarryTheirIdentifierPlus32) {
     BinaryWriter wn(&reg);
     wn.writeValue(Value::record(n));
     EXPECT_EQ(wn.bytes().toHex(' '),
-              hex("20 05 00 01 0000000000001C40 01 04 01000000 78 02 03 01 03 09 01000000 01000000 74 04 21 01")
-                  .toHex(' '));
+              hex("20 05 00 01 0000000000001C40 01 04 01000000 78 02 03 01 03 09 01000000 01000000 74 04 21 01").toHex(' '));
     BinaryReader r(wn.bytes(), &reg);
     EXPECT_EQ(r.readValue().toRecord<Note>(), n);
 }
@@ -181,12 +177,16 @@ TEST(ValueEncoding, StoredNumbersThatNoWholeNumberHoldsAreTypeErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (const Value& v : {Value(Value::Data(IntegerValue{c.stored})), Value::real(c.stored)}) {
-            if (c.whole) EXPECT_EQ(v.toInteger(), *c.whole);
-            else EXPECT_THROW(v.toInteger(), TypeError);
+            if (c.whole)
+                EXPECT_EQ(v.toInteger(), *c.whole);
+            else
+                EXPECT_THROW(v.toInteger(), TypeError);
         }
         const Value list(Value::Data(IntList{{c.stored}}));
-        if (c.whole) EXPECT_EQ(list.toList().front().toInteger(), *c.whole);
-        else EXPECT_THROW(list.toList().front().toInteger(), TypeError);
+        if (c.whole)
+            EXPECT_EQ(list.toList().front().toInteger(), *c.whole);
+        else
+            EXPECT_THROW(list.toList().front().toInteger(), TypeError);
     }
     // Date-times keep microseconds: milliseconds beyond what that holds are out of range too.
     for (double ms : {1e300, -1e300, 9.3e15, nan, inf}) {
@@ -204,8 +204,8 @@ TEST(EnumAdapter, ByteOfNoMemberReadsAsTheByteZeroMemberAndWarns) {
         const char* bytes;
         Colour expected;
     };
-    for (const Case& c : {Case{"00", Colour::red}, Case{"01", Colour::green}, Case{"03", Colour::blue},
-                          Case{"02", Colour::red}, Case{"FF", Colour::red}}) {
+    for (const Case& c : {Case{"00", Colour::red}, Case{"01", Colour::green}, Case{"03", Colour::blue}, Case{"02", Colour::red},
+                          Case{"FF", Colour::red}}) {
         const QByteArray data = hex(c.bytes);
         BinaryReader r(data, &reg);
         EXPECT_EQ(ColourAdapter().read(r), c.expected) << c.bytes;
@@ -231,9 +231,7 @@ TEST(Registry, EachIdentifierAndTypeOnceAdaptersEqualByType) {
     EXPECT_FALSE(a == c);
 }
 
-TEST(Frame, ChecksumIsIeeeCrc32) {
-    EXPECT_EQ(crc32Of("123456789", 9), 0xCBF43926u);
-}
+TEST(Frame, ChecksumIsIeeeCrc32) { EXPECT_EQ(crc32Of("123456789", 9), 0xCBF43926u); }
 
 TEST(Frame, GoldenBytesOfValueAndDeletionFrames) {
     TypeRegistry reg;

@@ -3,6 +3,7 @@
 #include "file_size_limit.h"
 #include "test_records.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <functional>
 #include <limits>
 #include <tuple>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::box;
@@ -173,16 +173,13 @@ TEST_P(DamagedTail, CutsBackToTheLastGoodFrameAndKeepsEverythingBefore) {
     EXPECT_EQ(seqs(), (std::vector<qint64>{1, 2, 4}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Damage, DamagedTail,
-                         ::testing::Combine(::testing::Values(DamageCase{"wrongChecksum", 0, 20, ""},
-                                                              DamageCase{"truncatedFrame", 5, -1, ""},
-                                                              DamageCase{"threeStrayBytes", 3, -1, ""},
-                                                              DamageCase{"lengthTooLarge", 0, 1, ""},
-                                                              DamageCase{"lengthBelowEight", 1 << 20, -1, "04000000 00000000"}),
-                                            ::testing::Values(Residence::memory, Residence::disk)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + residenceName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedTail,
+    ::testing::Combine(::testing::Values(DamageCase{"wrongChecksum", 0, 20, ""}, DamageCase{"truncatedFrame", 5, -1, ""},
+                                         DamageCase{"threeStrayBytes", 3, -1, ""}, DamageCase{"lengthTooLarge", 0, 1, ""},
+                                         DamageCase{"lengthBelowEight", 1 << 20, -1, "04000000 00000000"}),
+                       ::testing::Values(Residence::memory, Residence::disk)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + residenceName(std::get<1>(info.param)); });
 
 TEST_P(BoxTest, UnreadableRecordFailsTheOpeningAndRecreateStartsEmpty) {
     // A frame with a good checksum but a type byte (identifier 50) that no stored form has.
@@ -407,8 +404,7 @@ TEST_P(BoxTest, AnOpeningThatFailsOnTheDiskLeavesTheFilesAlone) {
         ADD_FAILURE() << "the opening succeeded";
     } catch (const BoxDamagedError&) {
         ADD_FAILURE() << "a disk failure counted as damage";
-    } catch (const BoxError&) {
-    }
+    } catch (const BoxError&) {}
     EXPECT_FALSE(logs.contains(QStringLiteral("Failed to open box"))) << "nothing is recreated";
     EXPECT_EQ(contentBytes(), before);
     ASSERT_TRUE(QDir().rmdir(f.lock));
@@ -485,21 +481,12 @@ TEST_F(BoxReadFromTheFile, AReadHandsOutWhatTheFileHoldsAndARecordChangedUnderne
     };
     const Case cases[] = {
         {"rewritten with another record of the same size",
-         [&] { overwriteAt(secondAt, frameOf(1, note(3, QStringLiteral("secxnd")))); },
-         Expect::reads, 3},
-        {"one byte flipped",
-         [&] { overwriteAt(secondAt + 12, QByteArray(1, 'X')); },
+         [&] { overwriteAt(secondAt, frameOf(1, note(3, QStringLiteral("secxnd")))); }, Expect::reads, 3},
+        {"one byte flipped", [&] { overwriteAt(secondAt + 12, QByteArray(1, 'X')); }, Expect::damaged, 0},
+        {"the same bytes under another key", [&] { overwriteAt(secondAt, frameOf(7, second)); }, Expect::damaged, 0},
+        {"a deletion frame in its place", [&] { overwriteAt(secondAt, encodeFrame(quint32(1), nullptr, &store->registry())); },
          Expect::damaged, 0},
-        {"the same bytes under another key",
-         [&] { overwriteAt(secondAt, frameOf(7, second)); },
-         Expect::damaged, 0},
-        {"a deletion frame in its place",
-         [&] {
-             overwriteAt(secondAt, encodeFrame(quint32(1), nullptr, &store->registry()));
-         },
-         Expect::damaged, 0},
-        {"the file cut short",
-         [&] { ASSERT_TRUE(QFile::resize(store->filesOf(kBox).content, secondAt + 6)); },
+        {"the file cut short", [&] { ASSERT_TRUE(QFile::resize(store->filesOf(kBox).content, secondAt + 6)); },
          Expect::unreadable, 0},
     };
     for (const auto& c : cases) {
@@ -567,8 +554,7 @@ TEST(BoxCrash, AKillMidWriteLosesAtMostTheRecordBeingWritten) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(kCrashDirVar), dir.path());
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=BoxCrashChild.WritesUntilKilled")});
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=BoxCrashChild.WritesUntilKilled")});
         ASSERT_TRUE(child.waitForStarted(10000));
         // Let it write a few records, then kill it at a random moment.
         QByteArray out;

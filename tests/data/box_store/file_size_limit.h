@@ -3,8 +3,8 @@
 // writes (RLIMIT_FSIZE). A write that would pass the limit stops at it and then fails with
 // EFBIG, as a full disk stops a write half-way; nothing in the code under test is bent for it.
 // The limit holds for the whole process, so keep the scope short.
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace pos::box::test {
 

@@ -10,11 +10,11 @@
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -54,7 +54,7 @@ QByteArray frameOfUnknownType() {
         qToLittleEndian(v, b);
         f.append(b, 4);
     };
-    u32(14);       // length: 4 + key (1 + 4) + type byte + checksum
+    u32(14);         // length: 4 + key (1 + 4) + type byte + checksum
     f.append('\0');  // integer key
     u32(0);
     f.append(char(32 + 200));
@@ -65,7 +65,8 @@ QByteArray frameOfUnknownType() {
 class DataManagerBoxesTest : public ::testing::Test {
 protected:
     std::unique_ptr<DataManagerImpl> makeManager() {
-        auto prefs = std::make_unique<AppPreferencesImpl>(std::shared_ptr<PreferenceStore>(safeSharedPreferences(prefsDir.path())));
+        auto prefs =
+            std::make_unique<AppPreferencesImpl>(std::shared_ptr<PreferenceStore>(safeSharedPreferences(prefsDir.path())));
         auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<MemoryCredentialBackend>(), &prefs->store());
         auto dm = std::make_unique<DataManagerImpl>(std::move(prefs), std::move(tokens), boxDir.path());
         dm->setFailureReporter([this](std::exception_ptr) { ++reported; });
@@ -210,7 +211,6 @@ TEST_F(DataManagerBoxesTest, PrintersSurviveReopening) {
     EXPECT_TRUE(dm->getProducts().empty()) << "the printers live in their own box";
 }
 
-
 TEST_F(DataManagerBoxesTest, ASaveThatFailsHalfWayKeepsThePreviousSetAlsoAfterReopening) {
     const std::vector<POSPrinterDevice> printers{printer("pr-1", "Bếp", "192.168.1.50"),
                                                  printer("pr-2", "Quầy bar", "192.168.1.51")};
@@ -259,10 +259,10 @@ TEST_F(DataManagerBoxesTest, ProductUpdatesReplaceByIdInPlaceAddTheRestLastAndDe
     auto dm = makeManager();
     test::await(dm->init());
     dm->saveProducts({product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen"), product("p-3", "Trà đào")});
-    dm->updateProducts({product("p-2", "Cà phê sữa"), product("p-4", "Sinh tố"), product("p-4", "Sinh tố bơ"),
-                        product("p-1", "Bạc xỉu nóng")});
-    const std::vector<Product> updated{product("p-1", "Bạc xỉu nóng"), product("p-2", "Cà phê sữa"),
-                                       product("p-3", "Trà đào"), product("p-4", "Sinh tố bơ")};
+    dm->updateProducts(
+        {product("p-2", "Cà phê sữa"), product("p-4", "Sinh tố"), product("p-4", "Sinh tố bơ"), product("p-1", "Bạc xỉu nóng")});
+    const std::vector<Product> updated{product("p-1", "Bạc xỉu nóng"), product("p-2", "Cà phê sữa"), product("p-3", "Trà đào"),
+                                       product("p-4", "Sinh tố bơ")};
     EXPECT_EQ(dm->getProducts(), updated);
     EXPECT_EQ(dm->getProduct(QStringLiteral("p-3")), product("p-3", "Trà đào"));
     dm->deleteProductByIds({QStringLiteral("p-1"), QStringLiteral("p-3"), QStringLiteral("p-9")});
@@ -337,7 +337,9 @@ TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesSta
         EXPECT_EQ(readFile(files(kProductBox).content), before) << "the cached catalogue stays";
         dm.reset();
 
-        if (c.lockIsAFolder) { ASSERT_TRUE(QDir().rmdir(files(kProductBox).lock)); }
+        if (c.lockIsAFolder) {
+            ASSERT_TRUE(QDir().rmdir(files(kProductBox).lock));
+        }
         auto later = makeManager();
         test::await(later->init());
         EXPECT_EQ(later->getProducts().size(), 2u);

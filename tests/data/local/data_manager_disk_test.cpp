@@ -11,9 +11,9 @@
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -33,8 +33,7 @@ QString fillBoxDisk(const QString& dir) {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(1024, 'x');
-    while (f.write(block) == block.size()) {
-    }
+    while (f.write(block) == block.size()) {}
     return path;
 }
 
@@ -78,7 +77,7 @@ enum class BoxDiskFault { diskFull, readOnlyFolder, unwritableLeftLock };
 struct BoxDiskCase {
     const char* name;
     BoxDiskFault fault;
-    bool productBoxFails;  // else the printer box fails
+    bool productBoxFails;      // else the printer box fails
     bool otherLockLeftBehind;  // the box that still opens kept a lock file from a run that crashed
 };
 
@@ -123,9 +122,7 @@ void boxDiskCases(const QString& root) {
         }
         QString filler;
         switch (c.fault) {
-        case BoxDiskFault::diskFull:
-            filler = fillBoxDisk(root);
-            break;
+        case BoxDiskFault::diskFull: filler = fillBoxDisk(root); break;
         case BoxDiskFault::readOnlyFolder:
             ASSERT_TRUE(QFile::setPermissions(boxDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             break;
@@ -162,12 +159,9 @@ void boxDiskCases(const QString& root) {
 
         // The condition ends: the open box takes writes at once, and the next start opens both.
         switch (c.fault) {
-        case BoxDiskFault::diskFull:
-            ASSERT_TRUE(QFile::remove(filler));
-            break;
+        case BoxDiskFault::diskFull: ASSERT_TRUE(QFile::remove(filler)); break;
         case BoxDiskFault::readOnlyFolder:
-            ASSERT_TRUE(QFile::setPermissions(boxDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                          QFileDevice::ExeOwner));
+            ASSERT_TRUE(QFile::setPermissions(boxDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
             break;
         case BoxDiskFault::unwritableLeftLock:
             ASSERT_TRUE(QFile::setPermissions(failingFiles.lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));

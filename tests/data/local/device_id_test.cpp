@@ -2,11 +2,11 @@
 #include "data/local/device/platform_device_id.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -58,9 +58,13 @@ TEST_F(DeviceIdTest, AnswersAreTrimmedAndAnAbsentIdStaysAbsent) {
         PlatformDeviceInfo expected;
     };
     const Case cases[] = {
-        {"blanks and line breaks around both", QStringLiteral("  \t3f2a-77\r\n "), QStringLiteral(" POS-FRONT-01\n"),
+        {"blanks and line breaks around both",
+         QStringLiteral("  \t3f2a-77\r\n "),
+         QStringLiteral(" POS-FRONT-01\n"),
          {QStringLiteral("3f2a-77"), QStringLiteral("POS-FRONT-01")}},
-        {"inner spaces stay", QStringLiteral("id with space"), QStringLiteral("Front desk"),
+        {"inner spaces stay",
+         QStringLiteral("id with space"),
+         QStringLiteral("Front desk"),
          {QStringLiteral("id with space"), QStringLiteral("Front desk")}},
         {"no id from the platform", std::nullopt, QStringLiteral(" BAR-2 "), {std::nullopt, QStringLiteral("BAR-2")}},
         {"an id of blanks only", QStringLiteral(" \n"), QStringLiteral("X"), {QString(), QStringLiteral("X")}},
@@ -126,8 +130,7 @@ TEST_F(MachineIdTest, TheIdIsAStableUuidDerivedFromTheMachineId) {
     const QByteArray raw = "4c4c4544003457108052b4c04f384d32";
     const auto id = idFrom(writeMachineId(raw + "\n"));
     ASSERT_TRUE(id.has_value());
-    static const QRegularExpression uuid(
-        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+    static const QRegularExpression uuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
     EXPECT_TRUE(uuid.match(*id).hasMatch()) << id->toStdString();
     EXPECT_FALSE(QString(*id).remove(QLatin1Char('-')).contains(QString::fromLatin1(raw)))
         << "the confidential machine id is never sent as it is";

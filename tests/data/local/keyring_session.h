@@ -3,6 +3,8 @@
 // GNOME keyring on it, both started here and stopped again, with the keyring's files in a
 // temporary home so that no user keyring is touched. DBUS_SESSION_BUS_ADDRESS points at the bus
 // while the session lives; start it before anything in the process talks to a session bus.
+#include <dlfcn.h>
+#include <sys/types.h>
 #include <QByteArray>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
-#include <dlfcn.h>
-#include <sys/types.h>
 
 namespace pos::test {
 
@@ -30,9 +30,8 @@ public:
                 return QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(QLatin1String(tool));
 
         QProcess bus;
-        bus.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--fork"), QStringLiteral("--print-address=1"),
-                   QStringLiteral("--print-pid=1")});
+        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--fork"),
+                                                  QStringLiteral("--print-address=1"), QStringLiteral("--print-pid=1")});
         if (!bus.waitForFinished(10000) || bus.exitCode() != 0)
             return QStringLiteral("dbus-daemon did not start: ") + QString::fromLocal8Bit(bus.readAllStandardError());
         const QList<QByteArray> lines = bus.readAllStandardOutput().trimmed().split('\n');
@@ -54,7 +53,7 @@ public:
         keyring_.start(QStringLiteral("gnome-keyring-daemon"),
                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
         if (!keyring_.waitForStarted(10000)) return QStringLiteral("gnome-keyring-daemon did not start");
-        keyring_.write("pass");  // the password of the new login keyring, which unlocks it
+        keyring_.write("pass");              // the password of the new login keyring, which unlocks it
         keyring_.waitForBytesWritten(5000);  // no event loop runs here to write it later
         keyring_.closeWriteChannel();
 
@@ -82,8 +81,10 @@ public:
             busPid_ = 0;
         }
         if (!address_.isEmpty()) {
-            if (hadAddress_) qputenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_);
-            else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+            if (hadAddress_)
+                qputenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_);
+            else
+                qunsetenv("DBUS_SESSION_BUS_ADDRESS");
             address_.clear();
         }
     }
@@ -122,9 +123,9 @@ private:
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address_));
         ask.setProcessEnvironment(env);
         ask.start(QStringLiteral("dbus-send"),
-                  {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                   QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                   QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.freedesktop.secrets")});
+                  {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
+                   QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+                   QStringLiteral("string:org.freedesktop.secrets")});
         const bool answered = ask.waitForFinished(5000);
         const QByteArray out = ask.readAllStandardOutput();
         lastAnswer_ = QString::fromLocal8Bit(out + ask.readAllStandardError());

@@ -5,9 +5,9 @@
 #include "data/local/small_disk_run.h"
 #include "fakes/log_capture.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -26,8 +26,7 @@ QString fillUp(const QString& dir) {
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(1024, 'x');
-    while (f.write(block) == block.size()) {
-    }
+    while (f.write(block) == block.size()) {}
     return path;
 }
 

@@ -1,14 +1,14 @@
 // The preference store, its backup and recovery, the typed preferences and the token store.
-#include "data/local/manager/app_preferences.h"
 #include "data/local/prefs/preference_store.h"
+#include "data/local/manager/app_preferences.h"
 #include "data/local/secure/token_store.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -30,9 +30,7 @@ protected:
     QTemporaryDir dir;
     QString file() const { return dir.filePath(QStringLiteral("shared_preferences.json")); }
     QString backup() const { return dir.filePath(QStringLiteral("shared_preferences_backup.json")); }
-    int damagedCopies() const {
-        return int(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).size());
-    }
+    int damagedCopies() const { return int(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).size()); }
 };
 
 TEST_F(PreferenceStoreTest, WritesAreVisibleAtOnceAndSurviveReopening) {
@@ -83,7 +81,9 @@ TEST_F(PreferenceStoreTest, DamagedFileRecovers) {
         EXPECT_GE(log.count(LogLevel::Error), 1);  // never silent
         const auto aside = QDir(d.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files);
         EXPECT_FALSE(aside.isEmpty());  // the damaged file is kept for inspection
-        if (tc.movedAside && tc.backup) { EXPECT_EQ(aside.size(), 2); }
+        if (tc.movedAside && tc.backup) {
+            EXPECT_EQ(aside.size(), 2);
+        }
         // The store works afterwards and writes a sound file.
         EXPECT_TRUE(store->setString(QStringLiteral("k"), QStringLiteral("v")));
         EXPECT_NO_THROW(PreferenceStore::load(d.path()));

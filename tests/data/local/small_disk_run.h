@@ -2,11 +2,11 @@
 // Runs cases of this test program again on a small file system of their own: a tmpfs of the given
 // size mounted in a private mount namespace, the program run there as user nobody so that file
 // permissions hold. Inside, the variable named `variable` gives the mount point.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 

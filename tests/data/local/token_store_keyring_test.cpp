@@ -7,10 +7,10 @@
 #include "keyring_session.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 using namespace pos;

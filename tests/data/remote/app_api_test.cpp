@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         RemoteAreaTest::SetUp();
         api = std::make_shared<AppApi>(client);
-        repo = std::make_unique<AppRepositoryImpl>(api, std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}));
+        repo = std::make_unique<AppRepositoryImpl>(
+            api, std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}));
     }
     void TearDown() override { CorvaskApi::resetForTests(); }
     // The next request to path fails with this status and error code.
@@ -67,16 +68,21 @@ TEST_F(AppApiTest, SettingsOfTheSignedInShop) {
     ASSERT_EQ(reasons.data->size(), 1u);
     EXPECT_EQ(reasons.data->front().reason, QStringLiteral("Khách đổi ý"));
 
-    answer("/api/v1/kiosk/management/employee/payouts",
-           ok({{"id", "po-1"}, {"merchantId", "m-1"}, {"status", "active"}, {"paymentInstruments", {{{"name", "VCB"}, {"enabled", true}}}}}));
+    answer("/api/v1/kiosk/management/employee/payouts", ok({{"id", "po-1"},
+                                                            {"merchantId", "m-1"},
+                                                            {"status", "active"},
+                                                            {"paymentInstruments", {{{"name", "VCB"}, {"enabled", true}}}}}));
     const auto payouts = run(repo->getUserPayouts());
     ASSERT_TRUE(payouts.data.has_value());
     EXPECT_EQ(payouts.data->merchantId, QStringLiteral("m-1"));
     ASSERT_EQ(payouts.data->paymentInstruments.size(), 1u);
     EXPECT_TRUE(payouts.data->paymentInstruments[0].enabled);
 
-    answer("/api/v1/kiosk/management/printer-profiles",
-           ok({{{"id", "pp-1"}, {"name", "Quầy"}, {"printerIds", {"pr-1"}}, {"printType", "all"}, {"printers", nlohmann::json::array()}}}));
+    answer("/api/v1/kiosk/management/printer-profiles", ok({{{"id", "pp-1"},
+                                                             {"name", "Quầy"},
+                                                             {"printerIds", {"pr-1"}},
+                                                             {"printType", "all"},
+                                                             {"printers", nlohmann::json::array()}}}));
     const auto profiles = run(repo->getPrinterProfiles());
     ASSERT_EQ(profiles.data->size(), 1u);
     EXPECT_EQ(profiles.data->front().printerIds, std::vector<QString>{QStringLiteral("pr-1")});
@@ -155,8 +161,8 @@ TEST_F(AppApiTest, PublicAddressNeverRaises) {
     ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
     probe.close();
-    auto offline = std::make_shared<net::HttpClient>(net::HttpClientOptions{QStringLiteral("http://127.0.0.1:%1").arg(port),
-                                                                            std::chrono::milliseconds(2000), std::chrono::milliseconds(2000)});
+    auto offline = std::make_shared<net::HttpClient>(net::HttpClientOptions{
+        QStringLiteral("http://127.0.0.1:%1").arg(port), std::chrono::milliseconds(2000), std::chrono::milliseconds(2000)});
     AppRepositoryImpl away(std::make_shared<AppApi>(offline), std::make_shared<CorvaskApiImpl>());
     EXPECT_EQ(run(away.getPublicIP()), std::nullopt);
 }

@@ -3,12 +3,12 @@
 #include "common/network/network_error.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/product_repository.h"
-#include "support/stored_token.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "support/stored_token.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace pos;
 using Json = nlohmann::json;
@@ -53,8 +53,8 @@ protected:
 TEST_F(BackOfficeTest, SignInChoosesShopAndSignsOut) {
     AuthRepositoryImpl auth(std::make_shared<AuthApi>(client), dm);
     const auto device = auth.getDeviceInfo();
-    auto shops = test::await(auth.login({QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
-                                         device.uuid, device.name}));
+    auto shops = test::await(
+        auth.login({QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"), device.uuid, device.name}));
     ASSERT_TRUE(shops.data);
     ASSERT_EQ(shops.data->size(), 2u);
     const Shop nyc = shops.data->at(1);
@@ -135,8 +135,10 @@ TEST_F(ProductCacheTest, FailedOrEmptyRefreshKeepsTheCache) {
         Json f = tc.fault;
         f["path"] = "/api/v1/kiosk/catalog/products";
         demo->fault(f);
-        if (tc.throws) EXPECT_ANY_THROW(test::await(repo->getProducts(true)));
-        else EXPECT_NO_THROW(test::await(repo->getProducts(true)));
+        if (tc.throws)
+            EXPECT_ANY_THROW(test::await(repo->getProducts(true)));
+        else
+            EXPECT_NO_THROW(test::await(repo->getProducts(true)));
         EXPECT_EQ(dm->getProducts().size(), count);
     }
 }
@@ -169,8 +171,7 @@ TEST_F(ProductCacheTest, UnsuccessfulDetailIsReportedAndNotStored) {
     ASSERT_TRUE(reply.errors);
     EXPECT_FALSE(dm->getProduct(QStringLiteral("p01")));
     demo->clearFaults();
-    EXPECT_THROW(test::await(repo->getProductById(QStringLiteral("nope"), QStringLiteral("shop-hcm"))),
-                 net::HttpClientFailure);
+    EXPECT_THROW(test::await(repo->getProductById(QStringLiteral("nope"), QStringLiteral("shop-hcm"))), net::HttpClientFailure);
 }
 
 TEST_F(ProductCacheTest, CategoriesSendOnlyTheShop) {

@@ -1,19 +1,19 @@
+#include "data/remote/corvask_api.h"
 #include "common/core/service_locator.h"
 #include "data/local/manager/app_preferences.h"
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
 #include "data/local/secure/credential_backend.h"
 #include "data/local/secure/token_store.h"
-#include "data/remote/corvask_api.h"
 #include "data/repositories/order_repository.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_deduct_service.h"
 #include "fakes/log_capture.h"
 
-#include <QCryptographicHash>
-#include <QCoroTask>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QCoroTask>
+#include <QCryptographicHash>
+#include <QTemporaryDir>
 
 namespace pos {
 namespace {
@@ -47,8 +47,8 @@ TEST(CorvaskAddress, BuildsFromIpOrHostAndRefusesTheRest) {
         const char* address;
         int port;
     };
-    const Case refused[] = {{"", 80},        {"10.0.0.1", 0},       {"10.0.0.1", 65536}, {"10.0.0.1/evil", 80},
-                            {"host:81", 80}, {"http://host", 80},   {"a b", 80},         {"user@host", 80},
+    const Case refused[] = {{"", 80},         {"10.0.0.1", 0},      {"10.0.0.1", 65536}, {"10.0.0.1/evil", 80},
+                            {"host:81", 80},  {"http://host", 80},  {"a b", 80},         {"user@host", 80},
                             {"host?x=1", 80}, {"-bad-.example", 80}};
     for (const auto& c : refused) {
         EXPECT_THROW(CorvaskApi::setCorvaskUrl(QString::fromUtf8(c.address), c.port), CorvaskError) << c.address << ":" << c.port;
@@ -58,13 +58,15 @@ TEST(CorvaskAddress, BuildsFromIpOrHostAndRefusesTheRest) {
 }
 
 TEST(CorvaskForms, RealTextAndFormEncoding) {
-    const std::pair<double, const char*> reals[] = {{12.0, "12.0"}, {12.5, "12.5"}, {0.1, "0.1"}, {1234567.0, "1234567.0"}, {0.0, "0.0"}};
+    const std::pair<double, const char*> reals[] = {
+        {12.0, "12.0"}, {12.5, "12.5"}, {0.1, "0.1"}, {1234567.0, "1234567.0"}, {0.0, "0.0"}};
     for (const auto& [v, text] : reals) EXPECT_EQ(corvask::realText(v), text) << v;
 
     CorvaskMessRequest m;
     m.content = QStringLiteral("Đơn #12 đã xác nhận & OK");
     const QByteArray form = corvask::formEncode(m.toJson());
-    EXPECT_TRUE(form.startsWith("content=%C4%90%C6%A1n+%2312+%C4%91%C3%A3+x%C3%A1c+nh%E1%BA%ADn+%26+OK&sender=DREVIK&pcn&pcip&user&sender_detail=&ts&tk"))
+    EXPECT_TRUE(form.startsWith(
+        "content=%C4%90%C6%A1n+%2312+%C4%91%C3%A3+x%C3%A1c+nh%E1%BA%ADn+%26+OK&sender=DREVIK&pcn&pcip&user&sender_detail=&ts&tk"))
         << form.toStdString();
 
     const QByteArray deduct = corvask::formEncode(sampleDeduct().toJson());
@@ -77,7 +79,8 @@ TEST(CorvaskTokens, DeductAndMessageDigests) {
     const QString text = DeductRequestExt::tokenText(d, ts);
     EXPECT_EQ(text, "1709290800|1042|12.0|null|PC 01|192.168.1.20|drevik|tenant-7|1");
     EXPECT_EQ(DeductRequestExt::generateToken(d, QStringLiteral("k3y"), ts), md5(QStringLiteral("k3y") + md5(text)));
-    EXPECT_NE(DeductRequestExt::generateToken(d, QStringLiteral("other"), ts), DeductRequestExt::generateToken(d, QStringLiteral("k3y"), ts));
+    EXPECT_NE(DeductRequestExt::generateToken(d, QStringLiteral("other"), ts),
+              DeductRequestExt::generateToken(d, QStringLiteral("k3y"), ts));
 
     CorvaskMessRequest m;
     m.content = QStringLiteral("hello");
@@ -111,7 +114,8 @@ protected:
         CorvaskApi::resetForTests();
         CorvaskApi::setCorvaskUrl(QStringLiteral("127.0.0.1"), fake.port());
         CorvaskApi::setCorvaskKey(QStringLiteral("s3cret-key"));
-        repo = std::make_unique<OrderRepositoryImpl>(nullptr, std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}));
+        repo = std::make_unique<OrderRepositoryImpl>(
+            nullptr, std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}));
     }
     void TearDown() override { CorvaskApi::resetForTests(); }
 
@@ -154,8 +158,8 @@ TEST_F(CorvaskServiceTest, AnswersOtherThanStatusOneAndFailuresAreUnsuccessful) 
         QByteArray body;
         bool drop;
     };
-    const Case failures[] = {{500, R"({"status":"1"})", false}, {200, "not json", false}, {200, R"({"status":1})", false},
-                             {200, "", true}};
+    const Case failures[] = {
+        {500, R"({"status":"1"})", false}, {200, "not json", false}, {200, R"({"status":1})", false}, {200, "", true}};
     for (const auto& c : failures) {
         fake.received.clear();
         fake.status = c.status;

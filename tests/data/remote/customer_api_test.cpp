@@ -13,8 +13,9 @@ using test::run;
 
 TEST(CustomerRecords, UpdateWritesEveryKey) {
     UpdateCustomerRequest r{.id = "cus-1", .firstName = "Lan"};
-    EXPECT_EQ(json::dump(r.toJson()),
-              R"({"id":"cus-1","firstName":"Lan","lastName":null,"phoneNumber":null,"dob":null,"gender":null,"note":null,"email":null})");
+    EXPECT_EQ(
+        json::dump(r.toJson()),
+        R"({"id":"cus-1","firstName":"Lan","lastName":null,"phoneNumber":null,"dob":null,"gender":null,"note":null,"email":null})");
     r.gender = Gender::other;
     EXPECT_EQ(json::toUnordered(r.toJson())["gender"], 2);
 }

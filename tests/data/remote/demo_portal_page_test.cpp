@@ -1,7 +1,7 @@
 // The demo back office's portal page of the report screen: with the employee's token it shows the
 // shop's figures in the asked language; without one (or with a forged one) it refuses.
-#include "data/remote/auth_api.h"
 #include "data/remote/auth/auth_records.h"
+#include "data/remote/auth_api.h"
 #include "remote_area_fixture.h"
 
 #include <QEventLoop>
@@ -54,7 +54,11 @@ protected:
 TEST_F(DemoPortalPage, ShowsTheSignedInEmployeesShopInTheAskedLanguage) {
     const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));
     ASSERT_FALSE(token.isEmpty());
-    struct Case { const char* query; const char* title; const char* lang; };
+    struct Case {
+        const char* query;
+        const char* title;
+        const char* lang;
+    };
     const Case cases[] = {
         {"?lang=vi", "Báo cáo doanh thu", "lang=\"vi\""},
         {"?lang=vi_VN", "Báo cáo doanh thu", "lang=\"vi\""},

@@ -1,8 +1,8 @@
 // The demo back office's shift routes, driven through the terminal's own shift interface and
 // repository over HTTP: the sign-in road ends with opening a shift against this server.
 #include "common/network/network_error.h"
-#include "data/remote/auth_api.h"
 #include "data/remote/auth/auth_records.h"
+#include "data/remote/auth_api.h"
 #include "data/repositories/shift_repository.h"
 #include "remote_area_fixture.h"
 
@@ -73,7 +73,6 @@ protected:
         }
         return {status, j};
     }
-
 };
 
 TEST_F(DemoShiftRoutes, SignInOpensReadsAndClosesAShift) {
@@ -147,8 +146,10 @@ TEST_F(DemoShiftRoutes, ShiftsArePerEmployeeAndShopAndResetClearsThem) {
 
 TEST_F(DemoShiftRoutes, CashMovementsNeedAnOpenShiftAndShowInTheSummary) {
     auto shifts = shiftsFor(demo->token());
-    const ShiftAddWithdrawalRequest payout = ShiftAddWithdrawalRequest::fromTyped(QStringLiteral("shop-hcm"), QStringLiteral("ice"), 2);
-    const ShiftAddCashCountRequest count{QStringLiteral("shop-hcm"), 9000, CashOverAndShortRequest{QStringLiteral("short"), std::nullopt}};
+    const ShiftAddWithdrawalRequest payout =
+        ShiftAddWithdrawalRequest::fromTyped(QStringLiteral("shop-hcm"), QStringLiteral("ice"), 2);
+    const ShiftAddCashCountRequest count{QStringLiteral("shop-hcm"), 9000,
+                                         CashOverAndShortRequest{QStringLiteral("short"), std::nullopt}};
     CashSafeRequest safe;
     safe.amount = 100;
     struct Case {
@@ -159,8 +160,9 @@ TEST_F(DemoShiftRoutes, CashMovementsNeedAnOpenShiftAndShowInTheSummary) {
         {"pay-out", [&] { return shifts->addWithDrawal(payout); }},
         {"manager withdrawal",
          [&] {
-             return shifts->addManagerWithdrawal(ShiftAddWithdrawalRequest::fromTyped(
-                 QStringLiteral("shop-hcm"), QStringLiteral("bank"), 3, WithdrawalType::managerWithdrawal, QStringLiteral("user-manager")));
+             return shifts->addManagerWithdrawal(
+                 ShiftAddWithdrawalRequest::fromTyped(QStringLiteral("shop-hcm"), QStringLiteral("bank"), 3,
+                                                      WithdrawalType::managerWithdrawal, QStringLiteral("user-manager")));
          }},
         {"cash count", [&] { return shifts->addCashCount(count); }},
         {"cash safe", [&] { return shifts->addCashSafe(safe); }},
@@ -264,15 +266,18 @@ TEST_F(DemoShiftRoutes, BadBodiesAreRefusedWithACodeAndOpenNothing) {
         {"POST", "/api/v1/kiosk/management/shift/check-in", "{\"shopId\": \"shop-hcm\", \"startingCash\": 1", "invalid_body"},
         {"POST", "/api/v1/kiosk/management/shift/check-in", "[1, 2]", "invalid_body"},
         {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm"})", "invalid_starting_cash"},
-        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":"12"})", "invalid_starting_cash"},
-        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":-1})", "invalid_starting_cash"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":"12"})",
+         "invalid_starting_cash"},
+        {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":-1})",
+         "invalid_starting_cash"},
         {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":7,"startingCash":1})", "invalid_body"},
         {"POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-nyc","startingCash":1})", "shop_mismatch"},
         {"PUT", "/api/v1/kiosk/management/shift/check-out", "not json", "invalid_body"},
         {"PUT", "/api/v1/kiosk/management/shift/withdrawal", R"({"shopId":"shop-hcm","amount":0})", "invalid_amount"},
         {"PUT", "/api/v2/kiosk/management/shift/withdrawal", R"({"shopId":"shop-hcm","amount":5,"type":"gift"})",
          "invalid_withdrawal_type"},
-        {"PUT", "/api/v1/kiosk/management/shift/add-cash-count", R"({"shopId":"shop-hcm","cashCount":null})", "invalid_cash_count"},
+        {"PUT", "/api/v1/kiosk/management/shift/add-cash-count", R"({"shopId":"shop-hcm","cashCount":null})",
+         "invalid_cash_count"},
         {"PUT", "/api/v1/kiosk/management/shift/cash-safe", R"({"type":"steal","actionType":"cash_count","amount":1})",
          "invalid_cash_safe_request"},
         {"GET", "/api/v1/shift/employee?date=yesterday", "", "invalid_date"},
@@ -302,30 +307,38 @@ TEST_F(DemoShiftRoutes, ClockInRecordsListAndOpenByTheirId) {
     EXPECT_TRUE(test::run(shifts->getClockInOutHistory(now.addSecs(86400), now.addSecs(2 * 86400))).data->empty());
 }
 
-
 // The money road of one shift: an order paid in cash, part of it refunded in cash, a card order
 // refunded whole, and a split: each refund is a transaction of its order, the order's state
 // follows, the split order has its own number and no empty line stays behind, and the shift's
 // net cash is the opening cash plus the cash sales less the cash refunds.
 TEST_F(DemoShiftRoutes, RefundsSplitsAndNetCashFollowTheMoney) {
     const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));
-    ASSERT_EQ(raw("POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":10000000})", token).first, 200);
+    ASSERT_EQ(
+        raw("POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":10000000})", token).first,
+        200);
     const auto place = [&](const char* body) {
         const auto [status, reply] = raw("POST", "/api/v1/kiosk/orders/place-order", body, token);
         EXPECT_EQ(status, 200);
         return reply["data"]["orderId"].get<std::string>();
     };
-    const auto order = [&](const std::string& id) { return raw("GET", QString::fromStdString("/api/v1/kiosk/orders/" + id), {}, token).second["data"]; };
+    const auto order = [&](const std::string& id) {
+        return raw("GET", QString::fromStdString("/api/v1/kiosk/orders/" + id), {}, token).second["data"];
+    };
     // Two croissants (35 000 đ each), paid with 100 000 đ in cash.
     const std::string cash = place(R"({"orderItems":[{"productId":"p23","productName":"Croissant","qty":2,"price":3500000}]})");
     const double total = order(cash)["grandTotal"].get<double>();
     ASSERT_EQ(total, 7000000);
-    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/payment",
-                  QByteArray::fromStdString(Json{{"orderId", cash}, {"paymentMethod", "cash"}, {"proceeds", 10000000}}.dump()), token).first, 200);
+    ASSERT_EQ(
+        raw("PUT", "/api/v1/kiosk/orders/payment",
+            QByteArray::fromStdString(Json{{"orderId", cash}, {"paymentMethod", "cash"}, {"proceeds", 10000000}}.dump()), token)
+            .first,
+        200);
     const std::string itemId = order(cash)["orderItems"][0]["id"].get<std::string>();
-    const Json refundOne{{"orderId", cash},
-                         {"refundItem", {{"totalAmount", 3500000}, {"orderItems", Json::array({{{"id", itemId}, {"amount", 3500000}}})}}}};
-    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", QByteArray::fromStdString(refundOne.dump()), token).first, 200);
+    const Json refundOne{
+        {"orderId", cash},
+        {"refundItem", {{"totalAmount", 3500000}, {"orderItems", Json::array({{{"id", itemId}, {"amount", 3500000}}})}}}};
+    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/refund-items-by-cash", QByteArray::fromStdString(refundOne.dump()), token).first,
+              200);
     Json after = order(cash);
     int refunds = 0;
     for (const auto& t : after["orderTransactions"])
@@ -341,8 +354,12 @@ TEST_F(DemoShiftRoutes, RefundsSplitsAndNetCashFollowTheMoney) {
 
     // A card order refunded whole: refunded, with its refund transaction beside the payment.
     const std::string card = place(R"({"orderItems":[{"productId":"p25","productName":"Flan","qty":1,"price":2000000}]})");
-    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/payment", QByteArray::fromStdString(Json{{"orderId", card}, {"paymentMethod", "credit"}}.dump()), token).first, 200);
-    ASSERT_EQ(raw("PUT", "/api/v2/kiosk/orders/refund", QByteArray::fromStdString(Json{{"orderId", card}}.dump()), token).first, 200);
+    ASSERT_EQ(raw("PUT", "/api/v1/kiosk/orders/payment",
+                  QByteArray::fromStdString(Json{{"orderId", card}, {"paymentMethod", "credit"}}.dump()), token)
+                  .first,
+              200);
+    ASSERT_EQ(raw("PUT", "/api/v2/kiosk/orders/refund", QByteArray::fromStdString(Json{{"orderId", card}}.dump()), token).first,
+              200);
     after = order(card);
     EXPECT_EQ(after["status"], "refunded");
     EXPECT_EQ(after["orderTransactions"].size(), 2u) << "the payment and its refund";
@@ -351,8 +368,9 @@ TEST_F(DemoShiftRoutes, RefundsSplitsAndNetCashFollowTheMoney) {
     const std::string table = place(R"({"orderItems":[{"productId":"p22","productName":"Banh mi","qty":1,"price":3000000},
                                                       {"productId":"p25","productName":"Flan","qty":2,"price":2000000}]})");
     const Json before = order(table);
-    const Json split{{"orderId", table},
-                     {"splitOrders", Json::array({{{"items", Json::array({{{"orderItemId", before["orderItems"][0]["id"]}, {"qty", 1}}})}}})}};
+    const Json split{
+        {"orderId", table},
+        {"splitOrders", Json::array({{{"items", Json::array({{{"orderItemId", before["orderItems"][0]["id"]}, {"qty", 1}}})}}})}};
     ASSERT_EQ(raw("PUT", "/api/v1/kiosk/split-order", QByteArray::fromStdString(split.dump()), token).first, 200);
     const Json left = order(table);
     ASSERT_EQ(left["orderItems"].size(), 1u) << "no line of quantity 0 stays";

@@ -56,9 +56,10 @@ protected:
         net::HttpRequest r;
         r.method = QStringLiteral("POST");
         r.path = QStringLiteral("/api/v1/kiosk/orders/place-order");
-        r.body = Json{{"tableId", tableId},
-                      {"tableName", tableName},
-                      {"orderItems", Json::array({{{"productId", "p-cafe"}, {"productName", "Cà phê sữa"}, {"qty", 2}, {"price", 3500}}})}};
+        r.body = Json{
+            {"tableId", tableId},
+            {"tableName", tableName},
+            {"orderItems", Json::array({{{"productId", "p-cafe"}, {"productName", "Cà phê sữa"}, {"qty", 2}, {"price", 3500}}})}};
         const Json reply = test::run(orders->sendForObject(std::move(r)));
         ASSERT_TRUE(reply.value("isSuccess", false)) << reply.dump();
     }
@@ -128,8 +129,9 @@ TEST_F(DemoFloorRoutes, RefusalsCarryACode) {
     // The cashier works at one shop only.
     auto cashier = clientFor(demo->token(QStringLiteral("user-cashier"), QStringLiteral("shop-hcm")));
     TableRepositoryImpl cashierTables(std::make_shared<TableApiImpl>(cashier));
-    EXPECT_EQ(failureCode(cashierTables.getTables({QStringLiteral("shop-nyc"), std::nullopt, std::nullopt, std::nullopt}), &status),
-              "shop_not_allowed");
+    EXPECT_EQ(
+        failureCode(cashierTables.getTables({QStringLiteral("shop-nyc"), std::nullopt, std::nullopt, std::nullopt}), &status),
+        "shop_not_allowed");
     EXPECT_EQ(status, 403);
     ServingOrderRepositoryImpl cashierServing(std::make_shared<ServingOrderApiImpl>(cashier));
     EXPECT_EQ(failureCode(cashierServing.getOrder(QStringLiteral("shop-nyc"))), "shop_not_allowed");
@@ -138,7 +140,8 @@ TEST_F(DemoFloorRoutes, RefusalsCarryACode) {
     EXPECT_EQ(badStatus, 401) << "the token is checked before the query";
     EXPECT_EQ(failureCode(serving->servedItem({})), "order_item_ids_required");
     EXPECT_EQ(failureCode(serving->servedItem({QStringLiteral("srv-none")})), "order_item_not_found");
-    EXPECT_EQ(failureCode(serving->servedItem({QStringLiteral("srv-i1"), QStringLiteral("srv-i3")})), "order_items_of_several_orders");
+    EXPECT_EQ(failureCode(serving->servedItem({QStringLiteral("srv-i1"), QStringLiteral("srv-i3")})),
+              "order_items_of_several_orders");
     EXPECT_EQ(failureCode(serving->servedAllByOrder(QStringLiteral("srv-none"))), "order_not_found");
 }
 

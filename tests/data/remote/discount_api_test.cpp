@@ -30,7 +30,8 @@ TEST(DiscountRecords, TypedValuesGoThroughTheOneRounding) {
     EXPECT_TRUE(ManualDiscountValue::percent(100).isValid());
     EXPECT_TRUE(ManualDiscountValue::amount(500).isValid());
 
-    const auto create = CreateDiscountRequest::make("shop-hcm", ManualDiscountValue::amount(2.5), "regular", std::nullopt, 1709290800123);
+    const auto create =
+        CreateDiscountRequest::make("shop-hcm", ManualDiscountValue::amount(2.5), "regular", std::nullopt, 1709290800123);
     const Json j = written(create.toJson());
     EXPECT_EQ(j["name"], "Manual_Discount_1709290800123");
     EXPECT_EQ(j["value"], 250);
@@ -66,7 +67,8 @@ TEST_F(DiscountApiTest, ListQueryCouponsAndPayloadKinds) {
 
 TEST_F(DiscountApiTest, ItemDiscountWithoutPriceIsAnError) {
     // The catalogue's black coffee: 29 000 đ, 3 000 đ off.
-    CreateDiscountItemRequest known{.productId = "p01", .shopId = "shop-hcm", .discount = DiscountRequest::priceChange(2900000, 2600000)};
+    CreateDiscountItemRequest known{
+        .productId = "p01", .shopId = "shop-hcm", .discount = DiscountRequest::priceChange(2900000, 2600000)};
     const auto reply = run(repo->createDiscountItem(known));
     EXPECT_EQ(reply.data->price, 2600000);
     EXPECT_EQ(lastBody()["discount"], json::parse(R"({"value":300000.0,"discountAction":"fixed_amount"})"));
@@ -84,7 +86,8 @@ TEST_F(DiscountApiTest, ManualOrderDiscountsAndLoggedDeletes) {
         CreateDiscountRequest::make("shop-hcm", ManualDiscountValue::percent(10), "birthday", QString("user-manager"), 1)));
     ASSERT_TRUE(made.data);
     const QString id = *made.data->id;
-    EXPECT_EQ(test::errorCodeOf(repo->createDiscount(CreateDiscountRequest::make("shop-hcm", ManualDiscountValue::percent(120), "x", {}, 2))),
+    EXPECT_EQ(test::errorCodeOf(
+                  repo->createDiscount(CreateDiscountRequest::make("shop-hcm", ManualDiscountValue::percent(120), "x", {}, 2))),
               "discount_value_invalid");
     const auto changed = run(repo->updateDiscount({.id = id, .value = 250, .reason = "x", .discountAction = "fixed_amount"}));
     EXPECT_EQ(changed.data->discountAction, DiscountAction::fixed_amount);
@@ -94,7 +97,8 @@ TEST_F(DiscountApiTest, ManualOrderDiscountsAndLoggedDeletes) {
     test::LogCapture logs;
     EXPECT_EQ(test::errorCodeOf(repo->deleteDiscount(id)), "discount_not_found");
     EXPECT_TRUE(logs.contains(QStringLiteral("deleting manual discount ") + id + QStringLiteral(" failed")));
-    envelopeOnce("DELETE", ("/api/v1/kiosk/management/discounts/" + id.toStdString()).c_str(), {{"data", false}, {"isSuccess", true}});
+    envelopeOnce("DELETE", ("/api/v1/kiosk/management/discounts/" + id.toStdString()).c_str(),
+                 {{"data", false}, {"isSuccess", true}});
     EXPECT_EQ(run(repo->deleteDiscount(id)).data, false);
     EXPECT_TRUE(logs.contains(QStringLiteral("manual discount ") + id + QStringLiteral(" was not deleted")));
 }

@@ -5,15 +5,14 @@
 #include "run_task.h"
 #include "support/demo_backoffice.h"
 
-#include <QCoroTask>
 #include <gtest/gtest.h>
+#include <QCoroTask>
 
 namespace pos {
 namespace {
 
 using json::Json;
 Json obj(const char* text) { return json::parse(std::string_view(text)); }
-
 
 // ---- records ----
 
@@ -56,8 +55,8 @@ TEST(KdsOrderRecords, CardStyleByAgeAndThresholds) {
         KdsOrderTypeStyle expected;
     };
     const std::vector<Case> cases = {
-        {false, 60, 120, false, KdsOrderTypeStyle::red},   {false, 60, 0, false, KdsOrderTypeStyle::yellow},
-        {false, 0, 0, false, KdsOrderTypeStyle::normal},   {false, 200, 300, false, KdsOrderTypeStyle::normal},
+        {false, 60, 120, false, KdsOrderTypeStyle::red},     {false, 60, 0, false, KdsOrderTypeStyle::yellow},
+        {false, 0, 0, false, KdsOrderTypeStyle::normal},     {false, 200, 300, false, KdsOrderTypeStyle::normal},
         {false, 60, 120, true, KdsOrderTypeStyle::priority}, {true, 60, 120, false, KdsOrderTypeStyle::normal},
     };
     for (const auto& c : cases) {
@@ -74,7 +73,9 @@ TEST(KdsOrderRecords, CardStyleByAgeAndThresholds) {
 
 TEST(KdsSettings, DecodeByKeyWithDefaultsAndNeverThrow) {
     auto setting = [](const char* text) { return KdsShopSetting::fromJson(obj(text)); };
-    EXPECT_EQ(setting(R"({"settingKey":"appearance","settingValue":{"fontSize":"huge"}})").getTypeValue<KdsAppearanceSetting>()->fontSize,
+    EXPECT_EQ(setting(R"({"settingKey":"appearance","settingValue":{"fontSize":"huge"}})")
+                  .getTypeValue<KdsAppearanceSetting>()
+                  ->fontSize,
               KdsShopAppearanceSettingEnum::medium);
     const auto unknown = setting(R"({"settingKey":"colours","settingValue":{}})");
     EXPECT_EQ(unknown.settingKey, KdsShopSettingKeyEnum::unknown);
@@ -93,7 +94,8 @@ TEST(KdsSettings, DecodeByKeyWithDefaultsAndNeverThrow) {
     ASSERT_TRUE(mode);
     EXPECT_EQ(mode->toJson()["displayMode"], "default");
     const auto raw = setting(R"({"shopId":"s","settingKey":"appearance","settingValue":{"fontSize":"large","x":[1]}})");
-    EXPECT_EQ(json::dump(raw.toJson()), R"({"shopId":"s","settingKey":"appearance","settingValue":{"fontSize":"large","x":[1]}})");
+    EXPECT_EQ(json::dump(raw.toJson()),
+              R"({"shopId":"s","settingKey":"appearance","settingValue":{"fontSize":"large","x":[1]}})");
 }
 
 TEST(KdsSettings, FilterValidation) {
@@ -103,7 +105,7 @@ TEST(KdsSettings, FilterValidation) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {true, {}, {}, true}, {true, {"c"}, {}, false}, {false, {}, {}, false},
+        {true, {}, {}, true},     {true, {"c"}, {}, false}, {false, {}, {}, false},
         {false, {}, {"p"}, true}, {false, {"c"}, {}, true}, {false, {"c"}, {"p"}, false},
     };
     for (const auto& c : cases)
@@ -115,8 +117,9 @@ TEST(KdsSettings, UpdateRequestWritesAllSixKeys) {
     KdsUpdateShopSettingRequest r;
     r.settingKey = KdsShopSettingKeyEnum::item_summary;
     r.itemSummary = KdsItemSummarySetting{KdsShopItemSummaryPositionEnum::right};
-    EXPECT_EQ(json::dump(r.toJson()),
-              R"({"settingKey":"item_summary","appearance":null,"itemSummary":{"itemSummaryPosition":"right"},"filtering":null,"transitionTimes":null,"displayMode":null})");
+    EXPECT_EQ(
+        json::dump(r.toJson()),
+        R"({"settingKey":"item_summary","appearance":null,"itemSummary":{"itemSummaryPosition":"right"},"filtering":null,"transitionTimes":null,"displayMode":null})");
     EXPECT_THROW(KdsUpdateShopSettingRequest{}.toJson(), json::ReadError);
     EXPECT_THROW(KdsPositionOrderRequest{}.toJson(), json::ReadError);
 }
@@ -197,7 +200,8 @@ TEST_F(KdsApiTest, RequestBodiesAndPaths) {
 
     KdsRecallOrderRequest recall{"kds-o1", {{"kds-i1", 1}, {"kds-i2", 1}}};
     EXPECT_EQ(test::run(repo->recallOrder(recall)).data, true);
-    EXPECT_EQ(lastBody(), obj(R"({"orderId":"kds-o1","orderItems":[{"orderItemId":"kds-i1","qty":1},{"orderItemId":"kds-i2","qty":1}]})"));
+    EXPECT_EQ(lastBody(),
+              obj(R"({"orderId":"kds-o1","orderItems":[{"orderItemId":"kds-i1","qty":1},{"orderItemId":"kds-i2","qty":1}]})"));
 
     test::run(repo->setOrderPosition({"kds-o2", KdsOrderPositionEnum::to_front, std::nullopt}));
     EXPECT_TRUE(lastBody().contains("swapToOrderId"));

@@ -12,7 +12,8 @@ Json mqttEventsObj(const char* text) { return json::parse(std::string_view(text)
 // ---- payload records ----
 
 TEST(MqttEventRecords, ReadTheirKeysAndDefaults) {
-    const auto waiting = PublishOrderEvent::fromJson(mqttEventsObj(R"({"event":"waiting","data":{"orderId":"o1","incrementId":12.9,"shopId":"s1"},"extra":1})"));
+    const auto waiting = PublishOrderEvent::fromJson(
+        mqttEventsObj(R"({"event":"waiting","data":{"orderId":"o1","incrementId":12.9,"shopId":"s1"},"extra":1})"));
     ASSERT_TRUE(waiting.data);
     EXPECT_EQ(waiting.event, OrderEventEnum::waiting);
     EXPECT_EQ(waiting.data->incrementId, 12);
@@ -60,8 +61,9 @@ TEST(MqttEventRecords, MalformedPayloadsFailAsAWhole) {
 TEST(MqttEventRecords, WritersWriteEveryKeyInOrder) {
     KdsOrderChangeGateway g;
     g.orderId = "o1";
-    EXPECT_EQ(json::dump(g.toJson()),
-              R"({"orderId":"o1","shopId":null,"orderIds":[],"isNew":false,"employeeId":null,"settingKey":null,"settingValue":null})");
+    EXPECT_EQ(
+        json::dump(g.toJson()),
+        R"({"orderId":"o1","shopId":null,"orderIds":[],"isNew":false,"employeeId":null,"settingKey":null,"settingValue":null})");
     PublishProductData d;
     d.channels = {ChannelEnum::pos};
     d.action = CatalogActionEnum::delete_;

@@ -3,11 +3,11 @@
 // signed in to the demo back office, the request log and scripted envelopes.
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
-#include "support/demo_backoffice.h"
 #include "run_task.h"
+#include "support/demo_backoffice.h"
 
-#include <QCoroTask>
 #include <gtest/gtest.h>
+#include <QCoroTask>
 
 namespace pos::test {
 
@@ -41,8 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(demo.running());
         demo.reset();
-        client = std::make_shared<net::HttpClient>(net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(5000),
-                                                                          std::chrono::milliseconds(5000)});
+        client = std::make_shared<net::HttpClient>(
+            net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(5000), std::chrono::milliseconds(5000)});
         client->addInterceptor(std::make_shared<TestBearer>(demo.token()));
     }
     nlohmann::json last() { return demo.lastRequest(); }

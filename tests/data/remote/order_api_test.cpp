@@ -55,8 +55,11 @@ TEST(PlaceOrderRecords, ReplyReadingAndWhatCountsAsPlaced) {
         bool hasData;
         bool placed;
     };
-    const Case cases[] = {{true, "ord-1", true, true}, {true, std::nullopt, true, false}, {true, "  ", true, false},
-                          {true, std::nullopt, false, false}, {false, "ord-1", true, false}};
+    const Case cases[] = {{true, "ord-1", true, true},
+                          {true, std::nullopt, true, false},
+                          {true, "  ", true, false},
+                          {true, std::nullopt, false, false},
+                          {false, "ord-1", true, false}};
     for (const auto& c : cases) {
         BaseResponse<PlaceOrderRes> reply;
         reply.isSuccess = c.isSuccess;
@@ -85,15 +88,19 @@ TEST(OrderEditRecords, BodiesAndReplies) {
 }
 
 TEST(RefundRecords, BodiesAndReplies) {
-    RefundItemsRequest r{.orderId = "o", .refundType = RefundTypeEnum::amount, .amount = 500,
-                         .refundItem = ListRefundItem::byAmount(500)};
+    RefundItemsRequest r{
+        .orderId = "o", .refundType = RefundTypeEnum::amount, .amount = 500, .refundItem = ListRefundItem::byAmount(500)};
     EXPECT_EQ(json::dump(r.refundItem.toJson()), R"({"orderItems":[],"extraFees":[],"tipAmount":null,"totalAmount":500.0})");
     EXPECT_EQ(orderApiWritten(r.toJson())["orderTransactions"], nullptr) << "a cash refund names no payment";
-    const auto toPayments = r.copyWith(std::vector<RefundItemModel>{{.id = "txn-1", .amount = 300.0, .isRefundIngredient = false}});
-    EXPECT_EQ(orderApiWritten(toPayments.toJson())["orderTransactions"], orderApiObj(R"([{"id":"txn-1","amount":300.0,"isRefundIngredient":false,"productType":null,"linkedProductGroups":null}])"));
+    const auto toPayments =
+        r.copyWith(std::vector<RefundItemModel>{{.id = "txn-1", .amount = 300.0, .isRefundIngredient = false}});
+    EXPECT_EQ(orderApiWritten(toPayments.toJson())["orderTransactions"],
+              orderApiObj(
+                  R"([{"id":"txn-1","amount":300.0,"isRefundIngredient":false,"productType":null,"linkedProductGroups":null}])"));
     EXPECT_EQ(toPayments.reason, r.reason);
 
-    const auto res = RefundRes::fromJson(orderApiObj(R"({"result":true,"paid":[{"amount":300,"paymentMethod":"bitcoin"},{"paymentMethod":"cash"}]})"));
+    const auto res = RefundRes::fromJson(
+        orderApiObj(R"({"result":true,"paid":[{"amount":300,"paymentMethod":"bitcoin"},{"paymentMethod":"cash"}]})"));
     ASSERT_EQ(res.paid.size(), 2u);
     EXPECT_FALSE(res.paid[0].paymentMethod) << "an unknown method reads absent";
     EXPECT_EQ(res.paid[1].paymentMethod, PaymentMethodTypeEnum::cash);
@@ -125,7 +132,8 @@ TEST(OrderActionRecords, TipsCountsStatusesAndSplits) {
 
     const auto split = SplitOrderRequest::fromParts("o", {{{"a", 1}}, {{"b", 2}}, {}});
     ASSERT_EQ(split.splitOrders.size(), 1u);
-    EXPECT_EQ(orderApiWritten(split.toJson())["splitOrders"][0]["items"][0], orderApiObj(R"({"orderItemId":"b","qty":2,"deliveryQty":0})"));
+    EXPECT_EQ(orderApiWritten(split.toJson())["splitOrders"][0]["items"][0],
+              orderApiObj(R"({"orderItemId":"b","qty":2,"deliveryQty":0})"));
 }
 
 // ---- against the demo back office ----
@@ -145,9 +153,10 @@ protected:
         r.tableName = QStringLiteral("T1");
         // Open-price lines (products the catalogue does not hold) keep the price they are sent
         // with, so the amounts below are the request's own.
-        r.orderItems = {OrderItemRequest{.productId = "open-coffee", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
-                        OrderItemRequest{.productId = "open-tea", .productName = "Trà đào", .qty = 1, .price = 4500,
-                                         .discountIds = {"disc-10"}}};
+        r.orderItems = {
+            OrderItemRequest{.productId = "open-coffee", .productName = "Cà phê sữa", .qty = 2, .price = 1200},
+            OrderItemRequest{
+                .productId = "open-tea", .productName = "Trà đào", .qty = 1, .price = 4500, .discountIds = {"disc-10"}}};
         r.subTotal = 6900;
         r.grandTotal = 6900;
         r.itemCount = 2;
@@ -178,7 +187,8 @@ TEST_F(OrderApiTest, PlaceReadBackAndEdit) {
     VoidOrderRequest edit;
     edit.orderId = id;
     edit.deleteOrderItems = {{.id = first, .qty = 1, .reason = "customer_require_to_cancel"}};
-    edit.orderItems = {OrderItemRequest{.id = "new-line-1", .productId = "open-bacxiu", .productName = "Bạc xỉu", .qty = 1, .price = 3500}};
+    edit.orderItems = {
+        OrderItemRequest{.id = "new-line-1", .productId = "open-bacxiu", .productName = "Bạc xỉu", .qty = 1, .price = 3500}};
     edit.ticketNumber = 12;
     edit.toGo = false;
     edit.tableId = QStringLiteral("t-1");
@@ -266,8 +276,8 @@ TEST_F(OrderApiTest, PayCashThenRefundByAmountByItemAndWhole) {
     EXPECT_EQ(refundable.data->remainAmount, 6900);
 
     // By amount, back to the one payment.
-    RefundItemsRequest byAmount{.orderId = id, .refundType = RefundTypeEnum::amount, .amount = 500,
-                                .refundItem = ListRefundItem::byAmount(500)};
+    RefundItemsRequest byAmount{
+        .orderId = id, .refundType = RefundTypeEnum::amount, .amount = 500, .refundItem = ListRefundItem::byAmount(500)};
     byAmount = byAmount.copyWith(std::vector<RefundItemModel>{{.id = txn, .amount = 500.0, .isRefundIngredient = false}});
     const auto r1 = run(orders->refundOrderItem(byAmount));
     ASSERT_TRUE(r1.data);
@@ -322,8 +332,9 @@ TEST_F(OrderApiTest, SplitPaymentSharesNeverAboveWhatIsUnpaid) {
     const auto one = run(payments->splitPayment(SplitPaymentRequest::forShare(id, PaymentMethodTypeEnum::cash, 40, 40)));
     EXPECT_TRUE(SplitPaymentResExt::isPaid(*one.data));
     EXPECT_EQ(lastBody()["price"], 4000.0);
-    EXPECT_EQ(test::errorCodeOf(payments->splitPayment(SplitPaymentRequest::forShare(id, PaymentMethodTypeEnum::credit, 29.01, 0))),
-              "invalid_amount");
+    EXPECT_EQ(
+        test::errorCodeOf(payments->splitPayment(SplitPaymentRequest::forShare(id, PaymentMethodTypeEnum::credit, 29.01, 0))),
+        "invalid_amount");
     const auto two = run(payments->splitPayment(SplitPaymentRequest::forShare(id, PaymentMethodTypeEnum::credit, 29, 0)));
     EXPECT_TRUE(SplitPaymentResExt::isPaid(*two.data));
     const Order order = read(id);
@@ -336,9 +347,11 @@ TEST_F(OrderApiTest, SplitPaymentSharesNeverAboveWhatIsUnpaid) {
 // read as placed, so its outcome is unknown (the terminal asks the back office before it shows
 // anything).
 TEST_F(OrderApiTest, AReplyWithoutAnOrderIdIsNotAPlacedSale) {
-    envelopeOnce("POST", "/api/v1/kiosk/orders/place-order", orderApiObj(R"({"data":{"result":true,"orderId":"o-9"},"isSuccess":false})"));
+    envelopeOnce("POST", "/api/v1/kiosk/orders/place-order",
+                 orderApiObj(R"({"data":{"result":true,"orderId":"o-9"},"isSuccess":false})"));
     EXPECT_EQ(test::errorCodeOf(orders->placeOrder(sale())), "error");
-    const Json unreadable[] = {orderApiObj(R"({"data":null,"isSuccess":true})"), orderApiObj(R"({"data":{"result":true},"isSuccess":true})")};
+    const Json unreadable[] = {orderApiObj(R"({"data":null,"isSuccess":true})"),
+                               orderApiObj(R"({"data":{"result":true},"isSuccess":true})")};
     for (const Json& body : unreadable) {
         envelopeOnce("POST", "/api/v1/kiosk/orders/place-order", body);
         EXPECT_THROW(run(orders->placeOrder(sale())), json::ReadError) << body.dump();
@@ -401,22 +414,37 @@ TEST_F(OrderApiTest, EveryEndpointPassesItsErrorBodyOn) {
         {"PUT", "/api/v2/kiosk/orders/refund", [&] { return code(orders->refundOrder({.orderId = id})); }},
         {"PUT", "/api/v2/kiosk/orders/refund-items", [&] { return code(orders->refundOrderItem({.orderId = id})); }},
         {"PUT", "/api/v1/kiosk/orders/refund-items-by-cash", [&] { return code(orders->refundItemByCash({.orderId = id})); }},
-        {"PUT", "/api/v1/kiosk/merge-table", [&] { return code(orders->mergeTable({"a", "b"})); }},
-        {"PUT", "/api/v1/kiosk/merge-order", [&] { return code(orders->mergeOrder({"a", "b"})); }},
-        {"PUT", "/api/v1/kiosk/move-order", [&] { return code(orders->moveOrder({id, "a", "b"})); }},
+        {"PUT", "/api/v1/kiosk/merge-table",
+         [&] {
+             return code(orders->mergeTable({"a", "b"}));
+         }},
+        {"PUT", "/api/v1/kiosk/merge-order",
+         [&] {
+             return code(orders->mergeOrder({"a", "b"}));
+         }},
+        {"PUT", "/api/v1/kiosk/move-order",
+         [&] {
+             return code(orders->moveOrder({id, "a", "b"}));
+         }},
         {"PUT", "/api/v1/kiosk/split-order", [&] { return code(orders->splitOrder({.orderId = id})); }},
         {"PUT", "/api/v1/kiosk/orders/payment", [&] { return code(payments->paymentOrder({.orderId = id})); }},
         {"PUT", "/api/v1/kiosk/orders/payment-gift-card", [&] { return code(payments->paymentGiftCard({.orderId = id})); }},
         {"PUT", "/api/v1/kiosk/orders/split-payment", [&] { return code(payments->splitPayment({.orderId = id})); }},
-        {"PUT", "/api/v1/kiosk/orders/cancel-processing-payment", [&] { return code(payments->cancelPayment({id, ""})); }},
+        {"PUT", "/api/v1/kiosk/orders/cancel-processing-payment",
+         [&] {
+             return code(payments->cancelPayment({id, ""}));
+         }},
         {"PUT", "/api/v1/kiosk/transactions/sign/t", [&] { return code(payments->signTransaction("t", {})); }},
         {"GET", "/api/v1/kiosk/orders-transaction/t/authorization", [&] { return code(payments->checkFinixAuthorization("t")); }},
         {"GET", "/api/v1/kiosk/management/payment/terminals", [&] { return code(payments->paymentTerminals()); }},
         {"PUT", "/api/v2/kiosk/orders/batch-close", [&] { return code(payments->batchClose({})); }},
     };
     for (const auto& [method, path, call] : calls) {
-        demo.fault({{"method", method}, {"path", path}, {"status", 503},
-                    {"body", {{"error", "backend_down"}, {"message", "maintenance"}}}, {"times", 1}});
+        demo.fault({{"method", method},
+                    {"path", path},
+                    {"status", 503},
+                    {"body", {{"error", "backend_down"}, {"message", "maintenance"}}},
+                    {"times", 1}});
         EXPECT_EQ(call(), "backend_down") << method << " " << path;
         faultOnce(method, path.c_str(), {{"malformed", true}});
         EXPECT_FALSE(call().isEmpty()) << "a reply that is not JSON fails " << path;

@@ -54,7 +54,8 @@ TEST(PublishOrderChangeEvent, WrongKindsFailTheWholeMessage) {
         R"({"event":"waiting","data":[]})",
         R"({"event":1})",
     };
-    for (const char* text : cases) EXPECT_THROW(PublishOrderChangeEvent::fromJson(orderChangeEventObj(text)), json::ReadError) << text;
+    for (const char* text : cases)
+        EXPECT_THROW(PublishOrderChangeEvent::fromJson(orderChangeEventObj(text)), json::ReadError) << text;
 }
 
 TEST(PublishOrderChangeEvent, WritesEveryKeyAndReadsBack) {
@@ -82,16 +83,16 @@ TEST(KdsPublishOrderChangeEvent, DeeplyNestedSettingValuesAreRefused) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const std::string pushed = R"({"event":"setting","data":{"settingKey":"appearance","settingValue":)" + deep + "}}";
     EXPECT_THROW(parseEventObject(QString::fromStdString(pushed)), json::ReadError);
-    const std::string keyed = R"({"event":"setting","data":{"settingValue":{"a":)" + std::string(300, '[') +
-                              std::string(300, ']') + "}}}";
+    const std::string keyed =
+        R"({"event":"setting","data":{"settingValue":{"a":)" + std::string(300, '[') + std::string(300, ']') + "}}}";
     EXPECT_THROW(parseEventObject(QString::fromStdString(keyed)), json::ReadError);
     // Brackets inside text do not count.
     const std::string text = R"({"event":"setting","data":{"settingValue":")" + std::string(100000, '[') + "\"}}";
     const auto e = KdsPublishOrderChangeEvent::fromJson(parseEventObject(QString::fromStdString(text)));
     ASSERT_TRUE(e.data && e.data->settingValue);
     EXPECT_EQ(e.data->settingValue->get<std::string>().size(), 100000u);
-    const std::string fine = R"({"event":"setting","data":{"settingValue":)" + std::string(250, '[') +
-                             std::string(250, ']') + "}}";
+    const std::string fine =
+        R"({"event":"setting","data":{"settingValue":)" + std::string(250, '[') + std::string(250, ']') + "}}";
     const auto kept = KdsPublishOrderChangeEvent::fromJson(parseEventObject(QString::fromStdString(fine)));
     ASSERT_TRUE(kept.data && kept.data->settingValue);
     EXPECT_TRUE(kept.data->settingValue->is_array());

@@ -26,8 +26,9 @@ TEST(PaymentRecords, TypedAmountsAndNulls) {
     EXPECT_EQ(share.proceeds, 0);
 
     BatchCloseRequest close{.deviceSerialNumber = "FX-1001", .timeCloseBatch = "2024-03-01T10:00:00.000Z"};
-    EXPECT_EQ(json::dump(close.toJson()),
-              R"({"batchNum":null,"deviceSerialNumber":"FX-1001","provider":"finix","timeCloseBatch":"2024-03-01T10:00:00.000Z","tipDistributions":null})");
+    EXPECT_EQ(
+        json::dump(close.toJson()),
+        R"({"batchNum":null,"deviceSerialNumber":"FX-1001","provider":"finix","timeCloseBatch":"2024-03-01T10:00:00.000Z","tipDistributions":null})");
     close.tipDistributions = std::vector<TipDistributionRequest>{{"emp-1", 1250.0}};
     EXPECT_EQ(json::toUnordered(close.toJson())["tipDistributions"][0], json::parse(R"({"employeeId":"emp-1","tip":1250.0})"));
 }

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(ReceiptApiTest, QueriesAndBytes) {
     bool newShift = false;
-    ReceiptRepositoryImpl repo(api, [] { return std::vector<POSPrinterDevice>{printer(DevicePaperSize::mm58)}; },
-                               [&] { return newShift; });
+    ReceiptRepositoryImpl repo(
+        api, [] { return std::vector<POSPrinterDevice>{printer(DevicePaperSize::mm58)}; }, [&] { return newShift; });
     EXPECT_EQ(test::errorCodeOf(repo.getCustomerReceipt("ord-missing", {})), "order_not_found");
 
     const auto total = run(repo.getShiftTotalReceipt("sh-1"));
@@ -78,12 +78,13 @@ TEST_F(ReceiptApiTest, CustomerReceiptPrintedOrDelivered) {
     const QString id = QString::fromStdString(orders());
     ReceiptRepositoryImpl repo(api, [] { return std::vector<POSPrinterDevice>{printer(DevicePaperSize::mm80)}; });
     run(repo.getCustomerReceipt(id, {.employee = "An", .device = "Printer", .showLogo = false}));
-    EXPECT_EQ(last()["target"], "/api/v2/receipts/customer/" + id.toStdString() +
-                                    "?employee=An&device=Printer&showLogo=false&types%5B%5D=size80");
-    run(repo.getCustomerReceipt(id, {.employee = "An", .device = "Printer", .showLogo = true, .displayType = "sms",
-                                     .phoneNumber = "0901234567"}));
-    EXPECT_EQ(last()["target"], "/api/v2/receipts/customer/" + id.toStdString() +
-                                    "?employee=An&device=Printer&showLogo=true&displayType=sms&types%5B%5D=size80&phoneNumber=0901234567");
+    EXPECT_EQ(last()["target"],
+              "/api/v2/receipts/customer/" + id.toStdString() + "?employee=An&device=Printer&showLogo=false&types%5B%5D=size80");
+    run(repo.getCustomerReceipt(
+        id, {.employee = "An", .device = "Printer", .showLogo = true, .displayType = "sms", .phoneNumber = "0901234567"}));
+    EXPECT_EQ(last()["target"],
+              "/api/v2/receipts/customer/" + id.toStdString() +
+                  "?employee=An&device=Printer&showLogo=true&displayType=sms&types%5B%5D=size80&phoneNumber=0901234567");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // A shared HTTP client signed in to the demo back office, with helpers to script one answer and
 // read back what was sent (kitchen, table, shift and serving interface tests).
 #include "common/network/http_client.h"
-#include "support/demo_backoffice.h"
 #include "run_task.h"
+#include "support/demo_backoffice.h"
 
-#include <QCoroTask>
 #include <gtest/gtest.h>
+#include <QCoroTask>
 #include <optional>
 
 namespace pos::test {
@@ -35,7 +35,9 @@ protected:
     void answer(const char* path, nlohmann::json envelope) {
         demo.fault({{"path", path}, {"status", 200}, {"body", std::move(envelope)}, {"times", 1}});
     }
-    static nlohmann::json ok(nlohmann::json data) { return {{"data", std::move(data)}, {"errors", nullptr}, {"isSuccess", true}}; }
+    static nlohmann::json ok(nlohmann::json data) {
+        return {{"data", std::move(data)}, {"errors", nullptr}, {"isSuccess", true}};
+    }
     nlohmann::json last() { return demo.lastRequest(); }
     nlohmann::json lastBody() {
         const auto b = last().value("body", std::string());

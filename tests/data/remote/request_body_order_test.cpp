@@ -22,8 +22,8 @@ std::vector<std::string> keysOf(const json::OJson& object) {
 }
 
 TEST_F(RequestBodyOrderTest, BodiesGoOutInTheWritersKeyOrder) {
-    LoginRequest login{QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"),
-                       QStringLiteral("dev-42"), QStringLiteral("Quầy 1")};
+    LoginRequest login{QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("dev-42"),
+                       QStringLiteral("Quầy 1")};
     CancelOrderRequest cancel{QStringLiteral("o-1"), QStringLiteral("guest left"), QStringLiteral("m-7")};
     KdsHoldOrderRequest hold{QStringLiteral("o-2"), DateTime::utcOf(2026, 3, 1, 12, 30)};
 
@@ -35,18 +35,26 @@ TEST_F(RequestBodyOrderTest, BodiesGoOutInTheWritersKeyOrder) {
         std::function<void()> send;
     };
     const Case cases[] = {
-        {"login", "/api/v1/auth/kiosk/login", login.toJson(),
+        {"login",
+         "/api/v1/auth/kiosk/login",
+         login.toJson(),
          {"brandCode", "phoneNumber", "password", "deviceUUID", "deviceName"},
          [&] {
              AuthRepositoryImpl repo(std::make_shared<AuthApi>(client), nullptr);
              test::run(repo.login(login));
          }},
-        {"cancel order", "/api/v1/kiosk/order/cancel", cancel.toJson(), {"orderId", "reason", "approvedById"},
+        {"cancel order",
+         "/api/v1/kiosk/order/cancel",
+         cancel.toJson(),
+         {"orderId", "reason", "approvedById"},
          [&] {
              OrderRepositoryImpl repo(std::make_shared<OrderApi>(client), nullptr);
              test::run(repo.cancelOrder(cancel));
          }},
-        {"kitchen hold", "/api/v1/kds/management/hold", hold.toJson(), {"orderId", "holdDateTime"},
+        {"kitchen hold",
+         "/api/v1/kds/management/hold",
+         hold.toJson(),
+         {"orderId", "holdDateTime"},
          [&] {
              KdsRepositoryImpl repo(std::make_shared<KdsOrderApiImpl>(client));
              test::run(repo.holdOrder(hold));

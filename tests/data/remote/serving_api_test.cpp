@@ -18,10 +18,13 @@ TEST(ServingRecords, ServingFlagsAndDefaults) {
                                      {R"({"qty":2.9,"deliveryQty":2})", false}};
     for (const auto& c : cases) {
         const std::string item = c.item;
-        EXPECT_EQ(ServingOrderExt::isServing(ServingOrder::fromJson(json::parse("{\"orderItems\":[" + item + "]}"))), c.serving) << item;
-        EXPECT_EQ(ServingTableOrderExt::isServing(ServingTableOrder::fromJson(json::parse("{\"items\":[" + item + "]}"))), c.serving);
-        EXPECT_EQ(ServingItemProductExt::isServing(ServingItemProduct::fromJson(json::parse("{\"orders\":[{\"item\":" + item + "}]}"))),
+        EXPECT_EQ(ServingOrderExt::isServing(ServingOrder::fromJson(json::parse("{\"orderItems\":[" + item + "]}"))), c.serving)
+            << item;
+        EXPECT_EQ(ServingTableOrderExt::isServing(ServingTableOrder::fromJson(json::parse("{\"items\":[" + item + "]}"))),
                   c.serving);
+        EXPECT_EQ(
+            ServingItemProductExt::isServing(ServingItemProduct::fromJson(json::parse("{\"orders\":[{\"item\":" + item + "}]}"))),
+            c.serving);
     }
     const auto bare = ServingOrder::fromJson(obj(R"({"id":"o"})"));
     EXPECT_FALSE(bare.orderItems) << "a missing list stays absent";

@@ -23,7 +23,8 @@ TEST(ShiftRecords, RequestBodiesInOrderWithTypedAmountsInCents) {
 }
 
 TEST(ShiftRecords, ShortShiftReadsStrictlyAndWritesEveryKey) {
-    const auto s = ShortShift::fromJson(json::parse(std::string_view(R"({"id":"sh1","checkInTime":"2024-03-01T08:00:00Z","startingCash":100})")));
+    const auto s = ShortShift::fromJson(
+        json::parse(std::string_view(R"({"id":"sh1","checkInTime":"2024-03-01T08:00:00Z","startingCash":100})")));
     EXPECT_FALSE(s.checkOutTime);
     EXPECT_FALSE(s.withdrawals);
     const auto back = s.toJson();

@@ -1,7 +1,7 @@
 // A bulk reply read straight from its bytes gives what the tree reader gives for the same text:
 // the same envelope, the same records, the same error words.
-#include "data/models/catalog/product_fields.h"
 #include "data/remote/stream_envelope.h"
+#include "data/models/catalog/product_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,9 @@ TEST(StreamEnvelope, ReadsWhatTheTreeReaderReads) {
 
 TEST(StreamEnvelope, FailsWithTheTreeReadersWords) {
     const char* cases[] = {
-        R"({"data":[1],"isSuccess":true})",                   // an element that is not a record
-        R"({"data":[],"isSuccess":"yes"})",                   // a flag of the wrong kind
-        R"({"data":[{"id":"p","price":"cheap"}]})",           // a field of the wrong kind
+        R"({"data":[1],"isSuccess":true})",                    // an element that is not a record
+        R"({"data":[],"isSuccess":"yes"})",                    // a flag of the wrong kind
+        R"({"data":[{"id":"p","price":"cheap"}]})",            // a field of the wrong kind
         R"({"data":[{"id":"p","productSizes":[{"id":7}]}]})",  // deep inside
     };
     for (const char* text : cases) {
@@ -83,8 +83,7 @@ TEST(StreamEnvelope, TellsTextThatIsNotJsonFromJsonThatIsNotAnObject) {
             Reply r;
             remote::readListEnvelope<Product>(text, r);
             ADD_FAILURE() << "read";
-        } catch (const json::MalformedJson&) {
-        }
+        } catch (const json::MalformedJson&) {}
     }
 }
 

@@ -1,5 +1,5 @@
-#include "common/utils/string_utils.h"
 #include "escpos_generator/generator.h"
+#include "common/utils/string_utils.h"
 #include "escpos_generator/text_encoding.h"
 
 #include <gtest/gtest.h>
@@ -45,20 +45,23 @@ TEST_P(EscposStyleBlock, FromTheResetStateSendsExactlyTheChangedFields) {
     EXPECT_EQ(g.setStyles(c.styles), hex(c.block)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, EscposStyleBlock, ::testing::Values(
-    StyleCase{"default", presets::defaultStyle(), false, false, true, "1C 2E"},
-    StyleCase{"right", presets::right(), false, false, true, "1B 61 32 1C 2E"},
-    StyleCase{"title", presets::title(), false, false, true, "1B 61 31 1B 45 01 1D 21 11 1C 2E"},
-    StyleCase{"large red, no colour printer", presets::largeRed(), false, false, true, "1D 21 11 1C 2E"},
-    StyleCase{"large red, colour printer", presets::largeRed(), true, false, true, "1B 72 31 1D 21 11 1C 2E"},
-    StyleCase{"large centred red", presets::largeCenteredRed(), true, false, true, "1B 61 31 1B 72 31 1D 21 11 1C 2E"},
-    StyleCase{"large, font mode", presets::large(), false, true, true, "1B 21 10 1C 2E"},
-    StyleCase{"large, sizes off", presets::large(), false, false, false, "1C 2E"},
-    StyleCase{"double width only", PosStyles{.width = PosTextSize::size2}, false, false, true, "1D 21 10 1C 2E"},
-    StyleCase{"double height only", PosStyles{.height = PosTextSize::size2}, false, false, true, "1D 21 01 1C 2E"}),
+INSTANTIATE_TEST_SUITE_P(
+    Presets, EscposStyleBlock,
+    ::testing::Values(
+        StyleCase{"default", presets::defaultStyle(), false, false, true, "1C 2E"},
+        StyleCase{"right", presets::right(), false, false, true, "1B 61 32 1C 2E"},
+        StyleCase{"title", presets::title(), false, false, true, "1B 61 31 1B 45 01 1D 21 11 1C 2E"},
+        StyleCase{"large red, no colour printer", presets::largeRed(), false, false, true, "1D 21 11 1C 2E"},
+        StyleCase{"large red, colour printer", presets::largeRed(), true, false, true, "1B 72 31 1D 21 11 1C 2E"},
+        StyleCase{"large centred red", presets::largeCenteredRed(), true, false, true, "1B 61 31 1B 72 31 1D 21 11 1C 2E"},
+        StyleCase{"large, font mode", presets::large(), false, true, true, "1B 21 10 1C 2E"},
+        StyleCase{"large, sizes off", presets::large(), false, false, false, "1C 2E"},
+        StyleCase{"double width only", PosStyles{.width = PosTextSize::size2}, false, false, true, "1D 21 10 1C 2E"},
+        StyleCase{"double height only", PosStyles{.height = PosTextSize::size2}, false, false, true, "1D 21 01 1C 2E"}),
     [](const auto& info) {
         std::string n = info.param.name;
-        for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        for (char& ch : n)
+            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
 
@@ -112,27 +115,26 @@ TEST_P(EscposRow, PadsToTheLineWidth) {
     EXPECT_EQ(row.right(1), hex("0A"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, EscposRow, ::testing::Values(
-    RowCase{3, std::nullopt, "", "", "-", QString(45, '-')},
-    RowCase{1, std::nullopt, "", "", "-", QString(32, '-')},
-    RowCase{2, std::nullopt, "", "", "=", QString(48, '=')},
-    RowCase{7, std::nullopt, "", "", "-", QString(48, '-')},  // an unknown code counts as 80 mm
-    RowCase{1, 40, "", "", "-", QString(40, '-')},
-    RowCase{3, 40, "", "", "-", QString(40, '-')},
-    RowCase{1, std::nullopt, "Total", "12.00", " ", "Total" + QString(22, ' ') + "12.00"},
-    RowCase{1, std::nullopt, QString(20, 'a'), QString(12, 'b'), "-", QString(20, 'a') + QString(12, 'b')},
-    RowCase{1, std::nullopt, QString(30, 'a'), QString(12, 'b'), "-", QString(30, 'a') + QString(12, 'b')}));
+INSTANTIATE_TEST_SUITE_P(
+    Widths, EscposRow,
+    ::testing::Values(RowCase{3, std::nullopt, "", "", "-", QString(45, '-')},
+                      RowCase{1, std::nullopt, "", "", "-", QString(32, '-')},
+                      RowCase{2, std::nullopt, "", "", "=", QString(48, '=')},
+                      RowCase{7, std::nullopt, "", "", "-", QString(48, '-')},  // an unknown code counts as 80 mm
+                      RowCase{1, 40, "", "", "-", QString(40, '-')}, RowCase{3, 40, "", "", "-", QString(40, '-')},
+                      RowCase{1, std::nullopt, "Total", "12.00", " ", "Total" + QString(22, ' ') + "12.00"},
+                      RowCase{1, std::nullopt, QString(20, 'a'), QString(12, 'b'), "-", QString(20, 'a') + QString(12, 'b')},
+                      RowCase{1, std::nullopt, QString(30, 'a'), QString(12, 'b'), "-", QString(30, 'a') + QString(12, 'b')}));
 
 struct FeedCase {
     int n;
     const char* bytes;
 };
 class EscposFeed : public ::testing::TestWithParam<FeedCase> {};
-TEST_P(EscposFeed, SendsOnlyCountsOfOneByte) {
-    EXPECT_EQ(make().feed(GetParam().n), hex(GetParam().bytes));
-}
-INSTANTIATE_TEST_SUITE_P(Counts, EscposFeed, ::testing::Values(
-    FeedCase{0, "1B 64 00"}, FeedCase{2, "1B 64 02"}, FeedCase{255, "1B 64 FF"}, FeedCase{256, ""}, FeedCase{-1, ""}));
+TEST_P(EscposFeed, SendsOnlyCountsOfOneByte) { EXPECT_EQ(make().feed(GetParam().n), hex(GetParam().bytes)); }
+INSTANTIATE_TEST_SUITE_P(Counts, EscposFeed,
+                         ::testing::Values(FeedCase{0, "1B 64 00"}, FeedCase{2, "1B 64 02"}, FeedCase{255, "1B 64 FF"},
+                                           FeedCase{256, ""}, FeedCase{-1, ""}));
 
 TEST(EscposGenerator, FixedCommands) {
     Generator g = make();
@@ -160,19 +162,21 @@ class EscposEncoding : public ::testing::TestWithParam<EncodeCase> {};
 TEST_P(EscposEncoding, NeverFailsOnText) {
     EXPECT_EQ(encodeLatin1(GetParam().text), GetParam().bytes) << GetParam().text.toStdString();
 }
-INSTANTIATE_TEST_SUITE_P(Texts, EscposEncoding, ::testing::Values(
-    EncodeCase{QStringLiteral("Tom’s ´café´"), QByteArray("Tom's 'caf\xE9'")},
-    EncodeCase{QStringLiteral("»Hi\u00A0there\u2022"), QByteArray("\"Hi there.")},
-    // Latin-1 letters stay (the printer manager drops accents before); the rest is transliterated.
-    EncodeCase{QStringLiteral("Phở bò Đặc biệt"), QByteArray("Pho b\xF2 Dac biet")},
-    EncodeCase{QStringLiteral("đường"), QByteArray("duong")},
-    EncodeCase{QStringLiteral("5 €"), QByteArray("5 ?")},
-    EncodeCase{QStringLiteral("Tea 🍵!"), QByteArray("Tea ?!")},
-    EncodeCase{QStringLiteral("面"), QByteArray("?")},
-    EncodeCase{QStringLiteral("Ñandú"), QByteArray("\xD1" "and\xFA")},
-    // A character met again prints as it did the first time (folded once, then kept).
-    EncodeCase{QStringLiteral("đường, đường; Œ Œ"), QByteArray("duong, duong; OE OE")},
-    EncodeCase{QStringLiteral("🍵🍵 €€ 面面"), QByteArray("?? ?? ??")}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EscposEncoding,
+    ::testing::Values(EncodeCase{QStringLiteral("Tom’s ´café´"), QByteArray("Tom's 'caf\xE9'")},
+                      EncodeCase{QStringLiteral("»Hi\u00A0there\u2022"), QByteArray("\"Hi there.")},
+                      // Latin-1 letters stay (the printer manager drops accents before); the rest is transliterated.
+                      EncodeCase{QStringLiteral("Phở bò Đặc biệt"), QByteArray("Pho b\xF2 Dac biet")},
+                      EncodeCase{QStringLiteral("đường"), QByteArray("duong")},
+                      EncodeCase{QStringLiteral("5 €"), QByteArray("5 ?")},
+                      EncodeCase{QStringLiteral("Tea 🍵!"), QByteArray("Tea ?!")},
+                      EncodeCase{QStringLiteral("面"), QByteArray("?")},
+                      EncodeCase{QStringLiteral("Ñandú"), QByteArray("\xD1"
+                                                                     "and\xFA")},
+                      // A character met again prints as it did the first time (folded once, then kept).
+                      EncodeCase{QStringLiteral("đường, đường; Œ Œ"), QByteArray("duong, duong; OE OE")},
+                      EncodeCase{QStringLiteral("🍵🍵 €€ 面面"), QByteArray("?? ?? ??")}));
 
 TEST(EscposGenerator, ATextLineOfUnknownCharactersStillPrints) {
     Generator g = make();
@@ -187,9 +191,11 @@ TEST(EscposDiacritics, PlainLettersOfVietnameseAndSpanish) {
 
 // Letters beyond Latin-1 print as their ASCII spelling when they have one, else as one '?'.
 TEST(EscposDiacritics, LettersBeyondLatin1PrintAsTheirPlainSpelling) {
-    const std::vector<std::pair<QString, QByteArray>> cases{
-        {QStringLiteral("Œuf Łódź"), QByteArray("OEuf L\xF3" "dz")}, {QStringLiteral("ıħ"), QByteArray("ih")},
-        {QStringLiteral("Ơ ư"), QByteArray("O u")}, {QStringLiteral("€ 東"), QByteArray("? ?")}};
+    const std::vector<std::pair<QString, QByteArray>> cases{{QStringLiteral("Œuf Łódź"), QByteArray("OEuf L\xF3"
+                                                                                                    "dz")},
+                                                            {QStringLiteral("ıħ"), QByteArray("ih")},
+                                                            {QStringLiteral("Ơ ư"), QByteArray("O u")},
+                                                            {QStringLiteral("€ 東"), QByteArray("? ?")}};
     for (const auto& [text, bytes] : cases) EXPECT_EQ(encodeLatin1(text), bytes) << text.toStdString();
 }
 
@@ -240,11 +246,11 @@ TEST_P(EscposRaster, StripsOfTwentyFourRowsWithBlankRowsBelow) {
     EXPECT_EQ(width, c.width);
     ASSERT_EQ(int(rows.size()), c.strips * 24);
     for (int y = 0; y < int(rows.size()); ++y)
-        for (int x = 0; x < c.width; ++x)
-            ASSERT_EQ(rows[y][x], y < c.height && x == y % c.width) << x << "," << y;
+        for (int x = 0; x < c.width; ++x) ASSERT_EQ(rows[y][x], y < c.height && x == y % c.width) << x << "," << y;
 }
-INSTANTIATE_TEST_SUITE_P(Heights, EscposRaster, ::testing::Values(
-    RasterCase{8, 48, 3}, RasterCase{8, 50, 3}, RasterCase{5, 1, 1}, RasterCase{300, 23, 1}, RasterCase{300, 24, 2}));
+INSTANTIATE_TEST_SUITE_P(Heights, EscposRaster,
+                         ::testing::Values(RasterCase{8, 48, 3}, RasterCase{8, 50, 3}, RasterCase{5, 1, 1},
+                                           RasterCase{300, 23, 1}, RasterCase{300, 24, 2}));
 
 TEST(EscposGenerator, TheFullWidthRasterHasTheExpectedSize) {
     QImage picture(576, 2000, QImage::Format_RGB32);
@@ -261,10 +267,10 @@ TEST(EscposGenerator, TransparencyAndGreyLevelsDecideTheDots) {
         bool dot;
     };
     const std::vector<Px> pixels = {
-        {QColor(0, 0, 0, 255), true},      {QColor(0, 0, 0, 0), false},   // transparent counts as white
-        {QColor(0, 0, 0, 200), true},      {QColor(0, 0, 0, 80), false},  // blended over white
-        {QColor(100, 100, 100), true},     {QColor(160, 160, 160), false},
-        {QColor(255, 0, 0), true},         {QColor(0, 255, 0), false},   // luminance, not the mean
+        {QColor(0, 0, 0, 255), true},   {QColor(0, 0, 0, 0), false},   // transparent counts as white
+        {QColor(0, 0, 0, 200), true},   {QColor(0, 0, 0, 80), false},  // blended over white
+        {QColor(100, 100, 100), true},  {QColor(160, 160, 160), false},
+        {QColor(255, 0, 0), true},      {QColor(0, 255, 0), false},  // luminance, not the mean
         {QColor(255, 255, 255), false},
     };
     QImage picture(int(pixels.size()), 1, QImage::Format_ARGB32);

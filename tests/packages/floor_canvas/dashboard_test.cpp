@@ -5,10 +5,10 @@
 #include "floor_canvas/flow_chart.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QSet>
 #include <QSignalSpy>
 #include <QUuid>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -131,7 +131,9 @@ import QtQuick
 Item {
     property alias delegate: cell
     Component { id: cell; Rectangle { required property var child; required property string elementId; objectName: "cell_" + elementId; color: "orange" } }
-})"), QSize(800, 400))) << ui.errors().toStdString();
+})"),
+                              QSize(800, 400)))
+        << ui.errors().toStdString();
     auto* root = ui.window()->contentItem()->childItems().value(0);
     ASSERT_TRUE(root);
     Dashboard d;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <qrencode.h>
+#include <QBuffer>
 
 #include <algorithm>
 #include <iterator>
@@ -49,10 +49,12 @@ QString dataAddress(const QImage& image) {
 TEST(PrintRenderings, ThePaymentQrTicket) {
     FakeNetworkPrinter printer;
     const QString link = QStringLiteral("https://pay.example.com/o/1052?amount=90000");
-    const QByteArray got = printed(printer, [&](PrinterManager& m) { return PrinterQRCodeUtil::printQRCodeBill(m, std::nullopt, link); });
+    const QByteArray got =
+        printed(printer, [&](PrinterManager& m) { return PrinterQRCodeUtil::printQRCodeBill(m, std::nullopt, link); });
 
     // Everything around the picture, byte for byte.
-    const QByteArray head = printRenderingsHex("1B 40 1B 61 31 1C 2E 1B 24 00 00 1C 2E") + "Please scan the QR Code to pay!\n" + printRenderingsHex("1B 64 02");
+    const QByteArray head = printRenderingsHex("1B 40 1B 61 31 1C 2E 1B 24 00 00 1C 2E") + "Please scan the QR Code to pay!\n" +
+                            printRenderingsHex("1B 64 02");
     const QByteArray tail = printRenderingsHex("1B 64 02 0A 0A 0A 0A 0A 1D 56 30");
     ASSERT_EQ(got.left(head.size()), head);
     ASSERT_EQ(got.right(tail.size()), tail);
@@ -67,7 +69,8 @@ TEST(PrintRenderings, ThePaymentQrTicket) {
     for (const auto& l : t.printed)
         if (l.rasterWidth == 240) dots.insert(dots.end(), l.dots.begin(), l.dots.end());
     ASSERT_EQ(dots.size(), 11u * 24u);
-    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(QRcode_encodeString(link.toUtf8().constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1), &QRcode_free);
+    std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
+        QRcode_encodeString(link.toUtf8().constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1), &QRcode_free);
     ASSERT_TRUE(code);
     const int n = code->width;
     const int cell = 240 / n;
@@ -77,7 +80,8 @@ TEST(PrintRenderings, ThePaymentQrTicket) {
         for (int x = 0; x < n; ++x) {
             const bool module = code->data[y * n + x] & 1;
             dark += module;
-            ASSERT_EQ(dots[size_t(offset + y * cell + cell / 2 - 1)][size_t(offset + x * cell + cell / 2 - 1)], module) << x << "," << y;
+            ASSERT_EQ(dots[size_t(offset + y * cell + cell / 2 - 1)][size_t(offset + x * cell + cell / 2 - 1)], module)
+                << x << "," << y;
         }
     EXPECT_GT(dark, n);  // a real code, not a blank square
     // Rastered from the modules, the bytes are those of the code's picture.
@@ -103,7 +107,8 @@ TEST(PrintRenderings, AReadyImageWinsOverTheQrText) {
 
 TEST(PrintRenderings, NoImageAndNoTextPrintNothing) {
     FakeNetworkPrinter printer;
-    const QByteArray got = printed(printer, [](PrinterManager& m) { return PrinterQRCodeUtil::printQRCodeBill(m, std::nullopt, std::nullopt); });
+    const QByteArray got =
+        printed(printer, [](PrinterManager& m) { return PrinterQRCodeUtil::printQRCodeBill(m, std::nullopt, std::nullopt); });
     EXPECT_EQ(got, printRenderingsHex("1B 40"));
 }
 
@@ -122,7 +127,8 @@ TEST_P(PrintImage, PicturesPrintThreeHundredTwentyDotsWide) {
     EXPECT_EQ(t.lines.filter(QStringLiteral("<raster 320x24>")).size(), GetParam().strips);
     EXPECT_EQ(t.rasterStrips, GetParam().strips);
 }
-INSTANTIATE_TEST_SUITE_P(Sizes, PrintImage, ::testing::Values(ImageCase{640, 96, 3}, ImageCase{100, 30, 5}, ImageCase{320, 23, 1}));
+INSTANTIATE_TEST_SUITE_P(Sizes, PrintImage,
+                         ::testing::Values(ImageCase{640, 96, 3}, ImageCase{100, 30, 5}, ImageCase{320, 23, 1}));
 
 TEST(PrintRenderings, BrokenOrBlankAddressesPrintNothing) {
     FakeNetworkPrinter printer;
@@ -165,7 +171,8 @@ TEST_P(QrRaster, TheModulesGiveThePicturesBytes) {
     // From a style other than the centred one, so that the style commands before it count too.
     for (escpos::Generator* g : {&painted, &direct}) g->text(QStringLiteral("x"), escpos::presets::title());
     const QByteArray want = painted.image(picture);
-    const QByteArray got = direct.moduleSquare(reinterpret_cast<const unsigned char*>(code->modules.constData()), code->modules.size(), layout);
+    const QByteArray got =
+        direct.moduleSquare(reinterpret_cast<const unsigned char*>(code->modules.constData()), code->modules.size(), layout);
     EXPECT_EQ(got.size(), want.size());
     EXPECT_TRUE(got == want) << "first difference at byte "
                              << std::distance(got.begin(), std::mismatch(got.begin(), got.end(), want.begin(), want.end()).first);
@@ -174,7 +181,8 @@ TEST_P(QrRaster, TheModulesGiveThePicturesBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, QrRaster,
     ::testing::Values(QrRasterCase{"ShortLinkWithGaps", "https://pay.example.com/o/1", 240, true},
-                      QrRasterCase{"PaymentLinkWithGaps", "https://pay.example.com/o/1052?amount=90000&shop=shop-hcm&ref=7f3a9c", 240, true},
+                      QrRasterCase{"PaymentLinkWithGaps", "https://pay.example.com/o/1052?amount=90000&shop=shop-hcm&ref=7f3a9c",
+                                   240, true},
                       QrRasterCase{"VietnameseTextWithGaps", "Cà Phê Sương Sớm – Quận 1 · Bàn 12 · 4.050.000đ", 240, true},
                       QrRasterCase{"LabelWithoutGaps", "INGR-2026-12-18-0042", 160, false},
                       QrRasterCase{"CellTooSmallForAGap", "https://pay.example.com/o/1052?amount=90000", 100, true},
@@ -188,8 +196,10 @@ TEST(PrintRenderings, ModulesThatDoNotFitAreRefused) {
     ASSERT_TRUE(code);
     escpos::Generator g(escpos::PaperSize::mm80, escpos::CapabilityProfile::load());
     const auto* modules = reinterpret_cast<const unsigned char*>(code->modules.constData());
-    EXPECT_THROW(g.moduleSquare(modules, code->modules.size(), escpos::ModuleLayout::of(code->count, code->count - 1, true)), std::invalid_argument);
-    EXPECT_THROW(g.moduleSquare(modules, code->modules.size() - 1, escpos::ModuleLayout::of(code->count, 240, true)), std::invalid_argument);
+    EXPECT_THROW(g.moduleSquare(modules, code->modules.size(), escpos::ModuleLayout::of(code->count, code->count - 1, true)),
+                 std::invalid_argument);
+    EXPECT_THROW(g.moduleSquare(modules, code->modules.size() - 1, escpos::ModuleLayout::of(code->count, 240, true)),
+                 std::invalid_argument);
     EXPECT_FALSE(PrinterUtils::qrModules(QString()));
     EXPECT_FALSE(PrinterUtils::qrModules(QString(8000, u'x')));
 }
@@ -208,27 +218,38 @@ TEST_P(ReceiptTestPrint, SaysWhichPrinterItIs) {
     for (int i = 0; i < GetParam().lines.size(); ++i)
         want.push_back((i == 0 ? QStringLiteral("<init><x 0><end>") : QStringLiteral("<x 0><end>")) + GetParam().lines[i]);
     want.push_back(QStringLiteral("<x 0><end>") + DateTimeUtils::getDate(clock->now(), std::nullopt, true));
-    want << "<feed 2>" << "" << "" << "" << "" << "<cut>";
+    want << "<feed 2>"
+         << ""
+         << ""
+         << ""
+         << ""
+         << "<cut>";
     EXPECT_EQ(test::decodeEscpos(got).lines, want) << GetParam().name;
 }
-INSTANTIATE_TEST_SUITE_P(Printers, ReceiptTestPrint, ::testing::Values(
-    TestPrintCase{"model and address", {"TM-T82", "Bar", true, "192.168.1.20"}, {"Test Print for TM-T82", "IP: 192.168.1.20"}},
-    TestPrintCase{"name, network without address", {std::nullopt, "Kitchen", true, std::nullopt}, {"Test Print for Kitchen"}},
-    TestPrintCase{"usb never shows an address", {std::nullopt, "Bar", false, "10.0.0.1"}, {"Test Print for Bar"}},
-    TestPrintCase{"nothing known", {std::nullopt, std::nullopt, true, std::nullopt}, {"Test Print for ..."}}));
+INSTANTIATE_TEST_SUITE_P(
+    Printers, ReceiptTestPrint,
+    ::testing::Values(
+        TestPrintCase{
+            "model and address", {"TM-T82", "Bar", true, "192.168.1.20"}, {"Test Print for TM-T82", "IP: 192.168.1.20"}},
+        TestPrintCase{"name, network without address", {std::nullopt, "Kitchen", true, std::nullopt}, {"Test Print for Kitchen"}},
+        TestPrintCase{"usb never shows an address", {std::nullopt, "Bar", false, "10.0.0.1"}, {"Test Print for Bar"}},
+        TestPrintCase{"nothing known", {std::nullopt, std::nullopt, true, std::nullopt}, {"Test Print for ..."}}));
 
 TEST(PrintRenderings, TheLabelTestPrintByteForByte) {
     test::ScopedFakeClock clock(DateTime::local(2024, 3, 1, 9, 5));
     FakeNetworkPrinter printer;
     const TestPrintTarget target{"TSC TE200", "Labels", true, "192.168.1.30"};
-    const QByteArray got = printed(printer, [&](PrinterManager& m) { return PrinterTestLabelUtil::printTest(m, target, 300, 30, 40); });
+    const QByteArray got =
+        printed(printer, [&](PrinterManager& m) { return PrinterTestLabelUtil::printTest(m, target, 300, 30, 40); });
     const QByteArray time = DateTimeUtils::getDate(clock->now(), std::nullopt, true).toLatin1();
     const QByteArray want = printRenderingsHex("1B 40") +
-        "INITIALPRINTER \r\nSIZE 40.0 mm,30.0 mm \r\nDIRECTION 1.0 \r\nGAP 3.0 mm,0.0 mm \r\nCLS \r\n"
-        "TEXT 24,24,\"2\",0,1,1,\"Test Print for TSC TE200\" \r\n"
-        "TEXT 24,72,\"2\",0,1,1,\"IP: 192.168.1.30\" \r\n"
-        "TEXT 24,120,\"2\",0,1,1,\"" + time + "\" \r\n"
-        "PRINT 1 \r\n";
+                            "INITIALPRINTER \r\nSIZE 40.0 mm,30.0 mm \r\nDIRECTION 1.0 \r\nGAP 3.0 mm,0.0 mm \r\nCLS \r\n"
+                            "TEXT 24,24,\"2\",0,1,1,\"Test Print for TSC TE200\" \r\n"
+                            "TEXT 24,72,\"2\",0,1,1,\"IP: 192.168.1.30\" \r\n"
+                            "TEXT 24,120,\"2\",0,1,1,\"" +
+                            time +
+                            "\" \r\n"
+                            "PRINT 1 \r\n";
     EXPECT_EQ(got, want);
     EXPECT_EQ(test::decodeTsc(got.mid(2)).size(), 9);
     EXPECT_FALSE(got.contains("CUT"));

@@ -1,6 +1,6 @@
+#include "printer_link/printer_manager.h"
 #include "printer_link/connectors.h"
 #include "printer_link/print_renderings.h"
-#include "printer_link/printer_manager.h"
 
 #include "fakes/fake_network_printer.h"
 #include "support/async_test.h"
@@ -64,14 +64,10 @@ TEST(PrinterManager, AReceiptReachesThePrinterByteForByte) {
     EXPECT_EQ(got, want);
 
     const test::EscposTranscript t = test::decodeEscpos(got);
-    EXPECT_EQ(t.lines, (QStringList{
-        "<init><x 0><center><bold><size 2x2><end>Ca Phe Suong Som",
-        "<x 0><plain><size 1x1><end>Ban 4",
-        "<x 0><left><end>2 x Pho bo               90.000d",
-        "<x 0><end>--------------------------------",
-        "<x 0><size 2x2><end>Total 5 ?",
-        "<feed 2>", "", "", "", "",
-        "<cut>"}));
+    EXPECT_EQ(t.lines,
+              (QStringList{"<init><x 0><center><bold><size 2x2><end>Ca Phe Suong Som", "<x 0><plain><size 1x1><end>Ban 4",
+                           "<x 0><left><end>2 x Pho bo               90.000d", "<x 0><end>--------------------------------",
+                           "<x 0><size 2x2><end>Total 5 ?", "<feed 2>", "", "", "", "", "<cut>"}));
     EXPECT_EQ(t.cuts, 1);
     test::saveReceiptPng(got, QStringLiteral("small_receipt"), 384);
 }

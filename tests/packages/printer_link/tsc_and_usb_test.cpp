@@ -38,17 +38,19 @@ TEST_P(TscText, ContentStaysInsideItsCommand) {
     EXPECT_EQ(out, "TEXT 8,32,\"2\",0,1,1,\"" + GetParam().line + "\" \r\n");
     EXPECT_EQ(out.count("\r\n"), 1);
 }
-INSTANTIATE_TEST_SUITE_P(Contents, TscText, ::testing::Values(
-    TscTextCase{QStringLiteral("Note: \"no ice\""), QByteArray("Note: \\[\"]no ice\\[\"]")},
-    TscTextCase{QStringLiteral("two\nlines\r\nhere"), QByteArray("two lines here")},
-    TscTextCase{QStringLiteral("x\"\r\nCUT"), QByteArray("x\\[\"] CUT")},
-    TscTextCase{QStringLiteral("Đá xay 5 €"), QByteArray("Da xay 5 ?")},
-    TscTextCase{QStringLiteral("   "), QByteArray("")}));
+INSTANTIATE_TEST_SUITE_P(Contents, TscText,
+                         ::testing::Values(TscTextCase{QStringLiteral("Note: \"no ice\""),
+                                                       QByteArray("Note: \\[\"]no ice\\[\"]")},
+                                           TscTextCase{QStringLiteral("two\nlines\r\nhere"), QByteArray("two lines here")},
+                                           TscTextCase{QStringLiteral("x\"\r\nCUT"), QByteArray("x\\[\"] CUT")},
+                                           TscTextCase{QStringLiteral("Đá xay 5 €"), QByteArray("Da xay 5 ?")},
+                                           TscTextCase{QStringLiteral("   "), QByteArray("")}));
 
 TEST(TscUtils, DotsPerMillimetreAndRows) {
     const std::vector<std::pair<int, int>> dpi = {{200, 8}, {300, 12}, {600, 24}};
     for (const auto& [d, dots] : dpi) EXPECT_EQ(TscUtils::dpiToDotMm(d), dots) << d;
-    EXPECT_EQ(TscUtils::textAsRow(22, QStringLiteral("12:30"), QStringLiteral("1052#2/3")), QStringLiteral("1052#2/3         12:30"));
+    EXPECT_EQ(TscUtils::textAsRow(22, QStringLiteral("12:30"), QStringLiteral("1052#2/3")),
+              QStringLiteral("1052#2/3         12:30"));
     EXPECT_EQ(TscUtils::textAsRow(5, QStringLiteral("end"), QStringLiteral("start")), QStringLiteral("startend"));
     EXPECT_EQ(TscDataFormatter::millimetres(40.5), QStringLiteral("40.5"));
 }
@@ -57,16 +59,19 @@ TEST(TscUtils, DotsPerMillimetreAndRows) {
 
 TEST(USBPrinterConnector, OffersOnlyAvailablePrintersWithShortPortNames) {
     test::ScopedNativeChannel usb(kUsbChannel);
-    usb->answer(QStringLiteral("getUsbDevices"), QVariantList{
-        QVariantMap{{"name", "EPSON TM-T20"}, {"portName", "USB001-ABCDEFGHIJKLMNOP"}, {"available", true}},
-        QVariantMap{{"name", "Busy one"}, {"portName", "USB002"}, {"available", false}},
-        QVariantMap{{"name", "Unknown state"}, {"portName", "USB003"}},
-        QVariantMap{{"name", "No port"}, {"available", true}}});
+    usb->answer(QStringLiteral("getUsbDevices"),
+                QVariantList{QVariantMap{{"name", "EPSON TM-T20"}, {"portName", "USB001-ABCDEFGHIJKLMNOP"}, {"available", true}},
+                             QVariantMap{{"name", "Busy one"}, {"portName", "USB002"}, {"available", false}},
+                             QVariantMap{{"name", "Unknown state"}, {"portName", "USB003"}},
+                             QVariantMap{{"name", "No port"}, {"available", true}}});
     USBPrinterConnector c;
     const auto found = test::await(c.discoverPrinters());
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0], (DeviceInfoModel{.name = "EPSON TM-T20", .port = 9100, .type = DeviceConnectionType::usb,
-                                         .portName = QStringLiteral("USB001-ABCDEFGHI"), .connectionName = "EPSON TM-T20"}));
+    EXPECT_EQ(found[0], (DeviceInfoModel{.name = "EPSON TM-T20",
+                                         .port = 9100,
+                                         .type = DeviceConnectionType::usb,
+                                         .portName = QStringLiteral("USB001-ABCDEFGHI"),
+                                         .connectionName = "EPSON TM-T20"}));
     EXPECT_EQ(found[1].portName, QString());
     EXPECT_EQ(found[1].connectionName, QStringLiteral("No port"));
 }
@@ -101,9 +106,10 @@ TEST_P(UsbConnect, OnlyAnAnswerOfOneConnects) {
     USBPrinterConnector c;
     EXPECT_EQ(test::await(c.connect(USBPrinterDeviceConnector{"", "POS-80"})), GetParam().connected) << GetParam().name;
 }
-INSTANTIATE_TEST_SUITE_P(Answers, UsbConnect, ::testing::Values(
-    UsbAnswerCase{"one", 1, false, true}, UsbAnswerCase{"zero", 0, false, false}, UsbAnswerCase{"none", QVariant(), false, false},
-    UsbAnswerCase{"failed call", 1, true, false}));
+INSTANTIATE_TEST_SUITE_P(Answers, UsbConnect,
+                         ::testing::Values(UsbAnswerCase{"one", 1, false, true}, UsbAnswerCase{"zero", 0, false, false},
+                                           UsbAnswerCase{"none", QVariant(), false, false},
+                                           UsbAnswerCase{"failed call", 1, true, false}));
 
 TEST(USBPrinterConnector, ASendWithoutANameMakesNoCall) {
     test::ScopedNativeChannel usb(kUsbChannel);
@@ -130,7 +136,8 @@ TEST(USBPrinterConnector, WithoutTheBridgeTheLogSaysWhyThePrinterCannotBeOpened)
         test::LogCapture log;
         USBPrinterConnector c;
         EXPECT_FALSE(test::await(c.connect(USBPrinterDeviceConnector{"Bar", "POS-80"})));
-        EXPECT_TRUE(log.contains(QStringLiteral("\"POS-80\" cannot be opened: this system has no USB printer bridge"))) << log.all().toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("\"POS-80\" cannot be opened: this system has no USB printer bridge")))
+            << log.all().toStdString();
         EXPECT_EQ(log.count(LogLevel::Warning), 1);
     }
     test::ScopedNativeChannel usb(kUsbChannel);
@@ -154,10 +161,12 @@ TEST(PrinterDiscovery, NetworkResultsComeFirstAndAddressesAreMerged) {
             co_return std::vector<TCPPrinterInfo>{{"10.0.0.5", 9100, "TM-m30", PrinterSeries::UNKNOWN}};
         },
         []() -> QCoro::Task<std::vector<TCPPrinterInfo>> {
-            co_return std::vector<TCPPrinterInfo>{{"10.0.0.5", 9100, "dup", PrinterSeries::UNKNOWN}, {"10.0.0.9", 9100, "XP-80", PrinterSeries::UNKNOWN}};
+            co_return std::vector<TCPPrinterInfo>{{"10.0.0.5", 9100, "dup", PrinterSeries::UNKNOWN},
+                                                  {"10.0.0.9", 9100, "XP-80", PrinterSeries::UNKNOWN}};
         });
     test::ScopedNativeChannel usb(kUsbChannel);
-    usb->answer(QStringLiteral("getUsbDevices"), QVariantList{QVariantMap{{"name", "USB one"}, {"portName", "USB001"}, {"available", true}}});
+    usb->answer(QStringLiteral("getUsbDevices"),
+                QVariantList{QVariantMap{{"name", "USB one"}, {"portName", "USB001"}, {"available", true}}});
     const auto found = test::await(PrinterManager::discovers());
     TCPPrinterConnector::setDiscoverySources({}, {});
     ASSERT_EQ(found.size(), 3u);

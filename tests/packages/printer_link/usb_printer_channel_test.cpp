@@ -1,8 +1,8 @@
 // The USB channel of Linux against a fake printer: a pseudo-terminal for its device file and a
 // small udev database that lists it.
+#include "printer_link/usb_printer_channel.h"
 #include "printer_link/connectors.h"
 #include "printer_link/printer_manager.h"
-#include "printer_link/usb_printer_channel.h"
 
 #include "fakes/fake_usb_printer.h"
 #include "fakes/log_capture.h"
@@ -15,8 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-UsbPrinterNode usbChannelNode(const char* manufacturer, const char* product, const char* serial = "",
-                              const char* port = "1-1") {
+UsbPrinterNode usbChannelNode(const char* manufacturer, const char* product, const char* serial = "", const char* port = "1-1") {
     UsbPrinterNode n;
     n.devNode = QStringLiteral("/dev/usb/lp0");
     n.port = QString::fromLatin1(port);
@@ -61,8 +60,11 @@ TEST(UsbPrinterChannel, DiscoveryOffersThePrintersThisUserCanWriteTo) {
     test::LogCapture log;
     const auto answer = test::await(usb.channel().invokeMethod(QStringLiteral("getUsbDevices"), {})).toList();
     ASSERT_EQ(answer.size(), 2);
-    EXPECT_EQ(answer[0].toMap(), (QVariantMap{{"name", "EPSON TM-T20III"}, {"portName", "1-1.2"}, {"available", true},
-                                              {"vendorId", "0416"}, {"productId", "5011"}}));
+    EXPECT_EQ(answer[0].toMap(), (QVariantMap{{"name", "EPSON TM-T20III"},
+                                              {"portName", "1-1.2"},
+                                              {"available", true},
+                                              {"vendorId", "0416"},
+                                              {"productId", "5011"}}));
     EXPECT_FALSE(answer[1].toMap().value("available").toBool());
     EXPECT_TRUE(log.contains(QStringLiteral("\"POS-58\" (/nonexistent/usb/lp7) cannot be written to by this user")))
         << log.all().toStdString();
@@ -70,9 +72,13 @@ TEST(UsbPrinterChannel, DiscoveryOffersThePrintersThisUserCanWriteTo) {
     // What the hardware set-up finds: the network printers (none here), then these.
     const auto found = test::await(PrinterManager::discovers());
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0], (DeviceInfoModel{.name = "EPSON TM-T20III", .port = 9100, .type = DeviceConnectionType::usb,
-                                         .portName = QStringLiteral("1-1.2"), .connectionName = QStringLiteral("EPSON TM-T20III"),
-                                         .vendorId = QStringLiteral("0416"), .productId = QStringLiteral("5011")}));
+    EXPECT_EQ(found[0], (DeviceInfoModel{.name = "EPSON TM-T20III",
+                                         .port = 9100,
+                                         .type = DeviceConnectionType::usb,
+                                         .portName = QStringLiteral("1-1.2"),
+                                         .connectionName = QStringLiteral("EPSON TM-T20III"),
+                                         .vendorId = QStringLiteral("0416"),
+                                         .productId = QStringLiteral("5011")}));
 }
 
 TEST(UsbPrinterChannel, ATicketReachesTheDeviceFileAsItWasBuilt) {
@@ -141,7 +147,8 @@ TEST(UsbPrinterChannel, APrinterThatIsGoneDoesNotOpen) {
     printer.unplug();  // listed a moment ago, its device file gone now
     test::LogCapture log;
     EXPECT_FALSE(test::await(c.connect(params)));
-    EXPECT_TRUE(log.contains(QStringLiteral("\"POS-80\" (%1) cannot be opened: No such file or directory").arg(printer.node().devNode)))
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("\"POS-80\" (%1) cannot be opened: No such file or directory").arg(printer.node().devNode)))
         << log.all().toStdString();
     EXPECT_FALSE(test::await(c.send(QByteArray("x"), params)));
 }

@@ -14,8 +14,8 @@
 #include "fakes/fake_clock.h"
 #include "support/async_test.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace pos {
 namespace {
@@ -52,14 +52,13 @@ TEST_P(Keypad, EachKeyGivesTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Keypad,
-    ::testing::Values(
-        KeypadCase{"dollars", Currency::usd, true, 0, {"1", "2", "3", "remove"}, {"0.01", "0.12", "1.23", "0.12"}},
-        KeypadCase{"dollarsNeverEmpty", Currency::usd, true, 0, {"1", "remove"}, {"0.01", "0.00"}},
-        KeypadCase{"dollarsDoubleZero", Currency::usd, true, 0, {"5", "0", "00"}, {"0.05", "0.50", "50.00"}},
-        KeypadCase{"dong", Currency::vnd, true, 1, {"5", "000", "remove"}, {"5", "5.000", "500"}},
-        KeypadCase{"dongOneDigitRemoved", Currency::vnd, true, 1, {"7", "remove"}, {"7", "0"}},
-        KeypadCase{"plainDot", Currency::usd, false, 2, {"1", ".", ".", "5"}, {"1", "1.", "1.", "1.5"}},
-        KeypadCase{"plainRemoveToEmpty", Currency::usd, false, 2, {"4", "remove"}, {"4", ""}}),
+    ::testing::Values(KeypadCase{"dollars", Currency::usd, true, 0, {"1", "2", "3", "remove"}, {"0.01", "0.12", "1.23", "0.12"}},
+                      KeypadCase{"dollarsNeverEmpty", Currency::usd, true, 0, {"1", "remove"}, {"0.01", "0.00"}},
+                      KeypadCase{"dollarsDoubleZero", Currency::usd, true, 0, {"5", "0", "00"}, {"0.05", "0.50", "50.00"}},
+                      KeypadCase{"dong", Currency::vnd, true, 1, {"5", "000", "remove"}, {"5", "5.000", "500"}},
+                      KeypadCase{"dongOneDigitRemoved", Currency::vnd, true, 1, {"7", "remove"}, {"7", "0"}},
+                      KeypadCase{"plainDot", Currency::usd, false, 2, {"1", ".", ".", "5"}, {"1", "1.", "1.", "1.5"}},
+                      KeypadCase{"plainRemoveToEmpty", Currency::usd, false, 2, {"4", "remove"}, {"4", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeypadController, ThirteenCharactersTakeNoMoreKeys) {

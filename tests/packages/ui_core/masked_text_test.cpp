@@ -2,8 +2,8 @@
 
 #include "common/core/shop_context.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace pos {
 namespace {
@@ -70,13 +70,13 @@ TEST_P(MoneyMask, WholeTextReplaced) {
     EXPECT_DOUBLE_EQ(c.numberValue(), p.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MoneyMask,
-    ::testing::Values(MoneyCase{2, ",", "", "0.00", 0}, MoneyCase{2, ",", "5", "5.00", 5},
-                      MoneyCase{2, ",", "57", "0.57", 0.57}, MoneyCase{2, ",", "1.005", "10.05", 10.05},
-                      MoneyCase{2, ",", "10.0", "1.00", 1}, MoneyCase{2, ",", "12345600", "123,456.00", 123456},
-                      MoneyCase{0, ".", "123456", "123.456", 123456}, MoneyCase{0, ".", "123", "123", 123},
-                      MoneyCase{0, ".", "1000", "1.000", 1000}, MoneyCase{2, ",", "abc", "0.00", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyMask,
+                         ::testing::Values(MoneyCase{2, ",", "", "0.00", 0}, MoneyCase{2, ",", "5", "5.00", 5},
+                                           MoneyCase{2, ",", "57", "0.57", 0.57}, MoneyCase{2, ",", "1.005", "10.05", 10.05},
+                                           MoneyCase{2, ",", "10.0", "1.00", 1},
+                                           MoneyCase{2, ",", "12345600", "123,456.00", 123456},
+                                           MoneyCase{0, ".", "123456", "123.456", 123456}, MoneyCase{0, ".", "123", "123", 123},
+                                           MoneyCase{0, ".", "1000", "1.000", 1000}, MoneyCase{2, ",", "abc", "0.00", 0}));
 
 TEST(MoneyMaskedTextController, DongTypingRegroups) {
     MoneyMaskedTextController c(QStringLiteral("."), 0);
@@ -134,12 +134,11 @@ TEST_P(MoneyTypeOver, TypedDigitsReplaceTheSelectedAmount) {
     EXPECT_EQ(shown, p.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MoneyTypeOver,
-    ::testing::Values(TypeOverCase{2, ",", 100.5, "15029", {"0.01", "0.15", "1.50", "15.02", "150.29"}},
-                      TypeOverCase{2, ",", 0, "7", {"0.07"}},
-                      TypeOverCase{0, ".", 50000, "15029", {"1", "15", "150", "1.502", "15.029"}},
-                      TypeOverCase{2, ",", 12.34, "x", {"0.00"}}));
+INSTANTIATE_TEST_SUITE_P(Cases, MoneyTypeOver,
+                         ::testing::Values(TypeOverCase{2, ",", 100.5, "15029", {"0.01", "0.15", "1.50", "15.02", "150.29"}},
+                                           TypeOverCase{2, ",", 0, "7", {"0.07"}},
+                                           TypeOverCase{0, ".", 50000, "15029", {"1", "15", "150", "1.502", "15.029"}},
+                                           TypeOverCase{2, ",", 12.34, "x", {"0.00"}}));
 
 }  // namespace
 }  // namespace pos

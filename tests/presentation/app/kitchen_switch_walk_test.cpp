@@ -15,9 +15,9 @@
 #include "support/quick_fixture.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 

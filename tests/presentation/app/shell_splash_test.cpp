@@ -1,22 +1,22 @@
 // The splash's initial load and first screen, the root view's sign-in hooks, and the shell's
 // overlays in a real window (toasts, loading overlay, offline banner) with screenshots.
-#include "shell/routes/app_navigate.h"
 #include "fakes/fake_platform_services.h"
 #include "fakes/fake_shell_session.h"
 #include "fakes/log_capture.h"
 #include "presentation/app/app_root.h"
 #include "presentation/app/splash_controller.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/routes/app_navigate.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 
 #include "generated/s.h"
 #include "shell/services/shell_services.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQuickWindow>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using test::FakeShellSession;
@@ -38,7 +38,10 @@ struct SplashRun {
         SplashDeps d;
         d.session = session;
         d.desktop = desktop;
-        d.configureAutoUpdater = [this]() -> QCoro::Task<> { ++autoUpdater; co_return; };
+        d.configureAutoUpdater = [this]() -> QCoro::Task<> {
+            ++autoUpdater;
+            co_return;
+        };
         d.checkForUpdate = [status]() -> QCoro::Task<update::AppUpdateStatus> { co_return status; };
         d.connectMqtt = [this]() {
             ++mqtt;
@@ -60,7 +63,12 @@ struct SplashRun {
 }  // namespace
 
 TEST(ShellSplashDecision, FirstScreenForTheSignedInState) {
-    struct Case { std::optional<SessionUser> user; std::optional<SessionShop> shop; std::optional<ShiftRead> shift; QString route; };
+    struct Case {
+        std::optional<SessionUser> user;
+        std::optional<SessionShop> shop;
+        std::optional<ShiftRead> shift;
+        QString route;
+    };
     const std::vector<Case> cases = {
         {std::nullopt, std::nullopt, std::nullopt, "/onboarding"},
         {cashier(), std::nullopt, ShiftRead{ShiftReadKind::open}, "/onboarding"},
@@ -249,7 +257,11 @@ TEST_F(ShellHooks, SignInWithoutShopIdLoadsNothing) {
 }
 
 TEST_F(ShellHooks, WhiteListCheckIsSkippedOrSignsOut) {
-    struct Case { bool online, signedIn, hasSetting, check; std::vector<std::optional<QString>> list; bool asked; };
+    struct Case {
+        bool online, signedIn, hasSetting, check;
+        std::vector<std::optional<QString>> list;
+        bool asked;
+    };
     const std::vector<Case> cases = {
         {false, true, true, true, {QString("1.1.1.1")}, false},
         {true, false, true, true, {QString("1.1.1.1")}, false},
@@ -285,7 +297,12 @@ TEST_F(ShellHooks, SwitchAccountWithSameUserOnlyReloadsAndNavigates) {
 }
 
 TEST_F(ShellHooks, SwitchAccountRoutes) {
-    struct Case { SessionUser user; ShiftRead shift; QString route; QVariant newShift; };
+    struct Case {
+        SessionUser user;
+        ShiftRead shift;
+        QString route;
+        QVariant newShift;
+    };
     const std::vector<Case> cases = {
         {SessionUser{"u2", true, false}, ShiftRead{ShiftReadKind::none}, "/startShift", true},
         {SessionUser{"u2", true, false}, ShiftRead{ShiftReadKind::failed, "x"}, "/startShift", false},
@@ -299,7 +316,9 @@ TEST_F(ShellHooks, SwitchAccountRoutes) {
         test::await(hooks->onSwitchAccount(shop(), c.user, shop(), cashier()));
         EXPECT_EQ(session->calls.first(), "reloadForAccount s1");
         EXPECT_EQ(nav->names(), QStringList({c.route}));
-        if (c.newShift.isValid()) { EXPECT_EQ(nav->topPage()->properties.value("newShift"), c.newShift); }
+        if (c.newShift.isValid()) {
+            EXPECT_EQ(nav->topPage()->properties.value("newShift"), c.newShift);
+        }
     }
 }
 
@@ -545,7 +564,9 @@ TEST(ShellFixture, LoadsFromTextAndTypes) {
             property string ctxName: Holder.objectName
             TextField { objectName: "field"; focus: true; x: 10; y: 10; width: 200 }
             Button { objectName: "button"; x: 10; y: 60; text: "Go"; property int clicks: 0; onClicked: clicks++ }
-        })", QSize(400, 200))) << fx.errors().toStdString();
+        })",
+                              QSize(400, 200)))
+        << fx.errors().toStdString();
     ASSERT_TRUE(fx.click("field"));
     fx.type("abc");
     EXPECT_EQ(fx.find("field")->property("text").toString(), "abc");

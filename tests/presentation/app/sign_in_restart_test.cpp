@@ -18,10 +18,10 @@
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
+#include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -153,8 +153,13 @@ namespace {
 
 // The accounts the README gives for the demo sign in with the shops it lists.
 TEST_F(SignInRestartTest, TheReadmeAccountsSignInToTheirShops) {
-    struct Account { const char* phone; const char* pin; std::size_t shops; };
-    for (const Account a : {Account{"0900000001", "1234", 2}, Account{"0900000002", "5678", 1}, Account{"0900000003", "2468", 2}}) {
+    struct Account {
+        const char* phone;
+        const char* pin;
+        std::size_t shops;
+    };
+    for (const Account a :
+         {Account{"0900000001", "1234", 2}, Account{"0900000002", "5678", 1}, Account{"0900000003", "2468", 2}}) {
         QTemporaryDir dir;
         TerminalRun run(dir.path(), demo_->baseUrl());
         std::optional<QString> error = QStringLiteral("not called");

@@ -1,12 +1,12 @@
 // The debug-build switch that starts the desktop window on the small-device canvas.
-#include "shell/window/app_handler.h"
+#include "support/small_canvas_switch.h"
 #include "presentation/app/app_root.h"
+#include "shell/window/app_handler.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
-#include "support/small_canvas_switch.h"
 
-#include <QQuickWindow>
 #include <gtest/gtest.h>
+#include <QQuickWindow>
 
 using namespace pos;
 

@@ -14,9 +14,9 @@
 #include "support/quick_fixture.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using Json = nlohmann::json;
@@ -109,7 +109,9 @@ protected:
     void startShift() {
         ASSERT_TRUE(at(QStringLiteral("/startShift")));
         ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") || ui.findVisible("shiftCard"); }, 10000));
-        if (ui.findVisible("shiftCard")) { ASSERT_TRUE(tap(QStringLiteral("startNewShiftButton"))); }
+        if (ui.findVisible("shiftCard")) {
+            ASSERT_TRUE(tap(QStringLiteral("startNewShiftButton")));
+        }
         ASSERT_TRUE(tap(QStringLiteral("amountField")));
         ui.type(QStringLiteral("50000"));
         ASSERT_TRUE(tap(QStringLiteral("confirmButton")));
@@ -133,8 +135,7 @@ protected:
         test::spin(1500);  // long enough for a loop of sign-outs to show (it ran 25 a second)
         const Json later = requestsSince(afterSignOut);
         EXPECT_LE(later.size(), 2u) << later.dump();
-        for (const Json& r : later)
-            EXPECT_TRUE(r["headers"].contains("authorization")) << r.value("path", std::string());
+        for (const Json& r : later) EXPECT_TRUE(r["headers"].contains("authorization")) << r.value("path", std::string());
         EXPECT_EQ(route(), QStringLiteral("/onboarding"));
         EXPECT_TRUE(ui.findVisible(QStringLiteral("brandField")) != nullptr);
     }

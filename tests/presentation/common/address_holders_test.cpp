@@ -85,13 +85,21 @@ TEST_P(PortalTable, AddressesCarryNoToken) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PortalTable,
-    ::testing::Values(PortalCase{"all_present", {UserPermissionEnum::pos_report_list}, QStringLiteral("acme"), QStringLiteral("secret"),
-                                 "https://acme.portal.test/pos/embed/reports/sales?lang=vi",
-                                 "https://acme.portal.test/pos/employee/payouts"},
-                      PortalCase{"no_right", {}, QStringLiteral("acme"), QStringLiteral("secret"), "",
-                                 "https://acme.portal.test/pos/employee/payouts"},
-                      PortalCase{"no_brand", {UserPermissionEnum::pos_report_list}, std::nullopt, QStringLiteral("secret"), "", ""},
-                      PortalCase{"no_token", {UserPermissionEnum::pos_report_list}, QStringLiteral("acme"), std::nullopt, "", ""}),
+    ::testing::Values(
+        PortalCase{"all_present",
+                   {UserPermissionEnum::pos_report_list},
+                   QStringLiteral("acme"),
+                   QStringLiteral("secret"),
+                   "https://acme.portal.test/pos/embed/reports/sales?lang=vi",
+                   "https://acme.portal.test/pos/employee/payouts"},
+        PortalCase{"no_right",
+                   {},
+                   QStringLiteral("acme"),
+                   QStringLiteral("secret"),
+                   "",
+                   "https://acme.portal.test/pos/employee/payouts"},
+        PortalCase{"no_brand", {UserPermissionEnum::pos_report_list}, std::nullopt, QStringLiteral("secret"), "", ""},
+        PortalCase{"no_token", {UserPermissionEnum::pos_report_list}, QStringLiteral("acme"), std::nullopt, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

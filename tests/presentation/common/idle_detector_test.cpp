@@ -8,10 +8,10 @@
 #include "shared_state_test_support.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -41,21 +41,22 @@ TEST_P(IdleForceTable, InForceOnlyForOmbrixWithATimeoutAndWithoutTheRight) {
     s.currentShift = makeShift("sh-1");
     const auto t = idleLockTimeout(s);
     ASSERT_EQ(t.has_value(), c.seconds.has_value());
-    if (t) { EXPECT_EQ(t->count(), *c.seconds); }
+    if (t) {
+        EXPECT_EQ(t->count(), *c.seconds);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IdleForceTable,
-    ::testing::Values(ForceCase{"ombrix_300", "ombrix", 300.0, {}, 300},
-                      ForceCase{"ombrix_fraction", "ombrix", 90.7, {}, 90},
-                      ForceCase{"ombrix_zero", "ombrix", 0.0, {}, std::nullopt},
-                      ForceCase{"ombrix_missing", "ombrix", std::nullopt, {}, std::nullopt},
-                      ForceCase{"ombrix_manager_still_asked", "ombrix", 60.0, {UserPermissionEnum::kiosk_manager}, 60},
-                      ForceCase{"ombrix_bypass_right", "ombrix", 60.0,
-                                {UserPermissionEnum::kiosk_disable_account_switch_timeout}, std::nullopt},
-                      ForceCase{"vantorel", "vantorel", 300.0, {}, std::nullopt},
-                      ForceCase{"peltara", "peltara", 300.0, {}, std::nullopt},
-                      ForceCase{"drevik", "drevik", 300.0, {}, std::nullopt}),
+    ::testing::Values(
+        ForceCase{"ombrix_300", "ombrix", 300.0, {}, 300}, ForceCase{"ombrix_fraction", "ombrix", 90.7, {}, 90},
+        ForceCase{"ombrix_zero", "ombrix", 0.0, {}, std::nullopt},
+        ForceCase{"ombrix_missing", "ombrix", std::nullopt, {}, std::nullopt},
+        ForceCase{"ombrix_manager_still_asked", "ombrix", 60.0, {UserPermissionEnum::kiosk_manager}, 60},
+        ForceCase{
+            "ombrix_bypass_right", "ombrix", 60.0, {UserPermissionEnum::kiosk_disable_account_switch_timeout}, std::nullopt},
+        ForceCase{"vantorel", "vantorel", 300.0, {}, std::nullopt}, ForceCase{"peltara", "peltara", 300.0, {}, std::nullopt},
+        ForceCase{"drevik", "drevik", 300.0, {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the timer ------------------------------------------------------------------------------------

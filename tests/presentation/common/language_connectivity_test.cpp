@@ -8,8 +8,8 @@
 #include "shared_state_test_support.h"
 #include "support/async_test.h"
 
-#include <QTcpServer>
 #include <gtest/gtest.h>
+#include <QTcpServer>
 
 using namespace pos;
 using namespace pos::test;
@@ -123,8 +123,10 @@ TEST_F(ConnectivityTest, FlapsCallBackOnlyAfterChangesNotTheFirstCheck) {
         EXPECT_EQ(r, QStringList{"wifi"});
     }));
     EXPECT_EQ(callbacks, 0);
-    const std::vector<std::pair<ProbeResult, bool>> flaps{
-        {ProbeResult::socketError, false}, {ProbeResult::reachable, true}, {ProbeResult::timedOut, false}, {ProbeResult::reachable, true}};
+    const std::vector<std::pair<ProbeResult, bool>> flaps{{ProbeResult::socketError, false},
+                                                          {ProbeResult::reachable, true},
+                                                          {ProbeResult::timedOut, false},
+                                                          {ProbeResult::reachable, true}};
     for (const auto& [result, online] : flaps) {
         probe->immediate = result;
         changes->change({"wifi"});

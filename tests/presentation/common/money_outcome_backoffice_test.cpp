@@ -6,13 +6,13 @@
 #include "data/models/order/order_ext.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
+#include "data/remote/catalog_api.h"
 #include "data/remote/customer_api.h"
 #include "data/remote/discount_api.h"
 #include "data/remote/gift_card_api.h"
 #include "data/remote/order_api.h"
 #include "data/remote/order_api_support.h"
 #include "data/remote/payment_api.h"
-#include "data/remote/catalog_api.h"
 #include "data/remote/shift_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/auth_repository.h"
@@ -23,15 +23,15 @@
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/product_repository.h"
 #include "data/repositories/shift_repository.h"
+#include "fakes/forwarding_cart_interactor.h"
 #include "payment/fake_payment_interactor.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/order_edit/order_edit_interactor.h"
-#include "presentation/common/payment/split_payment_bloc.h"
-#include "fakes/forwarding_cart_interactor.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/pos_order_interactor.h"
 #include "shared_state_test_support.h"
@@ -80,8 +80,8 @@ class MoneyOutcomes : public DemoApiTest {
 protected:
     void SetUp() override {
         DemoApiTest::SetUp();
-        client = std::make_shared<net::HttpClient>(net::HttpClientOptions{
-            demo.baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(kMoneyReceiveMs)});
+        client = std::make_shared<net::HttpClient>(
+            net::HttpClientOptions{demo.baseUrl(), std::chrono::milliseconds(3000), std::chrono::milliseconds(kMoneyReceiveMs)});
         client->addInterceptor(std::make_shared<TestBearer>(demo.token()));
         orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr);
     }
@@ -288,8 +288,8 @@ TEST_F(PaymentOutcomes, APaymentWhoseOutcomeCannotBeReadIsNeitherShownAsFailedNo
 TEST_F(PaymentOutcomes, LaterTapsAfterAFailedLookupReadTheOrderAgainBeforeSending) {
     struct Case {
         const char* name;
-        bool done;                // the back office took the first payment
-        int unreadableLookups;    // order reads that fail after the lost reply
+        bool done;                      // the back office took the first payment
+        int unreadableLookups;          // order reads that fail after the lost reply
         std::vector<const char*> seen;  // what the cashier saw after each tap ("" : paid)
     };
     const std::vector<Case> cases{
@@ -309,7 +309,9 @@ TEST_F(PaymentOutcomes, LaterTapsAfterAFailedLookupReadTheOrderAgainBeforeSendin
         nlohmann::json lost = {{"status", 504}};
         if (!c.done) lost["refuse"] = true;
         faultOnce("PUT", "/api/v1/kiosk/orders/payment", lost);
-        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/orders/" + id.toStdString()}, {"status", 503},
+        demo.fault({{"method", "GET"},
+                    {"path", "/api/v1/kiosk/orders/" + id.toStdString()},
+                    {"status", 503},
                     {"times", c.unreadableLookups}});
         for (size_t tap = 0; tap < c.seen.size(); ++tap) {
             SCOPED_TRACE(tap);
@@ -387,8 +389,11 @@ TEST_F(MoneyOutcomes, AGiftCardSaleWhoseReplyIsLostOrUnreadable) {
             shop.shopId = QStringLiteral("shop-hcm");
             return shop;
         }
-        QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override { return orders_->placeOrder(std::move(r)); }
-        QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) override {
+        QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override {
+            return orders_->placeOrder(std::move(r));
+        }
+        QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt,
+                                                            std::vector<QString> known) override {
             return findPlacedOrderIn(orders_, std::move(r), sentAt, std::move(known));
         }
 

@@ -3,10 +3,10 @@
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
-#include "shell/wrappers/notification_voice_service.h"
 #include "fakes/fake_platform_services.h"
 #include "fakes/fake_session_repositories.h"
 #include "generated/s.h"
+#include "shell/wrappers/notification_voice_service.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -134,9 +134,12 @@ TEST_P(SwitchTable, NewOrderFollowsTheSwitches) {
     EXPECT_EQ(interactor->orderLoads, GetParam().orderLoads);
     QStringList expected;
     for (const QString& e : GetParam().newOrder) {
-        if (e == QStringLiteral("pho")) expected << QStringLiteral("say ") + S::current().speakOrderItems("2", "Pho Large");
-        else if (e == QStringLiteral("tea")) expected << QStringLiteral("say ") + S::current().speakOrderItems("1", "Tea");
-        else expected << e;
+        if (e == QStringLiteral("pho"))
+            expected << QStringLiteral("say ") + S::current().speakOrderItems("2", "Pho Large");
+        else if (e == QStringLiteral("tea"))
+            expected << QStringLiteral("say ") + S::current().speakOrderItems("1", "Tea");
+        else
+            expected << e;
     }
     EXPECT_EQ(interactor->events, expected);
 }
@@ -168,7 +171,9 @@ TEST_F(SoundTest, WaitingOrderAndPaidFollowTheirSwitches) {
         cubit->notiOrderPaid(1250);
         waitUntil([&] { return !interactor->events.isEmpty(); }, c.paidSpoken ? 2000 : 30);
         EXPECT_EQ(interactor->events.size(), c.paidSpoken ? 1 : 0);
-        if (c.paidSpoken) { EXPECT_TRUE(interactor->events[0].contains(S::current().usd())); }
+        if (c.paidSpoken) {
+            EXPECT_TRUE(interactor->events[0].contains(S::current().usd()));
+        }
     }
 }
 
@@ -186,13 +191,12 @@ TEST_F(SoundTest, SwitchesAreStoredAndANewHolderReadsThem) {
 
 TEST_F(SoundTest, VoiceQueueSpeaksOneAfterAnotherInOrder) {
     FakeSpeechEngine* engine = nullptr;
-    interactor->voice = std::make_shared<NotificationVoiceServiceImpl>(
-        [] { return QStringLiteral("en"); },
-        [&engine]() {
-            auto e = std::make_unique<FakeSpeechEngine>();
-            engine = e.get();
-            return e;
-        });
+    interactor->voice = std::make_shared<NotificationVoiceServiceImpl>([] { return QStringLiteral("en"); },
+                                                                       [&engine]() {
+                                                                           auto e = std::make_unique<FakeSpeechEngine>();
+                                                                           engine = e.get();
+                                                                           return e;
+                                                                       });
     await(interactor->voice->init());
     ASSERT_TRUE(waitUntil([&] { return interactor->voice->isSupportedLocale(); }));
     auto cubit = make(true, true);

@@ -87,18 +87,18 @@ TEST_P(GeneralTable, StateAndStoreAgreeOnTheCurrency) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneralTable,
-    ::testing::Values(
-        GeneralCase{"new_currency",
-                    [](FakeAppInteractor& i) {
-                        GeneralSetting g;
-                        g.currency = Currency::usd;
-                        i.general.data = g;
-                    },
-                    Currency::usd, Currency::usd},
-        GeneralCase{"no_currency", [](FakeAppInteractor& i) { i.general.data = GeneralSetting{}; }, Currency::vnd, Currency::vnd},
-        GeneralCase{"no_data", [](FakeAppInteractor&) {}, Currency::vnd, Currency::vnd},
-        GeneralCase{"failure", [](FakeAppInteractor& i) { i.generalError = httpFailure(500, std::nullopt); }, Currency::vnd,
-                    Currency::vnd}),
+    ::testing::Values(GeneralCase{"new_currency",
+                                  [](FakeAppInteractor& i) {
+                                      GeneralSetting g;
+                                      g.currency = Currency::usd;
+                                      i.general.data = g;
+                                  },
+                                  Currency::usd, Currency::usd},
+                      GeneralCase{"no_currency", [](FakeAppInteractor& i) { i.general.data = GeneralSetting{}; }, Currency::vnd,
+                                  Currency::vnd},
+                      GeneralCase{"no_data", [](FakeAppInteractor&) {}, Currency::vnd, Currency::vnd},
+                      GeneralCase{"failure", [](FakeAppInteractor& i) { i.generalError = httpFailure(500, std::nullopt); },
+                                  Currency::vnd, Currency::vnd}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingCubitTest, TaxFlagFollowsTheStoredShopAndWarnsWhenThePreferenceDisagreed) {
@@ -145,7 +145,9 @@ TEST_F(SettingCubitTest, VersionReaderFailureKeepsTheDefaultVersion) {
         throw std::runtime_error("no version resource");
         co_return QString();
     };
-    options.deviceReader = []() -> QCoro::Task<std::pair<QString, QString>> { co_return std::make_pair(QString("Till"), QString("uuid-1")); };
+    options.deviceReader = []() -> QCoro::Task<std::pair<QString, QString>> {
+        co_return std::make_pair(QString("Till"), QString("uuid-1"));
+    };
     remake();
     await(cubit->init());
     EXPECT_EQ(cubit->version(), QStringLiteral("1.0.0"));
@@ -198,15 +200,15 @@ TEST_P(LanTable, DeductServiceCheck) {
     EXPECT_EQ(CorvaskApi::corvaskUrl(), c.expectUrl);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanTable,
-    ::testing::Values(LanCase{"drevik_answers", "drevik", QStringLiteral("192.168.1.20"), true, true, true, "http://192.168.1.20:18099"},
-                      LanCase{"drevik_silent", "drevik", QStringLiteral("192.168.1.20"), false, true, false,
-                              "http://192.168.1.20:18099"},
-                      LanCase{"other_brand", "vantorel", QStringLiteral("192.168.1.20"), true, false, false,
-                              "http://192.168.1.20:18099"},
-                      LanCase{"no_ip", "drevik", std::nullopt, true, false, false, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LanTable,
+                         ::testing::Values(LanCase{"drevik_answers", "drevik", QStringLiteral("192.168.1.20"), true, true, true,
+                                                   "http://192.168.1.20:18099"},
+                                           LanCase{"drevik_silent", "drevik", QStringLiteral("192.168.1.20"), false, true, false,
+                                                   "http://192.168.1.20:18099"},
+                                           LanCase{"other_brand", "vantorel", QStringLiteral("192.168.1.20"), true, false, false,
+                                                   "http://192.168.1.20:18099"},
+                                           LanCase{"no_ip", "drevik", std::nullopt, true, false, false, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingCubitTest, OmbrixOrdersCreditCashTerminalThenByName) {
     interactor->payment.data = paymentSetting({
@@ -221,7 +223,9 @@ TEST_F(SettingCubitTest, OmbrixOrdersCreditCashTerminalThenByName) {
     await(cubit->getPaymentSetting());
     auto types = [](const std::vector<PaymentMethodModel>& ms) {
         QStringList out;
-        for (const auto& m : ms) out << (m.name ? *m.name : QString::fromLatin1(enumToString(EnumInfo<PaymentMethodTypeEnum>::strings, *m.type).data()));
+        for (const auto& m : ms)
+            out << (m.name ? *m.name
+                           : QString::fromLatin1(enumToString(EnumInfo<PaymentMethodTypeEnum>::strings, *m.type).data()));
         return out;
     };
     Project::overrideForTests(QStringLiteral("ombrix"));
@@ -249,14 +253,13 @@ TEST_P(CashOnlyTable, IsCashOnly) {
     EXPECT_EQ(SettingStateX::isCashOnly(s), GetParam().cashOnly);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CashOnlyTable,
-                         ::testing::Values(CashOnlyCase{"none", {}, false},
-                                           CashOnlyCase{"inactive_only", {method(PaymentMethodTypeEnum::cash, false)}, false},
-                                           CashOnlyCase{"one_cash", {method(PaymentMethodTypeEnum::cash)}, true},
-                                           CashOnlyCase{"cash_and_credit",
-                                                        {method(PaymentMethodTypeEnum::cash), method(PaymentMethodTypeEnum::credit)},
-                                                        false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CashOnlyTable,
+    ::testing::Values(
+        CashOnlyCase{"none", {}, false}, CashOnlyCase{"inactive_only", {method(PaymentMethodTypeEnum::cash, false)}, false},
+        CashOnlyCase{"one_cash", {method(PaymentMethodTypeEnum::cash)}, true},
+        CashOnlyCase{"cash_and_credit", {method(PaymentMethodTypeEnum::cash), method(PaymentMethodTypeEnum::credit)}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingCubitTest, EmployeePayoutFollowsTheFirstFinixMethod) {
     auto finix = method(PaymentMethodTypeEnum::credit, true, {}, QStringLiteral("finix"));

@@ -2,13 +2,13 @@
 #include "common/core/async.h"
 #include "common/network/dio_client.h"
 #include "common/network/interceptors.h"
+#include "common/network/session_hooks.h"
 #include "data/remote/shift_api.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/shift_repository.h"
-#include "common/network/session_hooks.h"
 #include "presentation/common/setting/rest_app_interactor.h"
-#include "presentation/common/shared_shell_session.h"
 #include "presentation/common/setting/setting_cubit.h"
+#include "presentation/common/shared_shell_session.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/support/demo_session.h"
 #include "shared_state_test_support.h"
@@ -122,14 +122,15 @@ TEST_F(SharedStateBackOfficeTest, ASignOutRunsOnceAndSendsNothingWithoutAToken) 
         await(user->login(QStringLiteral("demo"), QStringLiteral("0900000001"), QStringLiteral("1234")));
         await(user->selectShop(user->state().shops.at(0)));
         delegate->whenLoggedOut = [this] {
-            spawn([](std::shared_ptr<net::HttpClient> c) -> QCoro::Task<> {
-                net::HttpRequest r;
-                r.path = QStringLiteral("/api/v1/kiosk/extra-fees");
-                try {
-                    co_await c->sendForObject(r);
-                } catch (...) {
-                }
-            }(client), QStringLiteral("test"));
+            spawn(
+                [](std::shared_ptr<net::HttpClient> c) -> QCoro::Task<> {
+                    net::HttpRequest r;
+                    r.path = QStringLiteral("/api/v1/kiosk/extra-fees");
+                    try {
+                        co_await c->sendForObject(r);
+                    } catch (...) {}
+                }(client),
+                QStringLiteral("test"));
         };
         QCoro::Task<> first = user->logout(c.endShift);
         if (c.tappedTwice) {
@@ -142,7 +143,8 @@ TEST_F(SharedStateBackOfficeTest, ASignOutRunsOnceAndSendsNothingWithoutAToken) 
         EXPECT_EQ(delegate->calls.count(QStringLiteral("onLogout")), 1) << delegate->calls.join(u',').toStdString();
         EXPECT_FALSE(await(user->isLoggedIn()));
         for (const auto& request : demo->requests())
-            EXPECT_TRUE(request["headers"].contains("authorization") || QString::fromStdString(request.value("path", "")).startsWith(u"/api/v1/auth/kiosk/"))
+            EXPECT_TRUE(request["headers"].contains("authorization") ||
+                        QString::fromStdString(request.value("path", "")).startsWith(u"/api/v1/auth/kiosk/"))
                 << request["path"];
         delegate->whenLoggedOut = nullptr;
     }

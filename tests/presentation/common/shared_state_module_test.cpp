@@ -1,45 +1,45 @@
 // The registration of the shared holders: order and kinds, and the seams they install.
 #include "presentation/common/shared_state_module.h"
 
-#include "shell/wrappers/notification_sound_service.h"
-#include "shell/wrappers/notification_voice_service.h"
 #include "presentation/common/address_list/address_list_holder.h"
 #include "presentation/common/portal_address/portal_address_holder.h"
+#include "shell/wrappers/notification_sound_service.h"
+#include "shell/wrappers/notification_voice_service.h"
 
 #include "common/network/session_hooks.h"
 #include "data/models/order/order_session.h"
 #include "data/models/order/payment_method.h"
-#include "data/repositories/order_repository.h"
-#include "data/repositories/payment_repository.h"
-#include "presentation/common/shift/shift_interactor.h"
-#include "fakes/fake_platform_services.h"
-#include "fakes/fake_session_repositories.h"
-#include "fakes/fake_shared_state.h"
-#include "presentation/common/connectivity/app_connectivity_cubit.h"
-#include "presentation/common/idle_detector/idle_detector_cubit.h"
-#include "presentation/common/language/language_cubit.h"
-#include "presentation/common/notification/notification_cubit.h"
-#include "presentation/common/notification_sound/notification_sound_cubit.h"
-#include "presentation/common/setting/setting_cubit.h"
-#include "presentation/common/user/user_cubit.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
+#include "data/repositories/order_repository.h"
+#include "data/repositories/payment_repository.h"
 #include "data/repositories/product_repository.h"
 #include "fakes/fake_catalog.h"
+#include "fakes/fake_platform_services.h"
 #include "fakes/fake_realtime_holders.h"
+#include "fakes/fake_session_repositories.h"
+#include "fakes/fake_shared_state.h"
+#include "payment/fake_payment_interactor.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/fake_cart_interactor.h"
 #include "presentation/common/catalog/catalog_test_support.h"
 #include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/connectivity/app_connectivity_cubit.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "presentation/common/idle_detector/idle_detector_cubit.h"
+#include "presentation/common/language/language_cubit.h"
+#include "presentation/common/notification/notification_cubit.h"
+#include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/common/printer/printer_device_bloc.h"
-#include "payment/fake_payment_interactor.h"
+#include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shell_session.h"
-#include "shared_state_test_support.h"
+#include "presentation/common/shift/shift_interactor.h"
 #include "presentation/common/table/table_cubit.h"
 #include "presentation/common/table/table_interactor.h"
+#include "presentation/common/user/user_cubit.h"
+#include "shared_state_test_support.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -88,9 +88,8 @@ protected:
 };
 
 TEST_F(SharedStateModuleTest, SingletonsAreMadeAtOnceInStartUpOrder) {
-    EXPECT_EQ(recorder->created,
-              (QStringList{"LanguageCubit", "AppConnectivityCubit", "IdleDetectorCubit", "UserCubit", "SettingCubit",
-                           "NotificationCubit"}));
+    EXPECT_EQ(recorder->created, (QStringList{"LanguageCubit", "AppConnectivityCubit", "IdleDetectorCubit", "UserCubit",
+                                              "SettingCubit", "NotificationCubit"}));
     EXPECT_EQ(locator.get<LanguageCubit>()->state().selectedLanguage, QStringLiteral("vi"));
     EXPECT_TRUE(locator.get<AppConnectivityCubit>()->isOnline());
     EXPECT_EQ(locator.get<UserCubit>(), locator.get<UserCubit>());
@@ -200,8 +199,7 @@ TEST_F(SharedStateLoadsTest, AccountSwitchClearsThenReloadsTheNewShop) {
     products->calls.clear();
     session().reloadForAccount(QStringLiteral("shop-2"));
     EXPECT_TRUE(waitUntil([&] {
-        return products->calls.contains(QStringLiteral("categories shop-2")) &&
-               catalogue()->state().products.size() == 2;
+        return products->calls.contains(QStringLiteral("categories shop-2")) && catalogue()->state().products.size() == 2;
     }));
     EXPECT_TRUE(carts()->note().isEmpty());
     EXPECT_FALSE(locator.get<OrderBloc>()->state().approvedById.has_value());

@@ -88,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoginTable,
     ::testing::Values(
         LoginCase{"shops_offered",
-                  [](FakeAuthRepository& a) { a.loginReply.data = std::vector<Shop>{makeShop("s1"), makeShop("s2")}; },
+                  [](FakeAuthRepository& a) {
+                      a.loginReply.data = std::vector<Shop>{makeShop("s1"), makeShop("s2")};
+                  },
                   UserStatus::success, StepAuth::chooseShop, std::nullopt, true},
-        LoginCase{"empty_list", [](FakeAuthRepository& a) { a.loginReply.data = std::vector<Shop>{}; },
-                  UserStatus::loginError, StepAuth::login, QStringLiteral("error"), false},
-        LoginCase{"no_data", [](FakeAuthRepository&) {}, UserStatus::loginError, StepAuth::login, QStringLiteral("error"),
-                  false},
-        LoginCase{"server_code",
-                  [](FakeAuthRepository& a) { a.loginError = httpFailure(400, QStringLiteral("wrong_password")); },
+        LoginCase{"empty_list", [](FakeAuthRepository& a) { a.loginReply.data = std::vector<Shop>{}; }, UserStatus::loginError,
+                  StepAuth::login, QStringLiteral("error"), false},
+        LoginCase{"no_data", [](FakeAuthRepository&) {}, UserStatus::loginError, StepAuth::login, QStringLiteral("error"), false},
+        LoginCase{"server_code", [](FakeAuthRepository& a) { a.loginError = httpFailure(400, QStringLiteral("wrong_password")); },
                   UserStatus::loginError, StepAuth::login, QStringLiteral("wrong_password"), false},
         LoginCase{"body_without_code", [](FakeAuthRepository& a) { a.loginError = httpFailure(500, std::nullopt); },
                   UserStatus::loginError, StepAuth::login, QStringLiteral("error"), false},
@@ -159,9 +159,15 @@ TEST_P(ShopChoiceFailureTable, ReturnsToLoginKeepingTheChosenShopStored) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopChoiceFailureTable,
     ::testing::Values(
-        ShopChoiceFailure{"no_token", [](FakeAuthRepository& a) { a.selectShopReply.data = LoginRes{std::nullopt, makeUser("u")}; },
+        ShopChoiceFailure{"no_token",
+                          [](FakeAuthRepository& a) {
+                              a.selectShopReply.data = LoginRes{std::nullopt, makeUser("u")};
+                          },
                           std::nullopt},
-        ShopChoiceFailure{"no_user", [](FakeAuthRepository& a) { a.selectShopReply.data = LoginRes{QStringLiteral("t"), std::nullopt}; },
+        ShopChoiceFailure{"no_user",
+                          [](FakeAuthRepository& a) {
+                              a.selectShopReply.data = LoginRes{QStringLiteral("t"), std::nullopt};
+                          },
                           std::nullopt},
         ShopChoiceFailure{"server_code",
                           [](FakeAuthRepository& a) { a.selectShopError = httpFailure(403, QStringLiteral("shop_inactive")); },
@@ -252,12 +258,12 @@ TEST_P(SwitchFailureTable, ReportsThroughTheCallbackAndKeepsTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwitchFailureTable,
-    ::testing::Values(SwitchFailure{"no_user", [](FakeAuthRepository&) {}, QStringLiteral("user_not_found")},
-                      SwitchFailure{"wrong_pin",
-                                    [](FakeAuthRepository& a) { a.switchError = httpFailure(400, QStringLiteral("invalid_pin")); },
-                                    QStringLiteral("invalid_pin")},
-                      SwitchFailure{"no_body", [](FakeAuthRepository& a) { a.switchError = httpFailure(0, std::nullopt, false); },
-                                    QStringLiteral("request failed")}),
+    ::testing::Values(
+        SwitchFailure{"no_user", [](FakeAuthRepository&) {}, QStringLiteral("user_not_found")},
+        SwitchFailure{"wrong_pin", [](FakeAuthRepository& a) { a.switchError = httpFailure(400, QStringLiteral("invalid_pin")); },
+                      QStringLiteral("invalid_pin")},
+        SwitchFailure{"no_body", [](FakeAuthRepository& a) { a.switchError = httpFailure(0, std::nullopt, false); },
+                      QStringLiteral("request failed")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- verification --------------------------------------------------------------------------------
@@ -310,8 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LogoutTable,
     ::testing::Values(LogoutCase{"plain", false, [](FakeShiftRepository&) {}, {}},
                       LogoutCase{"end_shift", true, [](FakeShiftRepository& s) { s.checkOutReply.data = true; }, {"checkOut"}},
-                      LogoutCase{"end_shift_failing", true,
-                                 [](FakeShiftRepository& s) { s.checkOutError = httpFailure(500, std::nullopt); }, {"checkOut"}}),
+                      LogoutCase{"end_shift_failing",
+                                 true,
+                                 [](FakeShiftRepository& s) { s.checkOutError = httpFailure(500, std::nullopt); },
+                                 {"checkOut"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserCubitTest, SignOutWipesCredentialsOfAnUnfinishedFirstStep) {
@@ -411,14 +419,20 @@ TEST_P(CheckOutTable, CountsOnlyAConfirmedCheckOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckOutTable,
-    ::testing::Values(
-        CheckOutCase{"v1_done", false, [](FakeShiftRepository& s) { s.checkOutReply.data = true; }, "checkOut", QStringLiteral("sh-1")},
-        CheckOutCase{"v2_done", true, [](FakeShiftRepository& s) { s.checkOutReply.data = true; }, "checkOutV2", QStringLiteral("sh-1")},
-        CheckOutCase{"data_false", false, [](FakeShiftRepository& s) { s.checkOutReply = {false, std::nullopt, true}; }, "checkOut",
-                     std::nullopt},
-        CheckOutCase{"no_data", false, [](FakeShiftRepository& s) { s.checkOutReply.isSuccess = true; }, "checkOut", std::nullopt},
-        CheckOutCase{"failure", true, [](FakeShiftRepository& s) { s.checkOutError = httpFailure(500, std::nullopt); }, "checkOutV2",
-                     std::nullopt}),
+    ::testing::Values(CheckOutCase{"v1_done", false, [](FakeShiftRepository& s) { s.checkOutReply.data = true; }, "checkOut",
+                                   QStringLiteral("sh-1")},
+                      CheckOutCase{"v2_done", true, [](FakeShiftRepository& s) { s.checkOutReply.data = true; }, "checkOutV2",
+                                   QStringLiteral("sh-1")},
+                      CheckOutCase{"data_false", false,
+                                   [](FakeShiftRepository& s) {
+                                       s.checkOutReply = {false, std::nullopt, true};
+                                   },
+                                   "checkOut", std::nullopt},
+                      CheckOutCase{"no_data", false, [](FakeShiftRepository& s) { s.checkOutReply.isSuccess = true; }, "checkOut",
+                                   std::nullopt},
+                      CheckOutCase{"failure", true,
+                                   [](FakeShiftRepository& s) { s.checkOutError = httpFailure(500, std::nullopt); }, "checkOutV2",
+                                   std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserCubitTest, RenewalGoesToTheRootViewAndSessionHooksReachTheHolder) {

@@ -1,7 +1,6 @@
 // The sign-in road in the real main window against the demo back office: brand code, phone and
 // PIN, shop choice, opening cash, the home route; the error toast of each refused sign-in; and
 // screenshots of the sign-in screens on the desktop and small-device canvases in three languages.
-#include "shell/routes/app_navigate.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
@@ -19,14 +18,15 @@
 #include "presentation/features/onboarding/onboarding_view_model.h"
 #include "presentation/features/shift_start/start_shift_view_model.h"
 #include "presentation/support/demo_session.h"
+#include "shell/routes/app_navigate.h"
 #include "support/async_test.h"
-#include "support/layout_switch.h"
 #include "support/demo_backoffice.h"
+#include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using Json = nlohmann::json;
@@ -122,7 +122,8 @@ protected:
 TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
     ui.screenshot("onboarding_login_desktop_en");
     signIn("demo", "0900000002", "5678");
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("shopRow_0") != nullptr; }, 8000)) << toastMessages().join("|").toStdString();
+    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("shopRow_0") != nullptr; }, 8000))
+        << toastMessages().join("|").toStdString();
     // The phone number is sent as digits only.
     EXPECT_EQ(lastBodyOf("/api/v1/auth/kiosk/login").value("phoneNumber", std::string()), "0900000002");
     ui.screenshot("onboarding_shops_desktop_en");
@@ -130,7 +131,9 @@ TEST_F(SignInRoad, SignsInChoosesAShopAndStartsTheShift) {
     ASSERT_TRUE(ui.click("shopRow_0"));
     ASSERT_TRUE(ui.waitFor([&] { return nav()->currentName() == "/startShift" && ui.findVisible("startShiftTitle"); }, 8000));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") || ui.findVisible("shiftCard"); }, 8000));
-    if (ui.findVisible("shiftCard")) { ASSERT_TRUE(ui.click("startNewShiftButton")); }
+    if (ui.findVisible("shiftCard")) {
+        ASSERT_TRUE(ui.click("startNewShiftButton"));
+    }
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") != nullptr; }));
     EXPECT_EQ(ui.findVisible("amountField")->property("text").toString(), "0.00");
     ASSERT_TRUE(ui.click("amountField"));
@@ -240,8 +243,10 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             const QString qml = QStringLiteral(
                 "import QtQuick\nimport QtQuick.Controls.Basic\nimport Pos.App\n"
                 "Item { property alias page: loader.item\n"
-                "  Loader { id: loader; anchors.fill: parent; source: 'qrc:/qt/qml/Pos/Features/Onboarding/OnboardingScreen.qml' }\n"
-                "  Loader { anchors.fill: parent; z: 5; active: loader.status === Loader.Ready; source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' }\n"
+                "  Loader { id: loader; anchors.fill: parent; source: 'qrc:/qt/qml/Pos/Features/Onboarding/OnboardingScreen.qml' "
+                "}\n"
+                "  Loader { anchors.fill: parent; z: 5; active: loader.status === Loader.Ready; source: "
+                "'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' }\n"
                 "}");
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("brandField") != nullptr; })) << ui.errors().toStdString();
@@ -250,7 +255,8 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             for (const char* text : {"welcomeText", "descriptionText"}) {
                 ASSERT_TRUE(ui.findVisible(QString::fromLatin1(text))) << text;
                 const QString shown = ui.findVisible(QString::fromLatin1(text))->property("text").toString();
-                for (const char* other : {"Ombrix", "Drevik", "Peltara"}) EXPECT_FALSE(shown.contains(QLatin1String(other))) << text << " " << shown.toStdString();
+                for (const char* other : {"Ombrix", "Drevik", "Peltara"})
+                    EXPECT_FALSE(shown.contains(QLatin1String(other))) << text << " " << shown.toStdString();
             }
             EXPECT_TRUE(ui.findVisible("welcomeText")->property("text").toString().contains(QLatin1String("Vantorel")));
             if (code != QLatin1String("vi")) {  // the Vietnamese line names no brand
@@ -269,7 +275,10 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             };
             const double phoneY = sceneY("phoneField"), pinY = sceneY("pinField"), enterY = sceneY("enterButton");
             ui.click("enterButton");  // every field empty
-            ASSERT_TRUE(ui.waitFor([&] { return ui.find("onboardingScreen") && !ui.findVisible("pinField")->parentItem()->property("error").toString().isEmpty(); }));
+            ASSERT_TRUE(ui.waitFor([&] {
+                return ui.find("onboardingScreen") &&
+                       !ui.findVisible("pinField")->parentItem()->property("error").toString().isEmpty();
+            }));
             ui.waitForFrame();
             EXPECT_EQ(sceneY("phoneField"), phoneY);
             EXPECT_EQ(sceneY("pinField"), pinY);
@@ -303,9 +312,11 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
             const QString shiftQml = QStringLiteral(
                 "import QtQuick\nimport Pos.App\n"
                 "Item { Loader { id: l; anchors.fill: parent }\n"
-                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/ShiftStart/StartShiftScreen.qml', {newShift: true}) }");
+                "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/ShiftStart/StartShiftScreen.qml', {newShift: "
+                "true}) }");
             ASSERT_TRUE(shiftUi.loadString(shiftQml, c.size)) << shiftUi.errors().toStdString();
-            ASSERT_TRUE(shiftUi.waitFor([&] { return shiftUi.findVisible("amountField") != nullptr; })) << shiftUi.errors().toStdString();
+            ASSERT_TRUE(shiftUi.waitFor([&] { return shiftUi.findVisible("amountField") != nullptr; }))
+                << shiftUi.errors().toStdString();
             shiftUi.click("amountField");
             shiftUi.type("5000");
             shiftUi.screenshot(QStringLiteral("start_shift_%1_%2").arg(c.name, code));
@@ -315,4 +326,3 @@ TEST_F(SignInScreens, ScreenshotsOnBothCanvasesInThreeLanguages) {
 }
 
 }  // namespace
-

@@ -11,7 +11,10 @@ using namespace pos;
 
 TEST(LoginErrorType, CodesShowTheirMessages) {
     const S& s = S::load(QStringLiteral("en_US"));
-    struct Case { std::optional<QString> code; QString message; };
+    struct Case {
+        std::optional<QString> code;
+        QString message;
+    };
     const std::vector<Case> cases = {
         {QStringLiteral("tenant_not_found"), s.loginTenantError()},
         {QStringLiteral("user_not_found"), s.loginUserError()},
@@ -38,10 +41,14 @@ TEST(OnboardingRules, BrandCodesAreLettersDigitsAndHyphens) {
 }
 
 TEST(StartShiftRules, OpeningCashToCents) {
-    struct Case { const char* text; bool dong; qint64 cents; };
+    struct Case {
+        const char* text;
+        bool dong;
+        qint64 cents;
+    };
     const Case cases[] = {
-        {"12.34", false, 1234}, {"1,234.50", false, 123450}, {"0.29", false, 29}, {"", false, 0},
-        {"abc", false, 0},      {"50.000", true, 5000000},   {"1.234.567", true, 123456700}, {"", true, 0},
+        {"12.34", false, 1234},    {"1,234.50", false, 123450},    {"0.29", false, 29}, {"", false, 0}, {"abc", false, 0},
+        {"50.000", true, 5000000}, {"1.234.567", true, 123456700}, {"", true, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(StartShiftViewModel::openingCashCents(c.text, c.dong), c.cents) << c.text;
 }

@@ -20,8 +20,7 @@ std::exception_ptr replyWith(int status, const char* body) {
     r.rawBody = body;
     try {
         r.body = json::parse(body);
-    } catch (...) {
-    }
+    } catch (...) {}
     return std::make_exception_ptr(HttpClientFailure(FailureKind::badResponse, "Bad response", r));
 }
 
@@ -72,8 +71,8 @@ TEST(ErrorHandlerMixin, UnusableBodiesAndTimeOutsGiveTheFailureText) {
     Calls calls;
     ErrorHandlerMixin().handleError(replyWith(500, R"([1, 2])"), calls.handling());
     ErrorHandlerMixin().handleError(replyWith(500, R"({"code": "x"})"), calls.handling());
-    ErrorHandlerMixin().handleError(
-        std::make_exception_ptr(HttpClientFailure(FailureKind::receiveTimeout, "Receive timeout")), calls.handling());
+    ErrorHandlerMixin().handleError(std::make_exception_ptr(HttpClientFailure(FailureKind::receiveTimeout, "Receive timeout")),
+                                    calls.handling());
     ASSERT_EQ(calls.seen.size(), 6u);
     for (int i = 0; i < 6; i += 2) {
         EXPECT_FALSE(calls.seen[i].startsWith("callback:error")) << calls.seen[i];
@@ -93,8 +92,7 @@ TEST(ErrorHandlerMixin, ParserReplacesTheCallbackForBodiesOnly) {
     ErrorHandlerMixin().handleError(replyWith(400, R"({"error": "voucher_used", "response": {"left": 2}})"),
                                     calls.handling(true));
     ErrorHandlerMixin().handleError(
-        std::make_exception_ptr(HttpClientFailure(FailureKind::connectionTimeout, "Connection timeout")),
-        calls.handling(true));
+        std::make_exception_ptr(HttpClientFailure(FailureKind::connectionTimeout, "Connection timeout")), calls.handling(true));
     ASSERT_EQ(calls.seen.size(), 4u);
     EXPECT_EQ(calls.seen[0], R"(parser:voucher_used:{"left":2})");
     EXPECT_TRUE(calls.seen[2].startsWith("callback:"));

@@ -1,7 +1,7 @@
 #include "presentation/support/demo_session.h"
 
-#include "common/network/dio_client.h"
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
 #include "data/models/order/order_session.h"
 #include "fakes/fake_network_printer.h"

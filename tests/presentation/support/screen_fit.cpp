@@ -6,9 +6,7 @@
 
 namespace pos::test {
 
-QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 QRectF shownRect(const QQuickItem* item) {
     QRectF seen = sceneRect(item);
@@ -68,8 +66,10 @@ QString whyTextIsCut(const QQuickItem* text) {
     const qreal painted = text->property("contentWidth").toReal();
     const Qt::Alignment align = Qt::Alignment(text->property("horizontalAlignment").toInt());
     qreal left = 0;
-    if (align & Qt::AlignRight) left = text->width() - painted;
-    else if (align & Qt::AlignHCenter) left = (text->width() - painted) / 2;
+    if (align & Qt::AlignRight)
+        left = text->width() - painted;
+    else if (align & Qt::AlignHCenter)
+        left = (text->width() - painted) / 2;
     if (left < -0.5) return shown + QStringLiteral(": wider than its box");
     const QRectF drawn = text->mapRectToScene(QRectF(left, 0, painted, text->height()));
     for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
@@ -84,7 +84,8 @@ QString whyTextIsCut(const QQuickItem* text) {
             const QString otherText = other->property("text").toString();
             if (otherText.isEmpty()) continue;
             const qreal otherPainted = other->property("contentWidth").toReal();
-            const QRectF otherDrawn = other->mapRectToScene(QRectF(0, 0, std::min(otherPainted, other->width()), other->height()));
+            const QRectF otherDrawn =
+                other->mapRectToScene(QRectF(0, 0, std::min(otherPainted, other->width()), other->height()));
             if (drawn.intersects(otherDrawn) && drawn.intersected(otherDrawn).width() > 0.5)
                 return shown + QStringLiteral(" runs into ") + otherText;
         }

@@ -2,9 +2,9 @@
 
 #include "presentation/widgets/web_view/portal_web_profile.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 namespace pos::test {
 

@@ -1,10 +1,10 @@
 // The portal pages' navigation and credential rules, without a browser.
 #include "presentation/widgets/web_view/web_view_policy.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -13,7 +13,10 @@ const WebViewPolicy policy(QUrl(QStringLiteral("https://demo.portal.example.com/
 }
 
 TEST(WebViewPolicy, TopLevelNavigationsByScheme) {
-    struct Case { const char* url; WebNavigation expected; };
+    struct Case {
+        const char* url;
+        WebNavigation expected;
+    };
     const Case cases[] = {
         {"https://demo.portal.example.com/report", WebNavigation::load},
         {"https://elsewhere.example.org/help", WebNavigation::load},
@@ -34,22 +37,27 @@ TEST(WebViewPolicy, TopLevelNavigationsByScheme) {
 }
 
 TEST(WebViewPolicy, TokenOnlyToThePortalOriginOverHttps) {
-    struct Case { const char* url; bool sends; };
+    struct Case {
+        const char* url;
+        bool sends;
+    };
     const Case cases[] = {
         {"https://demo.portal.example.com/payouts", true},
         {"https://DEMO.portal.example.com:443/x", true},
-        {"http://demo.portal.example.com/payouts", false},           // clear text
-        {"https://demo.portal.example.com:8443/x", false},           // another port
+        {"http://demo.portal.example.com/payouts", false},  // clear text
+        {"https://demo.portal.example.com:8443/x", false},  // another port
         {"https://evil.example.com/?next=demo.portal.example.com", false},
-        {"https://demo.portal.example.com.evil.com/", false},        // look-alike host
-        {"https://user@demo.portal.example.com/", false},            // credentials in the address
+        {"https://demo.portal.example.com.evil.com/", false},  // look-alike host
+        {"https://user@demo.portal.example.com/", false},      // credentials in the address
         {"tel:123", false},
     };
     const std::optional<QString> token = QStringLiteral("tok");
     for (const auto& c : cases) {
         const auto header = policy.authorizationFor(QUrl(QString::fromLatin1(c.url)), token);
         EXPECT_EQ(header.has_value(), c.sends) << c.url;
-        if (header) { EXPECT_EQ(*header, QByteArray("Bearer tok")); }
+        if (header) {
+            EXPECT_EQ(*header, QByteArray("Bearer tok"));
+        }
     }
     EXPECT_FALSE(policy.authorizationFor(QUrl("https://demo.portal.example.com/"), std::nullopt));
     EXPECT_FALSE(policy.authorizationFor(QUrl("https://demo.portal.example.com/"), QString()));

@@ -93,16 +93,21 @@ json::OJson writeValue(const T& value) {
 
 template <class F, class M>
 json::OJson writeFieldValue(const F&, const M& member) {
-    if constexpr (std::is_void_v<typename F::CustomRule>) return writeValue(member);
-    else return F::CustomRule::write(member);
+    if constexpr (std::is_void_v<typename F::CustomRule>)
+        return writeValue(member);
+    else
+        return F::CustomRule::write(member);
 }
 
 // A record by its field list, every written key in field order.
 template <class T>
 json::OJson writeRecord(const T& value) {
     json::OJson o = json::OJson::object();
-    std::apply([&](const auto&... f) { ((f.writes() ? (void)(o[std::string(f.key)] = writeFieldValue(f, value.*(f.member))) : void()), ...); },
-               Fields<T>::list);
+    std::apply(
+        [&](const auto&... f) {
+            ((f.writes() ? (void)(o[std::string(f.key)] = writeFieldValue(f, value.*(f.member))) : void()), ...);
+        },
+        Fields<T>::list);
     return o;
 }
 
@@ -117,6 +122,6 @@ T fromJson(const json::Json& j) {
 }  // namespace pos::codec
 
 // Defines T::fromJson and T::toJson of a record from its field list.
-#define POS_JSON_RECORD(T)                                                               \
+#define POS_JSON_RECORD(T)                                                             \
     T T::fromJson(const ::pos::json::Json& j) { return ::pos::codec::fromJson<T>(j); } \
     ::pos::json::OJson T::toJson() const { return ::pos::codec::writeRecord(*this); }

@@ -69,8 +69,7 @@ public:
         for (; hashes_[i] != 0; i = (i + 1) & mask) {
             if (hashes_[i] != h) continue;
             const Slot& slot = slots_[i];
-            if (slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0)
-                return slot.text;
+            if (slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0) return slot.text;
         }
         QString text = make(s);
         if (count_ < kMaxEntries) {
@@ -187,8 +186,7 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what);
 
 class OnDemandIn {
 public:
-    OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key)
-        : OnDemandIn(v, pool, key, textUseOf(key)) {}
+    OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key) : OnDemandIn(v, pool, key, textUseOf(key)) {}
     OnDemandIn(simdjson::ondemand::value v, TextPool* pool, std::string_view key, TextUse use)
         : v_(v), pool_(pool), key_(key), use_(use) {
         check(v_.type().get(type_));
@@ -408,7 +406,7 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what) {
     if (!v.isObject()) wrongKind(what, "an object");
     v.fields(K::keys, K::uses,
              [&](std::size_t at, OnDemandIn& value) { readFieldAt(at, value, out, std::make_index_sequence<n>{}); });
-    if constexpr (requires(T& t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
+    if constexpr (requires(T & t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
 }
 
 // One read over a byte buffer: a parser that keeps its buffers between reads of ordinary replies

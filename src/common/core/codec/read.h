@@ -45,13 +45,14 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
-concept HasFields = requires { Fields<T>::list; };
+concept HasFields = requires {
+    Fields<T>::list;
+};
 
 // What readValue reads as a nested record (its last branch).
 template <class T>
 concept IsNestedRecord = !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> &&
-                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> &&
-                         !IsVector<T>::value;
+                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value;
 
 template <class I, class In>
 I readWhole(In& v, std::string_view key) {
@@ -117,17 +118,18 @@ T readValue(In& v, std::string_view key, unsigned flags) {
         if (!v.isArray()) wrongKind(key, "a list");
         T out;
         using E = typename T::value_type;
-        v.elements([&](std::size_t n) { out.reserve(n); }, [&](In& e) {
-            if (e.isNull()) wrongKind(key, "a list without nulls");
-            if constexpr (IsNestedRecord<E>) {
-                // Read in place: a record is large, a move and a destroyed husk per element
-                // showed in catalogue reads.
-                if (!e.isObject()) wrongKind(key, "an object");
-                e.nested(out.emplace_back());
-            } else {
-                out.push_back(readValue<E>(e, key, flags));
-            }
-        });
+        v.elements([&](std::size_t n) { out.reserve(n); },
+                   [&](In& e) {
+                       if (e.isNull()) wrongKind(key, "a list without nulls");
+                       if constexpr (IsNestedRecord<E>) {
+                           // Read in place: a record is large, a move and a destroyed husk per element
+                           // showed in catalogue reads.
+                           if (!e.isObject()) wrongKind(key, "an object");
+                           e.nested(out.emplace_back());
+                       } else {
+                           out.push_back(readValue<E>(e, key, flags));
+                       }
+                   });
         return out;
     } else {
         if (!v.isObject()) wrongKind(key, "an object");
@@ -161,14 +163,18 @@ void readInto(In& v, std::string_view key, unsigned flags, M& field) {
 
 template <class F, class In, class M>
 void readFieldValue(const F& f, In& value, M& member) {
-    if constexpr (std::is_void_v<typename F::CustomRule>) readInto(value, f.key, f.flags, member);
-    else F::CustomRule::read(value, f.key, member);
+    if constexpr (std::is_void_v<typename F::CustomRule>)
+        readInto(value, f.key, f.flags, member);
+    else
+        F::CustomRule::read(value, f.key, member);
 }
 
 template <class T>
 constexpr std::string_view recordName() {
-    if constexpr (requires { Fields<T>::name; }) return Fields<T>::name;
-    else return "record";
+    if constexpr (requires { Fields<T>::name; })
+        return Fields<T>::name;
+    else
+        return "record";
 }
 
 // Reads an object into `out` by its field list; `what` names the value in errors.
@@ -182,7 +188,7 @@ void readRecord(In& v, T& out, std::string_view what) {
             },
             Fields<T>::list);
     });
-    if constexpr (requires(T& t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
+    if constexpr (requires(T & t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
 }
 
 }  // namespace pos::codec

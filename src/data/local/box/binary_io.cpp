@@ -169,16 +169,11 @@ Value BinaryReader::readValue() {
     const DepthGuard guard(depth_);
     const quint8 t = readByte();
     switch (t) {
-    case tag::null:
-        return Value::null();
-    case tag::integer:
-        return Value(Value::Data(IntegerValue{readDouble()}));
-    case tag::real:
-        return Value::real(readDouble());
-    case tag::flag:
-        return Value::flag(readByte() != 0);
-    case tag::text:
-        return Value::text(readText());
+    case tag::null: return Value::null();
+    case tag::integer: return Value(Value::Data(IntegerValue{readDouble()}));
+    case tag::real: return Value::real(readDouble());
+    case tag::flag: return Value::flag(readByte() != 0);
+    case tag::text: return Value::text(readText());
     case tag::bytes: {
         const quint32 n = readUint32();
         return Value::bytes(readBytes(qsizetype(n)));
@@ -229,19 +224,19 @@ Value BinaryReader::readValue() {
         }
         return Value::map(std::move(v));
     }
-    case tag::dateTimeNoZone:
-        return Value(Value::Data(DateTimeValue{readDouble(), false, false}));
+    case tag::dateTimeNoZone: return Value(Value::Data(DateTimeValue{readDouble(), false, false}));
     case tag::dateTime: {
         const double ms = readDouble();
         const bool utc = readByte() == 1;
         return Value(Value::Data(DateTimeValue{ms, utc, true}));
     }
-    default:
-        break;
+    default: break;
     }
     int id = -1;
-    if (t >= tag::recordBase) id = t - tag::recordBase;
-    else if (t == tag::extendedRecord) id = readUint16();
+    if (t >= tag::recordBase)
+        id = t - tag::recordBase;
+    else if (t == tag::extendedRecord)
+        id = readUint16();
     if (id < 0) throw RangeError("unknown stored type byte " + std::to_string(t));
     const TypeAdapterBase* adapter = registry_ ? registry_->byId(id) : nullptr;
     if (!adapter) throw RangeError("no stored form for type identifier " + std::to_string(id));

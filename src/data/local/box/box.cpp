@@ -29,13 +29,11 @@ bool replaceFile(const QString& from, const QString& to) {
 BoxFiles BoxFiles::of(const QString& directory, const QString& name) {
     const QDir dir(directory);
     const QString base = name.toLower();
-    return {QDir::toNativeSeparators(dir.filePath(base + kContentExt)),
-            QDir::toNativeSeparators(dir.filePath(base + kLockExt)),
+    return {QDir::toNativeSeparators(dir.filePath(base + kContentExt)), QDir::toNativeSeparators(dir.filePath(base + kLockExt)),
             QDir::toNativeSeparators(dir.filePath(base + kCompactionExt))};
 }
 
-BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType,
-                 Residence residence)
+BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType, Residence residence)
     : name_(name.toLower()),
       files_(BoxFiles::of(directory, name)),
       registry_(registry),
@@ -86,8 +84,7 @@ void BoxBase::readAll() {
         if (check == FrameCheck::end) break;
         if (check == FrameCheck::broken) {
             logger(lcBox()).w(QStringLiteral("[Box] Recovering corrupted box."));
-            if (!file_.resize(offset))
-                throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
+            if (!file_.resize(offset)) throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
             break;
         }
         DecodedFrame frame;
@@ -216,8 +213,7 @@ void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frame
         spans.emplace_back(size_ + bytes.size(), quint32(f.size()));
         bytes.append(f);
     }
-    if (!file_.seek(size_) || file_.write(bytes) != bytes.size() || !file_.flush() ||
-        (syncWrites_ && !syncToDisk(file_))) {
+    if (!file_.seek(size_) || file_.write(bytes) != bytes.size() || !file_.flush() || (syncWrites_ && !syncToDisk(file_))) {
         const std::string reason = text(file_.errorString());
         // Leave no half frame behind for the next write to follow.
         file_.resize(size_);
@@ -281,8 +277,8 @@ void BoxBase::maybeCompact() {
 void BoxBase::swapInContent(const QByteArray& bytes, const std::function<void()>& onReplaced) {
     {
         QFile copy(files_.compaction);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(bytes) != bytes.size() ||
-            !copy.flush() || (syncWrites_ && !syncToDisk(copy))) {
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(bytes) != bytes.size() || !copy.flush() ||
+            (syncWrites_ && !syncToDisk(copy))) {
             const std::string reason = text(copy.errorString());
             copy.close();
             QFile::remove(files_.compaction);

@@ -11,15 +11,11 @@ Value Value::integers(const std::vector<qint64>& v) {
     return Value(Data(std::move(l)));
 }
 
-Value Value::dateTime(const DateTime& v) {
-    return Value(Data(DateTimeValue{double(v.msecsSinceEpoch()), v.isUtc(), true}));
-}
+Value Value::dateTime(const DateTime& v) { return Value(Data(DateTimeValue{double(v.msecsSinceEpoch()), v.isUtc(), true})); }
 
 // The doubles that a 64-bit whole number can hold: [-2^63, 2^63). Anything outside (and NaN)
 // would make the cast undefined, so it is a damaged value.
-static bool fitsInteger(double d) {
-    return std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0;
-}
+static bool fitsInteger(double d) { return std::isfinite(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0; }
 
 static qint64 truncToInt(double d) {
     if (!fitsInteger(d)) throw TypeError("stored number does not fit a whole number");
@@ -52,8 +48,7 @@ DateTime Value::toDateTime() const {
     if (const auto* d = std::get_if<DateTimeValue>(&data_)) {
         // The date-time keeps microseconds in 64 bits, so the milliseconds must fit a thousandth.
         const double ms = d->msSinceEpoch;
-        if (!std::isfinite(ms) || std::abs(ms) >= 9223372036854775.0)
-            throw TypeError("stored date-time is out of range");
+        if (!std::isfinite(ms) || std::abs(ms) >= 9223372036854775.0) throw TypeError("stored date-time is out of range");
         return DateTime::fromMSecsSinceEpoch(static_cast<qint64>(d->msSinceEpoch), d->utc);
     }
     throw TypeError("expected a stored date-time");
@@ -106,9 +101,8 @@ bool Value::operator==(const Value& other) const {
                 return true;
             } else if constexpr (std::is_same_v<T, IntegerValue>) {
                 return a.value == b.value;
-            } else if constexpr (std::is_same_v<T, IntList> || std::is_same_v<T, DoubleList> ||
-                                 std::is_same_v<T, BoolList> || std::is_same_v<T, StringList> ||
-                                 std::is_same_v<T, ValueList>) {
+            } else if constexpr (std::is_same_v<T, IntList> || std::is_same_v<T, DoubleList> || std::is_same_v<T, BoolList> ||
+                                 std::is_same_v<T, StringList> || std::is_same_v<T, ValueList>) {
                 return a.values == b.values;
             } else if constexpr (std::is_same_v<T, ValueMap>) {
                 return a.entries == b.entries;

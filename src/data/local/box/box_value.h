@@ -69,8 +69,8 @@ struct DateTimeValue {
 
 class Value {
 public:
-    using Data = std::variant<std::monostate, IntegerValue, double, bool, QString, QByteArray, IntList, DoubleList,
-                              BoolList, StringList, ValueList, ValueMap, DateTimeValue, RecordValue>;
+    using Data = std::variant<std::monostate, IntegerValue, double, bool, QString, QByteArray, IntList, DoubleList, BoolList,
+                              StringList, ValueList, ValueMap, DateTimeValue, RecordValue>;
 
     Value() = default;
     explicit Value(Data d) : data_(std::move(d)) {}

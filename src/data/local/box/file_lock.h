@@ -26,8 +26,8 @@ public:
     // The points between two system calls at which another process may act; a test runs the
     // other holder's steps there to check that no interleaving gives two holders.
     enum class Step {
-        opened,          // acquire: the file is open, not yet locked
-        releaseMidway,   // release: the first of its two steps is done
+        opened,         // acquire: the file is open, not yet locked
+        releaseMidway,  // release: the first of its two steps is done
     };
     void setStepHook(std::function<void(Step)> hook) { stepHook_ = std::move(hook); }
 

@@ -1,7 +1,7 @@
 #include "data/local/box/frame.h"
 
-#include <QtEndian>
 #include <zlib.h>
+#include <QtEndian>
 
 namespace pos::box {
 

@@ -48,8 +48,8 @@ std::vector<QString> FieldMap::texts(int n) const {
 
 void warnUnknownByte(const std::string& enumName, quint8 byte) {
     logger(lcBox()).w(QStringLiteral("[Box] Stored byte %1 of %2 names no member; reading the first member")
-                   .arg(byte)
-                   .arg(QString::fromStdString(enumName)));
+                          .arg(byte)
+                          .arg(QString::fromStdString(enumName)));
 }
 
 }  // namespace pos::box

@@ -18,8 +18,7 @@ std::optional<json::Json> AppPreferencesImpl::readObject(const char* key) {
     try {
         json::Json j = json::parse(text->toUtf8());
         if (j.is_object()) return j;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     logger(lcStore()).w(QStringLiteral("[Preferences] the stored \"%1\" does not read; it is removed").arg(k(key)));
     store_->remove(k(key));
     return std::nullopt;

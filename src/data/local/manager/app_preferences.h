@@ -3,8 +3,8 @@
 // disk. A stored record that no longer reads (damaged file, older format) reads as absent, is
 // logged and removed, so that one bad entry cannot stop the start-up.
 #include "common/core/shop_context.h"
-#include "data/models/catalog/app_version.h"
 #include "data/local/prefs/preference_store.h"
+#include "data/models/catalog/app_version.h"
 #include "data/models/catalog/general_setting.h"
 #include "data/models/catalog/shop.h"
 #include "data/models/catalog/user_info.h"

@@ -24,9 +24,7 @@ DataManagerImpl::~DataManagerImpl() {
     setCurrentShopProvider({});
 }
 
-QString DataManagerImpl::defaultBoxDirectory() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString DataManagerImpl::defaultBoxDirectory() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 void DataManagerImpl::fail(const QString& message, std::exception_ptr error) {
     logger(lcStore()).e(message + describeException(error));
@@ -79,9 +77,7 @@ void DataManagerImpl::openBoxes() {
     for (auto& setup : boxSetups_) openEach([this, &setup] { setup(*boxes_); });
 }
 
-box::Box<Product>* DataManagerImpl::productBox() {
-    return boxes_ ? boxes_->box<Product>(Product::boxName()) : nullptr;
-}
+box::Box<Product>* DataManagerImpl::productBox() { return boxes_ ? boxes_->box<Product>(Product::boxName()) : nullptr; }
 
 box::Box<POSPrinterDevice>* DataManagerImpl::printerBox() {
     return boxes_ ? boxes_->box<POSPrinterDevice>(POSPrinterDevice::boxName()) : nullptr;

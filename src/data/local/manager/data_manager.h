@@ -65,7 +65,7 @@ public:
     virtual std::vector<Product> getProducts() = 0;
     virtual std::optional<Product> getProduct(const QString& id) = 0;
     virtual void saveProducts(const std::vector<Product>& products) = 0;  // replaces the whole box
-    virtual void updateProduct(const Product& product) = 0;              // replaces by id, or adds
+    virtual void updateProduct(const Product& product) = 0;               // replaces by id, or adds
     virtual void updateProducts(const std::vector<Product>& products) = 0;
     virtual void deleteProductByIds(const std::vector<QString>& ids) = 0;
 

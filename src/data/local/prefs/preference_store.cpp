@@ -5,6 +5,8 @@
 
 #include "common/core/json.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -12,8 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace pos {
 
@@ -140,7 +140,8 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
 
 bool PreferenceStore::flush() {
     if (readProblem_) {
-        logger(lcStore()).e(QStringLiteral("[Preferences] not saved: the preference file could not be read (%1)").arg(*readProblem_));
+        logger(lcStore()).e(
+            QStringLiteral("[Preferences] not saved: the preference file could not be read (%1)").arg(*readProblem_));
         return false;
     }
     const std::string text = values_.dump();
@@ -162,7 +163,8 @@ std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory)
             const QByteArray text = source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray();
             const auto why = text.isEmpty() ? std::optional<QString>(source.errorString()) : writeFileAtomically(backup, text);
             if (why)
-                logger(lcStore()).w(QStringLiteral("[Preferences] could not refresh the backup of the preference file (%1)").arg(*why));
+                logger(lcStore()).w(
+                    QStringLiteral("[Preferences] could not refresh the backup of the preference file (%1)").arg(*why));
         }
         return store;
     } catch (const PreferenceReadError& e) {
@@ -186,7 +188,8 @@ std::unique_ptr<PreferenceStore> safeSharedPreferences(const QString& directory)
         std::unique_ptr<PreferenceStore> store(new PreferenceStore(directory));
         store->values_ = std::move(*saved);
         if (const auto why = writeFileAtomically(file, QByteArray::fromStdString(store->values_.dump())))
-            logger(lcStore()).e(QStringLiteral("[Preferences] restored the preferences from the backup for this run only (%1)").arg(*why));
+            logger(lcStore()).e(
+                QStringLiteral("[Preferences] restored the preferences from the backup for this run only (%1)").arg(*why));
         else
             logger(lcStore()).w(QStringLiteral("[Preferences] restored the preferences from the backup"));
         return store;  // the backup itself stays as it is

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include "common/core/json_library.h"
 #include <optional>
 #include <stdexcept>
+#include "common/core/json_library.h"
 
 namespace pos {
 

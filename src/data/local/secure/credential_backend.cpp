@@ -3,9 +3,9 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
+#include <qt6keychain/keychain.h>
 #include <QCoroSignal>
 #include <chrono>
-#include <qt6keychain/keychain.h>
 
 namespace pos {
 
@@ -48,8 +48,8 @@ KeychainCredentialBackend::KeychainCredentialBackend(QString service) : service_
 void KeychainCredentialBackend::switchToFallback(const QString& reason) {
     if (fallback_) return;
     fallback_ = std::make_unique<MemoryCredentialBackend>();
-    logger(lcStore()).w(QStringLiteral("[Secure] no credential store available (%1): the sign-in lasts until the application ends")
-                   .arg(reason));
+    logger(lcStore()).w(
+        QStringLiteral("[Secure] no credential store available (%1): the sign-in lasts until the application ends").arg(reason));
 }
 
 QCoro::Task<std::optional<QString>> KeychainCredentialBackend::read(QString key) {
@@ -63,8 +63,10 @@ QCoro::Task<std::optional<QString>> KeychainCredentialBackend::read(QString key)
     }
     if (job->error() == QKeychain::NoError) co_return job->textData();
     if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
-    if (platformMissing(job->error())) switchToFallback(job->errorString());
-    else logger(lcStore()).w(QStringLiteral("[Secure] cannot read a credential: ") + job->errorString());
+    if (platformMissing(job->error()))
+        switchToFallback(job->errorString());
+    else
+        logger(lcStore()).w(QStringLiteral("[Secure] cannot read a credential: ") + job->errorString());
     co_return std::nullopt;
 }
 
@@ -74,7 +76,7 @@ QCoro::Task<bool> KeychainCredentialBackend::write(QString key, QString value) {
         job->setKey(key);
         job->setTextData(value);
         const bool answered = co_await run(job.get());
-    if (!answered) {
+        if (!answered) {
             switchToFallback(QStringLiteral("no answer"));
         } else if (job->error() == QKeychain::NoError) {
             co_return true;
@@ -101,8 +103,10 @@ QCoro::Task<> KeychainCredentialBackend::remove(QString key) {
         co_return;
     }
     if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
-        if (platformMissing(job->error())) switchToFallback(job->errorString());
-        else logger(lcStore()).w(QStringLiteral("[Secure] cannot remove a credential: ") + job->errorString());
+        if (platformMissing(job->error()))
+            switchToFallback(job->errorString());
+        else
+            logger(lcStore()).w(QStringLiteral("[Secure] cannot remove a credential: ") + job->errorString());
     }
 }
 

@@ -49,10 +49,11 @@ struct DeviceInformation {
 };
 
 enum class CountryEnum { VN, US };
-POS_ENUM_TABLE(CountryEnum, kCountryNames, {
-    {CountryEnum::VN, "VN"},
-    {CountryEnum::US, "US"},
-});
+POS_ENUM_TABLE(CountryEnum, kCountryNames,
+               {
+                   {CountryEnum::VN, "VN"},
+                   {CountryEnum::US, "US"},
+               });
 std::optional<CountryEnum> countryFromString(const QString& text);
 QString toString(CountryEnum value);
 

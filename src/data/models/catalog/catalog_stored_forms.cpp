@@ -1,7 +1,7 @@
 // Stored forms of the catalogue records and enumerations cached in the product box
 // (identifiers 0 to 5, 7, 8, 19 to 23, 26 and 29).
-#include "data/models/catalog/product.h"
 #include "data/models/catalog/catalog_stored_forms.h"
+#include "data/models/catalog/product.h"
 
 namespace pos {
 
@@ -18,14 +18,19 @@ class ItemVisibilityAdapter : public EnumAdapter<ItemVisibilityEnum> {
 public:
     ItemVisibilityAdapter()
         : EnumAdapter(typeid_::itemVisibility, "ItemVisibilityEnum",
-                      {{ItemVisibilityEnum::visible, 0}, {ItemVisibilityEnum::hidden, 1}, {ItemVisibilityEnum::unavailable, 2}}) {}
+                      {{ItemVisibilityEnum::visible, 0}, {ItemVisibilityEnum::hidden, 1}, {ItemVisibilityEnum::unavailable, 2}}) {
+    }
 };
 class ProductTypeAdapter : public EnumAdapter<ProductType> {
 public:
     ProductTypeAdapter()
         : EnumAdapter(typeid_::productType, "ProductType",
-                      {{ProductType::product, 0}, {ProductType::gift_card, 1}, {ProductType::bundle, 2},
-                       {ProductType::simple, 3}, {ProductType::billable, 4}, {ProductType::configurable, 5}}) {}
+                      {{ProductType::product, 0},
+                       {ProductType::gift_card, 1},
+                       {ProductType::bundle, 2},
+                       {ProductType::simple, 3},
+                       {ProductType::billable, 4},
+                       {ProductType::configurable, 5}}) {}
 };
 class ChannelAdapter : public EnumAdapter<ChannelEnum> {
 public:
@@ -68,8 +73,8 @@ public:
         return TimeRange{f.optText(0), f.optText(1), f.optText(2), f.optReal(3), f.records<SizePrice>(4)};
     }
     void write(BinaryWriter& w, const TimeRange& v) const override {
-        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.fromHour), Value::optText(v.toHour),
-                             Value::optReal(v.price), Value::records(v.sizePrices)});
+        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.fromHour), Value::optText(v.toHour), Value::optReal(v.price),
+                             Value::records(v.sizePrices)});
     }
 };
 
@@ -163,9 +168,9 @@ public:
         return t;
     }
     void write(BinaryWriter& w, const ProductOptionType& v) const override {
-        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.productId), Value::optText(v.optionTypeId),
-                             Value::optText(v.name), Value::flag(v.isMultiChoice), optRecords(v.productOptions),
-                             Value::optInteger(v.maximum)});
+        box::writeRecord(
+            w, {Value::optText(v.id), Value::optText(v.productId), Value::optText(v.optionTypeId), Value::optText(v.name),
+                Value::flag(v.isMultiChoice), optRecords(v.productOptions), Value::optInteger(v.maximum)});
     }
 };
 
@@ -229,9 +234,9 @@ public:
         return g;
     }
     void write(BinaryWriter& w, const LinkedProductGroup& v) const override {
-        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.name), Value::optInteger(v.maxTopping),
-                             Value::flag(v.required), Value::records(v.linkedProducts), Value::integer(v.minTopping),
-                             Value::record(v.type)});
+        box::writeRecord(w,
+                         {Value::optText(v.id), Value::optText(v.name), Value::optInteger(v.maxTopping), Value::flag(v.required),
+                          Value::records(v.linkedProducts), Value::integer(v.minTopping), Value::record(v.type)});
     }
 };
 
@@ -255,10 +260,10 @@ public:
         return s;
     }
     void write(BinaryWriter& w, const ProductSize& v) const override {
-        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.productId), Value::optText(v.size),
-                             Value::real(v.price), optRecords(v.linkedProductGroups), Value::optRecord(v.discount),
-                             Value::optText(v.sizeDescription), Value::optRecord(v.visibility),
-                             Value::records(v.discounts), Value::flag(v.isSelected), Value::optRecord(v.manualDiscount)});
+        box::writeRecord(w, {Value::optText(v.id), Value::optText(v.productId), Value::optText(v.size), Value::real(v.price),
+                             optRecords(v.linkedProductGroups), Value::optRecord(v.discount), Value::optText(v.sizeDescription),
+                             Value::optRecord(v.visibility), Value::records(v.discounts), Value::flag(v.isSelected),
+                             Value::optRecord(v.manualDiscount)});
     }
 };
 
@@ -308,19 +313,43 @@ public:
         return p;
     }
     void write(BinaryWriter& w, const Product& p) const override {
-        box::writeRecord(
-            w, {Value::optText(p.id), Value::optText(p.name), Value::real(p.price), Value::optText(p.photo),
-                Value::optRecord(p.visibility), Value::optText(p.description), Value::optFlag(p.takeawayAllowance),
-                Value::optFlag(p.isTopping), Value::optReal(p.tax), Value::optText(p.thumbnail),
-                Value::flag(p.applyToppingBySize), Value::optFlag(p.isPriceIncludedTax), Value::records(p.productSizes),
-                Value::records(p.productOptionTypes), Value::records(p.linkedProductGroups), Value::integer(p.quantity),
-                Value::optText(p.note), Value::real(p.totalPrice), Value::real(p.priceWithoutDiscount),
-                Value::real(p.taxAmount), Value::optText(p.uuid), Value::optText(p.orderItemId),
-                Value::optRecord(p.discount), Value::optRecord(p.manualDiscount), Value::flag(p.isDetail),
-                Value::record(p.type), Value::flag(p.isCreateQuickly), Value::optRecord(p.metaData),
-                Value::flag(p.isInventoryTracking), Value::records(p.openingHours), Value::records(p.settingPrices),
-                Value::records(p.priority), Value::records(p.discounts), Value::optText(p.skuCode),
-                Value::optInteger(p.seat), Value::optText(p.backgroundColor), Value::optReal(p.fixedPrice)});
+        box::writeRecord(w, {Value::optText(p.id),
+                             Value::optText(p.name),
+                             Value::real(p.price),
+                             Value::optText(p.photo),
+                             Value::optRecord(p.visibility),
+                             Value::optText(p.description),
+                             Value::optFlag(p.takeawayAllowance),
+                             Value::optFlag(p.isTopping),
+                             Value::optReal(p.tax),
+                             Value::optText(p.thumbnail),
+                             Value::flag(p.applyToppingBySize),
+                             Value::optFlag(p.isPriceIncludedTax),
+                             Value::records(p.productSizes),
+                             Value::records(p.productOptionTypes),
+                             Value::records(p.linkedProductGroups),
+                             Value::integer(p.quantity),
+                             Value::optText(p.note),
+                             Value::real(p.totalPrice),
+                             Value::real(p.priceWithoutDiscount),
+                             Value::real(p.taxAmount),
+                             Value::optText(p.uuid),
+                             Value::optText(p.orderItemId),
+                             Value::optRecord(p.discount),
+                             Value::optRecord(p.manualDiscount),
+                             Value::flag(p.isDetail),
+                             Value::record(p.type),
+                             Value::flag(p.isCreateQuickly),
+                             Value::optRecord(p.metaData),
+                             Value::flag(p.isInventoryTracking),
+                             Value::records(p.openingHours),
+                             Value::records(p.settingPrices),
+                             Value::records(p.priority),
+                             Value::records(p.discounts),
+                             Value::optText(p.skuCode),
+                             Value::optInteger(p.seat),
+                             Value::optText(p.backgroundColor),
+                             Value::optReal(p.fixedPrice)});
     }
 };
 
@@ -343,6 +372,5 @@ void registerCatalogAdapters(box::TypeRegistry& r) {
     r.add<LinkedProductTypeAdapter>();
     r.add<SizePriceAdapter>();
 }
-
 
 }  // namespace pos

@@ -11,27 +11,30 @@
 namespace pos {
 
 enum class CategoryType { defaultType, group };
-POS_ENUM_TABLE(CategoryType, kCategoryTypeNames, {
-    {CategoryType::defaultType, "default"},
-    {CategoryType::group, "group"},
-});
+POS_ENUM_TABLE(CategoryType, kCategoryTypeNames,
+               {
+                   {CategoryType::defaultType, "default"},
+                   {CategoryType::group, "group"},
+               });
 std::optional<CategoryType> categoryTypeFromString(const QString& text);
 QString toString(CategoryType value);
 
 enum class CatalogTypeEnum { product, category };
-POS_ENUM_TABLE(CatalogTypeEnum, kCatalogTypeNames, {
-    {CatalogTypeEnum::product, "product"},
-    {CatalogTypeEnum::category, "category"},
-});
+POS_ENUM_TABLE(CatalogTypeEnum, kCatalogTypeNames,
+               {
+                   {CatalogTypeEnum::product, "product"},
+                   {CatalogTypeEnum::category, "category"},
+               });
 std::optional<CatalogTypeEnum> catalogTypeFromString(const QString& text);
 QString toString(CatalogTypeEnum value);
 
 enum class CatalogActionEnum { create, update, delete_ };
-POS_ENUM_TABLE(CatalogActionEnum, kCatalogActionNames, {
-    {CatalogActionEnum::create, "create"},
-    {CatalogActionEnum::update, "update"},
-    {CatalogActionEnum::delete_, "delete"},
-});
+POS_ENUM_TABLE(CatalogActionEnum, kCatalogActionNames,
+               {
+                   {CatalogActionEnum::create, "create"},
+                   {CatalogActionEnum::update, "update"},
+                   {CatalogActionEnum::delete_, "delete"},
+               });
 std::optional<CatalogActionEnum> catalogActionFromString(const QString& text);
 QString toString(CatalogActionEnum value);
 

@@ -5,9 +5,7 @@
 
 namespace pos {
 
-std::optional<DiscountAction> discountActionFromString(const QString& text) {
-    return enumFromString(kDiscountActionNames, text);
-}
+std::optional<DiscountAction> discountActionFromString(const QString& text) { return enumFromString(kDiscountActionNames, text); }
 QString toString(DiscountAction value) { return QString::fromLatin1(enumToString(kDiscountActionNames, value)); }
 DiscountAction discountActionFromIndex(int index) {
     return index >= 0 && index <= 2 ? static_cast<DiscountAction>(index) : DiscountAction::fixed_amount;
@@ -24,6 +22,5 @@ DiscountModel DiscountModel::copyWith(const Patch& p) const {
 }
 
 POS_JSON_RECORD(DiscountModel)
-
 
 }  // namespace pos

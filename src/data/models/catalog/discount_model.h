@@ -11,11 +11,12 @@
 namespace pos {
 
 enum class DiscountAction { fixed_amount, fixed_percent, fixed_price };
-POS_ENUM_TABLE(DiscountAction, kDiscountActionNames, {
-    {DiscountAction::fixed_amount, "fixed_amount"},
-    {DiscountAction::fixed_percent, "fixed_percent"},
-    {DiscountAction::fixed_price, "fixed_price"},
-});
+POS_ENUM_TABLE(DiscountAction, kDiscountActionNames,
+               {
+                   {DiscountAction::fixed_amount, "fixed_amount"},
+                   {DiscountAction::fixed_percent, "fixed_percent"},
+                   {DiscountAction::fixed_price, "fixed_price"},
+               });
 std::optional<DiscountAction> discountActionFromString(const QString& text);
 QString toString(DiscountAction value);
 DiscountAction discountActionFromIndex(int index);  // out of range: fixed_amount
@@ -24,8 +25,8 @@ inline int toIndex(DiscountAction v) { return static_cast<int>(v); }
 struct DiscountModel {
     std::optional<QString> id{};
     double price = 0;
-    std::vector<OpeningHour> jsonOpeningHours{};  // empty: always in force
-    std::optional<qint64> priority{};             // lower wins; absent ranks last
+    std::vector<OpeningHour> jsonOpeningHours{};     // empty: always in force
+    std::optional<qint64> priority{};                // lower wins; absent ranks last
     std::optional<DiscountAction> discountAction{};  // an unknown text reads as absent
 
     struct Patch {

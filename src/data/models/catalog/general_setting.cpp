@@ -7,15 +7,11 @@ namespace pos {
 
 std::optional<Currency> currencyFromString(const QString& text) { return enumFromString(kCurrencyNames, text); }
 QString toString(Currency value) { return QString::fromLatin1(enumToString(kCurrencyNames, value)); }
-std::optional<BusinessType> businessTypeFromString(const QString& text) {
-    return enumFromString(kBusinessTypeNames, text);
-}
+std::optional<BusinessType> businessTypeFromString(const QString& text) { return enumFromString(kBusinessTypeNames, text); }
 QString toString(BusinessType value) { return QString::fromLatin1(enumToString(kBusinessTypeNames, value)); }
 
 namespace CurrencyExt {
-QString name(Currency c) {
-    return c == Currency::vnd ? S::current().vnd() : S::current().usd();
-}
+QString name(Currency c) { return c == Currency::vnd ? S::current().vnd() : S::current().usd(); }
 QString formatDateTimeShort(Currency c) {
     return c == Currency::vnd ? QStringLiteral("HH:mm dd/MM/yy") : QStringLiteral("MM/dd/yy HH:mm");
 }

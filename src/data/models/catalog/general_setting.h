@@ -11,24 +11,30 @@
 namespace pos {
 
 // Currency is declared with the shop context; these are its wire strings and getters.
-POS_ENUM_TABLE(Currency, kCurrencyNames, {
-    {Currency::usd, "usd"},
-    {Currency::vnd, "vnd"},
-});
+POS_ENUM_TABLE(Currency, kCurrencyNames,
+               {
+                   {Currency::usd, "usd"},
+                   {Currency::vnd, "vnd"},
+               });
 std::optional<Currency> currencyFromString(const QString& text);
 QString toString(Currency value);
 
 namespace CurrencyExt {
-QString name(Currency c);                 // "Dollar" / "Dong" in the current language
-QString formatDateTimeShort(Currency c);  // date-time pattern of printed item labels
+QString name(Currency c);                       // "Dollar" / "Dong" in the current language
+QString formatDateTimeShort(Currency c);        // date-time pattern of printed item labels
 std::vector<double> suggestMoneys(Currency c);  // quick cash amounts in whole currency units
 }  // namespace CurrencyExt
 
 enum class BusinessType { NET, OTHER, COMBO, RETAIL, FNB, UNKNOWN };
-POS_ENUM_TABLE(BusinessType, kBusinessTypeNames, {
-    {BusinessType::NET, "NET"},       {BusinessType::OTHER, "OTHER"}, {BusinessType::COMBO, "COMBO"},
-    {BusinessType::RETAIL, "RETAIL"}, {BusinessType::FNB, "FNB"},     {BusinessType::UNKNOWN, "UNKNOWN"},
-});
+POS_ENUM_TABLE(BusinessType, kBusinessTypeNames,
+               {
+                   {BusinessType::NET, "NET"},
+                   {BusinessType::OTHER, "OTHER"},
+                   {BusinessType::COMBO, "COMBO"},
+                   {BusinessType::RETAIL, "RETAIL"},
+                   {BusinessType::FNB, "FNB"},
+                   {BusinessType::UNKNOWN, "UNKNOWN"},
+               });
 std::optional<BusinessType> businessTypeFromString(const QString& text);
 QString toString(BusinessType value);
 

@@ -33,13 +33,11 @@ json::OJson linked_fields::Metadata::write(const std::optional<LinkedProductMeta
     return o;
 }
 
-
 bool LinkedProduct::operator==(const LinkedProduct& o) const {
-    return id == o.id && productId == o.productId && productSizeId == o.productSizeId &&
-           linkedProductId == o.linkedProductId && linkedProductSizeId == o.linkedProductSizeId && name == o.name &&
-           price == o.price && tax == o.tax && discount == o.discount && qty == o.qty &&
-           isInventoryTracking == o.isInventoryTracking && discounts == o.discounts && metaData == o.metaData &&
-           productOptionTypes == o.productOptionTypes;
+    return id == o.id && productId == o.productId && productSizeId == o.productSizeId && linkedProductId == o.linkedProductId &&
+           linkedProductSizeId == o.linkedProductSizeId && name == o.name && price == o.price && tax == o.tax &&
+           discount == o.discount && qty == o.qty && isInventoryTracking == o.isInventoryTracking && discounts == o.discounts &&
+           metaData == o.metaData && productOptionTypes == o.productOptionTypes;
 }
 
 void LinkedProductGroup::sortLinkedProducts() { name_order::sortByName(linkedProducts); }
@@ -58,7 +56,6 @@ LinkedProductGroup LinkedProductGroup::copyWithoutMetadata() const {
 }
 
 POS_JSON_RECORD(LinkedProductGroup)
-
 
 namespace LinkedGroupExt {
 bool isModifiers(const LinkedProductGroup& g) { return g.type == LinkedProductType::modifiers; }
@@ -104,8 +101,8 @@ bool limitReached(const LinkedProductGroup& g, qint64 chosen) {
 }  // namespace
 
 bool maxToppingSelection(const LinkedProductGroup& g) {
-    const auto chosen = std::count_if(g.linkedProducts.begin(), g.linkedProducts.end(),
-                                      [](const LinkedProduct& p) { return p.qty >= 1; });
+    const auto chosen =
+        std::count_if(g.linkedProducts.begin(), g.linkedProducts.end(), [](const LinkedProduct& p) { return p.qty >= 1; });
     return limitReached(g, chosen);
 }
 
@@ -125,10 +122,9 @@ std::optional<qint64> displayMaxTopping(const LinkedProductGroup& g) {
     return g.maxTopping;
 }
 
-bool canChangeComboQuantity(const std::vector<LinkedProductGroup>& groups, std::size_t groupIndex,
-                            std::size_t entryIndex, qint64 newQty) {
-    if (groupIndex >= groups.size() || entryIndex >= groups[groupIndex].linkedProducts.size() || newQty < 0)
-        return false;
+bool canChangeComboQuantity(const std::vector<LinkedProductGroup>& groups, std::size_t groupIndex, std::size_t entryIndex,
+                            qint64 newQty) {
+    if (groupIndex >= groups.size() || entryIndex >= groups[groupIndex].linkedProducts.size() || newQty < 0) return false;
     std::vector<LinkedProductGroup> after = groups;
     after[groupIndex].linkedProducts[entryIndex].qty = newQty;
     for (const auto& g : after) {

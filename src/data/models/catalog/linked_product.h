@@ -16,10 +16,11 @@
 namespace pos {
 
 enum class LinkedProductType { addons, modifiers };
-POS_ENUM_TABLE(LinkedProductType, kLinkedProductTypeNames, {
-    {LinkedProductType::addons, "addons"},
-    {LinkedProductType::modifiers, "modifiers"},
-});
+POS_ENUM_TABLE(LinkedProductType, kLinkedProductTypeNames,
+               {
+                   {LinkedProductType::addons, "addons"},
+                   {LinkedProductType::modifiers, "modifiers"},
+               });
 std::optional<LinkedProductType> linkedProductTypeFromString(const QString& text);
 QString toString(LinkedProductType value);
 inline LinkedProductType linkedProductTypeFromIndex(int index) {
@@ -91,8 +92,8 @@ bool shouldShowRequired(const LinkedProductGroup& g);
 std::optional<qint64> displayMaxTopping(const LinkedProductGroup& g);
 // Whether a combo entry's quantity may change to `newQty`: afterwards every group that is not
 // a modifiers group still has a limit, stays within it and keeps the per-entry cap.
-bool canChangeComboQuantity(const std::vector<LinkedProductGroup>& groups, std::size_t groupIndex,
-                            std::size_t entryIndex, qint64 newQty);
+bool canChangeComboQuantity(const std::vector<LinkedProductGroup>& groups, std::size_t groupIndex, std::size_t entryIndex,
+                            qint64 newQty);
 }  // namespace LinkedGroupExt
 
 namespace LinkedProductExt {

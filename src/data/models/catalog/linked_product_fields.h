@@ -42,32 +42,34 @@ struct Metadata {
 template <>
 struct codec::Fields<LinkedProduct> {
     static constexpr std::string_view name = "LinkedProduct";
-    static constexpr auto list = std::tuple{
-        field(&LinkedProduct::id, "id"),
-        field(&LinkedProduct::productId, "productId"),
-        field(&LinkedProduct::productSizeId, "productSizeId"),
-        field(&LinkedProduct::linkedProductId, "linkedProductId"),
-        field(&LinkedProduct::linkedProductSizeId, "linkedProductSizeId"),
-        field(&LinkedProduct::name, "name"),
-        field(&LinkedProduct::price, "price"),
-        field(&LinkedProduct::tax, "tax"),
-        field(&LinkedProduct::discount, "discount"),
-        custom<linked_fields::UnknownVisibilityHides>(&LinkedProduct::visibility, "visibility"),
-        field(&LinkedProduct::qty, "qty"),
-        field(&LinkedProduct::isInventoryTracking, "isInventoryTracking"),
-        field(&LinkedProduct::discounts, "discounts"),
-        custom<linked_fields::Metadata>(&LinkedProduct::metaData, "metaData"),
-        field(&LinkedProduct::productOptionTypes, "productOptionTypes")};
+    static constexpr auto list =
+        std::tuple{field(&LinkedProduct::id, "id"),
+                   field(&LinkedProduct::productId, "productId"),
+                   field(&LinkedProduct::productSizeId, "productSizeId"),
+                   field(&LinkedProduct::linkedProductId, "linkedProductId"),
+                   field(&LinkedProduct::linkedProductSizeId, "linkedProductSizeId"),
+                   field(&LinkedProduct::name, "name"),
+                   field(&LinkedProduct::price, "price"),
+                   field(&LinkedProduct::tax, "tax"),
+                   field(&LinkedProduct::discount, "discount"),
+                   custom<linked_fields::UnknownVisibilityHides>(&LinkedProduct::visibility, "visibility"),
+                   field(&LinkedProduct::qty, "qty"),
+                   field(&LinkedProduct::isInventoryTracking, "isInventoryTracking"),
+                   field(&LinkedProduct::discounts, "discounts"),
+                   custom<linked_fields::Metadata>(&LinkedProduct::metaData, "metaData"),
+                   field(&LinkedProduct::productOptionTypes, "productOptionTypes")};
 };
 
 template <>
 struct codec::Fields<LinkedProductGroup> {
     static constexpr std::string_view name = "LinkedProductGroup";
-    static constexpr auto list = std::tuple{
-        field(&LinkedProductGroup::id, "id"),           field(&LinkedProductGroup::name, "name"),
-        field(&LinkedProductGroup::maxTopping, "maxTopping"), field(&LinkedProductGroup::required, "required"),
-        field(&LinkedProductGroup::linkedProducts, "linkedProducts"), field(&LinkedProductGroup::minTopping, "minTopping"),
-        field(&LinkedProductGroup::type, "type", strictEnum)};
+    static constexpr auto list = std::tuple{field(&LinkedProductGroup::id, "id"),
+                                            field(&LinkedProductGroup::name, "name"),
+                                            field(&LinkedProductGroup::maxTopping, "maxTopping"),
+                                            field(&LinkedProductGroup::required, "required"),
+                                            field(&LinkedProductGroup::linkedProducts, "linkedProducts"),
+                                            field(&LinkedProductGroup::minTopping, "minTopping"),
+                                            field(&LinkedProductGroup::type, "type", strictEnum)};
     static void finish(LinkedProductGroup& g) { g.sortLinkedProducts(); }
 };
 

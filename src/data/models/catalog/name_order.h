@@ -23,9 +23,12 @@ inline std::optional<qint64> magnitude(QStringView digits, int base) {
     for (const QChar ch : digits) {
         const char16_t c = ch.unicode();
         int d = -1;
-        if (c >= u'0' && c <= u'9') d = c - u'0';
-        else if (base == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-        else if (base == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
         if (d < 0) return std::nullopt;
         if (v > (kMax - quint64(d)) / quint64(base)) return std::nullopt;
         v = v * quint64(base) + quint64(d);
@@ -93,8 +96,10 @@ void sortByName(std::vector<T>& items) {
         bool allNumbers = true;
         for (std::size_t i = 0; i < items.size() && allNumbers; ++i) {
             const auto n = wholeNumber(items[i].name);
-            if (n) keys[i] = *n;
-            else allNumbers = false;
+            if (n)
+                keys[i] = *n;
+            else
+                allNumbers = false;
         }
         if (allNumbers) {
             for (std::size_t i = 1; i < items.size(); ++i) {
@@ -132,8 +137,7 @@ void sortByName(std::vector<T>& items) {
     std::vector<std::size_t> order;
     order.reserve(items.size());
     if (allNumbers) {
-        std::stable_sort(numbers.begin(), numbers.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(numbers.begin(), numbers.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& n : numbers) order.push_back(n.second);
     } else {
         for (std::size_t i = 0; i < items.size(); ++i) order.push_back(i);

@@ -1,9 +1,9 @@
 #include "data/models/catalog/product.h"
 
 #include "common/core/clock.h"
+#include "common/core/codec/json_reader.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
-#include "common/core/codec/json_reader.h"
 #include "data/models/catalog/product_fields.h"
 #include "data/models/catalog/product_utils.h"
 #include "data/models/catalog/shop.h"
@@ -30,7 +30,6 @@ ProductSize ProductSize::copyWithNullable(std::optional<DiscountModel> newManual
 }
 
 POS_JSON_RECORD(ProductSize)
-
 
 // ---- Product --------------------------------------------------------------------------------
 
@@ -112,13 +111,14 @@ Product Product::copyWithoutQuantity(std::optional<BillableProductMetadata> newM
     r.taxAmount = 0;
     r.isDetail = false;
     r.isCreateQuickly = false;
-    if (newMetaData) r.metaData = std::move(newMetaData);
-    else r.metaData = metaData;
+    if (newMetaData)
+        r.metaData = std::move(newMetaData);
+    else
+        r.metaData = metaData;
     return r;
 }
 
 POS_JSON_RECORD(Product)
-
 
 // ---- derived values -------------------------------------------------------------------------
 

@@ -71,7 +71,7 @@ struct Product {
     std::optional<QString> orderItemId;  // not in JSON
     HeapOptional<DiscountModel> discount;
     HeapOptional<DiscountModel> manualDiscount;  // not in JSON
-    bool isDetail = false;                         // not in JSON
+    bool isDetail = false;                       // not in JSON
     ProductType type = ProductType::simple;
     bool isCreateQuickly = false;
     HeapOptional<BillableProductMetadata> metaData;  // not in JSON

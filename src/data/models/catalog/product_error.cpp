@@ -8,9 +8,7 @@ std::optional<ProductError> productErrorFromString(const QString& text) { return
 QString toString(ProductError value) { return QString::fromLatin1(enumToString(kProductErrorNames, value)); }
 QString enumName(ProductError value) { return QStringLiteral("ProductError.") + toString(value); }
 
-std::optional<ProductEventEnum> productEventFromString(const QString& text) {
-    return enumFromString(kProductEventNames, text);
-}
+std::optional<ProductEventEnum> productEventFromString(const QString& text) { return enumFromString(kProductEventNames, text); }
 QString toString(ProductEventEnum value) { return QString::fromLatin1(enumToString(kProductEventNames, value)); }
 QString enumName(ProductEventEnum value) { return QStringLiteral("ProductEventEnum.") + toString(value); }
 

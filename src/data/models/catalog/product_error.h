@@ -19,16 +19,17 @@ enum class ProductError {
     order_contain_billable_items,
     unknown,
 };
-POS_ENUM_TABLE(ProductError, kProductErrorNames, {
-    {ProductError::products_expired, "products_expired"},
-    {ProductError::product_expired, "product_expired"},
-    {ProductError::out_of_stock, "out_of_stock"},
-    {ProductError::order_contain_product_disable, "order_contain_product_disable"},
-    {ProductError::billable_products_invalid_start_time, "billable_products_invalid_start_time"},
-    {ProductError::product_has_changed, "product_has_changed"},
-    {ProductError::order_contain_billable_items, "order_contain_billable_items"},
-    {ProductError::unknown, "unknown"},
-});
+POS_ENUM_TABLE(ProductError, kProductErrorNames,
+               {
+                   {ProductError::products_expired, "products_expired"},
+                   {ProductError::product_expired, "product_expired"},
+                   {ProductError::out_of_stock, "out_of_stock"},
+                   {ProductError::order_contain_product_disable, "order_contain_product_disable"},
+                   {ProductError::billable_products_invalid_start_time, "billable_products_invalid_start_time"},
+                   {ProductError::product_has_changed, "product_has_changed"},
+                   {ProductError::order_contain_billable_items, "order_contain_billable_items"},
+                   {ProductError::unknown, "unknown"},
+               });
 std::optional<ProductError> productErrorFromString(const QString& text);
 QString toString(ProductError value);
 QString enumName(ProductError value);  // "ProductError.out_of_stock"
@@ -42,11 +43,12 @@ QString message(ProductError error, const QStringList& productNames);
 }  // namespace ProductErrorExt
 
 enum class ProductEventEnum { change_product, delete_product, delete_category };
-POS_ENUM_TABLE(ProductEventEnum, kProductEventNames, {
-    {ProductEventEnum::change_product, "change_product"},
-    {ProductEventEnum::delete_product, "delete_product"},
-    {ProductEventEnum::delete_category, "delete_category"},
-});
+POS_ENUM_TABLE(ProductEventEnum, kProductEventNames,
+               {
+                   {ProductEventEnum::change_product, "change_product"},
+                   {ProductEventEnum::delete_product, "delete_product"},
+                   {ProductEventEnum::delete_category, "delete_category"},
+               });
 std::optional<ProductEventEnum> productEventFromString(const QString& text);
 QString toString(ProductEventEnum value);
 QString enumName(ProductEventEnum value);  // "ProductEventEnum.change_product"

@@ -1,8 +1,8 @@
 #include "data/models/catalog/product_option.h"
 
 #include "common/core/codec/json_reader.h"
-#include "data/models/catalog/product_option_fields.h"
 #include "data/models/catalog/name_order.h"
+#include "data/models/catalog/product_option_fields.h"
 
 #include <algorithm>
 
@@ -17,7 +17,6 @@ ProductOption ProductOption::copyWith(bool selected, std::optional<ItemVisibilit
 
 POS_JSON_RECORD(ProductOption)
 
-
 void ProductOptionType::sortOptions() {
     if (productOptions) name_order::sortByName(*productOptions);
 }
@@ -30,7 +29,6 @@ ProductOptionType ProductOptionType::copyWith(std::optional<std::vector<ProductO
 }
 
 POS_JSON_RECORD(ProductOptionType)
-
 
 namespace ProductOptionExt {
 const std::vector<ProductOption>& options(const ProductOptionType& g) {

@@ -15,7 +15,7 @@ struct ProductOption {
     std::optional<QString> productOptionTypeId;
     std::optional<QString> optionId;  // catalogue id of the option value
     std::optional<QString> name;
-    bool isSelected = false;                                  // not in JSON
+    bool isSelected = false;                                      // not in JSON
     ItemVisibilityEnum visibility = ItemVisibilityEnum::visible;  // not in JSON
 
     ProductOption copyWith(bool selected, std::optional<ItemVisibilityEnum> newVisibility = std::nullopt) const;

@@ -8,19 +8,21 @@ namespace pos {
 template <>
 struct codec::Fields<ProductOption> {
     static constexpr std::string_view name = "ProductOption";
-    static constexpr auto list = std::tuple{field(&ProductOption::id, "id"),
-                                            field(&ProductOption::productOptionTypeId, "productOptionTypeId"),
-                                            field(&ProductOption::optionId, "optionId"), field(&ProductOption::name, "name")};
+    static constexpr auto list =
+        std::tuple{field(&ProductOption::id, "id"), field(&ProductOption::productOptionTypeId, "productOptionTypeId"),
+                   field(&ProductOption::optionId, "optionId"), field(&ProductOption::name, "name")};
 };
 
 template <>
 struct codec::Fields<ProductOptionType> {
     static constexpr std::string_view name = "ProductOptionType";
-    static constexpr auto list = std::tuple{
-        field(&ProductOptionType::id, "id"),           field(&ProductOptionType::productId, "productId"),
-        field(&ProductOptionType::optionTypeId, "optionTypeId"), field(&ProductOptionType::name, "name"),
-        field(&ProductOptionType::isMultiChoice, "isMultiChoice"), field(&ProductOptionType::productOptions, "productOptions"),
-        field(&ProductOptionType::maximum, "maximum")};
+    static constexpr auto list = std::tuple{field(&ProductOptionType::id, "id"),
+                                            field(&ProductOptionType::productId, "productId"),
+                                            field(&ProductOptionType::optionTypeId, "optionTypeId"),
+                                            field(&ProductOptionType::name, "name"),
+                                            field(&ProductOptionType::isMultiChoice, "isMultiChoice"),
+                                            field(&ProductOptionType::productOptions, "productOptions"),
+                                            field(&ProductOptionType::maximum, "maximum")};
     static void finish(ProductOptionType& t) { t.sortOptions(); }
 };
 

@@ -7,8 +7,6 @@ namespace pos {
 
 POS_JSON_RECORD(ProductSettingPrice)
 
-
 POS_JSON_RECORD(ProductPriority)
-
 
 }  // namespace pos

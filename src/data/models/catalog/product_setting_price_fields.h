@@ -8,10 +8,10 @@ namespace pos {
 template <>
 struct codec::Fields<ProductSettingPrice> {
     static constexpr std::string_view name = "ProductSettingPrice";
-    static constexpr auto list = std::tuple{
-        field(&ProductSettingPrice::id, "id"), field(&ProductSettingPrice::name, "name"),
-        field(&ProductSettingPrice::startAt, "startAt"), field(&ProductSettingPrice::endAt, "endAt"),
-        field(&ProductSettingPrice::jsonOpeningHourPrices, "jsonOpeningHourPrices")};
+    static constexpr auto list =
+        std::tuple{field(&ProductSettingPrice::id, "id"), field(&ProductSettingPrice::name, "name"),
+                   field(&ProductSettingPrice::startAt, "startAt"), field(&ProductSettingPrice::endAt, "endAt"),
+                   field(&ProductSettingPrice::jsonOpeningHourPrices, "jsonOpeningHourPrices")};
 };
 
 template <>

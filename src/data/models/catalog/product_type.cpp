@@ -20,9 +20,7 @@ ProductType productTypeFromIndex(int index) {
 ItemVisibilityEnum itemVisibilityFromIndex(int index) {
     return index >= 0 && index <= 2 ? static_cast<ItemVisibilityEnum>(index) : ItemVisibilityEnum::visible;
 }
-ChannelEnum channelFromIndex(int index) {
-    return index >= 0 && index <= 1 ? static_cast<ChannelEnum>(index) : ChannelEnum::pos;
-}
+ChannelEnum channelFromIndex(int index) { return index >= 0 && index <= 1 ? static_cast<ChannelEnum>(index) : ChannelEnum::pos; }
 
 namespace ProductTypeExt {
 QString title(ProductType type) {

@@ -10,24 +10,30 @@ namespace pos {
 
 // Members keep their wire names; the box store keeps their positions (0..5).
 enum class ProductType { product, gift_card, bundle, simple, billable, configurable };
-POS_ENUM_TABLE(ProductType, kProductTypeNames, {
-    {ProductType::product, "product"},   {ProductType::gift_card, "gift_card"},
-    {ProductType::bundle, "bundle"},     {ProductType::simple, "simple"},
-    {ProductType::billable, "billable"}, {ProductType::configurable, "configurable"},
-});
+POS_ENUM_TABLE(ProductType, kProductTypeNames,
+               {
+                   {ProductType::product, "product"},
+                   {ProductType::gift_card, "gift_card"},
+                   {ProductType::bundle, "bundle"},
+                   {ProductType::simple, "simple"},
+                   {ProductType::billable, "billable"},
+                   {ProductType::configurable, "configurable"},
+               });
 
 enum class ItemVisibilityEnum { visible, hidden, unavailable };
-POS_ENUM_TABLE(ItemVisibilityEnum, kItemVisibilityNames, {
-    {ItemVisibilityEnum::visible, "visible"},
-    {ItemVisibilityEnum::hidden, "hidden"},
-    {ItemVisibilityEnum::unavailable, "unavailable"},
-});
+POS_ENUM_TABLE(ItemVisibilityEnum, kItemVisibilityNames,
+               {
+                   {ItemVisibilityEnum::visible, "visible"},
+                   {ItemVisibilityEnum::hidden, "hidden"},
+                   {ItemVisibilityEnum::unavailable, "unavailable"},
+               });
 
 enum class ChannelEnum { pos, web };
-POS_ENUM_TABLE(ChannelEnum, kChannelNames, {
-    {ChannelEnum::pos, "pos"},
-    {ChannelEnum::web, "web"},
-});
+POS_ENUM_TABLE(ChannelEnum, kChannelNames,
+               {
+                   {ChannelEnum::pos, "pos"},
+                   {ChannelEnum::web, "web"},
+               });
 
 std::optional<ProductType> productTypeFromString(const QString& text);
 std::optional<ItemVisibilityEnum> itemVisibilityFromString(const QString& text);

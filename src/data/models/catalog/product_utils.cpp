@@ -159,8 +159,8 @@ double calculatePricePerMinutes(const DateTime& start, const DateTime& end, doub
     return double(minutes) / 60.0 * hourlyPrice;
 }
 
-double calculatePerDayPrice(const DateTime& start, const DateTime& end,
-                            const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase) {
+double calculatePerDayPrice(const DateTime& start, const DateTime& end, const std::vector<ProductSettingPrice>& settingPrices,
+                            double hourlyBase) {
     if (!end.isAfter(start)) return 0;
     try {
         const auto zone = shopZone();
@@ -216,9 +216,12 @@ int comparePriority(const std::optional<qint64>& a, const std::optional<qint64>&
     if (a == b) return 0;
     // Absent counts as infinitely large.
     int cmp;
-    if (!a) cmp = 1;
-    else if (!b) cmp = -1;
-    else cmp = *a < *b ? -1 : 1;
+    if (!a)
+        cmp = 1;
+    else if (!b)
+        cmp = -1;
+    else
+        cmp = *a < *b ? -1 : 1;
     return sort == Sort::asc ? cmp : -cmp;
 }
 

@@ -49,8 +49,8 @@ const DiscountModel* discountInForce(const std::vector<DiscountModel>& discounts
 // the whole period are charged at the window's hourly price, the rest at hourlyBase.
 double calBillablePrice(const std::optional<DateTime>& startTime, const std::optional<DateTime>& endTime,
                         const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase);
-double calculatePerDayPrice(const DateTime& start, const DateTime& end,
-                            const std::vector<ProductSettingPrice>& settingPrices, double hourlyBase);
+double calculatePerDayPrice(const DateTime& start, const DateTime& end, const std::vector<ProductSettingPrice>& settingPrices,
+                            double hourlyBase);
 double calculatePricePerMinutes(const DateTime& start, const DateTime& end, double hourlyPrice);
 
 // Negative, zero or positive; an absent priority counts as infinitely large.

@@ -103,8 +103,7 @@ std::vector<CartType> offeredCartTypes(const ShopSetting& s) {
 
 CartType defaultCartType(const ShopSetting& s) {
     const auto offered = offeredCartTypes(s);
-    if (s.orderType.orderDefault &&
-        std::find(offered.begin(), offered.end(), *s.orderType.orderDefault) != offered.end())
+    if (s.orderType.orderDefault && std::find(offered.begin(), offered.end(), *s.orderType.orderDefault) != offered.end())
         return *s.orderType.orderDefault;
     return offered.front();
 }

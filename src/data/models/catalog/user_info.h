@@ -33,38 +33,44 @@ enum class UserPermissionEnum {
     inventory_list,
     unknown,
 };
-POS_ENUM_TABLE(UserPermissionEnum, kUserPermissionNames, {
-    {UserPermissionEnum::kiosk_create_order, "kiosk_create_order"},
-    {UserPermissionEnum::kiosk_void_order, "kiosk_void_order"},
-    {UserPermissionEnum::kiosk_cancel_order, "kiosk_cancel_order"},
-    {UserPermissionEnum::kiosk_refund_order, "kiosk_refund_order"},
-    {UserPermissionEnum::kiosk_approval_reject_order, "kiosk_approval_reject_order"},
-    {UserPermissionEnum::kiosk_kitchen, "kiosk_kitchen"},
-    {UserPermissionEnum::kiosk_adjust_tip, "kiosk_adjust_tip"},
-    {UserPermissionEnum::kiosk_discount, "kiosk_discount"},
-    {UserPermissionEnum::kiosk_manager, "kiosk_manager"},
-    {UserPermissionEnum::kiosk_hardware_setting, "kiosk_hardware_setting"},
-    {UserPermissionEnum::kiosk_change_time_service, "kiosk_change_time_service"},
-    {UserPermissionEnum::pos_report_list, "pos_report_list"},
-    {UserPermissionEnum::kiosk_by_pass_verify_pin, "kiosk_by_pass_verify_pin"},
-    {UserPermissionEnum::kiosk_close_batch, "kiosk_close_batch"},
-    {UserPermissionEnum::kiosk_recall_payment, "kiosk_recall_payment"},
-    {UserPermissionEnum::kiosk_staff_bank, "kiosk_staff_bank"},
-    {UserPermissionEnum::kiosk_edit_order_after_payment, "kiosk_edit_order_after_payment"},
-    {UserPermissionEnum::kiosk_disable_account_switch_timeout, "kiosk_disable_account_switch_timeout"},
-    {UserPermissionEnum::tax_list, "tax_list"},
-    {UserPermissionEnum::paygate_list, "paygate_list"},
-    {UserPermissionEnum::inventory_list, "inventory_list"},
-    {UserPermissionEnum::unknown, "unknown"},
-});
+POS_ENUM_TABLE(UserPermissionEnum, kUserPermissionNames,
+               {
+                   {UserPermissionEnum::kiosk_create_order, "kiosk_create_order"},
+                   {UserPermissionEnum::kiosk_void_order, "kiosk_void_order"},
+                   {UserPermissionEnum::kiosk_cancel_order, "kiosk_cancel_order"},
+                   {UserPermissionEnum::kiosk_refund_order, "kiosk_refund_order"},
+                   {UserPermissionEnum::kiosk_approval_reject_order, "kiosk_approval_reject_order"},
+                   {UserPermissionEnum::kiosk_kitchen, "kiosk_kitchen"},
+                   {UserPermissionEnum::kiosk_adjust_tip, "kiosk_adjust_tip"},
+                   {UserPermissionEnum::kiosk_discount, "kiosk_discount"},
+                   {UserPermissionEnum::kiosk_manager, "kiosk_manager"},
+                   {UserPermissionEnum::kiosk_hardware_setting, "kiosk_hardware_setting"},
+                   {UserPermissionEnum::kiosk_change_time_service, "kiosk_change_time_service"},
+                   {UserPermissionEnum::pos_report_list, "pos_report_list"},
+                   {UserPermissionEnum::kiosk_by_pass_verify_pin, "kiosk_by_pass_verify_pin"},
+                   {UserPermissionEnum::kiosk_close_batch, "kiosk_close_batch"},
+                   {UserPermissionEnum::kiosk_recall_payment, "kiosk_recall_payment"},
+                   {UserPermissionEnum::kiosk_staff_bank, "kiosk_staff_bank"},
+                   {UserPermissionEnum::kiosk_edit_order_after_payment, "kiosk_edit_order_after_payment"},
+                   {UserPermissionEnum::kiosk_disable_account_switch_timeout, "kiosk_disable_account_switch_timeout"},
+                   {UserPermissionEnum::tax_list, "tax_list"},
+                   {UserPermissionEnum::paygate_list, "paygate_list"},
+                   {UserPermissionEnum::inventory_list, "inventory_list"},
+                   {UserPermissionEnum::unknown, "unknown"},
+               });
 std::optional<UserPermissionEnum> userPermissionFromString(const QString& text);
 QString toString(UserPermissionEnum value);
 
 enum class UserRole { admin, manager, food_runner, host, kitchen, unknown };
-POS_ENUM_TABLE(UserRole, kUserRoleNames, {
-    {UserRole::admin, "admin"}, {UserRole::manager, "manager"}, {UserRole::food_runner, "food_runner"},
-    {UserRole::host, "host"},   {UserRole::kitchen, "kitchen"}, {UserRole::unknown, "unknown"},
-});
+POS_ENUM_TABLE(UserRole, kUserRoleNames,
+               {
+                   {UserRole::admin, "admin"},
+                   {UserRole::manager, "manager"},
+                   {UserRole::food_runner, "food_runner"},
+                   {UserRole::host, "host"},
+                   {UserRole::kitchen, "kitchen"},
+                   {UserRole::unknown, "unknown"},
+               });
 std::optional<UserRole> userRoleFromString(const QString& text);
 QString toString(UserRole value);
 

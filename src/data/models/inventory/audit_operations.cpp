@@ -54,9 +54,7 @@ Input$UpdateInventoryAuditRequest::Input$UpdateInventoryAuditRequest(const Args&
 
 Input$UpdateBalanceAuditRequest::Input$UpdateBalanceAuditRequest(const Args& args) { put("id", args.id); }
 
-Variables$Mutation$DeleteInventoryAudit::Variables$Mutation$DeleteInventoryAudit(const Args& args) {
-    put("id", args.id);
-}
+Variables$Mutation$DeleteInventoryAudit::Variables$Mutation$DeleteInventoryAudit(const Args& args) { put("id", args.id); }
 
 namespace {
 const QString kAuditQueries = QStringLiteral(":/inventory/graphql/queries/get_audits.graphql");
@@ -105,10 +103,9 @@ Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const json::OJ
     return Mutation$UpdateBalanceAudit::fromJson(data);
 }
 
-#define POS_GQL_AUDIT_OPTIONS(Root)                                                        \
-    Options$##Root::Options$##Root(const Variables$##Root& variables)                      \
-        : gql::OperationOptions<Root>{&document$##Root(), gql::variablesObject(variables.toJson()), \
-                                      &_parserFn$##Root} {}
+#define POS_GQL_AUDIT_OPTIONS(Root)                                   \
+    Options$##Root::Options$##Root(const Variables$##Root& variables) \
+        : gql::OperationOptions<Root>{&document$##Root(), gql::variablesObject(variables.toJson()), &_parserFn$##Root} {}
 POS_GQL_AUDIT_OPTIONS(Query$GetAudits)
 POS_GQL_AUDIT_OPTIONS(Query$GetInventoryAudit)
 POS_GQL_AUDIT_OPTIONS(Mutation$CreateInventoryAudit)
@@ -136,8 +133,8 @@ QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAu
     gql::Client& client, Options$Mutation$DeleteInventoryAudit options) {
     return gql::run<Mutation$DeleteInventoryAudit>(client, std::move(options));
 }
-QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(
-    gql::Client& client, Options$Mutation$UpdateBalanceAudit options) {
+QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client,
+                                                                                Options$Mutation$UpdateBalanceAudit options) {
     return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options));
 }
 

@@ -122,9 +122,12 @@ struct Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems {
     QString __typename;
     static constexpr auto fields() {
         using R = Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems;
-        return std::tuple{field(&R::ingredientId, "ingredientId"),   field(&R::inStockQty, "inStockQty"),
-                          field(&R::actualQty, "actualQty"),         field(&R::differenceQty, "differenceQty"),
-                          field(&R::measureUnitCode, "measureUnitCode"), field(&R::__typename, "__typename")};
+        return std::tuple{field(&R::ingredientId, "ingredientId"),
+                          field(&R::inStockQty, "inStockQty"),
+                          field(&R::actualQty, "actualQty"),
+                          field(&R::differenceQty, "differenceQty"),
+                          field(&R::measureUnitCode, "measureUnitCode"),
+                          field(&R::__typename, "__typename")};
     }
     POS_GQL_RESULT_RECORD(Query$GetInventoryAudit$getInventoryAudit$inventoryAuditItems);
 };
@@ -272,15 +275,15 @@ public:
 // ---- The mutations -------------------------------------------------------------------------
 
 // The four mutations answer a Boolean root field, then `__typename`.
-#define POS_GQL_AUDIT_MUTATION(Name, rootField)                                                   \
-    struct Mutation$##Name {                                                                    \
-        bool rootField = false;                                                                 \
-        QString __typename;                                                                     \
-        static constexpr auto fields() {                                                        \
-            return std::tuple{field(&Mutation$##Name::rootField, #rootField),                   \
-                              field(&Mutation$##Name::__typename, "__typename")};               \
-        }                                                                                       \
-        POS_GQL_RESULT_RECORD(Mutation$##Name);                                                 \
+#define POS_GQL_AUDIT_MUTATION(Name, rootField)                                   \
+    struct Mutation$##Name {                                                      \
+        bool rootField = false;                                                   \
+        QString __typename;                                                       \
+        static constexpr auto fields() {                                          \
+            return std::tuple{field(&Mutation$##Name::rootField, #rootField),     \
+                              field(&Mutation$##Name::__typename, "__typename")}; \
+        }                                                                         \
+        POS_GQL_RESULT_RECORD(Mutation$##Name);                                   \
     }
 POS_GQL_AUDIT_MUTATION(CreateInventoryAudit, createInventoryAudit);
 POS_GQL_AUDIT_MUTATION(UpdateInventoryAudit, updateInventoryAudit);
@@ -371,7 +374,7 @@ QCoro::Task<gql::Result<Mutation$UpdateInventoryAudit>> mutate$UpdateInventoryAu
     gql::Client& client, Options$Mutation$UpdateInventoryAudit options);
 QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAudit(
     gql::Client& client, Options$Mutation$DeleteInventoryAudit options);
-QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(
-    gql::Client& client, Options$Mutation$UpdateBalanceAudit options);
+QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client,
+                                                                                Options$Mutation$UpdateBalanceAudit options);
 
 }  // namespace pos::inventory

@@ -32,7 +32,7 @@ namespace pos::gql {
 enum class CallShape { listLogged, listSilent, page, doneFlag, answerFlag, readRethrown, reportRaised };
 
 struct CallText {
-    QString message;  // the operation's prefix or message ("Failed to load vendors: ")
+    QString message;          // the operation's prefix or message ("Failed to load vendors: ")
     bool logFailure = false;  // page: the operation logs a failed page
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The bodies of the field engine (see graphql_record.h): reading, writing, equality and hash of
 // the inventory result records, for the records' .cpp files and the input objects.
-#include "data/models/inventory/graphql_record.h"
 #include "common/core/json_library.h"
+#include "data/models/inventory/graphql_record.h"
 
 #include <QHash>
 #include <cstdint>
@@ -137,8 +137,7 @@ json::OJson writeValue(const V& v) {
     } else {
         static_assert(ResultRecord<V>, "not a value kind of the inventory records");
         json::OJson out = json::OJson::object();
-        std::apply([&](const auto&... f) { (out.emplace(std::string(f.key), writeValue(v.*(f.member))), ...); },
-                   V::fields());
+        std::apply([&](const auto&... f) { (out.emplace(std::string(f.key), writeValue(v.*(f.member))), ...); }, V::fields());
         return out;
     }
 }
@@ -154,8 +153,7 @@ bool equalValue(const V& a, const V& b) {
         return true;
     } else if constexpr (ResultRecord<V>) {
         if (&a == &b) return true;
-        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); },
-                          V::fields());
+        return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); }, V::fields());
     } else {
         // Texts, numbers (a not-a-number equals nothing), booleans, date-times (instant and UTC
         // flag), JSON objects.

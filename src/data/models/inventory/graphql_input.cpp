@@ -9,9 +9,7 @@ InputObject::InputObject(StoredForm, json::OJson stored) : values_(std::make_uni
     if (!values_->is_object()) *values_ = json::OJson::object();
 }
 InputObject::InputObject(const InputObject& other) : values_(std::make_unique<json::OJson>(*other.values_)) {}
-InputObject::InputObject(InputObject&& other) noexcept : values_(std::move(other.values_)) {
-    other.values_ = nullptr;
-}
+InputObject::InputObject(InputObject&& other) noexcept : values_(std::move(other.values_)) { other.values_ = nullptr; }
 InputObject& InputObject::operator=(const InputObject& other) {
     if (this != &other) values_ = std::make_unique<json::OJson>(*other.values_);
     return *this;
@@ -85,9 +83,7 @@ InputObject InputObject::elementAt(std::string_view key, std::size_t index) cons
     return InputObject(storedForm, (*v)[index]);
 }
 
-bool InputObject::sameValues(const InputObject& other) const {
-    return this == &other || *values_ == *other.values_;
-}
+bool InputObject::sameValues(const InputObject& other) const { return this == &other || *values_ == *other.values_; }
 
 std::size_t InputObject::hashOver(std::span<const std::string_view> keys) const {
     static const std::size_t absentHash = std::hash<json::OJson>{}(json::OJson::object());
@@ -159,15 +155,15 @@ json::OJson readInputObject(const json::OJson& source, std::span<const InputKey>
     return out;
 }
 
-void readFailure(std::string_view path, const char* problem) {
-    throw json::ReadError("'" + std::string(path) + "' " + problem);
-}
+void readFailure(std::string_view path, const char* problem) { throw json::ReadError("'" + std::string(path) + "' " + problem); }
 
 void rethrowInside(std::string_view key, const json::ReadError& inner) {
     std::string what = inner.what();
     // "'createdAt' is missing" inside "data[0]" becomes "'data[0].createdAt' is missing".
-    if (!what.empty() && what.front() == '\'') what = "'" + std::string(key) + "." + what.substr(1);
-    else what = std::string(key) + ": " + what;
+    if (!what.empty() && what.front() == '\'')
+        what = "'" + std::string(key) + "." + what.substr(1);
+    else
+        what = std::string(key) + ": " + what;
     throw json::ReadError(what);
 }
 

@@ -100,7 +100,7 @@ struct InputKey {
     InputKind kind;
     bool required = true;
     std::span<const InputKey> nested = {};  // the keys of an object or of an object list's elements
-    bool nullAllowed = true;  // an optional key whose type is non-null with a default: a null fails
+    bool nullAllowed = true;                // an optional key whose type is non-null with a default: a null fails
 };
 // The stored object, in declaration order; a missing required key or a value of another kind
 // throws json::ReadError.

@@ -35,8 +35,7 @@ qsizetype operationEnd(const QString& text, qsizetype from) {
 
 Document loadDocument(const QString& path, const QString& operationName) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::logic_error("inventory document missing: " + path.toStdString());
+    if (!file.open(QIODevice::ReadOnly)) throw std::logic_error("inventory document missing: " + path.toStdString());
     const QString text = QString::fromUtf8(file.readAll());
     static const QRegularExpression head(QStringLiteral(R"((?:^|\n)(query|mutation)\s+([_A-Za-z][_0-9A-Za-z]*))"));
     for (auto it = head.globalMatch(text); it.hasNext();) {
@@ -45,8 +44,8 @@ Document loadDocument(const QString& path, const QString& operationName) {
         const qsizetype start = m.capturedStart(1);
         const qsizetype end = operationEnd(text, start);
         if (end < 0) break;
-        return Document{m.captured(1) == QLatin1String("query") ? OperationType::query : OperationType::mutation,
-                        operationName, text.mid(start, end - start)};
+        return Document{m.captured(1) == QLatin1String("query") ? OperationType::query : OperationType::mutation, operationName,
+                        text.mid(start, end - start)};
     }
     throw std::logic_error("inventory operation " + operationName.toStdString() + " not in " + path.toStdString());
 }

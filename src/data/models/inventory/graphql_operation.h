@@ -32,8 +32,8 @@ Document loadDocument(const QString& path, const QString& operationName);
 struct OperationFailure {
     enum class Kind { network, timeout, server, graphql };
     Kind kind = Kind::network;
-    QString linkError;                     // the request's failure in words, empty for GraphQL errors alone
-    int httpStatus = 0;                    // the reply's HTTP status, 0 without a reply
+    QString linkError;                       // the request's failure in words, empty for GraphQL errors alone
+    int httpStatus = 0;                      // the reply's HTTP status, 0 without a reply
     std::vector<json::OJson> graphqlErrors;  // the reply's "errors", as sent
 
     // The client's text form: the request's failure and the errors' messages with their codes.
@@ -70,7 +70,9 @@ class Result {
 public:
     using Parser = T (*)(const json::OJson&);
     Result(Response response, Parser parser)
-        : failure_(std::move(response.failure)), data_(std::move(response.data)), parser_(parser),
+        : failure_(std::move(response.failure)),
+          data_(std::move(response.data)),
+          parser_(parser),
           parsed_(std::make_shared<Parsed>()) {}
 
     const std::optional<OperationFailure>& exception() const { return failure_; }

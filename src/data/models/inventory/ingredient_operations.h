@@ -15,17 +15,17 @@ namespace pos::inventory {
 // ---- GetIngredients ------------------------------------------------------------------------
 
 // The two unit records of GetIngredients share one shape.
-#define POS_GQL_INGREDIENT_UNIT(R)                                                              \
-    struct R {                                                                                  \
-        std::optional<QString> id;                                                              \
-        QString name;                                                                           \
-        QString code;                                                                           \
-        QString __typename;                                                                     \
-        static constexpr auto fields() {                                                        \
+#define POS_GQL_INGREDIENT_UNIT(R)                                                                   \
+    struct R {                                                                                       \
+        std::optional<QString> id;                                                                   \
+        QString name;                                                                                \
+        QString code;                                                                                \
+        QString __typename;                                                                          \
+        static constexpr auto fields() {                                                             \
             return std::tuple{field(&R::id, "id"), field(&R::name, "name"), field(&R::code, "code"), \
-                              field(&R::__typename, "__typename")};                             \
-        }                                                                                       \
-        POS_GQL_RESULT_RECORD(R);                                                               \
+                              field(&R::__typename, "__typename")};                                  \
+        }                                                                                            \
+        POS_GQL_RESULT_RECORD(R);                                                                    \
     }
 POS_GQL_INGREDIENT_UNIT(Query$GetIngredients$getIngredients$data$purchaseMeasureUnit);
 POS_GQL_INGREDIENT_UNIT(Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit);
@@ -118,16 +118,15 @@ public:
 
 // ---- GetIngredientQuantityByWarehouseId ----------------------------------------------------
 
-#define POS_GQL_STOCK_LINE_UNIT(R)                                                              \
-    struct R {                                                                                  \
-        QString name;                                                                           \
-        QString __typename;                                                                     \
-        static constexpr auto fields() {                                                        \
-            return std::tuple{field(&R::name, "name"), field(&R::__typename, "__typename")};    \
-        }                                                                                       \
-        POS_GQL_RESULT_RECORD(R);                                                               \
+#define POS_GQL_STOCK_LINE_UNIT(R)                                                                                          \
+    struct R {                                                                                                              \
+        QString name;                                                                                                       \
+        QString __typename;                                                                                                 \
+        static constexpr auto fields() { return std::tuple{field(&R::name, "name"), field(&R::__typename, "__typename")}; } \
+        POS_GQL_RESULT_RECORD(R);                                                                                           \
     }
-POS_GQL_STOCK_LINE_UNIT(Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit);
+POS_GQL_STOCK_LINE_UNIT(
+    Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$purchaseMeasureUnit);
 POS_GQL_STOCK_LINE_UNIT(
     Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit);
 #undef POS_GQL_STOCK_LINE_UNIT
@@ -143,8 +142,7 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     static constexpr auto fields() {
         using R = Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures;
         return std::tuple{field(&R::ingredientId, "ingredientId"), field(&R::measureUnitCode, "measureUnitCode"),
-                          field(&R::ratio, "ratio"), field(&R::measureUnit, "measureUnit"),
-                          field(&R::__typename, "__typename")};
+                          field(&R::ratio, "ratio"), field(&R::measureUnit, "measureUnit"), field(&R::__typename, "__typename")};
     }
     POS_GQL_RESULT_RECORD(Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures);
 };
@@ -343,15 +341,15 @@ public:
 
 // ---- The mutations -------------------------------------------------------------------------
 
-#define POS_GQL_INGREDIENT_MUTATION(Name, rootField)                                            \
-    struct Mutation$##Name {                                                                    \
-        bool rootField = false;                                                                 \
-        QString __typename;                                                                     \
-        static constexpr auto fields() {                                                        \
-            return std::tuple{field(&Mutation$##Name::rootField, #rootField),                   \
-                              field(&Mutation$##Name::__typename, "__typename")};               \
-        }                                                                                       \
-        POS_GQL_RESULT_RECORD(Mutation$##Name);                                                 \
+#define POS_GQL_INGREDIENT_MUTATION(Name, rootField)                              \
+    struct Mutation$##Name {                                                      \
+        bool rootField = false;                                                   \
+        QString __typename;                                                       \
+        static constexpr auto fields() {                                          \
+            return std::tuple{field(&Mutation$##Name::rootField, #rootField),     \
+                              field(&Mutation$##Name::__typename, "__typename")}; \
+        }                                                                         \
+        POS_GQL_RESULT_RECORD(Mutation$##Name);                                   \
     }
 POS_GQL_INGREDIENT_MUTATION(CreateIngredient, createIngredient);
 POS_GQL_INGREDIENT_MUTATION(UpdateIngredient, updateIngredient);
@@ -380,11 +378,11 @@ public:
 
 // ---- Documents, result readers, options and call routines ----------------------------------
 
-#define POS_GQL_INGREDIENT_OPERATION(Root)                                                      \
-    const gql::Document& document$##Root();                                                     \
-    Root _parserFn$##Root(const ::pos::json::OJson& data);                                             \
-    struct Options$##Root : gql::OperationOptions<Root> {                                       \
-        explicit Options$##Root(const Variables$##Root& variables);                             \
+#define POS_GQL_INGREDIENT_OPERATION(Root)                          \
+    const gql::Document& document$##Root();                         \
+    Root _parserFn$##Root(const ::pos::json::OJson& data);          \
+    struct Options$##Root : gql::OperationOptions<Root> {           \
+        explicit Options$##Root(const Variables$##Root& variables); \
     }
 POS_GQL_INGREDIENT_OPERATION(Query$GetIngredients);
 POS_GQL_INGREDIENT_OPERATION(Query$GetIngredientQuantityByWarehouseId);
@@ -395,12 +393,10 @@ POS_GQL_INGREDIENT_OPERATION(Mutation$DeleteIngredient);
 #undef POS_GQL_INGREDIENT_OPERATION
 
 // The call routines: one request each, every failure inside the result.
-QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client,
-                                                                    Options$Query$GetIngredients options);
+QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options);
 QCoro::Task<gql::Result<Query$GetIngredientQuantityByWarehouseId>> query$GetIngredientQuantityByWarehouseId(
     gql::Client& client, Options$Query$GetIngredientQuantityByWarehouseId options);
-QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client,
-                                                                      Options$Query$GetDuplicateSku options);
+QCoro::Task<gql::Result<Query$GetDuplicateSku>> query$GetDuplicateSku(gql::Client& client, Options$Query$GetDuplicateSku options);
 QCoro::Task<gql::Result<Mutation$CreateIngredient>> mutate$CreateIngredient(gql::Client& client,
                                                                             Options$Mutation$CreateIngredient options);
 QCoro::Task<gql::Result<Mutation$UpdateIngredient>> mutate$UpdateIngredient(gql::Client& client,

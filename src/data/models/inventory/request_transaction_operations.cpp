@@ -28,18 +28,14 @@ Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(c
     put("status", args.status);
 }
 
-Variables$Query$GetRequestTransactionDetail::Variables$Query$GetRequestTransactionDetail(const Args& args) {
-    put("id", args.id);
-}
+Variables$Query$GetRequestTransactionDetail::Variables$Query$GetRequestTransactionDetail(const Args& args) { put("id", args.id); }
 
 Variables$Query$GetReport::Variables$Query$GetReport(const Args& args) {
     put("type", args.type);
     put("requestTransactionId", args.requestTransactionId);
 }
 
-Variables$Mutation$DeleteRequestTransaction::Variables$Mutation$DeleteRequestTransaction(const Args& args) {
-    put("id", args.id);
-}
+Variables$Mutation$DeleteRequestTransaction::Variables$Mutation$DeleteRequestTransaction(const Args& args) { put("id", args.id); }
 
 Input$CreateTransactionItemRequest::Input$CreateTransactionItemRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -147,34 +143,30 @@ Input$UpdateTransactionItemRequest Input$UpdateTransactionItemRequest::fromJson(
 Input$UpdateRequestTransactionRequest Input$UpdateRequestTransactionRequest::fromJson(const json::OJson& map) {
     return Input$UpdateRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kRequestTransactionKeys));
 }
-Input$ConfirmQuantityRequestTransactionRequest Input$ConfirmQuantityRequestTransactionRequest::fromJson(
-    const json::OJson& map) {
-    return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm,
-                                                          gql::readInputObject(map, kRequestTransactionKeys));
+Input$ConfirmQuantityRequestTransactionRequest Input$ConfirmQuantityRequestTransactionRequest::fromJson(const json::OJson& map) {
+    return Input$ConfirmQuantityRequestTransactionRequest(gql::storedForm, gql::readInputObject(map, kRequestTransactionKeys));
 }
 
 // ---- Documents, result readers, options and call routines ----------------------------------
 
 namespace {
 const QString kRequestTransactionQueries = QStringLiteral(":/inventory/graphql/queries/get_request_transactions.graphql");
-const QString kRequestTransactionDetail =
-    QStringLiteral(":/inventory/graphql/queries/get_request_transaction_detail.graphql");
+const QString kRequestTransactionDetail = QStringLiteral(":/inventory/graphql/queries/get_request_transaction_detail.graphql");
 const QString kRequestTransactionMutations =
     QStringLiteral(":/inventory/graphql/mutations/request_transaction_mutations.graphql");
 const QString kTransactionMutations = QStringLiteral(":/inventory/graphql/mutations/transaction_mutations.graphql");
 }  // namespace
 
-#define POS_GQL_REQUEST_OPERATION(Root, resource, name, call)                                          \
-    const gql::Document& document$##Root() {                                                           \
-        static const gql::Document d = gql::loadDocument(resource, QStringLiteral(name));              \
-        return d;                                                                                      \
-    }                                                                                                  \
-    Root _parserFn$##Root(const json::OJson& data) { return Root::fromJson(data); }                    \
-    Options$##Root::Options$##Root(const Variables$##Root& variables)                                  \
-        : gql::OperationOptions<Root>{&document$##Root(), gql::variablesObject(variables.toJson()),   \
-                                      &_parserFn$##Root} {}                                            \
-    QCoro::Task<gql::Result<Root>> call(gql::Client& client, Options$##Root options) {                \
-        return gql::run<Root>(client, std::move(options));                                            \
+#define POS_GQL_REQUEST_OPERATION(Root, resource, name, call)                                                             \
+    const gql::Document& document$##Root() {                                                                              \
+        static const gql::Document d = gql::loadDocument(resource, QStringLiteral(name));                                 \
+        return d;                                                                                                         \
+    }                                                                                                                     \
+    Root _parserFn$##Root(const json::OJson& data) { return Root::fromJson(data); }                                       \
+    Options$##Root::Options$##Root(const Variables$##Root& variables)                                                     \
+        : gql::OperationOptions<Root>{&document$##Root(), gql::variablesObject(variables.toJson()), &_parserFn$##Root} {} \
+    QCoro::Task<gql::Result<Root>> call(gql::Client& client, Options$##Root options) {                                    \
+        return gql::run<Root>(client, std::move(options));                                                                \
     }
 POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactions, kRequestTransactionQueries, "GetRequestTransactions",
                           query$GetRequestTransactions)
@@ -187,10 +179,9 @@ POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransaction, kRequestTransaction
                           mutate$UpdateRequestTransaction)
 POS_GQL_REQUEST_OPERATION(Mutation$ConfirmQuantityRequestTransaction, kRequestTransactionMutations,
                           "ConfirmQuantityRequestTransaction", mutate$ConfirmQuantityRequestTransaction)
-POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransactionStatus, kRequestTransactionMutations,
-                          "UpdateRequestTransactionStatus", mutate$UpdateRequestTransactionStatus)
-POS_GQL_REQUEST_OPERATION(Mutation$CreateTransaction, kTransactionMutations, "CreateTransaction",
-                          mutate$CreateTransaction)
+POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransactionStatus, kRequestTransactionMutations, "UpdateRequestTransactionStatus",
+                          mutate$UpdateRequestTransactionStatus)
+POS_GQL_REQUEST_OPERATION(Mutation$CreateTransaction, kTransactionMutations, "CreateTransaction", mutate$CreateTransaction)
 #undef POS_GQL_REQUEST_OPERATION
 
 }  // namespace pos::inventory

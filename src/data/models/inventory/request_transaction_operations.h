@@ -269,9 +269,9 @@ public:
     std::optional<bool> ingredientActive() const { return optBoolean("ingredientActive"); }
     std::optional<bool> recipeActive() const { return optBoolean("recipeActive"); }
 
-    static constexpr std::array<std::string_view, 10> keys{"ingredientId", "measureUnitCode", "ratio", "requestQuantity",
-                                                           "unitCost", "isPercentageDiscount", "discountAmount", "sku",
-                                                           "ingredientActive", "recipeActive"};
+    static constexpr std::array<std::string_view, 10> keys{
+        "ingredientId",         "measureUnitCode", "ratio", "requestQuantity",  "unitCost",
+        "isPercentageDiscount", "discountAmount",  "sku",   "ingredientActive", "recipeActive"};
     bool operator==(const Input$CreateTransactionItemRequest& other) const { return sameValues(other); }
     std::size_t hash() const { return hashOver(keys); }
 };
@@ -339,9 +339,15 @@ public:
     std::optional<double> ratio() const { return optNumber("ratio"); }
     std::optional<double> actualQuantity() const { return optNumber("actualQuantity"); }
 
-    static constexpr std::array<std::string_view, 10> keys{"id",       "ingredientId",   "sku",
-                                                           "unitCost", "requestQuantity", "isPercentageDiscount",
-                                                           "discountAmount", "measureUnitCode", "ratio",
+    static constexpr std::array<std::string_view, 10> keys{"id",
+                                                           "ingredientId",
+                                                           "sku",
+                                                           "unitCost",
+                                                           "requestQuantity",
+                                                           "isPercentageDiscount",
+                                                           "discountAmount",
+                                                           "measureUnitCode",
+                                                           "ratio",
                                                            "actualQuantity"};
     bool operator==(const Input$UpdateTransactionItemRequest& other) const { return sameValues(other); }
     std::size_t hash() const { return hashOver(keys); }
@@ -383,8 +389,8 @@ public:
     std::optional<QString> execDate() const { return optText("execDate"); }
     std::optional<QString> code() const { return optText("code"); }
 
-    static constexpr std::array<std::string_view, 7> keys{"id",       "ingredients", "sourceId", "destinationId",
-                                                          "transactionType", "execDate", "code"};
+    static constexpr std::array<std::string_view, 7> keys{
+        "id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"};
     bool operator==(const RequestTransactionInput& other) const { return sameValues(other); }
     std::size_t hash() const { return hashOver(keys); }
 };
@@ -419,15 +425,15 @@ public:
 // ---- The mutations -------------------------------------------------------------------------
 
 // The five mutations answer a Boolean root field, then `__typename`.
-#define POS_GQL_REQUEST_MUTATION(Name, rootField)                                               \
-    struct Mutation$##Name {                                                                    \
-        bool rootField = false;                                                                 \
-        QString __typename;                                                                     \
-        static constexpr auto fields() {                                                        \
-            return std::tuple{field(&Mutation$##Name::rootField, #rootField),                   \
-                              field(&Mutation$##Name::__typename, "__typename")};               \
-        }                                                                                       \
-        POS_GQL_RESULT_RECORD(Mutation$##Name);                                                 \
+#define POS_GQL_REQUEST_MUTATION(Name, rootField)                                 \
+    struct Mutation$##Name {                                                      \
+        bool rootField = false;                                                   \
+        QString __typename;                                                       \
+        static constexpr auto fields() {                                          \
+            return std::tuple{field(&Mutation$##Name::rootField, #rootField),     \
+                              field(&Mutation$##Name::__typename, "__typename")}; \
+        }                                                                         \
+        POS_GQL_RESULT_RECORD(Mutation$##Name);                                   \
     }
 POS_GQL_REQUEST_MUTATION(CreateTransaction, createTransaction);
 POS_GQL_REQUEST_MUTATION(UpdateRequestTransaction, updateRequestTransaction);
@@ -442,8 +448,7 @@ class Variables$Mutation$CreateTransaction : public RequestVariables<Input$Creat
 class Variables$Mutation$UpdateRequestTransaction : public RequestVariables<Input$UpdateRequestTransactionRequest> {
     using RequestVariables::RequestVariables;
 };
-class Variables$Mutation$UpdateRequestTransactionStatus
-    : public RequestVariables<Input$UpdateRequestTransactionStatusRequest> {
+class Variables$Mutation$UpdateRequestTransactionStatus : public RequestVariables<Input$UpdateRequestTransactionStatusRequest> {
     using RequestVariables::RequestVariables;
 };
 class Variables$Mutation$ConfirmQuantityRequestTransaction
@@ -466,11 +471,11 @@ public:
 
 // ---- Documents, result readers, options and call routines ----------------------------------
 
-#define POS_GQL_REQUEST_OPERATION(Root)                                                         \
-    const gql::Document& document$##Root();                                                     \
-    Root _parserFn$##Root(const ::pos::json::OJson& data);                                             \
-    struct Options$##Root : gql::OperationOptions<Root> {                                       \
-        explicit Options$##Root(const Variables$##Root& variables);                             \
+#define POS_GQL_REQUEST_OPERATION(Root)                             \
+    const gql::Document& document$##Root();                         \
+    Root _parserFn$##Root(const ::pos::json::OJson& data);          \
+    struct Options$##Root : gql::OperationOptions<Root> {           \
+        explicit Options$##Root(const Variables$##Root& variables); \
     }
 POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactions);
 POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactionDetail);
@@ -483,13 +488,13 @@ POS_GQL_REQUEST_OPERATION(Mutation$DeleteRequestTransaction);
 #undef POS_GQL_REQUEST_OPERATION
 
 // The call routines: one request each, every failure inside the result.
-QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(
-    gql::Client& client, Options$Query$GetRequestTransactions options);
+QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client,
+                                                                                    Options$Query$GetRequestTransactions options);
 QCoro::Task<gql::Result<Query$GetRequestTransactionDetail>> query$GetRequestTransactionDetail(
     gql::Client& client, Options$Query$GetRequestTransactionDetail options);
 QCoro::Task<gql::Result<Query$GetReport>> query$GetReport(gql::Client& client, Options$Query$GetReport options);
-QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(
-    gql::Client& client, Options$Mutation$CreateTransaction options);
+QCoro::Task<gql::Result<Mutation$CreateTransaction>> mutate$CreateTransaction(gql::Client& client,
+                                                                              Options$Mutation$CreateTransaction options);
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransaction>> mutate$UpdateRequestTransaction(
     gql::Client& client, Options$Mutation$UpdateRequestTransaction options);
 QCoro::Task<gql::Result<Mutation$UpdateRequestTransactionStatus>> mutate$UpdateRequestTransactionStatus(

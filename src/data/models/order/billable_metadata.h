@@ -72,8 +72,6 @@ struct LinkedProductMetadata {
 
 // ---- definitions
 
-
-
 inline BillableMetadataLog BillableMetadataLog::copyWith(const Patch& p) const {
     BillableMetadataLog c = *this;
     rec::patch(c.startTime, p.startTime);

@@ -117,18 +117,17 @@ GiftCard GiftCard::copyWithoutQuantity() const {
 template <>
 struct codec::Fields<GiftCard> {
     static constexpr std::string_view name = "gift card";
-    static constexpr auto list = std::tuple{
-        field(&GiftCard::id, "id", looseEnum),
-        field(&GiftCard::createdAt, "createdAt", looseEnum),
-        field(&GiftCard::updatedAt, "updatedAt", looseEnum),
-        field(&GiftCard::deletedAt, "deletedAt", looseEnum),
-        field(&GiftCard::name, "name", looseEnum),
-        field(&GiftCard::image, "image", looseEnum),
-        field(&GiftCard::balance, "balance", looseEnum),
-        field(&GiftCard::price, "price", looseEnum),
-        field(&GiftCard::expiredDate, "expiredDate", looseEnum),
-        field(&GiftCard::periodTimeType, "periodTimeType", looseEnum),
-        field(&GiftCard::description, "description", looseEnum)};
+    static constexpr auto list = std::tuple{field(&GiftCard::id, "id", looseEnum),
+                                            field(&GiftCard::createdAt, "createdAt", looseEnum),
+                                            field(&GiftCard::updatedAt, "updatedAt", looseEnum),
+                                            field(&GiftCard::deletedAt, "deletedAt", looseEnum),
+                                            field(&GiftCard::name, "name", looseEnum),
+                                            field(&GiftCard::image, "image", looseEnum),
+                                            field(&GiftCard::balance, "balance", looseEnum),
+                                            field(&GiftCard::price, "price", looseEnum),
+                                            field(&GiftCard::expiredDate, "expiredDate", looseEnum),
+                                            field(&GiftCard::periodTimeType, "periodTimeType", looseEnum),
+                                            field(&GiftCard::description, "description", looseEnum)};
 };
 
 POS_JSON_RECORD(GiftCard)
@@ -156,22 +155,21 @@ GiftCardCode GiftCardCode::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<GiftCardCode> {
     static constexpr std::string_view name = "gift card code";
-    static constexpr auto list = std::tuple{
-        field(&GiftCardCode::id, "id", looseEnum),
-        field(&GiftCardCode::createdAt, "createdAt", looseEnum),
-        field(&GiftCardCode::moduleType, "moduleType", looseEnum),
-        field(&GiftCardCode::tenantId, "tenantId", looseEnum),
-        field(&GiftCardCode::orderId, "orderId", looseEnum),
-        field(&GiftCardCode::giftCardId, "giftCardId", looseEnum),
-        field(&GiftCardCode::balance, "balance", looseEnum),
-        field(&GiftCardCode::remainingBalance, "remainingBalance", looseEnum),
-        field(&GiftCardCode::isDisable, "isDisable", looseEnum),
-        field(&GiftCardCode::expiredTime, "expiredTime", looseEnum),
-        field(&GiftCardCode::customerId, "customerId", looseEnum),
-        field(&GiftCardCode::customerName, "customerName", looseEnum),
-        field(&GiftCardCode::guestEmail, "guestEmail", looseEnum),
-        field(&GiftCardCode::redeemBy, "redeemBy", looseEnum),
-        field(&GiftCardCode::giftCard, "giftCard", looseEnum)};
+    static constexpr auto list = std::tuple{field(&GiftCardCode::id, "id", looseEnum),
+                                            field(&GiftCardCode::createdAt, "createdAt", looseEnum),
+                                            field(&GiftCardCode::moduleType, "moduleType", looseEnum),
+                                            field(&GiftCardCode::tenantId, "tenantId", looseEnum),
+                                            field(&GiftCardCode::orderId, "orderId", looseEnum),
+                                            field(&GiftCardCode::giftCardId, "giftCardId", looseEnum),
+                                            field(&GiftCardCode::balance, "balance", looseEnum),
+                                            field(&GiftCardCode::remainingBalance, "remainingBalance", looseEnum),
+                                            field(&GiftCardCode::isDisable, "isDisable", looseEnum),
+                                            field(&GiftCardCode::expiredTime, "expiredTime", looseEnum),
+                                            field(&GiftCardCode::customerId, "customerId", looseEnum),
+                                            field(&GiftCardCode::customerName, "customerName", looseEnum),
+                                            field(&GiftCardCode::guestEmail, "guestEmail", looseEnum),
+                                            field(&GiftCardCode::redeemBy, "redeemBy", looseEnum),
+                                            field(&GiftCardCode::giftCard, "giftCard", looseEnum)};
 };
 
 POS_JSON_RECORD(GiftCardCode)
@@ -188,9 +186,8 @@ GiftCardGroup GiftCardGroup::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<GiftCardGroup> {
     static constexpr std::string_view name = "gift card group";
-    static constexpr auto list = std::tuple{
-        field(&GiftCardGroup::balance, "balance", looseEnum),
-        field(&GiftCardGroup::giftCardCodeId, "giftCardCodeId", looseEnum)};
+    static constexpr auto list = std::tuple{field(&GiftCardGroup::balance, "balance", looseEnum),
+                                            field(&GiftCardGroup::giftCardCodeId, "giftCardCodeId", looseEnum)};
 };
 
 POS_JSON_RECORD(GiftCardGroup)

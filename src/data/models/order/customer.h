@@ -18,8 +18,7 @@ enum class PeriodTimeType { months, years };
 template <>
 struct EnumInfo<PeriodTimeType> {
     static constexpr std::string_view typeName = "PeriodTimeType";
-    static constexpr EnumEntry<PeriodTimeType> strings[] = {{PeriodTimeType::months, "months"},
-                                                            {PeriodTimeType::years, "years"}};
+    static constexpr EnumEntry<PeriodTimeType> strings[] = {{PeriodTimeType::months, "months"}, {PeriodTimeType::years, "years"}};
 };
 POS_RECORD_ENUM_FUNCTIONS(PeriodTimeType, periodTimeType)
 
@@ -87,7 +86,7 @@ struct GiftCard {
 namespace GiftCardExt {
 // The expiry of a card sold now; absent when the card does not expire.
 std::optional<DateTime> expired(const GiftCard& card);
-}
+}  // namespace GiftCardExt
 
 // An issued gift-card code. `appliedAmount` (not in JSON) is what the cashier takes from it
 // for the payment at hand.

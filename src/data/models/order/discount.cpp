@@ -15,7 +15,8 @@ using rec::readField;
 using rec::writeField;
 
 QString decimalText(double value) {
-    if (!std::isfinite(value)) return std::isnan(value) ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
+    if (!std::isfinite(value))
+        return std::isnan(value) ? QStringLiteral("NaN") : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity"));
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     QString text = QString::fromLatin1(buf, int(res.ptr - buf));
@@ -42,10 +43,10 @@ DiscountActionSetting DiscountActionSetting::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<DiscountActionSetting> {
     static constexpr std::string_view name = "discount action setting";
-    static constexpr auto list = std::tuple{
-        field(&DiscountActionSetting::discountValue, "discountValue", looseEnum),
-        field(&DiscountActionSetting::maximumDiscount, "maximumDiscount", looseEnum),
-        field(&DiscountActionSetting::minimumSpendRequired, "minimumSpendRequired", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&DiscountActionSetting::discountValue, "discountValue", looseEnum),
+                   field(&DiscountActionSetting::maximumDiscount, "maximumDiscount", looseEnum),
+                   field(&DiscountActionSetting::minimumSpendRequired, "minimumSpendRequired", looseEnum)};
 };
 
 POS_JSON_RECORD(DiscountActionSetting)
@@ -62,9 +63,8 @@ ApplyDiscountCondition ApplyDiscountCondition::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<ApplyDiscountCondition> {
     static constexpr std::string_view name = "discount condition";
-    static constexpr auto list = std::tuple{
-        field(&ApplyDiscountCondition::appliedProductIds, "appliedProductIds", looseEnum),
-        field(&ApplyDiscountCondition::appliedCategoryIds, "appliedCategoryIds", looseEnum)};
+    static constexpr auto list = std::tuple{field(&ApplyDiscountCondition::appliedProductIds, "appliedProductIds", looseEnum),
+                                            field(&ApplyDiscountCondition::appliedCategoryIds, "appliedCategoryIds", looseEnum)};
 };
 
 POS_JSON_RECORD(ApplyDiscountCondition)
@@ -85,8 +85,7 @@ template <>
 struct codec::Fields<OrderItemDiscount> {
     static constexpr std::string_view name = "order item discount";
     static constexpr auto list = std::tuple{
-        field(&OrderItemDiscount::id, "id", looseEnum),
-        field(&OrderItemDiscount::discountType, "discountType", looseEnum),
+        field(&OrderItemDiscount::id, "id", looseEnum), field(&OrderItemDiscount::discountType, "discountType", looseEnum),
         field(&OrderItemDiscount::applyDiscountCondition, "applyDiscountCondition", looseEnum),
         field(&OrderItemDiscount::discountAction, "discountAction", looseEnum),
         field(&OrderItemDiscount::discountActionSetting, "discountActionSetting", looseEnum)};
@@ -118,21 +117,20 @@ Coupon Coupon::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<Coupon> {
     static constexpr std::string_view name = "coupon";
-    static constexpr auto list = std::tuple{
-        field(&Coupon::id, "id", looseEnum),
-        field(&Coupon::createdAt, "createdAt", looseEnum),
-        field(&Coupon::updatedAt, "updatedAt", looseEnum),
-        field(&Coupon::deletedAt, "deletedAt", looseEnum),
-        field(&Coupon::discountId, "discountId", looseEnum),
-        field(&Coupon::couponCode, "couponCode", looseEnum),
-        field(&Coupon::timesQuantity, "timesQuantity", looseEnum),
-        field(&Coupon::timesUsed, "timesUsed", looseEnum),
-        field(&Coupon::name, "name", looseEnum),
-        field(&Coupon::endAt, "endAt", looseEnum),
-        field(&Coupon::startAt, "startAt", looseEnum),
-        field(&Coupon::discountAction, "discountAction", looseEnum),
-        field(&Coupon::discountValue, "discountValue", looseEnum),
-        field(&Coupon::discountActionSetting, "discountActionSetting", looseEnum)};
+    static constexpr auto list = std::tuple{field(&Coupon::id, "id", looseEnum),
+                                            field(&Coupon::createdAt, "createdAt", looseEnum),
+                                            field(&Coupon::updatedAt, "updatedAt", looseEnum),
+                                            field(&Coupon::deletedAt, "deletedAt", looseEnum),
+                                            field(&Coupon::discountId, "discountId", looseEnum),
+                                            field(&Coupon::couponCode, "couponCode", looseEnum),
+                                            field(&Coupon::timesQuantity, "timesQuantity", looseEnum),
+                                            field(&Coupon::timesUsed, "timesUsed", looseEnum),
+                                            field(&Coupon::name, "name", looseEnum),
+                                            field(&Coupon::endAt, "endAt", looseEnum),
+                                            field(&Coupon::startAt, "startAt", looseEnum),
+                                            field(&Coupon::discountAction, "discountAction", looseEnum),
+                                            field(&Coupon::discountValue, "discountValue", looseEnum),
+                                            field(&Coupon::discountActionSetting, "discountActionSetting", looseEnum)};
 };
 
 POS_JSON_RECORD(Coupon)
@@ -158,18 +156,17 @@ Discount Discount::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<Discount> {
     static constexpr std::string_view name = "discount";
-    static constexpr auto list = std::tuple{
-        field(&Discount::id, "id", looseEnum),
-        field(&Discount::priority, "priority", looseEnum),
-        field(&Discount::name, "name", looseEnum),
-        field(&Discount::reason, "reason", looseEnum),
-        field(&Discount::description, "description", looseEnum),
-        field(&Discount::discountType, "discountType", looseEnum),
-        field(&Discount::applyDiscountCondition, "applyDiscountCondition", looseEnum),
-        field(&Discount::discountAction, "discountAction", looseEnum),
-        field(&Discount::discountActionSetting, "discountActionSetting", looseEnum),
-        field(&Discount::startAt, "startAt", looseEnum),
-        field(&Discount::endAt, "endAt", looseEnum)};
+    static constexpr auto list = std::tuple{field(&Discount::id, "id", looseEnum),
+                                            field(&Discount::priority, "priority", looseEnum),
+                                            field(&Discount::name, "name", looseEnum),
+                                            field(&Discount::reason, "reason", looseEnum),
+                                            field(&Discount::description, "description", looseEnum),
+                                            field(&Discount::discountType, "discountType", looseEnum),
+                                            field(&Discount::applyDiscountCondition, "applyDiscountCondition", looseEnum),
+                                            field(&Discount::discountAction, "discountAction", looseEnum),
+                                            field(&Discount::discountActionSetting, "discountActionSetting", looseEnum),
+                                            field(&Discount::startAt, "startAt", looseEnum),
+                                            field(&Discount::endAt, "endAt", looseEnum)};
 };
 
 POS_JSON_RECORD(Discount)

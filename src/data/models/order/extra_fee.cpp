@@ -18,9 +18,8 @@ ExtraFeeShop ExtraFeeShop::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<ExtraFeeShop> {
     static constexpr std::string_view name = "extra fee shop";
-    static constexpr auto list = std::tuple{
-        field(&ExtraFeeShop::id, "id", looseEnum),
-        field(&ExtraFeeShop::name, "name", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&ExtraFeeShop::id, "id", looseEnum), field(&ExtraFeeShop::name, "name", looseEnum)};
 };
 
 POS_JSON_RECORD(ExtraFeeShop)
@@ -42,16 +41,15 @@ ExtraFee ExtraFee::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<ExtraFee> {
     static constexpr std::string_view name = "extra fee";
-    static constexpr auto list = std::tuple{
-        field(&ExtraFee::id, "id", looseEnum),
-        field(&ExtraFee::name, "name", looseEnum),
-        field(&ExtraFee::percent, "percent", looseEnum),
-        field(&ExtraFee::cents, "cents", looseEnum),
-        field(&ExtraFee::shopIds, "shopIds", looseEnum),
-        field(&ExtraFee::isAutoApplyForDineIn, "isAutoApplyForDineIn", looseEnum),
-        field(&ExtraFee::isAutoApplyForTakeAway, "isAutoApplyForTakeAway", looseEnum),
-        field(&ExtraFee::isPercent, "isPercent", looseEnum),
-        field(&ExtraFee::shops, "shops", looseEnum)};
+    static constexpr auto list = std::tuple{field(&ExtraFee::id, "id", looseEnum),
+                                            field(&ExtraFee::name, "name", looseEnum),
+                                            field(&ExtraFee::percent, "percent", looseEnum),
+                                            field(&ExtraFee::cents, "cents", looseEnum),
+                                            field(&ExtraFee::shopIds, "shopIds", looseEnum),
+                                            field(&ExtraFee::isAutoApplyForDineIn, "isAutoApplyForDineIn", looseEnum),
+                                            field(&ExtraFee::isAutoApplyForTakeAway, "isAutoApplyForTakeAway", looseEnum),
+                                            field(&ExtraFee::isPercent, "isPercent", looseEnum),
+                                            field(&ExtraFee::shops, "shops", looseEnum)};
 };
 
 POS_JSON_RECORD(ExtraFee)
@@ -69,12 +67,10 @@ OrderExtraFee OrderExtraFee::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<OrderExtraFee> {
     static constexpr std::string_view name = "order extra fee";
-    static constexpr auto list = std::tuple{
-        field(&OrderExtraFee::id, "id", looseEnum),
-        field(&OrderExtraFee::name, "name", looseEnum),
-        field(&OrderExtraFee::amount, "amount", looseEnum),
-        field(&OrderExtraFee::percent, "percent", looseEnum),
-        field(&OrderExtraFee::cent, "cent", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&OrderExtraFee::id, "id", looseEnum), field(&OrderExtraFee::name, "name", looseEnum),
+                   field(&OrderExtraFee::amount, "amount", looseEnum), field(&OrderExtraFee::percent, "percent", looseEnum),
+                   field(&OrderExtraFee::cent, "cent", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderExtraFee)

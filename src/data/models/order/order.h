@@ -48,7 +48,16 @@ struct EnumInfo<CartType> {
 inline QString enumName(CartType value) { return enum_detail::name(value); }
 
 enum class OrderEventEnum {
-    waiting, item_change, count_online_order, served_all, hold, priority, recall, position, setting, hold_expired,
+    waiting,
+    item_change,
+    count_online_order,
+    served_all,
+    hold,
+    priority,
+    recall,
+    position,
+    setting,
+    hold_expired,
     kds_item_change
 };
 template <>

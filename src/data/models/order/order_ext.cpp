@@ -13,9 +13,7 @@ namespace OrderExt {
 namespace {
 bool succeeded(const OrderTransaction& t) { return t.status == OrderTransactionStatus::succeeded; }
 bool voided(const OrderItem& i) { return i.deletedAt.has_value(); }
-bool openForService(const Order& o) {
-    return o.status == OrderStatusEnum::confirm || o.status == OrderStatusEnum::processing;
-}
+bool openForService(const Order& o) { return o.status == OrderStatusEnum::confirm || o.status == OrderStatusEnum::processing; }
 double methodSum(const Order& o, PaymentMethodTypeEnum method) {
     for (const auto& [m, sum] : succeededTransactions(o))
         if (m == method) return sum;
@@ -45,8 +43,10 @@ std::vector<std::pair<PaymentMethodTypeEnum, double>> succeededTransactions(cons
     for (const auto& t : o.orderTransactions) {
         if (!succeeded(t) || !t.paymentMethod) continue;
         auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& e) { return e.first == *t.paymentMethod; });
-        if (it == sums.end()) sums.emplace_back(*t.paymentMethod, t.amount.value_or(0));
-        else it->second += t.amount.value_or(0);
+        if (it == sums.end())
+            sums.emplace_back(*t.paymentMethod, t.amount.value_or(0));
+        else
+            it->second += t.amount.value_or(0);
     }
     std::erase_if(sums, [](const auto& e) { return !(e.second > 0); });
     return sums;
@@ -119,8 +119,7 @@ bool canPrint(const Order& o) {
 
 bool canRecall(const Order& o) {
     if (!Project::isVantorel()) return false;
-    if (!canAction(o) || o.status != OrderStatusEnum::completed || o.orderItemType == OrderItemTypeEnum::gift_card)
-        return false;
+    if (!canAction(o) || o.status != OrderStatusEnum::completed || o.orderItemType == OrderItemTypeEnum::gift_card) return false;
     const OrderTransaction* only = nullptr;
     int count = 0;
     for (const auto& t : o.orderTransactions) {

@@ -11,9 +11,8 @@ using rec::writeField;
 template <>
 struct codec::Fields<OrderOption> {
     static constexpr std::string_view name = "option";
-    static constexpr auto list = std::tuple{
-        field(&OrderOption::id, "id", looseEnum),
-        field(&OrderOption::name, "name", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&OrderOption::id, "id", looseEnum), field(&OrderOption::name, "name", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderOption)
@@ -21,10 +20,9 @@ POS_JSON_RECORD(OrderOption)
 template <>
 struct codec::Fields<OrderOptionType> {
     static constexpr std::string_view name = "option type";
-    static constexpr auto list = std::tuple{
-        field(&OrderOptionType::id, "id", looseEnum),
-        field(&OrderOptionType::name, "name", looseEnum),
-        field(&OrderOptionType::options, "options", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&OrderOptionType::id, "id", looseEnum), field(&OrderOptionType::name, "name", looseEnum),
+                   field(&OrderOptionType::options, "options", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderOptionType)
@@ -39,22 +37,21 @@ OrderLinkProduct OrderLinkProduct::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<OrderLinkProduct> {
     static constexpr std::string_view name = "linked product";
-    static constexpr auto list = std::tuple{
-        field(&OrderLinkProduct::id, "id", looseEnum),
-        field(&OrderLinkProduct::price, "price", looseEnum),
-        field(&OrderLinkProduct::productId, "productId", looseEnum),
-        field(&OrderLinkProduct::productName, "productName", looseEnum),
-        field(&OrderLinkProduct::qty, "qty", looseEnum),
-        field(&OrderLinkProduct::name, "name", looseEnum),
-        field(&OrderLinkProduct::linkedProductId, "linkedProductId", looseEnum),
-        field(&OrderLinkProduct::linkedProductSizeId, "linkedProductSizeId", looseEnum),
-        field(&OrderLinkProduct::taxAmount, "taxAmount", looseEnum),
-        field(&OrderLinkProduct::productSizeId, "productSizeId", looseEnum),
-        field(&OrderLinkProduct::productSizeName, "productSizeName", looseEnum),
-        field(&OrderLinkProduct::isInventoryTracking, "isInventoryTracking", looseEnum),
-        field(&OrderLinkProduct::qtyRefundIngredient, "qtyRefundIngredient", looseEnum),
-        field(&OrderLinkProduct::metaData, "metaData", looseEnum),
-        field(&OrderLinkProduct::optionTypes, "optionTypes", looseEnum)};
+    static constexpr auto list = std::tuple{field(&OrderLinkProduct::id, "id", looseEnum),
+                                            field(&OrderLinkProduct::price, "price", looseEnum),
+                                            field(&OrderLinkProduct::productId, "productId", looseEnum),
+                                            field(&OrderLinkProduct::productName, "productName", looseEnum),
+                                            field(&OrderLinkProduct::qty, "qty", looseEnum),
+                                            field(&OrderLinkProduct::name, "name", looseEnum),
+                                            field(&OrderLinkProduct::linkedProductId, "linkedProductId", looseEnum),
+                                            field(&OrderLinkProduct::linkedProductSizeId, "linkedProductSizeId", looseEnum),
+                                            field(&OrderLinkProduct::taxAmount, "taxAmount", looseEnum),
+                                            field(&OrderLinkProduct::productSizeId, "productSizeId", looseEnum),
+                                            field(&OrderLinkProduct::productSizeName, "productSizeName", looseEnum),
+                                            field(&OrderLinkProduct::isInventoryTracking, "isInventoryTracking", looseEnum),
+                                            field(&OrderLinkProduct::qtyRefundIngredient, "qtyRefundIngredient", looseEnum),
+                                            field(&OrderLinkProduct::metaData, "metaData", looseEnum),
+                                            field(&OrderLinkProduct::optionTypes, "optionTypes", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderLinkProduct)
@@ -68,10 +65,9 @@ OrderLinkedProductGroup OrderLinkedProductGroup::copyWith(std::vector<OrderLinkP
 template <>
 struct codec::Fields<OrderLinkedProductGroup> {
     static constexpr std::string_view name = "linked product group";
-    static constexpr auto list = std::tuple{
-        field(&OrderLinkedProductGroup::id, "id", looseEnum),
-        field(&OrderLinkedProductGroup::name, "name", looseEnum),
-        field(&OrderLinkedProductGroup::linkedProducts, "linkedProducts", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&OrderLinkedProductGroup::id, "id", looseEnum), field(&OrderLinkedProductGroup::name, "name", looseEnum),
+                   field(&OrderLinkedProductGroup::linkedProducts, "linkedProducts", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderLinkedProductGroup)
@@ -95,34 +91,33 @@ OrderItem OrderItem::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<OrderItem> {
     static constexpr std::string_view name = "order item";
-    static constexpr auto list = std::tuple{
-        field(&OrderItem::id, "id", looseEnum),
-        field(&OrderItem::orderId, "orderId", looseEnum),
-        field(&OrderItem::productId, "productId", looseEnum),
-        field(&OrderItem::productName, "productName", looseEnum),
-        field(&OrderItem::productSizeId, "productSizeId", looseEnum),
-        field(&OrderItem::productSizeName, "productSizeName", looseEnum),
-        field(&OrderItem::qty, "qty", looseEnum),
-        field(&OrderItem::price, "price", looseEnum),
-        field(&OrderItem::discountAmount, "discountAmount", looseEnum),
-        field(&OrderItem::total, "total", looseEnum),
-        field(&OrderItem::taxPercent, "taxPercent", looseEnum),
-        field(&OrderItem::taxAmount, "taxAmount", looseEnum),
-        field(&OrderItem::optionTypes, "optionTypes", looseEnum),
-        field(&OrderItem::linkedProductGroups, "linkedProductGroups", looseEnum),
-        field(&OrderItem::deliveryQty, "deliveryQty", looseEnum),
-        field(&OrderItem::note, "note", looseEnum),
-        field(&OrderItem::deletedAt, "deletedAt", looseEnum),
-        field(&OrderItem::reason, "reason", looseEnum),
-        field(&OrderItem::discounts, "discounts", looseEnum),
-        field(&OrderItem::qtyRefunded, "qtyRefunded", looseEnum),
-        field(&OrderItem::isInventoryTracking, "isInventoryTracking", looseEnum),
-        field(&OrderItem::productType, "productType", looseEnum),
-        field(&OrderItem::createdAt, "createdAt", looseEnum),
-        field(&OrderItem::metaData, "metaData", looseEnum),
-        field(&OrderItem::originPrice, "originPrice", looseEnum),
-        field(&OrderItem::settingPrices, "settingPrices", looseEnum),
-        field(&OrderItem::seat, "seat", looseEnum)};
+    static constexpr auto list = std::tuple{field(&OrderItem::id, "id", looseEnum),
+                                            field(&OrderItem::orderId, "orderId", looseEnum),
+                                            field(&OrderItem::productId, "productId", looseEnum),
+                                            field(&OrderItem::productName, "productName", looseEnum),
+                                            field(&OrderItem::productSizeId, "productSizeId", looseEnum),
+                                            field(&OrderItem::productSizeName, "productSizeName", looseEnum),
+                                            field(&OrderItem::qty, "qty", looseEnum),
+                                            field(&OrderItem::price, "price", looseEnum),
+                                            field(&OrderItem::discountAmount, "discountAmount", looseEnum),
+                                            field(&OrderItem::total, "total", looseEnum),
+                                            field(&OrderItem::taxPercent, "taxPercent", looseEnum),
+                                            field(&OrderItem::taxAmount, "taxAmount", looseEnum),
+                                            field(&OrderItem::optionTypes, "optionTypes", looseEnum),
+                                            field(&OrderItem::linkedProductGroups, "linkedProductGroups", looseEnum),
+                                            field(&OrderItem::deliveryQty, "deliveryQty", looseEnum),
+                                            field(&OrderItem::note, "note", looseEnum),
+                                            field(&OrderItem::deletedAt, "deletedAt", looseEnum),
+                                            field(&OrderItem::reason, "reason", looseEnum),
+                                            field(&OrderItem::discounts, "discounts", looseEnum),
+                                            field(&OrderItem::qtyRefunded, "qtyRefunded", looseEnum),
+                                            field(&OrderItem::isInventoryTracking, "isInventoryTracking", looseEnum),
+                                            field(&OrderItem::productType, "productType", looseEnum),
+                                            field(&OrderItem::createdAt, "createdAt", looseEnum),
+                                            field(&OrderItem::metaData, "metaData", looseEnum),
+                                            field(&OrderItem::originPrice, "originPrice", looseEnum),
+                                            field(&OrderItem::settingPrices, "settingPrices", looseEnum),
+                                            field(&OrderItem::seat, "seat", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderItem)

@@ -102,11 +102,11 @@ struct OrderItem {
     std::optional<ProductType> productType;
     std::optional<DateTime> createdAt;
     std::optional<BillableProductMetadata> metaData;
-    bool isUpdateMetadata = false;  // local: billed period changed here, differs from the log
-    double originPrice = 0;         // hourly base of a time-billed line without a rate
-    std::optional<QString> splitId;     // local
+    bool isUpdateMetadata = false;   // local: billed period changed here, differs from the log
+    double originPrice = 0;          // hourly base of a time-billed line without a rate
+    std::optional<QString> splitId;  // local
     std::vector<ProductSettingPrice> settingPrices;
-    std::optional<double> productTax;   // local: the catalogue's rate in percent
+    std::optional<double> productTax;  // local: the catalogue's rate in percent
     std::optional<QString> seat;
 
     struct Patch {

@@ -35,8 +35,8 @@ double billablePrice(const OrderItem& item) {
     const std::vector<ProductSettingPrice>* schedules = &item.settingPrices;
     if (!item.isUpdateMetadata && meta && meta->log) schedules = &meta->log->setting;
 
-    return ProductUtils::calBillablePrice(meta ? meta->startTime : std::nullopt, meta ? meta->endTime : std::nullopt,
-                                          *schedules, rate);
+    return ProductUtils::calBillablePrice(meta ? meta->startTime : std::nullopt, meta ? meta->endTime : std::nullopt, *schedules,
+                                          rate);
 }
 
 }  // namespace

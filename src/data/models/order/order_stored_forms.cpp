@@ -1,7 +1,7 @@
 // Stored forms of the discount and time-billing records carried inside catalogue records
 // (identifiers 6, 9, 24, 27 and 28).
-#include "data/models/catalog/discount_model.h"
 #include "data/models/order/order_stored_forms.h"
+#include "data/models/catalog/discount_model.h"
 #include "data/models/order/billable_metadata.h"
 
 namespace pos {
@@ -19,7 +19,8 @@ class DiscountActionAdapter : public EnumAdapter<DiscountAction> {
 public:
     DiscountActionAdapter()
         : EnumAdapter(typeid_::discountAction, "DiscountAction",
-                      {{DiscountAction::fixed_amount, 0}, {DiscountAction::fixed_percent, 2}, {DiscountAction::fixed_price, 3}}) {}
+                      {{DiscountAction::fixed_amount, 0}, {DiscountAction::fixed_percent, 2}, {DiscountAction::fixed_price, 3}}) {
+    }
 };
 
 class DiscountModelAdapter : public TypeAdapter<DiscountModel> {
@@ -75,9 +76,9 @@ public:
         return m;
     }
     void write(BinaryWriter& w, const BillableProductMetadata& m) const override {
-        box::writeRecord(w, {Value::optDateTime(m.startTime), Value::optDateTime(m.endTime), Value::optReal(m.price),
-                             Value::optRecord(m.log), Value::optReal(m.discountedPrice),
-                             Value::optReal(m.priceApplyManualDiscount)});
+        box::writeRecord(
+            w, {Value::optDateTime(m.startTime), Value::optDateTime(m.endTime), Value::optReal(m.price), Value::optRecord(m.log),
+                Value::optReal(m.discountedPrice), Value::optReal(m.priceApplyManualDiscount)});
     }
 };
 

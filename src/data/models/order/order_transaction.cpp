@@ -13,11 +13,11 @@ using rec::writeField;
 namespace OrderTransactionStatusExt {
 bool isFinalStatusForPayment(OrderTransactionStatus status) {
     switch (status) {
-        case OrderTransactionStatus::succeeded:
-        case OrderTransactionStatus::canceled:
-        case OrderTransactionStatus::failed:
-        case OrderTransactionStatus::recalled: return true;
-        default: return false;
+    case OrderTransactionStatus::succeeded:
+    case OrderTransactionStatus::canceled:
+    case OrderTransactionStatus::failed:
+    case OrderTransactionStatus::recalled: return true;
+    default: return false;
     }
 }
 }  // namespace OrderTransactionStatusExt
@@ -39,14 +39,13 @@ OrderRefund OrderRefund::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<OrderRefund> {
     static constexpr std::string_view name = "refund";
-    static constexpr auto list = std::tuple{
-        field(&OrderRefund::id, "id", looseEnum),
-        field(&OrderRefund::amount, "amount", looseEnum),
-        field(&OrderRefund::reason, "reason", looseEnum),
-        field(&OrderRefund::employeeId, "employeeId", looseEnum),
-        field(&OrderRefund::time, "time", looseEnum),
-        field(&OrderRefund::type, "type", looseEnum),
-        field(&OrderRefund::parentId, "parentId", looseEnum)};
+    static constexpr auto list = std::tuple{field(&OrderRefund::id, "id", looseEnum),
+                                            field(&OrderRefund::amount, "amount", looseEnum),
+                                            field(&OrderRefund::reason, "reason", looseEnum),
+                                            field(&OrderRefund::employeeId, "employeeId", looseEnum),
+                                            field(&OrderRefund::time, "time", looseEnum),
+                                            field(&OrderRefund::type, "type", looseEnum),
+                                            field(&OrderRefund::parentId, "parentId", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderRefund)
@@ -130,28 +129,27 @@ OrderTransaction OrderTransaction::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<OrderTransaction> {
     static constexpr std::string_view name = "order transaction";
-    static constexpr auto list = std::tuple{
-        field(&OrderTransaction::id, "id", looseEnum),
-        field(&OrderTransaction::status, "status", looseEnum),
-        field(&OrderTransaction::amount, "amount", looseEnum),
-        field(&OrderTransaction::refund, "refund", looseEnum),
-        field(&OrderTransaction::paymentMethod, "paymentMethod", looseEnum),
-        field(&OrderTransaction::tip, "tip", looseEnum),
-        field(&OrderTransaction::transactionId, "transactionId", looseEnum),
-        field(&OrderTransaction::isRetailTransaction, "isRetailTransaction", looseEnum),
-        field(&OrderTransaction::isBatchClosed, "isBatchClosed", looseEnum),
-        field(&OrderTransaction::incrementId, "incrementId", looseEnum),
-        field(&OrderTransaction::data, "data", looseEnum),
-        field(&OrderTransaction::updatedAt, "updatedAt", looseEnum),
-        field(&OrderTransaction::createdAt, "createdAt", looseEnum),
-        field(&OrderTransaction::batchNum, "batchNum", looseEnum),
-        field(&OrderTransaction::deviceSerialNumber, "deviceSerialNumber", looseEnum),
-        field(&OrderTransaction::token, "token", looseEnum),
-        field(&OrderTransaction::payment, "payment", looseEnum),
-        field(&OrderTransaction::transactionType, "transactionType", looseEnum),
-        field(&OrderTransaction::paymentType, "paymentType", looseEnum),
-        field(&OrderTransaction::proceeds, "proceeds", looseEnum),
-        field(&OrderTransaction::cardLastFourNumber, "cardLastFourNumber", looseEnum)};
+    static constexpr auto list = std::tuple{field(&OrderTransaction::id, "id", looseEnum),
+                                            field(&OrderTransaction::status, "status", looseEnum),
+                                            field(&OrderTransaction::amount, "amount", looseEnum),
+                                            field(&OrderTransaction::refund, "refund", looseEnum),
+                                            field(&OrderTransaction::paymentMethod, "paymentMethod", looseEnum),
+                                            field(&OrderTransaction::tip, "tip", looseEnum),
+                                            field(&OrderTransaction::transactionId, "transactionId", looseEnum),
+                                            field(&OrderTransaction::isRetailTransaction, "isRetailTransaction", looseEnum),
+                                            field(&OrderTransaction::isBatchClosed, "isBatchClosed", looseEnum),
+                                            field(&OrderTransaction::incrementId, "incrementId", looseEnum),
+                                            field(&OrderTransaction::data, "data", looseEnum),
+                                            field(&OrderTransaction::updatedAt, "updatedAt", looseEnum),
+                                            field(&OrderTransaction::createdAt, "createdAt", looseEnum),
+                                            field(&OrderTransaction::batchNum, "batchNum", looseEnum),
+                                            field(&OrderTransaction::deviceSerialNumber, "deviceSerialNumber", looseEnum),
+                                            field(&OrderTransaction::token, "token", looseEnum),
+                                            field(&OrderTransaction::payment, "payment", looseEnum),
+                                            field(&OrderTransaction::transactionType, "transactionType", looseEnum),
+                                            field(&OrderTransaction::paymentType, "paymentType", looseEnum),
+                                            field(&OrderTransaction::proceeds, "proceeds", looseEnum),
+                                            field(&OrderTransaction::cardLastFourNumber, "cardLastFourNumber", looseEnum)};
 };
 
 POS_JSON_RECORD(OrderTransaction)
@@ -173,8 +171,8 @@ bool isRecallPaymentValid(const OrderTransaction& t) {
 }
 
 bool canAdjustTip(const OrderTransaction& t) {
-    return t.status == OrderTransactionStatus::succeeded && t.paymentMethod == PaymentMethodTypeEnum::credit &&
-           !isTip(t) && !t.isBatchClosed && t.isRetailTransaction && Project::isVantorel();
+    return t.status == OrderTransactionStatus::succeeded && t.paymentMethod == PaymentMethodTypeEnum::credit && !isTip(t) &&
+           !t.isBatchClosed && t.isRetailTransaction && Project::isVantorel();
 }
 
 bool canPrintReceipt(const OrderTransaction& t) {
@@ -186,22 +184,22 @@ bool canPrintReceipt(const OrderTransaction& t) {
 quint32 colorType(const OrderTransaction& t) {
     if (!t.status) return kColorSlate;
     switch (*t.status) {
-        case OrderTransactionStatus::succeeded: return isTip(t) ? kColorAmber : kColorSlate;
-        case OrderTransactionStatus::refunded:
-        case OrderTransactionStatus::recalled: return kColorOrangeRed;
-        case OrderTransactionStatus::adjusted: return kColorAmber;
-        default: return kColorSlate;
+    case OrderTransactionStatus::succeeded: return isTip(t) ? kColorAmber : kColorSlate;
+    case OrderTransactionStatus::refunded:
+    case OrderTransactionStatus::recalled: return kColorOrangeRed;
+    case OrderTransactionStatus::adjusted: return kColorAmber;
+    default: return kColorSlate;
     }
 }
 
 QString toTypeName(const OrderTransaction& t) {
     if (!t.status) return {};
     switch (*t.status) {
-        case OrderTransactionStatus::succeeded: return isTip(t) ? S::current().adjust() : S::current().payment();
-        case OrderTransactionStatus::adjusted: return S::current().adjust();
-        case OrderTransactionStatus::refunded: return S::current().refund();
-        case OrderTransactionStatus::recalled: return isTip(t) ? S::current().tipRecalled() : S::current().recalled();
-        default: return {};
+    case OrderTransactionStatus::succeeded: return isTip(t) ? S::current().adjust() : S::current().payment();
+    case OrderTransactionStatus::adjusted: return S::current().adjust();
+    case OrderTransactionStatus::refunded: return S::current().refund();
+    case OrderTransactionStatus::recalled: return isTip(t) ? S::current().tipRecalled() : S::current().recalled();
+    default: return {};
     }
 }
 

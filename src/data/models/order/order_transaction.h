@@ -16,14 +16,10 @@ template <>
 struct EnumInfo<OrderTransactionStatus> {
     static constexpr std::string_view typeName = "OrderTransactionStatus";
     static constexpr EnumEntry<OrderTransactionStatus> strings[] = {
-        {OrderTransactionStatus::draft, "draft"},
-        {OrderTransactionStatus::failed, "failed"},
-        {OrderTransactionStatus::succeeded, "succeeded"},
-        {OrderTransactionStatus::canceled, "canceled"},
-        {OrderTransactionStatus::refunded, "refunded"},
-        {OrderTransactionStatus::refund_failed, "refund_failed"},
-        {OrderTransactionStatus::adjusted, "adjusted"},
-        {OrderTransactionStatus::recalled, "recalled"},
+        {OrderTransactionStatus::draft, "draft"},         {OrderTransactionStatus::failed, "failed"},
+        {OrderTransactionStatus::succeeded, "succeeded"}, {OrderTransactionStatus::canceled, "canceled"},
+        {OrderTransactionStatus::refunded, "refunded"},   {OrderTransactionStatus::refund_failed, "refund_failed"},
+        {OrderTransactionStatus::adjusted, "adjusted"},   {OrderTransactionStatus::recalled, "recalled"},
     };
 };
 POS_RECORD_ENUM_FUNCTIONS(OrderTransactionStatus, orderTransactionStatus)
@@ -31,7 +27,7 @@ POS_RECORD_ENUM_FUNCTIONS(OrderTransactionStatus, orderTransactionStatus)
 namespace OrderTransactionStatusExt {
 // A card or online payment in this status is settled: succeeded, canceled, failed, recalled.
 bool isFinalStatusForPayment(OrderTransactionStatus status);
-}
+}  // namespace OrderTransactionStatusExt
 
 enum class TransactionTypeEnum { payment, tip };
 template <>

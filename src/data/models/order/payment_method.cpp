@@ -25,10 +25,8 @@ template <>
 struct codec::Fields<PaymentProvider> {
     static constexpr std::string_view name = "provider";
     static constexpr auto list = std::tuple{
-        field(&PaymentProvider::method, "method", looseEnum),
-        field(&PaymentProvider::service, "service", looseEnum),
-        field(&PaymentProvider::provider, "provider", looseEnum),
-        field(&PaymentProvider::againLink, "againLink", looseEnum),
+        field(&PaymentProvider::method, "method", looseEnum), field(&PaymentProvider::service, "service", looseEnum),
+        field(&PaymentProvider::provider, "provider", looseEnum), field(&PaymentProvider::againLink, "againLink", looseEnum),
         field(&PaymentProvider::bkProvider, "bkProvider", looseEnum)};
 };
 
@@ -45,17 +43,16 @@ PaymentMethodModel PaymentMethodModel::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<PaymentMethodModel> {
     static constexpr std::string_view name = "payment method";
-    static constexpr auto list = std::tuple{
-        field(&PaymentMethodModel::type, "type", looseEnum),
-        field(&PaymentMethodModel::isActive, "isActive", looseEnum),
-        field(&PaymentMethodModel::name, "name", looseEnum),
-        field(&PaymentMethodModel::provider, "provider", looseEnum),
-        field(&PaymentMethodModel::isTipDistribution, "isTipDistribution", looseEnum),
-        field(&PaymentMethodModel::isESignature, "isESignature", looseEnum),
-        field(&PaymentMethodModel::minimumAmount, "minimumAmount", looseEnum),
-        field(&PaymentMethodModel::key, "key", looseEnum),
-        field(&PaymentMethodModel::ip, "ip", looseEnum),
-        field(&PaymentMethodModel::port, "port", looseEnum)};
+    static constexpr auto list = std::tuple{field(&PaymentMethodModel::type, "type", looseEnum),
+                                            field(&PaymentMethodModel::isActive, "isActive", looseEnum),
+                                            field(&PaymentMethodModel::name, "name", looseEnum),
+                                            field(&PaymentMethodModel::provider, "provider", looseEnum),
+                                            field(&PaymentMethodModel::isTipDistribution, "isTipDistribution", looseEnum),
+                                            field(&PaymentMethodModel::isESignature, "isESignature", looseEnum),
+                                            field(&PaymentMethodModel::minimumAmount, "minimumAmount", looseEnum),
+                                            field(&PaymentMethodModel::key, "key", looseEnum),
+                                            field(&PaymentMethodModel::ip, "ip", looseEnum),
+                                            field(&PaymentMethodModel::port, "port", looseEnum)};
 };
 
 POS_JSON_RECORD(PaymentMethodModel)
@@ -71,12 +68,11 @@ PaymentSetting PaymentSetting::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<PaymentSetting> {
     static constexpr std::string_view name = "payment setting";
-    static constexpr auto list = std::tuple{
-        field(&PaymentSetting::id, "id", looseEnum),
-        field(&PaymentSetting::shopId, "shopId", looseEnum),
-        field(&PaymentSetting::tipOptions, "tipOptions", looseEnum),
-        field(&PaymentSetting::configurationId, "configurationId", looseEnum),
-        field(&PaymentSetting::methods, "methods", looseEnum)};
+    static constexpr auto list =
+        std::tuple{field(&PaymentSetting::id, "id", looseEnum), field(&PaymentSetting::shopId, "shopId", looseEnum),
+                   field(&PaymentSetting::tipOptions, "tipOptions", looseEnum),
+                   field(&PaymentSetting::configurationId, "configurationId", looseEnum),
+                   field(&PaymentSetting::methods, "methods", looseEnum)};
 };
 
 POS_JSON_RECORD(PaymentSetting)
@@ -93,9 +89,8 @@ PaymentTerminalDevice PaymentTerminalDevice::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<PaymentTerminalDevice> {
     static constexpr std::string_view name = "payment terminal";
-    static constexpr auto list = std::tuple{
-        field(&PaymentTerminalDevice::name, "name", looseEnum),
-        field(&PaymentTerminalDevice::serialNumber, "serialNumber", looseEnum)};
+    static constexpr auto list = std::tuple{field(&PaymentTerminalDevice::name, "name", looseEnum),
+                                            field(&PaymentTerminalDevice::serialNumber, "serialNumber", looseEnum)};
 };
 
 POS_JSON_RECORD(PaymentTerminalDevice)
@@ -117,14 +112,13 @@ PaymentInstrument PaymentInstrument::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<PaymentInstrument> {
     static constexpr std::string_view name = "payment instrument";
-    static constexpr auto list = std::tuple{
-        field(&PaymentInstrument::name, "name", looseEnum),
-        field(&PaymentInstrument::enabled, "enabled", looseEnum),
-        field(&PaymentInstrument::bankCode, "bankCode", looseEnum),
-        field(&PaymentInstrument::maskedAccountNumber, "maskedAccountNumber", looseEnum),
-        field(&PaymentInstrument::lastFour, "lastFour", looseEnum),
-        field(&PaymentInstrument::accountType, "accountType", looseEnum),
-        field(&PaymentInstrument::instrumentType, "instrumentType", looseEnum)};
+    static constexpr auto list = std::tuple{field(&PaymentInstrument::name, "name", looseEnum),
+                                            field(&PaymentInstrument::enabled, "enabled", looseEnum),
+                                            field(&PaymentInstrument::bankCode, "bankCode", looseEnum),
+                                            field(&PaymentInstrument::maskedAccountNumber, "maskedAccountNumber", looseEnum),
+                                            field(&PaymentInstrument::lastFour, "lastFour", looseEnum),
+                                            field(&PaymentInstrument::accountType, "accountType", looseEnum),
+                                            field(&PaymentInstrument::instrumentType, "instrumentType", looseEnum)};
 };
 
 POS_JSON_RECORD(PaymentInstrument)
@@ -144,10 +138,8 @@ template <>
 struct codec::Fields<UserPayout> {
     static constexpr std::string_view name = "payout";
     static constexpr auto list = std::tuple{
-        field(&UserPayout::id, "id", looseEnum),
-        field(&UserPayout::merchantId, "merchantId", looseEnum),
-        field(&UserPayout::paymentInstruments, "paymentInstruments", looseEnum),
-        field(&UserPayout::status, "status", looseEnum)};
+        field(&UserPayout::id, "id", looseEnum), field(&UserPayout::merchantId, "merchantId", looseEnum),
+        field(&UserPayout::paymentInstruments, "paymentInstruments", looseEnum), field(&UserPayout::status, "status", looseEnum)};
 };
 
 POS_JSON_RECORD(UserPayout)
@@ -164,9 +156,7 @@ CorvaskInfo CorvaskInfo::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<CorvaskInfo> {
     static constexpr std::string_view name = "Corvask info";
-    static constexpr auto list = std::tuple{
-        field(&CorvaskInfo::rd, "rd", looseEnum),
-        field(&CorvaskInfo::ver, "ver", looseEnum)};
+    static constexpr auto list = std::tuple{field(&CorvaskInfo::rd, "rd", looseEnum), field(&CorvaskInfo::ver, "ver", looseEnum)};
 };
 
 POS_JSON_RECORD(CorvaskInfo)
@@ -235,13 +225,13 @@ std::optional<QString> settingName(const PaymentMethodModel& m) {
 std::optional<QString> mapServiceProviderName(const PaymentMethodModel& m) {
     if (!m.provider || !m.provider->provider) return std::nullopt;
     switch (*m.provider->provider) {
-        case ProviderTypeEnum::MOMO: return S::current().paymentMethodMomo();
-        case ProviderTypeEnum::GALAXYPAY: return S::current().paymentMethodGalaxyPay();
-        case ProviderTypeEnum::ZALOPAY: return S::current().paymentMethodZaloPay();
-        case ProviderTypeEnum::VIETTEL: return S::current().paymentMethodViettelMoney();
-        case ProviderTypeEnum::QRPAY: return S::current().paymentMethodQRPay();
-        case ProviderTypeEnum::VNPAY: return S::current().paymentMethodVNPAY();
-        default: return std::nullopt;
+    case ProviderTypeEnum::MOMO: return S::current().paymentMethodMomo();
+    case ProviderTypeEnum::GALAXYPAY: return S::current().paymentMethodGalaxyPay();
+    case ProviderTypeEnum::ZALOPAY: return S::current().paymentMethodZaloPay();
+    case ProviderTypeEnum::VIETTEL: return S::current().paymentMethodViettelMoney();
+    case ProviderTypeEnum::QRPAY: return S::current().paymentMethodQRPay();
+    case ProviderTypeEnum::VNPAY: return S::current().paymentMethodVNPAY();
+    default: return std::nullopt;
     }
 }
 
@@ -249,22 +239,22 @@ std::optional<QString> mapProviderToDisplayName(const PaymentMethodModel& m) {
     if (!m.provider) return std::nullopt;
     if (const auto method = PaymentProviderMethodExtension::fromMethodName(m.provider->method)) {
         switch (*method) {
-            case PaymentProviderMethod::onepay: return S::current().paymentMethodOnePay();
-            case PaymentProviderMethod::smart_pay: return S::current().paymentMethodSmartPay();
-            case PaymentProviderMethod::baokim: return S::current().paymentMethodBaoKim();
-            case PaymentProviderMethod::ocb: return S::current().paymentMethodOCB();
-            case PaymentProviderMethod::finix: return S::current().ombrix();
-            case PaymentProviderMethod::momo: return S::current().paymentMethodMomo();
-            case PaymentProviderMethod::gpay: break;  // named by its service below
+        case PaymentProviderMethod::onepay: return S::current().paymentMethodOnePay();
+        case PaymentProviderMethod::smart_pay: return S::current().paymentMethodSmartPay();
+        case PaymentProviderMethod::baokim: return S::current().paymentMethodBaoKim();
+        case PaymentProviderMethod::ocb: return S::current().paymentMethodOCB();
+        case PaymentProviderMethod::finix: return S::current().ombrix();
+        case PaymentProviderMethod::momo: return S::current().paymentMethodMomo();
+        case PaymentProviderMethod::gpay: break;  // named by its service below
         }
     }
     if (!m.provider->service) return std::nullopt;
     switch (*m.provider->service) {
-        case PaymentProviderServiceEnum::DOMESTIC: return S::current().paymentMethodDomestic();
-        case PaymentProviderServiceEnum::INTERNATIONAL: return S::current().paymentMethodInternational();
-        case PaymentProviderServiceEnum::WALLET:
-        case PaymentProviderServiceEnum::QRPAY: return mapServiceProviderName(m);
-        case PaymentProviderServiceEnum::HUB: return std::nullopt;
+    case PaymentProviderServiceEnum::DOMESTIC: return S::current().paymentMethodDomestic();
+    case PaymentProviderServiceEnum::INTERNATIONAL: return S::current().paymentMethodInternational();
+    case PaymentProviderServiceEnum::WALLET:
+    case PaymentProviderServiceEnum::QRPAY: return mapServiceProviderName(m);
+    case PaymentProviderServiceEnum::HUB: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -278,15 +268,15 @@ QString displayName(const PaymentMethodModel& m) {
     }
     if (!m.type) return {};
     switch (*m.type) {
-        case PaymentMethodTypeEnum::cash: return S::current().cash();
-        case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
-        case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
-        case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
-        case PaymentMethodTypeEnum::credit:
-            if (!m.provider) return S::current().credit();
-            return mapProviderToDisplayName(m).value_or(S::current().credit());
-        case PaymentMethodTypeEnum::deduct:
-        case PaymentMethodTypeEnum::custom: return {};
+    case PaymentMethodTypeEnum::cash: return S::current().cash();
+    case PaymentMethodTypeEnum::traditional_terminal: return S::current().traditionalTerminal();
+    case PaymentMethodTypeEnum::gift_card: return S::current().giftCard();
+    case PaymentMethodTypeEnum::pay_later: return S::current().payLater();
+    case PaymentMethodTypeEnum::credit:
+        if (!m.provider) return S::current().credit();
+        return mapProviderToDisplayName(m).value_or(S::current().credit());
+    case PaymentMethodTypeEnum::deduct:
+    case PaymentMethodTypeEnum::custom: return {};
     }
     return {};
 }

@@ -15,12 +15,9 @@ template <>
 struct EnumInfo<PaymentMethodTypeEnum> {
     static constexpr std::string_view typeName = "PaymentMethodTypeEnum";
     static constexpr EnumEntry<PaymentMethodTypeEnum> strings[] = {
-        {PaymentMethodTypeEnum::cash, "cash"},
-        {PaymentMethodTypeEnum::traditional_terminal, "traditional_terminal"},
-        {PaymentMethodTypeEnum::credit, "credit"},
-        {PaymentMethodTypeEnum::gift_card, "gift_card"},
-        {PaymentMethodTypeEnum::pay_later, "pay_later"},
-        {PaymentMethodTypeEnum::deduct, "deduct"},
+        {PaymentMethodTypeEnum::cash, "cash"},           {PaymentMethodTypeEnum::traditional_terminal, "traditional_terminal"},
+        {PaymentMethodTypeEnum::credit, "credit"},       {PaymentMethodTypeEnum::gift_card, "gift_card"},
+        {PaymentMethodTypeEnum::pay_later, "pay_later"}, {PaymentMethodTypeEnum::deduct, "deduct"},
         {PaymentMethodTypeEnum::custom, "custom"},
     };
 };
@@ -57,12 +54,18 @@ template <>
 struct EnumInfo<ProviderTypeEnum> {
     static constexpr std::string_view typeName = "ProviderTypeEnum";
     static constexpr EnumEntry<ProviderTypeEnum> strings[] = {
-        {ProviderTypeEnum::SAIGONBANK, "SAIGONBANK"}, {ProviderTypeEnum::VISA, "VISA"},
-        {ProviderTypeEnum::MASTER, "MASTER"},         {ProviderTypeEnum::JCB, "JCB"},
-        {ProviderTypeEnum::AMEX, "AMEX"},             {ProviderTypeEnum::MOMO, "MOMO"},
-        {ProviderTypeEnum::GALAXYPAY, "GALAXYPAY"},   {ProviderTypeEnum::ZALOPAY, "ZALOPAY"},
-        {ProviderTypeEnum::VIETTEL, "VIETTEL"},       {ProviderTypeEnum::QRPAY, "QRPAY"},
-        {ProviderTypeEnum::VNPAY, "VNPAY"},           {ProviderTypeEnum::ALIPAY, "ALIPAY"},
+        {ProviderTypeEnum::SAIGONBANK, "SAIGONBANK"},
+        {ProviderTypeEnum::VISA, "VISA"},
+        {ProviderTypeEnum::MASTER, "MASTER"},
+        {ProviderTypeEnum::JCB, "JCB"},
+        {ProviderTypeEnum::AMEX, "AMEX"},
+        {ProviderTypeEnum::MOMO, "MOMO"},
+        {ProviderTypeEnum::GALAXYPAY, "GALAXYPAY"},
+        {ProviderTypeEnum::ZALOPAY, "ZALOPAY"},
+        {ProviderTypeEnum::VIETTEL, "VIETTEL"},
+        {ProviderTypeEnum::QRPAY, "QRPAY"},
+        {ProviderTypeEnum::VNPAY, "VNPAY"},
+        {ProviderTypeEnum::ALIPAY, "ALIPAY"},
     };
 };
 POS_RECORD_ENUM_FUNCTIONS(ProviderTypeEnum, providerType)

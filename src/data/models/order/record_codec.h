@@ -7,8 +7,8 @@
 //    default the record gives it;
 //  - enumerations: a text that names no member, or a value that is not text, reads as absent;
 //  - nested records: any type with `static T fromJson(const json::Json&)` and `toJson()`.
-#include "common/core/date_time.h"
 #include "common/core/codec/json_reader.h"
+#include "common/core/date_time.h"
 #include "common/core/json.h"
 
 #include <QString>
@@ -55,9 +55,9 @@ QString name(E value) {
 }  // namespace enum_detail
 
 // Declares the three free functions every enumeration of these records offers.
-#define POS_RECORD_ENUM_FUNCTIONS(E, prefix)                                                        \
+#define POS_RECORD_ENUM_FUNCTIONS(E, prefix)                                                                     \
     inline std::optional<E> prefix##FromString(const QString& text) { return enum_detail::fromString<E>(text); } \
-    inline QString toString(E value) { return enum_detail::toString(value); }                       \
+    inline QString toString(E value) { return enum_detail::toString(value); }                                    \
     inline QString enumName(E value) { return enum_detail::name(value); }
 
 namespace rec {
@@ -120,8 +120,10 @@ void readField(const json::Json& obj, std::string_view key, T& field) {
             field = (v && v->is_string()) ? enum_detail::fromString<V>(json::toQString(v->get_ref<const std::string&>()))
                                           : std::nullopt;
         } else {
-            if (v) field = readValue<V>(*v, key);
-            else field = std::nullopt;
+            if (v)
+                field = readValue<V>(*v, key);
+            else
+                field = std::nullopt;
         }
     } else {
         if (v) field = readValue<T>(*v, key);

@@ -9,8 +9,7 @@ enum class RefundTypeEnum { item, amount };
 template <>
 struct EnumInfo<RefundTypeEnum> {
     static constexpr std::string_view typeName = "RefundTypeEnum";
-    static constexpr EnumEntry<RefundTypeEnum> strings[] = {{RefundTypeEnum::item, "item"},
-                                                            {RefundTypeEnum::amount, "amount"}};
+    static constexpr EnumEntry<RefundTypeEnum> strings[] = {{RefundTypeEnum::item, "item"}, {RefundTypeEnum::amount, "amount"}};
 };
 POS_RECORD_ENUM_FUNCTIONS(RefundTypeEnum, refundType)
 

@@ -1,8 +1,8 @@
 #include "data/remote/corvask/corvask_request.h"
 
 #include "common/core/clock.h"
-#include "data/remote/request_codec.h"
 #include "data/remote/corvask_api.h"
+#include "data/remote/request_codec.h"
 
 #include <QCryptographicHash>
 #include <QLocale>
@@ -102,11 +102,16 @@ QByteArray corvask::formEncode(const json::OJson& form) {
         const auto& v = it.value();
         if (v.is_null()) continue;
         QString text;
-        if (v.is_string()) text = QString::fromStdString(v.get<std::string>());
-        else if (v.is_number_integer()) text = QString::number(v.get<qint64>());
-        else if (v.is_number_float()) text = realText(v.get<double>());
-        else if (v.is_boolean()) text = v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-        else text = QString::fromStdString(v.dump());
+        if (v.is_string())
+            text = QString::fromStdString(v.get<std::string>());
+        else if (v.is_number_integer())
+            text = QString::number(v.get<qint64>());
+        else if (v.is_number_float())
+            text = realText(v.get<double>());
+        else if (v.is_boolean())
+            text = v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+        else
+            text = QString::fromStdString(v.dump());
         body += '=';
         body += enc(text);
     }
@@ -118,8 +123,14 @@ QString corvask::md5Hex(const QString& text) {
 }
 
 QString DeductRequestExt::tokenText(const DeductRequest& r, qint64 ts) {
-    const QStringList parts = {QString::number(ts), partText(r.orderid), corvask::realText(r.total), partText(r.user),
-                               partText(r.pcn),     partText(r.pcip),    r.pdn,                      partText(r.tid),
+    const QStringList parts = {QString::number(ts),
+                               partText(r.orderid),
+                               corvask::realText(r.total),
+                               partText(r.user),
+                               partText(r.pcn),
+                               partText(r.pcip),
+                               r.pdn,
+                               partText(r.tid),
                                QString::number(r.m)};
     return parts.join(QLatin1Char('|'));
 }

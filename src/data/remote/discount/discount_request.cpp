@@ -8,9 +8,7 @@ namespace pos {
 using rec::readField;
 using reqjson::writeField;
 
-ManualDiscountValue ManualDiscountValue::percent(double typedPercent) {
-    return {typedPercent, QStringLiteral("fixed_percent")};
-}
+ManualDiscountValue ManualDiscountValue::percent(double typedPercent) { return {typedPercent, QStringLiteral("fixed_percent")}; }
 ManualDiscountValue ManualDiscountValue::amount(double typedUnits) {
     return {double(toCents(typedUnits)), QStringLiteral("fixed_amount")};
 }
@@ -21,8 +19,12 @@ bool ManualDiscountValue::isValid() const {
 
 CreateDiscountRequest CreateDiscountRequest::make(QString shopId, ManualDiscountValue v, QString reason,
                                                   std::optional<QString> approvedById, qint64 nowMs) {
-    return {QStringLiteral("Manual_Discount_%1").arg(nowMs), std::move(shopId), v.value, std::move(reason),
-            v.discountAction, std::move(approvedById)};
+    return {QStringLiteral("Manual_Discount_%1").arg(nowMs),
+            std::move(shopId),
+            v.value,
+            std::move(reason),
+            v.discountAction,
+            std::move(approvedById)};
 }
 
 json::OJson CreateDiscountRequest::toJson() const {

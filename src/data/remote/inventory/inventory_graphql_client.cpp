@@ -79,8 +79,8 @@ QString curlLogEntry(const QString& endpoint, const QList<std::pair<QByteArray, 
     for (const auto& [name, value] : contextHeaders) {
         const bool secret = name.compare("Authorization", Qt::CaseInsensitive) == 0;
         lines << QStringLiteral("-H \"%1: %2\"")
-                     .arg(QString::fromLatin1(name), secret ? QString::fromLatin1(kMaskedAuthorization)
-                                                            : QString::fromUtf8(value));
+                     .arg(QString::fromLatin1(name),
+                          secret ? QString::fromLatin1(kMaskedAuthorization) : QString::fromUtf8(value));
     }
     lines << QStringLiteral("-H \"Content-Type: application/json\"");
     QString escaped = QString::fromUtf8(body);
@@ -176,8 +176,8 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
     const QByteArray replyBody = raw->readAll();
     const QNetworkReply::NetworkError err = raw->error();
     if (!status.isValid()) {
-        response.failure = inventoryFailure(Kind::network, err != QNetworkReply::NoError ? raw->errorString()
-                                                                                         : QStringLiteral("no reply"));
+        response.failure =
+            inventoryFailure(Kind::network, err != QNetworkReply::NoError ? raw->errorString() : QStringLiteral("no reply"));
         co_return response;
     }
     if (err != QNetworkReply::NoError && int(err) < 200) {

@@ -11,12 +11,9 @@ namespace pos {
 
 enum class KdsShopSettingKeyEnum { appearance, item_summary, filtering, transition_times, display_mode, unknown };
 inline constexpr EnumEntry<KdsShopSettingKeyEnum> kKdsShopSettingKeyNames[] = {
-    {KdsShopSettingKeyEnum::appearance, "appearance"},
-    {KdsShopSettingKeyEnum::item_summary, "item_summary"},
-    {KdsShopSettingKeyEnum::filtering, "filtering"},
-    {KdsShopSettingKeyEnum::transition_times, "transition_times"},
-    {KdsShopSettingKeyEnum::display_mode, "display_mode"},
-    {KdsShopSettingKeyEnum::unknown, "unknown"},
+    {KdsShopSettingKeyEnum::appearance, "appearance"},     {KdsShopSettingKeyEnum::item_summary, "item_summary"},
+    {KdsShopSettingKeyEnum::filtering, "filtering"},       {KdsShopSettingKeyEnum::transition_times, "transition_times"},
+    {KdsShopSettingKeyEnum::display_mode, "display_mode"}, {KdsShopSettingKeyEnum::unknown, "unknown"},
 };
 
 enum class KdsShopAppearanceSettingEnum { extra_small, small, medium, large, extra_large };
@@ -124,7 +121,7 @@ struct KdsDisplayModeSetting {
 struct KdsShopSetting {
     std::optional<QString> shopId;
     std::optional<KdsShopSettingKeyEnum> settingKey = KdsShopSettingKeyEnum::unknown;  // read never leaves it absent
-    std::optional<json::Json> settingValue;  // raw, decoded on demand
+    std::optional<json::Json> settingValue;                                            // raw, decoded on demand
 
     static KdsShopSetting fromJson(const json::Json& j);
     // Throws json::ReadError when settingKey is absent.
@@ -154,12 +151,18 @@ namespace kdsdetail {
 template <class T>
 constexpr bool keyMatches(KdsShopSettingKeyEnum key) {
     using K = KdsShopSettingKeyEnum;
-    if constexpr (std::is_same_v<T, KdsAppearanceSetting>) return key == K::appearance;
-    else if constexpr (std::is_same_v<T, KdsItemSummarySetting>) return key == K::item_summary;
-    else if constexpr (std::is_same_v<T, KdsFilteringSetting>) return key == K::filtering;
-    else if constexpr (std::is_same_v<T, KdsTransitionTimeSetting>) return key == K::transition_times;
-    else if constexpr (std::is_same_v<T, KdsDisplayModeSetting>) return key == K::display_mode;
-    else return false;
+    if constexpr (std::is_same_v<T, KdsAppearanceSetting>)
+        return key == K::appearance;
+    else if constexpr (std::is_same_v<T, KdsItemSummarySetting>)
+        return key == K::item_summary;
+    else if constexpr (std::is_same_v<T, KdsFilteringSetting>)
+        return key == K::filtering;
+    else if constexpr (std::is_same_v<T, KdsTransitionTimeSetting>)
+        return key == K::transition_times;
+    else if constexpr (std::is_same_v<T, KdsDisplayModeSetting>)
+        return key == K::display_mode;
+    else
+        return false;
 }
 }  // namespace kdsdetail
 

@@ -7,7 +7,6 @@ namespace pos {
 using json::Json;
 using json::OJson;
 
-
 PublishIPWhiteListResult PublishIPWhiteListResult::fromJson(const Json& j) {
     json::requireObject(j, "PublishIPWhiteListResult");
     if (!json::find(j, "ipWhitelist")) throw json::ReadError("'ipWhitelist' is required");

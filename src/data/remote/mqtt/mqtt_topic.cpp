@@ -1,6 +1,5 @@
 #include "data/remote/mqtt/mqtt_topic.h"
 
-
 namespace pos {
 
 using json::Json;

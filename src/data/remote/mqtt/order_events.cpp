@@ -7,7 +7,6 @@ namespace pos {
 using json::Json;
 using json::OJson;
 
-
 WaitingOrderGateway WaitingOrderGateway::fromJson(const Json& j) {
     json::requireObject(j, "WaitingOrderGateway");
     WaitingOrderGateway g;

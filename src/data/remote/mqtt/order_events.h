@@ -52,7 +52,6 @@ struct KdsPublishOrderChangeEvent {
     bool operator==(const KdsPublishOrderChangeEvent&) const = default;
 };
 
-
 // The serving screen's reading of the message: which orders changed (OrderChangeGateway).
 struct PublishOrderChangeEvent {
     std::optional<OrderEventEnum> event;

@@ -7,7 +7,6 @@ namespace pos {
 using json::Json;
 using json::OJson;
 
-
 PublishProductData PublishProductData::fromJson(const Json& j) {
     json::requireObject(j, "PublishProductData");
     PublishProductData d;

@@ -7,7 +7,6 @@ namespace pos {
 using json::Json;
 using json::OJson;
 
-
 HelpTable HelpTable::fromJson(const Json& j) {
     json::requireObject(j, "HelpTable");
     return {json::optString(j, "shopId"), json::optString(j, "tableId"), json::optString(j, "tableName")};

@@ -16,15 +16,15 @@ namespace pos {
 // amount the cashier types goes through minorUnits once, at the keypad, so the same typed value
 // gives the same cents on every path (tip, cash received, shares): 1.115 -> 112, 2.675 -> 268.
 namespace PaymentAmounts {
-qint64 minorUnits(double typedUnits);                        // 12.34 -> 1234, 0.29 -> 29
+qint64 minorUnits(double typedUnits);  // 12.34 -> 1234, 0.29 -> 29
 // A keypad or field text in the shop currency ("1,234.50", "100.000" in dong); 0 when unreadable.
 qint64 minorUnitsOfText(const QString& typed);
 // Minor units back to currency units, for a field that shows a held amount.
 double units(qint64 minor);
 // `percent` % of `base` (both integers) to the nearest minor unit, halves away from zero.
 qint64 percentOf(qint64 base, qint64 percent);
-double cents(double typedUnits);                             // 12.34 -> 1234.0, 0.29 -> 29.0
-std::optional<double> tipCents(double typedUnits);           // null unless above 0
+double cents(double typedUnits);                    // 12.34 -> 1234.0, 0.29 -> 29.0
+std::optional<double> tipCents(double typedUnits);  // null unless above 0
 }  // namespace PaymentAmounts
 
 struct PaymentRequest {
@@ -66,8 +66,7 @@ struct SplitPaymentRequest {
     std::optional<QString> terminalId{};
 
     // A share of the typed amount and cash (currency units).
-    static SplitPaymentRequest forShare(QString orderId, PaymentMethodTypeEnum method, double typedAmount,
-                                        double typedCash);
+    static SplitPaymentRequest forShare(QString orderId, PaymentMethodTypeEnum method, double typedAmount, double typedCash);
     json::OJson toJson() const;
     bool operator==(const SplitPaymentRequest&) const = default;
 };

@@ -174,8 +174,12 @@ ServingOrderByItems ServingOrderByItems::copyWith(std::optional<ServingOrderItem
 }
 ServingOrderByItems ServingOrderByItems::fromJson(const Json& j) {
     json::requireObject(j, "ServingOrderByItems");
-    return {json::optString(j, "id"), json::optString(j, "tableName"), json::optInt(j, "incrementId"),
-            json::optBool(j, "toGo"), json::optRecord<ServingOrderItemByItems>(j, "item"), json::optInt(j, "ticketNumber")};
+    return {json::optString(j, "id"),
+            json::optString(j, "tableName"),
+            json::optInt(j, "incrementId"),
+            json::optBool(j, "toGo"),
+            json::optRecord<ServingOrderItemByItems>(j, "item"),
+            json::optInt(j, "ticketNumber")};
 }
 OJson ServingOrderByItems::toJson() const {
     OJson o = OJson::object();

@@ -35,9 +35,9 @@ struct ShiftCheckOutRequest {
 struct ShiftAddWithdrawalRequest {
     QString shopId;  // empty when there is no current shop
     std::optional<QString> reason;
-    std::optional<double> amount;  // cents
-    std::optional<WithdrawalType> type;         // null for a cashier's pay-out
-    std::optional<QString> approvedById;        // null for a cashier's pay-out
+    std::optional<double> amount;         // cents
+    std::optional<WithdrawalType> type;   // null for a cashier's pay-out
+    std::optional<QString> approvedById;  // null for a cashier's pay-out
     static ShiftAddWithdrawalRequest fromTyped(QString shopId, QString reason, double typedAmount,
                                                std::optional<WithdrawalType> type = std::nullopt,
                                                std::optional<QString> approvedById = std::nullopt);

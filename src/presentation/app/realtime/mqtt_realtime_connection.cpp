@@ -1,20 +1,18 @@
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 
-#include "shell/config/config.h"
 #include "common/core/async.h"
+#include "common/core/service_locator.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
-#include "common/core/service_locator.h"
 #include "presentation/app/app_root.h"
+#include "shell/config/config.h"
 
 namespace pos {
 
 namespace {
 
-QCoro::Task<> runConnect(std::shared_ptr<RootMqttEvents> events) {
-    co_await events->connect();
-}
+QCoro::Task<> runConnect(std::shared_ptr<RootMqttEvents> events) { co_await events->connect(); }
 
 QCoro::Task<> runDisconnect(std::shared_ptr<RootMqttEvents> events) {
     try {
@@ -31,9 +29,7 @@ QCoro::Task<> runDisconnect(std::shared_ptr<RootMqttEvents> events) {
 
 bool FunctionsRootViewHost::isMounted() const { return f_.isMounted ? f_.isMounted() : true; }
 
-bool FunctionsRootViewHost::hasNavigatorContext() const {
-    return f_.hasNavigatorContext ? f_.hasNavigatorContext() : false;
-}
+bool FunctionsRootViewHost::hasNavigatorContext() const { return f_.hasNavigatorContext ? f_.hasNavigatorContext() : false; }
 
 void FunctionsRootViewHost::showErrorToast(const QString& title, const QString& message) {
     if (f_.showErrorToast) f_.showErrorToast(title, message);
@@ -45,8 +41,7 @@ void FunctionsRootViewHost::checkIPWhiteList() {
 
 // ---- connection ----
 
-MqttRealtimeConnection::MqttRealtimeConnection(std::shared_ptr<MqttRootViewHost> host,
-                                               RootMqttEvents::ShopIdProvider shopId,
+MqttRealtimeConnection::MqttRealtimeConnection(std::shared_ptr<MqttRootViewHost> host, RootMqttEvents::ShopIdProvider shopId,
                                                RootMqttEvents::ManagerFactory makeManager, ServiceLocator* holders)
     // deleteLater: the last owner may be a task resumed from inside the events object's own
     // manager callbacks.
@@ -88,8 +83,7 @@ std::function<std::shared_ptr<RealtimeConnection>()> makeMqttConnectionFactory(M
             settings.serverUri = uri;
             return std::make_unique<MQTTClientManager>(settings);
         };
-        return std::make_shared<MqttRealtimeConnection>(std::move(host), deps.shopId, std::move(makeManager),
-                                                        deps.holders);
+        return std::make_shared<MqttRealtimeConnection>(std::move(host), deps.shopId, std::move(makeManager), deps.holders);
     };
 }
 

@@ -26,9 +26,7 @@ QCoro::Task<> holding(std::shared_ptr<H> holder, QCoro::Task<> task) {
     (void)holder;
 }
 
-QCoro::Task<> closeManager(std::unique_ptr<MQTTClientManager> manager) {
-    co_await manager->disconnect();
-}
+QCoro::Task<> closeManager(std::unique_ptr<MQTTClientManager> manager) { co_await manager->disconnect(); }
 
 }  // namespace
 
@@ -38,8 +36,8 @@ const QStringList& RootMqttEvents::kinds() {
     return k;
 }
 
-RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdProvider shopId,
-                               ManagerFactory makeManager, ServiceLocator* holders, QObject* parent)
+RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdProvider shopId, ManagerFactory makeManager,
+                               ServiceLocator* holders, QObject* parent)
     : QObject(parent),
       host_(std::move(host)),
       shopIdProvider_(std::move(shopId)),
@@ -49,10 +47,9 @@ RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdPro
     handlers_.on<HelpTableEvent>(mqttkind::tableShop, [this](const HelpTableEvent& e) { onHelpTable(e); })
         .on<PublishOrderEvent>(mqttkind::orderShop, [this](const PublishOrderEvent& e) { onOrder(e); })
         .on<PublishProductEvent>(mqttkind::productShop, [this](const PublishProductEvent& e) { onProduct(e); })
-        .on<PublishIPWhiteListEvent>(mqttkind::ipWhitelist,
-                                     [this](const PublishIPWhiteListEvent& e) { onIPWhiteList(e); })
-        .on<PublishPaymentEvent>(mqttkind::paygate, [this](const PublishPaymentEvent& e) { onPaygate(e); },
-                                 TopicMatch::containing);
+        .on<PublishIPWhiteListEvent>(mqttkind::ipWhitelist, [this](const PublishIPWhiteListEvent& e) { onIPWhiteList(e); })
+        .on<PublishPaymentEvent>(
+            mqttkind::paygate, [this](const PublishPaymentEvent& e) { onPaygate(e); }, TopicMatch::containing);
 }
 
 RootMqttEvents::~RootMqttEvents() = default;
@@ -93,11 +90,10 @@ QCoro::Task<> RootMqttEvents::open() {
     messagesSub_ = manager_->messagesStream().listen([this](const MQTTClientManager::Messages& batch) {
         for (const auto& m : batch) dispatch(m);
     });
-    QObject::connect(manager_.get(), &MQTTClientManager::connectedChanged, this,
-                     [this, manager, generation](bool connected) {
-                         if (connected && !subscribed_ && manager && generation == generation_)
-                             spawn(subscribeAll(manager, shopId_, generation), QStringLiteral("MQTT subscribe"));
-                     });
+    QObject::connect(manager_.get(), &MQTTClientManager::connectedChanged, this, [this, manager, generation](bool connected) {
+        if (connected && !subscribed_ && manager && generation == generation_)
+            spawn(subscribeAll(manager, shopId_, generation), QStringLiteral("MQTT subscribe"));
+    });
     QObject::connect(manager_.get(), &MQTTClientManager::subscriptionsRestored, this, [this, generation] {
         if (subscribed_ && generation == generation_) catchUp();
     });
@@ -198,8 +194,7 @@ std::shared_ptr<H> RootMqttEvents::holder(const char* what) const {
     try {
         if (locator.isRegistered<H>()) found = locator.get<H>();
     } catch (...) {
-        logger().e(QStringLiteral("MQTT: the %1 holder could not be made").arg(QLatin1String(what)),
-                   std::current_exception());
+        logger().e(QStringLiteral("MQTT: the %1 holder could not be made").arg(QLatin1String(what)), std::current_exception());
     }
     if (!found) logger().w(QStringLiteral("MQTT: no %1 holder, pushed event not applied").arg(QLatin1String(what)));
     return found;

@@ -8,8 +8,7 @@
 
 namespace pos {
 
-AddressListHolder::AddressListHolder(std::shared_ptr<UserCubit> user, std::shared_ptr<AuthRepository> auth,
-                                     QObject* parent)
+AddressListHolder::AddressListHolder(std::shared_ptr<UserCubit> user, std::shared_ptr<AuthRepository> auth, QObject* parent)
     : QObject(parent), user_(std::move(user)), auth_(std::move(auth)) {}
 
 AddressListHolder::~AddressListHolder() = default;
@@ -19,8 +18,8 @@ QCoro::Task<> AddressListHolder::updateIPWhiteList(PublishIPWhiteListResult resu
     Shop shop = *user_->state().currentShop;
     std::vector<std::optional<QString>> list;
     for (const QString& ip : result.ipWhitelist) list.emplace_back(ip);
-    shop = shop.copyWith({.setting = shop.setting.copyWith(
-                              {.ipWhitelist = std::move(list), .isCheckIpWhitelist = result.isCheckIpWhitelist})});
+    shop = shop.copyWith(
+        {.setting = shop.setting.copyWith({.ipWhitelist = std::move(list), .isCheckIpWhitelist = result.isCheckIpWhitelist})});
     auth_->saveShop(shop);
     user_->replaceCurrentShop(std::move(shop));
     if (then) then();
@@ -31,16 +30,17 @@ QCoro::Task<> AddressListHolder::reloadIPWhiteList(std::function<void()> then) {
     const std::optional<QString> shopId = user_->state().currentShop->shopId;
     try {
         QCoro::Task<BaseResponse<ProfileDto>> loading = auth_->getUserInfo();
-        QCoro::Task<bool> applying = bound(this, std::move(loading), [this, shopId, then](BaseResponse<ProfileDto> reply) -> QCoro::Task<> {
-            if (!reply.data || !reply.data->shop || reply.data->shop->shopId != shopId) co_return;
-            const ShopSetting& setting = reply.data->shop->setting;
-            PublishIPWhiteListResult list;
-            for (const auto& ip : setting.ipWhitelist)
-                if (ip) list.ipWhitelist.push_back(*ip);
-            list.isCheckIpWhitelist = setting.isCheckIpWhitelist;
-            QCoro::Task<> updating = updateIPWhiteList(std::move(list), then);
-            co_await std::move(updating);
-        });
+        QCoro::Task<bool> applying =
+            bound(this, std::move(loading), [this, shopId, then](BaseResponse<ProfileDto> reply) -> QCoro::Task<> {
+                if (!reply.data || !reply.data->shop || reply.data->shop->shopId != shopId) co_return;
+                const ShopSetting& setting = reply.data->shop->setting;
+                PublishIPWhiteListResult list;
+                for (const auto& ip : setting.ipWhitelist)
+                    if (ip) list.ipWhitelist.push_back(*ip);
+                list.isCheckIpWhitelist = setting.isCheckIpWhitelist;
+                QCoro::Task<> updating = updateIPWhiteList(std::move(list), then);
+                co_await std::move(updating);
+            });
         co_await std::move(applying);
     } catch (...) {
         logger(lcUi()).e(QStringLiteral("reading the shop's address list failed"), std::current_exception());

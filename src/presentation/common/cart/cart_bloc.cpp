@@ -346,11 +346,8 @@ QCoro::Task<> CartBloc::onInit(Emitter<CartState> emit) {
     for (const auto& [oldId, c] : state().carts) ++discountSeq_[oldId];
     pendingDiscount_.clear();
     const bool seats = shop && shop->setting.isSeatingNumber && options_.isOmbrix();
-    emit(state().copyWith({.activeCartId = id,
-                           .carts = CartMap{{id, cart}},
-                           .enableSeat = seats,
-                           .typeDefault = def,
-                           .types = types}));
+    emit(state().copyWith(
+        {.activeCartId = id, .carts = CartMap{{id, cart}}, .enableSeat = seats, .typeDefault = def, .types = types}));
     co_return;
 }
 
@@ -392,9 +389,8 @@ void CartBloc::registerDiscountHandlers() {
         add(ApplyDiscountEvent{});
     });
 
-    on<ApplyDiscountEvent>([this](ApplyDiscountEvent e, E emit) {
-        return onApplyDiscount(e.cartId.value_or(state().activeCartId), emit);
-    });
+    on<ApplyDiscountEvent>(
+        [this](ApplyDiscountEvent e, E emit) { return onApplyDiscount(e.cartId.value_or(state().activeCartId), emit); });
 
     on<CartGetCouponEvent>([this](CartGetCouponEvent e, E emit) { return onGetCoupon(std::move(e), emit); });
 
@@ -410,8 +406,10 @@ void CartBloc::registerDiscountHandlers() {
     on<UpdateExtraFeeEvent>([this](UpdateExtraFeeEvent e, E emit) -> QCoro::Task<> {
         std::vector<ExtraFee> fees = activeCart().extraFeesSelected;
         const bool held = std::any_of(fees.begin(), fees.end(), [&e](const ExtraFee& f) { return f.id == e.fee.id; });
-        if (held) std::erase_if(fees, [&e](const ExtraFee& f) { return f.id == e.fee.id; });
-        else fees.push_back(e.fee);
+        if (held)
+            std::erase_if(fees, [&e](const ExtraFee& f) { return f.id == e.fee.id; });
+        else
+            fees.push_back(e.fee);
         emit(withActive(activeCart().copyWith({.extraFeesSelected = std::move(fees)})));
         co_return;
     });
@@ -458,8 +456,8 @@ QCoro::Task<> CartBloc::onApplyDiscount(QString cartId, Emitter<CartState> emit)
     if (discountSeq_[cartId] != seq) co_return;
     pendingDiscount_.remove(cartId);
     const Cart* now = CartMapExt::find(state().carts, cartId);
-    const bool sameSale = now && now->items == asked.items && now->discountsSelected == asked.discountsSelected &&
-                          now->coupon == asked.coupon;
+    const bool sameSale =
+        now && now->items == asked.items && now->discountsSelected == asked.discountsSelected && now->coupon == asked.coupon;
     if (!sameSale) {
         emit(state().copyWith({.status = idleStatus()}));
         co_return;
@@ -515,8 +513,10 @@ QCoro::Task<> CartBloc::onCreateDiscountItem(CreateDiscountItemEvent e, Emitter<
     CreateDiscountItemRequest request;
     request.productId = e.product.id.value_or(QString());
     if (size) request.productSizeId = size->id;
-    if (size && size->discount) request.applyDiscountedId = size->discount->id;
-    else if (e.product.discount) request.applyDiscountedId = e.product.discount->id;
+    if (size && size->discount)
+        request.applyDiscountedId = size->discount->id;
+    else if (e.product.discount)
+        request.applyDiscountedId = e.product.discount->id;
     request.shopId = e.shopId;
     request.discount = e.discount;
     request.approvedById = e.approvedById;
@@ -557,8 +557,7 @@ QCoro::Task<> CartBloc::onGetExtraFees(GetExtraFeesEvent e, Emitter<CartState> e
 
 void CartBloc::registerPlaceHandlers() {
     using E = Emitter<CartState>;
-    on<PlaceOrderEvent>([this](PlaceOrderEvent e, E emit) { return onPlaceOrder(std::move(e), emit); },
-                        EventPolicy::droppable());
+    on<PlaceOrderEvent>([this](PlaceOrderEvent e, E emit) { return onPlaceOrder(std::move(e), emit); }, EventPolicy::droppable());
     on<CheckUniqueTicketEvent>([this](CheckUniqueTicketEvent e, E emit) { return onCheckUniqueTicket(std::move(e), emit); });
     on<RemoveTicketNumberEvent>([this](RemoveTicketNumberEvent, E emit) -> QCoro::Task<> {
         emit(withActive(activeCart().copyWithNullable({.ticketNumber = [] { return std::optional<qint64>(); }})));
@@ -724,8 +723,7 @@ QCoro::Task<> CartBloc::onCheckUniqueTicket(CheckUniqueTicketEvent e, Emitter<Ca
         co_return;
     }
     const qint64 number = e.ticketNumber;
-    emit(state().copyWith({.carts = CartMapExt::put(state().carts, cartId,
-                                                    cart->copyWith({.ticketNumber = number}))}));
+    emit(state().copyWith({.carts = CartMapExt::put(state().carts, cartId, cart->copyWith({.ticketNumber = number}))}));
     if (e.callback) e.callback(std::nullopt);
 }
 

@@ -23,8 +23,7 @@ struct CartBlocOptions {
 class CartBloc : public Bloc<CartState> {
     Q_OBJECT
 public:
-    CartBloc(std::shared_ptr<CartInteractor> interactor, std::shared_ptr<DiscountBloc> discounts,
-             CartBlocOptions options = {});
+    CartBloc(std::shared_ptr<CartInteractor> interactor, std::shared_ptr<DiscountBloc> discounts, CartBlocOptions options = {});
 
     // Every state of the catalogue holder comes here.
     void onCatalogue(CatalogueSnapshot catalogue);
@@ -96,7 +95,6 @@ private:
     bool placing_ = false;
     std::map<QString, UnresolvedPlacement> unresolved_;  // by cart id
     std::vector<QString> placedIds_;                     // the orders placed from this terminal's carts
-
 };
 
 }  // namespace pos

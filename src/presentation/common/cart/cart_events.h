@@ -20,8 +20,12 @@ using CartCallback = std::function<void(std::optional<QString>)>;
 
 struct InitCartEvent {};
 struct CreateNewCartEvent {};
-struct UpdateActiveCardIdEvent { QString id; };
-struct RemoveCardEvent { QString id; };
+struct UpdateActiveCardIdEvent {
+    QString id;
+};
+struct RemoveCardEvent {
+    QString id;
+};
 struct CreateNewCartVoidEvent {};
 struct ClearAllCartVoidEvent {};
 struct ClearCartEvent {};
@@ -35,21 +39,41 @@ struct ReduceItemCartEvent {
     Product product;
     std::optional<std::vector<Product>> items{};
 };
-struct RemoveItemCartEvent { Product product; };
-struct ProductChangedEvent { CatalogueSnapshot catalogue; };
+struct RemoveItemCartEvent {
+    Product product;
+};
+struct ProductChangedEvent {
+    CatalogueSnapshot catalogue;
+};
 struct AcknowledgeRemovedItemsEvent {};
-struct UpdateCartTypeEvent { CartType type; };
-struct UpdateTableEvent { TableInfo table; };
-struct EditNumOfPeopleEvent { qint64 count = 1; };
-struct UpdateSeatEvent { qint64 seat = 1; };
-struct UpdateNoteEvent { QString note; };
-struct UpdateCustomerCartEvent { std::optional<Customer> customer; };
+struct UpdateCartTypeEvent {
+    CartType type;
+};
+struct UpdateTableEvent {
+    TableInfo table;
+};
+struct EditNumOfPeopleEvent {
+    qint64 count = 1;
+};
+struct UpdateSeatEvent {
+    qint64 seat = 1;
+};
+struct UpdateNoteEvent {
+    QString note;
+};
+struct UpdateCustomerCartEvent {
+    std::optional<Customer> customer;
+};
 
 // Discounts, coupons and fees.
-struct UpdateDiscountEvent { Discount discount; };
+struct UpdateDiscountEvent {
+    Discount discount;
+};
 struct CheckCurrentDiscountEvent {};
 // Asks for the discounts of the cart named (the active cart when none).
-struct ApplyDiscountEvent { std::optional<QString> cartId{}; };
+struct ApplyDiscountEvent {
+    std::optional<QString> cartId{};
+};
 struct CartGetCouponEvent {
     QString code;
     CartCallback callback{};
@@ -66,12 +90,20 @@ struct CreateDiscountItemEvent {
     std::optional<QString> approvedById;
     std::function<void(DiscountItemResult)> callback{};
 };
-struct GetExtraFeesEvent { CartCallback callback{}; };
-struct UpdateExtraFeeEvent { ExtraFee fee; };
-struct SelectExtraFeeEvent { std::vector<QString> ids; };
+struct GetExtraFeesEvent {
+    CartCallback callback{};
+};
+struct UpdateExtraFeeEvent {
+    ExtraFee fee;
+};
+struct SelectExtraFeeEvent {
+    std::vector<QString> ids;
+};
 
 // Placing the order.
-struct PlaceOrderEvent { std::function<void(bool)> callback{}; };
+struct PlaceOrderEvent {
+    std::function<void(bool)> callback{};
+};
 struct CheckUniqueTicketEvent {
     qint64 ticketNumber = 0;
     CartCallback callback{};

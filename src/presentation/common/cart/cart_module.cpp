@@ -55,16 +55,13 @@ void registerCartHolders(ServiceLocator& l) {
 
 namespace {
 
-CatalogueSnapshot snapshotOf(const ProductState& s) {
-    return CatalogueSnapshot{s.status == ProductStatus::success, s.products};
-}
+CatalogueSnapshot snapshotOf(const ProductState& s) { return CatalogueSnapshot{s.status == ProductStatus::success, s.products}; }
 
 // What a keystroke, a category tap or a sort changes; equal in two states emitted in a row
 // only when the second one is the same state again.
 bool sameView(const ProductState& a, const ProductState& b) {
     return a.filter == b.filter && a.category == b.category && a.menu == b.menu && a.sort == b.sort &&
-           a.categoryFilter == b.categoryFilter && a.categories == b.categories && a.menus == b.menus &&
-           a.isV2 == b.isV2;
+           a.categoryFilter == b.categoryFilter && a.categories == b.categories && a.menus == b.menus && a.isV2 == b.isV2;
 }
 
 }  // namespace

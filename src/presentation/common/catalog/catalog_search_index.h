@@ -45,8 +45,8 @@ public:
 
 private:
     struct Column {
-        QString text;                      // the keys, each followed by the separator
-        std::vector<qsizetype> starts;     // where key i begins
+        QString text;                          // the keys, each followed by the separator
+        std::vector<qsizetype> starts;         // where key i begins
         std::vector<std::uint32_t> frequency;  // how often each UTF-16 unit occurs in the text
         void add(const QString& key);
         void count();

@@ -22,8 +22,8 @@ class CustomerRepository;
 class CustomerInteractor {
 public:
     virtual ~CustomerInteractor() = default;
-    virtual QCoro::Task<BaseResponse<PaginationResponse<Customer>>> getCustomers(QString filter, QString order,
-                                                                                 qint64 pageIndex, qint64 pageSize) = 0;
+    virtual QCoro::Task<BaseResponse<PaginationResponse<Customer>>> getCustomers(QString filter, QString order, qint64 pageIndex,
+                                                                                 qint64 pageSize) = 0;
     virtual QCoro::Task<BaseResponse<Customer>> createCustomer(Customer customer) = 0;
     virtual QCoro::Task<BaseResponse<Customer>> updateCustomer(UpdateCustomerRequest request) = 0;
 };

@@ -19,8 +19,8 @@ class GiftCardRepository;
 class GiftCardInteractor {
 public:
     virtual ~GiftCardInteractor() = default;
-    virtual QCoro::Task<BaseResponse<PaginationResponse<GiftCard>>> getGiftCards(QString filter, QString order,
-                                                                                 qint64 pageIndex, qint64 pageSize) = 0;
+    virtual QCoro::Task<BaseResponse<PaginationResponse<GiftCard>>> getGiftCards(QString filter, QString order, qint64 pageIndex,
+                                                                                 qint64 pageSize) = 0;
 };
 
 class GiftCardInteractorImpl final : public GiftCardInteractor {

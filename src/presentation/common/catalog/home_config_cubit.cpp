@@ -26,8 +26,7 @@ HomeConfigCubit::HomeConfigCubit(std::shared_ptr<DataManager> dataManager, HomeC
 void HomeConfigCubit::getFromCached() {
     const bool small = options_.isSmallDevice && options_.isSmallDevice();
     const int stored = dataManager_ ? dataManager_->getHomeGridCount() : gridColumns(HomeGridCount::small);
-    const HomeGridCount count =
-        homeGridCountFromNumber(stored).value_or(small ? HomeGridCount::large : HomeGridCount::small);
+    const HomeGridCount count = homeGridCountFromNumber(stored).value_or(small ? HomeGridCount::large : HomeGridCount::small);
     const bool v2 = options_.isHomeV2 && options_.isHomeV2();
     emitState(state().copyWith({.gridCount = count, .isV2 = v2}));
 }

@@ -32,8 +32,6 @@ ListPage<T> listPageOf(const BaseResponse<PaginationResponse<T>>& reply) {
 }
 
 // Whether the list has everything: an empty page, or more rows held than the back end counts.
-inline bool listReachedEnd(const qint64 total, const qint64 held, const bool pageEmpty) {
-    return total < held || pageEmpty;
-}
+inline bool listReachedEnd(const qint64 total, const qint64 held, const bool pageEmpty) { return total < held || pageEmpty; }
 
 }  // namespace pos

@@ -27,8 +27,7 @@ std::vector<Category> offered(const std::optional<std::vector<Category>>& catego
     std::vector<Category> out;
     if (!categories) return out;
     for (const Category& c : *categories)
-        if (c.visibility == ItemVisibilityEnum::visible || c.visibility == ItemVisibilityEnum::unavailable)
-            out.push_back(c);
+        if (c.visibility == ItemVisibilityEnum::visible || c.visibility == ItemVisibilityEnum::unavailable) out.push_back(c);
     return out;
 }
 
@@ -40,8 +39,7 @@ std::vector<HomeMenu> processMenus(const std::optional<std::vector<HomeMenu>>& m
     int visible = 0;
     for (const HomeMenu& m : sorted) {
         if (m.visibility == ItemVisibilityEnum::visible) ++visible;
-        if (m.visibility == ItemVisibilityEnum::visible || m.visibility == ItemVisibilityEnum::unavailable)
-            kept.push_back(m);
+        if (m.visibility == ItemVisibilityEnum::visible || m.visibility == ItemVisibilityEnum::unavailable) kept.push_back(m);
     }
     if (visible > 1) return kept;
     return {};
@@ -75,9 +73,8 @@ ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_p
         throttleProducts(e);
         co_return;
     });
-    on<LoadProductsEvent>(
-        [this](LoadProductsEvent e, Emitter<ProductState> emit) { return getProducts(std::move(e), emit); },
-        EventPolicy::restartable());
+    on<LoadProductsEvent>([this](LoadProductsEvent e, Emitter<ProductState> emit) { return getProducts(std::move(e), emit); },
+                          EventPolicy::restartable());
     on<SetProductCategoryEvent>([](SetProductCategoryEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
         const ProductState& s = emit.state();
         if (e.category && (!s.category || s.category->id != e.category->id)) {
@@ -213,14 +210,12 @@ QCoro::Task<> ProductBloc::getMenus(GetMenusEvent e, Emitter<ProductState> emit)
         QCoro::Task<BaseListResponse<Category>> categoriesTask = interactor_->getCategories(e.shopId);
         const auto menus = co_await std::move(menusTask);
         const auto categories = co_await std::move(categoriesTask);
-        emit(state().copyWith({.categories = offered(categories.data),
-                               .category = std::optional<Category>{},
-                               .menus = processMenus(menus.data)}));
+        emit(state().copyWith(
+            {.categories = offered(categories.data), .category = std::optional<Category>{}, .menus = processMenus(menus.data)}));
     } catch (...) {
         logger().e(QStringLiteral("Reading the menus failed"), std::current_exception());
-        emit(state().copyWith({.categories = std::vector<Category>{},
-                               .category = std::optional<Category>{},
-                               .menus = std::vector<HomeMenu>{}}));
+        emit(state().copyWith(
+            {.categories = std::vector<Category>{}, .category = std::optional<Category>{}, .menus = std::vector<HomeMenu>{}}));
     }
 }
 

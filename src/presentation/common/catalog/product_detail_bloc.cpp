@@ -71,8 +71,8 @@ std::vector<ProductOptionType> selectOption(const std::vector<ProductOptionType>
     return out;
 }
 
-std::vector<ProductOptionType> configureOptionTypes(const std::vector<ProductOptionType>& groups,
-                                                    const ProductSize& variant, const std::vector<ProductSize>& sizes) {
+std::vector<ProductOptionType> configureOptionTypes(const std::vector<ProductOptionType>& groups, const ProductSize& variant,
+                                                    const std::vector<ProductSize>& sizes) {
     const QStringList ids = ProductSizeExt::configureOptions(variant);
     const bool variantInvalid = invalid(variant.visibility);
     const auto sizeFor = [&sizes](const QStringList& wanted) -> const ProductSize* {
@@ -258,7 +258,8 @@ ProductDetailBloc::ProductDetailBloc(std::shared_ptr<DataManager> dataManager, s
             std::vector<LinkedProduct> entries = g.linkedProducts;
             for (LinkedProduct& lp : entries)
                 if (lp.id == e.linkedProductId)
-                    lp = lp.copyWith({.productOptionTypes = ProductDetailRules::selectOption(lp.productOptionTypes, e.option, e.value)});
+                    lp = lp.copyWith(
+                        {.productOptionTypes = ProductDetailRules::selectOption(lp.productOptionTypes, e.option, e.value)});
             g = g.copyWith(std::move(entries));
         }
         emit(emit.state().copyWith({.linkedProductGroups = groups}));
@@ -298,9 +299,8 @@ QCoro::Task<> ProductDetailBloc::getProduct(GetProductByIdEvent e, Emitter<Produ
         std::optional<ProductSize> size;
         std::vector<ProductOptionType> options = p.productOptionTypes;
         if (p.type == ProductType::configurable) {
-            const auto visible = std::find_if(p.productSizes.begin(), p.productSizes.end(), [](const ProductSize& s) {
-                return s.visibility == ItemVisibilityEnum::visible;
-            });
+            const auto visible = std::find_if(p.productSizes.begin(), p.productSizes.end(),
+                                              [](const ProductSize& s) { return s.visibility == ItemVisibilityEnum::visible; });
             if (visible != p.productSizes.end()) {
                 size = selected(*visible);
                 options = ProductDetailRules::configureOptionTypes(p.productOptionTypes, *size, p.productSizes);
@@ -346,8 +346,8 @@ void ProductDetailBloc::setProductSize(const ProductSize& size, const Emitter<Pr
         options = ProductDetailRules::configureOptionTypes(options, size, s.productSizes);
     std::vector<LinkedProductGroup> groups = s.linkedProductGroups;
     if (s.product && s.product->applyToppingBySize)
-        groups = ProductDetailRules::mergeModifierQuantities(
-            size.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{}), s.linkedProductGroups);
+        groups = ProductDetailRules::mergeModifierQuantities(size.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{}),
+                                                             s.linkedProductGroups);
     emit(s.copyWith({.linkedProductGroups = groups, .productOptionTypes = options, .sizeSelected = *selected(size)}));
 }
 

@@ -134,8 +134,8 @@ std::vector<ProductOptionType> selectOption(const std::vector<ProductOptionType>
                                             bool value);
 // The option groups of a configurable product for the chosen variant: its options selected and
 // every other option with the visibility of the variant it would lead to.
-std::vector<ProductOptionType> configureOptionTypes(const std::vector<ProductOptionType>& groups,
-                                                    const ProductSize& variant, const std::vector<ProductSize>& sizes);
+std::vector<ProductOptionType> configureOptionTypes(const std::vector<ProductOptionType>& groups, const ProductSize& variant,
+                                                    const std::vector<ProductSize>& sizes);
 // The new size's groups, keeping the quantities chosen in modifier groups of the same ids.
 std::vector<LinkedProductGroup> mergeModifierQuantities(const std::vector<LinkedProductGroup>& next,
                                                         const std::vector<LinkedProductGroup>& current);

@@ -14,8 +14,6 @@ const CatalogSearchIndex& ProductList::searchIndex() const {
     return *data_->index;
 }
 
-bool ProductList::operator==(const ProductList& o) const {
-    return data_ == o.data_ || data_->products == o.data_->products;
-}
+bool ProductList::operator==(const ProductList& o) const { return data_ == o.data_ || data_->products == o.data_->products; }
 
 }  // namespace pos

@@ -137,9 +137,8 @@ std::vector<std::pair<QString, std::vector<Category>>> mapCategories(const Produ
             group->second.push_back(c);
         }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) {
-        return PhoneNumberStringExt::compare(a.first, b.first) < 0;
-    });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return PhoneNumberStringExt::compare(a.first, b.first) < 0; });
     return groups;
 }
 

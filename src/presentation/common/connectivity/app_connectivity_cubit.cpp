@@ -1,8 +1,8 @@
 #include "presentation/common/connectivity/app_connectivity_cubit.h"
 
 #include "common/core/async.h"
-#include "common/log/log_categories.h"
 #include "common/core/bound_task.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QTcpSocket>
@@ -27,7 +27,9 @@ struct CheckRun {
 struct CheckAwaiter {
     std::shared_ptr<CheckRun> run;
     bool await_ready() const { return run->done; }
-    void await_suspend(std::coroutine_handle<> h) { run->resume = [h]() { h.resume(); }; }
+    void await_suspend(std::coroutine_handle<> h) {
+        run->resume = [h]() { h.resume(); };
+    }
     ProbeResult await_resume() const { return run->result; }
 };
 
@@ -69,8 +71,8 @@ Subscription PeriodicConnectivityChanges::subscribe(std::function<void(QStringLi
     return stream_.listen(std::move(onChange));
 }
 
-AppConnectivityCubit::AppConnectivityCubit(std::shared_ptr<ReachabilityProbe> probe,
-                                           std::shared_ptr<ConnectivityChanges> changes, AppConnectivityOptions options)
+AppConnectivityCubit::AppConnectivityCubit(std::shared_ptr<ReachabilityProbe> probe, std::shared_ptr<ConnectivityChanges> changes,
+                                           AppConnectivityOptions options)
     : Cubit<AppConnectivityState>(AppConnectivityState{true}, QStringLiteral("AppConnectivityCubit")),
       probe_(std::move(probe)),
       changes_(std::move(changes)),
@@ -113,7 +115,7 @@ QCoro::Task<std::optional<bool>> AppConnectivityCubit::checkNetworkStatus() {
         const bool online = result == ProbeResult::reachable;
         if (result == ProbeResult::noAddress || result == ProbeResult::timedOut)
             logger(lcUi()).w(QStringLiteral("SocketException No internet connection%1")
-                           .arg(result == ProbeResult::timedOut ? QStringLiteral(" (check timed out)") : QString()));
+                                 .arg(result == ProbeResult::timedOut ? QStringLiteral(" (check timed out)") : QString()));
         emitState(AppConnectivityState{online});
         answer = online;
     };

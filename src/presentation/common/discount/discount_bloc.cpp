@@ -9,7 +9,7 @@
 namespace pos {
 
 QCoro::Task<BaseResponse<std::vector<Discount>>> DiscountInteractorImpl::getDiscounts(QString shopId,
-                                                                                     std::optional<QString> filter) {
+                                                                                      std::optional<QString> filter) {
     return repository_->getDiscounts(std::move(shopId), std::move(filter));
 }
 QCoro::Task<BaseResponse<Discount>> DiscountInteractorImpl::createDiscount(CreateDiscountRequest request) {
@@ -30,10 +30,8 @@ DiscountState DiscountState::copyWith(const Patch& p) const {
 DiscountBloc::DiscountBloc(std::shared_ptr<DiscountInteractor> interactor)
     : Bloc<DiscountState>(DiscountState{}, QStringLiteral("DiscountBloc")), interactor_(std::move(interactor)) {
     on<GetDiscountEvent>([this](GetDiscountEvent e, Emitter<DiscountState> emit) { return onGet(std::move(e), emit); });
-    on<CreateDiscountEvent>(
-        [this](CreateDiscountEvent e, Emitter<DiscountState> emit) { return onCreate(std::move(e), emit); });
-    on<DeleteDiscountEvent>(
-        [this](DeleteDiscountEvent e, Emitter<DiscountState> emit) { return onDelete(std::move(e), emit); });
+    on<CreateDiscountEvent>([this](CreateDiscountEvent e, Emitter<DiscountState> emit) { return onCreate(std::move(e), emit); });
+    on<DeleteDiscountEvent>([this](DeleteDiscountEvent e, Emitter<DiscountState> emit) { return onDelete(std::move(e), emit); });
     on<ResetDiscountEvent>([this](ResetDiscountEvent e, Emitter<DiscountState> emit) -> QCoro::Task<> {
         auto held = state().manualDiscounts;
         held.erase(e.cartId);
@@ -50,8 +48,7 @@ DiscountBloc::DiscountBloc(std::shared_ptr<DiscountInteractor> interactor)
         auto held = state().manualDiscounts;
         const auto it = held.find(e.cartId);
         if (it == held.end() || !it->second.discount.id) co_return;
-        if (std::find(e.discountIds.begin(), e.discountIds.end(), *it->second.discount.id) == e.discountIds.end())
-            co_return;
+        if (std::find(e.discountIds.begin(), e.discountIds.end(), *it->second.discount.id) == e.discountIds.end()) co_return;
         it->second.attached = true;
         emit(state().copyWith({.manualDiscounts = std::move(held)}));
     });

@@ -71,8 +71,12 @@ struct CreateDiscountEvent {
     std::function<void(std::optional<QString>)> callback{};
 };
 // The sale of the cart was cleared or reset.
-struct DeleteDiscountEvent { QString cartId; };
-struct ResetDiscountEvent { QString cartId; };
+struct DeleteDiscountEvent {
+    QString cartId;
+};
+struct ResetDiscountEvent {
+    QString cartId;
+};
 // An order loaded for editing carries this manual discount.
 struct UpdateManualDiscountEvent {
     QString cartId;

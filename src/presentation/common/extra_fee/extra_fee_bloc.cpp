@@ -35,7 +35,8 @@ ExtraFeeBloc::ExtraFeeBloc(std::shared_ptr<ExtraFeeInteractor> interactor, std::
         std::exception_ptr failure;
         try {
             auto reply = co_await interactor_->getExtraFees();
-            emit(state().copyWith({.extraFees = reply.data.value_or(std::vector<ExtraFee>{}), .status = ExtraFeeStatus::success}));
+            emit(
+                state().copyWith({.extraFees = reply.data.value_or(std::vector<ExtraFee>{}), .status = ExtraFeeStatus::success}));
             co_return;
         } catch (...) {
             failure = std::current_exception();
@@ -46,8 +47,10 @@ ExtraFeeBloc::ExtraFeeBloc(std::shared_ptr<ExtraFeeInteractor> interactor, std::
     on<extra_fee::ToggleExtraFeeEvent>([this](extra_fee::ToggleExtraFeeEvent e, Emitter<ExtraFeeState> emit) -> QCoro::Task<> {
         auto ids = state().selectedExtraFees;
         const auto it = std::find(ids.begin(), ids.end(), e.id);
-        if (it != ids.end()) ids.erase(it);
-        else ids.push_back(e.id);
+        if (it != ids.end())
+            ids.erase(it);
+        else
+            ids.push_back(e.id);
         emit(state().copyWith({.selectedExtraFees = std::move(ids)}));
         co_return;
     });

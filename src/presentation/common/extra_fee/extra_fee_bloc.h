@@ -48,7 +48,9 @@ struct ExtraFeeState {
 
 namespace extra_fee {
 struct GetExtraFeesEvent {};
-struct ToggleExtraFeeEvent { QString id; };
+struct ToggleExtraFeeEvent {
+    QString id;
+};
 }  // namespace extra_fee
 
 class ExtraFeeBloc : public Bloc<ExtraFeeState> {

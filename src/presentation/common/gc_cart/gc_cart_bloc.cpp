@@ -94,7 +94,8 @@ GCCartBloc::GCCartBloc(std::shared_ptr<GCCartInteractor> interactor)
                 std::vector<GiftCard> without;
                 for (const auto& g : items)
                     if (g.uuid != e.giftCard.uuid) without.push_back(g);
-                add(ReduceItemGCCartEvent{other.copyWith({.quantity = other.quantity + e.giftCard.quantity}), std::move(without)});
+                add(ReduceItemGCCartEvent{other.copyWith({.quantity = other.quantity + e.giftCard.quantity}),
+                                          std::move(without)});
                 co_return;
             }
             add(ReduceItemGCCartEvent{e.giftCard, std::nullopt});

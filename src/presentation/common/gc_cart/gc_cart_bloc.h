@@ -82,8 +82,12 @@ struct ReduceItemGCCartEvent {
     GiftCard giftCard;
     std::optional<std::vector<GiftCard>> items{};
 };
-struct RemoveItemGCCartEvent { GiftCard giftCard; };
-struct UpdateCustomerGCEvent { std::optional<Customer> customer; };
+struct RemoveItemGCCartEvent {
+    GiftCard giftCard;
+};
+struct UpdateCustomerGCEvent {
+    std::optional<Customer> customer;
+};
 struct ClearGCCartEvent {};
 struct PlaceOrderGCEvent {};
 

@@ -33,11 +33,12 @@ void IdleDetectorCubit::cancelTimer() {
 
 void IdleDetectorCubit::onIdleTimeout(quint64 noted) {
     if (noted != generation_) {
-        logger(lcUi()).i(QStringLiteral("Stale timer callback ignored (generation: %1, current: %2)").arg(noted).arg(generation_));
+        logger(lcUi()).i(
+            QStringLiteral("Stale timer callback ignored (generation: %1, current: %2)").arg(noted).arg(generation_));
         return;
     }
     logger(lcUi()).i(QStringLiteral("User has been idle for %1 seconds")
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count()));
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count()));
     cancelTimer();
     if (!state().idle) emitState(IdleDetectorState{true});
 }
@@ -87,8 +88,8 @@ void IdleDetectorCubit::resetTimer() {
 void IdleDetectorCubit::updateTimeout(std::chrono::milliseconds timeout) {
     if (timeout == timeout_) return;
     logger(lcUi()).i(QStringLiteral("Updating idle timeout from %1s to %2s")
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count())
-                   .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count()));
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout_).count())
+                         .arg(std::chrono::duration_cast<std::chrono::seconds>(timeout).count()));
     timeout_ = timeout;
     if (timer_) {
         cancelTimer();
@@ -166,9 +167,7 @@ bool IdleDetectorController::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        onActivity();
-        break;
+    case QEvent::KeyRelease: onActivity(); break;
     default: break;
     }
     return QObject::eventFilter(watched, event);  // the event goes on to the screens

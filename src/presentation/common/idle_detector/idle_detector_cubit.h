@@ -69,8 +69,8 @@ std::optional<std::chrono::seconds> idleLockTimeout(const UserState& state);
 class IdleDetectorController final : public QObject {
 public:
     using OpenDialog = std::function<QCoro::Task<>()>;
-    IdleDetectorController(std::shared_ptr<IdleDetectorCubit> cubit, std::shared_ptr<UserCubit> user,
-                           OpenDialog openDialog, QObject* parent = nullptr);
+    IdleDetectorController(std::shared_ptr<IdleDetectorCubit> cubit, std::shared_ptr<UserCubit> user, OpenDialog openDialog,
+                           QObject* parent = nullptr);
     ~IdleDetectorController() override;
 
     // Watches the pointer and key events reaching `target` (the window, or the application).

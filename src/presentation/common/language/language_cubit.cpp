@@ -1,12 +1,11 @@
 #include "presentation/common/language/language_cubit.h"
 
-#include "shell/wrappers/notification_voice_service.h"
 #include "common/core/async.h"
-#include "common/log/log_categories.h"
 #include "common/core/bound_task.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
-
+#include "shell/wrappers/notification_voice_service.h"
 
 namespace pos {
 

@@ -1,12 +1,11 @@
 #include "presentation/common/notification/notification_cubit.h"
 
-#include "shell/wrappers/notification_badge_service.h"
 #include "common/core/bound_task.h"
+#include "shell/wrappers/notification_badge_service.h"
 
 #include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "data/repositories/order_repository.h"
-
 
 namespace pos {
 
@@ -20,8 +19,7 @@ NotificationState NotificationState::copyWith(const Patch& p) const {
     return s;
 }
 
-NotificationInteractorImpl::NotificationInteractorImpl(std::shared_ptr<OrderRepository> orders)
-    : orders_(std::move(orders)) {}
+NotificationInteractorImpl::NotificationInteractorImpl(std::shared_ptr<OrderRepository> orders) : orders_(std::move(orders)) {}
 
 QCoro::Task<BaseResponse<CountOnlineOrder>> NotificationInteractorImpl::getCountOnlineOrder() {
     co_return co_await orders_->getCountOnlineOrder();

@@ -1,16 +1,15 @@
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
+#include "common/core/bound_task.h"
 #include "shell/wrappers/notification_sound_service.h"
 #include "shell/wrappers/notification_voice_service.h"
-#include "common/core/bound_task.h"
 
 #include "common/core/async.h"
+#include "common/log/log_categories.h"
 #include "common/utils/money_format.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/order_repository.h"
-#include "common/log/log_categories.h"
 #include "generated/s.h"
-
 
 namespace pos {
 
@@ -21,7 +20,9 @@ NotificationSoundInteractorImpl::NotificationSoundInteractorImpl(std::shared_ptr
     : orders_(std::move(orders)), dataManager_(std::move(dataManager)), sound_(std::move(sound)), voice_(std::move(voice)) {}
 
 NotificationConfig NotificationSoundInteractorImpl::getNotificationConfig() { return dataManager_->getNotificationConfig(); }
-void NotificationSoundInteractorImpl::saveNotificationConfig(const NotificationConfig& c) { dataManager_->saveNotificationConfig(c); }
+void NotificationSoundInteractorImpl::saveNotificationConfig(const NotificationConfig& c) {
+    dataManager_->saveNotificationConfig(c);
+}
 Currency NotificationSoundInteractorImpl::getCurrency() { return dataManager_->getCurrency(); }
 QCoro::Task<BaseResponse<Order>> NotificationSoundInteractorImpl::getOrderById(QString id) {
     co_return co_await orders_->getOrderById(std::move(id));
@@ -76,8 +77,7 @@ QCoro::Task<> NotificationSoundCubit::notiNewOrder(QString orderId) {
             QStringList texts;
             for (const OrderItem& item : reply.data->orderItems) {
                 const QString text = itemText(item);
-                if (!text.isEmpty())
-                    texts << S::current().speakOrderItems(QString::number(item.qty.value_or(0)), text);
+                if (!text.isEmpty()) texts << S::current().speakOrderItems(QString::number(item.qty.value_or(0)), text);
             }
             QCoro::Task<> sounding = playSound();
             const auto speak = [this, texts]() -> QCoro::Task<> {

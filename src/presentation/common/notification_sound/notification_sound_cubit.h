@@ -9,8 +9,8 @@
 //   playSound(), playVoice(text), notiNewOrder(orderId), notiWaitingOrder(label),
 //   notiOrderPaid(cents)
 // QML: a QmlStateAdaptor over the holder ({enableSound, enableVoice}).
-#include "common/core/state_holder.h"
 #include "common/core/shop_context.h"
+#include "common/core/state_holder.h"
 #include "common/network/base_response.h"
 #include "data/models/catalog/general_setting.h"
 #include "data/models/order/order.h"

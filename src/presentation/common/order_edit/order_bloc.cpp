@@ -237,8 +237,10 @@ void OrderBloc::registerLoadHandlers() {
 void OrderBloc::reset(E& emit, bool keepTable) {
     ++loadSeq_;
     ++applySeq_;
-    if (keepTable) cart_->add(ClearTableOrderCartEvent{});
-    else cart_->add(ClearAllCartVoidEvent{});
+    if (keepTable)
+        cart_->add(ClearTableOrderCartEvent{});
+    else
+        cart_->add(ClearAllCartVoidEvent{});
     discounts_->add(DeleteDiscountEvent{editCartId_});
     editCartId_.clear();
     OrderState s = OrderState::initial();
@@ -312,8 +314,10 @@ QCoro::Task<> OrderBloc::onAddOrder(AddOrderEvent e, E emit) {
                 return;
             }
             answer(callback, error);
-            if (error) add(ResetOrderEvent{});
-            else add(OrderApplyDiscountEvent{});
+            if (error)
+                add(ResetOrderEvent{});
+            else
+                add(OrderApplyDiscountEvent{});
         };
         add(OrderGetProductsEvent{std::move(ids), boundCallback(this, loaded)});
     } catch (...) {
@@ -509,9 +513,12 @@ QCoro::Task<> OrderBloc::onBillable(UpdateBillableMetadataEvent e, E emit) {
     if (!found) co_return;
     const std::optional<BillableProductMetadata>& meta = found->metaData;
     DateTime start = appClock().now();
-    if (e.startTime) start = *e.startTime;
-    else if (meta && meta->startTime) start = *meta->startTime;
-    else if (found->createdAt) start = *found->createdAt;
+    if (e.startTime)
+        start = *e.startTime;
+    else if (meta && meta->startTime)
+        start = *meta->startTime;
+    else if (found->createdAt)
+        start = *found->createdAt;
     const std::optional<DateTime> end = e.endTime ? e.endTime : (meta ? meta->endTime : std::nullopt);
     if (end && !end->isAfter(start)) {
         answer(e.callback, code(OrderEditTypeError::time_invalid));
@@ -730,8 +737,10 @@ QCoro::Task<> OrderBloc::onSave(OrderCallback callback, bool recall, E emit) {
     std::optional<BaseResponse<bool>> reply;
     std::exception_ptr failure;
     try {
-        if (recall) reply = co_await interactor_->recallOrder(request);
-        else reply = co_await interactor_->voidOrder(request);
+        if (recall)
+            reply = co_await interactor_->recallOrder(request);
+        else
+            reply = co_await interactor_->voidOrder(request);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -781,8 +790,8 @@ QCoro::Task<std::optional<OrderBloc::EditSaveCheck>> OrderBloc::checkSave(Unreso
         co_return EditSaveCheck::notApplied;
     case EditSaveFound::unknown: break;
     }
-    logger(lcUi()).w(QStringLiteral("order %1 read back after a lost save matches neither the edit nor the order before it")
-                         .arg(orderId));
+    logger(lcUi()).w(
+        QStringLiteral("order %1 read back after a lost save matches neither the edit nor the order before it").arg(orderId));
     co_return std::nullopt;
 }
 

@@ -8,8 +8,7 @@
 namespace pos {
 
 OrderEditInteractorImpl::OrderEditInteractorImpl(std::shared_ptr<ProductRepository> products,
-                                                 std::shared_ptr<OrderRepository> orders,
-                                                 std::shared_ptr<AuthRepository> auth,
+                                                 std::shared_ptr<OrderRepository> orders, std::shared_ptr<AuthRepository> auth,
                                                  std::shared_ptr<DiscountRepository> discounts)
     : products_(std::move(products)), orders_(std::move(orders)), auth_(std::move(auth)), discounts_(std::move(discounts)) {}
 
@@ -18,14 +17,13 @@ QCoro::Task<BaseResponse<Order>> OrderEditInteractorImpl::getOrder(QString order
 }
 std::optional<Shop> OrderEditInteractorImpl::getShop() { return auth_->getShop(); }
 QCoro::Task<BaseResponse<std::vector<Product>>> OrderEditInteractorImpl::getProductsByIds(std::vector<QString> ids,
-                                                                                         QString shopId) {
+                                                                                          QString shopId) {
     return products_->getProductsByIds(std::move(ids), std::move(shopId));
 }
 QCoro::Task<BaseResponse<Product>> OrderEditInteractorImpl::getProductById(QString productId, QString shopId) {
     return products_->getProductById(std::move(productId), std::move(shopId));
 }
-QCoro::Task<BaseResponse<std::vector<Discount>>> OrderEditInteractorImpl::getDiscounts(std::vector<QString> ids,
-                                                                                      QString shopId) {
+QCoro::Task<BaseResponse<std::vector<Discount>>> OrderEditInteractorImpl::getDiscounts(std::vector<QString> ids, QString shopId) {
     return discounts_->getDiscounts(std::move(shopId), std::nullopt, std::move(ids));
 }
 QCoro::Task<BaseResponse<Coupon>> OrderEditInteractorImpl::getCoupon(QString code) {

@@ -23,8 +23,8 @@ std::vector<ProductOptionType> mergeOptions(const std::vector<ProductOptionType>
     std::vector<ProductOptionType> out;
     out.reserve(catalogue.size());
     for (const auto& g : catalogue) {
-        const auto line = std::find_if(chosen.begin(), chosen.end(),
-                                       [&g](const OrderOptionType& c) { return c.id && c.id == g.optionTypeId; });
+        const auto line =
+            std::find_if(chosen.begin(), chosen.end(), [&g](const OrderOptionType& c) { return c.id && c.id == g.optionTypeId; });
         if (line == chosen.end()) {
             out.push_back(g);
             continue;
@@ -44,16 +44,15 @@ std::vector<ProductOptionType> mergeOptions(const std::vector<ProductOptionType>
 
 // Sets the linked quantities, metadata and options the line chose on the catalogue's groups.
 std::vector<LinkedProductGroup> mergeGroups(const std::vector<LinkedProductGroup>& catalogue,
-                                            const std::optional<std::vector<OrderLinkedProductGroup>>& chosen,
-                                            bool& matches) {
+                                            const std::optional<std::vector<OrderLinkedProductGroup>>& chosen, bool& matches) {
     if (!chosen || chosen->empty()) return catalogue;
     qint64 left = 0;
     for (const auto& g : *chosen) left += qint64(g.linkedProducts.size());
     std::vector<LinkedProductGroup> out;
     out.reserve(catalogue.size());
     for (const auto& g : catalogue) {
-        const auto line = std::find_if(chosen->begin(), chosen->end(),
-                                       [&g](const OrderLinkedProductGroup& c) { return c.id && c.id == g.id; });
+        const auto line =
+            std::find_if(chosen->begin(), chosen->end(), [&g](const OrderLinkedProductGroup& c) { return c.id && c.id == g.id; });
         if (line == chosen->end()) {
             out.push_back(g);
             continue;
@@ -68,9 +67,9 @@ std::vector<LinkedProductGroup> mergeGroups(const std::vector<LinkedProductGroup
             }
             --left;
             bool optionsMatch = true;
-            LinkedProduct copy = lp.copyWith(
-                {.productOptionTypes = mergeOptions(lp.productOptionTypes, picked->optionTypes, optionsMatch),
-                 .quantity = picked->qty.value_or(0)});
+            LinkedProduct copy =
+                lp.copyWith({.productOptionTypes = mergeOptions(lp.productOptionTypes, picked->optionTypes, optionsMatch),
+                             .quantity = picked->qty.value_or(0)});
             copy.metaData = picked->metaData;
             products.push_back(std::move(copy));
         }
@@ -84,13 +83,11 @@ std::vector<LinkedProductGroup> mergeGroups(const std::vector<LinkedProductGroup
 std::optional<DiscountModel> manualDiscountOf(const OrderItem& line, const Product& record, const ProductSize* size) {
     const std::optional<OrderItemDiscount> manual = OrderItemEx::manualDiscount(line);
     if (!manual) return std::nullopt;
-    const double base = size ? ProductSizeExt::basePriceWithoutManualDiscount(*size)
-                             : ProductExt::basePriceWithoutManualDiscount(record);
-    const double v =
-        manual->discountActionSetting ? manual->discountActionSetting->discountValue.value_or(0) : 0.0;
-    const double price = manual->discountAction == DiscountAction::fixed_percent
-                             ? base - roundHalfAwayFromZero(v * base / 100)
-                             : base - v;
+    const double base =
+        size ? ProductSizeExt::basePriceWithoutManualDiscount(*size) : ProductExt::basePriceWithoutManualDiscount(record);
+    const double v = manual->discountActionSetting ? manual->discountActionSetting->discountValue.value_or(0) : 0.0;
+    const double price =
+        manual->discountAction == DiscountAction::fixed_percent ? base - roundHalfAwayFromZero(v * base / 100) : base - v;
     DiscountModel d;
     d.id = manual->id;
     d.price = std::max(0.0, price);
@@ -127,9 +124,8 @@ Converted convert(const OrderItem& line, const Product& record, qint64 quantity,
         for (const auto& s : record.productSizes) {
             ProductSize copy = s.copyWith({.isSelected = s.id == line.productSizeId});
             if (copy.isSelected && record.applyToppingBySize)
-                copy.linkedProductGroups =
-                    mergeGroups(s.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{}), line.linkedProductGroups,
-                                groupsMatch);
+                copy.linkedProductGroups = mergeGroups(s.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{}),
+                                                       line.linkedProductGroups, groupsMatch);
             if (copy.isSelected && manual) copy.manualDiscount = manual;
             sizes.push_back(std::move(copy));
         }
@@ -172,8 +168,10 @@ Product comparisonKey(const Product& added) {
         if (s.isSelected) size = &s;
     BillableProductMetadata m;
     m.discountedPrice = size ? ProductSizeExt::getBasePriceWithDynamic(*size, added.settingPrices) : ProductExt::basePrice(added);
-    if (size && size->manualDiscount) m.priceApplyManualDiscount = size->manualDiscount->price;
-    else if (added.manualDiscount) m.priceApplyManualDiscount = added.manualDiscount->price;
+    if (size && size->manualDiscount)
+        m.priceApplyManualDiscount = size->manualDiscount->price;
+    else if (added.manualDiscount)
+        m.priceApplyManualDiscount = added.manualDiscount->price;
     Product key = added;
     key.metaData = m;
     return key;

@@ -17,9 +17,8 @@ void registerOrderEditHolders(ServiceLocator& l) {
         return std::make_shared<OrderEditInteractorImpl>(l.get<ProductRepository>(), l.get<OrderRepository>(),
                                                          l.get<AuthRepository>(), l.get<DiscountRepository>());
     });
-    l.registerLazySingleton<OrderBloc>([&l] {
-        return std::make_shared<OrderBloc>(l.get<CartBloc>(), l.get<DiscountBloc>(), l.get<OrderEditInteractor>());
-    });
+    l.registerLazySingleton<OrderBloc>(
+        [&l] { return std::make_shared<OrderBloc>(l.get<CartBloc>(), l.get<DiscountBloc>(), l.get<OrderEditInteractor>()); });
 }
 
 }  // namespace pos

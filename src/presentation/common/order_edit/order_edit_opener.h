@@ -3,9 +3,9 @@
 // devices opens "/editOrder" above the payment (telling when the edit was saved, so that the
 // payment reads its order again), and on tablets and desktops leaves the payment for the
 // selling home, whose order-edit panel then shows the order.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 namespace pos {
 

@@ -32,9 +32,15 @@ struct ResetOrderEvent {};
 struct ResetOrderWithKeepTableEvent {};
 
 // What the edit cart holds.
-struct UpdateItemEvent { std::vector<Product> items; };
-struct OrderUpdateExtraFeeEvent { std::vector<ExtraFee> fees; };
-struct UpdateSelectExtraFeeEvent { std::vector<ExtraFee> fees; };
+struct UpdateItemEvent {
+    std::vector<Product> items;
+};
+struct OrderUpdateExtraFeeEvent {
+    std::vector<ExtraFee> fees;
+};
+struct UpdateSelectExtraFeeEvent {
+    std::vector<ExtraFee> fees;
+};
 
 // The loaded lines and the header.
 struct OrderRemoveOrderItemEvent {
@@ -60,12 +66,18 @@ struct UpdateBillableMetadataEvent {
     std::optional<DateTime> endTime{};
     OrderCallback callback{};  // told only of a refusal: an end not after the start
 };
-struct UpdateApprovedEvent { QString userId; };
+struct UpdateApprovedEvent {
+    QString userId;
+};
 struct ToggleOrderPaymentUpdatedFlagEvent {};
-struct UpdateOrderMetadataEvent { EditOrderMetadata metadata; };
+struct UpdateOrderMetadataEvent {
+    EditOrderMetadata metadata;
+};
 
 // Discounts, coupon and taxes.
-struct UpdateSelectDiscountEvent { Discount discount; };
+struct UpdateSelectDiscountEvent {
+    Discount discount;
+};
 struct OrderCheckCurrentDiscountEvent {};
 struct OrderApplyDiscountEvent {};
 struct OrderGetCouponEvent {
@@ -76,8 +88,12 @@ struct OrderRemoveCouponEvent {};
 struct CalculateTaxOrderItemEvent {};
 
 // Saving.
-struct VoidOrderEvent { OrderCallback callback{}; };
-struct OrderRecallEvent { OrderCallback callback{}; };
+struct VoidOrderEvent {
+    OrderCallback callback{};
+};
+struct OrderRecallEvent {
+    OrderCallback callback{};
+};
 struct OrderCheckUniqueTicketEvent {
     qint64 ticketNumber = 0;
     OrderCallback callback{};

@@ -28,8 +28,8 @@ QCoro::Task<bool> trySubscribe(MQTTClientManager* manager, QString shopId) {
 
 }  // namespace
 
-OrderTopicListener::OrderTopicListener(QString shopId, ManagerFactory makeManager,
-                                       std::weak_ptr<OrderTopicHandler> handler, QObject* parent)
+OrderTopicListener::OrderTopicListener(QString shopId, ManagerFactory makeManager, std::weak_ptr<OrderTopicHandler> handler,
+                                       QObject* parent)
     : QObject(parent), shopId_(std::move(shopId)), makeManager_(std::move(makeManager)), handler_(std::move(handler)) {}
 
 OrderTopicListener::~OrderTopicListener() { close(); }
@@ -104,7 +104,8 @@ void OrderTopicListener::deliver(const QString& text) {
         payload = json::parse(text.toUtf8());
     } catch (...) {
         // The parser's text quotes the payload, which is never logged.
-        logger(lcMqtt()).e(QStringLiteral("order topic: a message that is not JSON was dropped (%1 bytes)").arg(text.toUtf8().size()));
+        logger(lcMqtt()).e(
+            QStringLiteral("order topic: a message that is not JSON was dropped (%1 bytes)").arg(text.toUtf8().size()));
         return;
     }
     try {

@@ -82,8 +82,7 @@ std::optional<QString> PaymentBloc::qrPaymentImageUrl() const {
 }
 
 std::optional<QString> PaymentBloc::qrPaymentLink() const {
-    if (state().method && PaymentMethodSettingEx::isGPay(*state().method) && state().urlPayment &&
-        !state().urlPayment->isEmpty())
+    if (state().method && PaymentMethodSettingEx::isGPay(*state().method) && state().urlPayment && !state().urlPayment->isEmpty())
         return state().urlPayment;
     return std::nullopt;
 }
@@ -91,8 +90,7 @@ std::optional<QString> PaymentBloc::qrPaymentLink() const {
 bool PaymentBloc::includedQR() const { return state().method && PaymentMethodSettingEx::isIncludedQR(*state().method); }
 
 bool PaymentBloc::includedSignature() const {
-    return state().method && state().method->isESignature &&
-           PaymentStateExt::total(state()) >= state().method->minimumAmount;
+    return state().method && state().method->isESignature && PaymentStateExt::total(state()) >= state().method->minimumAmount;
 }
 
 void PaymentBloc::registerPaymentHandlers() {
@@ -266,8 +264,8 @@ QCoro::Task<> PaymentBloc::onInitialValue(InitialValue e, Emitter<PaymentState> 
                                                       .discount = [manual] { return manual; },
                                                       .selectCustomer = [attached] { return std::optional(attached); },
                                                       .coupon = [order] { return order.coupon; }});
-        next = next.copyWith({.status = PaymentStatus::loadSuccess,
-                              .cashAdvance = qint64(roundHalfAwayFromZero(OrderExt::unpaidAmount(order)))});
+        next = next.copyWith(
+            {.status = PaymentStatus::loadSuccess, .cashAdvance = qint64(roundHalfAwayFromZero(OrderExt::unpaidAmount(order)))});
         emit(next);
     } catch (...) {
         const auto failure = std::current_exception();
@@ -330,8 +328,10 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
     try {
         // Two plain awaits: GCC 12 mishandles a co_await inside a conditional expression.
         BaseResponse<PlaceOrderRes> reply;
-        if (giftCardSale) reply = co_await interactor_->paymentGiftCard(request);
-        else reply = co_await interactor_->paymentOrder(request);
+        if (giftCardSale)
+            reply = co_await interactor_->paymentGiftCard(request);
+        else
+            reply = co_await interactor_->paymentOrder(request);
         logger(lcUi()).i(QStringLiteral("PaymentResponse: ") + describe(reply.data));
         if (!reply.data || !reply.data->result) {
             emit(state().copyWith({.status = PaymentStatus::failure}));
@@ -356,8 +356,7 @@ QCoro::Task<> PaymentBloc::onPay(Emitter<PaymentState> emit) {
         unresolved_ = before;
         const PaymentFound found = co_await PaymentLookup::check(interactor_, before);
         if (!emit.isDone() && !showPaymentFound(found, online, emit))
-            emit(state().copyWith({.status = PaymentStatus::failure,
-                                   .error = toString(PaymentErrorType::payment_not_taken)}));
+            emit(state().copyWith({.status = PaymentStatus::failure, .error = toString(PaymentErrorType::payment_not_taken)}));
         co_return;
     }
     if (error == PaymentFailure::kNotInShift) {

@@ -72,7 +72,7 @@ struct GetCouponEvent {
 struct RemoveCouponEvent {};
 struct SignTransactionEvent {
     PaymentCallback callback;
-    QString file;      // the signature as a PNG image in Base64
+    QString file;       // the signature as a PNG image in Base64
     qint64 newTip = 0;  // minor units
 };
 struct CheckTransactionEvent {

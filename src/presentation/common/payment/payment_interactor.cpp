@@ -16,7 +16,9 @@ std::optional<Shop> PaymentInteractorImpl::getShop() { return r_.auth->getShop()
 QCoro::Task<BaseResponse<std::vector<Discount>>> PaymentInteractorImpl::getDiscounts(std::vector<QString> ids, QString shopId) {
     return r_.discounts->getDiscounts(std::move(shopId), std::nullopt, std::move(ids));
 }
-QCoro::Task<BaseResponse<Coupon>> PaymentInteractorImpl::getCoupon(QString code) { return r_.discounts->getCoupon(std::move(code)); }
+QCoro::Task<BaseResponse<Coupon>> PaymentInteractorImpl::getCoupon(QString code) {
+    return r_.discounts->getCoupon(std::move(code));
+}
 QCoro::Task<BaseResponse<Discount>> PaymentInteractorImpl::createDiscount(CreateDiscountRequest r) {
     return r_.discounts->createDiscount(std::move(r));
 }

@@ -25,8 +25,8 @@ enum class Check { taken, pending, notTaken, unknown };
 
 struct Found {
     Check check = Check::unknown;
-    QString transactionId;                 // the new transaction, when one was found
-    std::vector<QString> seenTransactions; // every transaction of the order read back
+    QString transactionId;                  // the new transaction, when one was found
+    std::vector<QString> seenTransactions;  // every transaction of the order read back
 };
 
 // Reads the order back: a new succeeded transaction (or less owed than before) is taken, a new

@@ -74,14 +74,9 @@ std::optional<double> received(const PaymentState& s) {
     return std::nullopt;
 }
 
+double totalTip(const PaymentState& s) { return (s.order ? OrderExt::tipAmount(*s.order) : 0.0) + double(tipCents(s)); }
 
-double totalTip(const PaymentState& s) {
-    return (s.order ? OrderExt::tipAmount(*s.order) : 0.0) + double(tipCents(s));
-}
-
-double subTotalPayment(const PaymentState& s) {
-    return (s.order ? s.order->grandTotal : 0.0) + totalTip(s) - giftCardAmount(s);
-}
+double subTotalPayment(const PaymentState& s) { return (s.order ? s.order->grandTotal : 0.0) + totalTip(s) - giftCardAmount(s); }
 
 qint64 tipBase(const PaymentState& s) {
     const double base = unpaid(s) - giftCardAmount(s);

@@ -25,13 +25,13 @@ struct PaymentState {
     std::optional<PaymentMethodModel> method;
     std::optional<Order> order;
     PaymentStatus status = PaymentStatus::initial;
-    qint64 cashAdvance = 0;      // cash received, minor units
-    std::optional<qint64> tip;   // tip typed at this payment, minor units
+    qint64 cashAdvance = 0;            // cash received, minor units
+    std::optional<qint64> tip;         // tip typed at this payment, minor units
     std::optional<Discount> discount;  // the order's manual (kiosk) discount
     std::vector<QString> discountIdsWithoutKiosk;
     PaymentDiscountStatus discountStatus = PaymentDiscountStatus::initial;
-    std::optional<Customer> customer;        // found by the last lookup, not attached
-    std::optional<Customer> selectCustomer;  // attached to this payment
+    std::optional<Customer> customer;          // found by the last lookup, not attached
+    std::optional<Customer> selectCustomer;    // attached to this payment
     std::vector<GiftCardCode> giftCardGroups;  // each with its appliedAmount in cents
     std::optional<QString> transactionId;
     std::optional<QString> urlPayment;  // the reply's client secret of an online method
@@ -75,13 +75,13 @@ struct PaymentState {
 };
 
 namespace PaymentStateExt {
-double unpaid(const PaymentState& s);         // the order's unpaid amount, 0 without an order
-qint64 tipCents(const PaymentState& s);       // the tip typed, 0 when none
+double unpaid(const PaymentState& s);    // the order's unpaid amount, 0 without an order
+qint64 tipCents(const PaymentState& s);  // the tip typed, 0 when none
 bool isCash(const PaymentState& s);
 bool isGiftCardSale(const PaymentState& s);
 double giftCardAmount(const PaymentState& s);
-double totalPay(const PaymentState& s);       // unpaid + tip
-double total(const PaymentState& s);          // what the chosen method must cover now
+double totalPay(const PaymentState& s);  // unpaid + tip
+double total(const PaymentState& s);     // what the chosen method must cover now
 std::optional<double> received(const PaymentState& s);
 double change(const PaymentState& s);  // negative while the cash typed is short
 double totalTip(const PaymentState& s);

@@ -9,7 +9,8 @@
 namespace pos {
 
 PaymentTerminalCubit::PaymentTerminalCubit(std::shared_ptr<PaymentInteractor> payments)
-    : Cubit<PaymentTerminalState>(PaymentTerminalState{}, QStringLiteral("PaymentTerminalCubit")), payments_(std::move(payments)) {}
+    : Cubit<PaymentTerminalState>(PaymentTerminalState{}, QStringLiteral("PaymentTerminalCubit")),
+      payments_(std::move(payments)) {}
 
 std::optional<QString> PaymentTerminalCubit::getSelectedTerminalId() {
     try {
@@ -33,7 +34,8 @@ QCoro::Task<> PaymentTerminalCubit::getPaymentTerminals() {
     try {
         const auto reply = co_await payments->paymentTerminals();
         const std::vector<PaymentTerminalDevice> list = reply.data.value_or(std::vector<PaymentTerminalDevice>{});
-        const bool listed = id && std::any_of(list.begin(), list.end(), [&](const PaymentTerminalDevice& t) { return t.serialNumber == id; });
+        const bool listed =
+            id && std::any_of(list.begin(), list.end(), [&](const PaymentTerminalDevice& t) { return t.serialNumber == id; });
         PaymentTerminalState s = state();
         if (id && !listed) {
             // The kept terminal is gone: forget it rather than send payments to it.

@@ -80,8 +80,7 @@ std::optional<QString> SplitPaymentBloc::qrPaymentImageUrl() const {
 
 std::optional<QString> SplitPaymentBloc::qrPaymentLink() const {
     const auto& p = state().splitPaying;
-    if (p && p->paymentMethod && PaymentMethodSettingEx::isGPay(*p->paymentMethod) && p->urlPayment &&
-        !p->urlPayment->isEmpty())
+    if (p && p->paymentMethod && PaymentMethodSettingEx::isGPay(*p->paymentMethod) && p->urlPayment && !p->urlPayment->isEmpty())
         return p->urlPayment;
     return std::nullopt;
 }
@@ -169,9 +168,8 @@ void SplitPaymentBloc::registerShareHandlers() {
     });
     on<QuickSplitEvent>([this](QuickSplitEvent e, SplitEmitter emit) -> QCoro::Task<> {
         const auto& all = state().splitPayments;
-        const auto first = std::find_if(all.begin(), all.end(), [this](const SplitPayment& s) {
-            return !s.isPaid && !Ext::isPaying(state(), s.id);
-        });
+        const auto first = std::find_if(all.begin(), all.end(),
+                                        [this](const SplitPayment& s) { return !s.isPaid && !Ext::isPaying(state(), s.id); });
         if (first == all.end()) co_return answerSplit(e.callback, QStringLiteral("error"));
         const QString id = first->id;
         // The share takes the cash typed as its amount and as the cash handed over for it.
@@ -256,7 +254,8 @@ bool SplitPaymentBloc::showShareFound(const PaymentLookup::Found& found, const U
                                       const PaymentCallback& callback, Emitter<SplitPaymentState>& emit) {
     using Check = PaymentLookup::Check;
     seenTransactions_.insert(seenTransactions_.end(), found.seenTransactions.begin(), found.seenTransactions.end());
-    const bool online = unresolved.share.paymentMethod && PaymentMethodSettingEx::isOnlinePayment(*unresolved.share.paymentMethod);
+    const bool online =
+        unresolved.share.paymentMethod && PaymentMethodSettingEx::isOnlinePayment(*unresolved.share.paymentMethod);
     SplitPaymentState next = state();
     next.payingShareId.reset();
     if (found.check == Check::taken || (found.check == Check::pending && online)) {
@@ -322,8 +321,8 @@ QCoro::Task<> SplitPaymentBloc::onPay(SplitPayEvent e, Emitter<SplitPaymentState
     paying.payingShareId = share.id;
     emit(paying);
     logger(lcUi()).i(QStringLiteral("SplitPaymentRequest: orderId=%1 method=%2 price=%3 proceeds=%4")
-                         .arg(request.orderId.value_or(QString()), *request.paymentMethod,
-                              QString::number(request.price, 'f', 0), QString::number(request.proceeds, 'f', 0)));
+                         .arg(request.orderId.value_or(QString()), *request.paymentMethod, QString::number(request.price, 'f', 0),
+                              QString::number(request.proceeds, 'f', 0)));
     const auto settle = [this, &emit](std::optional<SplitPayment> accepted, SplitPaymentStep step) {
         SplitPaymentState next = state();
         next.payingShareId.reset();
@@ -410,9 +409,9 @@ QCoro::Task<> SplitPaymentBloc::onPaySuccess(Emitter<SplitPaymentState> emit) {
 QCoro::Task<> SplitPaymentBloc::onCancelPay(SplitCancelPayEvent e, Emitter<SplitPaymentState> emit) {
     if (state().paymentStep != SplitPaymentStep::waitOnlineResponse) co_return;
     const auto& paying = state().splitPaying;
-    const bool cancellable = paying && paying->paymentMethod &&
-                             (PaymentMethodSettingEx::isSmartPay(*paying->paymentMethod) ||
-                              PaymentMethodSettingEx::isFinix(*paying->paymentMethod));
+    const bool cancellable =
+        paying && paying->paymentMethod &&
+        (PaymentMethodSettingEx::isSmartPay(*paying->paymentMethod) || PaymentMethodSettingEx::isFinix(*paying->paymentMethod));
     if (!cancellable) co_return answerSplit(e.callback, QStringLiteral("error"));
     CancelPaymentRequest request;
     request.orderId = state().order ? state().order->id.value_or(QString()) : QString();

@@ -43,8 +43,7 @@ private:
     // A new share holding what the unpaid shares leave.
     SplitPayment newShare(const std::vector<SplitPayment>& shares) const;
     // The shares with one unpaid, not paying share changed by `change`; nothing when none fits.
-    std::optional<std::vector<SplitPayment>> withShare(const QString& id,
-                                                       const std::function<void(SplitPayment&)>& change) const;
+    std::optional<std::vector<SplitPayment>> withShare(const QString& id, const std::function<void(SplitPayment&)>& change) const;
 
     // A share's payment whose outcome is unknown: until the back office shows what became of it,
     // no share of the order is sent.
@@ -56,8 +55,8 @@ private:
     std::vector<QString> knownTransactions() const;
     // Shows what the lookup found of `unresolved`; true when that settled the tap (taken,
     // pending online, or still unknown), false when it was not taken and a share may be sent.
-    bool showShareFound(const PaymentLookup::Found& found, const UnresolvedShare& unresolved,
-                        const PaymentCallback& callback, Emitter<SplitPaymentState>& emit);
+    bool showShareFound(const PaymentLookup::Found& found, const UnresolvedShare& unresolved, const PaymentCallback& callback,
+                        Emitter<SplitPaymentState>& emit);
 
     std::shared_ptr<PaymentInteractor> interactor_;
     MethodOf methodOf_;

@@ -27,8 +27,8 @@ struct PortalAddressOptions {
 class PortalAddressHolder final : public QObject {
     Q_OBJECT
 public:
-    PortalAddressHolder(std::shared_ptr<UserCubit> user, std::shared_ptr<AuthRepository> auth,
-                        PortalAddressOptions options = {}, QObject* parent = nullptr);
+    PortalAddressHolder(std::shared_ptr<UserCubit> user, std::shared_ptr<AuthRepository> auth, PortalAddressOptions options = {},
+                        QObject* parent = nullptr);
     ~PortalAddressHolder() override;
 
     QCoro::Task<QString> getReportUrl();

@@ -70,8 +70,7 @@ LineUnit lineUnit(const Product& line) {
     return {ProductExt::totalPriceAndBillable(line), ProductExt::taxAmountAndBillable(line)};
 }
 
-std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const std::vector<ExtraFee>& selected,
-                                    CartType type) {
+std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const std::vector<ExtraFee>& selected, CartType type) {
     std::vector<ExtraFee> out;
     const auto put = [&out](const ExtraFee& fee) {
         for (auto& f : out) {
@@ -83,8 +82,8 @@ std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const
         out.push_back(fee);
     };
     for (const auto& f : shopFees) {
-        const bool auto_ = type == CartType::dineIn ? f.isAutoApplyForDineIn.value_or(false)
-                                                    : f.isAutoApplyForTakeAway.value_or(false);
+        const bool auto_ =
+            type == CartType::dineIn ? f.isAutoApplyForDineIn.value_or(false) : f.isAutoApplyForTakeAway.value_or(false);
         if (auto_) put(f);
     }
     for (const auto& f : selected) put(f);
@@ -127,11 +126,13 @@ Totals totalsOfSums(const LineSums& sums, const std::vector<ExtraFee>& applyingF
     double sum = 0;
     const double base = t.subTotal - t.discountAmount;
     for (const auto& f : applyingFees) sum += feeAmount(f, base);
-    if (in.feeFloorAtZero) t.extraFee = sum > 0 ? roundHalfAwayFromZero(sum) : 0;
-    else t.extraFee = roundHalfAwayFromZero(sum);
+    if (in.feeFloorAtZero)
+        t.extraFee = sum > 0 ? roundHalfAwayFromZero(sum) : 0;
+    else
+        t.extraFee = roundHalfAwayFromZero(sum);
 
-    const double total = in.included ? gross + t.extraFee - t.discountAmount
-                                     : t.subTotal + t.totalTaxAmount + t.extraFee - t.discountAmount;
+    const double total =
+        in.included ? gross + t.extraFee - t.discountAmount : t.subTotal + t.totalTaxAmount + t.extraFee - t.discountAmount;
     t.totalAmount = total > 0 ? total : 0;
     return t;
 }

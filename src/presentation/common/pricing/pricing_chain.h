@@ -54,8 +54,7 @@ LineUnit lineUnit(const Product& line);
 
 // The fees that apply to a sale of `type`: the shop's fees auto-applied for that kind, then the
 // selected ones; one per id, at the place of its first occurrence with its last value.
-std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const std::vector<ExtraFee>& selected,
-                                    CartType type);
+std::vector<ExtraFee> feesThatApply(const std::vector<ExtraFee>& shopFees, const std::vector<ExtraFee>& selected, CartType type);
 
 // What one fee adds on `base` cents (subtotal less discount): its cents, or the rounded
 // percentage. A fee that lacks the value its kind needs adds nothing.
@@ -73,10 +72,10 @@ struct Totals {
 };
 
 struct TotalsInput {
-    bool included = false;                // prices include tax
-    double discountAmount = 0;            // the back end's last order-level discount
-    std::optional<double> backEndTax;     // the back end's tax after discounts, when held
-    bool feeFloorAtZero = true;           // a cart's fee sum not above 0 is 0
+    bool included = false;             // prices include tax
+    double discountAmount = 0;         // the back end's last order-level discount
+    std::optional<double> backEndTax;  // the back end's tax after discounts, when held
+    bool feeFloorAtZero = true;        // a cart's fee sum not above 0 is 0
 };
 
 // Totals over lines given as (unit price, unit tax, quantity).

@@ -109,8 +109,8 @@ QImage PrinterIngredientUtil::drawBarcodeLabel(int w, const QString& name, const
     }
 }
 
-QImage PrinterIngredientUtil::drawQRLabel(int w, const std::optional<QString>& unit, const QString& name, const QString& qrContent,
-                                          const QString& codeLine) {
+QImage PrinterIngredientUtil::drawQRLabel(int w, const std::optional<QString>& unit, const QString& name,
+                                          const QString& qrContent, const QString& codeLine) {
     try {
         QStringList lines{name};
         if (!codeLine.isEmpty()) lines << codeLine;
@@ -143,8 +143,8 @@ QCoro::Task<> PrinterIngredientUtil::printBarcodeLabel(printer::PrinterManager& 
     }
 }
 
-QCoro::Task<> PrinterIngredientUtil::printQRLabel(printer::PrinterManager& manager, bool last, std::optional<QString> unit, QString name,
-                                                  QString qrContent, QString codeLine) {
+QCoro::Task<> PrinterIngredientUtil::printQRLabel(printer::PrinterManager& manager, bool last, std::optional<QString> unit,
+                                                  QString name, QString qrContent, QString codeLine) {
     try {
         const QImage picture = drawQRLabel(pictureWidth(manager.paperSize().isMm58()), unit, name, qrContent, codeLine);
         co_await sendLabel(manager, last, picture);

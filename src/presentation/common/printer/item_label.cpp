@@ -23,8 +23,10 @@ QString joined(const std::vector<QString>& options) {
 void optionDetails(QStringList& out, const std::vector<OptionTypePrint>& types, const QString& lead) {
     for (const auto& type : types) {
         if (type.options.empty()) continue;
-        if (type.name && !type.isHideNameOnBill) out << lead + *type.name + QStringLiteral(": ") + joined(type.options);
-        else out << lead + joined(type.options);
+        if (type.name && !type.isHideNameOnBill)
+            out << lead + *type.name + QStringLiteral(": ") + joined(type.options);
+        else
+            out << lead + joined(type.options);
     }
 }
 }  // namespace
@@ -87,7 +89,8 @@ QByteArray PrinterLabelUtil::labelCommands(const OrderItemToPrint& label, const 
     for (const auto& group : item.linkedProductGroups)
         for (const auto& linked : group.linkedProducts) {
             if (!linked.name) continue;
-            details << QStringLiteral("+ ") + *linked.name + QStringLiteral(" (") + QString::number(linked.qty) + QStringLiteral(")");
+            details << QStringLiteral("+ ") + *linked.name + QStringLiteral(" (") + QString::number(linked.qty) +
+                           QStringLiteral(")");
             optionDetails(details, linked.optionTypes, QStringLiteral("+  "));
         }
     optionDetails(details, item.optionTypes, QStringLiteral("+ "));
@@ -114,7 +117,8 @@ QByteArray PrinterLabelUtil::labelCommands(const OrderItemToPrint& label, const 
     return tsc.build();
 }
 
-QCoro::Task<> PrinterLabelUtil::printLabel(printer::PrinterManager& manager, OrderItemToPrint label, LabelPrintOptions options, bool last) {
+QCoro::Task<> PrinterLabelUtil::printLabel(printer::PrinterManager& manager, OrderItemToPrint label, LabelPrintOptions options,
+                                           bool last) {
     const QByteArray bytes = labelCommands(label, options, last);
     const bool sent = co_await manager.send(bytes);
     if (!sent) throw printer::PrinterSendError("The printer did not take the label");

@@ -65,7 +65,8 @@ QCoro::Task<> rowOption(PrinterManager& m, const OrderItemPrint& item, QString t
 }
 
 // Option types with options: the name line unless hidden, then each option.
-QCoro::Task<> optionLines(PrinterManager& m, const OrderItemPrint& item, const std::vector<OptionTypePrint>& types, QString indent) {
+QCoro::Task<> optionLines(PrinterManager& m, const OrderItemPrint& item, const std::vector<OptionTypePrint>& types,
+                          QString indent) {
     for (const auto& type : types) {
         if (type.options.empty()) continue;
         if (type.name && !type.isHideNameOnBill) {
@@ -125,7 +126,8 @@ QCoro::Task<> printServedLine(PrinterManager& m, const OrderItemPrint& item, boo
     for (const auto& group : item.linkedProductGroups)
         for (const auto& linked : group.linkedProducts) {
             if (!linked.name) continue;
-            const QString row = OrderItemPrintExt::qtySpacePrint(item) + QString::number(linked.qty) + QStringLiteral("  + ") + *linked.name;
+            const QString row =
+                OrderItemPrintExt::qtySpacePrint(item) + QString::number(linked.qty) + QStringLiteral("  + ") + *linked.name;
             co_await line(m, row, presets::large());
             co_await optionLines(m, item, linked.optionTypes, QStringLiteral("   "));
         }
@@ -189,7 +191,9 @@ double OrderItemPrintExt::productTax(const OrderItemPrint& item) {
 double OrderItemPrintExt::productPrice(const OrderItemPrint& item, bool includesTax) {
     return item.price + (includesTax ? productTax(item) : 0.0);
 }
-double OrderItemPrintExt::subTotal(const OrderItemPrint& item, bool includesTax) { return productPrice(item, includesTax) * double(item.qty); }
+double OrderItemPrintExt::subTotal(const OrderItemPrint& item, bool includesTax) {
+    return productPrice(item, includesTax) * double(item.qty);
+}
 double OrderItemPrintExt::totalWithTax(const OrderItemPrint& item, bool includesTax) {
     return includesTax ? item.total : item.total - item.taxAmount * double(item.qty);
 }

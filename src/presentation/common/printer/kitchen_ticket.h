@@ -50,21 +50,21 @@ double linkedAmount(const OrderItemPrint& item, const LinkedProductPrint& linked
 bool stationMakesItem(const PosPrinterSetting& setting, const OrderItemPrint& item);
 
 struct KitchenTicket {
-    OrderPrint order;                 // its kitchen items
+    OrderPrint order;  // its kitchen items
     bool applyAllCategories = true;
     std::vector<QString> categoryIds;
     std::vector<QString> productIds;
     QString printerName;
     bool bigFont = false;
-    QString stationName;              // this terminal's
+    QString stationName;  // this terminal's
     bool printOtherStations = true;
     bool separateItems = false;
     bool showPrice = false;
     POSDeviceType deviceType = POSDeviceType::thermal;
     bool isVoid = false;
-    QString serverName;               // the signed-in user, empty when none
+    QString serverName;  // the signed-in user, empty when none
     bool priceIncludesTax = false;
-    bool brandTimePattern = false;    // "MM/dd/yyyy, HH:mm:ss" instead of the default pattern
+    bool brandTimePattern = false;  // "MM/dd/yyyy, HH:mm:ss" instead of the default pattern
 
     static KitchenTicket forStation(const POSPrinterDevice& station, OrderPrint order);
 };

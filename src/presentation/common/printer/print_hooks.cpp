@@ -13,7 +13,8 @@ void PrintHooks::kitchenAfterPlacing(const QString& orderId) {
         if (!getIt().isRegistered<PrinterDeviceBloc>()) return;
         getIt().get<PrinterDeviceBloc>()->add(PrintKitchenReceiptEvent{orderId, PrintActionTypeEnum::place_order});
     } catch (...) {
-        logger(lcApp()).e(QStringLiteral("[PRINTER] the kitchen tickets of %1 were not started").arg(orderId), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the kitchen tickets of %1 were not started").arg(orderId),
+                          std::current_exception());
     }
 }
 

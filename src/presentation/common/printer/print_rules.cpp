@@ -18,7 +18,8 @@ bool PrintRules::customerReceiptDue(PrintActionTypeEnum trigger, OrderStatusEnum
     return true;
 }
 
-bool PrintRules::kitchenTicketDue(const POSPrinterDevice& station, PrintActionTypeEnum trigger, std::optional<OrderStatusEnum> status) {
+bool PrintRules::kitchenTicketDue(const POSPrinterDevice& station, PrintActionTypeEnum trigger,
+                                  std::optional<OrderStatusEnum> status) {
     switch (trigger) {
     case PrintActionTypeEnum::pay:
     case PrintActionTypeEnum::split_payment: return POSPrinterExt::canPrintKitchenReceiptWhenPay(station);
@@ -30,7 +31,8 @@ bool PrintRules::kitchenTicketDue(const POSPrinterDevice& station, PrintActionTy
     return true;
 }
 
-bool PrintRules::labelsDue(const POSPrinterDevice& station, PrintActionTypeEnum trigger, std::optional<OrderStatusEnum> status, bool force) {
+bool PrintRules::labelsDue(const POSPrinterDevice& station, PrintActionTypeEnum trigger, std::optional<OrderStatusEnum> status,
+                           bool force) {
     if (force) return true;
     const bool atPay = station.setting.printWhenPay;
     switch (trigger) {

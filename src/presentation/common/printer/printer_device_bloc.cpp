@@ -1,11 +1,11 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 
 #include "common/core/async.h"
+#include "common/core/clock.h"
+#include "common/core/project.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/queue/queue_manager.h"
-#include "common/core/clock.h"
-#include "common/core/project.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/receipt_repository.h"
@@ -113,8 +113,8 @@ QCoro::Task<> printTransactionByImg(printer::PrinterManager& m, const Receipt& r
     mustHaveSent(co_await m.cut());
 }
 
-QCoro::Task<> orderReceiptJob(printer::PrinterManager& m, std::optional<Receipt> receipt, qint64 copies, std::optional<Receipt> bill,
-                              bool drawer, std::shared_ptr<bool> connected) {
+QCoro::Task<> orderReceiptJob(printer::PrinterManager& m, std::optional<Receipt> receipt, qint64 copies,
+                              std::optional<Receipt> bill, bool drawer, std::shared_ptr<bool> connected) {
     *connected = true;
     if (receipt)
         for (qint64 i = 0, n = PrintRules::copies(copies); i < n; ++i) co_await printByImg(m, *receipt);
@@ -133,9 +133,11 @@ QCoro::Task<> servedJob(printer::PrinterManager& m, ServedTicket ticket, qint64 
     for (qint64 i = 0, n = PrintRules::copies(copies); i < n; ++i) co_await PrinterServedOrderUtil::printServedItem(m, ticket);
 }
 
-QCoro::Task<> labelJob(printer::PrinterManager& m, std::vector<OrderItemToPrint> labels, LabelPrintOptions options, qint64 copies) {
+QCoro::Task<> labelJob(printer::PrinterManager& m, std::vector<OrderItemToPrint> labels, LabelPrintOptions options,
+                       qint64 copies) {
     for (qint64 c = 0, n = PrintRules::copies(copies); c < n; ++c)
-        for (size_t i = 0; i < labels.size(); ++i) co_await PrinterLabelUtil::printLabel(m, labels[i], options, i + 1 == labels.size());
+        for (size_t i = 0; i < labels.size(); ++i)
+            co_await PrinterLabelUtil::printLabel(m, labels[i], options, i + 1 == labels.size());
 }
 
 QCoro::Task<> creditJob(printer::PrinterManager& m, Receipt bill, bool declined) {
@@ -158,7 +160,11 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
 PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::shared_ptr<AppRepository> app,
                                      std::shared_ptr<ReceiptRepository> receipts, QueueManager& queue, Options options)
     : Bloc<PrinterDeviceState>(PrinterDeviceState{}, QStringLiteral("PrinterDeviceBloc")),
-      data_(std::move(data)), app_(std::move(app)), receipts_(std::move(receipts)), queue_(queue), options_(options) {
+      data_(std::move(data)),
+      app_(std::move(app)),
+      receipts_(std::move(receipts)),
+      queue_(queue),
+      options_(options) {
     on<GetAllPrinterDeviceEvent>([this](GetAllPrinterDeviceEvent e, Emitter<PrinterDeviceState> emit) -> QCoro::Task<> {
         try {
             const Stations stored = data_->getPrinters();
@@ -253,9 +259,8 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         }
         answer(e.callback, std::nullopt);
     });
-    on<StartPrintCustomerReceiptEvent>([this](StartPrintCustomerReceiptEvent e, Emitter<PrinterDeviceState>) {
-        return printCustomerReceipt(std::move(e));
-    });
+    on<StartPrintCustomerReceiptEvent>(
+        [this](StartPrintCustomerReceiptEvent e, Emitter<PrinterDeviceState>) { return printCustomerReceipt(std::move(e)); });
     on<StartPrintListOrderEvent>([this](StartPrintListOrderEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
         for (const QString& id : e.orderIds) {
             StartPrintCustomerReceiptEvent one;
@@ -264,12 +269,13 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
             co_await printCustomerReceipt(std::move(one));
         }
     });
-    on<SendPrintCustomerTypeEvent>([this](SendPrintCustomerTypeEvent e, Emitter<PrinterDeviceState>) {
-        return sendCustomerByType(std::move(e));
-    });
-    on<PrintKitchenReceiptEvent>([this](PrintKitchenReceiptEvent e, Emitter<PrinterDeviceState>) { return printKitchen(std::move(e)); });
+    on<SendPrintCustomerTypeEvent>(
+        [this](SendPrintCustomerTypeEvent e, Emitter<PrinterDeviceState>) { return sendCustomerByType(std::move(e)); });
+    on<PrintKitchenReceiptEvent>(
+        [this](PrintKitchenReceiptEvent e, Emitter<PrinterDeviceState>) { return printKitchen(std::move(e)); });
     on<StartPrintLabelEvent>([this](StartPrintLabelEvent e, Emitter<PrinterDeviceState>) { return printLabels(std::move(e)); });
-    on<StartPrintVoidOrderEvent>([this](StartPrintVoidOrderEvent e, Emitter<PrinterDeviceState>) { return printVoidOrder(std::move(e)); });
+    on<StartPrintVoidOrderEvent>(
+        [this](StartPrintVoidOrderEvent e, Emitter<PrinterDeviceState>) { return printVoidOrder(std::move(e)); });
     on<StartPrintServedItemEvent>([this](StartPrintServedItemEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
         co_await printServedItem(std::move(e.order));
     });
@@ -293,8 +299,12 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
 }
 
 Stations PrinterDeviceBloc::customerDevices() const { return filtered(state().devices, POSPrinterExt::hasCustomerReceipt); }
-Stations PrinterDeviceBloc::serviceReceiptDevices() const { return filtered(state().devices, POSPrinterExt::hasKitchenReceiptSetting); }
-Stations PrinterDeviceBloc::afterServingDevices() const { return filtered(state().devices, POSPrinterExt::hasAfterServingDishReceipt); }
+Stations PrinterDeviceBloc::serviceReceiptDevices() const {
+    return filtered(state().devices, POSPrinterExt::hasKitchenReceiptSetting);
+}
+Stations PrinterDeviceBloc::afterServingDevices() const {
+    return filtered(state().devices, POSPrinterExt::hasAfterServingDishReceipt);
+}
 Stations PrinterDeviceBloc::shiftDevices() const { return filtered(state().devices, POSPrinterExt::hasShiftReceipt); }
 Stations PrinterDeviceBloc::labelDevices() const {
     return filtered(state().devices, [](const POSPrinterDevice& d) { return d.mode == DevicePrinterMode::label; });
@@ -311,8 +321,10 @@ PrinterDeviceBloc::PrinterGroups PrinterDeviceBloc::buildMapDevice(const Station
         // unrelated stations into one queue.
         if (!key || key->isEmpty()) continue;
         auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == *key; });
-        if (it == groups.end()) groups.emplace_back(*key, Stations{s});
-        else it->second.push_back(s);
+        if (it == groups.end())
+            groups.emplace_back(*key, Stations{s});
+        else
+            it->second.push_back(s);
     }
     return groups;
 }
@@ -350,9 +362,7 @@ QCoro::Task<std::unique_ptr<printer::PrinterManager>> PrinterDeviceBloc::connect
         if (!station.connectionName || station.connectionName->isEmpty()) co_return std::move(none);
         params = printer::USBPrinterDeviceConnector{station.name.value_or(QString()), *station.connectionName};
         break;
-    case ConnectionType::sunmi_internal:
-        params = printer::SunmiPrinterDeviceConnector{station.name.value_or(QString())};
-        break;
+    case ConnectionType::sunmi_internal: params = printer::SunmiPrinterDeviceConnector{station.name.value_or(QString())}; break;
     case ConnectionType::tcp:
     case ConnectionType::blt: {
         if (!station.ip || station.ip->isEmpty()) co_return std::move(none);
@@ -380,8 +390,7 @@ QCoro::Task<std::unique_ptr<printer::PrinterManager>> PrinterDeviceBloc::connect
 }
 
 QCoro::Task<> PrinterDeviceBloc::runStationJob([[maybe_unused]] std::shared_ptr<PrinterDeviceBloc> keepAlive,
-                                               POSPrinterDevice station,
-                                               QString jobName, StationJob job) {
+                                               POSPrinterDevice station, QString jobName, StationJob job) {
     const QString key = station.primaryId().value_or(QString());
     auto manager = co_await connectStation(station);
     if (!manager) {
@@ -400,7 +409,8 @@ QCoro::Task<> PrinterDeviceBloc::runStationJob([[maybe_unused]] std::shared_ptr<
     if (failed || !closed) reportFailure(station, key, jobName, job);
 }
 
-void PrinterDeviceBloc::reportFailure(const POSPrinterDevice& station, const QString& key, const QString& jobName, StationJob job) {
+void PrinterDeviceBloc::reportFailure(const POSPrinterDevice& station, const QString& key, const QString& jobName,
+                                      StationJob job) {
     PrintFailure failure;
     failure.stationId = station.id;
     failure.printerName = station.name && !station.name->isEmpty() ? *station.name : key;
@@ -438,7 +448,8 @@ QCoro::Task<std::optional<OrderPrint>> PrinterDeviceBloc::orderPrint(QString ord
             co_return order;
         }
     } catch (...) {
-        logger(lcApp()).e(QStringLiteral("[PRINTER] the print data of order %1 could not be fetched").arg(orderId), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the print data of order %1 could not be fetched").arg(orderId),
+                          std::current_exception());
     }
     co_return std::nullopt;
 }
@@ -518,7 +529,8 @@ QCoro::Task<> PrinterDeviceBloc::sendCustomerByType(SendPrintCustomerTypeEvent e
         // The cashier must know when the customer gets no receipt.
         answer(e.callback, reply.isSuccess ? std::nullopt : std::optional<QString>(QStringLiteral("error")));
     } catch (...) {
-        logger(lcApp()).e(QStringLiteral("[PRINTER] the receipt was not sent by %1").arg(e.displayType), std::current_exception());
+        logger(lcApp()).e(QStringLiteral("[PRINTER] the receipt was not sent by %1").arg(e.displayType),
+                          std::current_exception());
         answer(e.callback, failureText(std::current_exception()));
     }
 }
@@ -572,7 +584,8 @@ QCoro::Task<> PrinterDeviceBloc::printLabels(StartPrintLabelEvent e) {
             const LabelPrintOptions options{dpiOf(st.setting.dpi), double(st.setting.paperHeight), double(st.setting.paperWidth),
                                             includesTax, currency};
             const qint64 copies = st.setting.numberConsecutive.foodServiceCounterReceipt;
-            return StationJob([labels, options, copies](printer::PrinterManager& m) { return labelJob(m, labels, options, copies); });
+            return StationJob(
+                [labels, options, copies](printer::PrinterManager& m) { return labelJob(m, labels, options, copies); });
         };
         queuePlanned(labelDevices(), QStringLiteral("item labels"), plan);
     } catch (...) {
@@ -614,7 +627,8 @@ QCoro::Task<> PrinterDeviceBloc::printVoidOrder(StartPrintVoidOrderEvent e) {
         const QString server = userName();
         const bool includesTax = data_->getPriceIncludedTax();
         const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
-            if (!POSPrinterExt::canPrintKitchenReceiptWhenPlaceOrder(st) || !PrintRules::stationTakesOrder(st, voided)) return std::nullopt;
+            if (!POSPrinterExt::canPrintKitchenReceiptWhenPlaceOrder(st) || !PrintRules::stationTakesOrder(st, voided))
+                return std::nullopt;
             KitchenTicket ticket = KitchenTicket::forStation(st, voided);
             ticket.stationName = station;
             ticket.serverName = server;
@@ -641,8 +655,9 @@ QCoro::Task<bool> PrinterDeviceBloc::printServedItem(ServedOrderPrint served) {
         const QString station = state().deviceName;
         const QString server = userName();
         const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
-            ServedTicket ticket{order, st.name.value_or(QString()), st.setting.fontWeight == DeviceFontWeight::medium, station,
-                                st.deviceType, server};
+            ServedTicket ticket{
+                order, st.name.value_or(QString()), st.setting.fontWeight == DeviceFontWeight::medium, station, st.deviceType,
+                server};
             const qint64 copies = st.setting.numberConsecutive.afterServingTheDishReceipt;
             return StationJob([ticket, copies](printer::PrinterManager& m) { return servedJob(m, ticket, copies); });
         };
@@ -663,15 +678,18 @@ QCoro::Task<> PrinterDeviceBloc::printCreditBill(QString transactionId, PrinterC
         }
         std::optional<Receipt> bill;
         if (receipts_) {
-            ReceiptCall call = declined ? receipts_->getTransactionDeclineReceipt(transactionId) : receipts_->getTransactionReceipt(transactionId);
+            ReceiptCall call = declined ? receipts_->getTransactionDeclineReceipt(transactionId)
+                                        : receipts_->getTransactionReceipt(transactionId);
             const QString what = declined ? QStringLiteral("declined-card bill") : QStringLiteral("card bill");
             bill = co_await receiptOf(std::move(call), what);
         }
         if (!bill) {
             answer(callback, std::nullopt);
             reportMissing(QStringLiteral("card bill of %1").arg(transactionId), [this, transactionId, declined] {
-                if (declined) add(StartPrintCreditBillDeclineEvent{transactionId, {}});
-                else add(StartPrintCreditBillEvent{transactionId, {}});
+                if (declined)
+                    add(StartPrintCreditBillDeclineEvent{transactionId, {}});
+                else
+                    add(StartPrintCreditBillEvent{transactionId, {}});
             });
             co_return;
         }
@@ -716,8 +734,10 @@ QCoro::Task<> PrinterDeviceBloc::printShift(StartPrintShiftEvent e) {
         std::vector<ShiftReceiptModeType> missing;
         for (size_t i = 0; i < fetches.size(); ++i) {
             std::optional<Receipt> r = co_await fetches[i];
-            if (r) kept.push_back(std::move(*r));
-            else missing.push_back(e.modes[i]);
+            if (r)
+                kept.push_back(std::move(*r));
+            else
+                missing.push_back(e.modes[i]);
         }
         if (!missing.empty()) {
             StartPrintShiftEvent again{{}, missing, e.shiftId};
@@ -747,14 +767,17 @@ QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice stati
     try {
         manager = co_await connectStation(station);
         if (!manager) {
-            logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (ingredient labels)").arg(station.primaryId().value_or(QString())));
+            logger(lcApp()).e(
+                QStringLiteral("[PRINTER] ERROR CONNECT... %1 (ingredient labels)").arg(station.primaryId().value_or(QString())));
             co_return false;
         }
         for (size_t i = 0; i < labels.size(); ++i) {
             const IngredientLabelData& l = labels[i];
             const bool last = i + 1 == labels.size();
-            if (mode == IngredientLabelPrintMode::qr) co_await PrinterIngredientUtil::printQRLabel(*manager, last, l.measure, l.name, l.sku, l.sku);
-            else co_await PrinterIngredientUtil::printBarcodeLabel(*manager, last, l.name, l.sku);
+            if (mode == IngredientLabelPrintMode::qr)
+                co_await PrinterIngredientUtil::printQRLabel(*manager, last, l.measure, l.name, l.sku, l.sku);
+            else
+                co_await PrinterIngredientUtil::printBarcodeLabel(*manager, last, l.name, l.sku);
         }
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the ingredient labels failed"), std::current_exception());
@@ -773,11 +796,11 @@ QCoro::Task<bool> PrinterDeviceBloc::printTest(POSPrinterDevice station) {
     try {
         manager = co_await connectStation(station);
         if (!manager) {
-            logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (test print)").arg(station.primaryId().value_or(QString())));
+            logger(lcApp()).e(
+                QStringLiteral("[PRINTER] ERROR CONNECT... %1 (test print)").arg(station.primaryId().value_or(QString())));
             co_return false;
         }
-        const printer::TestPrintTarget target{station.modelName, station.name,
-                                              station.type == ConnectionType::tcp, station.ip};
+        const printer::TestPrintTarget target{station.modelName, station.name, station.type == ConnectionType::tcp, station.ip};
         if (station.mode == DevicePrinterMode::label)
             co_await printer::PrinterTestLabelUtil::printTest(*manager, target, dpiOf(station.setting.dpi),
                                                               double(station.setting.paperHeight),

@@ -32,8 +32,8 @@ class PrinterManager;
 // the back office did not give (then the station fields are empty).
 struct PrintFailure {
     QString stationId;
-    QString printerName;  // the station's name, else its printer key
-    QString message;      // "Printer … offline — not printed"
+    QString printerName;            // the station's name, else its printer key
+    QString message;                // "Printer … offline — not printed"
     std::function<void()> reprint;  // runs the same job again (for the same station)
 };
 

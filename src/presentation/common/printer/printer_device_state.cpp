@@ -13,8 +13,12 @@ bool takes(const POSPrinterDevice& d, BillType t) {
 }  // namespace
 
 bool POSPrinterExt::hasCustomerReceipt(const POSPrinterDevice& d) { return takes(d, BillType::customer_receipt); }
-bool POSPrinterExt::hasKitchenReceiptSetting(const POSPrinterDevice& d) { return takes(d, BillType::food_service_counter_receipt); }
-bool POSPrinterExt::hasAfterServingDishReceipt(const POSPrinterDevice& d) { return takes(d, BillType::after_serving_the_dish_receipt); }
+bool POSPrinterExt::hasKitchenReceiptSetting(const POSPrinterDevice& d) {
+    return takes(d, BillType::food_service_counter_receipt);
+}
+bool POSPrinterExt::hasAfterServingDishReceipt(const POSPrinterDevice& d) {
+    return takes(d, BillType::after_serving_the_dish_receipt);
+}
 bool POSPrinterExt::hasShiftReceipt(const POSPrinterDevice& d) { return takes(d, BillType::shift_receipt); }
 bool POSPrinterExt::canPrintKitchenReceiptWhenPay(const POSPrinterDevice& d) {
     return hasKitchenReceiptSetting(d) && d.setting.printWhenPay;

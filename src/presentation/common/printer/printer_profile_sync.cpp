@@ -1,10 +1,10 @@
 #include "presentation/common/printer/printer_profile_sync.h"
 
+#include "common/core/async.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/repositories/app_repository.h"
-#include "common/core/async.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 
 #include <stdexcept>
@@ -34,7 +34,9 @@ bool sameConfiguration(const PrinterProfile& a, const PrinterProfile& b) {
 SyncPrinterProfileCubit::SyncPrinterProfileCubit(std::shared_ptr<DataManager> data, std::shared_ptr<AppRepository> app,
                                                  bool hasBuiltInPrinter)
     : Cubit<SyncPrinterProfileState>(SyncPrinterProfileState{}, QStringLiteral("SyncPrinterProfileCubit")),
-      data_(std::move(data)), app_(std::move(app)), builtIn_(hasBuiltInPrinter) {
+      data_(std::move(data)),
+      app_(std::move(app)),
+      builtIn_(hasBuiltInPrinter) {
     try {
         if (data_)
             if (const auto stored = data_->getSelectedPrinterProfileJson()) {
@@ -55,7 +57,8 @@ QCoro::Task<std::vector<PrinterProfile>> SyncPrinterProfileCubit::loadMarked() {
     const BaseListResponse<PrinterProfile> reply = co_await app->getPrinterProfiles();
     std::vector<PrinterProfile> out;
     // An absent list counts as empty.
-    for (const auto& p : reply.data.value_or(std::vector<PrinterProfile>{})) out.push_back(PrinterProfileRules::marked(p, builtIn));
+    for (const auto& p : reply.data.value_or(std::vector<PrinterProfile>{}))
+        out.push_back(PrinterProfileRules::marked(p, builtIn));
     co_return out;
 }
 
@@ -106,7 +109,8 @@ QCoro::Task<std::pair<ProfileChangeStatus, std::optional<PrinterProfile>>> SyncP
         const std::vector<PrinterProfile> loaded = co_await loadMarked();
         for (const auto& p : loaded)
             if (p.id == selected->id) {
-                if (PrinterProfileRules::sameConfiguration(*selected, p)) co_return Answer{ProfileChangeStatus::noChange, std::nullopt};
+                if (PrinterProfileRules::sameConfiguration(*selected, p))
+                    co_return Answer{ProfileChangeStatus::noChange, std::nullopt};
                 co_return Answer{ProfileChangeStatus::changeDetected, p};
             }
         co_return Answer{ProfileChangeStatus::changeDetected, std::nullopt};

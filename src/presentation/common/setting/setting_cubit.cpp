@@ -63,9 +63,7 @@ int rank(const PaymentMethodModel& m) {
     }
 }
 
-std::optional<QString> providerMethod(const std::optional<PaymentProvider>& p) {
-    return p ? p->method : std::nullopt;
-}
+std::optional<QString> providerMethod(const std::optional<PaymentProvider>& p) { return p ? p->method : std::nullopt; }
 }  // namespace
 
 SettingState SettingState::copyWith(const Patch& p) const {
@@ -84,9 +82,8 @@ namespace SettingStateX {
 std::vector<PaymentMethodModel> paymentMethods(const SettingState& s) { return activeTyped(s); }
 bool isCashOnly(const SettingState& s) {
     const auto methods = activeTyped(s);
-    return !methods.empty() && std::all_of(methods.begin(), methods.end(), [](const PaymentMethodModel& m) {
-        return m.type == PaymentMethodTypeEnum::cash;
-    });
+    return !methods.empty() && std::all_of(methods.begin(), methods.end(),
+                                           [](const PaymentMethodModel& m) { return m.type == PaymentMethodTypeEnum::cash; });
 }
 std::vector<PaymentMethodModel> paymentMethodCanBatchClose(const SettingState& s) { return finixOf(activeTyped(s)); }
 }  // namespace SettingStateX
@@ -162,10 +159,11 @@ void SettingCubit::getIncludedTax() {
         if (const std::optional<Shop> shop = dataManager_->getShop()) {
             value = shop->isPriceIncludedTax;
             if (value != stored)
-                logger(lcUi()).w(QStringLiteral("Prices-include-tax preference (%1) disagreed with shop %2 (%3); using the shop's")
-                               .arg(stored ? QStringLiteral("true") : QStringLiteral("false"),
-                                    shop->shopId.value_or(QStringLiteral("-")),
-                                    value ? QStringLiteral("true") : QStringLiteral("false")));
+                logger(lcUi()).w(
+                    QStringLiteral("Prices-include-tax preference (%1) disagreed with shop %2 (%3); using the shop's")
+                        .arg(stored ? QStringLiteral("true") : QStringLiteral("false"),
+                             shop->shopId.value_or(QStringLiteral("-")),
+                             value ? QStringLiteral("true") : QStringLiteral("false")));
             if (value != stored) dataManager_->savePriceIncludedTax(value);
         }
         emitState(state().copyWith({.isPriceIncludedTax = value}));
@@ -235,8 +233,8 @@ void SettingCubit::applyPaymentSetting(const BaseResponse<PaymentSetting>& reply
     try {
         CorvaskApi::setCorvaskUrl(ip, static_cast<int>(deduct->port));
     } catch (const CorvaskError& e) {
-        logger().w(QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off")
-                       .arg(QString::fromUtf8(e.what())));
+        logger().w(
+            QStringLiteral("GetPaymentSetting: unusable deduct address (%1); LAN service off").arg(QString::fromUtf8(e.what())));
         emitState(state().copyWith({.isCorvask = false}));
         return;
     }

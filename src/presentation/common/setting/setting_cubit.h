@@ -19,10 +19,10 @@
 // follows the state: it is written only when the state takes a new currency and left alone
 // when a load fails or brings none.
 #include "common/core/state_holder.h"
+#include "common/network/base_response.h"
 #include "data/local/manager/data_manager.h"
 #include "data/models/catalog/general_setting.h"
 #include "data/models/order/payment_method.h"
-#include "common/network/base_response.h"
 
 #include <QCoroTask>
 #include <functional>

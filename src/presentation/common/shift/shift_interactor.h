@@ -35,8 +35,12 @@ public:
         return shifts_->getCloseBatchData(std::move(serial));
     }
     QCoro::Task<BaseResponse<Shift>> getShift(QString id) override { return shifts_->getShift(std::move(id)); }
-    QCoro::Task<BaseResponse<bool>> addWithdrawal(ShiftAddWithdrawalRequest r) override { return shifts_->addWithDrawal(std::move(r)); }
-    QCoro::Task<BaseResponse<bool>> addCashCount(ShiftAddCashCountRequest r) override { return shifts_->addCashCount(std::move(r)); }
+    QCoro::Task<BaseResponse<bool>> addWithdrawal(ShiftAddWithdrawalRequest r) override {
+        return shifts_->addWithDrawal(std::move(r));
+    }
+    QCoro::Task<BaseResponse<bool>> addCashCount(ShiftAddCashCountRequest r) override {
+        return shifts_->addCashCount(std::move(r));
+    }
     QCoro::Task<BaseResponse<ShiftModel>> getShiftV2(QString id) override { return shifts_->getShiftV2(std::move(id)); }
     QCoro::Task<BaseResponse<bool>> addCashSafe(CashSafeRequest r) override { return shifts_->addCashSafe(std::move(r)); }
     QCoro::Task<BaseResponse<bool>> addManagerWithdrawal(ShiftAddWithdrawalRequest r) override {

@@ -61,8 +61,7 @@ QCoro::Task<> TableCubit::getAllTables(std::optional<QString> shopId, std::vecto
     // All at once; the map is built when every one has answered.
     std::vector<QCoro::Task<Attempted<BaseResponse<KioskTableManagement>>>> pending;
     pending.reserve(tableGroupIds.size());
-    for (const auto& id : tableGroupIds)
-        pending.push_back(attempt(interactor_->getTables(shop, id, std::nullopt, std::nullopt)));
+    for (const auto& id : tableGroupIds) pending.push_back(attempt(interactor_->getTables(shop, id, std::nullopt, std::nullopt)));
     std::vector<BaseResponse<KioskTableManagement>> replies;
     std::exception_ptr failure;
     for (auto& p : pending) {

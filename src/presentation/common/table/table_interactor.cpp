@@ -4,8 +4,7 @@
 
 namespace pos {
 
-TableInteractorImpl::TableInteractorImpl(std::shared_ptr<TableRepository> repository)
-    : repository_(std::move(repository)) {}
+TableInteractorImpl::TableInteractorImpl(std::shared_ptr<TableRepository> repository) : repository_(std::move(repository)) {}
 
 QCoro::Task<BaseResponse<std::vector<TableGroupJson>>> TableInteractorImpl::getTableGroups(QString shopId) {
     return repository_->getTableGroups(std::move(shopId));

@@ -1,9 +1,9 @@
 #pragma once
 // The table operations of the table holders, passed to the table repository as they stand:
 // each answers the repository's reply unchanged and lets its failure through.
-#include "data/remote/table/table_records.h"
 #include "common/network/base_response.h"
 #include "data/models/history/table/tables.h"
+#include "data/remote/table/table_records.h"
 
 #include <QCoroTask>
 #include <memory>

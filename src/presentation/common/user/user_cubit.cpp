@@ -2,10 +2,10 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/log/log_categories.h"
 #include "common/network/error_code.h"
 #include "common/network/http_client.h"
 #include "common/network/network_error.h"
-#include "common/log/log_categories.h"
 #include "common/network/session_hooks.h"
 
 #include <typeinfo>
@@ -103,8 +103,7 @@ bool hasUserShopAndShift(const UserState& s) {
 }
 }  // namespace UserStateX
 
-UserCubit::UserCubit(std::shared_ptr<AuthRepository> auth, std::shared_ptr<ShiftRepository> shift,
-                     UserCubitOptions options)
+UserCubit::UserCubit(std::shared_ptr<AuthRepository> auth, std::shared_ptr<ShiftRepository> shift, UserCubitOptions options)
     : Cubit<UserState>(UserState{}, QStringLiteral("UserCubit")),
       auth_(std::move(auth)),
       shift_(std::move(shift)),
@@ -251,8 +250,10 @@ QCoro::Task<> UserCubit::selectShop(Shop shop) {
         }
         QCoro::Task<Outcome> saving = saveTokenOf(auth_, answer->token);
         const auto saved = [answer, fail, signIn](Outcome saving) {
-            if (saving.failure) fail(saving.failure);
-            else signIn(*answer);
+            if (saving.failure)
+                fail(saving.failure);
+            else
+                signIn(*answer);
         };
         QCoro::Task<bool> signingIn = bound(this, std::move(saving), saved);
         co_await std::move(signingIn);
@@ -380,8 +381,10 @@ QCoro::Task<> UserCubit::switchAccount(QString pin, ErrorCallback callback) {
         }
         QCoro::Task<Outcome> saving = saveTokenOf(auth_, answer->token);
         const auto saved = [&, answer](Outcome saving) {
-            if (saving.failure) fail(saving.failure);
-            else switched(*answer->user);
+            if (saving.failure)
+                fail(saving.failure);
+            else
+                switched(*answer->user);
         };
         QCoro::Task<bool> switching = bound(this, std::move(saving), saved);
         co_await std::move(switching);
@@ -402,8 +405,10 @@ QCoro::Task<ManagerAnswer> askManager(std::shared_ptr<AuthRepository> auth, Veri
     try {
         const BaseResponse<VerifyManagerRes> reply = co_await auth->verifyManager(std::move(request));
         ManagerAnswer answer;
-        if (!reply.data || !reply.data->userId) answer.error = QStringLiteral("error");
-        else answer.userId = *reply.data->userId;
+        if (!reply.data || !reply.data->userId)
+            answer.error = QStringLiteral("error");
+        else
+            answer.userId = *reply.data->userId;
         co_return answer;
     } catch (...) {
         failure = std::current_exception();
@@ -495,7 +500,8 @@ QCoro::Task<bool> UserCubit::checkInNewShift(std::optional<QString> shopId, doub
         request.startingCash = startingCashCents;
         QCoro::Task<BaseResponse<ShortShift>> checkingIn = shift_->checkIn(request);
         const auto apply = [this, &done](BaseResponse<ShortShift> reply) {
-            logger(lcUi()).i(QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
+            logger(lcUi()).i(
+                QStringLiteral("checkInNewShift: %1").arg(reply.data ? idText(reply.data->id) : QStringLiteral("null")));
             if (!reply.data) return;
             net::sessionGate().newRenewEpoch();
             // The new shift reaches the state a little later, once the back office has it.
@@ -587,8 +593,10 @@ QCoro::Task<std::optional<QString>> UserCubit::checkoutShift() {
 }
 
 void UserCubit::renewShift() {
-    if (delegate_) delegate_->onRenewShift();
-    else logger(lcUi()).w(QStringLiteral("renewShift: no root view attached yet"));
+    if (delegate_)
+        delegate_->onRenewShift();
+    else
+        logger(lcUi()).w(QStringLiteral("renewShift: no root view attached yet"));
 }
 
 }  // namespace pos

@@ -110,8 +110,7 @@ public:
     using ErrorCallback = std::function<void(std::optional<QString> error)>;
     using VerifyManagerCallback = std::function<void(std::optional<QString> error, QString userId)>;
 
-    UserCubit(std::shared_ptr<AuthRepository> auth, std::shared_ptr<ShiftRepository> shift,
-              UserCubitOptions options = {});
+    UserCubit(std::shared_ptr<AuthRepository> auth, std::shared_ptr<ShiftRepository> shift, UserCubitOptions options = {});
     ~UserCubit() override;
 
     // Attached once by the root view; a second attach is ignored (logged).
@@ -148,7 +147,6 @@ public:
 
     // Whether first-step credentials are held in memory now (tests of the wipe rule).
     bool holdsCredentials() const { return credentials_.has_value(); }
-
 
 private:
     struct Credentials {

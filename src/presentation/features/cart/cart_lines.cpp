@@ -2,8 +2,8 @@
 
 #include "common/core/clock.h"
 #include "common/utils/money_format.h"
-#include "generated/s.h"
 #include "data/models/order/catalog_to_order.h"
+#include "generated/s.h"
 #include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/order_item_parts.h"
 #include "ui_core/utils/masked_text.h"

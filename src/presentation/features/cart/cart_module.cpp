@@ -10,11 +10,12 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/cart"), [](const RouteSettings& s, const RouteEnvironment&) {
         CartArgs args;
         if (const auto* a = routeArg<CartArgs>(s.arguments)) args = *a;
-        return RoutePage{s.name, QStringLiteral("cart"),
-                         Routes::qmlUrl(QStringLiteral("CartScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("isGiftCardCart"), args.isGiftCardCart},
-                          {QStringLiteral("tableOrder"), args.showBottomBar}},
-                         RouteTransition::standard};
+        return RoutePage{
+            s.name,
+            QStringLiteral("cart"),
+            Routes::qmlUrl(QStringLiteral("CartScreen.qml"), QString::fromLatin1(kModule)),
+            {{QStringLiteral("isGiftCardCart"), args.isGiftCardCart}, {QStringLiteral("tableOrder"), args.showBottomBar}},
+            RouteTransition::standard};
     });
 }
 

@@ -1,8 +1,8 @@
 #include "presentation/features/cart/cart_view_model.h"
 
-#include "presentation/common/printer/print_hooks.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/clock.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "common/utils/money_format.h"
@@ -13,19 +13,19 @@
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/pricing/pricing_chain.h"
+#include "presentation/common/printer/print_hooks.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/cart/cart_lines.h"
+#include "presentation/features/cart/cart_toast.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/manager_approval.h"
-#include "common/core/clock.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/registry_lookup.h"
-#include "presentation/features/cart/cart_toast.h"
 
 namespace pos {
 
@@ -181,8 +181,8 @@ void CartViewModel::afterPlaced(const CartState& s) {
     PrintHooks::kitchenAfterPlacing(orderId);
     if (tableOrder_) {
         // Back to the table's orders, which opened this cart.
-        QCoro::Task<> notice = DialogCenter::instance().showConfirmResponseDialog([] { AppNavigate::pop(); },
-                                                                                  S::current().placeTableSuccess());
+        QCoro::Task<> notice =
+            DialogCenter::instance().showConfirmResponseDialog([] { AppNavigate::pop(); }, S::current().placeTableSuccess());
         spawn(std::move(notice), QStringLiteral("CartViewModel.placedToTable"));
     } else {
         showSuccess(s.placedAfterCheck ? S::current().orderFoundAfterCheck() : S::current().orderSuccess());
@@ -334,17 +334,13 @@ QString CartViewModel::tableId() const {
     return table ? table->id.value_or(QString()) : QString();
 }
 
-bool CartViewModel::canDiscount() const {
-    return user_ && user_->state().user && UserExt::canDiscount(*user_->state().user);
-}
+bool CartViewModel::canDiscount() const { return user_ && user_->state().user && UserExt::canDiscount(*user_->state().user); }
 
 bool CartViewModel::canEditTime() const {
     return user_ && user_->state().user && UserExt::canEditBillableTime(*user_->state().user);
 }
 
-QString CartViewModel::placeLabel() const {
-    return isToGo() ? S::current().placeOrder() : S::current().placeToTable();
-}
+QString CartViewModel::placeLabel() const { return isToGo() ? S::current().placeOrder() : S::current().placeToTable(); }
 bool CartViewModel::canPlace() const { return carts_ && carts_->validate() && !placing_; }
 
 QString CartViewModel::customerText() const {
@@ -549,9 +545,7 @@ void CartViewModel::placeOrder() {
         ticketForPlacing_ = true;
         Q_EMIT openTicketSheet();
         return;
-    case CartViewRules::PlaceNeed::table:
-        chooseTable();
-        return;
+    case CartViewRules::PlaceNeed::table: chooseTable(); return;
     case CartViewRules::PlaceNeed::nothing: break;
     }
     placing_ = true;
@@ -623,7 +617,9 @@ void CartViewModel::setLineTime(const QString& uuid, bool isEnd, const QDateTime
 
 void CartViewModel::discountLine(const QString& uuid) {
     if (!carts_) return;
-    const auto open = [this, uuid](std::optional<QString> managerId) { Q_EMIT openDiscountItem(uuid, managerId.value_or(QString())); };
+    const auto open = [this, uuid](std::optional<QString> managerId) {
+        Q_EMIT openDiscountItem(uuid, managerId.value_or(QString()));
+    };
     withManagerApproval(this, user_, open, QStringLiteral("CartViewModel.discountLine"));
 }
 

@@ -11,11 +11,11 @@
 #include "data/models/history/table/tables.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -108,8 +108,8 @@ class CartViewModel : public QObject {
     Q_PROPERTY(CustomerListViewModel* customers READ customers CONSTANT)
 public:
     explicit CartViewModel(QObject* parent = nullptr);
-    CartViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,
-                  std::shared_ptr<TableRepository> tables, CustomerListViewModel* customers, QObject* parent = nullptr);
+    CartViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user, std::shared_ptr<TableRepository> tables,
+                  CustomerListViewModel* customers, QObject* parent = nullptr);
     ~CartViewModel() override;
 
     QObject* toasts() const { return toasts_; }

@@ -13,10 +13,10 @@
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/cart/cart_lines.h"
+#include "presentation/features/cart/cart_toast.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
-#include "presentation/features/cart/cart_toast.h"
 
 namespace pos {
 

@@ -6,12 +6,12 @@
 #include "data/models/order/customer.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 
 namespace pos {
@@ -28,7 +28,7 @@ struct CustomerFormValues {
     QString phone;
     QString firstName;
     QString lastName;
-    QDate dob;       // invalid: none
+    QDate dob;        // invalid: none
     int gender = -1;  // -1: none; else the position of Gender
     QString note;
 };
@@ -61,7 +61,7 @@ class CustomerFormViewModel : public QObject {
     Q_PROPERTY(QString note READ note NOTIFY formChanged)
     Q_PROPERTY(QVariant dob READ dob NOTIFY formChanged)  // a Date, or undefined
     Q_PROPERTY(QString dobText READ dobText NOTIFY formChanged)
-    Q_PROPERTY(QVariant gender READ gender NOTIFY formChanged)  // 0, 1, 2 or undefined
+    Q_PROPERTY(QVariant gender READ gender NOTIFY formChanged)        // 0, 1, 2 or undefined
     Q_PROPERTY(QVariantList genders READ genders NOTIFY formChanged)  // [{label, value}]
     // {email, phoneNumber, firstName, lastName, dob, note}: a field's message once it was
     // changed or a save was tried; empty texts otherwise.

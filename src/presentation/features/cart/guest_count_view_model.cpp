@@ -2,8 +2,8 @@
 
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
-#include "shell/services/registry_lookup.h"
 #include "presentation/features/cart/cart_toast.h"
+#include "shell/services/registry_lookup.h"
 
 namespace pos {
 
@@ -45,8 +45,8 @@ void GuestCountViewModel::setStart(int n) {
 }
 
 QStringList GuestCountViewModel::keys() const {
-    return {QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),  QStringLiteral("4"),
-            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"),  QStringLiteral("2"),
+    return {QStringLiteral("7"), QStringLiteral("8"),  QStringLiteral("9"), QStringLiteral("4"),
+            QStringLiteral("5"), QStringLiteral("6"),  QStringLiteral("1"), QStringLiteral("2"),
             QStringLiteral("3"), QStringLiteral("00"), QStringLiteral("0"), QStringLiteral("remove")};
 }
 

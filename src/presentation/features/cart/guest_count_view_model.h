@@ -2,10 +2,10 @@
 // The guest-count sheet: the count typed on its keypad or picked from the suggestions, stored
 // on the active cart on Confirm. A count that is not a positive whole number is refused with a
 // message and changes nothing.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

@@ -18,8 +18,7 @@ std::vector<DrawerEntry> entries(const DrawerContext& c) {
             item(QStringLiteral("kitchen"), s.menuServingOrder(), QStringLiteral("restaurant"));
         if (c.user && UserExt::canCreateOrder(*c.user))
             item(QStringLiteral("shift"), s.menuShiftManagement(), QStringLiteral("assignment"));
-        item(QStringLiteral("giftCard"), s.menuGiftCard(), QStringLiteral("card_giftcard"),
-             c.mode == HomeScreenMode::gift_card);
+        item(QStringLiteral("giftCard"), s.menuGiftCard(), QStringLiteral("card_giftcard"), c.mode == HomeScreenMode::gift_card);
         if (c.user && UserExt::canViewReport(*c.user)) item(QStringLiteral("report"), s.report(), QStringLiteral("bar_chart"));
         if (c.vantorel && c.user && UserExt::canViewInventory(*c.user))
             item(QStringLiteral("inventory"), s.menuInventoryItem(), QStringLiteral("inventory"));

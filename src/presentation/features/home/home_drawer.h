@@ -19,10 +19,10 @@ struct DrawerContext {
 };
 
 struct DrawerEntry {
-    QString key;    // "management", "home", "kitchen", "shift", "giftCard", "report", "inventory",
-                    // "invoice", "system", "setting", "payout"
+    QString key;  // "management", "home", "kitchen", "shift", "giftCard", "report", "inventory",
+                  // "invoice", "system", "setting", "payout"
     QString title;
-    QString icon;   // Material icon name; empty for a section title
+    QString icon;  // Material icon name; empty for a section title
     bool section = false;
     bool selected = false;
     bool operator==(const DrawerEntry&) const = default;

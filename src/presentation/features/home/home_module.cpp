@@ -19,7 +19,8 @@ void registerModule(RouteRegistry& routes) {
     // The holders are the shared ones (catalogue, carts, user) plus a home layout holder that
     // the screen's view model takes from the registry for itself.
     routes.add(QStringLiteral("/home"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("home"),
+        return RoutePage{s.name,
+                         QStringLiteral("home"),
                          Routes::qmlUrl(QStringLiteral("HomeScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("checkPrinters"), routeArg<HomeArgs>(s.arguments) != nullptr}},
                          RouteTransition::standard};
@@ -28,10 +29,10 @@ void registerModule(RouteRegistry& routes) {
     // generation is chosen by the version text "2" itself, as the table screens expect.
     routes.add(QStringLiteral("/chooseProduct"), [](const RouteSettings& s, const RouteEnvironment& env) {
         const QString version = env.homeVersion ? env.homeVersion() : QString();
-        return RoutePage{s.name, QStringLiteral("chooseProduct"),
+        return RoutePage{s.name,
+                         QStringLiteral("chooseProduct"),
                          Routes::qmlUrl(QStringLiteral("HomeScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("chooseProductMode"), true},
-                          {QStringLiteral("homeV2"), version == QLatin1String("2")}},
+                         {{QStringLiteral("chooseProductMode"), true}, {QStringLiteral("homeV2"), version == QLatin1String("2")}},
                          RouteTransition::standard};
     });
     // The small-device product page: a new line of a catalogue product, or a cart line changed.
@@ -40,7 +41,8 @@ void registerModule(RouteRegistry& routes) {
         if (!a) return Routes::errorPage(s.name, RouteTransition::slide);
         const Product line = productOf(a->cartItem.isValid() ? a->cartItem : a->product);
         const Product product = productOf(a->product);
-        return RoutePage{s.name, QStringLiteral("product"),
+        return RoutePage{s.name,
+                         QStringLiteral("product"),
                          Routes::qmlUrl(QStringLiteral("ProductDetailPage.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("productId"), product.id.value_or(QString())},
                           {QStringLiteral("lineUuid"), a->isEdit ? line.uuid.value_or(QString()) : QString()}},

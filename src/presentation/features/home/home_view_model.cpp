@@ -14,10 +14,11 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_error.h"
-#include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
+#include "presentation/common/catalog/search_debounce.h"
+#include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/order_edit/order_bloc.h"
@@ -27,17 +28,16 @@
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_env.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/home/home_menu_rules.h"
 #include "presentation/features/home/home_drawer.h"
+#include "presentation/features/home/home_menu_rules.h"
 #include "presentation/features/home/product_grid_model.h"
-#include "presentation/common/catalog/search_debounce.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
+#include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 #include "shell/window/app_handler.h"
-#include "shell/services/registry_lookup.h"
 
 #include <QTimer>
 
@@ -95,8 +95,7 @@ QString cartErrorText(const QString& code) {
     return code;
 }
 
-std::optional<QString> billableRefusal(const Product& line, const Cart& active, bool runningInEditedOrder,
-                                       bool editedOrderToGo) {
+std::optional<QString> billableRefusal(const Product& line, const Cart& active, bool runningInEditedOrder, bool editedOrderToGo) {
     const QString id = line.id.value_or(QString());
     const bool runningInCart = std::any_of(active.items.begin(), active.items.end(), [&id](const Product& p) {
         return p.id.value_or(QString()) == id && ProductExt::isBillableProcessing(p);
@@ -118,9 +117,8 @@ std::optional<QString> billableRefusal(const Product& line, const CartBloc& cart
 
 HomeViewModel::HomeViewModel(QObject* parent)
     : HomeViewModel(fromRegistry<ProductBloc>("Home screen"), fromRegistry<CartBloc>("Home screen"), freshConfig(),
-                    fromRegistry<UserCubit>("Home screen"),
-                    fromRegistry<SettingCubit>("Home screen"), fromRegistry<NotificationCubit>("Home screen"),
-                                               parent) {}
+                    fromRegistry<UserCubit>("Home screen"), fromRegistry<SettingCubit>("Home screen"),
+                    fromRegistry<NotificationCubit>("Home screen"), parent) {}
 
 HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
                              std::shared_ptr<HomeConfigCubit> config, std::shared_ptr<UserCubit> user,
@@ -137,10 +135,11 @@ HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_
       customers_(fromRegistry<CustomerBloc>("Home screen")),
       grid_(new ProductGridModel(this)),
       search_(new SearchDebounce([this](const QString& text) { setFilter(text); }, this)) {
-    if (giftCards_) giftCardSub_ = giftCards_->listen([this](const GiftCardState&) {
-        Q_EMIT giftCardsChanged();
-        Q_EMIT catalogueChanged();  // the sort button follows the gift cards' order
-    });
+    if (giftCards_)
+        giftCardSub_ = giftCards_->listen([this](const GiftCardState&) {
+            Q_EMIT giftCardsChanged();
+            Q_EMIT catalogueChanged();  // the sort button follows the gift cards' order
+        });
     // An order opened for editing always brings back the cart panel.
     if (auto order = fromRegistry<OrderBloc>("Home screen")) {
         editedOrderId_ = order->state().order ? order->state().order->id : std::nullopt;
@@ -165,10 +164,11 @@ HomeViewModel::HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_
             Q_EMIT userChanged();  // the selected menu entry follows the mode
         });
     }
-    if (user_) userSub_ = user_->listen([this](const UserState&) {
-        Q_EMIT userChanged();
-        Q_EMIT cartChanged();  // the cart summary follows the right to create orders
-    });
+    if (user_)
+        userSub_ = user_->listen([this](const UserState&) {
+            Q_EMIT userChanged();
+            Q_EMIT cartChanged();  // the cart summary follows the right to create orders
+        });
     if (notifications_)
         notificationSub_ = notifications_->listen([this](const NotificationState&) { Q_EMIT notificationsChanged(); });
     messages::addLanguageListener(this, [this] {
@@ -262,9 +262,11 @@ QVariantList HomeViewModel::gridToggles() const {
     const HomeGridCount first = desktop ? HomeGridCount::large : HomeGridCount::larger;
     const HomeGridCount second = desktop ? HomeGridCount::small : HomeGridCount::large;
     const HomeGridCount current = config_ ? config_->state().gridCount : HomeGridCount::large;
-    return {QVariantMap{{QStringLiteral("member"), gridMember(first)}, {QStringLiteral("icon"), QStringLiteral("grid_view")},
+    return {QVariantMap{{QStringLiteral("member"), gridMember(first)},
+                        {QStringLiteral("icon"), QStringLiteral("grid_view")},
                         {QStringLiteral("selected"), current == first}},
-            QVariantMap{{QStringLiteral("member"), gridMember(second)}, {QStringLiteral("icon"), QStringLiteral("apps")},
+            QVariantMap{{QStringLiteral("member"), gridMember(second)},
+                        {QStringLiteral("icon"), QStringLiteral("apps")},
                         {QStringLiteral("selected"), current == second}}};
 }
 
@@ -295,8 +297,10 @@ QVariantList HomeViewModel::drawerEntries() const {
     if (config_) c.mode = config_->state().mode;
     QVariantList out;
     for (const DrawerEntry& e : HomeDrawer::entries(c)) {
-        out << QVariantMap{{QStringLiteral("key"), e.key},       {QStringLiteral("title"), e.title},
-                           {QStringLiteral("icon"), e.icon},     {QStringLiteral("section"), e.section},
+        out << QVariantMap{{QStringLiteral("key"), e.key},
+                           {QStringLiteral("title"), e.title},
+                           {QStringLiteral("icon"), e.icon},
+                           {QStringLiteral("section"), e.section},
                            {QStringLiteral("selected"), e.selected}};
     }
     return out;
@@ -498,7 +502,8 @@ void HomeViewModel::offerPrinterProfile() {
         if (auto* t = self ? qobject_cast<ToastCenter*>(static_cast<HomeViewModel*>(self.data())->toasts()) : nullptr)
             t->showSuccess(S::current().printerProfileSyncedSuccessfully(), S::current().notification());
     };
-    spawn(offerChangedProfile(std::move(profiles), std::move(printers), ask, synced), QStringLiteral("HomeViewModel.printerProfile"));
+    spawn(offerChangedProfile(std::move(profiles), std::move(printers), ask, synced),
+          QStringLiteral("HomeViewModel.printerProfile"));
 }
 
 void HomeViewModel::setFilter(const QString& text) {
@@ -579,8 +584,8 @@ QVariantList HomeViewModel::giftCardTiles() const {
                            {QStringLiteral("image"), g.image.value_or(QString())},
                            {QStringLiteral("price"), formatCurrency(g.price)},
                            {QStringLiteral("worth"), s.giftCardWorth() + formatCurrency(g.balance)},
-                           {QStringLiteral("expiry"), expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false)
-                                                             : QString()}};
+                           {QStringLiteral("expiry"),
+                            expiry ? s.expirationDate() + DateTimeUtils::getDate(*expiry, std::nullopt, false) : QString()}};
     }
     return out;
 }
@@ -639,8 +644,10 @@ void HomeViewModel::longPressProduct(int row) {
 
 void HomeViewModel::chooseProduct(const Product& product) {
     const QString id = product.id.value_or(QString());
-    if (grid_->cartCount(id) > 0) Q_EMIT openItemsAdded(id);
-    else Q_EMIT openProductDetail(id);
+    if (grid_->cartCount(id) > 0)
+        Q_EMIT openItemsAdded(id);
+    else
+        Q_EMIT openProductDetail(id);
 }
 
 bool HomeViewModel::scanCode(const QString& code, bool textFieldFocused, bool covered) {
@@ -654,8 +661,10 @@ bool HomeViewModel::scanCode(const QString& code, bool textFieldFocused, bool co
 
 void HomeViewModel::addToCart(const Product& product) {
     if (!ProductExt::isBaseProduct(product)) {
-        if (smallDevice()) chooseProduct(product);
-        else Q_EMIT openProductDetail(product.id.value_or(QString()));
+        if (smallDevice())
+            chooseProduct(product);
+        else
+            Q_EMIT openProductDetail(product.id.value_or(QString()));
         return;
     }
     if (!products_ || !carts_) return;

@@ -13,10 +13,10 @@
 #include "presentation/common/catalog/product_state.h"
 #include "presentation/features/home/product_grid_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -45,8 +45,7 @@ QString cartErrorText(const QString& code);
 // Whether a line may go into the active cart as far as time-billed services go: not while a
 // stay of the same product still runs in that cart or in the order being edited, and no
 // service on a to-go order being edited. Answers the refusal's message.
-std::optional<QString> billableRefusal(const Product& line, const Cart& active, bool runningInEditedOrder,
-                                       bool editedOrderToGo);
+std::optional<QString> billableRefusal(const Product& line, const Cart& active, bool runningInEditedOrder, bool editedOrderToGo);
 // The same against the carts and the order being edited as they stand now.
 std::optional<QString> billableRefusal(const Product& line, const CartBloc& carts);
 }  // namespace HomeRules
@@ -125,10 +124,9 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool headerSwitchAccount READ headerSwitchAccount CONSTANT)
 public:
     explicit HomeViewModel(QObject* parent = nullptr);
-    HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
-                  std::shared_ptr<HomeConfigCubit> config, std::shared_ptr<UserCubit> user,
-                  std::shared_ptr<SettingCubit> settings, std::shared_ptr<NotificationCubit> notifications,
-                  QObject* parent = nullptr);
+    HomeViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts, std::shared_ptr<HomeConfigCubit> config,
+                  std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> settings,
+                  std::shared_ptr<NotificationCubit> notifications, QObject* parent = nullptr);
     ~HomeViewModel() override;
 
     QObject* toasts() const { return toasts_; }

@@ -1,8 +1,8 @@
 #include "presentation/features/home/items_added_view_model.h"
 
+#include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/cart/cart_bloc.h"
-#include "common/utils/money_format.h"
 #include "shell/services/registry_lookup.h"
 
 namespace pos {

@@ -12,8 +12,8 @@
 #include "presentation/common/catalog/product_detail_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/home/home_view_model.h"
-#include "shell/services/shell_services.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
 #include "shell/window/app_handler.h"
 
 #include <algorithm>
@@ -52,7 +52,9 @@ QVariantMap optionGroup(const ProductOptionType& g) {
                        {QStringLiteral("options"), optionsOf(g)}};
 }
 
-bool productDetailViewModelSmallDevice() { return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice(); }
+bool productDetailViewModelSmallDevice() {
+    return getIt().isRegistered<AppHandler>() && getIt().get<AppHandler>()->isSmallDevice();
+}
 
 }  // namespace
 
@@ -65,8 +67,7 @@ QString comboRange(const LinkedProductGroup& g) {
 
 ProductDetailViewModel::ProductDetailViewModel(QObject* parent)
     : ProductDetailViewModel(fromRegistry<ProductDetailBloc>("Product sheet"), fromRegistry<CartBloc>("Product sheet"),
-                             fromRegistry<UserCubit>("Product sheet"),
-                             parent) {}
+                             fromRegistry<UserCubit>("Product sheet"), parent) {}
 
 ProductDetailViewModel::ProductDetailViewModel(std::shared_ptr<ProductDetailBloc> detail, std::shared_ptr<CartBloc> carts,
                                                std::shared_ptr<UserCubit> user, QObject* parent)
@@ -114,11 +115,12 @@ QVariantList ProductDetailViewModel::sizes() const {
     if (!s.product || s.product->type == ProductType::configurable) return out;
     for (const ProductSize& size : s.productSizes) {
         const QString price = formatCurrency(ProductSizeExt::getBasePriceWithDynamic(size, s.product->settingPrices));
-        out << QVariantMap{{QStringLiteral("id"), size.id.value_or(QString())},
-                           {QStringLiteral("name"), size.size.value_or(QString())},
-                           {QStringLiteral("priceText"), price},
-                           {QStringLiteral("oldPriceText"), ProductSizeExt::isDiscount(size) ? formatCurrency(size.price) : QString()},
-                           {QStringLiteral("selected"), s.sizeSelected && s.sizeSelected->id == size.id}};
+        out << QVariantMap{
+            {QStringLiteral("id"), size.id.value_or(QString())},
+            {QStringLiteral("name"), size.size.value_or(QString())},
+            {QStringLiteral("priceText"), price},
+            {QStringLiteral("oldPriceText"), ProductSizeExt::isDiscount(size) ? formatCurrency(size.price) : QString()},
+            {QStringLiteral("selected"), s.sizeSelected && s.sizeSelected->id == size.id}};
     }
     return out;
 }
@@ -162,8 +164,10 @@ QVariantList ProductDetailViewModel::linkedGroups() const {
         }
         const S& texts = S::current();
         QString hint;
-        if (combo) hint = ProductDetailTexts::comboRange(g);
-        else if (g.maxTopping) hint = texts.toppingMax(QVariant(*g.maxTopping));
+        if (combo)
+            hint = ProductDetailTexts::comboRange(g);
+        else if (g.maxTopping)
+            hint = texts.toppingMax(QVariant(*g.maxTopping));
         // The expandable panels hide the mark and the maximum of a modifiers group.
         const auto shownMax = LinkedGroupExt::displayMaxTopping(g);
         out << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
@@ -202,13 +206,17 @@ QVariantList ProductDetailViewModel::modifierTabs() const {
     const ProductDetailState& s = st();
     const auto& groups = s.linkedProductGroups;
     const bool modifier = !s.productOptionTypes.empty() ||
-                          std::any_of(groups.begin(), groups.end(), [](const LinkedProductGroup& g) { return g.type == LinkedProductType::modifiers; });
+                          std::any_of(groups.begin(), groups.end(),
+                                      [](const LinkedProductGroup& g) { return g.type == LinkedProductType::modifiers; });
     const bool addOns = std::any_of(groups.begin(), groups.end(), [](const LinkedProductGroup& g) {
         return g.type == LinkedProductType::addons && !g.linkedProducts.empty();
     });
     QVariantList out;
-    if (modifier) out << QVariantMap{{QStringLiteral("key"), QStringLiteral("modifier")}, {QStringLiteral("title"), S::current().modifiers()}};
-    if (addOns) out << QVariantMap{{QStringLiteral("key"), QStringLiteral("addOns")}, {QStringLiteral("title"), S::current().toppings()}};
+    if (modifier)
+        out << QVariantMap{{QStringLiteral("key"), QStringLiteral("modifier")},
+                           {QStringLiteral("title"), S::current().modifiers()}};
+    if (addOns)
+        out << QVariantMap{{QStringLiteral("key"), QStringLiteral("addOns")}, {QStringLiteral("title"), S::current().toppings()}};
     return out;
 }
 

@@ -4,10 +4,10 @@
 // active cart. QML draws the pickers from the lists here and sends the taps back.
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

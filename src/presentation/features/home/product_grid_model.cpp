@@ -82,11 +82,17 @@ QVariant ProductGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ProductGridModel::roleNames() const {
-    return {{ProductIdRole, "productId"},     {NameRole, "name"},   {PhotoRole, "photo"},
-            {PriceTextRole, "priceText"},     {OldPriceTextRole, "oldPriceText"},
-            {BadgeRole, "badge"},             {BadgeKindRole, "badgeKind"},
-            {UnavailableRole, "unavailable"}, {DescriptionRole, "description"},
-            {ColorRole, "tileColor"},         {InCartTextRole, "inCartText"}};
+    return {{ProductIdRole, "productId"},
+            {NameRole, "name"},
+            {PhotoRole, "photo"},
+            {PriceTextRole, "priceText"},
+            {OldPriceTextRole, "oldPriceText"},
+            {BadgeRole, "badge"},
+            {BadgeKindRole, "badgeKind"},
+            {UnavailableRole, "unavailable"},
+            {DescriptionRole, "description"},
+            {ColorRole, "tileColor"},
+            {InCartTextRole, "inCartText"}};
 }
 
 }  // namespace pos

@@ -5,8 +5,8 @@
 // selection (which shares the catalogue's list) and formats a tile's texts when it is asked.
 #include "presentation/common/catalog/product_state.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 #include <optional>
 
 namespace pos {

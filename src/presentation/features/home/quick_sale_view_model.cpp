@@ -10,9 +10,9 @@
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
+#include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 #include "ui_core/utils/masked_text.h"
-#include "shell/services/registry_lookup.h"
 
 #include <QPointer>
 
@@ -29,8 +29,7 @@ bool shopSellsInDong() {
 
 QuickSaleViewModel::QuickSaleViewModel(QObject* parent)
     : QuickSaleViewModel(fromRegistry<ProductBloc>("Quick sale"), fromRegistry<CartBloc>("Quick sale"),
-                         fromRegistry<UserCubit>("Quick sale"), shopSellsInDong(),
-                         parent) {}
+                         fromRegistry<UserCubit>("Quick sale"), shopSellsInDong(), parent) {}
 
 QuickSaleViewModel::QuickSaleViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
                                        std::shared_ptr<UserCubit> user, bool dong, QObject* parent)
@@ -83,21 +82,20 @@ void QuickSaleViewModel::confirm() {
     // The cart is the one of the moment the request left; the sheet may be gone by the answer.
     const std::shared_ptr<CartBloc> carts = carts_;
     const QPointer<QuickSaleViewModel> self(this);
-    products_->add(CreateProductEvent{
-        request, tax, [self, carts](std::optional<Product> product, std::optional<QString> error) {
-            // The item exists on the back office by now, so it reaches the cart even when the
-            // sheet was closed meanwhile.
-            if (product && !error && carts) carts->add(AddItemEvent{*product, false, {}});
-            if (!self) return;
-            self->busy_ = false;
-            Q_EMIT self->changed();
-            if (error) {
-                if (auto* t = qobject_cast<ToastCenter*>(self->toasts_.data()))
-                    t->showError(S::current().networkFailed(), S::current().notification());
-                return;
-            }
-            if (product) Q_EMIT self->created();
-        }});
+    products_->add(CreateProductEvent{request, tax, [self, carts](std::optional<Product> product, std::optional<QString> error) {
+                                          // The item exists on the back office by now, so it reaches the cart even when the
+                                          // sheet was closed meanwhile.
+                                          if (product && !error && carts) carts->add(AddItemEvent{*product, false, {}});
+                                          if (!self) return;
+                                          self->busy_ = false;
+                                          Q_EMIT self->changed();
+                                          if (error) {
+                                              if (auto* t = qobject_cast<ToastCenter*>(self->toasts_.data()))
+                                                  t->showError(S::current().networkFailed(), S::current().notification());
+                                              return;
+                                          }
+                                          if (product) Q_EMIT self->created();
+                                      }});
 }
 
 }  // namespace pos

@@ -3,10 +3,10 @@
 // name and a price, then put into the active cart as a new line. The price field is money-masked
 // in the shop currency (digits enter from the right). A price of 0 is refused; confirm taps are
 // throttled and a second request never starts while one runs.
+#include <QtQml/qqmlregistration.h>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -29,8 +29,8 @@ public:
     static constexpr int kThrottleMs = 1000;
 
     explicit QuickSaleViewModel(QObject* parent = nullptr);
-    QuickSaleViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
-                       std::shared_ptr<UserCubit> user, bool dong, QObject* parent = nullptr);
+    QuickSaleViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,
+                       bool dong, QObject* parent = nullptr);
 
     QObject* toasts() const { return toasts_; }
     void setToasts(QObject* t);

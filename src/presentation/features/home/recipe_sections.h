@@ -12,15 +12,15 @@
 namespace pos {
 
 struct RecipeBlock {
-    QString sizeName;        // the size the recipe belongs to; empty without one
-    QStringList ingredients; // one line per ingredient: name (qty unit)
-    QStringList addOns;      // the add-on recipes offered with the size, one line each
+    QString sizeName;         // the size the recipe belongs to; empty without one
+    QStringList ingredients;  // one line per ingredient: name (qty unit)
+    QStringList addOns;       // the add-on recipes offered with the size, one line each
     bool operator==(const RecipeBlock&) const = default;
 };
 
 struct RecipeSections {
     std::vector<RecipeBlock> blocks;
-    QStringList looseAddOns;       // every add-on recipe, shown when at least one has no size
+    QStringList looseAddOns;  // every add-on recipe, shown when at least one has no size
     bool operator==(const RecipeSections&) const = default;
 };
 

@@ -4,9 +4,9 @@
 #include "common/core/state_holder.h"
 #include "data/models/catalog/product.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

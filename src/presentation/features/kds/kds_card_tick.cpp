@@ -20,8 +20,7 @@ KdsCardFace cardFaceAt(const KdsOrder& order, const KdsTransitionTimeSetting& ti
     KdsCardFace face;
     face.reloadDue = hold.reached(order.holdOrderTime, now);
     face.style = KdsOrderX::checkOrderType(order, times, now);
-    face.waiting = order.createdAt ? DateTimeUtils::timeAgo(*order.createdAt, now, languageCode, false)
-                                   : QStringLiteral("...");
+    face.waiting = order.createdAt ? DateTimeUtils::timeAgo(*order.createdAt, now, languageCode, false) : QStringLiteral("...");
     return face;
 }
 

@@ -3,10 +3,10 @@
 #include "common/core/async.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/user/user_cubit.h"
-#include "shell/services/registry_lookup.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/time_service.h"
+#include "shell/services/registry_lookup.h"
 
 namespace pos {
 
@@ -25,7 +25,9 @@ KdsDisplaySession::Deps KdsDisplaySession::fromRegistry() {
     if (user && user->state().currentShop) d.shopId = user->state().currentShop->shopId.value_or(QString());
     // The holder is made for this display and lives as long as it.
     if (auto sound = pos::fromRegistry<NotificationSoundCubit>(kScreen)) {
-        d.notifyNewOrder = [sound](QString orderId) { spawn(sound->notiNewOrder(std::move(orderId)), QStringLiteral("KDS new order")); };
+        d.notifyNewOrder = [sound](QString orderId) {
+            spawn(sound->notiNewOrder(std::move(orderId)), QStringLiteral("KDS new order"));
+        };
     }
     d.makeManager = OrderTopicListener::configuredManagers();
     return d;

@@ -24,9 +24,7 @@ void KdsHoldSheet::choose(KDSOrderOnHoldType type) {
     selected_ = at.addSecs(kStartAheadSecs);
 }
 
-void KdsHoldSheet::setPresetIndex(int index) {
-    presetIndex_ = std::clamp(index, 0, int(kdsOrderOnHoldPresetTimes.size()) - 1);
-}
+void KdsHoldSheet::setPresetIndex(int index) { presetIndex_ = std::clamp(index, 0, int(kdsOrderOnHoldPresetTimes.size()) - 1); }
 
 void KdsHoldSheet::setCustomTime(int hours, int minutes) {
     hours_ = std::clamp(hours, 0, 23);

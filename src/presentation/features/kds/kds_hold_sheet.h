@@ -30,8 +30,8 @@ public:
 
     // Choosing the date-time way, each time, starts it at now + 5 minutes with now as its floor.
     void choose(KDSOrderOnHoldType type);
-    void setPresetIndex(int index);                 // kept within the presets
-    void setCustomTime(int hours, int minutes);     // kept within 0-23 and 0-59
+    void setPresetIndex(int index);              // kept within the presets
+    void setCustomTime(int hours, int minutes);  // kept within 0-23 and 0-59
     // Taken only when after now; kept within the floor and the 30-day ceiling.
     void setDateTime(const DateTime& value);
 

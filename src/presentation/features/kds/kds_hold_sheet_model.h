@@ -4,9 +4,9 @@
 // wheel turned past a limit, or to a moment already gone, springs back to the kept value.
 #include "presentation/features/kds/kds_hold_sheet.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 namespace pos {
 

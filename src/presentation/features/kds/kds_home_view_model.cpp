@@ -12,8 +12,8 @@
 #include "presentation/features/kds/kds_display_session.h"
 #include "presentation/features/kds/kds_history_completed_bloc.h"
 #include "presentation/features/kds/kds_hold_sheet_model.h"
-#include "presentation/features/kds/kds_recall_sheet_model.h"
 #include "presentation/features/kds/kds_order_bloc.h"
+#include "presentation/features/kds/kds_recall_sheet_model.h"
 #include "presentation/features/kds/time_service.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
@@ -273,8 +273,8 @@ void KdsHomeViewModel::clearAll() {
         });
         orders_->add(KdsOrderClearOrders{overlaid(onScreen)});
     };
-    startBound(this, DialogCenter::instance().confirm(S::current().clearAllItemConfirm(), S::current().notification()),
-               confirmed, QStringLiteral("KDS clear all"));
+    startBound(this, DialogCenter::instance().confirm(S::current().clearAllItemConfirm(), S::current().notification()), confirmed,
+               QStringLiteral("KDS clear all"));
 }
 
 void KdsHomeViewModel::clearHistory() {
@@ -367,8 +367,10 @@ void KdsHomeViewModel::confirmHold(KdsHoldSheetModel* sheet) {
     const KdsOrder order = *state_.selectedOrder;
     const auto answered = boundCallback(this, [this](std::optional<QString> error) {
         // A refused hold keeps the drawer open on the same order.
-        if (error) showError(S::current().networkFailed());
-        else if (drawerOpen_) toggleActionDrawer();
+        if (error)
+            showError(S::current().networkFailed());
+        else if (drawerOpen_)
+            toggleActionDrawer();
     });
     orders_->add(KdsHoldOrderEvent{*order.id, *until, order, answered});
 }

@@ -14,12 +14,12 @@
 #include "presentation/features/kds/kds_order_state.h"
 #include "presentation/features/kds/kds_recall_sheet_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 class QTimer;

@@ -16,13 +16,17 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/kds"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<ServingOrderArgs>(s.arguments);
         if (!a) return Routes::errorPage(s.name);
-        return RoutePage{s.name, QStringLiteral("kds"),
+        return RoutePage{s.name,
+                         QStringLiteral("kds"),
                          Routes::qmlUrl(QStringLiteral("KDSHomeScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("isPushed"), !a->flag}}, RouteTransition::standard};
+                         {{QStringLiteral("isPushed"), !a->flag}},
+                         RouteTransition::standard};
     });
     routes.add(QStringLiteral("/kdsSetting"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("kdsSetting"),
-                         Routes::qmlUrl(QStringLiteral("KDSSettingScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("kdsSetting"),
+                         Routes::qmlUrl(QStringLiteral("KDSSettingScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
     auto& l = getIt();

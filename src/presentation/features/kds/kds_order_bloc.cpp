@@ -18,8 +18,6 @@ namespace {
 
 const QString kKdsOrderBlocError = QStringLiteral("error");
 
-
-
 void answerKds(const KdsActionCallback& cb, std::optional<QString> error) {
     if (cb) cb(std::move(error));
 }
@@ -57,8 +55,7 @@ KdsOrderBloc::KdsOrderBloc(std::shared_ptr<KdsRepository> repository)
     using P = EventPolicy;
     on<KdsOrderGetOrders>([this](KdsOrderGetOrders, Emit emit) { return onGetOrders(emit); }, P::droppable());
     on<KdsOrderClearOrders>([this](KdsOrderClearOrders e, Emit) { return onClearOrders(std::move(e)); });
-    on<KdsOrderGetSummaryItems>([this](KdsOrderGetSummaryItems, Emit emit) { return onGetSummaryItems(emit); },
-                                P::droppable());
+    on<KdsOrderGetSummaryItems>([this](KdsOrderGetSummaryItems, Emit emit) { return onGetSummaryItems(emit); }, P::droppable());
     on<KdsLoadAllOrderEvent>(
         [this](KdsLoadAllOrderEvent, Emit) -> QCoro::Task<> {
             addIfOpen(KdsOrderGetOrders{});
@@ -75,15 +72,15 @@ KdsOrderBloc::KdsOrderBloc(std::shared_ptr<KdsRepository> repository)
         co_return;
     });
     on<KdsCompleteOrderEvent>([this](KdsCompleteOrderEvent e, Emit emit) { return onCompleteOrder(std::move(e), emit); });
-    on<KdsServedItemOrderEvent>(
-        [this](KdsServedItemOrderEvent e, Emit emit) { return onServedItemOrder(std::move(e), emit); }, P::sequential());
+    on<KdsServedItemOrderEvent>([this](KdsServedItemOrderEvent e, Emit emit) { return onServedItemOrder(std::move(e), emit); },
+                                P::sequential());
     on<KdsSetPriorityEvent>([this](KdsSetPriorityEvent e, Emit emit) { return onSetPriority(std::move(e), emit); });
     on<KdsPositionOrderEvent>([this](KdsPositionOrderEvent e, Emit emit) { return onPositionOrder(std::move(e), emit); });
     on<KdsHoldOrderEvent>([this](KdsHoldOrderEvent e, Emit emit) { return onHoldOrder(std::move(e), emit); });
     on<KdsReleaseOrderEvent>([this](KdsReleaseOrderEvent e, Emit emit) { return onReleaseOrder(std::move(e), emit); },
                              P::sequential());
-    on<KdsSyncServingOrderEvent>(
-        [this](KdsSyncServingOrderEvent e, Emit emit) { return onSyncServingOrder(std::move(e), emit); }, P::sequential());
+    on<KdsSyncServingOrderEvent>([this](KdsSyncServingOrderEvent e, Emit emit) { return onSyncServingOrder(std::move(e), emit); },
+                                 P::sequential());
 
     schedule_ = std::make_unique<CronScheduler>(QStringView(kReloadPattern), [this] { addIfOpen(KdsLoadAllOrderEvent{}); });
     schedule_->start();
@@ -104,8 +101,10 @@ void KdsOrderBloc::markUncertain(const QString& orderId) {
 void KdsOrderBloc::settleUncertain(quint64 sentAt, const std::vector<QString>* ids) {
     for (auto it = uncertain_.begin(); it != uncertain_.end();) {
         const bool covered = !ids || std::find(ids->begin(), ids->end(), it.key()) != ids->end();
-        if (covered && it.value().since < sentAt) it = uncertain_.erase(it);
-        else ++it;
+        if (covered && it.value().since < sentAt)
+            it = uncertain_.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -138,9 +137,8 @@ QCoro::Task<> KdsOrderBloc::onGetSummaryItems(Emit emit) {
     auto [reply, failure] = co_await attempt(repository_->getSummaryItems());
     if (failure) {
         logger().e(QStringLiteral("KDS: loading the item summary failed"), failure);
-        emit(emit.state().copyWith({.hiddenItems = 0,
-                                    .summaryItems = std::vector<KdsSummaryItem>{},
-                                    .summaryStatus = KdsOrderSummaryStatus::failure}));
+        emit(emit.state().copyWith(
+            {.hiddenItems = 0, .summaryItems = std::vector<KdsSummaryItem>{}, .summaryStatus = KdsOrderSummaryStatus::failure}));
         co_return;
     }
     const KdsSummary summary = reply->data.value_or(KdsSummary{});
@@ -170,8 +168,10 @@ QCoro::Task<> KdsOrderBloc::onServedItemOrder(KdsServedItemOrderEvent e, Emit em
     if (failure) {
         if (outcomeUnknown(failure)) {
             const QString owner = orderId.isEmpty() ? orderIdOfItem(emit.state().orders, e.itemId) : orderId;
-            if (owner.isEmpty()) addIfOpen(KdsLoadAllOrderEvent{});
-            else markUncertain(owner);
+            if (owner.isEmpty())
+                addIfOpen(KdsLoadAllOrderEvent{});
+            else
+                markUncertain(owner);
         }
         answerKds(e.callback, failed(failureCodeOrText(failure)));
         co_return;
@@ -281,8 +281,10 @@ QCoro::Task<> KdsOrderBloc::onPositionOrder(KdsPositionOrderEvent e, Emit emit) 
         co_return;
     }
     // Matched by id in the list of now: orders may have come or gone while the reply was out.
-    if (auto next = M::swapped(emit.state().orders, id, *neighbour)) emit(emit.state().copyWith({.orders = std::move(*next)}));
-    else addIfOpen(KdsOrderGetOrders{});
+    if (auto next = M::swapped(emit.state().orders, id, *neighbour))
+        emit(emit.state().copyWith({.orders = std::move(*next)}));
+    else
+        addIfOpen(KdsOrderGetOrders{});
 }
 
 QCoro::Task<> KdsOrderBloc::onHoldOrder(KdsHoldOrderEvent e, Emit emit) {

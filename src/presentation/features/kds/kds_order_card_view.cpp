@@ -36,7 +36,8 @@ QVariantMap itemRow(const KdsOrderItem& i) {
         if (auto p = optionTypePart(t)) options << *p;
     for (const KdsOrderLinkedProduct& l : i.linkedProducts.value_or(std::vector<KdsOrderLinkedProduct>{})) {
         if (!l.name || l.name->isEmpty()) continue;
-        options << part(QStringLiteral("- ") + *l.name + QLatin1Char(' '), l.qty ? QStringLiteral("(x%1)").arg(*l.qty) : QString());
+        options << part(QStringLiteral("- ") + *l.name + QLatin1Char(' '),
+                        l.qty ? QStringLiteral("(x%1)").arg(*l.qty) : QString());
         for (const KdsOrderItemOptionType& t : l.optionTypes) {
             if (!t.options || t.options->empty()) continue;
             if (auto p = optionTypePart(t)) {
@@ -107,7 +108,8 @@ void KdsOrderCardView::reread() {
     rebuildItems();
     // The face at the card's current time; the hold check belongs to the ticks alone.
     face_.style = KdsOrderX::checkOrderType(order_, display_->transitionTimes(), now_);
-    face_.waiting = order_.createdAt ? DateTimeUtils::timeAgo(*order_.createdAt, now_, languageCode(), false) : QStringLiteral("...");
+    face_.waiting =
+        order_.createdAt ? DateTimeUtils::timeAgo(*order_.createdAt, now_, languageCode(), false) : QStringLiteral("...");
     Q_EMIT changed();
     Q_EMIT faceChanged();
 }

@@ -7,11 +7,11 @@
 #include "presentation/features/kds/kds_card_tick.h"
 #include "presentation/features/kds/kds_home_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

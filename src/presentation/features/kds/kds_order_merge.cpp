@@ -9,9 +9,7 @@ namespace {
 bool hasId(const KdsOrder& o, const QString& id) { return o.id && *o.id == id; }
 }  // namespace
 
-bool isHeldAt(const KdsOrder& order, const DateTime& now) {
-    return order.holdOrderTime && order.holdOrderTime->isAfter(now);
-}
+bool isHeldAt(const KdsOrder& order, const DateTime& now) { return order.holdOrderTime && order.holdOrderTime->isAfter(now); }
 
 Lists splitByHold(std::vector<KdsOrder> loaded, const DateTime& now) {
     Lists out;

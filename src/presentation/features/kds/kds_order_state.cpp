@@ -14,9 +14,7 @@ constexpr EnumEntry<KdsOrderErrorType> kErrorNames[] = {
 };
 }  // namespace
 
-std::optional<KdsOrderErrorType> kdsOrderErrorTypeFromString(const QString& code) {
-    return enumFromString(kErrorNames, code);
-}
+std::optional<KdsOrderErrorType> kdsOrderErrorTypeFromString(const QString& code) { return enumFromString(kErrorNames, code); }
 QString toString(KdsOrderErrorType type) { return QString::fromLatin1(enumToString(kErrorNames, type)); }
 
 QString msg(KdsOrderErrorType type) {

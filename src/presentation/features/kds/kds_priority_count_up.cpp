@@ -9,8 +9,8 @@ namespace pos {
 
 KdsPriorityCountUp::KdsPriorityCountUp(std::optional<DateTime> since, QObject* parent)
     : QObject(parent),
-      elapsed_(std::chrono::microseconds(
-          std::abs(appClock().now().epochMicros() - since.value_or(appClock().now()).epochMicros()))) {}
+      elapsed_(
+          std::chrono::microseconds(std::abs(appClock().now().epochMicros() - since.value_or(appClock().now()).epochMicros()))) {}
 
 KdsPriorityCountUp::~KdsPriorityCountUp() = default;
 

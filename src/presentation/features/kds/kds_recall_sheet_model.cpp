@@ -107,7 +107,8 @@ void KdsRecallSheetModel::finish(std::optional<QString> error) {
         Q_EMIT closeRequested();
         return;
     }
-    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(S::current().networkFailed(), S::current().notification());
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+        t->showError(S::current().networkFailed(), S::current().notification());
 }
 
 std::function<void(std::optional<QString>)> KdsRecallSheetModel::answer() {

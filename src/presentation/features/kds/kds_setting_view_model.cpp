@@ -143,7 +143,9 @@ void KdsSettingViewModel::setFontSize(int i) {
     Q_EMIT changed();
 }
 
-QStringList KdsSettingViewModel::sides() const { return {S::current().kdsSettingSummaryLeft(), S::current().kdsSettingSummaryRight()}; }
+QStringList KdsSettingViewModel::sides() const {
+    return {S::current().kdsSettingSummaryLeft(), S::current().kdsSettingSummaryRight()};
+}
 
 void KdsSettingViewModel::setSide(int i) {
     if (i < 0 || i > 1 || i == side()) return;
@@ -231,7 +233,8 @@ void KdsSettingViewModel::attachTransition(KdsTransitionSheetModel* sheet, bool 
 
 KdsTransitionSheetModel::KdsTransitionSheetModel(QObject* parent) : QObject(parent) {}
 
-void KdsTransitionSheetModel::open(std::shared_ptr<KdsConfigCubit> config, bool isToGo, TransitionTimeValue saved, QObject* toasts) {
+void KdsTransitionSheetModel::open(std::shared_ptr<KdsConfigCubit> config, bool isToGo, TransitionTimeValue saved,
+                                   QObject* toasts) {
     config_ = config;
     toasts_ = toasts;
     isToGo_ = isToGo;
@@ -271,7 +274,8 @@ void KdsTransitionSheetModel::save() {
             return;
         }
         // The edited values stay on the wheels for another try.
-        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(S::current().networkFailed(), S::current().notification());
+        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+            t->showError(S::current().networkFailed(), S::current().notification());
     };
     startBound(this, settled(config->updateTransitionTime(isToGo_, edited_), true), apply, QStringLiteral("KDS transition save"));
 }

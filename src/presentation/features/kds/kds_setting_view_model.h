@@ -7,11 +7,11 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -6,8 +6,10 @@ namespace pos::onboarding_feature {
 
 void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/onboarding"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("onboarding"),
-                         Routes::qmlUrl(QStringLiteral("OnboardingScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("onboarding"),
+                         Routes::qmlUrl(QStringLiteral("OnboardingScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
 }

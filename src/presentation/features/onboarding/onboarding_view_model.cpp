@@ -1,22 +1,22 @@
 #include "presentation/features/onboarding/onboarding_view_model.h"
 
-#include "shell/routes/app_navigate.h"
 #include "common/core/bound_task.h"
+#include "shell/routes/app_navigate.h"
 
 #include "common/core/async.h"
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
+#include "common/utils/brand_texts.h"
 #include "common/utils/money_format.h"
 #include "common/utils/validator.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "shell/services/shell_services.h"
 #include "presentation/common/setting/setting_cubit.h"
-#include "common/utils/brand_texts.h"
 #include "presentation/features/onboarding/login_error_type.h"
 #include "presentation/mixins/loading_overlay.h"
-#include "ui_core/utils/masked_text.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
+#include "ui_core/utils/masked_text.h"
 
 #include <QRegularExpression>
 
@@ -30,8 +30,7 @@ const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_
 OnboardingViewModel::OnboardingViewModel(QObject* parent)
     : OnboardingViewModel(fromRegistry<UserCubit>("Sign-in"), fromRegistry<SettingCubit>("Sign-in"), parent) {}
 
-OnboardingViewModel::OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
-                                         QObject* parent)
+OnboardingViewModel::OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting, QObject* parent)
     : QObject(parent), user_(std::move(user)), setting_(std::move(setting)) {
     if (user_) {
         lastStatus_ = user_->state().status;
@@ -191,8 +190,10 @@ void OnboardingViewModel::onState(const UserState& st) {
     Q_EMIT stateChanged();
     if (st.isFailure()) showError(loginErrorMessage(st.errorCode));
     if (!changed) return;
-    if (st.status == UserStatus::loading) LoadingOverlay::instance().show();
-    else LoadingOverlay::instance().hide();
+    if (st.status == UserStatus::loading)
+        LoadingOverlay::instance().show();
+    else
+        LoadingOverlay::instance().hide();
     if (st.status == UserStatus::success && st.step == StepAuth::done)
         AppNavigate::pushReplacementNamed(QStringLiteral("/startShift"));
 }

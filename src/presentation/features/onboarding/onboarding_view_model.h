@@ -7,12 +7,12 @@
 #include "common/core/state_holder.h"
 #include "presentation/common/user/user_cubit.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -57,7 +57,6 @@ private:
     const OnboardingViewModel& vm_;
 };
 
-
 class OnboardingViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -78,8 +77,7 @@ class OnboardingViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
 public:
     explicit OnboardingViewModel(QObject* parent = nullptr);
-    OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
-                        QObject* parent = nullptr);
+    OnboardingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting, QObject* parent = nullptr);
     ~OnboardingViewModel() override;
 
     QString step() const;
@@ -91,7 +89,7 @@ public:
     QString phone() const { return phone_; }
     void setPhone(const QString& v);  // masked "(000)-000-0000" as it is typed
     QString pin() const { return pin_; }
-    void setPin(const QString& v);    // digits only
+    void setPin(const QString& v);  // digits only
     bool pinHidden() const { return pinHidden_; }
     QString brandError() const { return brandError_; }
     QString phoneError() const { return phoneError_; }

@@ -64,7 +64,9 @@ void OrderAddItemViewModel::setToasts(QObject* t) {
     Q_EMIT toastsChanged();
 }
 
-std::vector<Product> OrderAddItemViewModel::added() const { return order_ ? order_->state().addOrderItems : std::vector<Product>{}; }
+std::vector<Product> OrderAddItemViewModel::added() const {
+    return order_ ? order_->state().addOrderItems : std::vector<Product>{};
+}
 
 QVariantList OrderAddItemViewModel::products() const {
     QVariantList out;

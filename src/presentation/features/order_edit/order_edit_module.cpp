@@ -8,15 +8,18 @@ void registerModule(RouteRegistry& routes) {
     // The order holder is a shared one; the feature adds only its route.
     routes.add(QStringLiteral("/editOrder"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<OrderEditArgs>(s.arguments);
-        return RoutePage{s.name, QStringLiteral("editOrder"),
+        return RoutePage{s.name,
+                         QStringLiteral("editOrder"),
                          Routes::qmlUrl(QStringLiteral("OrderEditScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("fromPayment"), a ? a->fromPayment : false}},
                          RouteTransition::standard};
     });
     // The small-device catalogue that adds items to the edit; it takes no argument.
     routes.add(QStringLiteral("/addNewOrderItem"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("addNewOrderItem"),
-                         Routes::qmlUrl(QStringLiteral("OrderAddItemScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("addNewOrderItem"),
+                         Routes::qmlUrl(QStringLiteral("OrderAddItemScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
 }

@@ -5,9 +5,11 @@
 
 namespace pos {
 
-OrderEditPresence::OrderEditPresence(QObject* parent) : OrderEditPresence(fromRegistry<OrderBloc>("Selling side panel"), parent) {}
+OrderEditPresence::OrderEditPresence(QObject* parent)
+    : OrderEditPresence(fromRegistry<OrderBloc>("Selling side panel"), parent) {}
 
-OrderEditPresence::OrderEditPresence(std::shared_ptr<OrderBloc> order, QObject* parent) : QObject(parent), order_(std::move(order)) {
+OrderEditPresence::OrderEditPresence(std::shared_ptr<OrderBloc> order, QObject* parent)
+    : QObject(parent), order_(std::move(order)) {
     if (!order_) return;
     editing_ = order_->isEditOrder();
     sub_ = order_->listen([this](const OrderState&) {

@@ -3,8 +3,8 @@
 // panel for as long as it does, and the cart panel otherwise.
 #include "common/core/state_holder.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <memory>
 
 namespace pos {

@@ -2,10 +2,10 @@
 
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
-#include "common/log/log_categories.h"
-#include "common/log/logger.h"
 #include "common/core/clock.h"
 #include "common/core/shop_context.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "data/models/catalog/general_setting.h"
@@ -183,19 +183,26 @@ std::optional<BillableTimes> editedTimes(const std::optional<DateTime>& orderCre
     if (!start && !end) return std::nullopt;
     const DateTime base = DateOnlyCompare::withoutSecond(defaultTime(orderCreatedAt, now)).toUtc();
     BillableTimes out;
-    if (start) out.start = start->toUtc();
-    else if (current && current->startTime) out.start = current->startTime->toUtc();
-    else out.start = base;
-    if (end) out.end = end->toUtc();
-    else if (current && current->endTime) out.end = current->endTime->toUtc();
+    if (start)
+        out.start = start->toUtc();
+    else if (current && current->startTime)
+        out.start = current->startTime->toUtc();
+    else
+        out.start = base;
+    if (end)
+        out.end = end->toUtc();
+    else if (current && current->endTime)
+        out.end = current->endTime->toUtc();
     return out;
 }
 
 }  // namespace OrderEditRules
 
 OrderEditViewModel::OrderEditViewModel(QObject* parent)
-    : OrderEditViewModel(fromRegistry<OrderBloc>(kOrderEditViewModelScreen), fromRegistry<CartBloc>(kOrderEditViewModelScreen), fromRegistry<UserCubit>(kOrderEditViewModelScreen),
-                         fromRegistry<TableRepository>(kOrderEditViewModelScreen), fromRegistry<PrinterDeviceBloc>(kOrderEditViewModelScreen), parent) {}
+    : OrderEditViewModel(fromRegistry<OrderBloc>(kOrderEditViewModelScreen), fromRegistry<CartBloc>(kOrderEditViewModelScreen),
+                         fromRegistry<UserCubit>(kOrderEditViewModelScreen),
+                         fromRegistry<TableRepository>(kOrderEditViewModelScreen),
+                         fromRegistry<PrinterDeviceBloc>(kOrderEditViewModelScreen), parent) {}
 
 OrderEditViewModel::OrderEditViewModel(std::shared_ptr<OrderBloc> order, std::shared_ptr<CartBloc> carts,
                                        std::shared_ptr<UserCubit> user, std::shared_ptr<TableRepository> tables,
@@ -248,9 +255,7 @@ bool OrderEditViewModel::shopNeedsTicket() const {
 
 bool OrderEditViewModel::hasOrder() const { return order_ && order_->isEditOrder(); }
 
-bool OrderEditViewModel::completed() const {
-    return hasOrder() && order_->state().order->status == OrderStatusEnum::completed;
-}
+bool OrderEditViewModel::completed() const { return hasOrder() && order_->state().order->status == OrderStatusEnum::completed; }
 
 QVariantList OrderEditViewModel::types() const {
     QVariantList out;
@@ -308,7 +313,8 @@ QVariantList OrderEditViewModel::lineRows(const std::vector<OrderItem>& lines, b
             {QStringLiteral("name"), l.productName.value_or(QString())},
             {QStringLiteral("details"), lineDetails(l)},
             {QStringLiteral("note"), l.note.value_or(QString()).trimmed()},
-            {QStringLiteral("seatText"), !toGo && !seat.isEmpty() ? S::current().seat() + QStringLiteral(" #") + seat : QString()},
+            {QStringLiteral("seatText"),
+             !toGo && !seat.isEmpty() ? S::current().seat() + QStringLiteral(" #") + seat : QString()},
             {QStringLiteral("quantityText"), QString::number(removed ? removedQty : remaining) + QStringLiteral("x")},
             {QStringLiteral("amountText"), money(OrderItemEx::totalPriceAndBillable(l) * double(remaining))},
             {QStringLiteral("removed"), removed},
@@ -364,14 +370,16 @@ QVariantList OrderEditViewModel::shownActive() const {
     if (!order_) return {};
     const auto active = OrderEditRules::activeLines(order_->state());
     const auto removed = OrderEditRules::removedLines(order_->state());
-    const auto n = OrderEditRules::shown(int(active.size()), int(removed.size()), int(order_->state().addOrderItems.size()), showAll_);
+    const auto n =
+        OrderEditRules::shown(int(active.size()), int(removed.size()), int(order_->state().addOrderItems.size()), showAll_);
     return lineRows(active, false, n.active);
 }
 QVariantList OrderEditViewModel::shownRemoved() const {
     if (!order_) return {};
     const auto active = OrderEditRules::activeLines(order_->state());
     const auto removed = OrderEditRules::removedLines(order_->state());
-    const auto n = OrderEditRules::shown(int(active.size()), int(removed.size()), int(order_->state().addOrderItems.size()), showAll_);
+    const auto n =
+        OrderEditRules::shown(int(active.size()), int(removed.size()), int(order_->state().addOrderItems.size()), showAll_);
     return lineRows(removed, true, n.removed);
 }
 QVariantList OrderEditViewModel::shownAdded() const { return addedRows(false, showAll_ ? -1 : 0); }
@@ -409,9 +417,7 @@ QString OrderEditViewModel::secondLabel() const { return completed() ? S::curren
 QString OrderEditViewModel::customerName() const {
     return hasOrder() ? order_->state().order->customerName.value_or(QString()) : QString();
 }
-QString OrderEditViewModel::orderNote() const {
-    return hasOrder() ? order_->state().order->note.value_or(QString()) : QString();
-}
+QString OrderEditViewModel::orderNote() const { return hasOrder() ? order_->state().order->note.value_or(QString()) : QString(); }
 
 // ---- header ---------------------------------------------------------------------------------------
 
@@ -573,8 +579,10 @@ void OrderEditViewModel::decreaseAdded(const QString& uuid) {
     if (!order_ || !carts_) return;
     for (const Product& p : order_->state().addOrderItems) {
         if (p.uuid != uuid || p.type == ProductType::billable) continue;
-        if (p.quantity >= 2) carts_->add(ReduceItemCartEvent{p.copyWith({.quantity = p.quantity - 1})});
-        else carts_->add(RemoveItemCartEvent{p});
+        if (p.quantity >= 2)
+            carts_->add(ReduceItemCartEvent{p.copyWith({.quantity = p.quantity - 1})});
+        else
+            carts_->add(RemoveItemCartEvent{p});
         return;
     }
 }
@@ -621,8 +629,10 @@ void OrderEditViewModel::mainAction() {
 
 void OrderEditViewModel::secondAction() {
     if (!hasOrder() || busy_) return;
-    if (completed()) cancelEdit();
-    else handleVoid(false);
+    if (completed())
+        cancelEdit();
+    else
+        handleVoid(false);
 }
 
 void OrderEditViewModel::handleVoid(bool toPayment) {
@@ -757,7 +767,8 @@ void OrderEditViewModel::leave() {
 // ---- toasts -----------------------------------------------------------------------------------------
 
 void OrderEditViewModel::showError(const QString& message, bool titled) const {
-    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(message, titled ? S::current().notification() : QString());
+    if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+        t->showError(message, titled ? S::current().notification() : QString());
 }
 void OrderEditViewModel::showSuccess(const QString& message) const {
     if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(message, S::current().notification());

@@ -8,17 +8,17 @@
 // Holders come from the registry: the edited order (OrderBloc), the carts (CartBloc, whose edit
 // cart holds the added lines), the signed-in user and shop (UserCubit), the tables
 // (TableRepository) and the printer holder for the void ticket.
-#include "common/core/state_holder.h"
 #include "common/core/date_time.h"
+#include "common/core/state_holder.h"
 #include "data/models/history/table/tables.h"
 #include "data/models/order/billable_metadata.h"
 #include "data/models/order/order_item.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <vector>

@@ -29,15 +29,16 @@ bool offersStock(const OrderItem& line) { return line.isInventoryTracking && lin
 
 bool offersLinkedStock(const OrderItem& line) { return OrderItemEx::isInventoryTrackingCombo(line); }
 
-std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vector<OrderLinkedProductGroup>& groups,
-                                                                int group, int product, qint64 proposed, qint64 quantity) {
+std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vector<OrderLinkedProductGroup>& groups, int group,
+                                                                int product, qint64 proposed, qint64 quantity) {
     if (proposed < 0 || group < 0 || group >= int(groups.size())) return std::nullopt;
     const auto& products = groups[size_t(group)].linkedProducts;
     if (product < 0 || product >= int(products.size()) || !products[size_t(product)].isInventoryTracking) return std::nullopt;
     std::vector<OrderLinkedProductGroup> out = groups;
     std::vector<OrderLinkProduct> changed = products;
     const qint64 most = std::max<qint64>(0, changed[size_t(product)].qty.value_or(0)) * quantity;
-    changed[size_t(product)] = changed[size_t(product)].copyWith({.productTax = std::nullopt, .qtyRefundIngredient = std::min(proposed, most)});
+    changed[size_t(product)] =
+        changed[size_t(product)].copyWith({.productTax = std::nullopt, .qtyRefundIngredient = std::min(proposed, most)});
     out[size_t(group)] = out[size_t(group)].copyWith(std::move(changed));
     return out;
 }

@@ -5,10 +5,10 @@
 #include "data/models/order/order.h"
 #include "data/models/order/order_item.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,8 +30,8 @@ bool offersStock(const OrderItem& line);
 bool offersLinkedStock(const OrderItem& line);
 // A proposed stock for one linked product, kept within what the removed bundles hold of it
 // (its quantity per bundle times the quantity removed); nothing when the proposal is refused.
-std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vector<OrderLinkedProductGroup>& groups,
-                                                                int group, int product, qint64 proposed, qint64 quantity);
+std::optional<std::vector<OrderLinkedProductGroup>> linkedStock(const std::vector<OrderLinkedProductGroup>& groups, int group,
+                                                                int product, qint64 proposed, qint64 quantity);
 // Every linked product's stock cut to what a new quantity removed holds.
 std::vector<OrderLinkedProductGroup> capLinkedStock(std::vector<OrderLinkedProductGroup> groups, qint64 quantity);
 // Why the removal cannot be sent (a message), or nothing.

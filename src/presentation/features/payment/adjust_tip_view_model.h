@@ -2,9 +2,9 @@
 // The tip editor's logic: the shop's suggested tips on the amount being paid, a custom tip typed
 // in the shop currency and "No tip". Every tip is integer minor units; the initial tip (one
 // entered before the signature) is shown on top of the chosen one but never reported.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
@@ -15,10 +15,10 @@ class SettingCubit;
 class AdjustTipViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 amount READ amount WRITE setAmount NOTIFY changed)      // cents, without tip
+    Q_PROPERTY(qint64 amount READ amount WRITE setAmount NOTIFY changed)              // cents, without tip
     Q_PROPERTY(qint64 initialTip READ initialTip WRITE setInitialTip NOTIFY changed)  // cents, 0 for none
     Q_PROPERTY(qint64 tip READ tip NOTIFY changed)
-    Q_PROPERTY(int choice READ choice NOTIFY changed)  // 0 "No tip", k + 1 suggestion k, n + 1 custom
+    Q_PROPERTY(int choice READ choice NOTIFY changed)                     // 0 "No tip", k + 1 suggestion k, n + 1 custom
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)  // [{label, amount, selected}]
     Q_PROPERTY(bool customSelected READ customSelected NOTIFY changed)
     Q_PROPERTY(QString header READ header NOTIFY changed)

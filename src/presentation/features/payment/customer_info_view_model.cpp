@@ -56,7 +56,8 @@ void PaymentCustomerInfoViewModel::onState(const PaymentState& st) {
     if (!filled_ && st.order) {
         filled_ = true;
         selectedId_ = id;
-        if (st.selectCustomer) fillFrom(st);
+        if (st.selectCustomer)
+            fillFrom(st);
         else {
             name_ = orEmpty(st.order->customerName);
             email_ = orEmpty(st.order->customerEmail);

@@ -60,7 +60,9 @@ QString GiftCardRedeemViewModel::amountName() const {
     return editing_ && editing_->giftCard ? editing_->giftCard->name.value_or(QString()) : QString();
 }
 
-QString GiftCardRedeemViewModel::amountBalance() const { return editing_ ? formatCurrency(editing_->remainingBalance) : QString(); }
+QString GiftCardRedeemViewModel::amountBalance() const {
+    return editing_ ? formatCurrency(editing_->remainingBalance) : QString();
+}
 
 int GiftCardRedeemViewModel::functionKey() const { return static_cast<int>(moneyFunctionKey(shopContext().currency)); }
 
@@ -103,7 +105,8 @@ void GiftCardRedeemViewModel::addCode() {
         Q_EMIT changed();
         if (error || !found) return showError(s().redeemCodeInvalid());
         const auto& applied = payment_->giftCardGroups();
-        const bool already = std::any_of(applied.begin(), applied.end(), [&found](const GiftCardCode& c) { return c.id == found->id; });
+        const bool already =
+            std::any_of(applied.begin(), applied.end(), [&found](const GiftCardCode& c) { return c.id == found->id; });
         // One code pays once per payment; its amount is changed from its own line.
         if (already) return showError(s().giftCardAlreadyApplied());
         openAmount(*found, initialAmountOf(*found), true);

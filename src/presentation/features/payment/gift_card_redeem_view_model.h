@@ -6,10 +6,10 @@
 #include "common/core/state_holder.h"
 #include "data/models/order/customer.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

@@ -19,8 +19,8 @@
 namespace pos {
 
 namespace {
-using payment_view::s;
 using payment_view::fromRegistry;
+using payment_view::s;
 
 QString periodOf(const GiftCard& g) {
     if (!g.periodTimeType) return {};
@@ -56,8 +56,12 @@ GiftCardSaleViewModel::GiftCardSaleViewModel(QObject* parent)
 
 GiftCardSaleViewModel::GiftCardSaleViewModel(std::shared_ptr<GiftCardBloc> cards, std::shared_ptr<GCCartBloc> cart,
                                              std::shared_ptr<UserCubit> user, OpenPayment openPayment, QObject* parent)
-    : QObject(parent), cards_(std::move(cards)), cart_(std::move(cart)), user_(std::move(user)),
-      openPayment_(std::move(openPayment)), search_(new GiftCardSearchViewModel(cards_, this)) {
+    : QObject(parent),
+      cards_(std::move(cards)),
+      cart_(std::move(cart)),
+      user_(std::move(user)),
+      openPayment_(std::move(openPayment)),
+      search_(new GiftCardSearchViewModel(cards_, this)) {
     if (cards_) cardsSub_ = cards_->listen([this](const GiftCardState&) { Q_EMIT changed(); });
     if (cart_) {
         lastStatus_ = int(cart_->state().status);
@@ -155,7 +159,9 @@ QVariantList GiftCardSaleViewModel::lines() const {
 }
 
 QString GiftCardSaleViewModel::total() const { return formatCurrency(cart_ ? GCCartStateExt::total(cart_->state()) : 0.0); }
-QString GiftCardSaleViewModel::count() const { return s().countItem(cart_ ? int(GCCartStateExt::itemQuantity(cart_->state())) : 0); }
+QString GiftCardSaleViewModel::count() const {
+    return s().countItem(cart_ ? int(GCCartStateExt::itemQuantity(cart_->state())) : 0);
+}
 bool GiftCardSaleViewModel::canPlace() const { return cart_ && GCCartStateExt::validate(cart_->state()) && !placing(); }
 bool GiftCardSaleViewModel::placing() const { return cart_ && cart_->state().status == GCCartStatus::loading; }
 
@@ -218,8 +224,10 @@ void GiftCardSaleViewModel::changeQuantity(int quantity) {
 
 void GiftCardSaleViewModel::confirmDetail() {
     if (!detailCard_ || !cart_) return;
-    if (quantity_ == 0 && detailEdit_) cart_->add(RemoveItemGCCartEvent{*detailCard_});
-    else cart_->add(AddItemGCEvent{detailCard_->copyWith({.quantity = qint64(quantity_)}), detailEdit_});
+    if (quantity_ == 0 && detailEdit_)
+        cart_->add(RemoveItemGCCartEvent{*detailCard_});
+    else
+        cart_->add(AddItemGCEvent{detailCard_->copyWith({.quantity = qint64(quantity_)}), detailEdit_});
     closeDetail();
 }
 

@@ -7,10 +7,10 @@
 #include "data/models/order/customer.h"
 #include "presentation/features/payment/gift_card_search_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -2,8 +2,8 @@
 // The search header of the gift-card list: what is typed filters the gift cards of the screen's
 // list holder, once the typing pauses. The screen's own view model gives it (the list holder is
 // the screen's).
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <memory>
 
 namespace pos {

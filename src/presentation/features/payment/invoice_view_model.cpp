@@ -56,8 +56,9 @@ std::optional<QStringList> resolvedSegments(const QUrl& url) {
 }  // namespace
 
 InvoiceViewModel::InvoiceViewModel(QObject* parent)
-    : InvoiceViewModel(Config::env().invoiceUrl,
-                       [data = fromRegistry<DataManager>("Invoice screen")] { return readStoredToken(data); }, parent) {}
+    : InvoiceViewModel(
+          Config::env().invoiceUrl, [data = fromRegistry<DataManager>("Invoice screen")] { return readStoredToken(data); },
+          parent) {}
 
 InvoiceViewModel::InvoiceViewModel(QString invoiceUrl, TokenReader readToken, QObject* parent)
     : QObject(parent), invoiceUrl_(std::move(invoiceUrl)), readToken_(std::move(readToken)) {}
@@ -88,11 +89,14 @@ void InvoiceViewModel::start() {
     if (started_ || !readToken_) return;
     started_ = true;
     // Without a stored token (signed out) the page is never opened.
-    startBound(this, readToken_(), [this](std::optional<QString> token) {
-        if (!token) return;
-        token_ = std::move(token);
-        Q_EMIT changed();
-    }, QStringLiteral("invoice token"));
+    startBound(
+        this, readToken_(),
+        [this](std::optional<QString> token) {
+            if (!token) return;
+            token_ = std::move(token);
+            Q_EMIT changed();
+        },
+        QStringLiteral("invoice token"));
 }
 
 void InvoiceViewModel::onCreateHandler(QObject* handler) {

@@ -5,11 +5,11 @@
 // signed in. Only a page of the invoice address itself (same scheme, host and port, its path
 // under the address's path segment by segment, once "." and ".." are resolved) is given the token;
 // the token is never logged.
+#include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
 

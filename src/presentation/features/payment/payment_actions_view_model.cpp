@@ -56,7 +56,10 @@ QString PaymentActionsTexts::currencySymbol() const {
 
 PaymentActionsViewModel::PaymentActionsViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<UserCubit> user,
                                                  Approval approval, ExtraFeesOf extraFees, QObject* parent)
-    : QObject(parent), payment_(std::move(payment)), user_(std::move(user)), approval_(std::move(approval)),
+    : QObject(parent),
+      payment_(std::move(payment)),
+      user_(std::move(user)),
+      approval_(std::move(approval)),
       extraFeesOf_(std::move(extraFees)) {
     if (payment_) stateSub_ = payment_->listen([this](const PaymentState&) { Q_EMIT changed(); });
     if (user_) connect(user_.get(), &StateHolderBase::stateChanged, this, &PaymentActionsViewModel::changed);
@@ -93,9 +96,12 @@ void PaymentActionsViewModel::openDiscount() {
     if (discountOpen_ || !discountEnabled() || !orderActions()) return;
     if (UserExt::canByPassPIN(*user_->state().user)) return showDiscountSheet(std::nullopt);
     if (!approval_) return;
-    startBound(this, approval_(), [this](QString manager) {
-        if (!manager.isEmpty()) showDiscountSheet(manager);
-    }, QStringLiteral("discount approval"));
+    startBound(
+        this, approval_(),
+        [this](QString manager) {
+            if (!manager.isEmpty()) showDiscountSheet(manager);
+        },
+        QStringLiteral("discount approval"));
 }
 
 void PaymentActionsViewModel::showDiscountSheet(std::optional<QString> approver) {
@@ -198,11 +204,12 @@ void PaymentActionsViewModel::applyCoupon() {
     if (!payment_ || busy_ || code.isEmpty()) return;
     busy_ = true;
     Q_EMIT changed();
-    payment_->add(GetCouponEvent{boundCallback(this, [this](std::optional<QString> error) {
-                                     busy_ = false;
-                                     Q_EMIT changed();
-                                     if (error) showError(s().couponCodeNotFound(), s().notification());
-                                 }),
+    payment_->add(GetCouponEvent{boundCallback(this,
+                                               [this](std::optional<QString> error) {
+                                                   busy_ = false;
+                                                   Q_EMIT changed();
+                                                   if (error) showError(s().couponCodeNotFound(), s().notification());
+                                               }),
                                  code});
 }
 
@@ -250,7 +257,8 @@ void PaymentActionsViewModel::confirmExtraFees() {
         Q_EMIT changed();
         if (error) return showError(*error, s().networkFailed());
         closeExtraFees();
-        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(s().updateExtraFeeSuccessfully(), s().notification());
+        if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+            t->showSuccess(s().updateExtraFeeSuccessfully(), s().notification());
     };
     payment_->add(UpdateExtraFeesEvent{fees_->state().selectedExtraFees, boundCallback(this, answered)});
 }

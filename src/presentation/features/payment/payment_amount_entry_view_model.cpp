@@ -69,9 +69,7 @@ void PaymentAmountEntryViewModel::onState(const PaymentState& st) {
     Q_EMIT changed();
 }
 
-bool PaymentAmountEntryViewModel::showTip() const {
-    return !payment_ || !PaymentStateExt::isGiftCardSale(payment_->state());
-}
+bool PaymentAmountEntryViewModel::showTip() const { return !payment_ || !PaymentStateExt::isGiftCardSale(payment_->state()); }
 
 bool PaymentAmountEntryViewModel::receivedInvalid() const {
     return payment_ && !PaymentStateExt::validCashAdvance(payment_->state());
@@ -100,9 +98,7 @@ QVariantList PaymentAmountEntryViewModel::percentButtons() const {
 
 QVariantList PaymentAmountEntryViewModel::tipSuggestions() const { return showTip() ? percentButtons() : QVariantList{}; }
 
-int PaymentAmountEntryViewModel::functionKey() const {
-    return static_cast<int>(moneyFunctionKey(shopContext().currency));
-}
+int PaymentAmountEntryViewModel::functionKey() const { return static_cast<int>(moneyFunctionKey(shopContext().currency)); }
 
 QString PaymentAmountEntryViewModel::receivedAmount() const {
     return formatCurrency(payment_ ? double(payment_->state().cashAdvance) : 0.0);
@@ -157,8 +153,10 @@ void PaymentAmountEntryViewModel::focusTip() {
 
 void PaymentAmountEntryViewModel::keypadTyped(const QString& text) {
     if (sheetOpen_) return sheetTyped(text);
-    if (tipActive_) setTip(text);
-    else setReceived(text);
+    if (tipActive_)
+        setTip(text);
+    else
+        setReceived(text);
 }
 
 void PaymentAmountEntryViewModel::tapQuickCash(int index) {
@@ -174,8 +172,10 @@ void PaymentAmountEntryViewModel::tapTipSuggestion(int index) {
     const auto tips = tipAmounts();
     if (index < 0 || index >= int(tips.size())) return;
     const QString text = input::textOf(currencyRoundedCents(double(tips[size_t(index)])));
-    if (sheetOpen_) sheetTyped(text);
-    else setTip(text);
+    if (sheetOpen_)
+        sheetTyped(text);
+    else
+        setTip(text);
 }
 
 void PaymentAmountEntryViewModel::clearReceived() { setReceived(QString()); }
@@ -215,7 +215,8 @@ bool PaymentAmountEntryViewModel::sheetDone() {
     if (!sheetOpen_ || sheetInvalid()) return false;
     const qint64 amount = input::minorOf(sheetText_);
     if (payment_) {
-        if (sheetTip_) payment_->add(UpdateTipEvent{amount});
+        if (sheetTip_)
+            payment_->add(UpdateTipEvent{amount});
         else {
             receivedTyped_ = true;
             payment_->add(SetCashAdvance{amount});

@@ -11,9 +11,9 @@
 #include "common/core/state_holder.h"
 #include "data/models/order/payment_method.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -51,7 +51,7 @@ class PaymentAmountEntryViewModel : public QObject {
     Q_PROPERTY(bool showTip READ showTip NOTIFY changed)
     Q_PROPERTY(bool receivedInvalid READ receivedInvalid NOTIFY changed)
     Q_PROPERTY(bool showQuickCash READ showQuickCash NOTIFY changed)
-    Q_PROPERTY(QVariantList quickCash READ quickCash NOTIFY changed)        // [{label}]
+    Q_PROPERTY(QVariantList quickCash READ quickCash NOTIFY changed)            // [{label}]
     Q_PROPERTY(QVariantList tipSuggestions READ tipSuggestions NOTIFY changed)  // [{label, amount}]
     Q_PROPERTY(int functionKey READ functionKey NOTIFY changed)
     // Small-device rows

@@ -2,10 +2,10 @@
 // The check button of the waiting and QR dialogs: disabled for the first 15 seconds of each
 // opening while it counts down, then enabled for good (a check does not restart it); a spinner
 // while a check runs. The tick is injectable so tests need not wait real seconds.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <QtQml/qqmlregistration.h>
 #include <chrono>
 
 namespace pos {

@@ -48,21 +48,26 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/payment"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* args = routeArg<PaymentArgs>(s.arguments);
         if (!args) return Routes::errorPage(s.name);
-        return RoutePage{s.name, QStringLiteral("payment"),
+        return RoutePage{s.name,
+                         QStringLiteral("payment"),
                          Routes::qmlUrl(QStringLiteral("PaymentScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("orderId"), args->orderId}, {QStringLiteral("isGiftCard"), args->isGiftCard}},
                          RouteTransition::standard};
     });
     // The gift cards on sale and their cart.
     routes.add(QStringLiteral("/giftCard"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("giftCard"),
-                         Routes::qmlUrl(QStringLiteral("GiftCardScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("giftCard"),
+                         Routes::qmlUrl(QStringLiteral("GiftCardScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
     // The tenant's invoices in the embedded web view.
     routes.add(QStringLiteral("/invoice"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("invoice"),
-                         Routes::qmlUrl(QStringLiteral("InvoiceScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("invoice"),
+                         Routes::qmlUrl(QStringLiteral("InvoiceScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
 }

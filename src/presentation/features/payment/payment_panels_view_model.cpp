@@ -30,8 +30,7 @@ QString methodName(const PaymentMethodModel& m) {
 PaymentInfoViewModel::PaymentInfoViewModel(QObject* parent)
     : PaymentInfoViewModel(fromRegistry<PaymentBloc>(), fromRegistry<UserCubit>(), parent) {}
 
-PaymentInfoViewModel::PaymentInfoViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<UserCubit> user,
-                                           QObject* parent)
+PaymentInfoViewModel::PaymentInfoViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<UserCubit> user, QObject* parent)
     : QObject(parent), payment_(std::move(payment)), user_(std::move(user)) {
     follow(this, payment_);
     follow(this, user_);

@@ -1,9 +1,9 @@
 #pragma once
 // The payment screen's info panel (edit-order button, dine-in or to-go, the order total) and its
 // method list (the shop's methods, the chosen one marked). Both follow the payment holder.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -43,7 +43,7 @@ class PaymentMethodListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)  // empty: "Payment methods"
-    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed)         // [{name, selected}]
+    Q_PROPERTY(QVariantList methods READ methods NOTIFY changed)        // [{name, selected}]
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
 public:

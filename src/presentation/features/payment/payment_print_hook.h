@@ -1,8 +1,8 @@
 #pragma once
 // What the payment screen asks of the printers: the customer receipt, the declined-card receipt,
-// the QR code of a phone payment, the cash drawer and a receipt sent by e-mail or text message. Printing itself is built apart; until then the screen is
-// given the hook that prints nothing and answers at once without an error, so every flow that
-// waits for a print goes on as after a successful one.
+// the QR code of a phone payment, the cash drawer and a receipt sent by e-mail or text message. Printing itself is built apart;
+// until then the screen is given the hook that prints nothing and answers at once without an error, so every flow that waits for
+// a print goes on as after a successful one.
 #include "presentation/common/payment/payment_events.h"
 
 #include <QString>

@@ -10,8 +10,8 @@
 #include "data/models/order/order_ext.h"
 #include "data/models/order/order_transaction.h"
 #include "data/remote/mqtt/payment_events.h"
-#include "generated/message_runtime.h"
 #include "data/repositories/app_repository.h"
+#include "generated/message_runtime.h"
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/common/payment/payment_bloc.h"
@@ -22,9 +22,9 @@
 #include "presentation/features/payment/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_summary_view_model.h"
 #include "presentation/features/payment/payment_view_support.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
-#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 
 #include <QRegularExpression>
@@ -327,8 +327,9 @@ void PaymentScreenViewModel::onPaymentSuccess(std::optional<double> total) {
 
 void PaymentScreenViewModel::offerReceipt(std::optional<double> total, std::optional<double> received,
                                           std::optional<double> change) {
-    receipt_->show(total, received, change, [this](DisplayReceiptType type, QString value) { deliverReceipt(type, value); },
-                   [this] { leave(true); });
+    receipt_->show(
+        total, received, change, [this](DisplayReceiptType type, QString value) { deliverReceipt(type, value); },
+        [this] { leave(true); });
 }
 
 // Leaves only once the receipt went out: a failure stays on the sheet with a retry.
@@ -347,8 +348,9 @@ void PaymentScreenViewModel::deliverReceipt(DisplayReceiptType type, const QStri
         p.orderId = orderId_;
         p.reprint = true;
         setLoading(true);
-        deps_.printer->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
-                                            boundCallback(this, answered));
+        deps_.printer->printCustomerReceipt(
+            p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
+            boundCallback(this, answered));
         return;
     }
     const bool email = type == DisplayReceiptType::email;
@@ -367,7 +369,8 @@ void PaymentScreenViewModel::onPaymentFail(std::optional<QString> failureMessage
     QString shown = type ? message(*type) : (failureMessage ? *failureMessage : deps_.payment->error());
     if (done) shown = message(PaymentErrorType::order_is_done);
     // A back-office code is never shown as it stands.
-    else if (!type && !failureMessage && isErrorCode(shown)) shown.clear();
+    else if (!type && !failureMessage && isErrorCode(shown))
+        shown.clear();
     if (shown.isEmpty()) shown = s().paymentFail();
     failureMessage_ = shown;
     afterFailure_ = [this, done] {
@@ -540,8 +543,8 @@ void PaymentScreenViewModel::handlePaymentEvent(const QString& text) {
             return handleTransactionStatus(*g.status, g.authorizationId, g.cardLastFourNumber, g.failureMessage, g.amount);
         }
         const QString current = deps_.payment->transactionId().value_or(QString());
-        const bool ours = g.orderId == orderId_ && !transaction.isEmpty() &&
-                          (transaction == current || transaction == abandonedTransaction_);
+        const bool ours =
+            g.orderId == orderId_ && !transaction.isEmpty() && (transaction == current || transaction == abandonedTransaction_);
         if (!ours || !g.status) return;
         switch (*g.status) {
         case OrderTransactionStatus::succeeded:
@@ -569,12 +572,14 @@ void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, 
     if (confirming_) return;
     confirming_ = true;
     const auto answered = [this, transactionId, amount, authorization, lastFour](std::optional<QString> error,
-                                                                             std::optional<OrderTransaction> t) {
+                                                                                 std::optional<OrderTransaction> t) {
         confirming_ = false;
         if (error || !t || t->status != OrderTransactionStatus::succeeded) {
-            logger(lcUi()).w(QStringLiteral("payment status: a pushed success of %1 is not confirmed by the back end (%2)")
-                                 .arg(transactionId, error.value_or(t && t->status ? toString(*t->status) : QStringLiteral("none"))));
-            if (!error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status) && transactionId != abandonedTransaction_)
+            logger(lcUi()).w(
+                QStringLiteral("payment status: a pushed success of %1 is not confirmed by the back end (%2)")
+                    .arg(transactionId, error.value_or(t && t->status ? toString(*t->status) : QStringLiteral("none"))));
+            if (!error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status) &&
+                transactionId != abandonedTransaction_)
                 handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
             return;
         }
@@ -583,15 +588,16 @@ void PaymentScreenViewModel::confirmPushedSuccess(const QString& transactionId, 
         // The card details as the back office holds them, else as the terminal pushed them.
         const auto confirmedAuthorization = authorizationOf(*t);
         const auto confirmedLastFour = lastFourOf(*t);
-        handleTransactionStatus(OrderTransactionStatus::succeeded, confirmedAuthorization ? confirmedAuthorization : authorization,
+        handleTransactionStatus(OrderTransactionStatus::succeeded,
+                                confirmedAuthorization ? confirmedAuthorization : authorization,
                                 confirmedLastFour ? confirmedLastFour : lastFour, std::nullopt, amount);
     };
     deps_.payment->add(CheckTransactionEvent{boundCallback(this, answered), transactionId});
 }
 
 void PaymentScreenViewModel::handleTransactionStatus(OrderTransactionStatus status, std::optional<QString> authorizationId,
-                                                     std::optional<QString> lastFour,
-                                                     std::optional<QString> failureMessage, std::optional<double> amount) {
+                                                     std::optional<QString> lastFour, std::optional<QString> failureMessage,
+                                                     std::optional<double> amount) {
     if (small_) hideWaitDialog();
     const bool ends = status == OrderTransactionStatus::succeeded || status == OrderTransactionStatus::failed ||
                       status == OrderTransactionStatus::canceled;
@@ -669,8 +675,10 @@ void PaymentScreenViewModel::runCancel() {
             if (!error) {
                 setLoading(false);
                 disconnectReader();
-                if (small_) hideWaitDialog();
-                else closeDialog();
+                if (small_)
+                    hideWaitDialog();
+                else
+                    closeDialog();
                 return;
             }
             // A refusal, or an answer that got lost: the transaction's state tells which.
@@ -699,8 +707,10 @@ void PaymentScreenViewModel::runCancel() {
         if (!error && t && t->status == OrderTransactionStatus::succeeded)
             return handleTransactionStatus(*t->status, authorizationOf(*t), lastFourOf(*t), std::nullopt, std::nullopt);
         const bool ended = !error && t && t->status && OrderTransactionStatusExt::isFinalStatusForPayment(*t->status);
-        if (ended) disconnectReader();
-        else abandonedTransaction_ = transaction;
+        if (ended)
+            disconnectReader();
+        else
+            abandonedTransaction_ = transaction;
         closeDialog();
         if (deps_.payment) deps_.payment->add(ResetPaymentStatusEvent{});
         Q_EMIT changed();
@@ -747,15 +757,17 @@ void PaymentScreenViewModel::printDeclinedCard() {
                                    : (deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt);
     if (!credit) return;
     deps_.printer->printDeclinedCard(*credit, boundCallback(this, [this](std::optional<QString> error) {
-                                         if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
-                                     }));
+        if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+    }));
 }
 
 // ---- signature
 
 void PaymentScreenViewModel::onSignTransaction(std::optional<QString> authorizationId, std::optional<QString> lastFour) {
-    if (small_) hideWaitDialog();
-    else closeAbovePayment();
+    if (small_)
+        hideWaitDialog();
+    else
+        closeAbovePayment();
     signAuthorization_ = std::move(authorizationId);
     signLastFour_ = std::move(lastFour);
     const PaymentState& st = deps_.payment->state();
@@ -829,15 +841,15 @@ void PaymentScreenViewModel::printReceipt(bool autoPrint, bool reprint, std::opt
     p.transactionId = std::move(orderTransactionId);
     p.reprint = reprint;
     p.autoPrint = autoPrint;
-    p.creditTransactionId = creditTransactionId ? creditTransactionId
-                                                : (!reprint && deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt);
-    deps_.printer->printCustomerReceipt(
-        p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
-        boundCallback(this, [this, then](std::optional<QString> error) {
-            setLoading(false);
-            if (!error && then) then();
-            if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
-        }));
+    p.creditTransactionId = creditTransactionId
+                                ? creditTransactionId
+                                : (!reprint && deps_.payment ? deps_.payment->creditTransactionId() : std::nullopt);
+    deps_.printer->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting(), s().notification()); }),
+                                        boundCallback(this, [this, then](std::optional<QString> error) {
+                                            setLoading(false);
+                                            if (!error && then) then();
+                                            if (error == kNoEquipment) showError(s().noEquipmentSetting(), s().notification());
+                                        }));
 }
 
 // ---- the online wait of a split share
@@ -1028,7 +1040,9 @@ void PaymentScreenViewModel::openSplit() {
     if (!deps_.payment || !deps_.split) return;
     const auto& paying = deps_.payment->state().order;
     const auto& splitting = deps_.split->state().order;
-    const auto unpaid = [](const std::optional<Order>& o) { return o ? std::optional<double>(OrderExt::unpaidAmount(*o)) : std::nullopt; };
+    const auto unpaid = [](const std::optional<Order>& o) {
+        return o ? std::optional<double>(OrderExt::unpaidAmount(*o)) : std::nullopt;
+    };
     if (unpaid(paying) != unpaid(splitting))
         deps_.split->add(GetPaymentOrderEvent{paying ? paying->id.value_or(QString()) : QString()});
 }

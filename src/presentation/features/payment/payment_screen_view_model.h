@@ -23,15 +23,15 @@
 #include "presentation/features/payment/payment_panels_view_model.h"
 #include "presentation/features/payment/payment_print_hook.h"
 #include "presentation/features/payment/payment_summary_view_model.h"
-#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/features/payment/split_payment_view_model.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -134,14 +134,14 @@ public:
         std::shared_ptr<SplitPaymentBloc> split;
         std::shared_ptr<SettingCubit> setting;
         std::shared_ptr<UserCubit> user;
-        ReaderFactory makeReader;                 // the connection of one online wait
+        ReaderFactory makeReader;  // the connection of one online wait
         std::shared_ptr<PaymentPrintHook> printer;
         std::function<void(double cents)> announcePaid;
         std::function<bool()> isOmbrix;
-        std::function<QString()> shopId;          // the signed-in user's current shop
+        std::function<QString()> shopId;  // the signed-in user's current shop
         // Closes the screen with its result (default: the root navigator's "/payment" page).
         std::function<void(QVariant result)> closeScreen;
-        PaymentActionsViewModel::Approval approval;     // a manager's approval of a discount
+        PaymentActionsViewModel::Approval approval;      // a manager's approval of a discount
         PaymentActionsViewModel::ExtraFeesOf extraFees;  // the fees of one extra-fee sheet
         std::chrono::milliseconds countdownTick{1000};
         // Tablets keep the loading overlay this long after the payment stops loading.
@@ -208,8 +208,8 @@ public:
     Q_INVOKABLE void billableBack();
     Q_INVOKABLE void billableConfirm();
     Q_INVOKABLE void check();
-    Q_INVOKABLE void cancelWait();   // the waiting dialog's "Cancel" (asks first)
-    Q_INVOKABLE void cancelQr();     // the QR dialog's "Cancel"
+    Q_INVOKABLE void cancelWait();  // the waiting dialog's "Cancel" (asks first)
+    Q_INVOKABLE void cancelQr();    // the QR dialog's "Cancel"
     Q_INVOKABLE void printQr();
     Q_INVOKABLE void sign(const QString& pngBase64);
     Q_INVOKABLE void closeSignature();

@@ -34,12 +34,15 @@ QString PaymentSummaryTexts::email() const { return s().email(); }
 QString PaymentSummaryTexts::phone() const { return s().phone(); }
 
 PaymentSummaryViewModel::PaymentSummaryViewModel(QObject* parent)
-    : PaymentSummaryViewModel(fromRegistry<PaymentBloc>(), fromRegistry<SplitPaymentBloc>(), fromRegistry<SettingCubit>(),
-                              {}, parent) {}
+    : PaymentSummaryViewModel(fromRegistry<PaymentBloc>(), fromRegistry<SplitPaymentBloc>(), fromRegistry<SettingCubit>(), {},
+                              parent) {}
 
 PaymentSummaryViewModel::PaymentSummaryViewModel(std::shared_ptr<PaymentBloc> payment, std::shared_ptr<SplitPaymentBloc> split,
                                                  std::shared_ptr<SettingCubit> setting, Options options, QObject* parent)
-    : QObject(parent), payment_(std::move(payment)), split_(std::move(split)), setting_(std::move(setting)),
+    : QObject(parent),
+      payment_(std::move(payment)),
+      split_(std::move(split)),
+      setting_(std::move(setting)),
       options_(std::move(options)) {
     if (!options_.isOmbrix) options_.isOmbrix = [] { return Project::isOmbrix(); };
     if (payment_) connect(payment_.get(), &StateHolderBase::stateChanged, this, &PaymentSummaryViewModel::changed);
@@ -114,8 +117,10 @@ void PaymentSummaryViewModel::confirm() {
     const auto pay = [payment] {
         if (const auto p = payment.lock()) p->add(PayEvent{});
     };
-    if (options_.beforePay) options_.beforePay(pay);
-    else pay();
+    if (options_.beforePay)
+        options_.beforePay(pay);
+    else
+        pay();
 }
 
 void PaymentSummaryViewModel::quickSplit() {

@@ -4,9 +4,9 @@
 // holders (from the registry) and the shop settings.
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "presentation/features/payment/qr_code_item.h"
 
-#include <QPainter>
 #include <qrencode.h>
+#include <QPainter>
 
 namespace pos {
 

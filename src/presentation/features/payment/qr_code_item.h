@@ -1,8 +1,8 @@
 #pragma once
 // A QR code of a text (the payment link of a phone payment), drawn dark on white to fill the
 // item's square; nothing for an empty text or one too long for a QR code.
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
+#include <QQuickPaintedItem>
 #include <vector>
 
 namespace pos {

@@ -3,10 +3,10 @@
 // the last stroke, and the drawing as a PNG image in Base64 for the back end: the strokes'
 // bounds with a margin of the pen width on every side, in the pad's own units, black on a
 // transparent background. The image lives only in memory: it is never logged nor written.
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QPointF>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 #include <vector>
 
 namespace pos {

@@ -119,11 +119,11 @@ void SplitPaymentViewModel::shareSucceeded() {
         if (credit) p.creditTransactionId = transaction;
         p.reprint = true;  // a share's receipt: the kitchen tickets wait for the whole payment
         p.autoPrint = true;
-        printer_->printCustomerReceipt(
-            p, boundCallback(this, [this] { showInfo(s().printerConnecting()); }),
-            boundCallback(this, [this](std::optional<QString> error) {
-                if (error == QLatin1String("no_equipment_setting")) showError(s().noEquipmentSetting());
-            }));
+        printer_->printCustomerReceipt(p, boundCallback(this, [this] { showInfo(s().printerConnecting()); }),
+                                       boundCallback(this, [this](std::optional<QString> error) {
+                                           if (error == QLatin1String("no_equipment_setting"))
+                                               showError(s().noEquipmentSetting());
+                                       }));
     }
     if (printer_) printer_->openDrawer();
     if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showSuccess(s().paymentSuccess(), s().notification());
@@ -175,10 +175,10 @@ QVariantList SplitPaymentViewModel::rows() const {
         }
         out << QVariantMap{
             {QStringLiteral("id"), share.id},
-            {QStringLiteral("name"), share.paymentMethod ? PaymentMethodSettingEx::displayName(*share.paymentMethod)
-                                                         : QStringLiteral("...")},
-            {QStringLiteral("icon"), share.paymentMethod ? payment_view::methodIcon(*share.paymentMethod)
-                                                         : QStringLiteral("assets/icons/ic_cash.svg")},
+            {QStringLiteral("name"),
+             share.paymentMethod ? PaymentMethodSettingEx::displayName(*share.paymentMethod) : QStringLiteral("...")},
+            {QStringLiteral("icon"),
+             share.paymentMethod ? payment_view::methodIcon(*share.paymentMethod) : QStringLiteral("assets/icons/ic_cash.svg")},
             {QStringLiteral("amount"), formatCurrency(share.amount)},
             {QStringLiteral("paid"), locked},
             {QStringLiteral("payEnabled"), !locked && share.amount > 0 && share.paymentMethod.has_value() && !busy_},
@@ -240,8 +240,8 @@ std::vector<SplitPaymentViewModel::Suggestion> SplitPaymentViewModel::amountChoi
     if (!split_) return {};
     const SplitPaymentState& st = split_->state();
     const SplitPayment* share = Ext::find(st, amountShare_);
-    const auto unpaidShares = std::count_if(st.splitPayments.begin(), st.splitPayments.end(),
-                                            [](const SplitPayment& p) { return !p.isPaid; });
+    const auto unpaidShares =
+        std::count_if(st.splitPayments.begin(), st.splitPayments.end(), [](const SplitPayment& p) { return !p.isPaid; });
     const auto unpaid = qint64(std::llround(Ext::unpaidAmount(st)));
     // What this share may take: the other unpaid shares keep their amounts.
     const auto room = qint64(std::llround(Ext::unassignedAmount(st) + (share ? share->amount : 0.0)));

@@ -5,10 +5,10 @@
 // replace, then add up). Amounts are integer minor units; a text that does not read counts as 0.
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

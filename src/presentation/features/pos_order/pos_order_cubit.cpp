@@ -62,9 +62,15 @@ QCoro::Task<> PosOrderCubit::onGetPosOrders(QString shopId, LoadArgs args) {
     const quint64 mine = loadNumber_;
     loadRunning_ = true;
     if (pageIndex == 1) {
-        emitNewState(s.copyWith({.status = PosOrderStatus::loading, .hasReachMax = false, .currentType = type,
-                                 .currentStatus = status, .currentDate = date, .total = 0, .mapOrders = OrderGroups{},
-                                 .filter = filter, .isMyOrder = isMyOrder}));
+        emitNewState(s.copyWith({.status = PosOrderStatus::loading,
+                                 .hasReachMax = false,
+                                 .currentType = type,
+                                 .currentStatus = status,
+                                 .currentDate = date,
+                                 .total = 0,
+                                 .mapOrders = OrderGroups{},
+                                 .filter = filter,
+                                 .isMyOrder = isMyOrder}));
     } else {
         emitNewState(s.copyWith(
             {.currentType = type, .currentStatus = status, .currentDate = date, .filter = filter, .isMyOrder = isMyOrder}));
@@ -104,8 +110,11 @@ QCoro::Task<> PosOrderCubit::onGetPosOrders(QString shopId, LoadArgs args) {
     const bool reachMax = !(total < serverTotal && !orders.empty());
     const bool hasNewOrder =
         status == PosOrderStatusEnum::waiting || status == PosOrderStatusEnum::all ? false : state().hasNewOrder;
-    emitNewState(state().copyWith({.status = PosOrderStatus::success, .page = pageIndex, .hasReachMax = reachMax,
-                                   .total = total, .hasNewOrder = hasNewOrder}));
+    emitNewState(state().copyWith({.status = PosOrderStatus::success,
+                                   .page = pageIndex,
+                                   .hasReachMax = reachMax,
+                                   .total = total,
+                                   .hasNewOrder = hasNewOrder}));
     addOrdersToMap(orders);
     if (args.callback) args.callback(std::nullopt);
 }

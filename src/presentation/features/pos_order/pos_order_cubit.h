@@ -45,8 +45,8 @@ private:
     void addOrdersToMap(const std::vector<PosOrder>& orders);
 
     std::shared_ptr<PosOrderInteractor> interactor_;
-    quint64 loadNumber_ = 0;   // of the newest page-1 load
-    bool loadRunning_ = false; // a load of that number is waiting for its reply
+    quint64 loadNumber_ = 0;    // of the newest page-1 load
+    bool loadRunning_ = false;  // a load of that number is waiting for its reply
 };
 
 }  // namespace pos

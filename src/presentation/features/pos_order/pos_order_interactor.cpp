@@ -59,7 +59,9 @@ QCoro::Task<BaseResponse<RefundRes>> PosOrderInteractorImpl::refundOrderItem(Ref
 QCoro::Task<BaseResponse<RefundRes>> PosOrderInteractorImpl::refundItemByCash(RefundItemsRequest r) {
     return orders_->refundItemByCash(std::move(r));
 }
-QCoro::Task<BaseResponse<CorvaskDeductRes>> PosOrderInteractorImpl::deduct(DeductRequest r) { return orders_->deduct(std::move(r)); }
+QCoro::Task<BaseResponse<CorvaskDeductRes>> PosOrderInteractorImpl::deduct(DeductRequest r) {
+    return orders_->deduct(std::move(r));
+}
 QCoro::Task<BaseResponse<CorvaskDeductRes>> PosOrderInteractorImpl::corvaskMess(CorvaskMessRequest r) {
     return orders_->corvaskMess(std::move(r));
 }

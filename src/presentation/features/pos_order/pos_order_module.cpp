@@ -8,10 +8,10 @@
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "presentation/common/payment/payment_interactor.h"
+#include "presentation/features/pos_order/change_owner/change_owner_bloc.h"
 #include "presentation/features/pos_order/detail/deduct_charge_memory.h"
 #include "presentation/features/pos_order/detail/order_history_printer.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
-#include "presentation/features/pos_order/change_owner/change_owner_bloc.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_interactor.h"
 #include "shell/routes/route_args.h"
@@ -36,7 +36,8 @@ void registerModule(RouteRegistry& routes) {
         });
     }
     if (!l.isRegistered<PosOrderCubit>())
-        l.registerFactory<PosOrderCubit>([&l] { return std::make_shared<PosOrderCubit>(l.get<PosOrderInteractor>(), Project::isDrevik()); });
+        l.registerFactory<PosOrderCubit>(
+            [&l] { return std::make_shared<PosOrderCubit>(l.get<PosOrderInteractor>(), Project::isDrevik()); });
     if (!l.isRegistered<PosOrderDetailBloc>()) {
         l.registerFactory<PosOrderDetailBloc>([&l] {
             // The printer holder registers its side of the printing when it is there.
@@ -52,7 +53,8 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/posOrder"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<PosOrderArgs>(s.arguments);
         if (!a) return Routes::errorPage(s.name);
-        return RoutePage{s.name, QStringLiteral("posOrder"),
+        return RoutePage{s.name,
+                         QStringLiteral("posOrder"),
                          Routes::qmlUrl(QStringLiteral("PosOrderScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("isOnlineOrder"), a->isOnlineOrder}},
                          RouteTransition::standard};
@@ -61,7 +63,8 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/posOrderDetail"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<PosOrderDetailNestedArgs>(s.arguments);
         if (!a) return Routes::errorPage(s.name, RouteTransition::slide);
-        return RoutePage{s.name, QStringLiteral("posOrderDetail"),
+        return RoutePage{s.name,
+                         QStringLiteral("posOrderDetail"),
                          Routes::qmlUrl(QStringLiteral("PosOrderDetailScreen.qml"), QString::fromLatin1(kModule)),
                          {{QStringLiteral("orderId"), a->orderId}, {QStringLiteral("title"), a->title}},
                          RouteTransition::slide};

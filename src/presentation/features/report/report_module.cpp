@@ -6,8 +6,10 @@ namespace pos::report_feature {
 
 void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/report"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("report"),
-                         Routes::qmlUrl(QStringLiteral("ReportScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("report"),
+                         Routes::qmlUrl(QStringLiteral("ReportScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
 }

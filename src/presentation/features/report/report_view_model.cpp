@@ -1,6 +1,5 @@
 #include "presentation/features/report/report_view_model.h"
 
-#include "shell/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/service_locator.h"
@@ -11,6 +10,7 @@
 #include "generated/s.h"
 #include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/widgets/web_view/webview_handler.h"
+#include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
 
 namespace pos {
@@ -24,8 +24,7 @@ struct ReportAddress {
 };
 
 // The page address and the token it is shown with; empty without a report for this user.
-QCoro::Task<ReportAddress> readReportAddress(std::shared_ptr<PortalAddressHolder> portal,
-                                             std::shared_ptr<AuthRepository> auth) {
+QCoro::Task<ReportAddress> readReportAddress(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth) {
     ReportAddress address;
     address.url = co_await portal->getReportUrl();
     if (address.url.isEmpty() || !auth) co_return address;
@@ -39,8 +38,8 @@ QCoro::Task<ReportAddress> readReportAddress(std::shared_ptr<PortalAddressHolder
 }  // namespace
 
 ReportViewModel::ReportViewModel(QObject* parent)
-    : ReportViewModel(fromRegistry<PortalAddressHolder>("Report screen"), fromRegistry<AuthRepository>("Report screen"),
-                      parent) {}
+    : ReportViewModel(fromRegistry<PortalAddressHolder>("Report screen"), fromRegistry<AuthRepository>("Report screen"), parent) {
+}
 
 ReportViewModel::ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth,
                                  QObject* parent)

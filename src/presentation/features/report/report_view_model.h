@@ -6,11 +6,11 @@
 
 #include "presentation/widgets/web_view/webview_handler.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -28,8 +28,7 @@ class ReportViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY textsChanged)
 public:
     explicit ReportViewModel(QObject* parent = nullptr);
-    ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth,
-                    QObject* parent = nullptr);
+    ReportViewModel(std::shared_ptr<PortalAddressHolder> portal, std::shared_ptr<AuthRepository> auth, QObject* parent = nullptr);
     ~ReportViewModel() override;
 
     QString reportUrl() const { return url_; }

@@ -14,9 +14,11 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/servingOrder"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<ServingOrderArgs>(s.arguments);
         if (!a) return Routes::errorPage(s.name);
-        return RoutePage{s.name, QStringLiteral("servingOrder"),
+        return RoutePage{s.name,
+                         QStringLiteral("servingOrder"),
                          Routes::qmlUrl(QStringLiteral("ServingOrderScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("isRoot"), a->flag}}, RouteTransition::standard};
+                         {{QStringLiteral("isRoot"), a->flag}},
+                         RouteTransition::standard};
     });
     auto& l = getIt();
     if (!l.isRegistered<ServingOrderInteractor>())

@@ -87,9 +87,9 @@ void addDetails(QVariantMap& row, const std::optional<QString>& size, const std:
                 const std::optional<std::vector<ServingOrderItemOptionType>>& options,
                 const std::optional<std::vector<ServingOrderLinkedProduct>>& linked) {
     const QString sizeName = servingOrderViewModelText(size);
-    row[QStringLiteral("size")] =
-        sizeName.isEmpty() ? QString()
-                           : html(S::current().size() + QLatin1Char(' '), kLabel) + html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), kValue);
+    row[QStringLiteral("size")] = sizeName.isEmpty() ? QString()
+                                                     : html(S::current().size() + QLatin1Char(' '), kLabel) +
+                                                           html(QStringLiteral(" (") + sizeName + QStringLiteral(")"), kValue);
     row[QStringLiteral("options")] = optionsHtml(options.value_or(std::vector<ServingOrderItemOptionType>{}), false);
     row[QStringLiteral("linked")] = linkedRows(linked.value_or(std::vector<ServingOrderLinkedProduct>{}));
     row[QStringLiteral("note")] = servingOrderViewModelText(note).trimmed();
@@ -172,8 +172,10 @@ ServingOrderViewModel::Print ServingOrderViewModel::printer() const {
     std::shared_ptr<PrinterDeviceBloc> printer = fromRegistry<PrinterDeviceBloc>(kScreen);
     return [printer](std::vector<ServedOrderPrint> tickets) {
         if (!printer || printer->isClosed() || tickets.empty()) return;
-        if (tickets.size() == 1) printer->add(StartPrintServedItemEvent{std::move(tickets.front())});
-        else printer->add(StartPrintServedItemListEvent{std::move(tickets)});
+        if (tickets.size() == 1)
+            printer->add(StartPrintServedItemEvent{std::move(tickets.front())});
+        else
+            printer->add(StartPrintServedItemListEvent{std::move(tickets)});
     };
 }
 
@@ -200,13 +202,15 @@ void ServingOrderViewModel::start() {
 void ServingOrderViewModel::onState(const ServingOrderState& s) {
     const ServingOrderState before = state_;
     state_ = s;
-    const bool statusMoved = before.status != s.status || before.byTableStatus != s.byTableStatus ||
-                             before.byItemStatus != s.byItemStatus;
+    const bool statusMoved =
+        before.status != s.status || before.byTableStatus != s.byTableStatus || before.byItemStatus != s.byItemStatus;
     if (statusMoved && refreshing_) {
         const bool anyLoading = s.status == ServingOrderStatus::loading || s.byTableStatus == ServingOrderStatus::loading ||
                                 s.byItemStatus == ServingOrderStatus::loading;
-        if (anyLoading) refreshSettle_->stop();
-        else refreshSettle_->start();
+        if (anyLoading)
+            refreshSettle_->stop();
+        else
+            refreshSettle_->start();
     }
     const qint64 unserved = ServingOrderStateExt::unservedItems(s);
     if (statusMoved || unserved != shownUnserved_) {
@@ -257,16 +261,17 @@ void ServingOrderViewModel::rebuildOrders() {
             second = QStringLiteral("(") + s.table() + QStringLiteral(": ") + *o.tableName + QStringLiteral(")");
         else if (o.toGo.value_or(false) && o.ticketNumber)
             second = QStringLiteral("(") + s.ticketNumber(QVariant::fromValue(*o.ticketNumber)) + QStringLiteral(")");
-        cards << QVariantMap{{QStringLiteral("id"), id},
-                             {QStringLiteral("number"), QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : QString())},
-                             {QStringLiteral("service"), o.toGo.value_or(false) ? s.toGo() : s.dineIn()},
-                             {QStringLiteral("secondLine"), second},
-                             {QStringLiteral("time"), elapsed(o.createdAt)},
-                             {QStringLiteral("count"), s.countItem(int(o.itemQuantity.value_or(0)))},
-                             {QStringLiteral("note"), servingOrderViewModelText(o.note).trimmed()},
-                             {QStringLiteral("allServed"), allServed},
-                             {QStringLiteral("loading"), pendingOrders_.contains(id)},
-                             {QStringLiteral("rows"), rows}};
+        cards << QVariantMap{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("number"), QStringLiteral("#") + (o.incrementId ? QString::number(*o.incrementId) : QString())},
+            {QStringLiteral("service"), o.toGo.value_or(false) ? s.toGo() : s.dineIn()},
+            {QStringLiteral("secondLine"), second},
+            {QStringLiteral("time"), elapsed(o.createdAt)},
+            {QStringLiteral("count"), s.countItem(int(o.itemQuantity.value_or(0)))},
+            {QStringLiteral("note"), servingOrderViewModelText(o.note).trimmed()},
+            {QStringLiteral("allServed"), allServed},
+            {QStringLiteral("loading"), pendingOrders_.contains(id)},
+            {QStringLiteral("rows"), rows}};
     }
     orderCards_ = std::move(cards);
     Q_EMIT ordersChanged();
@@ -305,9 +310,10 @@ void ServingOrderViewModel::rebuildSheet() {
                                     {QStringLiteral("counter"), counter(i.deliveryQty, i.qty, false)},
                                     {QStringLiteral("served"), servedRow(i)},
                                     {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(i.id))}};
-            orders << QVariantMap{{QStringLiteral("id"), servingOrderViewModelText(o.id)},
-                                  {QStringLiteral("number"), s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString())},
-                                  {QStringLiteral("rows"), rows}};
+            orders << QVariantMap{
+                {QStringLiteral("id"), servingOrderViewModelText(o.id)},
+                {QStringLiteral("number"), s.numberOrder(o.incrementId ? QString::number(*o.incrementId) : QString())},
+                {QStringLiteral("rows"), rows}};
         }
         sheet[QStringLiteral("name")] = orDots(t->tableName);
         sheet[QStringLiteral("time")] = elapsed(t->createdAt);
@@ -340,13 +346,14 @@ void ServingOrderViewModel::rebuildItems() {
             } else {
                 side << orDots(e.tableName);
             }
-            QVariantMap row{{QStringLiteral("id"), servingOrderViewModelText(item.id)},
-                            {QStringLiteral("orderId"), servingOrderViewModelText(e.id)},
-                            {QStringLiteral("number"), s.numberOrder(e.incrementId ? QString::number(*e.incrementId) : QString())},
-                            {QStringLiteral("sideLines"), side},
-                            {QStringLiteral("counter"), counter(item.deliveryQty, item.qty, true)},
-                            {QStringLiteral("served"), servedEntry(item)},
-                            {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(item.id))}};
+            QVariantMap row{
+                {QStringLiteral("id"), servingOrderViewModelText(item.id)},
+                {QStringLiteral("orderId"), servingOrderViewModelText(e.id)},
+                {QStringLiteral("number"), s.numberOrder(e.incrementId ? QString::number(*e.incrementId) : QString())},
+                {QStringLiteral("sideLines"), side},
+                {QStringLiteral("counter"), counter(item.deliveryQty, item.qty, true)},
+                {QStringLiteral("served"), servedEntry(item)},
+                {QStringLiteral("loading"), pendingItems_.contains(servingOrderViewModelText(item.id))}};
             addDetails(row, item.productSizeName, item.note, item.optionTypes, item.linkedProducts);
             rows << row;
         }
@@ -403,8 +410,8 @@ void ServingOrderViewModel::clearAll() {
             onScreen(std::move(error));
         }});
     };
-    startBound(this, DialogCenter::instance().confirm(S::current().clearAllItemConfirm(), S::current().notification()),
-               confirmed, QStringLiteral("serving clear all"));
+    startBound(this, DialogCenter::instance().confirm(S::current().clearAllItemConfirm(), S::current().notification()), confirmed,
+               QStringLiteral("serving clear all"));
 }
 
 void ServingOrderViewModel::back() {
@@ -491,15 +498,16 @@ void ServingOrderViewModel::serveTableItem(const QString& itemId) {
     const QString tableId = sheetTableId_;
     pendingItems_.insert(itemId);
     rebuildSheet();
-    orders_->add(ServedItemByTableEvent{itemId, serveAnswer(printer(), this, [this, itemId, tableId](const ServingServeOutcome& o) {
-                                            pendingItems_.remove(itemId);
-                                            rebuildSheet();
-                                            if (o.error) {
-                                                showError(S::current().networkFailed());
-                                                return;
-                                            }
-                                            if (o.isDone && sheetOpen_ && sheetTableId_ == tableId) Q_EMIT sheetCloseRequested();
-                                        })});
+    orders_->add(
+        ServedItemByTableEvent{itemId, serveAnswer(printer(), this, [this, itemId, tableId](const ServingServeOutcome& o) {
+                                   pendingItems_.remove(itemId);
+                                   rebuildSheet();
+                                   if (o.error) {
+                                       showError(S::current().networkFailed());
+                                       return;
+                                   }
+                                   if (o.isDone && sheetOpen_ && sheetTableId_ == tableId) Q_EMIT sheetCloseRequested();
+                               })});
 }
 
 void ServingOrderViewModel::serveAllTable() {
@@ -520,7 +528,8 @@ void ServingOrderViewModel::serveAllTable() {
                                              showError(S::current().networkFailed());
                                              return;
                                          }
-                                         if (!o.orders.empty() && sheetOpen_ && sheetTableId_ == tableId) Q_EMIT sheetCloseRequested();
+                                         if (!o.orders.empty() && sheetOpen_ && sheetTableId_ == tableId)
+                                             Q_EMIT sheetCloseRequested();
                                      }});
 }
 

@@ -11,12 +11,12 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/serving_order/bloc/serving_order_state.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 

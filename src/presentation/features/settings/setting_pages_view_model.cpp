@@ -6,9 +6,9 @@
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "shell/services/shell_services.h"
 #include "presentation/features/settings/setting_menu.h"
 #include "presentation/features/settings/setting_view_model.h"
+#include "shell/services/shell_services.h"
 
 namespace pos {
 
@@ -144,8 +144,10 @@ void NotificationSettingViewModel::choose(bool on) {
 
 void NotificationSettingViewModel::save() {
     if (!sound_ || !showSave()) return;
-    if (kind_ == Kind::voice) sound_->updateVoice(choice_);
-    else sound_->updateSound(choice_);
+    if (kind_ == Kind::voice)
+        sound_->updateVoice(choice_);
+    else
+        sound_->updateSound(choice_);
 }
 
 }  // namespace pos

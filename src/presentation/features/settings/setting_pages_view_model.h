@@ -8,10 +8,10 @@
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 #include "presentation/features/settings/setting_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

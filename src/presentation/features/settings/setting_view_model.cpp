@@ -2,13 +2,13 @@
 
 #include "presentation/common/setting/setting_cubit.h"
 
-#include "shell/routes/app_navigate.h"
 #include "common/core/service_locator.h"
 #include "common/utils/image_utils.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "ui_core/widgets/tablet_menu_controller.h"
+#include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
+#include "ui_core/widgets/tablet_menu_controller.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -23,14 +23,17 @@ QString currentBodyKey() { return QStringLiteral("setting_") + S().general() + Q
 
 SettingViewModel::SettingViewModel(QObject* parent)
     : SettingViewModel(fromRegistry<UserCubit>("Settings"), fromRegistry<LanguageCubit>("Settings"),
-                       fromRegistry<NotificationSoundCubit>("Settings"),
-                       parent) {}
+                       fromRegistry<NotificationSoundCubit>("Settings"), parent) {}
 
 SettingViewModel::SettingViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<LanguageCubit> language,
                                    std::shared_ptr<NotificationSoundCubit> sound, QObject* parent)
     : QObject(parent), user_(std::move(user)), language_(std::move(language)), sound_(std::move(sound)) {
     bodyKey_ = currentBodyKey();
-    if (user_) userSub_ = user_->listen([this](const UserState&) { Q_EMIT userChanged(); Q_EMIT textsChanged(); });
+    if (user_)
+        userSub_ = user_->listen([this](const UserState&) {
+            Q_EMIT userChanged();
+            Q_EMIT textsChanged();
+        });
     if (language_) languageSub_ = language_->listen([this](const LanguageState& s) { onLanguage(s); });
     messages::addLanguageListener(this, [this]() {
         Q_EMIT textsChanged();
@@ -94,10 +97,10 @@ QVariantList SettingViewModel::menuEntries() const {
 QVariantList SettingViewModel::mobileMenuRows() const {
     QVariantList out;
     for (SettingMenu m : SettingMenuX::offeredMenus(canUseHardware()))
-        out.append(QVariantMap{
-            {QStringLiteral("route"), m == SettingMenu::hardware ? QStringLiteral("/hardwareSetting") : QStringLiteral("/generalSetting")},
-            {QStringLiteral("title"), SettingMenuX::getName(m)},
-            {QStringLiteral("icon"), SettingMenuX::icon(m)}});
+        out.append(QVariantMap{{QStringLiteral("route"), m == SettingMenu::hardware ? QStringLiteral("/hardwareSetting")
+                                                                                    : QStringLiteral("/generalSetting")},
+                               {QStringLiteral("title"), SettingMenuX::getName(m)},
+                               {QStringLiteral("icon"), SettingMenuX::icon(m)}});
     return out;
 }
 

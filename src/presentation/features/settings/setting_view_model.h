@@ -12,11 +12,11 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/settings/setting_menu.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -15,7 +15,8 @@ RoutePage settingPage(const RouteSettings& s, const RouteEnvironment&) {
         if (!a) return Routes::errorPage(s.name);
         args = *a;
     }
-    return RoutePage{s.name, QStringLiteral("setting"),
+    return RoutePage{s.name,
+                     QStringLiteral("setting"),
                      Routes::qmlUrl(QStringLiteral("SettingScreen.qml"), QString::fromLatin1(kModule)),
                      {{QStringLiteral("firstIndex"), optionalInt(args.firstIndex)},
                       {QStringLiteral("secondIndex"), optionalInt(args.secondIndex)}},
@@ -23,8 +24,10 @@ RoutePage settingPage(const RouteSettings& s, const RouteEnvironment&) {
 }
 
 RoutePage payoutPage(const RouteSettings& s, const RouteEnvironment&) {
-    return RoutePage{s.name, QStringLiteral("payout"),
-                     Routes::qmlUrl(QStringLiteral("PayoutScreen.qml"), QString::fromLatin1(kModule)), {},
+    return RoutePage{s.name,
+                     QStringLiteral("payout"),
+                     Routes::qmlUrl(QStringLiteral("PayoutScreen.qml"), QString::fromLatin1(kModule)),
+                     {},
                      RouteTransition::standard};
 }
 }  // namespace

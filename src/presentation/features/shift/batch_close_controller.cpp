@@ -33,7 +33,8 @@ struct BatchCloseController::Subs {
 BatchCloseController::BatchCloseController(QObject* parent)
     : BatchCloseController(fromRegistry<SettingCubit>("BatchCloseButton"), fromRegistry<UserCubit>("BatchCloseButton"), parent) {}
 
-BatchCloseController::BatchCloseController(std::shared_ptr<SettingCubit> settings, std::shared_ptr<UserCubit> user, QObject* parent)
+BatchCloseController::BatchCloseController(std::shared_ptr<SettingCubit> settings, std::shared_ptr<UserCubit> user,
+                                           QObject* parent)
     : QObject(parent), settings_(std::move(settings)), user_(std::move(user)), subs_(std::make_unique<Subs>()) {
     if (settings_) subs_->settings = settings_->listen([this](const SettingState&) { Q_EMIT changed(); });
     if (user_) subs_->user = user_->listen([this](const UserState&) { Q_EMIT changed(); });
@@ -102,8 +103,8 @@ void BatchCloseController::run(std::optional<DistributionData> distribution) {
     busy_ = true;
     Q_EMIT changed();
     if (!LoadingOverlay::instance().isVisible()) LoadingOverlay::instance().show();
-    const PaymentProviderMethod provider = PaymentProviderMethodExtension::fromMethodNameWithFallback(
-        chosen_->provider ? chosen_->provider->method : std::nullopt);
+    const PaymentProviderMethod provider =
+        PaymentProviderMethodExtension::fromMethodNameWithFallback(chosen_->provider ? chosen_->provider->method : std::nullopt);
     if (!closer_) {
         finish(QStringLiteral("error"));
         return;
@@ -118,8 +119,10 @@ void BatchCloseController::finish(std::optional<QString> error) {
     if (LoadingOverlay::instance().isVisible()) LoadingOverlay::instance().hide();
     const S& s = S::current();
     if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) {
-        if (error) t->showError(s.networkFailed(), s.notification());
-        else t->showSuccess(s.closeBatchSuccess(), s.notification());
+        if (error)
+            t->showError(s.networkFailed(), s.notification());
+        else
+            t->showSuccess(s.closeBatchSuccess(), s.notification());
     }
     Q_EMIT changed();
 }

@@ -12,10 +12,10 @@
 #include "data/models/order/payment_method.h"
 #include "presentation/features/shift/close_batch_sheet_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>

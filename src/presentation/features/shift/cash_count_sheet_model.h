@@ -7,9 +7,9 @@
 #include "common/core/state_holder.h"
 #include "data/remote/shift/shift_requests.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

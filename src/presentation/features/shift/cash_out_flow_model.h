@@ -1,8 +1,8 @@
 #pragma once
 // The way into a pay-out from the shift screens: the signed-in user's own password first; only a
 // passed check opens the pay-out sheet.
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace pos {
 

@@ -53,10 +53,10 @@ QString cashOutSheetModelCurrentShopId(const std::shared_ptr<UserCubit>& user) {
 }
 }  // namespace
 
-CashOutSheetModel::CashOutSheetModel(QObject* parent) : CashOutSheetModel(fromRegistry<UserCubit>(kCashOutSheetModelScreen), parent) {}
+CashOutSheetModel::CashOutSheetModel(QObject* parent)
+    : CashOutSheetModel(fromRegistry<UserCubit>(kCashOutSheetModelScreen), parent) {}
 
-CashOutSheetModel::CashOutSheetModel(std::shared_ptr<UserCubit> user, QObject* parent)
-    : QObject(parent), user_(std::move(user)) {
+CashOutSheetModel::CashOutSheetModel(std::shared_ptr<UserCubit> user, QObject* parent) : QObject(parent), user_(std::move(user)) {
     messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
 }
 
@@ -112,7 +112,8 @@ QString CashOutSheetModel::moneyText(double cents) const { return formatCurrency
 
 void CashOutSheetModel::confirm() {
     if (!canConfirm() || !cubit_) return;
-    const ShiftAddWithdrawalRequest request = CashOutRules::requestOf(cashOutSheetModelCurrentShopId(user_), reason_, amountText_);
+    const ShiftAddWithdrawalRequest request =
+        CashOutRules::requestOf(cashOutSheetModelCurrentShopId(user_), reason_, amountText_);
     const double cents = request.amount.value_or(0);
     busy_ = true;
     Q_EMIT changed();

@@ -7,10 +7,10 @@
 #include "common/core/shop_context.h"
 #include "data/remote/shift/shift_requests.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <vector>

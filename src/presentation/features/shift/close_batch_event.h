@@ -8,7 +8,7 @@ struct GetCloseBatchDataEvent {};
 struct UpdateTipDistributeEvent {};
 struct EquallySplitTipEvent {};
 struct UpdateEmployeeTipEvent {
-    QString id;  // the employee's id
+    QString id;      // the employee's id
     double tip = 0;  // cents
 };
 

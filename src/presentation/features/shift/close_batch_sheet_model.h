@@ -8,9 +8,9 @@
 // out without the distribution the cashier opened the sheet for.
 #include "presentation/features/shift/close_batch_bloc.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -40,8 +40,7 @@ FailureAnswer answerOf(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const net::HttpClientFailure& f) {
         return {f.message().isEmpty() ? kError : f.message(), true, false};
-    } catch (...) {
-    }
+    } catch (...) {}
     const QString text = describeException(failure);
     return {text.isEmpty() ? kError : text, false, true};
 }
@@ -119,7 +118,8 @@ BatchCloseRequest ShiftBatchClose::requestOf(const std::optional<DistributionDat
 }
 
 ShiftCubit::ShiftCubit(std::shared_ptr<ShiftInteractor> interactor, std::function<std::optional<QString>()> storedTerminal)
-    : Cubit(ShiftState{}, QStringLiteral("ShiftCubit")), interactor_(std::move(interactor)),
+    : Cubit(ShiftState{}, QStringLiteral("ShiftCubit")),
+      interactor_(std::move(interactor)),
       storedTerminal_(std::move(storedTerminal)) {}
 
 std::shared_ptr<ShiftCubit> ShiftCubit::of(QObject* object) {

@@ -88,8 +88,7 @@ private:
 
 // The request of a batch close as the cubit sends it (exposed for its tests).
 namespace ShiftBatchClose {
-BatchCloseRequest requestOf(const std::optional<DistributionData>& distribution,
-                            const std::optional<QString>& storedTerminal);
+BatchCloseRequest requestOf(const std::optional<DistributionData>& distribution, const std::optional<QString>& storedTerminal);
 }  // namespace ShiftBatchClose
 
 }  // namespace pos

@@ -3,8 +3,8 @@
 // receipts; a tap sends the drawer pulse through those printers and gives no feedback of its own.
 #include "common/core/state_holder.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <memory>
 
 namespace pos {

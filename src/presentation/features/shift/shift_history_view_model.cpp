@@ -57,7 +57,9 @@ bool ShiftHistoryViewModel::loading() const { return bloc_ && bloc_->state().sta
 
 bool ShiftHistoryViewModel::empty() const { return !loading() && (!bloc_ || bloc_->state().shifts.empty()); }
 
-QVariantList ShiftHistoryViewModel::rows() const { return bloc_ ? ShiftHistoryRows::rowsOf(bloc_->state().shifts) : QVariantList{}; }
+QVariantList ShiftHistoryViewModel::rows() const {
+    return bloc_ ? ShiftHistoryRows::rowsOf(bloc_->state().shifts) : QVariantList{};
+}
 
 void ShiftHistoryViewModel::start() {
     if (bloc_ && !bloc_->isClosed()) bloc_->add(GetShiftHistory{});

@@ -8,8 +8,7 @@ namespace pos {
 class S;
 
 enum class ShiftItemType { item, topping, stock };
-inline constexpr std::array<ShiftItemType, 3> kShiftItemTypes{ShiftItemType::item, ShiftItemType::topping,
-                                                              ShiftItemType::stock};
+inline constexpr std::array<ShiftItemType, 3> kShiftItemTypes{ShiftItemType::item, ShiftItemType::topping, ShiftItemType::stock};
 
 QString toString(ShiftItemType v);  // "ShiftItemType.item"
 

@@ -15,8 +15,10 @@ namespace pos::shift_feature {
 void registerModule(RouteRegistry& routes) {
     // The cashier's shift area; its screen makes the route's shift holder and closes it.
     routes.add(QStringLiteral("/shift"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("shift"),
-                         Routes::qmlUrl(QStringLiteral("ShiftScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("shift"),
+                         Routes::qmlUrl(QStringLiteral("ShiftScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
     auto& l = getIt();

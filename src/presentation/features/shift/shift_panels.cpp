@@ -112,7 +112,8 @@ std::vector<InfoCell> infoCells(const Shift* shift, UserRole role) {
     QString start = QStringLiteral("...");
     if (shift && shift->checkInTime) start = DateTimeUtils::getDate(*shift->checkInTime, std::nullopt, true);
     return {
-        {QStringLiteral("employee"), QStringLiteral("person"), UserRoleExt::toName(role), shift ? ShiftExt::employeeName(*shift) : QString()},
+        {QStringLiteral("employee"), QStringLiteral("person"), UserRoleExt::toName(role),
+         shift ? ShiftExt::employeeName(*shift) : QString()},
         {QStringLiteral("start"), QStringLiteral("schedule"), s.shiftStartTime(), start},
         {QStringLiteral("sold"), QStringLiteral("receipt"), s.soldOrders(), QString::number(shift ? shift->soldOrders : 0)},
         {QStringLiteral("canceled"), QStringLiteral("cancel"), s.errorOrders(), QString::number(shift ? shift->errorOrders : 0)},

@@ -20,7 +20,7 @@ enum class RowKind { value, separator, heading, asterisks, withdrawals, reason, 
 
 struct SummaryRow {
     RowKind kind = RowKind::value;
-    QString key;    // the message key of the label: names the row for tests
+    QString key;  // the message key of the label: names the row for tests
     QString label;
     QString value;  // money text (or a count), empty for rules and headings
     bool operator==(const SummaryRow&) const = default;
@@ -39,7 +39,7 @@ SummaryRow overOrShort(const std::optional<double>& amount);
 QVariantList withdrawals(const Shift* shift);
 
 struct InfoCell {
-    QString key;  // "employee", "start", "sold", "canceled"
+    QString key;   // "employee", "start", "sold", "canceled"
     QString icon;  // a Material icon name
     QString label;
     QString value;

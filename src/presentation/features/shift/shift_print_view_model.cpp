@@ -33,8 +33,10 @@ QString modeKey(ShiftReceiptModeType m) {
 
 std::vector<ShiftReceiptModeType> toggled(std::vector<ShiftReceiptModeType> chosen, ShiftReceiptModeType m) {
     const auto at = std::find(chosen.begin(), chosen.end(), m);
-    if (at != chosen.end()) chosen.erase(at);
-    else chosen.push_back(m);
+    if (at != chosen.end())
+        chosen.erase(at);
+    else
+        chosen.push_back(m);
     return chosen;
 }
 

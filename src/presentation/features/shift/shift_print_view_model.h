@@ -4,11 +4,11 @@
 // print shift receipts. A sent print closes the popup; "no printer" keeps it open with a notice.
 #include "presentation/common/printer/printer_device_events.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <vector>

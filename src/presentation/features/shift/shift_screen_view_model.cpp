@@ -29,21 +29,21 @@ QCoro::Task<> loadShift(std::shared_ptr<ShiftCubit> cubit, QString shopId) {
     const std::optional<Shift> loaded = co_await cubit->getShift(shopId);
     (void)loaded;
 }
-QCoro::Task<> closeBatch(std::shared_ptr<ShiftCubit> cubit, ShiftResultCallback answer, std::optional<DistributionData> distribution,
-                         PaymentProviderMethod provider) {
+QCoro::Task<> closeBatch(std::shared_ptr<ShiftCubit> cubit, ShiftResultCallback answer,
+                         std::optional<DistributionData> distribution, PaymentProviderMethod provider) {
     co_await cubit->batchClose(std::move(answer), std::move(distribution), provider);
 }
 }  // namespace
 
 ShiftScreenViewModel::ShiftScreenViewModel(QObject* parent)
-    : ShiftScreenViewModel(Deps{fromRegistry<ShiftCubit>(kShiftScreenViewModelScreen), fromRegistry<UserCubit>(kShiftScreenViewModelScreen),
-                                fromRegistry<SettingCubit>(kShiftScreenViewModelScreen), fromRegistry<PrinterDeviceBloc>(kShiftScreenViewModelScreen)},
-                           parent) {}
+    : ShiftScreenViewModel(
+          Deps{fromRegistry<ShiftCubit>(kShiftScreenViewModelScreen), fromRegistry<UserCubit>(kShiftScreenViewModelScreen),
+               fromRegistry<SettingCubit>(kShiftScreenViewModelScreen),
+               fromRegistry<PrinterDeviceBloc>(kShiftScreenViewModelScreen)},
+          parent) {}
 
 ShiftScreenViewModel::ShiftScreenViewModel(Deps deps, QObject* parent)
-    : QObject(parent),
-      deps_(std::move(deps)),
-      batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)) {
+    : QObject(parent), deps_(std::move(deps)), batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)) {
     if (deps_.cubit) {
         std::weak_ptr<ShiftCubit> cubit = deps_.cubit;
         batchClose_->setCloser([cubit](auto answer, auto distribution, auto provider) {
@@ -92,13 +92,12 @@ bool ShiftScreenViewModel::hasShift() const { return deps_.cubit && deps_.cubit-
 bool ShiftScreenViewModel::ombrix() const { return Project::isOmbrix(); }
 
 namespace {
-const Shift* shiftOf(const std::shared_ptr<ShiftCubit>& c) {
-    return c && c->state().shift ? &*c->state().shift : nullptr;
-}
+const Shift* shiftOf(const std::shared_ptr<ShiftCubit>& c) { return c && c->state().shift ? &*c->state().shift : nullptr; }
 }  // namespace
 
 QVariantList ShiftScreenViewModel::infoCells() const {
-    return ShiftPanels::toVariant(ShiftPanels::infoCells(shiftOf(deps_.cubit), deps_.user ? deps_.user->state().role : UserRole::unknown));
+    return ShiftPanels::toVariant(
+        ShiftPanels::infoCells(shiftOf(deps_.cubit), deps_.user ? deps_.user->state().role : UserRole::unknown));
 }
 
 QVariantList ShiftScreenViewModel::summaryRows() const {
@@ -189,7 +188,8 @@ void ShiftScreenViewModel::printStock() {
             toasts->showInfo(s.printerConnecting(), s.notification());
             return;
         }
-        if (const auto known = printerErrorTypeFromString(*error)) toasts->showError(PrinterErrorTypeExt::msg(*known, s), s.notification());
+        if (const auto known = printerErrorTypeFromString(*error))
+            toasts->showError(PrinterErrorTypeExt::msg(*known, s), s.notification());
     });
     deps_.printers->add(StartPrintShiftEvent{answer, {ShiftReceiptModeType::ingredient}, std::nullopt});
 }

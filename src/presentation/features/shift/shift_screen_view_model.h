@@ -11,10 +11,10 @@
 #include "presentation/features/shift/batch_close_controller.h"
 #include "presentation/features/shift/shift_stock.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

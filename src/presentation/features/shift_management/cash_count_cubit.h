@@ -17,12 +17,22 @@ namespace pos {
 // The order is the order of the counts and of the two-column grid on screen (bills left, coins
 // right; `none` is the empty cell).
 enum class DenominationType {
-    oneDollar, penny, twoDollar, nickel, fiveDollar, dime, tenDollar, quarter, twentyDollar, none, hundredDollar
+    oneDollar,
+    penny,
+    twoDollar,
+    nickel,
+    fiveDollar,
+    dime,
+    tenDollar,
+    quarter,
+    twentyDollar,
+    none,
+    hundredDollar
 };
 inline constexpr std::array<DenominationType, 11> kDenominationTypes = {
-    DenominationType::oneDollar,  DenominationType::penny,        DenominationType::twoDollar, DenominationType::nickel,
-    DenominationType::fiveDollar, DenominationType::dime,         DenominationType::tenDollar, DenominationType::quarter,
-    DenominationType::twentyDollar, DenominationType::none,       DenominationType::hundredDollar};
+    DenominationType::oneDollar,    DenominationType::penny, DenominationType::twoDollar,    DenominationType::nickel,
+    DenominationType::fiveDollar,   DenominationType::dime,  DenominationType::tenDollar,    DenominationType::quarter,
+    DenominationType::twentyDollar, DenominationType::none,  DenominationType::hundredDollar};
 
 namespace DenominationTypeExt {
 double cents(DenominationType d);

@@ -119,7 +119,9 @@ QVariantList CashCountViewModel::cells() const {
 bool CashCountViewModel::denominationFocused() const { return counter_->state().focusedDenomination.has_value(); }
 double CashCountViewModel::cashTotal() const { return CashCountStateExtension::cashTotal(counter_->state()); }
 
-QString CashCountViewModel::totalLine() const { return S::current().total() + QStringLiteral(" : ") + formatCurrency(cashTotal()); }
+QString CashCountViewModel::totalLine() const {
+    return S::current().total() + QStringLiteral(" : ") + formatCurrency(cashTotal());
+}
 
 QString CashCountViewModel::totalWithdrawalText() const {
     const auto& shift = cubit_ ? cubit_->state().shift : std::nullopt;
@@ -206,8 +208,10 @@ void CashCountViewModel::onCounted(std::optional<QString> error) {
 
 void CashCountViewModel::settleWithSafe(bool deposit, double cents) {
     if (deposit) {
-        if (modals_) modals_->showCashSafeModal(CashSafeTransactionType::deposits, boundCallback(this, [this] { closePage(); }));
-        else closePage();
+        if (modals_)
+            modals_->showCashSafeModal(CashSafeTransactionType::deposits, boundCallback(this, [this] { closePage(); }));
+        else
+            closePage();
         return;
     }
     const auto approved = [this, cents](QString managerId) {

@@ -12,10 +12,10 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/shift_management/cash_count_cubit.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

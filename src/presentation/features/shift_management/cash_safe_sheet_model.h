@@ -5,9 +5,9 @@
 // refusal keeps the sheet with its inputs and shows the error text as it came.
 #include "data/models/history/shift/shift_management.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -113,8 +113,9 @@ QVariantList ManagerWithdrawSheetModel::suggestions() const {
     QVariantList out;
     const bool dong = settings_ && settings_->state().currency == Currency::vnd;
     for (double v : ManagerWithdrawRules::suggestions(dong))
-        out << QVariantMap{{QStringLiteral("text"), formatCurrency(v, CurrencyFormat{.hasSymbol = true, .isCent = false, .isPrint = false})},
-                           {QStringLiteral("fieldText"), formatInputCurrency(roundWithCurrency(v))}};
+        out << QVariantMap{
+            {QStringLiteral("text"), formatCurrency(v, CurrencyFormat{.hasSymbol = true, .isCent = false, .isPrint = false})},
+            {QStringLiteral("fieldText"), formatInputCurrency(roundWithCurrency(v))}};
     return out;
 }
 
@@ -136,10 +137,10 @@ void ManagerWithdrawSheetModel::confirm() {
     const auto holder = cubit();
     if (holder && holder->isActiveCashSafe() && type_ == WithdrawalType::managerWithdrawal && modals_) {
         const S& s = S::current();
-        modals_->confirmCashSafeDialog(s.withdrawalConfirmDialogTitle(),
-                                       s.withdrawalConfirmDialogDescription(formatCurrency(ManagerWithdrawRules::amountCents(amountText_))),
-                                       boundCallback(this, [this] { depositIntoSafe(); }),
-                                       boundCallback(this, [this] { handleWithdrawal(); }));
+        modals_->confirmCashSafeDialog(
+            s.withdrawalConfirmDialogTitle(),
+            s.withdrawalConfirmDialogDescription(formatCurrency(ManagerWithdrawRules::amountCents(amountText_))),
+            boundCallback(this, [this] { depositIntoSafe(); }), boundCallback(this, [this] { handleWithdrawal(); }));
         return;
     }
     handleWithdrawal();
@@ -168,7 +169,8 @@ void ManagerWithdrawSheetModel::handleWithdrawal() {
             if (toasts) toasts->showError(ShiftErrorTypeExt::messageOf(*error, s));
             return;
         }
-        if (toasts) toasts->showSuccess(type_ == WithdrawalType::managerWithdrawal ? s.successfullyWithdrawal() : s.payoutSuccessfully());
+        if (toasts)
+            toasts->showSuccess(type_ == WithdrawalType::managerWithdrawal ? s.successfullyWithdrawal() : s.payoutSuccessfully());
         finish(cents);
     });
     spawn(holder->addManagerWithdrawal(answered, request), QStringLiteral("ManagerWithdrawSheetModel.withdrawal"));
@@ -194,7 +196,8 @@ void ManagerWithdrawSheetModel::depositIntoSafe() {
         if (toasts) toasts->showSuccess(s.cashSafeDepositSuccessfully());
         finish(cents);
     });
-    spawn(holder->addCashSafe(cents, managerId_, answered, reason_, CashSafeTransactionType::deposits, CashSafeType::manager_withdraw),
+    spawn(holder->addCashSafe(cents, managerId_, answered, reason_, CashSafeTransactionType::deposits,
+                              CashSafeType::manager_withdraw),
           QStringLiteral("ManagerWithdrawSheetModel.deposit"));
 }
 

@@ -7,10 +7,10 @@
 #include "data/models/history/shift/shift_management.h"
 #include "data/remote/shift/shift_requests.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 

@@ -47,15 +47,14 @@ QCoro::Task<> loadShiftHistoryRange(std::shared_ptr<ShiftHistoryCubit> cubit, st
     co_await cubit->selectDateRange(std::move(days));
 }
 
-QString shiftHistoryDay(const std::optional<DateTime>& d) {
-    return DateTimeUtils::getDate(d.value_or(appClock().now()));
-}
+QString shiftHistoryDay(const std::optional<DateTime>& d) { return DateTimeUtils::getDate(d.value_or(appClock().now())); }
 }  // namespace
 
 ShiftClockHistoryViewModel::ShiftClockHistoryViewModel(QObject* parent)
-    : ShiftClockHistoryViewModel(Deps{fromRegistry<ShiftHistoryCubit>(kShiftHistoryScreen), fromRegistry<UserCubit>(kShiftHistoryScreen),
-                                 fromRegistry<PrinterDeviceBloc>(kShiftHistoryScreen)},
-                            parent) {}
+    : ShiftClockHistoryViewModel(
+          Deps{fromRegistry<ShiftHistoryCubit>(kShiftHistoryScreen), fromRegistry<UserCubit>(kShiftHistoryScreen),
+               fromRegistry<PrinterDeviceBloc>(kShiftHistoryScreen)},
+          parent) {}
 
 ShiftClockHistoryViewModel::ShiftClockHistoryViewModel(Deps deps, QObject* parent) : QObject(parent), deps_(std::move(deps)) {
     if (deps_.cubit) sub_ = deps_.cubit->listen([this](const ShiftHistoryState&) { Q_EMIT changed(); });
@@ -101,7 +100,8 @@ QVariantList ShiftClockHistoryViewModel::items() const {
 
 QString ShiftClockHistoryViewModel::rangeText() const {
     const ShiftHistoryState* s = deps_.cubit ? &deps_.cubit->state() : nullptr;
-    return shiftHistoryDay(s ? s->startDate : std::nullopt) + QStringLiteral(" - ") + shiftHistoryDay(s ? s->endDate : std::nullopt);
+    return shiftHistoryDay(s ? s->startDate : std::nullopt) + QStringLiteral(" - ") +
+           shiftHistoryDay(s ? s->endDate : std::nullopt);
 }
 
 QString ShiftClockHistoryViewModel::rangeStart() const {
@@ -135,7 +135,8 @@ QString ShiftClockHistoryViewModel::shopName() const {
 
 QVariantList ShiftClockHistoryViewModel::reportRows() const {
     if (!hasSummary()) return {};
-    return ShiftMgmSummary::toVariant(ShiftMgmSummary::historyRows(*deps_.cubit->state().summary, appClock().now(), S::current()));
+    return ShiftMgmSummary::toVariant(
+        ShiftMgmSummary::historyRows(*deps_.cubit->state().summary, appClock().now(), S::current()));
 }
 
 void ShiftClockHistoryViewModel::start() {

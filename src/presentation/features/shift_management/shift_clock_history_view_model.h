@@ -4,12 +4,12 @@
 // date sheet's button, and the desktop's report of the selected period with "Print summary".
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

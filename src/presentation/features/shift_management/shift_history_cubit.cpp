@@ -58,8 +58,8 @@ QCoro::Task<> ShiftHistoryCubit::getClockInOutHistory() {
     for (const auto& h : list)
         if (remembered && h.id == remembered) selected = remembered;
     if (!selected && !list.empty()) selected = list.front().id;
-    ShiftHistoryState next = state().copyWith(
-        {.status = ShiftHistoryStatus::loaded, .history = std::move(list), .startDate = start, .endDate = end});
+    ShiftHistoryState next =
+        state().copyWith({.status = ShiftHistoryStatus::loaded, .history = std::move(list), .startDate = start, .endDate = end});
     next.selectedHistoryId = selected;
     emitState(std::move(next));
     if (selected) co_await selectHistoryReport(*selected);

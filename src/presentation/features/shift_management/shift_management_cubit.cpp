@@ -45,8 +45,7 @@ void answerWithdrawalFailure(const ShiftMgmCallback& callback, std::exception_pt
         const QString text = failureCodeOrText(failure);
         answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
         return;
-    } catch (...) {
-    }
+    } catch (...) {}
     logger().e(QStringLiteral("Shift management: a manager withdrawal failed"), failure);
     const QString text = describeException(failure);
     answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
@@ -75,7 +74,8 @@ ShiftManagementState ShiftManagementState::copyWith(const Patch& p) const {
 
 ShiftManagementCubit::ShiftManagementCubit(std::shared_ptr<ShiftInteractor> interactor,
                                            std::function<std::optional<QString>()> storedTerminal)
-    : Cubit(ShiftManagementState{}, QStringLiteral("ShiftManagementCubit")), interactor_(std::move(interactor)),
+    : Cubit(ShiftManagementState{}, QStringLiteral("ShiftManagementCubit")),
+      interactor_(std::move(interactor)),
       storedTerminal_(std::move(storedTerminal)) {}
 
 std::shared_ptr<ShiftManagementCubit> ShiftManagementCubit::of(QObject* object) {
@@ -104,8 +104,8 @@ QCoro::Task<> ShiftManagementCubit::getShift(QString shopId) {
         co_return;
     }
     // A reply without data keeps the shift held before (copyWith never clears it).
-    std::vector<IngredientStockToPrint> rows = reply->data ? ShiftModelX::stockPrint(*reply->data)
-                                                           : std::vector<IngredientStockToPrint>{};
+    std::vector<IngredientStockToPrint> rows =
+        reply->data ? ShiftModelX::stockPrint(*reply->data) : std::vector<IngredientStockToPrint>{};
     emitState(state().copyWith({.shift = reply->data,
                                 .status = ShiftMgmStatus::success,
                                 .stockPrint = std::move(rows),

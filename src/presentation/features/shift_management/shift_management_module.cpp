@@ -14,8 +14,10 @@ namespace pos::shift_management_feature {
 void registerModule(RouteRegistry& routes) {
     // The area; its screen makes the route's holder and closes it.
     routes.add(QStringLiteral("/shift-management"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("shiftManagement"),
-                         Routes::qmlUrl(QStringLiteral("ShiftManagementScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("shiftManagement"),
+                         Routes::qmlUrl(QStringLiteral("ShiftManagementScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
     auto& l = getIt();

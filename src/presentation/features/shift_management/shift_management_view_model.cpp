@@ -34,14 +34,15 @@ QCoro::Task<> closeShiftManagementBatch(std::shared_ptr<ShiftManagementCubit> cu
 }  // namespace
 
 ShiftManagementViewModel::ShiftManagementViewModel(QObject* parent)
-    : ShiftManagementViewModel(Deps{fromRegistry<ShiftManagementCubit>(kShiftManagementScreen),
-                                    fromRegistry<UserCubit>(kShiftManagementScreen),
-                                    fromRegistry<SettingCubit>(kShiftManagementScreen),
-                                    fromRegistry<PrinterDeviceBloc>(kShiftManagementScreen)},
-                               parent) {}
+    : ShiftManagementViewModel(
+          Deps{fromRegistry<ShiftManagementCubit>(kShiftManagementScreen), fromRegistry<UserCubit>(kShiftManagementScreen),
+               fromRegistry<SettingCubit>(kShiftManagementScreen), fromRegistry<PrinterDeviceBloc>(kShiftManagementScreen)},
+          parent) {}
 
 ShiftManagementViewModel::ShiftManagementViewModel(Deps deps, QObject* parent)
-    : QObject(parent), deps_(std::move(deps)), batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)),
+    : QObject(parent),
+      deps_(std::move(deps)),
+      batchClose_(std::make_unique<BatchCloseController>(deps_.settings, deps_.user)),
       modals_(std::make_unique<ShiftMgmModals>(deps_.cubit, deps_.printers)) {
     if (deps_.cubit) {
         std::weak_ptr<ShiftManagementCubit> cubit = deps_.cubit;
@@ -105,9 +106,7 @@ void ShiftManagementViewModel::onState(const ShiftManagementState& s) {
     Q_EMIT changed();
 }
 
-bool ShiftManagementViewModel::loading() const {
-    return deps_.cubit && deps_.cubit->state().status == ShiftMgmStatus::loading;
-}
+bool ShiftManagementViewModel::loading() const { return deps_.cubit && deps_.cubit->state().status == ShiftMgmStatus::loading; }
 
 bool ShiftManagementViewModel::showOpenDrawer() const { return deps_.printers && !deps_.printers->customerDevices().empty(); }
 

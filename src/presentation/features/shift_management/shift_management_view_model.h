@@ -10,11 +10,11 @@
 #include "presentation/features/shift_management/shift_mgm_modals.h"
 #include "presentation/features/shift_management/shift_navigate.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -14,7 +14,9 @@ namespace ShiftMgmNames {
 namespace {
 QString shiftMgmNameText(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
 }  // namespace
-QString of(CashSafeTransactionType direction) { return shiftMgmNameText(enumToString(kCashSafeTransactionTypeStrings, direction)); }
+QString of(CashSafeTransactionType direction) {
+    return shiftMgmNameText(enumToString(kCashSafeTransactionTypeStrings, direction));
+}
 QString of(WithdrawalType type) { return shiftMgmNameText(enumToString(kWithdrawalTypeNames, type)); }
 std::optional<CashSafeTransactionType> directionOf(const QString& text) {
     return enumFromString(kCashSafeTransactionTypeStrings, text);
@@ -117,8 +119,10 @@ void ShiftMgmModals::printManagerWithdrawalReceipt() {
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         if (!toasts) return;
         const S& s = S::current();
-        if (!code) toasts->showInfo(s.printerConnecting(), s.notification());
-        else if (*code == QLatin1String("no_equipment_setting")) toasts->showError(s.noEquipmentSetting(), s.notification());
+        if (!code)
+            toasts->showInfo(s.printerConnecting(), s.notification());
+        else if (*code == QLatin1String("no_equipment_setting"))
+            toasts->showError(s.noEquipmentSetting(), s.notification());
     });
     printers_->add(StartPrintShiftEvent{answered, {ShiftReceiptModeType::managerWithdrawal}});
 }

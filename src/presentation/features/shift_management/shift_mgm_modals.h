@@ -11,11 +11,11 @@
 #include "data/models/history/shift/shift_management.h"
 #include "data/remote/shift/shift_requests.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -65,9 +65,8 @@ QVariantList ShiftMgmPanels::toVariant(const std::vector<StatisticCell>& cells) 
 QVariantList ShiftMgmPanels::toVariant(const std::vector<TipShareLine>& lines) {
     QVariantList out;
     for (const TipShareLine& l : lines)
-        out.push_back(QVariantMap{{QStringLiteral("name"), l.name},
-                                  {QStringLiteral("percent"), l.percent},
-                                  {QStringLiteral("amount"), l.amount}});
+        out.push_back(QVariantMap{
+            {QStringLiteral("name"), l.name}, {QStringLiteral("percent"), l.percent}, {QStringLiteral("amount"), l.amount}});
     return out;
 }
 

@@ -30,9 +30,9 @@ const std::vector<IngredientStock>& stockListOf(const ShiftModel* shift, bool is
 QString tabName(SoldType t) {
     const S& s = S::current();
     switch (t) {
-        case SoldType::item: return s.soldItemTab();
-        case SoldType::topping: return s.soldToppingTab();
-        case SoldType::stock: return s.stockDetailsTab();
+    case SoldType::item: return s.soldItemTab();
+    case SoldType::topping: return s.soldToppingTab();
+    case SoldType::stock: return s.stockDetailsTab();
     }
     return {};
 }

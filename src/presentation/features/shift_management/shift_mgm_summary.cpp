@@ -71,15 +71,18 @@ std::vector<ReportRow> currentRows(const ShiftModel* shift, bool small, const S&
     rows.push_back(summaryValueRow("purchasePayout", s.purchasePayout(), summaryMoney(m.purchasePayout), true));
     // The payouts' reasons under their total.
     for (size_t i = 0; i < m.purchasePayouts.size(); ++i) {
-        ReportRow r = summaryValueRow("", m.purchasePayouts[i].reason.value_or(QString()), summaryMoney(m.purchasePayouts[i].amount));
+        ReportRow r =
+            summaryValueRow("", m.purchasePayouts[i].reason.value_or(QString()), summaryMoney(m.purchasePayouts[i].amount));
         r.key = QStringLiteral("payout_%1").arg(i);
         r.padded = false;
         rows.push_back(std::move(r));
     }
     rows.push_back(summaryValueRow("totalTipWithdrawal", s.totalTipWithdrawal(), summaryMoney(m.totalTipWithdrawal), true));
-    rows.push_back(summaryValueRow("totalWithdrawalAmount", s.totalWithdrawalAmount(), summaryMoney(m.totalAmountWithdrawal), true));
+    rows.push_back(
+        summaryValueRow("totalWithdrawalAmount", s.totalWithdrawalAmount(), summaryMoney(m.totalAmountWithdrawal), true));
     rows.push_back(summaryValueRow("netCash", s.netCash(), summaryMoney(m.netCash), true));
-    rows.push_back(summaryValueRow("shiftCashCount", s.shiftCashCount(), m.cashCount ? summaryMoney(*m.cashCount) : QStringLiteral("-"), true));
+    rows.push_back(summaryValueRow("shiftCashCount", s.shiftCashCount(),
+                                   m.cashCount ? summaryMoney(*m.cashCount) : QStringLiteral("-"), true));
 
     if (m.cashCount && m.cashSafeUsed) {
         auto safeRow = [](const char* key, const QString& label, const QString& value, bool colon) {
@@ -122,12 +125,14 @@ std::vector<ReportRow> historyRows(const ShiftClockInOutDetail& d, const DateTim
     plain("endShift", s.endShift(), d.checkOutTime ? DateTimeUtils::getDate(*d.checkOutTime, std::nullopt, true) : QString());
     plain("hoursReporting", s.hoursReporting(),
           DateTimeUtils::formatTimeDifference(d.checkInTime.value_or(now), d.checkOutTime.value_or(now)));
-    plain("generatedReportOn", s.generatedReportOn(), DateTimeUtils::getDate(d.generatedReportOn.value_or(now), std::nullopt, true));
+    plain("generatedReportOn", s.generatedReportOn(),
+          DateTimeUtils::getDate(d.generatedReportOn.value_or(now), std::nullopt, true));
     plain("shiftHistoryReportId", s.shiftHistoryReportId(), d.incrementId ? QString::number(*d.incrementId) : QString());
     plain("soldOrders", s.soldOrders(), QString::number(d.soldOrders));
     rows.push_back(summaryRule(RowKind::solidRule, rows.size()));
     for (size_t i = 0; i < d.payments.size(); ++i)
-        plain("", d.payments[i].name.value_or(QString()), summaryMoney(d.payments[i].total))->key = QStringLiteral("payment_%1").arg(i);
+        plain("", d.payments[i].name.value_or(QString()), summaryMoney(d.payments[i].total))->key =
+            QStringLiteral("payment_%1").arg(i);
     plain("shiftExtraFees", s.shiftExtraFees(), summaryMoney(d.extraFee.value_or(0)));
     rows.push_back(summaryRule(RowKind::dashedRule, rows.size()));
     plain("netSale", s.netSale(), summaryMoney(d.netSale.value_or(0)))->bold = true;

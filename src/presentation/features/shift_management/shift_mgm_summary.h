@@ -26,10 +26,10 @@ struct ReportRow {
     QString label;
     QString value;
     bool bold = false;
-    bool colon = true;         // a colon after the label
-    bool padded = true;        // the row's usual padding
-    bool placeholder = true;   // its value gives way to a placeholder while the shift loads
-    bool drawer = false;       // on the small device's card, shown only while it is open
+    bool colon = true;        // a colon after the label
+    bool padded = true;       // the row's usual padding
+    bool placeholder = true;  // its value gives way to a placeholder while the shift loads
+    bool drawer = false;      // on the small device's card, shown only while it is open
     bool alignTop = false;
     bool operator==(const ReportRow&) const = default;
 };

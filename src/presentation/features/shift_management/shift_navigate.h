@@ -7,9 +7,9 @@
 // A cash count opened while a cash count is on top replaces it (never two on top of each other);
 // any other page stays below. The action given with a cash count runs once when that page is
 // finished: popped, or replaced by a fresh one. Nothing runs when the whole area goes.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <vector>
 

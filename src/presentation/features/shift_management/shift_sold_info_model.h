@@ -6,10 +6,10 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/shift_management/shift_mgm_sold.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

@@ -6,10 +6,10 @@
 // answers with the printer's toast.
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -31,7 +31,8 @@ class ShiftSummaryReportModel : public QObject {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 public:
     explicit ShiftSummaryReportModel(QObject* parent = nullptr);
-    ShiftSummaryReportModel(std::shared_ptr<UserCubit> user, std::shared_ptr<PrinterDeviceBloc> printers, QObject* parent = nullptr);
+    ShiftSummaryReportModel(std::shared_ptr<UserCubit> user, std::shared_ptr<PrinterDeviceBloc> printers,
+                            QObject* parent = nullptr);
     ~ShiftSummaryReportModel() override;
 
     QObject* cubit() const { return cubitObject_; }

@@ -1,6 +1,5 @@
 #include "presentation/features/shift_start/start_shift_view_model.h"
 
-#include "shell/routes/app_navigate.h"
 #include "common/core/async.h"
 #include "common/core/bound_task.h"
 #include "common/core/rounding.h"
@@ -11,11 +10,12 @@
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "shell/services/shell_services.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
-#include "ui_core/utils/masked_text.h"
+#include "shell/routes/app_navigate.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
+#include "ui_core/utils/masked_text.h"
 
 namespace pos {
 
@@ -55,8 +55,7 @@ const S& s() { return S::isLoaded() ? S::current() : S::load(QStringLiteral("en_
 StartShiftViewModel::StartShiftViewModel(QObject* parent)
     : StartShiftViewModel(fromRegistry<UserCubit>("Start shift"), fromRegistry<SettingCubit>("Start shift"), parent) {}
 
-StartShiftViewModel::StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
-                                         QObject* parent)
+StartShiftViewModel::StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting, QObject* parent)
     : QObject(parent), user_(std::move(user)), setting_(std::move(setting)) {
     connect(this, &StartShiftViewModel::textsChanged, texts_.get(), &StartShiftTexts::changed);
     dong_ = isDong();
@@ -140,7 +139,8 @@ QVariantMap StartShiftViewModel::shiftInfo() const {
         {QStringLiteral("roleTitle"), UserRoleExt::toName(role)},
         {QStringLiteral("employeeName"), ShiftExt::employeeName(sh)},
         {QStringLiteral("soldOrders"), QString::number(sh.soldOrders)},
-        {QStringLiteral("startTime"), sh.checkInTime ? DateTimeUtils::getDate(*sh.checkInTime, std::nullopt, true) : QStringLiteral("...")},
+        {QStringLiteral("startTime"),
+         sh.checkInTime ? DateTimeUtils::getDate(*sh.checkInTime, std::nullopt, true) : QStringLiteral("...")},
         {QStringLiteral("errorOrders"), QString::number(sh.errorOrders)},
     };
 }
@@ -213,8 +213,10 @@ QCoro::Task<> StartShiftViewModel::checkIn() {
 void StartShiftViewModel::continueShift() { goNext(); }
 
 void StartShiftViewModel::goNext() {
-    if (kitchenOnly()) AppNavigate::pushReplacementKds();
-    else AppNavigate::pushReplacementNamed(QStringLiteral("/home"), HomeArgs{true});
+    if (kitchenOnly())
+        AppNavigate::pushReplacementKds();
+    else
+        AppNavigate::pushReplacementNamed(QStringLiteral("/home"), HomeArgs{true});
 }
 
 }  // namespace pos

@@ -5,10 +5,10 @@
 #include "common/core/state_holder.h"
 #include "presentation/common/user/user_cubit.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -48,7 +48,6 @@ private:
     const StartShiftViewModel& vm_;
 };
 
-
 class StartShiftViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -64,8 +63,7 @@ class StartShiftViewModel : public QObject {
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY changed)
 public:
     explicit StartShiftViewModel(QObject* parent = nullptr);
-    StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting,
-                        QObject* parent = nullptr);
+    StartShiftViewModel(std::shared_ptr<UserCubit> user, std::shared_ptr<SettingCubit> setting, QObject* parent = nullptr);
     ~StartShiftViewModel() override;
 
     bool newShift() const { return newShift_; }

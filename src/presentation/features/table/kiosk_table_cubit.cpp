@@ -124,8 +124,10 @@ QCoro::Task<> KioskTableCubit::getCountTableByStatus() {
     auto [reply, failure] = co_await attempt(interactor_->getCountTableByStatus());
     if (isClosed()) co_return;
     KioskCountTableByStatus counts;
-    if (failure) logger().e(QStringLiteral("Counting the tables by status failed"), failure);
-    else if (reply->data) counts = *reply->data;
+    if (failure)
+        logger().e(QStringLiteral("Counting the tables by status failed"), failure);
+    else if (reply->data)
+        counts = *reply->data;
     emitState(state().copyWith({.bookedTables = counts.bookedTables,
                                 .doneTables = counts.doneTables,
                                 .freeTables = counts.freeTables,

@@ -24,8 +24,7 @@ public:
     KioskTableCubit(std::shared_ptr<TableInteractor> interactor, StoredShopReader storedShop);
 
     // Seeds the screen; an absent value keeps the current one.
-    void init(std::optional<TableGroup> group, std::optional<std::vector<TableInfo>> tables,
-              std::optional<TableGroupMap> cache);
+    void init(std::optional<TableGroup> group, std::optional<std::vector<TableInfo>> tables, std::optional<TableGroupMap> cache);
     QCoro::Task<> getTables(std::optional<QString> filter, QString shopId, std::optional<TableGroup> group,
                             bool includeStatusCount = false);
     QCoro::Task<> getCountTableByStatus();
@@ -37,8 +36,7 @@ public:
 
 private:
     void showCachedTables(const std::optional<QString>& filter, const std::optional<TableGroup>& group);
-    void saveTablesToCache(const QString& filter, const std::optional<TableGroup>& group,
-                           const std::vector<TableInfo>& tables);
+    void saveTablesToCache(const QString& filter, const std::optional<TableGroup>& group, const std::vector<TableInfo>& tables);
 
     std::shared_ptr<TableInteractor> interactor_;
     StoredShopReader storedShop_;

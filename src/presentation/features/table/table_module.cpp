@@ -10,8 +10,10 @@ namespace pos::table_feature {
 
 void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/table"), [](const RouteSettings& s, const RouteEnvironment&) {
-        return RoutePage{s.name, QStringLiteral("table"),
-                         Routes::qmlUrl(QStringLiteral("TableScreen.qml"), QString::fromLatin1(kModule)), {},
+        return RoutePage{s.name,
+                         QStringLiteral("table"),
+                         Routes::qmlUrl(QStringLiteral("TableScreen.qml"), QString::fromLatin1(kModule)),
+                         {},
                          RouteTransition::standard};
     });
     auto& l = getIt();

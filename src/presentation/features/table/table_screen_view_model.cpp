@@ -128,8 +128,10 @@ void TableScreenViewModel::clearAll() {
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         if (!toasts) return;
         const S& s = S::current();
-        if (error) toasts->showError(s.clearTableFailed(), s.notification());
-        else toasts->showSuccess(s.clearTableSuccess(), s.notification());
+        if (error)
+            toasts->showError(s.clearTableFailed(), s.notification());
+        else
+            toasts->showSuccess(s.clearTableSuccess(), s.notification());
     });
     spawn(screen_->clearAllTable(answered), QStringLiteral("Table.clearAll"));
 }
@@ -137,7 +139,8 @@ void TableScreenViewModel::clearAll() {
 void TableScreenViewModel::openTable(const QString& tableId) {
     if (!screen_) return;
     const auto& tables = screen_->state().tables;
-    const auto it = std::find_if(tables.begin(), tables.end(), [&](const TableInfo& t) { return t.id.value_or(QString()) == tableId; });
+    const auto it =
+        std::find_if(tables.begin(), tables.end(), [&](const TableInfo& t) { return t.id.value_or(QString()) == tableId; });
     if (it == tables.end()) return;
     if (!TapThrottle::tap(kTileTapTag)) return;
     Navigator* nav = Navigator::root();

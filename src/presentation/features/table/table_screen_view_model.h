@@ -12,10 +12,10 @@
 #include "presentation/widgets/table/floor_map.h"
 #include "presentation/widgets/table/table_list_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

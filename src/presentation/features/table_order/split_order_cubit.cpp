@@ -23,9 +23,7 @@ qint64 sumQty(const std::vector<OrderItem>& items) {
     return sum;
 }
 
-bool contains(const std::vector<QString>& ids, const QString& id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
+bool contains(const std::vector<QString>& ids, const QString& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 // Each remaining unit of each line as a unit of quantity 1 with its own id on the terminal.
 std::vector<OrderItem> breakItems(const std::vector<OrderItem>& lines) {
@@ -108,8 +106,8 @@ void SplitOrderCubit::onMovedOrderItems(const QString& targetSplitOrderId) {
     const SplitOrderState& s = state();
     if (!s.selectedOrderItems || targetSplitOrderId == s.selectedOrderItems->splitOrderId) return;
     // A target that is not there would take the units out of every split order: refused.
-    const bool targetThere = std::any_of(s.splitOrders.begin(), s.splitOrders.end(),
-                                         [&](const SplitOrder& o) { return o.id == targetSplitOrderId; });
+    const bool targetThere =
+        std::any_of(s.splitOrders.begin(), s.splitOrders.end(), [&](const SplitOrder& o) { return o.id == targetSplitOrderId; });
     if (!targetThere) return;
     const std::vector<OrderItem> moving = selectedOrderItem();
     const auto& sel = *s.selectedOrderItems;
@@ -155,8 +153,7 @@ bool SplitOrderCubit::validateItemSelection(const QString& splitId) const {
     const qint64 firstCount = qint64(first.orderItems.size());
     if (firstCount == 1) return false;
     if (!s.selectedOrderItems || s.selectedOrderItems->splitOrderId != first.id) return true;
-    if (qint64(s.selectedOrderItems->splitIds.size()) == firstCount - 1)
-        return contains(s.selectedOrderItems->splitIds, splitId);
+    if (qint64(s.selectedOrderItems->splitIds.size()) == firstCount - 1) return contains(s.selectedOrderItems->splitIds, splitId);
     return true;
 }
 
@@ -173,8 +170,10 @@ std::vector<OrderItem> SplitOrderCubit::mergeOrderItem(const std::vector<OrderIt
     std::vector<OrderItem> lines;
     for (const auto& unit : units) {
         auto it = std::find_if(lines.begin(), lines.end(), [&](const OrderItem& l) { return l.id == unit.id; });
-        if (it == lines.end()) lines.push_back(unit);
-        else it->qty = it->qty.value_or(0) + unit.qty.value_or(0);
+        if (it == lines.end())
+            lines.push_back(unit);
+        else
+            it->qty = it->qty.value_or(0) + unit.qty.value_or(0);
     }
     return lines;
 }

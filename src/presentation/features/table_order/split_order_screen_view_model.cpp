@@ -129,7 +129,8 @@ void SplitOrderScreenViewModel::send() {
         if (!shown) LoadingOverlay::instance().hide();
         Q_EMIT changed();
         if (error) {
-            if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(S::current().networkFailed(), S::current().notification());
+            if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+                t->showError(S::current().networkFailed(), S::current().notification());
             return;
         }
         Navigator* nav = Navigator::root();

@@ -28,13 +28,9 @@ TableOrderState TableOrderState::copyWithResetOrder(const ResetPatch& p) const {
 TableOrderCubit::TableOrderCubit(std::shared_ptr<TableOrderInteractor> interactor, TableOrderState initial)
     : Cubit(std::move(initial), QStringLiteral("TableOrderCubit")), interactor_(std::move(interactor)) {}
 
-QString TableOrderCubit::tableId() const {
-    return state().table ? state().table->id.value_or(QString()) : QString();
-}
+QString TableOrderCubit::tableId() const { return state().table ? state().table->id.value_or(QString()) : QString(); }
 
-QString TableOrderCubit::selectedOrderId() const {
-    return state().order ? state().order->id.value_or(QString()) : QString();
-}
+QString TableOrderCubit::selectedOrderId() const { return state().order ? state().order->id.value_or(QString()) : QString(); }
 
 void TableOrderCubit::emitNew(TableOrderState next) {
     if (!isClosed()) emitState(std::move(next));
@@ -144,7 +140,8 @@ QCoro::Task<> TableOrderCubit::mergeTable(QString otherTableId, Callback callbac
         co_return;
     }
     MergeTableRequest request{otherTableId, current};
-    QCoro::Task<bool> action = runAction(interactor_->mergeTable(std::move(request)), callback, QStringLiteral("Merging the tables"));
+    QCoro::Task<bool> action =
+        runAction(interactor_->mergeTable(std::move(request)), callback, QStringLiteral("Merging the tables"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     reloadAfter(current);
@@ -163,7 +160,8 @@ QCoro::Task<> TableOrderCubit::mergeOrder(QString otherOrderId, Callback callbac
         co_return;
     }
     MergeOrderRequest request{otherOrderId, selected};
-    QCoro::Task<bool> action = runAction(interactor_->mergeOrder(std::move(request)), callback, QStringLiteral("Merging the orders"));
+    QCoro::Task<bool> action =
+        runAction(interactor_->mergeOrder(std::move(request)), callback, QStringLiteral("Merging the orders"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     refreshTable();
@@ -183,7 +181,8 @@ QCoro::Task<> TableOrderCubit::moveOrder(QString targetTableId, Callback callbac
         co_return;
     }
     MoveOrderRequest request{selected, current, targetTableId};
-    QCoro::Task<bool> action = runAction(interactor_->moveOrder(std::move(request)), callback, QStringLiteral("Moving the order"));
+    QCoro::Task<bool> action =
+        runAction(interactor_->moveOrder(std::move(request)), callback, QStringLiteral("Moving the order"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     reloadAfter(current);
@@ -198,7 +197,8 @@ QCoro::Task<> TableOrderCubit::cancelOrder(std::optional<QString> approvedById, 
         co_return;
     }
     CancelOrderRequest request{selected, reason, approvedById};
-    QCoro::Task<bool> action = runAction(interactor_->cancelOrder(std::move(request)), callback, QStringLiteral("Cancelling the order"));
+    QCoro::Task<bool> action =
+        runAction(interactor_->cancelOrder(std::move(request)), callback, QStringLiteral("Cancelling the order"));
     const bool done = co_await std::move(action);
     if (!done) co_return;
     emitNew(state().copyWith({.isUpdated = true}));

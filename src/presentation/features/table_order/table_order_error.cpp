@@ -28,9 +28,7 @@ constexpr EnumEntry<TableOrderErrorType> kNames[] = {
 };
 }  // namespace
 
-std::optional<TableOrderErrorType> tableOrderErrorTypeFromString(const QString& code) {
-    return enumFromString(kNames, code);
-}
+std::optional<TableOrderErrorType> tableOrderErrorTypeFromString(const QString& code) { return enumFromString(kNames, code); }
 QString toString(TableOrderErrorType type) { return QString::fromLatin1(enumToString(kNames, type)); }
 
 QString message(TableOrderErrorType type) {

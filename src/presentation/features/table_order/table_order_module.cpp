@@ -19,16 +19,20 @@ void registerModule(RouteRegistry& routes) {
     routes.add(QStringLiteral("/tableOrder"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<TableOrderArgs>(s.arguments);
         if (!a || !a->table.canConvert<TableInfo>()) return Routes::errorPage(s.name);
-        return RoutePage{s.name, QStringLiteral("tableOrder"),
+        return RoutePage{s.name,
+                         QStringLiteral("tableOrder"),
                          Routes::qmlUrl(QStringLiteral("TableOrderScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("table"), a->table}}, RouteTransition::standard};
+                         {{QStringLiteral("table"), a->table}},
+                         RouteTransition::standard};
     });
     routes.add(QStringLiteral("/splitOrder"), [](const RouteSettings& s, const RouteEnvironment&) {
         const auto* a = routeArg<SplitOrderArgs>(s.arguments);
         if (!a || !a->order.canConvert<Order>()) return Routes::errorPage(s.name);
-        return RoutePage{s.name, QStringLiteral("splitOrder"),
+        return RoutePage{s.name,
+                         QStringLiteral("splitOrder"),
                          Routes::qmlUrl(QStringLiteral("SplitOrderScreen.qml"), QString::fromLatin1(kModule)),
-                         {{QStringLiteral("order"), a->order}}, RouteTransition::standard};
+                         {{QStringLiteral("order"), a->order}},
+                         RouteTransition::standard};
     });
     auto& l = getIt();
     if (!l.isRegistered<TableOrderInteractor>()) {

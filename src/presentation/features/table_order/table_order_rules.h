@@ -36,7 +36,7 @@ QVariantList lineRows(const Order& o);
 qint64 remainingUnits(const Order& o);
 
 struct Enabling {
-    bool print = false;        // the provisional bill
+    bool print = false;  // the provisional bill
     bool pay = false;
     bool cancel = false;
     bool edit = false;

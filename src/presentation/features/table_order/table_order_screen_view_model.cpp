@@ -149,12 +149,18 @@ bool TableOrderScreenViewModel::pillPaid() const {
     return TableOrderRules::billPillPaid(s ? s->order : std::nullopt);
 }
 bool TableOrderScreenViewModel::toGo() const { return selected() && selected()->toGo.value_or(false); }
-QVariantList TableOrderScreenViewModel::infoRows() const { return selected() ? TableOrderRules::infoRows(*selected()) : QVariantList{}; }
-QVariantList TableOrderScreenViewModel::lines() const { return selected() ? TableOrderRules::lineRows(*selected()) : QVariantList{}; }
+QVariantList TableOrderScreenViewModel::infoRows() const {
+    return selected() ? TableOrderRules::infoRows(*selected()) : QVariantList{};
+}
+QVariantList TableOrderScreenViewModel::lines() const {
+    return selected() ? TableOrderRules::lineRows(*selected()) : QVariantList{};
+}
 QString TableOrderScreenViewModel::itemCountText() const {
     return S::current().countItem(int(selected() ? selected()->itemQuantity.value_or(0) : 0));
 }
-QString TableOrderScreenViewModel::note() const { return selected() ? selected()->note.value_or(QString()).trimmed() : QString(); }
+QString TableOrderScreenViewModel::note() const {
+    return selected() ? selected()->note.value_or(QString()).trimmed() : QString();
+}
 
 bool TableOrderScreenViewModel::showPrintAll() const { return cubit_ && !cubit_->orderIds().empty(); }
 bool TableOrderScreenViewModel::showAddNew() const {
@@ -210,10 +216,11 @@ QVariantList TableOrderScreenViewModel::candidates() const {
             lines << QVariantMap{{QStringLiteral("name"), line.productName.value_or(QString())},
                                  {QStringLiteral("amountText"), formatCurrency(OrderItemEx::totalPrice(line))},
                                  {QStringLiteral("qtyText"), QStringLiteral("x") + QString::number(line.qty.value_or(0))}};
-        out << QVariantMap{{QStringLiteral("id"), o.id.value_or(QString())},
-                           {QStringLiteral("numberText"), S::current().orderNo(o.incrementId ? QVariant(*o.incrementId) : QVariant(QString()))},
-                           {QStringLiteral("totalText"), formatCurrency(o.grandTotal)},
-                           {QStringLiteral("lines"), lines}};
+        out << QVariantMap{
+            {QStringLiteral("id"), o.id.value_or(QString())},
+            {QStringLiteral("numberText"), S::current().orderNo(o.incrementId ? QVariant(*o.incrementId) : QVariant(QString()))},
+            {QStringLiteral("totalText"), formatCurrency(o.grandTotal)},
+            {QStringLiteral("lines"), lines}};
     }
     return out;
 }
@@ -264,8 +271,10 @@ void TableOrderScreenViewModel::solve() {
     auto apply = [this, shown](bool ok) {
         end(QStringLiteral("solve"));
         if (!shown) LoadingOverlay::instance().hide();
-        if (ok) showSuccess(S::current().tableSolved());
-        else showError(S::current().networkFailed());
+        if (ok)
+            showSuccess(S::current().tableSolved());
+        else
+            showError(S::current().networkFailed());
     };
     startBound(this, std::move(solving), std::move(apply), QStringLiteral("TableOrder.solve"));
 }
@@ -290,7 +299,8 @@ void TableOrderScreenViewModel::printAll() {
         printer_->add(StartPrintListOrderEvent{ids});
         showInfo(S::current().printerConnecting());
     });
-    spawn(DialogCenter::instance().handleConfirmDialog(S::current().printAllConfirm(), confirmed), QStringLiteral("TableOrder.printAll"));
+    spawn(DialogCenter::instance().handleConfirmDialog(S::current().printAllConfirm(), confirmed),
+          QStringLiteral("TableOrder.printAll"));
 }
 
 void TableOrderScreenViewModel::addNew() {
@@ -397,26 +407,27 @@ void TableOrderScreenViewModel::offerReceipt() {
     if (!o) return;
     const QString id = o->id.value_or(QString());
     // The choice belongs to this view model, so its delivery may name it.
-    receipt_->show(std::nullopt, std::nullopt, std::nullopt,
-                   [this, id](DisplayReceiptType type, QString value) { deliverReceipt(id, type, value); }, [] {});
+    receipt_->show(
+        std::nullopt, std::nullopt, std::nullopt,
+        [this, id](DisplayReceiptType type, QString value) { deliverReceipt(id, type, value); }, [] {});
 }
 
 // The choice closes only once the bill went out; a failure stays on it with a retry.
 void TableOrderScreenViewModel::deliverReceipt(const QString& orderId, DisplayReceiptType type, const QString& value) {
     if (type == DisplayReceiptType::print) {
         runPrint(true, boundCallback(this, [this](std::optional<QString> error) {
-            if (!error) return receipt_->finished();
-            receipt_->failed(S::current().receiptNotPrinted());
-        }));
+                     if (!error) return receipt_->finished();
+                     receipt_->failed(S::current().receiptNotPrinted());
+                 }));
         return;
     }
     if (!printer_) return receipt_->failed(S::current().receiptNotSent());
     setReceiptWaiting(true);
     printer_->add(receiptDeliveryEvent(orderId, type, value, boundCallback(this, [this](std::optional<QString> error) {
-        setReceiptWaiting(false);
-        if (!error) return receipt_->finished();
-        receipt_->failed(S::current().receiptNotSent());
-    })));
+                                           setReceiptWaiting(false);
+                                           if (!error) return receipt_->finished();
+                                           receipt_->failed(S::current().receiptNotSent());
+                                       })));
 }
 
 void TableOrderScreenViewModel::setReceiptWaiting(bool on) {
@@ -557,8 +568,10 @@ void TableOrderScreenViewModel::runTableAction() {
         if (small_) Q_EMIT closeActionSheet();
         showSuccess(move ? S::current().moveOrderSuccess() : S::current().mergeTableSuccess());
     });
-    if (move) spawn(cubit_->moveOrder(targetId, answered), QStringLiteral("TableOrder.move"));
-    else spawn(cubit_->mergeTable(targetId, answered), QStringLiteral("TableOrder.mergeTable"));
+    if (move)
+        spawn(cubit_->moveOrder(targetId, answered), QStringLiteral("TableOrder.move"));
+    else
+        spawn(cubit_->mergeTable(targetId, answered), QStringLiteral("TableOrder.mergeTable"));
 }
 
 void TableOrderScreenViewModel::openMergeOrder() {
@@ -569,7 +582,8 @@ void TableOrderScreenViewModel::openMergeOrder() {
 void TableOrderScreenViewModel::selectCandidate(const QString& orderId) {
     const TableOrderState* s = state();
     if (!s || busy(QStringLiteral("mergeOrder"))) return;
-    const auto it = std::find_if(s->orders.begin(), s->orders.end(), [&](const Order& o) { return o.id.value_or(QString()) == orderId; });
+    const auto it =
+        std::find_if(s->orders.begin(), s->orders.end(), [&](const Order& o) { return o.id.value_or(QString()) == orderId; });
     if (it == s->orders.end()) return;
     candidateId_ = orderId;
     const S& t = S::current();

@@ -16,11 +16,11 @@
 #include "presentation/features/table_order/table_order_state.h"
 #include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -1,8 +1,8 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 
-#include "shell/wrappers/app_update_service.h"
-#include "common/log/log_categories.h"
 #include "common/core/bound_task.h"
+#include "common/log/log_categories.h"
+#include "shell/wrappers/app_update_service.h"
 
 #include "common/log/logger.h"
 #include "generated/s.h"
@@ -27,18 +27,18 @@ void runAction(const std::function<void()>& action, const QString& kind) {
 
 QString DialogEntry::kind() const {
     switch (kind_) {
-        case Kind::confirm: return QStringLiteral("confirm");
-        case Kind::response: return QStringLiteral("response");
-        case Kind::update: return QStringLiteral("update");
+    case Kind::confirm: return QStringLiteral("confirm");
+    case Kind::response: return QStringLiteral("response");
+    case Kind::update: return QStringLiteral("update");
     }
     return {};
 }
 
 QString DialogEntry::title() const {
     switch (kind_) {
-        case Kind::confirm: return title_ ? *title_ : texts().notification();
-        case Kind::response: return {};
-        case Kind::update: return texts().appUpdateTitle();
+    case Kind::confirm: return title_ ? *title_ : texts().notification();
+    case Kind::response: return {};
+    case Kind::update: return texts().appUpdateTitle();
     }
     return {};
 }
@@ -55,25 +55,25 @@ QString DialogEntry::backText() const { return backText_.value_or(texts().back()
 void DialogEntry::confirm() {
     if (closed_) return;
     switch (kind_) {
-        case Kind::confirm:
-            if (overrideConfirm_) {
-                runAction(action_, kind());
-                return;
-            }
-            finish(true);
+    case Kind::confirm:
+        if (overrideConfirm_) {
             runAction(action_, kind());
-            return;
-        case Kind::response:
-            finish(true);
-            runAction(action_, kind());
-            return;
-        case Kind::update: {
-            // An address that cannot be opened leaves the notice as it is.
-            const bool handed = openUpdateAddress(address_, opener_);
-            logger(lcUi()).i(handed ? QStringLiteral("Update address handed to the platform")
-                              : QStringLiteral("Update address not opened"));
             return;
         }
+        finish(true);
+        runAction(action_, kind());
+        return;
+    case Kind::response:
+        finish(true);
+        runAction(action_, kind());
+        return;
+    case Kind::update: {
+        // An address that cannot be opened leaves the notice as it is.
+        const bool handed = openUpdateAddress(address_, opener_);
+        logger(lcUi()).i(handed ? QStringLiteral("Update address handed to the platform")
+                                : QStringLiteral("Update address not opened"));
+        return;
+    }
     }
 }
 
@@ -139,8 +139,7 @@ void DialogCenter::onClosed(DialogEntry* entry, bool confirmed) {
     }
 }
 
-QCoro::Task<> DialogCenter::handleConfirmDialog(QString message, std::function<void()> onConfirm,
-                                                ConfirmDialogOptions options) {
+QCoro::Task<> DialogCenter::handleConfirmDialog(QString message, std::function<void()> onConfirm, ConfirmDialogOptions options) {
     DialogEntry* entry = add(DialogEntry::Kind::confirm);
     entry->message_ = std::move(message);
     entry->title_ = std::move(options.title);

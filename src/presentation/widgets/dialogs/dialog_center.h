@@ -12,11 +12,11 @@
 // `dialogs` (the open DialogEntry objects, oldest first).
 #include "presentation/widgets/verification/dialog_outcome.h"
 
+#include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
-#include <QCoroTask>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -103,8 +103,7 @@ public:
     static DialogCenter* create(QQmlEngine*, QJSEngine*);
 
     // Completes when the dialog closes (by Back, by Confirm, or by the action's own close).
-    QCoro::Task<> handleConfirmDialog(QString message, std::function<void()> onConfirm,
-                                      ConfirmDialogOptions options = {});
+    QCoro::Task<> handleConfirmDialog(QString message, std::function<void()> onConfirm, ConfirmDialogOptions options = {});
     // The same question as an answer: true after Confirm, false after Back.
     QCoro::Task<bool> confirm(QString message, std::optional<QString> title = std::nullopt);
     // The same, with the question's own title and button texts.

@@ -29,19 +29,23 @@ QVariantList rows(const std::vector<OrderItem>& lines) {
     for (const OrderItem& line : lines) {
         const bool voided = line.deletedAt.has_value();
         QString name = line.productName.value_or(QString());
-        if (line.productSizeName && !line.productSizeName->isEmpty()) name += QStringLiteral(" (") + *line.productSizeName + QStringLiteral(")");
+        if (line.productSizeName && !line.productSizeName->isEmpty())
+            name += QStringLiteral(" (") + *line.productSizeName + QStringLiteral(")");
         const bool showLinkedPrices = line.productType != ProductType::bundle;
         QStringList linked;
         for (const OrderLinkedProductGroup& g : line.linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}))
             for (const OrderLinkProduct& p : g.linkedProducts) {
-                QString row = QStringLiteral("- ") + OrderLinkProductExt::getName(p) + QStringLiteral(" x") + QString::number(p.qty.value_or(0));
+                QString row = QStringLiteral("- ") + OrderLinkProductExt::getName(p) + QStringLiteral(" x") +
+                              QString::number(p.qty.value_or(0));
                 if (showLinkedPrices) row += QStringLiteral("  ") + formatCurrency(OrderLinkProductExt::totalPrice(p));
                 if (!p.optionTypes.empty()) row += QStringLiteral("\n    ") + lineOptionsText(p.optionTypes);
                 linked << row;
             }
         QString billable;
         if (line.productType == ProductType::billable && line.metaData) {
-            const auto at = [](const std::optional<DateTime>& t) { return t ? DateTimeUtils::getDate(*t, std::nullopt, true) : QStringLiteral("--:--"); };
+            const auto at = [](const std::optional<DateTime>& t) {
+                return t ? DateTimeUtils::getDate(*t, std::nullopt, true) : QStringLiteral("--:--");
+            };
             billable = s.fromTo(at(line.metaData->startTime), at(line.metaData->endTime));
         }
         QString note = line.note.value_or(QString()).trimmed();
@@ -52,7 +56,8 @@ QVariantList rows(const std::vector<OrderItem>& lines) {
             {QStringLiteral("id"), line.id.value_or(QString())},
             {QStringLiteral("name"), name},
             // What is left of the line once its refunds are taken off (a voided line keeps none).
-            {QStringLiteral("quantityText"), QStringLiteral("x") + QString::number(std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded))},
+            {QStringLiteral("quantityText"),
+             QStringLiteral("x") + QString::number(std::max<qint64>(0, line.qty.value_or(0) - line.qtyRefunded))},
             {QStringLiteral("sizeText"), QString()},
             {QStringLiteral("optionsText"), lineOptionsText(line.optionTypes.value_or(std::vector<OrderOptionType>{}))},
             {QStringLiteral("linkedText"), linked.join(QStringLiteral("\n"))},

@@ -12,8 +12,9 @@ std::optional<Range> update(const Range& current, const std::optional<DateTime>&
     const DateTime base = DateOnlyCompare::withoutSecond(created).toUtc();
     Range next;
     next.start = pickedStart ? pickedStart->toUtc() : current.start ? current.start->toUtc() : base;
-    next.end = pickedEnd ? std::optional<DateTime>(pickedEnd->toUtc())
-                         : current.end ? std::optional<DateTime>(current.end->toUtc()) : std::nullopt;
+    next.end = pickedEnd     ? std::optional<DateTime>(pickedEnd->toUtc())
+               : current.end ? std::optional<DateTime>(current.end->toUtc())
+                             : std::nullopt;
     // A time that ends before it starts would bill a negative span.
     if (next.end && next.start->isAfter(*next.end)) next.end = next.start;
     return next;

@@ -28,8 +28,13 @@ CreateDiscountViewModel::CreateDiscountViewModel(QObject* parent)
                               fromRegistry<CartBloc>(kScreen), fromRegistry<UserCubit>(kScreen), parent) {}
 
 CreateDiscountViewModel::CreateDiscountViewModel(std::shared_ptr<DiscountBloc> discounts, std::shared_ptr<OrderBloc> order,
-                                                 std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user, QObject* parent)
-    : QObject(parent), discounts_(std::move(discounts)), order_(std::move(order)), carts_(std::move(carts)), user_(std::move(user)) {}
+                                                 std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,
+                                                 QObject* parent)
+    : QObject(parent),
+      discounts_(std::move(discounts)),
+      order_(std::move(order)),
+      carts_(std::move(carts)),
+      user_(std::move(user)) {}
 
 void CreateDiscountViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
@@ -99,8 +104,7 @@ void CreateDiscountViewModel::confirm() {
     const QString shopId =
         user_ && user_->state().currentShop ? user_->state().currentShop->shopId.value_or(QString()) : QString();
     const std::optional<QString> approvedBy = managerId_.isEmpty() ? std::nullopt : std::optional<QString>(managerId_);
-    const CreateDiscountRequest request =
-        CreateDiscountRequest::make(shopId, *value, reason_, approvedBy, appClock().nowMs());
+    const CreateDiscountRequest request = CreateDiscountRequest::make(shopId, *value, reason_, approvedBy, appClock().nowMs());
     LoadingOverlay::instance().show();
     const auto answer = boundCallback(this, [this, cartId](std::optional<QString> error) {
         LoadingOverlay::instance().hide();
@@ -116,9 +120,12 @@ void CreateDiscountViewModel::confirm() {
 void CreateDiscountViewModel::choose(const QString& cartId) {
     const std::optional<Discount> manual = discounts_->manualDiscount(cartId);
     if (!manual) return;
-    if (order_ && order_->isEditOrder()) order_->add(UpdateSelectDiscountEvent{*manual});
-    else if (carts_) carts_->add(UpdateDiscountEvent{*manual});
-    else return;
+    if (order_ && order_->isEditOrder())
+        order_->add(UpdateSelectDiscountEvent{*manual});
+    else if (carts_)
+        carts_->add(UpdateDiscountEvent{*manual});
+    else
+        return;
     if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
         t->showSuccess(S::current().createDiscountSuccess(), S::current().notification());
     Q_EMIT done();

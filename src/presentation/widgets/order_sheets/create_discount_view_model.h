@@ -2,10 +2,10 @@
 // The sheet that makes a manual discount on the whole sale: a percentage (typed, or one of the
 // quick buttons) or an amount in the shop currency, with a reason. It is made on the back end,
 // then chosen for the order being edited while there is one, else for the active cart.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

@@ -12,7 +12,8 @@ void CustomerInfoViewModel::confirm(const QString& name, const QString& phoneTex
     }
     if (!error.isEmpty()) return;
     const std::optional<Customer> c = CustomerInfoRules::customer(name, phoneText);
-    Q_EMIT confirmed(c.has_value(), c ? c->fullName.value_or(QString()) : QString(), c ? c->phoneNumber.value_or(QString()) : QString());
+    Q_EMIT confirmed(c.has_value(), c ? c->fullName.value_or(QString()) : QString(),
+                     c ? c->phoneNumber.value_or(QString()) : QString());
 }
 
 }  // namespace pos

@@ -1,9 +1,9 @@
 #pragma once
 // The customer sheet of a sale: a name and a phone number, both optional. Confirm checks the
 // phone and reports the customer, or none when both fields are empty.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace pos {
 

@@ -17,7 +17,8 @@ constexpr const char* kDiscountItemViewModelScreen = "Discount item sheet";
 }  // namespace
 
 DiscountItemViewModel::DiscountItemViewModel(QObject* parent)
-    : DiscountItemViewModel(fromRegistry<CartBloc>(kDiscountItemViewModelScreen), fromRegistry<UserCubit>(kDiscountItemViewModelScreen),
+    : DiscountItemViewModel(fromRegistry<CartBloc>(kDiscountItemViewModelScreen),
+                            fromRegistry<UserCubit>(kDiscountItemViewModelScreen),
                             fromRegistry<ProductDetailBloc>(kDiscountItemViewModelScreen), parent) {}
 
 DiscountItemViewModel::DiscountItemViewModel(std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user,
@@ -109,17 +110,10 @@ void DiscountItemViewModel::showError(const QString& message) const {
 void DiscountItemViewModel::confirm() {
     const DiscountItemRules::Decision d = DiscountItemRules::confirm(prices_, newPrice_, discount_, percent_);
     switch (d.outcome) {
-    case DiscountItemRules::Outcome::removeDiscount:
-        updateLine(std::nullopt);
-        return;
-    case DiscountItemRules::Outcome::invalid:
-        showError(S::current().discountInvalid());
-        return;
-    case DiscountItemRules::Outcome::unchanged:
-        Q_EMIT done();
-        return;
-    case DiscountItemRules::Outcome::create:
-        break;
+    case DiscountItemRules::Outcome::removeDiscount: updateLine(std::nullopt); return;
+    case DiscountItemRules::Outcome::invalid: showError(S::current().discountInvalid()); return;
+    case DiscountItemRules::Outcome::unchanged: Q_EMIT done(); return;
+    case DiscountItemRules::Outcome::create: break;
     }
     const std::optional<Product> l = line();
     if (!l || !carts_) return;

@@ -5,9 +5,9 @@
 // take the line's manual discount off.
 #include "presentation/widgets/order_sheets/order_sheet_rules.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 

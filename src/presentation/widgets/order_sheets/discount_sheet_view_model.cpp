@@ -35,12 +35,18 @@ bool disabled(const Discount& d, bool hasItems, double subTotal, bool chosenManu
 }  // namespace DiscountSheetRules
 
 DiscountSheetViewModel::DiscountSheetViewModel(QObject* parent)
-    : DiscountSheetViewModel(fromRegistry<DiscountBloc>(kDiscountSheetViewModelScreen), fromRegistry<OrderBloc>(kDiscountSheetViewModelScreen), fromRegistry<CartBloc>(kDiscountSheetViewModelScreen),
-                             fromRegistry<UserCubit>(kDiscountSheetViewModelScreen), parent) {}
+    : DiscountSheetViewModel(
+          fromRegistry<DiscountBloc>(kDiscountSheetViewModelScreen), fromRegistry<OrderBloc>(kDiscountSheetViewModelScreen),
+          fromRegistry<CartBloc>(kDiscountSheetViewModelScreen), fromRegistry<UserCubit>(kDiscountSheetViewModelScreen), parent) {
+}
 
 DiscountSheetViewModel::DiscountSheetViewModel(std::shared_ptr<DiscountBloc> discounts, std::shared_ptr<OrderBloc> order,
                                                std::shared_ptr<CartBloc> carts, std::shared_ptr<UserCubit> user, QObject* parent)
-    : QObject(parent), discounts_(std::move(discounts)), order_(std::move(order)), carts_(std::move(carts)), user_(std::move(user)) {
+    : QObject(parent),
+      discounts_(std::move(discounts)),
+      order_(std::move(order)),
+      carts_(std::move(carts)),
+      user_(std::move(user)) {
     if (discounts_) discountSub_ = discounts_->listen([this](const DiscountState&) { Q_EMIT changed(); });
     if (order_) orderSub_ = order_->listen([this](const OrderState&) { Q_EMIT changed(); });
     if (carts_) cartSub_ = carts_->listen([this](const CartState&) { Q_EMIT changed(); });
@@ -96,7 +102,8 @@ QVariantList DiscountSheetViewModel::discounts() const {
         const bool chosenManual = isChosen && hit->discountType == DiscountType::kiosk;
         const bool off = DiscountSheetRules::disabled(d, hasItems, sub, chosenManual);
         out << QVariantMap{{QStringLiteral("id"), d.id.value_or(QString())},
-                           {QStringLiteral("name"), d.discountType == DiscountType::kiosk ? S::current().discount() : d.name.value_or(QString())},
+                           {QStringLiteral("name"),
+                            d.discountType == DiscountType::kiosk ? S::current().discount() : d.name.value_or(QString())},
                            {QStringLiteral("value"), DiscountExt::stringValue(d)},
                            {QStringLiteral("description"), d.description.value_or(QString())},
                            {QStringLiteral("chosen"), isChosen && !off},
@@ -178,16 +185,22 @@ void DiscountSheetViewModel::applyCoupon(const QString& code) {
     const auto answer = boundCallback(this, [this](std::optional<QString> error) {
         LoadingOverlay::instance().hide();
         if (error)
-            if (auto* t = qobject_cast<ToastCenter*>(toasts_.data())) t->showError(S::current().couponCodeNotFound(), S::current().notification());
+            if (auto* t = qobject_cast<ToastCenter*>(toasts_.data()))
+                t->showError(S::current().couponCodeNotFound(), S::current().notification());
     });
-    if (orderEdit()) order_->add(OrderGetCouponEvent{answer, code});
-    else if (carts_) carts_->add(CartGetCouponEvent{code, answer});
-    else LoadingOverlay::instance().hide();
+    if (orderEdit())
+        order_->add(OrderGetCouponEvent{answer, code});
+    else if (carts_)
+        carts_->add(CartGetCouponEvent{code, answer});
+    else
+        LoadingOverlay::instance().hide();
 }
 
 void DiscountSheetViewModel::removeCoupon() {
-    if (orderEdit()) order_->add(OrderRemoveCouponEvent{});
-    else if (carts_) carts_->add(CartRemoveCouponEvent{});
+    if (orderEdit())
+        order_->add(OrderRemoveCouponEvent{});
+    else if (carts_)
+        carts_->add(CartRemoveCouponEvent{});
 }
 
 }  // namespace pos

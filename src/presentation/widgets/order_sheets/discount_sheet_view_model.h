@@ -5,11 +5,11 @@
 #include "common/core/state_holder.h"
 #include "data/models/order/discount.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 #include <vector>

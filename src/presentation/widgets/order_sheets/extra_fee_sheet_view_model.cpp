@@ -27,7 +27,8 @@ QString valueText(const ExtraFee& fee) {
 
 }  // namespace ExtraFeeSheetRules
 
-ExtraFeeSheetViewModel::ExtraFeeSheetViewModel(QObject* parent) : ExtraFeeSheetViewModel(fromRegistry<CartBloc>("Extra fee sheet"), parent) {}
+ExtraFeeSheetViewModel::ExtraFeeSheetViewModel(QObject* parent)
+    : ExtraFeeSheetViewModel(fromRegistry<CartBloc>("Extra fee sheet"), parent) {}
 
 ExtraFeeSheetViewModel::ExtraFeeSheetViewModel(std::shared_ptr<CartBloc> carts, QObject* parent)
     : QObject(parent), carts_(std::move(carts)) {

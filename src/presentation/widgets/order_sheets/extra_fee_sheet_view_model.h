@@ -5,9 +5,9 @@
 #include "common/core/state_holder.h"
 #include "data/models/order/extra_fee.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -1,7 +1,7 @@
 #include "presentation/widgets/order_sheets/order_item_parts.h"
 
-#include "data/models/order/order_item_ext.h"
 #include "common/utils/money_format.h"
+#include "data/models/order/order_item_ext.h"
 
 #include <QVariantMap>
 #include <algorithm>
@@ -36,7 +36,8 @@ QVariantList toVariant(const std::vector<Part>& parts) {
     QVariantList out;
     // The view draws them as styled text: names from the catalogue must not read as markup.
     for (const Part& p : parts)
-        out << QVariantMap{{QStringLiteral("name"), p.name.toHtmlEscaped()}, {QStringLiteral("detail"), p.detail.toHtmlEscaped()}};
+        out << QVariantMap{{QStringLiteral("name"), p.name.toHtmlEscaped()},
+                           {QStringLiteral("detail"), p.detail.toHtmlEscaped()}};
     return out;
 }
 
@@ -50,8 +51,8 @@ std::vector<OrderLinkedProductGroup> tracked(const std::vector<OrderLinkedProduc
 }
 
 std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vector<OrderLinkedProductGroup>& groups,
-                                                                 const QString& groupId, const QString& productId,
-                                                                 qint64 q, qint64 multiplier) {
+                                                                const QString& groupId, const QString& productId, qint64 q,
+                                                                qint64 multiplier) {
     if (q < 0) return std::nullopt;
     std::vector<OrderLinkedProductGroup> out = groups;
     for (OrderLinkedProductGroup& g : out) {

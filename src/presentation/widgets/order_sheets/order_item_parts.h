@@ -4,8 +4,8 @@
 // parts sends back.
 #include "data/models/order/order_item.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -32,8 +32,8 @@ std::vector<OrderLinkedProductGroup> tracked(const std::vector<OrderLinkedProduc
 // The groups with one product's returned quantity set to q, at most its quantity times the units
 // removed; nothing for a negative q.
 std::optional<std::vector<OrderLinkedProductGroup>> returnStock(const std::vector<OrderLinkedProductGroup>& groups,
-                                                                 const QString& groupId, const QString& productId,
-                                                                 qint64 q, qint64 multiplier);
+                                                                const QString& groupId, const QString& productId, qint64 q,
+                                                                qint64 multiplier);
 
 // The one-per-line form. Option types: [{name, detail}] with detail " (a), (b)" (escaped, as
 // `toVariant`). Linked products of every group (the groups' names are not shown): [{id, name,

@@ -43,13 +43,20 @@ namespace DiscountItemRules {
 LinePrices pricesOf(const Product& line) {
     LinePrices out;
     const ProductSize* size = chosenSize(line);
-    if (!size) out.base = ProductExt::basePriceWithoutManualDiscount(line);
-    else if (!size->manualDiscount) out.base = ProductSizeExt::getBasePriceWithDynamic(*size, line.settingPrices);
-    else out.base = ProductSizeExt::basePriceWithoutManualDiscount(*size);
-    if (line.productSizes.empty()) out.current = ProductExt::basePrice(line);
-    else if (size) out.current = ProductSizeExt::getBasePriceWithDynamic(*size, line.settingPrices);
-    if (size && size->manualDiscount) out.manualPrice = ProductSizeExt::basePrice(*size);
-    else if (line.manualDiscount) out.manualPrice = line.manualDiscount->price;
+    if (!size)
+        out.base = ProductExt::basePriceWithoutManualDiscount(line);
+    else if (!size->manualDiscount)
+        out.base = ProductSizeExt::getBasePriceWithDynamic(*size, line.settingPrices);
+    else
+        out.base = ProductSizeExt::basePriceWithoutManualDiscount(*size);
+    if (line.productSizes.empty())
+        out.current = ProductExt::basePrice(line);
+    else if (size)
+        out.current = ProductSizeExt::getBasePriceWithDynamic(*size, line.settingPrices);
+    if (size && size->manualDiscount)
+        out.manualPrice = ProductSizeExt::basePrice(*size);
+    else if (line.manualDiscount)
+        out.manualPrice = line.manualDiscount->price;
     return out;
 }
 

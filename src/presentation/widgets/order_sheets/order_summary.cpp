@@ -20,8 +20,10 @@ std::vector<Row> paymentRows(const PaymentFigures& f) {
                          {QStringLiteral("subTotal"), s.subTotal(), formatCurrency(f.subTotal)},
                          {QStringLiteral("tax"), s.tax(), formatCurrency(f.taxAmount)}};
     if (f.tipAmount > 0) out.push_back({QStringLiteral("tip"), s.tip(), formatCurrency(f.tipAmount)});
-    if (f.showUnpaid && f.unpaidAmount > 0) out.push_back({QStringLiteral("unpaid"), s.unpaidAmount(), formatCurrency(f.unpaidAmount)});
-    for (const Refund& r : f.refunds) out.push_back({QStringLiteral("refund"), s.refundAmountMethod(r.method), formatCurrency(r.amount)});
+    if (f.showUnpaid && f.unpaidAmount > 0)
+        out.push_back({QStringLiteral("unpaid"), s.unpaidAmount(), formatCurrency(f.unpaidAmount)});
+    for (const Refund& r : f.refunds)
+        out.push_back({QStringLiteral("refund"), s.refundAmountMethod(r.method), formatCurrency(r.amount)});
     if (f.cashReceived > 0) {
         out.push_back({QStringLiteral("cashReceived"), s.paymentCashReceived(), formatCurrency(f.cashReceived)});
         out.push_back({QStringLiteral("change"), s.changeAmount(), formatCurrency(f.cashChange)});
@@ -64,7 +66,8 @@ OrderSummaryRules::PaymentFigures PaymentSummary::figures() const {
 QVariantList PaymentSummary::rows() const {
     QVariantList out;
     for (const auto& r : OrderSummaryRules::paymentRows(figures()))
-        out << QVariantMap{{QStringLiteral("key"), r.key}, {QStringLiteral("label"), r.label}, {QStringLiteral("value"), r.value}};
+        out << QVariantMap{
+            {QStringLiteral("key"), r.key}, {QStringLiteral("label"), r.label}, {QStringLiteral("value"), r.value}};
     return out;
 }
 

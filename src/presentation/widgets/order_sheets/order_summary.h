@@ -3,10 +3,10 @@
 // small-device bar (total with the item count, extra fee and discount cells) and the
 // small-device payment breakdown (its rows, which show only when they carry something).
 // Amounts come in cents and leave formatted in the shop currency.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <optional>
 #include <vector>
 

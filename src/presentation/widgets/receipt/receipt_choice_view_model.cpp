@@ -20,10 +20,22 @@ struct Country {
 };
 // The United States first: a text-message receipt goes to "+1" unless another country is chosen.
 constexpr std::array<Country, 16> kCountries{{
-    {"United States", "+1"},  {"Canada", "+1"},     {"Việt Nam", "+84"},  {"México", "+52"},
-    {"España", "+34"},        {"United Kingdom", "+44"}, {"France", "+33"}, {"Deutschland", "+49"},
-    {"Australia", "+61"},     {"Japan", "+81"},     {"South Korea", "+82"}, {"China", "+86"},
-    {"Philippines", "+63"},   {"Thailand", "+66"},  {"Singapore", "+65"}, {"India", "+91"},
+    {"United States", "+1"},
+    {"Canada", "+1"},
+    {"Việt Nam", "+84"},
+    {"México", "+52"},
+    {"España", "+34"},
+    {"United Kingdom", "+44"},
+    {"France", "+33"},
+    {"Deutschland", "+49"},
+    {"Australia", "+61"},
+    {"Japan", "+81"},
+    {"South Korea", "+82"},
+    {"China", "+86"},
+    {"Philippines", "+63"},
+    {"Thailand", "+66"},
+    {"Singapore", "+65"},
+    {"India", "+91"},
 }};
 
 std::optional<DisplayReceiptType> receiptTypeOf(const QString& name) {
@@ -140,7 +152,7 @@ QVariantList ReceiptChoiceViewModel::countries() const {
     QVariantList out;
     for (size_t i = 0; i < kCountries.size(); ++i)
         out << QVariantMap{{QStringLiteral("label"), QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kCountries[i].name),
-                                                                                  QString::fromLatin1(kCountries[i].dialCode))},
+                                                                                   QString::fromLatin1(kCountries[i].dialCode))},
                            {QStringLiteral("value"), int(i)}};
     return out;
 }

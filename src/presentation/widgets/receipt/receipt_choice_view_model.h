@@ -4,10 +4,10 @@
 // the phone number (masked "(000)-000-0000", behind a country's dial code) or the address first.
 // Delivering the receipt is the opener's: it answers `finished` (leave) or `failed` (the reason is
 // shown with a retry of the same choice), so a receipt is never taken as sent when it was not.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
 #include <optional>

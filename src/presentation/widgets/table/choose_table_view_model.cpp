@@ -16,8 +16,7 @@ constexpr const char* kScreen = "ChooseTable";
 ChooseTableViewModel::ChooseTableViewModel(QObject* parent)
     : ChooseTableViewModel(fromRegistry<TableCubit>(kScreen), fromRegistry<UserCubit>(kScreen), parent) {}
 
-ChooseTableViewModel::ChooseTableViewModel(std::shared_ptr<TableCubit> tables, std::shared_ptr<UserCubit> user,
-                                           QObject* parent)
+ChooseTableViewModel::ChooseTableViewModel(std::shared_ptr<TableCubit> tables, std::shared_ptr<UserCubit> user, QObject* parent)
     : QObject(parent),
       tableHolder_(std::move(tables)),
       user_(std::move(user)),
@@ -35,14 +34,12 @@ ChooseTableViewModel::~ChooseTableViewModel() {
 void ChooseTableViewModel::setDisableId(const QString& id) {
     if (disableId_ == id) return;
     disableId_ = id;
-    select_ = std::make_shared<SelectTableCubit>(id.isEmpty() ? std::nullopt : std::optional<QString>(id),
-                                                 select_->state().selectedId);
+    select_ =
+        std::make_shared<SelectTableCubit>(id.isEmpty() ? std::nullopt : std::optional<QString>(id), select_->state().selectedId);
     rebuild();
 }
 
-QString ChooseTableViewModel::selectedId() const {
-    return select_->state().selectedId.value_or(QString());
-}
+QString ChooseTableViewModel::selectedId() const { return select_->state().selectedId.value_or(QString()); }
 
 void ChooseTableViewModel::setSelectedId(const QString& id) {
     if (selectedId() == id) return;
@@ -59,7 +56,8 @@ void ChooseTableViewModel::setSmallDevice(bool small) {
 void ChooseTableViewModel::start() {
     if (started_ || !tableHolder_) return;
     started_ = true;
-    const QString shopId = user_ && user_->state().currentShop ? user_->state().currentShop->shopId.value_or(QString()) : QString();
+    const QString shopId =
+        user_ && user_->state().currentShop ? user_->state().currentShop->shopId.value_or(QString()) : QString();
     if (shopId.isEmpty()) return;
     const TableState& s = tableHolder_->state();
     if (s.tableGroups.empty())
@@ -143,9 +141,10 @@ void ChooseTableViewModel::rebuild() {
         const TableState& s = tableHolder_->state();
         const QString selectedGroup = groupKey(s.tableGroup);
         for (const TableGroup& g : s.tableGroups)
-            groups_ << QVariantMap{{QStringLiteral("id"), g.id.value_or(QString())},
-                                   {QStringLiteral("name"), g.name.value_or(QString())},
-                                   {QStringLiteral("selected"), !selectedGroup.isEmpty() && g.id.value_or(QString()) == selectedGroup}};
+            groups_ << QVariantMap{
+                {QStringLiteral("id"), g.id.value_or(QString())},
+                {QStringLiteral("name"), g.name.value_or(QString())},
+                {QStringLiteral("selected"), !selectedGroup.isEmpty() && g.id.value_or(QString()) == selectedGroup}};
         shown_ = shownTables(s, lastSearch_);
         for (const TableInfo& t : shown_) tiles_ << tileOf(t);
         showMap_ = !small_ && s.tableGroup && s.tableGroup->isVisualize && !shown_.empty();

@@ -10,14 +10,13 @@
 #include "presentation/common/table/table_state.h"
 #include "presentation/widgets/table/floor_map.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
-
 
 class SelectTableCubit;
 class TableCubit;

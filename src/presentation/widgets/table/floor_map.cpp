@@ -25,9 +25,7 @@ FloorMap::FloorMap(ChildMaker child, QObject* parent)
     });
 }
 
-FloorMap::~FloorMap() {
-    dashboard_->dispose();
-}
+FloorMap::~FloorMap() { dashboard_->dispose(); }
 
 std::vector<FloorMap::Entry> FloorMap::entriesOf(std::vector<TableInfo> tables) const {
     std::vector<Entry> out;

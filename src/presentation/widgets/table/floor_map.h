@@ -13,8 +13,6 @@
 
 namespace pos {
 
-
-
 class FloorMap : public QObject {
     Q_OBJECT
     Q_PROPERTY(pos::Dashboard* dashboard READ dashboard CONSTANT)

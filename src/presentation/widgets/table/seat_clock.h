@@ -1,9 +1,9 @@
 #pragma once
 // The one 60-second ticker of every seat-time label: all labels age together without a timer of
 // their own. A label binds its text to `label(seatTime, minute)`, so each tick redraws it.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class QTimer;
 class QQmlEngine;

@@ -9,7 +9,8 @@ QString tableListModelIdOf(const QVariantMap& row) { return row.value(QStringLit
 
 void TableListModel::apply(std::vector<QVariantMap> rows) {
     bool sameTables = rows.size() == rows_.size();
-    for (size_t i = 0; sameTables && i < rows.size(); ++i) sameTables = tableListModelIdOf(rows[i]) == tableListModelIdOf(rows_[i]);
+    for (size_t i = 0; sameTables && i < rows.size(); ++i)
+        sameTables = tableListModelIdOf(rows[i]) == tableListModelIdOf(rows_[i]);
     if (!sameTables) {
         beginResetModel();
         rows_ = std::move(rows);
@@ -25,17 +26,13 @@ void TableListModel::apply(std::vector<QVariantMap> rows) {
     }
 }
 
-int TableListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
-}
+int TableListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant TableListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count() || role != kTileRole) return {};
     return rows_[index.row()];
 }
 
-QHash<int, QByteArray> TableListModel::roleNames() const {
-    return {{kTileRole, "tile"}};
-}
+QHash<int, QByteArray> TableListModel::roleNames() const { return {{kTileRole, "tile"}}; }
 
 }  // namespace pos

@@ -36,8 +36,8 @@ QVariantMap tile(const TableInfo& t, bool small, bool onMap) {
 }
 
 FlowElement element(const TableInfo& t, QVariant child) {
-    return FlowElement{t.id.value_or(QString()), {t.ratioX, t.ratioY}, {t.ratioWidth, t.ratioHeight}, t.rotation,
-                       std::move(child)};
+    return FlowElement{
+        t.id.value_or(QString()), {t.ratioX, t.ratioY}, {t.ratioWidth, t.ratioHeight}, t.rotation, std::move(child)};
 }
 
 }  // namespace pos::TableTiles

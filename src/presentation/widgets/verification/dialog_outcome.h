@@ -24,7 +24,10 @@ public:
     public:
         explicit Awaiter(std::shared_ptr<Shared> s) : s_(std::move(s)) {}
         bool await_ready() const noexcept { return s_->done && !s_->waiter; }
-        void await_suspend(std::coroutine_handle<> h) noexcept { s_->waiter = h; if (s_->done) resumeLater(s_); }
+        void await_suspend(std::coroutine_handle<> h) noexcept {
+            s_->waiter = h;
+            if (s_->done) resumeLater(s_);
+        }
         T await_resume() { return std::move(*s_->value); }
 
     private:
@@ -51,8 +54,10 @@ private:
         auto resume = [keep]() {
             if (auto h = std::exchange(keep->waiter, {})) h.resume();
         };
-        if (ctx) QMetaObject::invokeMethod(ctx, resume, Qt::QueuedConnection);
-        else resume();
+        if (ctx)
+            QMetaObject::invokeMethod(ctx, resume, Qt::QueuedConnection);
+        else
+            resume();
     }
     std::shared_ptr<Shared> s_;
 };

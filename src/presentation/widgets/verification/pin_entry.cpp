@@ -8,7 +8,6 @@
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 
-
 namespace pos {
 
 namespace {
@@ -59,8 +58,10 @@ void PinEntry::setBusy(bool busy) {
     if (busy_ == busy) return;
     busy_ = busy;
     if (usesOverlay_) {
-        if (busy) LoadingOverlay::instance().show();
-        else LoadingOverlay::instance().hide();
+        if (busy)
+            LoadingOverlay::instance().show();
+        else
+            LoadingOverlay::instance().hide();
     }
     Q_EMIT busyChanged();
     Q_EMIT stateChanged();

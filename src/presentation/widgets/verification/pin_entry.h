@@ -9,8 +9,8 @@
 // check's message as an error toast and the entry stays open.
 #include "presentation/widgets/verification/pin_verifier.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,8 +26,8 @@ struct PinEntryResult {
 
 struct PinEntryOptions {
     VerifyPasswordType type = VerifyPasswordType::password;
-    bool sheet = false;          // the keypad sheet instead of the popup
-    bool isDismissible = true;   // offers Cancel (popup) / the close control (sheet)
+    bool sheet = false;         // the keypad sheet instead of the popup
+    bool isDismissible = true;  // offers Cancel (popup) / the close control (sheet)
 };
 
 class PinEntry : public QObject {
@@ -95,9 +95,7 @@ private:
     void clearPin();
     void setBusy(bool busy);
     void finish(std::optional<PinEntryResult> result);
-    VerifyPasswordType effectiveType() const {
-        return options_.sheet ? VerifyPasswordType::manager : options_.type;
-    }
+    VerifyPasswordType effectiveType() const { return options_.sheet ? VerifyPasswordType::manager : options_.type; }
 
     PinEntryOptions options_;
     std::shared_ptr<PinVerifier> verifier_;

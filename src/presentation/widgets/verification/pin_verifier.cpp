@@ -33,9 +33,9 @@ UserPinVerifier::UserPinVerifier(std::shared_ptr<AuthRepository> auth, std::shar
 
 QCoro::Task<PinCheck> UserPinVerifier::check(VerifyPasswordType type, QString pin) {
     switch (type) {
-        case VerifyPasswordType::password: co_return co_await checkOwn(std::move(pin));
-        case VerifyPasswordType::manager: co_return co_await checkManager(std::move(pin));
-        case VerifyPasswordType::switchAccount: co_return co_await checkSwitch(std::move(pin));
+    case VerifyPasswordType::password: co_return co_await checkOwn(std::move(pin));
+    case VerifyPasswordType::manager: co_return co_await checkManager(std::move(pin));
+    case VerifyPasswordType::switchAccount: co_return co_await checkSwitch(std::move(pin));
     }
     co_return networkFailure();
 }
@@ -67,9 +67,9 @@ QCoro::Task<PinCheck> UserPinVerifier::checkOwn(QString pin) {
         failure = std::current_exception();
     }
     PinCheck result = ownPinFailure(failure);
-    logger(lcUi()).w(QStringLiteral("VerifyPassword failed (%1)")
-                   .arg(result.outcome == PinCheck::Outcome::refused ? QStringLiteral("refused")
-                                                                     : QStringLiteral("no answer")));
+    logger(lcUi()).w(
+        QStringLiteral("VerifyPassword failed (%1)")
+            .arg(result.outcome == PinCheck::Outcome::refused ? QStringLiteral("refused") : QStringLiteral("no answer")));
     co_return result;
 }
 
@@ -80,8 +80,7 @@ QCoro::Task<PinCheck> UserPinVerifier::checkManager(QString pin) {
     bool answered = false;
     VerifyPasswordRequest request{pin};
     wipe(pin);
-    const UserCubit::VerifyManagerCallback callback = [&error, &managerId, &answered](std::optional<QString> e,
-                                                                                     QString id) {
+    const UserCubit::VerifyManagerCallback callback = [&error, &managerId, &answered](std::optional<QString> e, QString id) {
         answered = true;
         error = std::move(e);
         managerId = std::move(id);

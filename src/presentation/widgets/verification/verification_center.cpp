@@ -55,8 +55,7 @@ std::shared_ptr<IdleDetectorCubit> VerificationCenter::resolveIdle() {
     if (idle_) return idle_;
     try {
         if (getIt().isRegistered<IdleDetectorCubit>()) return getIt().get<IdleDetectorCubit>();
-    } catch (...) {
-    }
+    } catch (...) {}
     return nullptr;
 }
 
@@ -74,8 +73,8 @@ QCoro::Task<std::optional<PinEntryResult>> VerificationCenter::verify(VerifyRequ
     entry->setUsesLoadingOverlay(usesOverlay_);
     // The entry may outlive the centre (it is deleted later); its answers then go nowhere.
     entry->setErrorSink(boundCallback(this, [this](const QString& message) { showError(message); }));
-    entry->setCloseSink(boundCallback(
-        this, [this](PinEntry* e, std::optional<PinEntryResult> result) { onClosed(e, std::move(result)); }));
+    entry->setCloseSink(
+        boundCallback(this, [this](PinEntry* e, std::optional<PinEntryResult> result) { onClosed(e, std::move(result)); }));
     Pending pending;
     pending.entry = entry;
     auto waiter = pending.outcome.wait();
@@ -93,8 +92,9 @@ void VerificationCenter::onClosed(PinEntry* entry, std::optional<PinEntryResult>
         const bool wasCurrent = it == queue_.begin();
         DialogOutcome<std::optional<PinEntryResult>> outcome = it->outcome;
         queue_.erase(it);
-        logger(lcUi()).i(QStringLiteral("Verification closed: %1 %2")
-                       .arg(toString(entry->verifyType()), result ? QStringLiteral("passed") : QStringLiteral("without result")));
+        logger(lcUi()).i(
+            QStringLiteral("Verification closed: %1 %2")
+                .arg(toString(entry->verifyType()), result ? QStringLiteral("passed") : QStringLiteral("without result")));
         entry->deleteLater();
         if (wasCurrent) Q_EMIT currentChanged();
         outcome.complete(std::move(result));
@@ -142,16 +142,14 @@ QCoro::Task<> VerificationCenter::switchAccountWithIdlePause(bool isDismissible)
     if (auto idle = resolveIdle()) {
         try {
             idle->pauseForDialog();
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     QCoro::Task<> switching = switchAccount(isDismissible);
     const auto resume = [this] {
         if (auto idle = resolveIdle()) {
             try {
                 idle->resumeFromDialog();
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     };
     QCoro::Task<bool> resuming = bound(this, std::move(switching), resume);

@@ -17,9 +17,9 @@
 #include "presentation/widgets/verification/dialog_outcome.h"
 #include "presentation/widgets/verification/pin_entry.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 #include <deque>
 #include <functional>
 #include <memory>

@@ -10,9 +10,9 @@ const S& verifyPasswordTypeTexts() { return S::isLoaded() ? S::current() : S::lo
 
 QString toString(VerifyPasswordType type) {
     switch (type) {
-        case VerifyPasswordType::password: return QStringLiteral("password");
-        case VerifyPasswordType::manager: return QStringLiteral("manager");
-        case VerifyPasswordType::switchAccount: return QStringLiteral("switchAccount");
+    case VerifyPasswordType::password: return QStringLiteral("password");
+    case VerifyPasswordType::manager: return QStringLiteral("manager");
+    case VerifyPasswordType::switchAccount: return QStringLiteral("switchAccount");
     }
     return {};
 }
@@ -26,17 +26,17 @@ std::optional<VerifyPasswordType> verifyPasswordTypeFromString(const QString& na
 namespace VerifyPasswordTypeX {
 QString title(VerifyPasswordType type) {
     switch (type) {
-        case VerifyPasswordType::password: return verifyPasswordTypeTexts().verifyPin();
-        case VerifyPasswordType::manager: return verifyPasswordTypeTexts().verifyManager();
-        case VerifyPasswordType::switchAccount: return verifyPasswordTypeTexts().switchAccount();
+    case VerifyPasswordType::password: return verifyPasswordTypeTexts().verifyPin();
+    case VerifyPasswordType::manager: return verifyPasswordTypeTexts().verifyManager();
+    case VerifyPasswordType::switchAccount: return verifyPasswordTypeTexts().switchAccount();
     }
     return {};
 }
 QString hint(VerifyPasswordType type) {
     switch (type) {
-        case VerifyPasswordType::password: return verifyPasswordTypeTexts().inputPassword();
-        case VerifyPasswordType::manager: return verifyPasswordTypeTexts().inputManagerPassword();
-        case VerifyPasswordType::switchAccount: return verifyPasswordTypeTexts().switchAccountHint();
+    case VerifyPasswordType::password: return verifyPasswordTypeTexts().inputPassword();
+    case VerifyPasswordType::manager: return verifyPasswordTypeTexts().inputManagerPassword();
+    case VerifyPasswordType::switchAccount: return verifyPasswordTypeTexts().switchAccountHint();
     }
     return {};
 }

@@ -3,9 +3,7 @@
 namespace pos {
 
 namespace {
-bool safeHeaderText(const QByteArray& text) {
-    return !text.contains('\r') && !text.contains('\n') && !text.contains('\0');
-}
+bool safeHeaderText(const QByteArray& text) { return !text.contains('\r') && !text.contains('\n') && !text.contains('\0'); }
 }  // namespace
 
 WebCredentialGate& WebCredentialGate::instance() {

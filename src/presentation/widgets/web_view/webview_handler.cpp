@@ -59,14 +59,12 @@ void WebviewHandler::dispose() {
 int WebviewHandler::navigationAction(const QUrl& url, bool mainFrame) {
     if (disposed_) return ignore;
     switch (policy_.decide(url, mainFrame)) {
-    case WebNavigation::load:
-        return accept;
+    case WebNavigation::load: return accept;
     case WebNavigation::launchExternal:
         launcher()(url);
         Q_EMIT externalOpened(url);
         return ignore;
-    case WebNavigation::block:
-        break;
+    case WebNavigation::block: break;
     }
     // The scheme alone: the rest of the address may hold what a page should not leak to a log.
     logger(lcUi()).w(QStringLiteral("Web view refused a navigation (%1:)").arg(url.scheme()));

@@ -10,10 +10,10 @@
 // Pages get no channel to call the terminal.
 #include "presentation/widgets/web_view/web_view_policy.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 #include <functional>
 
 namespace pos {

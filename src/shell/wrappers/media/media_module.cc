@@ -31,9 +31,7 @@ public:
             throw std::runtime_error("cannot load the notification sound: " + player_.errorString().toStdString());
     }
 
-    bool hasSource() const override {
-        return !player_.source().isEmpty() && player_.mediaStatus() != QMediaPlayer::InvalidMedia;
-    }
+    bool hasSource() const override { return !player_.source().isEmpty() && player_.mediaStatus() != QMediaPlayer::InvalidMedia; }
 
     void play() override {
         if (player_.playbackState() == QMediaPlayer::PlayingState) player_.pause();
@@ -85,7 +83,12 @@ public:
         tts_.say(text);
         // An engine that fails at once reports no state change; finish the text so the queue moves.
         if (tts_.state() == QTextToSpeech::Error && onComplete_)
-            QMetaObject::invokeMethod(this, [this]() { if (onComplete_) onComplete_(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this]() {
+                    if (onComplete_) onComplete_();
+                },
+                Qt::QueuedConnection);
     }
     void setCompletionHandler(std::function<void()> handler) override { onComplete_ = std::move(handler); }
 

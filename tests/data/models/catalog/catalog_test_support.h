@@ -37,8 +37,7 @@ public:
     }
 };
 
-inline TimeRange range(const char* from, const char* to, std::optional<double> price,
-                       std::vector<SizePrice> sizes = {}) {
+inline TimeRange range(const char* from, const char* to, std::optional<double> price, std::vector<SizePrice> sizes = {}) {
     TimeRange r;
     r.fromHour = QString::fromLatin1(from);
     r.toHour = QString::fromLatin1(to);
@@ -63,7 +62,7 @@ inline ProductSettingPrice schedule(std::vector<OpeningHour> hours, std::optiona
     return s;
 }
 
-inline const QString kSaigon = QStringLiteral("Asia/Ho_Chi_Minh");    // UTC+7, no daylight saving
+inline const QString kSaigon = QStringLiteral("Asia/Ho_Chi_Minh");   // UTC+7, no daylight saving
 inline const QString kNewYork = QStringLiteral("America/New_York");  // UTC-5 / UTC-4
 
 }  // namespace pos::test

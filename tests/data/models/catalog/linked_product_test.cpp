@@ -1,5 +1,5 @@
-#include "catalog_test_support.h"
 #include "data/models/catalog/linked_product.h"
+#include "catalog_test_support.h"
 #include "data/models/catalog/product_option.h"
 
 #include <gtest/gtest.h>
@@ -198,19 +198,18 @@ TEST_P(OptionRules, validateAndMaxChoice) {
     EXPECT_EQ(ProductOptionExt::hasSelected(g), c.selected > 0) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, OptionRules,
-    ::testing::Values(OptionCase{"absent list", false, {}, -1, 0, true, false},
-                      OptionCase{"single, none", false, {}, 2, 0, false, false},
-                      OptionCase{"single, one", false, {}, 2, 1, true, false},
-                      OptionCase{"single, two", false, {}, 2, 2, false, false},
-                      OptionCase{"multi max 2, three", true, 2, 3, 3, false, true},
-                      OptionCase{"multi max 2, two", true, 2, 3, 2, true, true},
-                      OptionCase{"multi max 2, one", true, 2, 3, 1, true, false},
-                      OptionCase{"multi no max, none", true, {}, 3, 0, true, false},
-                      OptionCase{"multi no max, all", true, {}, 3, 3, true, false},
-                      OptionCase{"multi max 0", true, 0, 3, 0, true, true}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Options, OptionRules,
+                         ::testing::Values(OptionCase{"absent list", false, {}, -1, 0, true, false},
+                                           OptionCase{"single, none", false, {}, 2, 0, false, false},
+                                           OptionCase{"single, one", false, {}, 2, 1, true, false},
+                                           OptionCase{"single, two", false, {}, 2, 2, false, false},
+                                           OptionCase{"multi max 2, three", true, 2, 3, 3, false, true},
+                                           OptionCase{"multi max 2, two", true, 2, 3, 2, true, true},
+                                           OptionCase{"multi max 2, one", true, 2, 3, 1, true, false},
+                                           OptionCase{"multi no max, none", true, {}, 3, 0, true, false},
+                                           OptionCase{"multi no max, all", true, {}, 3, 3, true, false},
+                                           OptionCase{"multi max 0", true, 0, 3, 0, true, true}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(OptionJson, sortingAbsenceAndHiddenFields) {
     auto sortedNames = [](const char* text) {

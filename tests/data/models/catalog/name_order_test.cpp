@@ -2,8 +2,8 @@
 #include "data/models/catalog/name_order.h"
 #include "data/models/catalog/product_option.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 #include <algorithm>
 #include <limits>
@@ -54,7 +54,9 @@ TEST(NameOrder, WholeNumbersAsTheyAreWritten) {
         {QStringLiteral("0x1F"), 31},
         {QStringLiteral("-0X10"), -16},
         {QStringLiteral("+0xff"), 255},
-        {QString::fromUtf8("\xC2\xA0" "12\xE3\x80\x80"), 12},  // no-break and ideographic spaces around
+        {QString::fromUtf8("\xC2\xA0"
+                           "12\xE3\x80\x80"),
+         12},  // no-break and ideographic spaces around
         {QStringLiteral("\t5\n"), 5},
         {QStringLiteral("9223372036854775807"), kMax},
         {QStringLiteral("-9223372036854775808"), kMin},

@@ -1,5 +1,5 @@
-#include "catalog_test_support.h"
 #include "data/models/catalog/product.h"
+#include "catalog_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -44,18 +44,19 @@ struct BadProduct {
     const char* text;
 };
 class ProductWrongKinds : public ::testing::TestWithParam<BadProduct> {};
-TEST_P(ProductWrongKinds, failTheRead) { EXPECT_THROW(Product::fromJson(Json::parse(GetParam().text)), json::ReadError) << GetParam().label; }
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ProductWrongKinds,
-    ::testing::Values(BadProduct{"unknown visibility", R"({"visibility":"gone"})"},
-                      BadProduct{"text price", R"({"price":"12"})"},
-                      BadProduct{"object as list", R"({"productSizes":{}})"},
-                      BadProduct{"number in list of objects", R"({"openingHours":[1]})"},
-                      BadProduct{"size visibility", R"({"productSizes":[{"visibility":"gone"}]})"},
-                      BadProduct{"bad schedule date", R"({"settingPrices":[{"startAt":"tomorrow"}]})"},
-                      BadProduct{"flag as text", R"({"applyToppingBySize":"true"})"},
-                      BadProduct{"not an object", R"([1,2])"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+TEST_P(ProductWrongKinds, failTheRead) {
+    EXPECT_THROW(Product::fromJson(Json::parse(GetParam().text)), json::ReadError) << GetParam().label;
+}
+INSTANTIATE_TEST_SUITE_P(Kinds, ProductWrongKinds,
+                         ::testing::Values(BadProduct{"unknown visibility", R"({"visibility":"gone"})"},
+                                           BadProduct{"text price", R"({"price":"12"})"},
+                                           BadProduct{"object as list", R"({"productSizes":{}})"},
+                                           BadProduct{"number in list of objects", R"({"openingHours":[1]})"},
+                                           BadProduct{"size visibility", R"({"productSizes":[{"visibility":"gone"}]})"},
+                                           BadProduct{"bad schedule date", R"({"settingPrices":[{"startAt":"tomorrow"}]})"},
+                                           BadProduct{"flag as text", R"({"applyToppingBySize":"true"})"},
+                                           BadProduct{"not an object", R"([1,2])"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ProductJson, fullRoundTrip) {
     const Json j = Json::parse(R"({"id":"p1","name":"Tea","price":350,"photo":"a.png","visibility":"unavailable",
@@ -173,8 +174,8 @@ TEST_F(ProductPricing, discountsListHidesSingleDiscount) {
     Product p;
     p.discount = DiscountModel{.id = QStringLiteral("d"), .price = 1};
     EXPECT_TRUE(ProductExt::isDiscount(p));
-    p.discounts = {DiscountModel{.id = QStringLiteral("evening"), .price = 1,
-                                 .jsonOpeningHours = {day(99, {range("18:00", "20:00", {})})}}};
+    p.discounts = {
+        DiscountModel{.id = QStringLiteral("evening"), .price = 1, .jsonOpeningHours = {day(99, {range("18:00", "20:00", {})})}}};
     EXPECT_FALSE(ProductExt::validDiscount(p).has_value());
     EXPECT_FALSE(ProductExt::isDiscount(p));
 }
@@ -243,7 +244,7 @@ TEST_F(ProductPricing, billableLine) {
     EXPECT_FALSE(ProductExt::isDiscount(p));
     EXPECT_FALSE(ProductExt::hasSelectedDiscount(p));
     EXPECT_DOUBLE_EQ(ProductExt::totalPriceAndBillable(p), 900);  // 09:00 to 10:30 running
-    EXPECT_DOUBLE_EQ(ProductExt::taxAmountAndBillable(p), 90);   // shop rate 10 %
+    EXPECT_DOUBLE_EQ(ProductExt::taxAmountAndBillable(p), 90);    // shop rate 10 %
     p.metaData->endTime = DateTime::utcOf(2024, 3, 4, 3, 0);
     EXPECT_FALSE(ProductExt::isBillableProcessing(p));
     EXPECT_DOUBLE_EQ(ProductExt::totalPriceAndBillable(p), 600);

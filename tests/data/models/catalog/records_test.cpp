@@ -32,11 +32,11 @@ TEST(UserRights, noRightsNoNames) {
 
 TEST(UserRights, managerImpliesOnlyTheManagerOrRights) {
     const auto u = userWith(R"(["kiosk_manager"])");
-    for (auto getter : {UserExt::canCreateOrder, UserExt::canVoidOrder, UserExt::canCancelOrder, UserExt::canRefundOrder,
-                        UserExt::canApprovalRejectOrder, UserExt::canViewKitchen, UserExt::canAdjustTip, UserExt::canDiscount,
-                        UserExt::canUseHardwareSetting, UserExt::canEditBillableTime, UserExt::canByPassPIN,
-                        UserExt::canCloseBatch, UserExt::canRecallPayment, UserExt::canEditOrderAfterPayment,
-                        UserExt::canViewReport, UserExt::canEditCustomer})
+    for (auto getter :
+         {UserExt::canCreateOrder, UserExt::canVoidOrder, UserExt::canCancelOrder, UserExt::canRefundOrder,
+          UserExt::canApprovalRejectOrder, UserExt::canViewKitchen, UserExt::canAdjustTip, UserExt::canDiscount,
+          UserExt::canUseHardwareSetting, UserExt::canEditBillableTime, UserExt::canByPassPIN, UserExt::canCloseBatch,
+          UserExt::canRecallPayment, UserExt::canEditOrderAfterPayment, UserExt::canViewReport, UserExt::canEditCustomer})
         EXPECT_TRUE(getter(u));
     for (auto getter : {UserExt::isStaffBank, UserExt::canByPassAccountSwitchTimeout, UserExt::canViewPaygate,
                         UserExt::canViewInventory, UserExt::onlyViewKitchen})
@@ -48,7 +48,9 @@ struct KitchenCase {
     bool onlyKitchen;
 };
 class KitchenOnly : public ::testing::TestWithParam<KitchenCase> {};
-TEST_P(KitchenOnly, rule) { EXPECT_EQ(UserExt::onlyViewKitchen(userWith(GetParam().rights)), GetParam().onlyKitchen) << GetParam().rights; }
+TEST_P(KitchenOnly, rule) {
+    EXPECT_EQ(UserExt::onlyViewKitchen(userWith(GetParam().rights)), GetParam().onlyKitchen) << GetParam().rights;
+}
 INSTANTIATE_TEST_SUITE_P(Rights, KitchenOnly,
                          ::testing::Values(KitchenCase{R"(["kiosk_kitchen"])", true},
                                            KitchenCase{R"(["kiosk_hardware_setting","kiosk_kitchen"])", true},
@@ -119,8 +121,8 @@ TEST(ShopRecord, settingsReadAndWriteBack) {
     EXPECT_EQ(ShopSettingExt::offeredCartTypes(s.setting), std::vector<CartType>{CartType::toGo});
     EXPECT_EQ(ShopSettingExt::defaultCartType(s.setting), CartType::toGo);
     EXPECT_EQ(recordsRoundTrip(s), s);
-    const auto moved = s.copyWith({.setting = s.setting.copyWith({.ipWhitelist = std::vector<std::optional<QString>>{},
-                                                                  .isCheckIpWhitelist = false})});
+    const auto moved = s.copyWith(
+        {.setting = s.setting.copyWith({.ipWhitelist = std::vector<std::optional<QString>>{}, .isCheckIpWhitelist = false})});
     EXPECT_FALSE(ShopSettingExt::checksAddress(moved.setting));
     EXPECT_EQ(moved.setting.accountSwitchTimeout, s.setting.accountSwitchTimeout);
     EXPECT_EQ(moved.timeZone, s.timeZone);
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecord{"shop setting as text", [] { Shop::fromJson(Json::parse(R"({"setting":"x"})")); }},
         BadRecord{"shop tax as text", [] { Shop::fromJson(Json::parse(R"({"tax":"8"})")); }},
         BadRecord{"whitelist number", [] { ShopSetting::fromJson(Json::parse(R"({"ipWhitelist":[1]})")); }},
-        BadRecord{"registration date not a date", [] { GeneralSetting::fromJson(Json::parse(R"({"registrationDate":"soon"})")); }},
+        BadRecord{"registration date not a date",
+                  [] { GeneralSetting::fromJson(Json::parse(R"({"registrationDate":"soon"})")); }},
         BadRecord{"registration date number", [] { GeneralSetting::fromJson(Json::parse(R"({"registrationDate":5})")); }},
         BadRecord{"category item id number", [] { Category::fromJson(Json::parse(R"({"itemIds":[1]})")); }},
         BadRecord{"priority list of text", [] { Category::fromJson(Json::parse(R"({"jsonPriority":["a"]})")); }},
@@ -173,7 +176,8 @@ TEST(GeneralSettings, defaultsAndCurrency) {
     EXPECT_EQ(g.toJson()["registrationDate"], "2024-01-01T20:04:05.000Z");
     EXPECT_EQ(recordsRoundTrip(g), g);
     EXPECT_EQ(GeneralSetting::fromJson(Json::parse(R"({"currencyConfig":{"code":"yen"}})")).currencyConfig.code, Currency::usd);
-    const auto v = GeneralSetting::fromJson(Json::parse(R"({"currency":"vnd","businessType":"FNB","currencyConfig":{"code":"vnd","config":{"symbol":"đ"}}})"));
+    const auto v = GeneralSetting::fromJson(
+        Json::parse(R"({"currency":"vnd","businessType":"FNB","currencyConfig":{"code":"vnd","config":{"symbol":"đ"}}})"));
     EXPECT_EQ(v.currency, Currency::vnd);
     EXPECT_EQ(v.businessType, BusinessType::FNB);
     EXPECT_EQ(v.currencyConfig.config.symbol, QStringLiteral("đ"));
@@ -225,7 +229,8 @@ TEST(Schedules, priorityChannelAndOpenEnds) {
     const auto h = OpeningHour::fromJson(Json::parse(R"({"type":99})"));
     EXPECT_EQ(h.type, 99);
     EXPECT_TRUE(h.timeRanges.empty());
-    const auto t = TimeRange::fromJson(Json::parse(R"({"fromHour":"09:00","toHour":"11:30","price":5,"sizePrices":[{"sizeId":"a","price":1}]})"));
+    const auto t = TimeRange::fromJson(
+        Json::parse(R"({"fromHour":"09:00","toHour":"11:30","price":5,"sizePrices":[{"sizeId":"a","price":1}]})"));
     EXPECT_EQ(recordsRoundTrip(t), t);
 }
 

@@ -105,15 +105,15 @@ TEST_P(StreamingCatalogueErrors, failWithTheTreeReadersMessage) {
     EXPECT_EQ(streamError, treeError) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, StreamingCatalogueErrors,
-    ::testing::Values(R"({"visibility":"gone"})", R"({"price":"12"})", R"({"productSizes":{}})", R"({"openingHours":[1]})",
-                      R"({"productSizes":[{"visibility":"gone"}]})", R"({"settingPrices":[{"startAt":"tomorrow"}]})",
-                      R"({"applyToppingBySize":"true"})", R"([1,2])", R"({"seat":1e300})",
-                      R"({"linkedProductGroups":[{"type":"extras"}]})", R"({"linkedProductGroups":[{"linkedProducts":[1]}]})",
-                      R"({"productOptionTypes":[{"isMultiChoice":"yes"}]})",
-                      R"({"linkedProductGroups":[{"linkedProducts":[{"metaData":[]}]}]})",
-                      R"({"linkedProductGroups":[{"linkedProducts":[{"visibility":3}]}]})"));
+INSTANTIATE_TEST_SUITE_P(Table, StreamingCatalogueErrors,
+                         ::testing::Values(R"({"visibility":"gone"})", R"({"price":"12"})", R"({"productSizes":{}})",
+                                           R"({"openingHours":[1]})", R"({"productSizes":[{"visibility":"gone"}]})",
+                                           R"({"settingPrices":[{"startAt":"tomorrow"}]})", R"({"applyToppingBySize":"true"})",
+                                           R"([1,2])", R"({"seat":1e300})", R"({"linkedProductGroups":[{"type":"extras"}]})",
+                                           R"({"linkedProductGroups":[{"linkedProducts":[1]}]})",
+                                           R"({"productOptionTypes":[{"isMultiChoice":"yes"}]})",
+                                           R"({"linkedProductGroups":[{"linkedProducts":[{"metaData":[]}]}]})",
+                                           R"({"linkedProductGroups":[{"linkedProducts":[{"visibility":3}]}]})"));
 
 }  // namespace
 }  // namespace pos

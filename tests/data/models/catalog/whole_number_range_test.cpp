@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatalogWholeNumbers, FractionDropsTowardZero) {
     EXPECT_EQ(Product::fromJson(json::parse(std::string_view(R"({"seat":-3.9})"))).seat, -3);
-    EXPECT_EQ(Product::fromJson(json::parse(std::string_view(R"({"quantity":9007199254740993})"))).quantity,
-              9007199254740993LL);
+    EXPECT_EQ(Product::fromJson(json::parse(std::string_view(R"({"quantity":9007199254740993})"))).quantity, 9007199254740993LL);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
+#include "data/models/history/stored_forms.h"
 #include "common/core/json.h"
 #include "data/models/catalog/product.h"
 #include "data/models/history/printing/printer_device.h"
-#include "data/models/history/stored_forms.h"
 #include "fakes/log_capture.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace pos;
 using box::BinaryReader;
@@ -38,8 +38,8 @@ protected:
 const char* kOneOfEach = "04 00 01 000000000000F03F 01 01 000000000000F03F 02 01 000000000000F03F 03 01 000000000000F03F";
 
 QByteArray defaultSettingBytes() {
-    return hex("30 0F 00 09 00000000 01 0301 02 0301 03 0300 04 2E00 05 0300 06 0301 07 09 00000000 08 32") +
-           hex(kOneOfEach) + hex("09 0301 0A 0300 0B 0300 0C 01 0000000000003E40 0D 01 0000000000004940 0E 3900");
+    return hex("30 0F 00 09 00000000 01 0301 02 0301 03 0300 04 2E00 05 0300 06 0301 07 09 00000000 08 32") + hex(kOneOfEach) +
+           hex("09 0301 0A 0300 0B 0300 0C 01 0000000000003E40 0D 01 0000000000004940 0E 3900");
 }
 
 TEST_F(StoredForms, RegistryHoldsExactlyIdentifiersZeroToTwentyNineOnce) {
@@ -199,7 +199,8 @@ TEST_F(StoredForms, DiscountAndMetadataGoldenBytes) {
     m.price = 2.5;
     m.priority = 2;
     m.discountAction = DiscountAction::fixed_percent;
-    const QByteArray expected = hex("26 05 00 04 01000000 64 01 02 0000000000000440 02 0A 00000000 03 01 0000000000000040 04 3802");
+    const QByteArray expected =
+        hex("26 05 00 04 01000000 64 01 02 0000000000000440 02 0A 00000000 03 01 0000000000000040 04 3802");
     EXPECT_EQ(write(m).toHex(' '), expected.toHex(' '));
     EXPECT_EQ(read<DiscountModel>(expected), m);
     // Without fields 1 and 4: price 0 and no action.
@@ -233,9 +234,12 @@ TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
     p.type = ProductType::billable;
     p.isDetail = true;
     p.note = QStringLiteral("no sugar");
-    p.metaData = BillableProductMetadata{DateTime::fromMSecsSinceEpoch(5000, false), std::nullopt, 12.5,
+    p.metaData = BillableProductMetadata{DateTime::fromMSecsSinceEpoch(5000, false),
+                                         std::nullopt,
+                                         12.5,
                                          BillableMetadataLog{std::nullopt, std::nullopt, {TimeRange{}}, {}, QStringLiteral("n")},
-                                         std::nullopt, std::nullopt};
+                                         std::nullopt,
+                                         std::nullopt};
     ProductSize size;
     size.id = QStringLiteral("s");
     size.isSelected = true;
@@ -243,7 +247,8 @@ TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
     p.productSizes = {size, ProductSize{}};
     ProductOptionType ot;
     ot.name = QStringLiteral("Milk");
-    ot.productOptions = std::vector<ProductOption>{ProductOption{{}, {}, {}, QStringLiteral("1"), true, ItemVisibilityEnum::hidden}};
+    ot.productOptions =
+        std::vector<ProductOption>{ProductOption{{}, {}, {}, QStringLiteral("1"), true, ItemVisibilityEnum::hidden}};
     p.productOptionTypes = {ot};
     LinkedProduct lp;
     lp.name = QStringLiteral("Shot");
@@ -254,7 +259,13 @@ TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
     g.linkedProducts = {lp};
     g.type = LinkedProductType::modifiers;
     p.linkedProductGroups = {g};
-    p.openingHours = {OpeningHour{1, QStringLiteral("Mon"), {TimeRange{QStringLiteral("t"), QStringLiteral("08:00"), QStringLiteral("10:00"), 300.0, {SizePrice{QStringLiteral("s"), 1.0, std::nullopt}}}}}};
+    p.openingHours = {OpeningHour{1,
+                                  QStringLiteral("Mon"),
+                                  {TimeRange{QStringLiteral("t"),
+                                             QStringLiteral("08:00"),
+                                             QStringLiteral("10:00"),
+                                             300.0,
+                                             {SizePrice{QStringLiteral("s"), 1.0, std::nullopt}}}}}};
     p.priority = {ProductPriority{QStringLiteral("shop"), ChannelEnum::web, 4, std::nullopt}};
     ProductSettingPrice sp;
     sp.startAt = DateTime::fromMSecsSinceEpoch(86400000, true);
@@ -276,7 +287,8 @@ TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
 TEST_F(StoredForms, HeapHeldMembersKeepTheirStoredBytesAndJson) {
     Product p;
     p.id = QStringLiteral("p1");
-    p.discount = DiscountModel{.id = QStringLiteral("d"), .price = 300, .priority = 1, .discountAction = DiscountAction::fixed_price};
+    p.discount =
+        DiscountModel{.id = QStringLiteral("d"), .price = 300, .priority = 1, .discountAction = DiscountAction::fixed_price};
     p.manualDiscount = DiscountModel{.id = QStringLiteral("m"), .price = 10};
     BillableProductMetadata meta;
     meta.startTime = DateTime::utcOf(2024, 5, 1, 8, 0);

@@ -4,9 +4,9 @@
 #include "common/core/json_library.h"
 #include "data/models/inventory/audit_operations.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 namespace pos::inventory {
@@ -36,8 +36,13 @@ TEST(InventoryAuditVariables, HoldOnlyTheGivenKeysInDeclarationOrder) {
         {"nothing", {}, "{}"},
         {"start and limit", {.start = 0, .limit = 20}, R"({"start":0,"limit":20})"},
         {"a status alone", {.status = QStringLiteral("balance")}, R"({"status":"balance"})"},
-        {"every key", {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("x"),
-                       .warehouseId = QStringLiteral("w"), .status = QStringLiteral("draft")},
+        {"every key",
+         {.start = 0,
+          .limit = 20,
+          .sort = QStringLiteral("createdAt:desc"),
+          .filter = QStringLiteral("x"),
+          .warehouseId = QStringLiteral("w"),
+          .status = QStringLiteral("draft")},
          R"({"start":0,"limit":20,"sort":"createdAt:desc","filter":"x","warehouseId":"w","status":"draft"})"},
     };
     for (const auto& c : cases) {
@@ -52,23 +57,34 @@ TEST(InventoryAuditVariables, HoldOnlyTheGivenKeysInDeclarationOrder) {
 }
 
 TEST(InventoryAuditInputs, WriteTheirKeysInSchemaOrderAndAnEmptyItemListAsAnArray) {
-    const Input$CreateInventoryAuditItemRequest item({.ingredientId = QStringLiteral("i1"), .actualQty = 4, .inStockQty = 3.5,
-                                                      .differenceQty = 0.5, .measureUnitCode = QStringLiteral("kg")});
-    const Input$UpdateInventoryAuditRequest update({.name = QStringLiteral("n"), .warehouseId = QStringLiteral("w"),
-                                                    .status = QStringLiteral("success"), .inventoryAuditItems = {item}, .id = QStringLiteral("a1")});
-    EXPECT_EQ(recordKeys(update.toJson()), (std::vector<std::string>{"name", "warehouseId", "status", "inventoryAuditItems", "id"}));
+    const Input$CreateInventoryAuditItemRequest item({.ingredientId = QStringLiteral("i1"),
+                                                      .actualQty = 4,
+                                                      .inStockQty = 3.5,
+                                                      .differenceQty = 0.5,
+                                                      .measureUnitCode = QStringLiteral("kg")});
+    const Input$UpdateInventoryAuditRequest update({.name = QStringLiteral("n"),
+                                                    .warehouseId = QStringLiteral("w"),
+                                                    .status = QStringLiteral("success"),
+                                                    .inventoryAuditItems = {item},
+                                                    .id = QStringLiteral("a1")});
+    EXPECT_EQ(recordKeys(update.toJson()),
+              (std::vector<std::string>{"name", "warehouseId", "status", "inventoryAuditItems", "id"}));
     EXPECT_EQ(recordKeys(update.toJson()["inventoryAuditItems"][0]),
               (std::vector<std::string>{"ingredientId", "actualQty", "inStockQty", "differenceQty", "measureUnitCode"}));
     ASSERT_EQ(update.inventoryAuditItems().size(), 1u);
     EXPECT_EQ(update.inventoryAuditItems()[0], item);
     EXPECT_DOUBLE_EQ(update.inventoryAuditItems()[0].inStockQty(), 3.5);
 
-    const Input$CreateInventoryAuditRequest empty({.name = QStringLiteral("n"), .warehouseId = QStringLiteral("w"),
-                                                   .status = QStringLiteral("draft"), .inventoryAuditItems = {}});
+    const Input$CreateInventoryAuditRequest empty({.name = QStringLiteral("n"),
+                                                   .warehouseId = QStringLiteral("w"),
+                                                   .status = QStringLiteral("draft"),
+                                                   .inventoryAuditItems = {}});
     EXPECT_EQ(empty.toJson()["inventoryAuditItems"], OJson::array());
     const Variables$Mutation$CreateInventoryAudit vars({.request = empty});
     EXPECT_EQ(vars.request(), empty);
-    EXPECT_EQ(Variables$Mutation$UpdateBalanceAudit({.request = Input$UpdateBalanceAuditRequest({.id = QStringLiteral("a1")})}).toJson().dump(),
+    EXPECT_EQ(Variables$Mutation$UpdateBalanceAudit({.request = Input$UpdateBalanceAuditRequest({.id = QStringLiteral("a1")})})
+                  .toJson()
+                  .dump(),
               R"({"request":{"id":"a1"}})");
 }
 
@@ -96,7 +112,8 @@ TEST(InventoryInputReader, AbsentAndNullDifferInEqualityHashAndWriting) {
     EXPECT_EQ(given.toJson().dump(), R"({"ingredientId":"i","discountAmount":2.0})");
     EXPECT_EQ(given, ProbeInput::fromJson(given.toJson()));
     EXPECT_EQ(given.hash(), ProbeInput::fromJson(given.toJson()).hash());
-    for (const char* bad : {R"({})", R"({"ingredientId":null})", R"({"ingredientId":1})", R"({"ingredientId":"i","discountAmount":"2"})"}) {
+    for (const char* bad :
+         {R"({})", R"({"ingredientId":null})", R"({"ingredientId":1})", R"({"ingredientId":"i","discountAmount":"2"})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(ProbeInput::fromJson(OJson::parse(bad)), json::ReadError);
     }
@@ -142,8 +159,10 @@ TEST(InventoryAuditRecords, ReadAllOrNothingAndWriteEveryFieldBack) {
     for (const auto& b : broken) {
         SCOPED_TRACE(b.what);
         auto j = auditRow();
-        if (b.value.is_null()) j.erase(b.key);
-        else j[b.key] = b.value;
+        if (b.value.is_null())
+            j.erase(b.key);
+        else
+            j[b.key] = b.value;
         EXPECT_THROW(Query$GetAudits$getAudits$data::fromJson(j), json::ReadError);
     }
     auto nestedTypename = auditRow();

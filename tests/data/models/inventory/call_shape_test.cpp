@@ -54,12 +54,15 @@ TEST(InventoryCallShapes, FlagsAreTrueOnlyWithoutFailureAndWithATrueRoot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::LogCapture log;
-        const auto out = settle<bool>(c.shape, shapeResult(c.data, c.failed), rootFlag, {QStringLiteral("Delete audit failed: ")});
+        const auto out =
+            settle<bool>(c.shape, shapeResult(c.data, c.failed), rootFlag, {QStringLiteral("Delete audit failed: ")});
         ASSERT_TRUE(out.value.has_value());
         EXPECT_EQ(*out.value, c.value);
         EXPECT_EQ(log.count(LogLevel::Warning), c.warnings);
         EXPECT_EQ(log.count(LogLevel::Error), c.errors);
-        if (c.failed && c.errors) { EXPECT_TRUE(log.contains(QStringLiteral("Delete audit failed: GraphQL error: Boom (INTERNAL)"))); }
+        if (c.failed && c.errors) {
+            EXPECT_TRUE(log.contains(QStringLiteral("Delete audit failed: GraphQL error: Boom (INTERNAL)")));
+        }
     }
 }
 
@@ -87,16 +90,18 @@ TEST(InventoryCallShapes, ListsAndPagesPassAFailureOnApartFromAnEmptyAnswer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::LogCapture log;
-        const auto out = settle<std::vector<int>>(
-            c.shape, shapeResult(c.data, c.failed), [](const Mutation$DeleteInventoryAudit&) { return std::vector<int>{}; },
-            {QStringLiteral("Failed to load audits: "), c.logFailure});
+        const auto out = settle<std::vector<int>>(c.shape, shapeResult(c.data, c.failed),
+                                                  [](const Mutation$DeleteInventoryAudit&) { return std::vector<int>{}; },
+                                                  {QStringLiteral("Failed to load audits: "), c.logFailure});
         EXPECT_EQ(log.count(LogLevel::Warning), c.warnings);
         EXPECT_EQ(log.count(LogLevel::Error), c.errors);
         if (c.failure) {
             EXPECT_FALSE(out.value.has_value());
             ASSERT_TRUE(out.failure.has_value());
             EXPECT_EQ(*out.failure, QString::fromLatin1(c.failure));
-            if (c.warnings) { EXPECT_TRUE(log.contains(QStringLiteral("Failed to load audits: ") + QString::fromLatin1(c.failure))); }
+            if (c.warnings) {
+                EXPECT_TRUE(log.contains(QStringLiteral("Failed to load audits: ") + QString::fromLatin1(c.failure)));
+            }
         } else {
             ASSERT_TRUE(out.value.has_value());
             EXPECT_TRUE(out.value->empty());  // an empty answer, not a failure
@@ -130,7 +135,8 @@ TEST(InventoryCallShapes, ReadsAndReportsRaise) {
     {
         test::LogCapture log;
         try {
-            settle<bool>(CallShape::reportRaised, shapeResult(nullptr, true), take, {QStringLiteral("Failed to fetch warning stock: ")});
+            settle<bool>(CallShape::reportRaised, shapeResult(nullptr, true), take,
+                         {QStringLiteral("Failed to fetch warning stock: ")});
             ADD_FAILURE() << "a failed report did not raise";
         } catch (const CallError& e) {
             EXPECT_STREQ(e.what(), "Failed to fetch warning stock: GraphQL error: Boom (INTERNAL)");

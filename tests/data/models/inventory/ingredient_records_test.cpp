@@ -11,7 +11,9 @@ namespace {
 using OJson = nlohmann::ordered_json;
 
 TEST(IngredientInputs, OnlyGivenKeysInSchemaOrderWithTheIdLast) {
-    EXPECT_EQ(Input$CreateIngredientRequest({.name = QStringLiteral("Salt"), .purchaseMeasureCode = QStringLiteral("kg")}).toJson().dump(),
+    EXPECT_EQ(Input$CreateIngredientRequest({.name = QStringLiteral("Salt"), .purchaseMeasureCode = QStringLiteral("kg")})
+                  .toJson()
+                  .dump(),
               R"({"name":"Salt","purchaseMeasureCode":"kg","recipeMeasures":[]})");
     Input$UpdateIngredientRequest::Args args;
     args.name = QStringLiteral("Salt");
@@ -21,8 +23,9 @@ TEST(IngredientInputs, OnlyGivenKeysInSchemaOrderWithTheIdLast) {
     args.active = false;
     args.id = QStringLiteral("ing-salt");
     const Input$UpdateIngredientRequest update(args);
-    EXPECT_EQ(update.toJson().dump(),
-              R"({"name":"Salt","purchaseMeasureCode":"kg","warningStock":2.0,"recipeMeasures":[{"measureUnitCode":"kg","ratio":1.0}],"active":false,"id":"ing-salt"})");
+    EXPECT_EQ(
+        update.toJson().dump(),
+        R"({"name":"Salt","purchaseMeasureCode":"kg","warningStock":2.0,"recipeMeasures":[{"measureUnitCode":"kg","ratio":1.0}],"active":false,"id":"ing-salt"})");
     EXPECT_EQ(update.recipeMeasures().at(0).measureUnitCode(), QStringLiteral("kg"));
     EXPECT_FALSE(update.recipeMeasures().at(0).id().has_value());
     EXPECT_EQ(Variables$Query$GetIngredients({.start = 0, .limit = 100}).toJson().dump(), R"({"start":0,"limit":100})");
@@ -30,9 +33,17 @@ TEST(IngredientInputs, OnlyGivenKeysInSchemaOrderWithTheIdLast) {
 
 TEST(IngredientRecords, UnitsAndMeasuresReadByTheirNullRules) {
     const OJson unit = {{"id", nullptr}, {"name", "Gram"}, {"code", "g"}, {"__typename", "Unit"}};
-    const OJson ingredient = {{"id", "i"}, {"name", "Salt"}, {"purchaseMeasureCode", "g"}, {"costPerUnit", 2}, {"sku", nullptr},
-                              {"warningStock", nullptr}, {"active", true}, {"canDelete", nullptr}, {"purchaseMeasureUnit", unit},
-                              {"recipeMeasures", nullptr}, {"__typename", "Ingredient"}};
+    const OJson ingredient = {{"id", "i"},
+                              {"name", "Salt"},
+                              {"purchaseMeasureCode", "g"},
+                              {"costPerUnit", 2},
+                              {"sku", nullptr},
+                              {"warningStock", nullptr},
+                              {"active", true},
+                              {"canDelete", nullptr},
+                              {"purchaseMeasureUnit", unit},
+                              {"recipeMeasures", nullptr},
+                              {"__typename", "Ingredient"}};
     const auto read = Query$GetIngredients$getIngredients$data::fromJson(ingredient);
     EXPECT_FALSE(read.recipeMeasures.has_value());
     EXPECT_FALSE(read.purchaseMeasureUnit->id.has_value());
@@ -50,9 +61,11 @@ TEST(IngredientRecords, UnitsAndMeasuresReadByTheirNullRules) {
         EXPECT_THROW(Query$GetIngredients$getIngredients$data::fromJson(bad), pos::json::ReadError);
     }
     OJson noRatio = ingredient;
-    noRatio["recipeMeasures"] = OJson::array({OJson{{"id", "m"}, {"measureUnitCode", "g"}, {"measureUnit", nullptr}, {"__typename", "M"}}});
+    noRatio["recipeMeasures"] =
+        OJson::array({OJson{{"id", "m"}, {"measureUnitCode", "g"}, {"measureUnit", nullptr}, {"__typename", "M"}}});
     EXPECT_THROW(Query$GetIngredients$getIngredients$data::fromJson(noRatio), pos::json::ReadError);
-    EXPECT_THROW(Query$GetDuplicateSku::fromJson(OJson{{"getDuplicateSku", {{"isDuplicate", nullptr}, {"__typename", "D"}}}, {"__typename", "Query"}}),
+    EXPECT_THROW(Query$GetDuplicateSku::fromJson(
+                     OJson{{"getDuplicateSku", {{"isDuplicate", nullptr}, {"__typename", "D"}}}, {"__typename", "Query"}}),
                  pos::json::ReadError);
 }
 

@@ -3,8 +3,8 @@
 
 #include "common/core/json_library.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace pos::inventory {
 namespace {
@@ -17,7 +17,7 @@ struct StockRequestReader {
     std::function<OJson(const OJson&)> written;
     std::function<bool(const OJson&, const OJson&)> equal;
     std::function<std::size_t(const OJson&)> hash;
-    OJson base;              // a valid map
+    OJson base;               // a valid map
     const char* optionalKey;  // an optional key of the input
     const char* requiredKey;  // a required key (or none)
 };
@@ -34,7 +34,8 @@ StockRequestReader readerOf(const char* name, OJson base, const char* optionalKe
 }
 
 std::vector<StockRequestReader> stockRequestReaders() {
-    const OJson createLine = {{"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1}, {"requestQuantity", 2}, {"unitCost", 15}};
+    const OJson createLine = {
+        {"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1}, {"requestQuantity", 2}, {"unitCost", 15}};
     const OJson updateLine = {{"id", "rtl-1"}, {"requestQuantity", 2}};
     return {
         readerOf<Input$CreateTransactionItemRequest>("create line", createLine, "discountAmount", "unitCost"),
@@ -90,8 +91,8 @@ TEST(StockRequestReaders, AMissingOrMistypedRequiredKeyFailsAndStrangersAreDropp
 }
 
 TEST(StockRequestReaders, TheDiscountFlagMayBeNullOnANewLineOnly) {
-    const OJson createLine = {{"ingredientId", "i"}, {"measureUnitCode", "l"}, {"ratio", 1}, {"requestQuantity", 2},
-                              {"unitCost", 15}, {"isPercentageDiscount", nullptr}};
+    const OJson createLine = {{"ingredientId", "i"},  {"measureUnitCode", "l"}, {"ratio", 1},
+                              {"requestQuantity", 2}, {"unitCost", 15},         {"isPercentageDiscount", nullptr}};
     EXPECT_FALSE(Input$CreateTransactionItemRequest::fromJson(createLine).isPercentageDiscount().has_value());
     EXPECT_THROW(Input$UpdateTransactionItemRequest::fromJson({{"isPercentageDiscount", nullptr}}), pos::json::ReadError);
     EXPECT_EQ(Input$UpdateTransactionItemRequest::fromJson({{"isPercentageDiscount", true}}).isPercentageDiscount(), true);
@@ -106,8 +107,9 @@ TEST(StockRequestReaders, DatesAndNumbersTakeTheirWireForms) {
     const auto update = Input$UpdateRequestTransactionRequest::fromJson(
         {{"id", "r"}, {"ingredients", OJson::array()}, {"execDate", "2024-05-01T03:00:00Z"}});
     EXPECT_EQ(update.toJson()["execDate"], "2024-05-01T03:00:00.000Z");
-    EXPECT_THROW(Input$UpdateRequestTransactionRequest::fromJson({{"id", "r"}, {"ingredients", OJson::array()}, {"execDate", "May 1st"}}),
-                 pos::json::ReadError);
+    EXPECT_THROW(
+        Input$UpdateRequestTransactionRequest::fromJson({{"id", "r"}, {"ingredients", OJson::array()}, {"execDate", "May 1st"}}),
+        pos::json::ReadError);
     // The create request's date is plain text, never parsed.
     const auto create = Input$CreateTransactionRequest::fromJson(
         {{"sourceId", "v"}, {"transactionType", "t"}, {"transferDate", "soon"}, {"ingredients", OJson::array()}});
@@ -128,7 +130,8 @@ TEST(StockRequestVariables, OptionalVariablesGivenAsNoneStayAbsent) {
               R"({"type":"request_transaction_items"})");
     // The variables of a mutation hold the input's own object under "request".
     const Variables$Mutation$UpdateRequestTransactionStatus status(
-        {.request = Input$UpdateRequestTransactionStatusRequest({.id = QStringLiteral("r"), .status = QStringLiteral("approved")})});
+        {.request =
+             Input$UpdateRequestTransactionStatusRequest({.id = QStringLiteral("r"), .status = QStringLiteral("approved")})});
     EXPECT_EQ(status.toJson().dump(), R"({"request":{"id":"r","status":"approved"}})");
     EXPECT_EQ(status.request().status(), QStringLiteral("approved"));
 }

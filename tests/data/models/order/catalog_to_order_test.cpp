@@ -36,7 +36,8 @@ TEST(CatalogToOrder, OptionGroupKeepsItsIdAndOnlyTheSelectedOptions) {
     g.id = QStringLiteral("group");
     g.optionTypeId = QStringLiteral("catalogue-group");
     g.name = QStringLiteral("Sugar");
-    g.productOptions = std::vector<ProductOption>{option("a", "Less", true), option("b", "None", false), option("c", "More", true)};
+    g.productOptions =
+        std::vector<ProductOption>{option("a", "Less", true), option("b", "None", false), option("c", "More", true)};
 
     const OrderOptionType r = ProductOptionExt::orderOptionType(g);
     EXPECT_EQ(r.id, QStringLiteral("group"));
@@ -70,8 +71,7 @@ TEST(CatalogToOrder, LinkedGroupTakesTheChosenEntriesWithNameAsProductName) {
     EXPECT_FALSE(first.isInventoryTracking);
     EXPECT_EQ(first.qtyRefundIngredient, 0);
     EXPECT_TRUE(first.optionTypes.empty());
-    EXPECT_FALSE(first.linkedProductSizeId || first.productSizeId || first.productSizeName || first.taxAmount ||
-                 first.metaData);
+    EXPECT_FALSE(first.linkedProductSizeId || first.productSizeId || first.productSizeName || first.taxAmount || first.metaData);
     EXPECT_EQ(r.linkedProducts[1].id, QStringLiteral("z"));
 }
 

@@ -107,6 +107,5 @@ TEST(GiftCardExpiry, CalendarMonths) {
         {R"({"periodTimeType":"years"})", std::nullopt},
         {R"({"expiredDate":12})", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(GiftCardExt::expired(GiftCard::fromJson(parseJson(c.json))), c.expected) << c.json;
+    for (const auto& c : cases) EXPECT_EQ(GiftCardExt::expired(GiftCard::fromJson(parseJson(c.json))), c.expected) << c.json;
 }

@@ -27,8 +27,8 @@ OrderTransaction finixCard(OrderTransactionStatus status = OrderTransactionStatu
     return t;
 }
 
-OrderItem line(qint64 qty, std::optional<ProductType> type = ProductType::simple, qint64 refunded = 0,
-               bool voided = false, std::optional<qint64> delivered = std::nullopt) {
+OrderItem line(qint64 qty, std::optional<ProductType> type = ProductType::simple, qint64 refunded = 0, bool voided = false,
+               std::optional<qint64> delivered = std::nullopt) {
     OrderItem i;
     i.qty = qty;
     i.productType = type;
@@ -97,10 +97,10 @@ TEST(OrderMoney, UnpaidTipsAndMethods) {
 
 TEST(OrderMoney, SucceededTransactionsKeepFirstAppearanceOrder) {
     using S = OrderTransactionStatus;
-    const Order o = orderOf(0, std::nullopt,
-                            {tx(S::succeeded, 100, 0, PaymentMethodTypeEnum::credit), tx(S::succeeded, 200),
-                             tx(S::succeeded, 300, 0, PaymentMethodTypeEnum::credit),
-                             tx(S::succeeded, 0, 0, PaymentMethodTypeEnum::gift_card)});
+    const Order o = orderOf(
+        0, std::nullopt,
+        {tx(S::succeeded, 100, 0, PaymentMethodTypeEnum::credit), tx(S::succeeded, 200),
+         tx(S::succeeded, 300, 0, PaymentMethodTypeEnum::credit), tx(S::succeeded, 0, 0, PaymentMethodTypeEnum::gift_card)});
     const auto sums = OrderExt::succeededTransactions(o);
     ASSERT_EQ(sums.size(), 2u);
     EXPECT_EQ(sums[0].first, PaymentMethodTypeEnum::credit);
@@ -121,8 +121,8 @@ TEST(OrderLines, RemainingKitchenAndServing) {
     EXPECT_EQ(OrderExt::kitchenItemCount(o), 5);
     EXPECT_TRUE(OrderExt::isServing(o));  // the refunded line was never served
 
-    const Order served = orderOf(0, OrderStatusEnum::processing, {},
-                                 {line(2, ProductType::simple, 0, false, 2), line(1, ProductType::billable)});
+    const Order served =
+        orderOf(0, OrderStatusEnum::processing, {}, {line(2, ProductType::simple, 0, false, 2), line(1, ProductType::billable)});
     EXPECT_FALSE(OrderExt::isServing(served));
     EXPECT_TRUE(OrderExt::hasBillableOrGiftCard(served));
     EXPECT_TRUE(OrderExt::hasBillableOrGiftCard(orderOf(0, {}, {}, {line(1, ProductType::gift_card, 0, true)})));
@@ -172,8 +172,9 @@ TEST(OrderPermissions, EditPayCancelPrintByState) {
         {"confirmed, unpaid", orderOf(1000, OrderStatusEnum::confirm), true, true, true, true},
         {"confirmed, partly paid", orderOf(1000, OrderStatusEnum::confirm, {tx(S::succeeded, 400)}), false, true, false, true},
         {"processing, unpaid", orderOf(1000, OrderStatusEnum::processing, {}, {line(1)}), true, true, false, true},
-        {"processing, only time-billed and gift lines", orderOf(1000, OrderStatusEnum::processing, {},
-                                                             {line(1, ProductType::billable), line(1, ProductType::gift_card, 0, true)}),
+        {"processing, only time-billed and gift lines",
+         orderOf(1000, OrderStatusEnum::processing, {},
+                 {line(1, ProductType::billable), line(1, ProductType::gift_card, 0, true)}),
          true, true, true, true},
         {"completed without lines", orderOf(1000, OrderStatusEnum::completed), false, false, true, true},
         {"draft", orderOf(1000, OrderStatusEnum::draft, {}, {line(1)}), false, false, true, true},
@@ -222,8 +223,7 @@ TEST(OrderPermissions, RecallPerBrand) {
         OrderEnvironment env;
         env.brand(QString::fromLatin1(brand));
         const bool isVantorel = QLatin1String(brand) == QLatin1String("vantorel");
-        for (const auto& c : cases)
-            EXPECT_EQ(OrderExt::canRecall(c.order), c.vantorel && isVantorel) << brand << ": " << c.name;
+        for (const auto& c : cases) EXPECT_EQ(OrderExt::canRecall(c.order), c.vantorel && isVantorel) << brand << ": " << c.name;
     }
     OrderEnvironment env;
     env.session(user("u2", false), shopWith(0, false, true));

@@ -24,24 +24,98 @@ json::OJson roundTrip(const char* text) {
     return T::fromJson(parseJson(text)).toJson();
 }
 
-const std::vector<std::string> kOrderKeys = {
-    "id", "quoteId", "customerId", "customerName", "customerPhone", "customerEmail", "isGuest", "note", "subTotal",
-    "grandTotal", "itemCount", "itemQuantity", "discountAmount", "taxAmount", "status", "shopId", "toGo",
-    "orderItems", "createdAt", "updatedAt", "incrementId", "extraFee", "tableId", "tableName", "orderTransactions",
-    "extraFeeIds", "pax", "discountIds", "reason", "ticketNumber", "deliveryTime", "deletedAt", "giftCardGroups",
-    "orderItemType", "giftCardAmount", "guestEmail", "isNeedCompleteItem", "coupon", "tenantId", "externalData",
-    "numberOfPrinted", "createdBy"};
+const std::vector<std::string> kOrderKeys = {"id",
+                                             "quoteId",
+                                             "customerId",
+                                             "customerName",
+                                             "customerPhone",
+                                             "customerEmail",
+                                             "isGuest",
+                                             "note",
+                                             "subTotal",
+                                             "grandTotal",
+                                             "itemCount",
+                                             "itemQuantity",
+                                             "discountAmount",
+                                             "taxAmount",
+                                             "status",
+                                             "shopId",
+                                             "toGo",
+                                             "orderItems",
+                                             "createdAt",
+                                             "updatedAt",
+                                             "incrementId",
+                                             "extraFee",
+                                             "tableId",
+                                             "tableName",
+                                             "orderTransactions",
+                                             "extraFeeIds",
+                                             "pax",
+                                             "discountIds",
+                                             "reason",
+                                             "ticketNumber",
+                                             "deliveryTime",
+                                             "deletedAt",
+                                             "giftCardGroups",
+                                             "orderItemType",
+                                             "giftCardAmount",
+                                             "guestEmail",
+                                             "isNeedCompleteItem",
+                                             "coupon",
+                                             "tenantId",
+                                             "externalData",
+                                             "numberOfPrinted",
+                                             "createdBy"};
 
-const std::vector<std::string> kOrderItemKeys = {
-    "id", "orderId", "productId", "productName", "productSizeId", "productSizeName", "qty", "price",
-    "discountAmount", "total", "taxPercent", "taxAmount", "optionTypes", "linkedProductGroups", "deliveryQty",
-    "note", "deletedAt", "reason", "discounts", "qtyRefunded", "isInventoryTracking", "productType", "createdAt",
-    "metaData", "originPrice", "settingPrices", "seat"};
+const std::vector<std::string> kOrderItemKeys = {"id",
+                                                 "orderId",
+                                                 "productId",
+                                                 "productName",
+                                                 "productSizeId",
+                                                 "productSizeName",
+                                                 "qty",
+                                                 "price",
+                                                 "discountAmount",
+                                                 "total",
+                                                 "taxPercent",
+                                                 "taxAmount",
+                                                 "optionTypes",
+                                                 "linkedProductGroups",
+                                                 "deliveryQty",
+                                                 "note",
+                                                 "deletedAt",
+                                                 "reason",
+                                                 "discounts",
+                                                 "qtyRefunded",
+                                                 "isInventoryTracking",
+                                                 "productType",
+                                                 "createdAt",
+                                                 "metaData",
+                                                 "originPrice",
+                                                 "settingPrices",
+                                                 "seat"};
 
-const std::vector<std::string> kTransactionKeys = {
-    "id", "status", "amount", "refund", "paymentMethod", "tip", "transactionId", "isRetailTransaction",
-    "isBatchClosed", "incrementId", "data", "updatedAt", "createdAt", "batchNum", "deviceSerialNumber", "token",
-    "payment", "transactionType", "paymentType", "proceeds", "cardLastFourNumber"};
+const std::vector<std::string> kTransactionKeys = {"id",
+                                                   "status",
+                                                   "amount",
+                                                   "refund",
+                                                   "paymentMethod",
+                                                   "tip",
+                                                   "transactionId",
+                                                   "isRetailTransaction",
+                                                   "isBatchClosed",
+                                                   "incrementId",
+                                                   "data",
+                                                   "updatedAt",
+                                                   "createdAt",
+                                                   "batchNum",
+                                                   "deviceSerialNumber",
+                                                   "token",
+                                                   "payment",
+                                                   "transactionType",
+                                                   "paymentType",
+                                                   "proceeds",
+                                                   "cardLastFourNumber"};
 
 }  // namespace
 
@@ -51,8 +125,8 @@ TEST(OrderJson, EmptyObjectGivesDefaultsAndAllKeys) {
     EXPECT_EQ(o.pax, 1);
     EXPECT_FALSE(o.isNeedCompleteItem);
     EXPECT_EQ(o.numberOfPrinted, 0);
-    EXPECT_TRUE(o.orderItems.empty() && o.orderTransactions.empty() && o.extraFeeIds.empty() &&
-                o.discountIds.empty() && o.giftCardGroups.empty());
+    EXPECT_TRUE(o.orderItems.empty() && o.orderTransactions.empty() && o.extraFeeIds.empty() && o.discountIds.empty() &&
+                o.giftCardGroups.empty());
     EXPECT_FALSE(o.id || o.status || o.coupon || o.createdBy);
     const json::OJson out = o.toJson();
     EXPECT_EQ(keysOf(out), kOrderKeys);
@@ -189,11 +263,11 @@ TEST(OrderItemJson, CopyWithKeepsWhatIsNotGiven) {
 TEST(OrderItemJson, LinkedProductsAndOptions) {
     const auto group = OrderLinkedProductGroup::fromJson(parseJson(R"({"id":"g"})"));
     EXPECT_TRUE(group.linkedProducts.empty());
-    const json::OJson lp = roundTrip<OrderLinkProduct>(R"({"id":"l","qtyRefundIngredient":2.7,"optionTypes":[{"id":"o","options":[{"id":"x","name":"Ice"}]}]})");
-    EXPECT_EQ(keysOf(lp), (std::vector<std::string>{"id", "price", "productId", "productName", "qty", "name",
-                                                     "linkedProductId", "linkedProductSizeId", "taxAmount",
-                                                     "productSizeId", "productSizeName", "isInventoryTracking",
-                                                     "qtyRefundIngredient", "metaData", "optionTypes"}));
+    const json::OJson lp = roundTrip<OrderLinkProduct>(
+        R"({"id":"l","qtyRefundIngredient":2.7,"optionTypes":[{"id":"o","options":[{"id":"x","name":"Ice"}]}]})");
+    EXPECT_EQ(keysOf(lp), (std::vector<std::string>{"id", "price", "productId", "productName", "qty", "name", "linkedProductId",
+                                                    "linkedProductSizeId", "taxAmount", "productSizeId", "productSizeName",
+                                                    "isInventoryTracking", "qtyRefundIngredient", "metaData", "optionTypes"}));
     EXPECT_EQ(lp["qtyRefundIngredient"], 2);
     EXPECT_EQ(lp["optionTypes"][0]["options"][0]["name"], "Ice");
 }
@@ -212,8 +286,8 @@ TEST(BillableMetadataJson, LogListsAndCopyWithoutLog) {
     plain.startTime = meta.startTime;
     plain.price = meta.price;
     EXPECT_EQ(meta.copyWithoutLog(), plain);
-    EXPECT_EQ(keysOf(meta.toJson()), (std::vector<std::string>{"startTime", "endTime", "price", "log",
-                                                                "discountedPrice", "priceApplyManualDiscount"}));
+    EXPECT_EQ(keysOf(meta.toJson()),
+              (std::vector<std::string>{"startTime", "endTime", "price", "log", "discountedPrice", "priceApplyManualDiscount"}));
     EXPECT_THROW(BillableProductMetadata::fromJson(parseJson(R"({"startTime":"08:00"})")), json::ReadError);
     EXPECT_EQ(LinkedProductMetadata::fromJson(parseJson(R"({"discountedPrice":5})")).discountedPrice, 5);
 }
@@ -257,10 +331,9 @@ TEST(DiscountJson, CouponDiscountAndConditions) {
     EXPECT_EQ(c.discountValue, 0);
     const json::OJson co = c.toJson();
     EXPECT_TRUE(co["discountValue"].is_number_float());
-    EXPECT_EQ(keysOf(co), (std::vector<std::string>{"id", "createdAt", "updatedAt", "deletedAt", "discountId",
-                                                    "couponCode", "timesQuantity", "timesUsed", "name", "endAt",
-                                                    "startAt", "discountAction", "discountValue",
-                                                    "discountActionSetting"}));
+    EXPECT_EQ(keysOf(co), (std::vector<std::string>{"id", "createdAt", "updatedAt", "deletedAt", "discountId", "couponCode",
+                                                    "timesQuantity", "timesUsed", "name", "endAt", "startAt", "discountAction",
+                                                    "discountValue", "discountActionSetting"}));
 
     const auto cond = ApplyDiscountCondition::fromJson(parseJson("{}"));
     EXPECT_TRUE(cond.appliedProductIds.empty() && cond.appliedCategoryIds.empty());
@@ -270,12 +343,12 @@ TEST(DiscountJson, CouponDiscountAndConditions) {
     const Discount d = Discount::fromJson(parseJson(
         R"({"id":"d","priority":1,"discountType":"kiosk","discountAction":"fixed_percent","discountActionSetting":{"discountValue":10}})"));
     EXPECT_EQ(d.discountType, DiscountType::kiosk);
-    EXPECT_EQ(keysOf(d.toJson()), (std::vector<std::string>{"id", "priority", "name", "reason", "description",
-                                                             "discountType", "applyDiscountCondition",
-                                                             "discountAction", "discountActionSetting", "startAt",
-                                                             "endAt"}));
-    EXPECT_EQ(OrderItemDiscount::fromJson(json::toUnordered(
-                  OrderItemDiscount::fromJson(parseJson(R"({"id":"x","discountType":"coupon"})")).toJson())).discountType,
+    EXPECT_EQ(keysOf(d.toJson()), (std::vector<std::string>{"id", "priority", "name", "reason", "description", "discountType",
+                                                            "applyDiscountCondition", "discountAction", "discountActionSetting",
+                                                            "startAt", "endAt"}));
+    EXPECT_EQ(OrderItemDiscount::fromJson(
+                  json::toUnordered(OrderItemDiscount::fromJson(parseJson(R"({"id":"x","discountType":"coupon"})")).toJson()))
+                  .discountType,
               DiscountType::coupon);
 }
 
@@ -324,10 +397,10 @@ TEST(PaymentJson, MethodDefaultsAndSettings) {
     const PaymentMethodModel m = PaymentMethodModel::fromJson(parseJson(R"({"type":"deduct"})"));
     EXPECT_EQ(m.port, 18099);
     EXPECT_FALSE(m.isActive);
-    EXPECT_EQ(keysOf(m.toJson()), (std::vector<std::string>{"type", "isActive", "name", "provider",
-                                                             "isTipDistribution", "isESignature", "minimumAmount",
-                                                             "key", "ip", "port"}));
-    const PaymentSetting s = PaymentSetting::fromJson(parseJson(R"({"tipOptions":[10.5,15],"methods":[{"type":"cash","isActive":true}]})"));
+    EXPECT_EQ(keysOf(m.toJson()), (std::vector<std::string>{"type", "isActive", "name", "provider", "isTipDistribution",
+                                                            "isESignature", "minimumAmount", "key", "ip", "port"}));
+    const PaymentSetting s =
+        PaymentSetting::fromJson(parseJson(R"({"tipOptions":[10.5,15],"methods":[{"type":"cash","isActive":true}]})"));
     EXPECT_EQ(s.tipOptions, (std::vector<qint64>{10, 15}));
     const PaymentSetting cleared = s.copyWith({.methods = std::vector<PaymentMethodModel>{}});
     EXPECT_TRUE(cleared.methods.empty());

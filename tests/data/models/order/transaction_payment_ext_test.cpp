@@ -31,9 +31,11 @@ TEST(TransactionRules, FlagsPerBrand) {
          R"({"status":"succeeded","paymentMethod":"credit","paymentType":"finix","isBatchClosed":true,"isRetailTransaction":true})",
          false, false, false, true},
         {"card, not retail", R"({"status":"succeeded","paymentMethod":"credit","paymentType":"finix"})", true, true, false, true},
-        {"other provider", R"({"status":"succeeded","paymentMethod":"credit","paymentType":"smart_pay","isRetailTransaction":true})",
-         false, false, true, true},
-        {"cash, batch closed", R"({"status":"succeeded","paymentMethod":"cash","isBatchClosed":true})", false, true, false, false},
+        {"other provider",
+         R"({"status":"succeeded","paymentMethod":"credit","paymentType":"smart_pay","isRetailTransaction":true})", false, false,
+         true, true},
+        {"cash, batch closed", R"({"status":"succeeded","paymentMethod":"cash","isBatchClosed":true})", false, true, false,
+         false},
         {"cash refunded", R"({"status":"refunded","paymentMethod":"cash"})", false, false, false, false},
         {"card tip", R"({"status":"succeeded","paymentMethod":"credit","transactionType":"tip","isRetailTransaction":true})",
          false, false, false, false},
@@ -175,7 +177,8 @@ TEST(PaymentMethods, LabelsAndIcons) {
         {R"({"type":"credit","provider":{"method":"momo"}})", "MoMo e-wallet", "momo"},
         {R"({"type":"credit","provider":{"method":"Finix","service":"DOMESTIC"}})", "Domestic card and bank account", "atm_card"},
         {R"({"type":"credit","provider":{"method":"gpay","service":"INTERNATIONAL"}})", "International cards", "visa"},
-        {R"({"type":"credit","provider":{"method":"gpay","service":"WALLET","provider":"GALAXYPAY"}})", "SkyPay e-wallet", "gpay"},
+        {R"({"type":"credit","provider":{"method":"gpay","service":"WALLET","provider":"GALAXYPAY"}})", "SkyPay e-wallet",
+         "gpay"},
         {R"({"type":"credit","provider":{"service":"WALLET","provider":"ZALOPAY"}})", "ZaloPay e-wallet", "zalo_pay"},
         {R"({"type":"credit","provider":{"service":"WALLET","provider":"VIETTEL"}})", "Viettel Money e-wallet", "viettel_money"},
         {R"({"type":"credit","provider":{"service":"WALLET","provider":"VISA"}})", "Credit", "ic_credit"},
@@ -211,7 +214,8 @@ TEST(PaymentMethods, SettingNameFromTheShopsConfiguration) {
     EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"cash","name":" "})")), QStringLiteral("Cash"));
     EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"pay_later"})")), QStringLiteral("Pay later"));
 
-    setPaymentProviderNameLookup([](const PaymentMethodModel&) -> std::optional<QString> { throw std::runtime_error("not ready"); });
+    setPaymentProviderNameLookup(
+        [](const PaymentMethodModel&) -> std::optional<QString> { throw std::runtime_error("not ready"); });
     EXPECT_FALSE(PaymentMethodSettingEx::settingName(methodOf(R"({"type":"cash"})")));
     EXPECT_EQ(PaymentMethodSettingEx::displayName(methodOf(R"({"type":"cash"})")), QStringLiteral("Cash"));
     setPaymentProviderNameLookup({});

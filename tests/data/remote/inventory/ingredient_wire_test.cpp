@@ -50,7 +50,8 @@ protected:
     gql::Result<Query$GetIngredients> ingredients(const Variables$Query$GetIngredients::Args& args) {
         return await(query$GetIngredients(*client, Options$Query$GetIngredients(Variables$Query$GetIngredients(args))));
     }
-    gql::Result<Query$GetIngredientQuantityByWarehouseId> stockRows(const Variables$Query$GetIngredientQuantityByWarehouseId& vars) {
+    gql::Result<Query$GetIngredientQuantityByWarehouseId> stockRows(
+        const Variables$Query$GetIngredientQuantityByWarehouseId& vars) {
         return await(query$GetIngredientQuantityByWarehouseId(*client, Options$Query$GetIngredientQuantityByWarehouseId(vars)));
     }
     gql::Result<Query$GetDuplicateSku> duplicate(const QString& sku) {
@@ -126,16 +127,26 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
     };
     OJson inStockOnly = {{"start", 0}, {"limit", 500}, {"warehouseId", "wh-main"}, {"onlyGetInStockItem", true}};
     const Case cases[] = {
-        {"warehouse only: start 0, limit 10", Variables$Query$GetIngredientQuantityByWarehouseId({.warehouseId = main}), {"warehouseId"}, 10},
-        {"the stock-request screens' page", Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 100, .warehouseId = main}),
-         {"start", "limit", "warehouseId"}, 100},
-        {"every row", Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 500, .warehouseId = main}),
-         {"start", "limit", "warehouseId"}, 153},
-        {"in stock only", Variables$Query$GetIngredientQuantityByWarehouseId(gql::storedForm, inStockOnly),
-         {"start", "limit", "warehouseId", "onlyGetInStockItem"}, 131},
+        {"warehouse only: start 0, limit 10",
+         Variables$Query$GetIngredientQuantityByWarehouseId({.warehouseId = main}),
+         {"warehouseId"},
+         10},
+        {"the stock-request screens' page",
+         Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 100, .warehouseId = main}),
+         {"start", "limit", "warehouseId"},
+         100},
+        {"every row",
+         Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 500, .warehouseId = main}),
+         {"start", "limit", "warehouseId"},
+         153},
+        {"in stock only",
+         Variables$Query$GetIngredientQuantityByWarehouseId(gql::storedForm, inStockOnly),
+         {"start", "limit", "warehouseId", "onlyGetInStockItem"},
+         131},
         {"a second warehouse over a hundred rows",
          Variables$Query$GetIngredientQuantityByWarehouseId({.start = 0, .limit = 500, .warehouseId = QStringLiteral("wh-old")}),
-         {"start", "limit", "warehouseId"}, 120},
+         {"start", "limit", "warehouseId"},
+         120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,14 +165,15 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
     ASSERT_TRUE(rows[0].ingredient && rows[0].ingredient->recipeMeasures);
     EXPECT_EQ((*rows[0].ingredient->recipeMeasures)[0].ingredientId, QStringLiteral("ing-milk"));
     const auto written = rows[0].toJson();
-    EXPECT_EQ(ingredientKeysOf(written), (std::vector<std::string>{"inStockQty", "lostQty", "defectiveQty", "requestedQty",
-                                                                   "ingredient", "ingredientId", "measureUnitCode", "ratio",
-                                                                   "__typename"}));
+    EXPECT_EQ(ingredientKeysOf(written),
+              (std::vector<std::string>{"inStockQty", "lostQty", "defectiveQty", "requestedQty", "ingredient", "ingredientId",
+                                        "measureUnitCode", "ratio", "__typename"}));
 }
 
 TEST_F(IngredientWire, StockRowsThatDoNotFitFailAsAWhole) {
-    const OJson row = {{"inStockQty", 2}, {"lostQty", 0}, {"defectiveQty", 0}, {"requestedQty", 0}, {"ingredient", nullptr},
-                       {"ingredientId", "i"}, {"measureUnitCode", "kg"}, {"ratio", 1}, {"__typename", "Row"}};
+    const OJson row = {{"inStockQty", 2},       {"lostQty", 0},        {"defectiveQty", 0},       {"requestedQty", 0},
+                       {"ingredient", nullptr}, {"ingredientId", "i"}, {"measureUnitCode", "kg"}, {"ratio", 1},
+                       {"__typename", "Row"}};
     OJson noStock = row;
     noStock.erase("inStockQty");
     OJson noRatio = row;
@@ -178,9 +190,12 @@ TEST_F(IngredientWire, StockRowsThatDoNotFitFailAsAWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        service->fault({{"operationName", "GetIngredientQuantityByWarehouseId"}, {"kind", "answer"}, {"times", 1},
+        service->fault({{"operationName", "GetIngredientQuantityByWarehouseId"},
+                        {"kind", "answer"},
+                        {"times", 1},
                         {"body", {{"data", {{"getIngredientQuantityByWarehouseId", c.rows}, {"__typename", "Query"}}}}}});
-        const auto result = stockRows(Variables$Query$GetIngredientQuantityByWarehouseId({.warehouseId = QStringLiteral("wh-main")}));
+        const auto result =
+            stockRows(Variables$Query$GetIngredientQuantityByWarehouseId({.warehouseId = QStringLiteral("wh-main")}));
         ASSERT_FALSE(result.hasException());
         if (c.fails) {
             EXPECT_THROW(result.parsedData(), pos::json::ReadError);
@@ -194,15 +209,17 @@ TEST_F(IngredientWire, StockRowsThatDoNotFitFailAsAWhole) {
 TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
     const auto duplicateOf = [&](const QString& sku) {
         const auto r = duplicate(sku);
-        return gql::settle<bool>(CallShape::listSilent, r, [](const Query$GetDuplicateSku& d) { return d.getDuplicateSku.isDuplicate; });
+        return gql::settle<bool>(CallShape::listSilent, r,
+                                 [](const Query$GetDuplicateSku& d) { return d.getDuplicateSku.isDuplicate; });
     };
     EXPECT_EQ(duplicateOf(QStringLiteral("MILK-1L")).value, true);
     EXPECT_EQ(ingredientKeysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
     EXPECT_EQ(duplicateOf(QStringLiteral("OLIVE-1L")).value, false);
 
     // A new ingredient without cost, warning stock or SKU: those keys are not sent.
-    const auto measures = std::vector<Input$RecipeMeasure>{Input$RecipeMeasure({.measureUnitCode = QStringLiteral("l"), .ratio = 1}),
-                                                           Input$RecipeMeasure({.measureUnitCode = QStringLiteral("ml"), .ratio = 0.001})};
+    const auto measures =
+        std::vector<Input$RecipeMeasure>{Input$RecipeMeasure({.measureUnitCode = QStringLiteral("l"), .ratio = 1}),
+                                         Input$RecipeMeasure({.measureUnitCode = QStringLiteral("ml"), .ratio = 0.001})};
     const auto created = await(mutate$CreateIngredient(
         *client, Options$Mutation$CreateIngredient(Variables$Mutation$CreateIngredient(
                      {.request = Input$CreateIngredientRequest({.name = QStringLiteral("Olive oil"),
@@ -231,7 +248,7 @@ TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
         args.active = true;
         args.id = olive->id;
         return await(mutate$UpdateIngredient(*client, Options$Mutation$UpdateIngredient(Variables$Mutation$UpdateIngredient(
-                                                           {.request = Input$UpdateIngredientRequest(args)}))));
+                                                          {.request = Input$UpdateIngredientRequest(args)}))));
     };
     const auto taken = updateWith(QStringLiteral("MILK-1L"));
     ASSERT_TRUE(taken.hasException());
@@ -248,7 +265,8 @@ TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
 
     // Deleted; milk is in use (canDelete false) and stays; an unknown id answers false.
     const auto deleteOf = [&](const QString& id) {
-        return await(mutate$DeleteIngredient(*client, Options$Mutation$DeleteIngredient(Variables$Mutation$DeleteIngredient({.id = id}))));
+        return await(
+            mutate$DeleteIngredient(*client, Options$Mutation$DeleteIngredient(Variables$Mutation$DeleteIngredient({.id = id}))));
     };
     const auto inUse = deleteOf(QStringLiteral("ing-milk"));
     ASSERT_TRUE(inUse.hasException());

@@ -7,8 +7,8 @@
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 
 namespace pos::inventory {
 namespace {
@@ -48,7 +48,8 @@ protected:
         o.requestLog = [this](const QString& entry) { log << entry; };
         client = std::make_unique<InventoryGraphQLClient>(std::move(o));
     }
-    gql::Result<Query$GetAudits> firstPage(Variables$Query$GetAudits::Args args = {.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}) {
+    gql::Result<Query$GetAudits> firstPage(Variables$Query$GetAudits::Args args = {
+                                               .start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc")}) {
         return await(query$GetAudits(*client, Options$Query$GetAudits(Variables$Query$GetAudits(args))));
     }
     // The headers and the body of the last request the service saw.
@@ -114,9 +115,18 @@ TEST_F(InventoryWire, FiltersAddOnlyTheirOwnKeys) {
     };
     const QString sort = QStringLiteral("createdAt:desc");
     const Case cases[] = {
-        {"status", {.start = 0, .limit = 20, .sort = sort, .status = QStringLiteral("success")}, {"start", "limit", "sort", "status"}, 1},
-        {"warehouse", {.start = 0, .limit = 20, .sort = sort, .warehouseId = QStringLiteral("wh-main")}, {"start", "limit", "sort", "warehouseId"}, 1},
-        {"search", {.start = 0, .limit = 20, .sort = sort, .filter = QStringLiteral("bar")}, {"start", "limit", "sort", "filter"}, 1},
+        {"status",
+         {.start = 0, .limit = 20, .sort = sort, .status = QStringLiteral("success")},
+         {"start", "limit", "sort", "status"},
+         1},
+        {"warehouse",
+         {.start = 0, .limit = 20, .sort = sort, .warehouseId = QStringLiteral("wh-main")},
+         {"start", "limit", "sort", "warehouseId"},
+         1},
+        {"search",
+         {.start = 0, .limit = 20, .sort = sort, .filter = QStringLiteral("bar")},
+         {"start", "limit", "sort", "filter"},
+         1},
         {"start and limit only", {.start = 2, .limit = 20}, {"start", "limit"}, 3},
     };
     for (const auto& c : cases) {
@@ -225,7 +235,8 @@ TEST_F(InventoryWire, FailedRepliesCarryTheFailureAndNoData) {
         EXPECT_EQ(result.data(), nullptr);
         EXPECT_EQ(result.parsedData(), nullptr);
         // A page that failed is a failure, not an empty page.
-        const auto outcome = gql::settle<qint64>(CallShape::page, result, [](const Query$GetAudits& r) { return r.getAudits.total; });
+        const auto outcome =
+            gql::settle<qint64>(CallShape::page, result, [](const Query$GetAudits& r) { return r.getAudits.total; });
         EXPECT_TRUE(outcome.failed());
         EXPECT_FALSE(outcome.value.has_value());
     }
@@ -243,8 +254,14 @@ TEST_F(InventoryWire, SilencePastTheLimitEndsInATimeout) {
 }
 
 TEST_F(InventoryWire, DataThatDoesNotFitTheRecordFailsAsAWholeAtTheFirstRead) {
-    const json row = {{"id", "a"}, {"name", "n"}, {"warehouseId", "w"}, {"status", "draft"}, {"balanceDate", nullptr},
-                      {"createdAt", "2026-01-01T00:00:00Z"}, {"warehouse", nullptr}, {"inventoryAuditItems", nullptr},
+    const json row = {{"id", "a"},
+                      {"name", "n"},
+                      {"warehouseId", "w"},
+                      {"status", "draft"},
+                      {"balanceDate", nullptr},
+                      {"createdAt", "2026-01-01T00:00:00Z"},
+                      {"warehouse", nullptr},
+                      {"inventoryAuditItems", nullptr},
                       {"__typename", "InventoryAudit"}};
     struct Case {
         const char* what;
@@ -256,7 +273,8 @@ TEST_F(InventoryWire, DataThatDoesNotFitTheRecordFailsAsAWholeAtTheFirstRead) {
     noTypename.erase("__typename");
     json wrongKind = row;
     wrongKind["name"] = 5;
-    for (const auto& c : {Case{"createdAt missing", noCreatedAt}, Case{"__typename missing", noTypename}, Case{"a number for a text", wrongKind}}) {
+    for (const auto& c : {Case{"createdAt missing", noCreatedAt}, Case{"__typename missing", noTypename},
+                          Case{"a number for a text", wrongKind}}) {
         SCOPED_TRACE(c.what);
         const json data = {{"getAudits", {{"data", json::array({row, c.row})}, {"total", 2}, {"__typename", "AuditPage"}}},
                            {"__typename", "Query"}};
@@ -266,7 +284,8 @@ TEST_F(InventoryWire, DataThatDoesNotFitTheRecordFailsAsAWholeAtTheFirstRead) {
         ASSERT_NE(result.data(), nullptr);
         EXPECT_THROW(result.parsedData(), pos::json::ReadError);
         EXPECT_THROW(result.parsedData(), pos::json::ReadError);  // and at every later read
-        const auto outcome = gql::settle<qint64>(CallShape::listSilent, result, [](const Query$GetAudits& r) { return r.getAudits.total; });
+        const auto outcome =
+            gql::settle<qint64>(CallShape::listSilent, result, [](const Query$GetAudits& r) { return r.getAudits.total; });
         EXPECT_TRUE(outcome.failed());
     }
 }
@@ -293,8 +312,10 @@ bool doneFlag(const gql::Result<T>& r, F root) {
 
 TEST_F(InventoryWire, AuditRoadFromDraftToBalance) {
     const auto item = [](const char* ingredient, double inStock, double actual) {
-        return Input$CreateInventoryAuditItemRequest({.ingredientId = QString::fromLatin1(ingredient), .actualQty = actual,
-                                                      .inStockQty = inStock, .differenceQty = actual - inStock,
+        return Input$CreateInventoryAuditItemRequest({.ingredientId = QString::fromLatin1(ingredient),
+                                                      .actualQty = actual,
+                                                      .inStockQty = inStock,
+                                                      .differenceQty = actual - inStock,
                                                       .measureUnitCode = QStringLiteral("kg")});
     };
     const auto created = await(mutate$CreateInventoryAudit(
@@ -304,7 +325,8 @@ TEST_F(InventoryWire, AuditRoadFromDraftToBalance) {
                                                                     .status = QStringLiteral("draft"),
                                                                     .inventoryAuditItems = {item("ing-coffee", 12.5, 10)}})}))));
     ASSERT_TRUE(doneFlag(created, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }));
-    const auto drafts = firstPage({.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .status = QStringLiteral("draft")});
+    const auto drafts =
+        firstPage({.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .status = QStringLiteral("draft")});
     ASSERT_EQ(drafts.parsedData()->getAudits.total, 2);
     const QString id = drafts.parsedData()->getAudits.data[0].id;
 
@@ -322,19 +344,20 @@ TEST_F(InventoryWire, AuditRoadFromDraftToBalance) {
     const auto update = [&](const char* status) {
         return await(mutate$UpdateInventoryAudit(
             *client, Options$Mutation$UpdateInventoryAudit(Variables$Mutation$UpdateInventoryAudit(
-                         {.request = Input$UpdateInventoryAuditRequest({.name = QStringLiteral("Weekly count"),
-                                                                        .warehouseId = QStringLiteral("wh-main"),
-                                                                        .status = QString::fromLatin1(status),
-                                                                        .inventoryAuditItems = {item("ing-coffee", 12.5, 11), item("ing-sugar", 8, 8.25)},
-                                                                        .id = id})}))));
+                         {.request = Input$UpdateInventoryAuditRequest(
+                              {.name = QStringLiteral("Weekly count"),
+                               .warehouseId = QStringLiteral("wh-main"),
+                               .status = QString::fromLatin1(status),
+                               .inventoryAuditItems = {item("ing-coffee", 12.5, 11), item("ing-sugar", 8, 8.25)},
+                               .id = id})}))));
     };
     const auto updated = [](const Mutation$UpdateInventoryAudit& r) { return r.updateInventoryAudit; };
     ASSERT_TRUE(doneFlag(update("success"), updated));
     EXPECT_EQ(keysOf(lastBody()["variables"]["request"]),
               (std::vector<std::string>{"name", "warehouseId", "status", "inventoryAuditItems", "id"}));
 
-    const auto detail = await(query$GetInventoryAudit(
-        *client, Options$Query$GetInventoryAudit(Variables$Query$GetInventoryAudit({.id = id}))));
+    const auto detail =
+        await(query$GetInventoryAudit(*client, Options$Query$GetInventoryAudit(Variables$Query$GetInventoryAudit({.id = id}))));
     ASSERT_FALSE(detail.hasException());
     const auto& audit = detail.parsedData()->getInventoryAudit;
     EXPECT_EQ(audit.status, "success");
@@ -358,7 +381,8 @@ TEST_F(InventoryWire, AuditRoadFromDraftToBalance) {
             *client, Options$Mutation$DeleteInventoryAudit(Variables$Mutation$DeleteInventoryAudit({.id = auditId}))));
     };
     EXPECT_FALSE(doneFlag(deleteOf(id), removed));
-    const auto balancedRow = firstPage({.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .status = QStringLiteral("balance")});
+    const auto balancedRow =
+        firstPage({.start = 0, .limit = 20, .sort = QStringLiteral("createdAt:desc"), .status = QStringLiteral("balance")});
     ASSERT_EQ(balancedRow.parsedData()->getAudits.total, 2);
     EXPECT_TRUE(balancedRow.parsedData()->getAudits.data[0].balanceDate.has_value());
 

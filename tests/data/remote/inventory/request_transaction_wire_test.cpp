@@ -8,10 +8,10 @@
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
+#include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <gtest/gtest.h>
 
 namespace pos::inventory {
 namespace {
@@ -61,9 +61,8 @@ protected:
             *client, Options$Query$GetRequestTransactionDetail(Variables$Query$GetRequestTransactionDetail({.id = id}))));
     }
     gql::Result<Mutation$CreateTransaction> create(const OJson& map) {
-        return await(mutate$CreateTransaction(
-            *client, Options$Mutation$CreateTransaction(Variables$Mutation$CreateTransaction(
-                         {.request = Input$CreateTransactionRequest::fromJson(map)}))));
+        return await(mutate$CreateTransaction(*client, Options$Mutation$CreateTransaction(Variables$Mutation$CreateTransaction(
+                                                           {.request = Input$CreateTransactionRequest::fromJson(map)}))));
     }
     gql::Result<Mutation$UpdateRequestTransaction> update(const OJson& map) {
         return await(mutate$UpdateRequestTransaction(
@@ -128,10 +127,10 @@ TEST_F(RequestTransactionWire, PagesSendOnlyTheGivenVariablesAndReadTheRows) {
     EXPECT_EQ(destruction.code, QStringLiteral("RT0004"));
     EXPECT_FALSE(destruction.destinationId.has_value());
     const auto written = destruction.toJson();
-    EXPECT_EQ(requestKeysOf(written),
-              (std::vector<std::string>{"id", "code", "execDate", "transactionType", "totalAmount", "status", "sourceId",
-                                        "sourceName", "destinationId", "destinationName", "deletedDestination",
-                                        "deletedSource", "__typename"}));
+    EXPECT_EQ(
+        requestKeysOf(written),
+        (std::vector<std::string>{"id", "code", "execDate", "transactionType", "totalAmount", "status", "sourceId", "sourceName",
+                                  "destinationId", "destinationName", "deletedDestination", "deletedSource", "__typename"}));
     EXPECT_TRUE(written["destinationId"].is_null());
     EXPECT_EQ(written["execDate"], "2026-04-12T11:00:00.000Z");
     EXPECT_EQ(Query$GetRequestTransactions$getRequestTransactions$data::fromJson(written), destruction);
@@ -156,17 +155,29 @@ TEST_F(RequestTransactionWire, FiltersAddOnlyTheirOwnKeys) {
     // 2026-04-01T00:00:00Z to 2026-04-13T00:00:00Z in seconds.
     const QString range = QStringLiteral("execDate>=1775001600&execDate<=1776038400");
     const Case cases[] = {
-        {"code search", {.start = 0, .limit = 10, .sort = sort, .filter = QStringLiteral("rt0003")},
-         {"start", "limit", "sort", "filter"}, {QStringLiteral("rt-3")}},
-        {"status", {.start = 0, .limit = 10, .sort = sort, .status = QStringLiteral("requested")},
-         {"start", "limit", "sort", "status"}, {QStringLiteral("rt-5"), QStringLiteral("rt-4")}},
-        {"type", {.start = 0, .limit = 10, .sort = sort, .type = QStringLiteral("import_from_vendors_to_warehouses")},
-         {"start", "limit", "sort", "type"}, {QStringLiteral("rt-3"), QStringLiteral("rt-1")}},
-        {"vendor or warehouse", {.start = 0, .limit = 10, .sort = sort, .objectId = QStringLiteral("wh-bar")},
-         {"start", "limit", "sort", "objectId"}, {QStringLiteral("rt-4"), QStringLiteral("rt-2")}},
-        {"execution-date range", {.start = 0, .limit = 10, .sort = sort, .filter = range},
-         {"start", "limit", "sort", "filter"}, {QStringLiteral("rt-4"), QStringLiteral("rt-3")}},
-        {"second page", {.start = 3, .limit = 3, .sort = sort}, {"start", "limit", "sort"},
+        {"code search",
+         {.start = 0, .limit = 10, .sort = sort, .filter = QStringLiteral("rt0003")},
+         {"start", "limit", "sort", "filter"},
+         {QStringLiteral("rt-3")}},
+        {"status",
+         {.start = 0, .limit = 10, .sort = sort, .status = QStringLiteral("requested")},
+         {"start", "limit", "sort", "status"},
+         {QStringLiteral("rt-5"), QStringLiteral("rt-4")}},
+        {"type",
+         {.start = 0, .limit = 10, .sort = sort, .type = QStringLiteral("import_from_vendors_to_warehouses")},
+         {"start", "limit", "sort", "type"},
+         {QStringLiteral("rt-3"), QStringLiteral("rt-1")}},
+        {"vendor or warehouse",
+         {.start = 0, .limit = 10, .sort = sort, .objectId = QStringLiteral("wh-bar")},
+         {"start", "limit", "sort", "objectId"},
+         {QStringLiteral("rt-4"), QStringLiteral("rt-2")}},
+        {"execution-date range",
+         {.start = 0, .limit = 10, .sort = sort, .filter = range},
+         {"start", "limit", "sort", "filter"},
+         {QStringLiteral("rt-4"), QStringLiteral("rt-3")}},
+        {"second page",
+         {.start = 3, .limit = 3, .sort = sort},
+         {"start", "limit", "sort"},
          {QStringLiteral("rt-2"), QStringLiteral("rt-1")}},
     };
     for (const auto& c : cases) {
@@ -181,10 +192,19 @@ TEST_F(RequestTransactionWire, FiltersAddOnlyTheirOwnKeys) {
 }
 
 TEST_F(RequestTransactionWire, OneBadRowFailsTheWholePage) {
-    const json good = {{"id", "a"}, {"code", "C"}, {"execDate", "2026-01-01T00:00:00Z"}, {"transactionType", "t"},
-                       {"totalAmount", 3}, {"status", "requested"}, {"sourceId", "s"}, {"sourceName", nullptr},
-                       {"destinationId", nullptr}, {"destinationName", nullptr}, {"deletedDestination", nullptr},
-                       {"deletedSource", nullptr}, {"__typename", "Row"}};
+    const json good = {{"id", "a"},
+                       {"code", "C"},
+                       {"execDate", "2026-01-01T00:00:00Z"},
+                       {"transactionType", "t"},
+                       {"totalAmount", 3},
+                       {"status", "requested"},
+                       {"sourceId", "s"},
+                       {"sourceName", nullptr},
+                       {"destinationId", nullptr},
+                       {"destinationName", nullptr},
+                       {"deletedDestination", nullptr},
+                       {"deletedSource", nullptr},
+                       {"__typename", "Row"}};
     json noDate = good;
     noDate.erase("execDate");
     json badDate = good;
@@ -206,13 +226,14 @@ TEST_F(RequestTransactionWire, OneBadRowFailsTheWholePage) {
         SCOPED_TRACE(c.what);
         const json data = {{"getRequestTransactions", {{"data", c.rows}, {"total", 2}, {"__typename", "Page"}}},
                            {"__typename", "Query"}};
-        service->fault({{"operationName", "GetRequestTransactions"}, {"kind", "answer"}, {"body", {{"data", data}}}, {"times", 1}});
+        service->fault(
+            {{"operationName", "GetRequestTransactions"}, {"kind", "answer"}, {"body", {{"data", data}}}, {"times", 1}});
         const auto result = page({.start = 0, .limit = 10});
         ASSERT_FALSE(result.hasException());
         if (c.fails) {
             EXPECT_THROW(result.parsedData(), pos::json::ReadError);
-            const auto outcome = gql::settle<qint64>(CallShape::page, result,
-                                                     [](const Query$GetRequestTransactions& r) { return r.getRequestTransactions.total; });
+            const auto outcome = gql::settle<qint64>(
+                CallShape::page, result, [](const Query$GetRequestTransactions& r) { return r.getRequestTransactions.total; });
             EXPECT_TRUE(outcome.failed());
             EXPECT_FALSE(outcome.value.has_value());
         } else {
@@ -275,8 +296,8 @@ TEST_F(RequestTransactionWire, TheReportNamesAFileThatIsDownloadedWithoutAToken)
 
     // No file for an unknown request: a null path beside its status.
     const auto none = await(query$GetReport(
-        *client, Options$Query$GetReport(Variables$Query$GetReport({.type = QStringLiteral("request_transaction_items"),
-                                                                    .requestTransactionId = QStringLiteral("rt-none")}))));
+        *client, Options$Query$GetReport(Variables$Query$GetReport(
+                     {.type = QStringLiteral("request_transaction_items"), .requestTransactionId = QStringLiteral("rt-none")}))));
     ASSERT_FALSE(none.hasException());
     EXPECT_FALSE(none.parsedData()->getReport.path.has_value());
     EXPECT_FALSE(none.parsedData()->getReport.status.isEmpty());
@@ -292,7 +313,8 @@ TEST_F(RequestTransactionWire, CreateSendsTheMapsFieldsInSchemaOrderAndNothingEl
                          "ingredientName": "Milk"}]})");
     ASSERT_TRUE(requestDone(create(map), created));
     const auto sent = sentRequest();
-    EXPECT_EQ(requestKeysOf(sent), (std::vector<std::string>{"sourceId", "destinationId", "code", "transactionType", "ingredients"}));
+    EXPECT_EQ(requestKeysOf(sent),
+              (std::vector<std::string>{"sourceId", "destinationId", "code", "transactionType", "ingredients"}));
     EXPECT_EQ(requestKeysOf(sent["ingredients"][0]),
               (std::vector<std::string>{"ingredientId", "measureUnitCode", "ratio", "requestQuantity", "unitCost",
                                         "isPercentageDiscount", "discountAmount", "sku"}));
@@ -319,8 +341,13 @@ TEST_F(RequestTransactionWire, UpdateSendsAbsentAndNullApartAndAMissingRequestAn
     };
     OJson nullDestination = {{"destinationId", nullptr}, {"id", "rt-4"}, {"ingredients", OJson::array({line})}};
     OJson noDestination = {{"id", "rt-4"}, {"ingredients", OJson::array({line})}, {"sourceId", "wh-bar"}};
-    OJson full = {{"code", "RT0004"}, {"execDate", "2026-04-12T11:00:00Z"}, {"transactionType", "transfer_from_warehouses_to_destruction"},
-                  {"destinationId", nullptr}, {"sourceId", "wh-bar"}, {"ingredients", OJson::array({line})}, {"id", "rt-4"}};
+    OJson full = {{"code", "RT0004"},
+                  {"execDate", "2026-04-12T11:00:00Z"},
+                  {"transactionType", "transfer_from_warehouses_to_destruction"},
+                  {"destinationId", nullptr},
+                  {"sourceId", "wh-bar"},
+                  {"ingredients", OJson::array({line})},
+                  {"id", "rt-4"}};
     const Case cases[] = {
         {"destination null", nullDestination, {"id", "ingredients", "destinationId"}},
         {"destination absent", noDestination, {"id", "ingredients", "sourceId"}},
@@ -372,7 +399,8 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
         "ingredients": [{"ingredientId": "ing-milk", "measureUnitCode": "l", "ratio": 1, "requestQuantity": 12,
                          "unitCost": 15, "isPercentageDiscount": false, "discountAmount": 0, "sku": "MILK-1L"}]})")),
                             created));
-    const auto requested = page({.start = 0, .limit = 10, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("RT-MOVE")});
+    const auto requested =
+        page({.start = 0, .limit = 10, .sort = QStringLiteral("createdAt:desc"), .filter = QStringLiteral("RT-MOVE")});
     ASSERT_EQ(requested.parsedData()->getRequestTransactions.total, 1);
     const QString id = *requested.parsedData()->getRequestTransactions.data[0].id;
     const auto opened = detail(id);
@@ -383,11 +411,22 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
 
     // Only an approved request is confirmed.
     const auto confirmMap = [&](double actual) {
-        return OJson{{"id", id.toStdString()}, {"ingredients", OJson::array({OJson{{"id", lineId.toStdString()}, {"ingredientId", "ing-milk"},
-            {"sku", "MILK-1L"}, {"unitCost", 15}, {"requestQuantity", 12}, {"isPercentageDiscount", false},
-            {"discountAmount", 0}, {"measureUnitCode", "l"}, {"ratio", 1}, {"actualQuantity", actual}}})},
-            {"sourceId", "wh-main"}, {"destinationId", "wh-bar"}, {"transactionType", "transfer_from_warehouses_to_warehouses"},
-            {"execDate", "2026-05-01T03:00:00.000Z"}, {"code", "RT-MOVE"}};
+        return OJson{{"id", id.toStdString()},
+                     {"ingredients", OJson::array({OJson{{"id", lineId.toStdString()},
+                                                         {"ingredientId", "ing-milk"},
+                                                         {"sku", "MILK-1L"},
+                                                         {"unitCost", 15},
+                                                         {"requestQuantity", 12},
+                                                         {"isPercentageDiscount", false},
+                                                         {"discountAmount", 0},
+                                                         {"measureUnitCode", "l"},
+                                                         {"ratio", 1},
+                                                         {"actualQuantity", actual}}})},
+                     {"sourceId", "wh-main"},
+                     {"destinationId", "wh-bar"},
+                     {"transactionType", "transfer_from_warehouses_to_warehouses"},
+                     {"execDate", "2026-05-01T03:00:00.000Z"},
+                     {"code", "RT-MOVE"}};
     };
     const auto early = confirm(confirmMap(11));
     EXPECT_FALSE(requestDone(early, confirmed));
@@ -408,8 +447,8 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
         EXPECT_EQ(service->state(QStringLiteral("tenant-demo"))["stock"], before);
     }
     ASSERT_TRUE(requestDone(confirm(confirmMap(11)), confirmed));
-    EXPECT_EQ(requestKeysOf(sentRequest()),
-              (std::vector<std::string>{"id", "ingredients", "sourceId", "destinationId", "transactionType", "execDate", "code"}));
+    EXPECT_EQ(requestKeysOf(sentRequest()), (std::vector<std::string>{"id", "ingredients", "sourceId", "destinationId",
+                                                                      "transactionType", "execDate", "code"}));
     const auto stock = service->state(QStringLiteral("tenant-demo"))["stock"];
     EXPECT_EQ(stock["wh-main"]["ing-milk"]["qty"], 13);
     EXPECT_EQ(stock["wh-bar"]["ing-milk"]["qty"], 17);

@@ -1,7 +1,7 @@
 #include "presentation/app/realtime/mqtt_realtime_connection.h"
 
-#include "common/mqtt/test_publisher.h"
 #include "common/core/service_locator.h"
+#include "common/mqtt/test_publisher.h"
 #include "generated/s.h"
 #include "presentation/common/notification/notification_cubit.h"
 #include "support/async_test.h"
@@ -41,9 +41,7 @@ protected:
         d.holders = &holders_;
         d.host.isMounted = [] { return true; };
         d.host.hasNavigatorContext = [] { return true; };
-        d.host.showErrorToast = [this](const QString& title, const QString& message) {
-            toasts_.push_back({title, message});
-        };
+        d.host.showErrorToast = [this](const QString& title, const QString& message) { toasts_.push_back({title, message}); };
         d.host.checkIPWhiteList = [this] { ++checks_; };
         return d;
     }
@@ -70,8 +68,8 @@ TEST_F(RealtimeMqttConnectionTest, SubscribesTheShopKindsAndDeliversEventsUntilD
     auto& mqtt = asMqtt(connection);
     ASSERT_TRUE(waitUntil([&] { return subscribed(mqtt); }, 10000)) << broker_.log().toStdString();
 
-    const QStringList expected = {"table_shop_shop-1", "order_shop_shop-1", "product_shop_shop-1",
-                                  "ip_whitelist_shop-1", "paygate_shop-1"};
+    const QStringList expected = {"table_shop_shop-1", "order_shop_shop-1", "product_shop_shop-1", "ip_whitelist_shop-1",
+                                  "paygate_shop-1"};
     EXPECT_EQ(mqtt.events().manager()->topics(), expected);
     EXPECT_EQ(mqtt.events().topics(), expected);
 

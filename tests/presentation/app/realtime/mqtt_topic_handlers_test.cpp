@@ -18,8 +18,8 @@ struct Recorded {
 MqttTopicHandlers makeHandlers(Recorded& r) {
     MqttTopicHandlers h;
     h.on<PublishOrderEvent>(mqttkind::orderShop, [&r](const PublishOrderEvent& e) { r.orders.push_back(e); })
-        .on<PublishPaymentEvent>(mqttkind::paygate, [&r](const PublishPaymentEvent& e) { r.payments.push_back(e); },
-                                 TopicMatch::containing);
+        .on<PublishPaymentEvent>(
+            mqttkind::paygate, [&r](const PublishPaymentEvent& e) { r.payments.push_back(e); }, TopicMatch::containing);
     return h;
 }
 
@@ -56,8 +56,12 @@ TEST(MqttTopicHandlers, EachMessageReachesItsKindsHandlerAlreadyRead) {
         EXPECT_EQ(h.dispatch({c.topic, payload}, "s1"), c.matched) << c.name;
         EXPECT_EQ(r.orders.size(), c.orders) << c.name;
         EXPECT_EQ(r.payments.size(), c.payments) << c.name;
-        if (c.orders) { EXPECT_EQ(r.orders[0].data->orderId, QString("o1")) << c.name; }
-        if (c.payments) { EXPECT_EQ(r.payments[0].paidAmount, 700) << c.name; }
+        if (c.orders) {
+            EXPECT_EQ(r.orders[0].data->orderId, QString("o1")) << c.name;
+        }
+        if (c.payments) {
+            EXPECT_EQ(r.payments[0].paidAmount, 700) << c.name;
+        }
     }
 }
 

@@ -22,7 +22,8 @@ protected:
     void TearDown() override { QCoro::waitFor(events->disconnect()); }
 
     void start() {
-        events = std::make_unique<RootMqttEvents>(host, [this] { return shop; }, unreachableBroker, &holders->locator);
+        events = std::make_unique<RootMqttEvents>(
+            host, [this] { return shop; }, unreachableBroker, &holders->locator);
         // Topics are fixed by connect; without a broker the connect only sets them up.
         QCoro::waitFor(events->connect());
         ASSERT_EQ(events->topics().size(), 5);
@@ -107,7 +108,8 @@ TEST_F(RootDispatchTest, ProductChangesAreNotedOnlyOnChangeProduct) {
     EXPECT_FALSE(log.contains("catalogue change pushed"));
     EXPECT_EQ(log.count(LogLevel::Error), 1);
     EXPECT_FALSE(log.contains("telegraph")) << "payload text stays out of the log";
-    send("product_shop", R"({"event":"change_product","result":{"catalogType":"product","data":{"channels":["pos"],"products":[{"id":"p1"}]}}})");
+    send("product_shop",
+         R"({"event":"change_product","result":{"catalogType":"product","data":{"channels":["pos"],"products":[{"id":"p1"}]}}})");
     EXPECT_TRUE(log.contains("catalogue change pushed"));
     EXPECT_FALSE(log.contains("p1"));
 }
@@ -186,10 +188,13 @@ TEST_F(RootDispatchTest, MissingHoldersAreSkippedWithANote) {
 TEST(RootMqttEventsNoShop, WithoutAShopNothingConnects) {
     test::RealtimeHolders holders;
     int made = 0;
-    RootMqttEvents events(std::make_shared<test::FakeMqttHost>(), [] { return QString(); }, [&] {
-        ++made;
-        return unreachableBroker();
-    }, &holders.locator);
+    RootMqttEvents events(
+        std::make_shared<test::FakeMqttHost>(), [] { return QString(); },
+        [&] {
+            ++made;
+            return unreachableBroker();
+        },
+        &holders.locator);
     QCoro::waitFor(events.connect());
     EXPECT_EQ(made, 0);
     EXPECT_EQ(events.manager(), nullptr);

@@ -92,16 +92,20 @@ TEST(CartBlocLines, RefusedLinesAreAnsweredWithTheirCode) {
         const char* code;
     };
     const std::vector<Case> cases{
-        {"billable_without_dine_in", shopOffering(false, true), [] {
+        {"billable_without_dine_in", shopOffering(false, true),
+         [] {
              Product p = product(QStringLiteral("pool"), 6000);
              p.type = ProductType::billable;
              return p;
-         }, "service_not_support_togo"},
-        {"sizes_without_a_choice", shopOffering(true, true), [] {
+         },
+         "service_not_support_togo"},
+        {"sizes_without_a_choice", shopOffering(true, true),
+         [] {
              Product p = product(QStringLiteral("tea"), 3000);
              p.productSizes = {size(QStringLiteral("s"), 3000), size(QStringLiteral("l"), 4000)};
              return p;
-         }, "size_required"},
+         },
+         "size_required"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,22 +233,34 @@ TEST_P(CartCatalogue, PrunesOnlyWhatALoadedCatalogueRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Catalogue, CartCatalogue,
     ::testing::Values(
-        CatalogueCase{"loading_state_prunes_nothing", false, [] { return std::vector<Product>{hidden("cake")}; },
-                      {"tea", "cake", "pool", "quick"}, {}},
-        CatalogueCase{"empty_list_prunes_nothing", true, [] { return std::vector<Product>{}; },
-                      {"tea", "cake", "pool", "quick"}, {}},
-        CatalogueCase{"absent_product_is_kept", true, [] { return std::vector<Product>{product(QStringLiteral("other"), 1)}; },
-                      {"tea", "cake", "pool", "quick"}, {}},
-        CatalogueCase{"hidden_product_leaves_every_cart", true,
-                      [] { return std::vector<Product>{product(QStringLiteral("tea"), 3000), hidden("cake")}; },
-                      {"tea", "pool", "quick"}, {"Product cake", "Product cake"}},
-        CatalogueCase{"running_stay_and_quick_sale_stay", true,
+        CatalogueCase{"loading_state_prunes_nothing",
+                      false,
+                      [] { return std::vector<Product>{hidden("cake")}; },
+                      {"tea", "cake", "pool", "quick"},
+                      {}},
+        CatalogueCase{
+            "empty_list_prunes_nothing", true, [] { return std::vector<Product>{}; }, {"tea", "cake", "pool", "quick"}, {}},
+        CatalogueCase{"absent_product_is_kept",
+                      true,
+                      [] { return std::vector<Product>{product(QStringLiteral("other"), 1)}; },
+                      {"tea", "cake", "pool", "quick"},
+                      {}},
+        CatalogueCase{"hidden_product_leaves_every_cart",
+                      true,
+                      [] {
+                          return std::vector<Product>{product(QStringLiteral("tea"), 3000), hidden("cake")};
+                      },
+                      {"tea", "pool", "quick"},
+                      {"Product cake", "Product cake"}},
+        CatalogueCase{"running_stay_and_quick_sale_stay",
+                      true,
                       [] {
                           Product topping = product(QStringLiteral("tea"), 3000);
                           topping.isTopping = true;
                           return std::vector<Product>{topping, hidden("pool"), hidden("quick")};
                       },
-                      {"cake", "pool", "quick"}, {"Product tea"}}),
+                      {"cake", "pool", "quick"},
+                      {"Product tea"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CartBlocCatalogue, TheNoticeOfRemovedLinesClearsWhenAcknowledged) {

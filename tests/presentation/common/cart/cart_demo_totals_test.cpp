@@ -3,11 +3,11 @@
 // through the cart holder against it; the order it keeps has the cart's totals to the cent, in a
 // shop whose prices include tax and in one that adds it on top.
 #include "../shared_state_test_support.h"
-#include "data/remote/remote_area_fixture.h"
 #include "data/remote/app_api.h"
 #include "data/remote/catalog_api.h"
 #include "data/remote/discount_api.h"
 #include "data/remote/order_api.h"
+#include "data/remote/remote_area_fixture.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
 #include "data/repositories/order_repository.h"
@@ -53,7 +53,8 @@ protected:
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         CartBlocOptions co;
         co.isOmbrix = [] { return false; };
-        cart = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
+        cart =
+            std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
         cart->add(InitCartEvent{});
         cart->add(GetExtraFeesEvent{});
         settle();

@@ -2,9 +2,9 @@
 // what the cashier sees when the back end refuses or the answer never comes.
 #include "cart_test_support.h"
 #include "common/core/json.h"
+#include "generated/s.h"
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_requests.h"
-#include "generated/s.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +142,8 @@ TEST(CartPlaceOrder, RefusedWithoutSendingAnything) {
     const std::vector<Case> cases{
         {"dine_in_without_table", [](CartFixture& f) { f.addLine(product(QStringLiteral("a"), 100)); }},
         {"empty_cart", [](CartFixture& f) { f.bloc->add(UpdateTableEvent{table("t1")}); }},
-        {"placed_already", [](CartFixture& f) {
+        {"placed_already",
+         [](CartFixture& f) {
              f.bloc->add(UpdateTableEvent{table("t1")});
              f.addLine(product(QStringLiteral("a"), 100));
              f.bloc->add(PlaceOrderEvent{});
@@ -223,20 +224,20 @@ TEST_P(CartPlaceFailure, KeepsTheCartAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CartPlaceFailure,
-    ::testing::Values(
-        FailureCase{"reply_without_order_id_leaves_the_state_unknown", [] { return ok(PlaceOrderRes{}); },
-                    CartStatus::failure, "order_state_unknown"},
-        FailureCase{"time_out_leaves_the_state_unknown", []() -> BaseResponse<PlaceOrderRes> { timeOut(); },
-                    CartStatus::failure, "order_state_unknown"},
-        FailureCase{"dropped_connection_leaves_the_state_unknown",
-                    []() -> BaseResponse<PlaceOrderRes> {
-                        throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("reset"));
-                    },
-                    CartStatus::failure, "order_state_unknown"},
-        FailureCase{"duplicated_ticket", []() -> BaseResponse<PlaceOrderRes> { refuse("ticket_number_is_duplicated"); },
-                    CartStatus::failure, "ticket_number_is_duplicated"},
-        FailureCase{"not_in_shift_ends_loading", []() -> BaseResponse<PlaceOrderRes> { refuse("not_in_shift"); },
-                    CartStatus::initial, ""}),
+    ::testing::Values(FailureCase{"reply_without_order_id_leaves_the_state_unknown", [] { return ok(PlaceOrderRes{}); },
+                                  CartStatus::failure, "order_state_unknown"},
+                      FailureCase{"time_out_leaves_the_state_unknown", []() -> BaseResponse<PlaceOrderRes> { timeOut(); },
+                                  CartStatus::failure, "order_state_unknown"},
+                      FailureCase{"dropped_connection_leaves_the_state_unknown",
+                                  []() -> BaseResponse<PlaceOrderRes> {
+                                      throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("reset"));
+                                  },
+                                  CartStatus::failure, "order_state_unknown"},
+                      FailureCase{"duplicated_ticket",
+                                  []() -> BaseResponse<PlaceOrderRes> { refuse("ticket_number_is_duplicated"); },
+                                  CartStatus::failure, "ticket_number_is_duplicated"},
+                      FailureCase{"not_in_shift_ends_loading", []() -> BaseResponse<PlaceOrderRes> { refuse("not_in_shift"); },
+                                  CartStatus::initial, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CartPlaceOrder, ProductRefusalNamesTheProducts) {

@@ -1,10 +1,10 @@
 #pragma once
 // A cart holder over scripted back ends, with a shop, a fixed clock and pricing context.
-#include "fake_cart_interactor.h"
 #include "../pricing/pricing_test_support.h"
+#include "fake_cart_interactor.h"
 #include "presentation/common/cart/cart_bloc.h"
-#include "presentation/common/pricing/pricing_chain.h"
 #include "presentation/common/discount/discount_bloc.h"
+#include "presentation/common/pricing/pricing_chain.h"
 #include "support/async_test.h"
 
 #include <memory>

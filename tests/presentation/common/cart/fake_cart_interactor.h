@@ -3,10 +3,10 @@
 // a default), which may wait on a gate the test opens.
 #include "common/network/http_client.h"
 #include "data/remote/reply_failure.h"
-#include "support/scripted_failures.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/discount/discount_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
+#include "support/scripted_failures.h"
 
 #include <QCoroTimer>
 #include <chrono>
@@ -113,8 +113,7 @@ public:
     std::deque<Step<bool>> deleteScript;
 
     QCoro::Task<BaseResponse<std::vector<Discount>>> getDiscounts(QString shopId, std::optional<QString> filter) override {
-        return play(&getScript, &getCalls, shopId + QLatin1Char('|') + filter.value_or(QString()),
-                    ok(std::vector<Discount>{}));
+        return play(&getScript, &getCalls, shopId + QLatin1Char('|') + filter.value_or(QString()), ok(std::vector<Discount>{}));
     }
     QCoro::Task<BaseResponse<Discount>> createDiscount(CreateDiscountRequest r) override {
         return play(&createScript, &createCalls, std::move(r), BaseResponse<Discount>{});

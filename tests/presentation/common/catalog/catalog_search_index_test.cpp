@@ -23,8 +23,8 @@ TEST_P(CatalogSearchScanTest, FindsTheKeyInEachProductOnce) {
     const ScanCase& c = GetParam();
     std::vector<Product> products;
     for (std::size_t i = 0; i < c.names.size(); ++i)
-        products.push_back(test::makeProduct(QStringLiteral("p%1").arg(i), QString::fromUtf8(c.names[i]),
-                                             QStringLiteral("sku-%1").arg(i)));
+        products.push_back(
+            test::makeProduct(QStringLiteral("p%1").arg(i), QString::fromUtf8(c.names[i]), QStringLiteral("sku-%1").arg(i)));
     const CatalogSearchIndex index(products);
     const auto hits = index.matches(CatalogSearchIndex::searchKey(QString::fromUtf8(c.typed)));
     std::vector<int> got;
@@ -45,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"overlapping places in one name count once", {"aaaa"}, "aa", {0}},
         ScanCase{"accents and case are cleaned first", {"Cà phê", "Café", "Capuchino"}, "CAPH", {0}},
         ScanCase{"only the SKU holds it", {"Tea", "Milk"}, "sku-1", {1}},
-        ScanCase{"a long key goes through the same scan", {"Bánh mì thịt nướng đặc biệt", "Bánh mì"},
-                 "banhmithitnuong", {0}}));
+        ScanCase{"a long key goes through the same scan", {"Bánh mì thịt nướng đặc biệt", "Bánh mì"}, "banhmithitnuong", {0}}));
 
 }  // namespace
 }  // namespace pos

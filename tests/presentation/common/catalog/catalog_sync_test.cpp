@@ -39,8 +39,8 @@ TEST_P(CatalogSyncTest, AppliesTheChangeToCategoriesAndCacheThenReloads) {
     const SyncCase& c = GetParam();
     CatalogFixture f;
     f.hold({makeProduct("a", "A"), makeProduct("b", "B")});
-    f.bloc->emitState(f.bloc->state().copyWith(
-        {.categories = std::vector<Category>{makeCategory("drinks", "Drinks", {"a", "b"}), makeCategory("food", "Food", {"b"})}}));
+    f.bloc->emitState(f.bloc->state().copyWith({.categories = std::vector<Category>{makeCategory("drinks", "Drinks", {"a", "b"}),
+                                                                                    makeCategory("food", "Food", {"b"})}}));
     f.bloc->add(SetProductCategoryEvent{makeCategory("drinks", "Drinks", {"a", "b"})});
     f.settle();
     const int loadsBefore = int(f.interactor->calls.size());
@@ -51,7 +51,8 @@ TEST_P(CatalogSyncTest, AppliesTheChangeToCategoriesAndCacheThenReloads) {
     const ProductState& s = f.bloc->state();
     EXPECT_EQ(cachedIds(*f.data), c.cacheAfter) << c.what;
     EXPECT_EQ(test::idsOf(s.categories), c.categoriesAfter) << c.what;
-    const auto drinks = std::find_if(s.categories.begin(), s.categories.end(), [](const Category& k) { return k.id == "drinks"; });
+    const auto drinks =
+        std::find_if(s.categories.begin(), s.categories.end(), [](const Category& k) { return k.id == "drinks"; });
     if (drinks != s.categories.end()) {
         QStringList items;
         for (const auto& id : drinks->itemIds) items << id;
@@ -70,28 +71,49 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"a new product joins its category and the cache",
                  R"({"catalogType":"product","data":{"channels":["pos"],"categoryId":"drinks","action":"create",
                      "products":[{"id":"c","name":"Q2Fmw6k="},{"id":"a","name":"QQ=="}]}})",
-                 {"a", "b", "c"}, {"drinks", "food"}, {"a", "b", "c"}, QString("drinks")},
+                 {"a", "b", "c"},
+                 {"drinks", "food"},
+                 {"a", "b", "c"},
+                 QString("drinks")},
         SyncCase{"a hidden product leaves the cache; its id still joins the category",
                  R"({"data":{"channels":["pos"],"categoryId":"drinks","action":"update",
                      "products":[{"id":"h","visibility":"hidden"},{"id":"b","visibility":"hidden"},{"id":"d"}]}})",
-                 {"a", "d"}, {"drinks", "food"}, {"a", "b", "h", "d"}, QString("drinks")},
+                 {"a", "d"},
+                 {"drinks", "food"},
+                 {"a", "b", "h", "d"},
+                 QString("drinks")},
         SyncCase{"off the pos channel: removed from the cache and from every category",
                  R"({"data":{"channels":["web"],"categoryId":"food","action":"update","products":[{"id":"b"}]}})",
-                 {"a"}, {"drinks", "food"}, {"a"}, QString("drinks")},
+                 {"a"},
+                 {"drinks", "food"},
+                 {"a"},
+                 QString("drinks")},
         SyncCase{"a deletion by ids",
                  R"({"data":{"channels":["pos"],"action":"delete","productIds":["a"]}})",
-                 {"b"}, {"drinks", "food"}, {"b"}, QString("drinks")},
+                 {"b"},
+                 {"drinks", "food"},
+                 {"b"},
+                 QString("drinks")},
         SyncCase{"hiding the chosen category removes it and clears the choice",
                  R"({"catalogType":"category","data":{"channels":["pos"],"categoryId":"drinks","visibility":"hidden"}})",
-                 {"a", "b"}, {"food"}, {}, std::nullopt},
+                 {"a", "b"},
+                 {"food"},
+                 {},
+                 std::nullopt},
         SyncCase{"an unavailable chosen category stays listed but is no longer chosen",
                  R"({"catalogType":"category","data":{"channels":["pos"],"categoryId":"drinks","visibility":"unavailable",
                      "name":"RHJpbmtz","products":[{"id":"a"}]}})",
-                 {"a", "b"}, {"drinks", "food"}, {"a"}, std::nullopt},
+                 {"a", "b"},
+                 {"drinks", "food"},
+                 {"a"},
+                 std::nullopt},
         SyncCase{"an unknown category is appended",
                  R"({"catalogType":"category","data":{"channels":["pos"],"categoryId":"cakes","visibility":"visible",
                      "name":"Q2FrZXM=","products":[{"id":"k"}]}})",
-                 {"a", "b", "k"}, {"drinks", "food", "cakes"}, {"a", "b"}, QString("drinks")}));
+                 {"a", "b", "k"},
+                 {"drinks", "food", "cakes"},
+                 {"a", "b"},
+                 QString("drinks")}));
 
 TEST(CatalogChangeTest, NamesAreDecodedFromBase64OnlyWhenTheyAreBase64OfUtf8) {
     struct Case {
@@ -148,8 +170,8 @@ TEST(ProductScheduleTest, EmitsTheStateAgainAtTheScheduledMinutesOnly) {
         int second;
         bool emits;
     };
-    const std::vector<Case> cases{{15, 0, true}, {16, 0, true}, {17, 0, false}, {30, 0, true}, {45, 0, true},
-                                  {46, 0, true}, {47, 0, false}, {0, 0, true},  {1, 0, true},  {2, 0, false}};
+    const std::vector<Case> cases{{15, 0, true}, {16, 0, true},  {17, 0, false}, {30, 0, true}, {45, 0, true},
+                                  {46, 0, true}, {47, 0, false}, {0, 0, true},   {1, 0, true},  {2, 0, false}};
     int hour = 10;
     for (const auto& c : cases) {
         if (c.minute == 0) ++hour;
@@ -158,7 +180,9 @@ TEST(ProductScheduleTest, EmitsTheStateAgainAtTheScheduledMinutesOnly) {
         f.bloc->schedule().checkNow();
         f.settle();
         EXPECT_EQ(f.states.size() - before, c.emits ? 1u : 0u) << hour << ":" << c.minute;
-        if (c.emits) { EXPECT_EQ(f.states.back().products.size(), 1u) << "the same catalogue, nothing fetched"; }
+        if (c.emits) {
+            EXPECT_EQ(f.states.back().products.size(), 1u) << "the same catalogue, nothing fetched";
+        }
     }
     const int loads = int(f.interactor->calls.size());
     EXPECT_EQ(loads, 1) << "the schedule fetches nothing";

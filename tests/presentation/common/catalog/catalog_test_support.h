@@ -67,7 +67,9 @@ struct CatalogFixture {
         bloc->add(GetProductsEvent{});
         waitUntil([this] { return bloc->state().status == ProductStatus::success; });
     }
-    void settle() { waitUntil([this] { return bloc->runningHandlers() == 0; }); }
+    void settle() {
+        waitUntil([this] { return bloc->runningHandlers() == 0; });
+    }
     QStringList shown() const { return ProductStateExt::filterProducts(bloc->state()).ids(); }
 };
 

@@ -28,20 +28,17 @@ void settle(B& bloc) {
 }
 
 TEST(CustomerBlocTest, CustomersAreGroupedUnderIndexLettersInOrder) {
-    const auto groups = groupCustomers({}, {customer("1", QString::fromUtf8("Ánh")), customer("2", "anh"), customer("3", "3Q"),
-                                            customer("4", "(none)"), customer("5", ""), customer("6", std::nullopt),
-                                            customer("2", "anh"), customer("7", "Bao"), customer("8", "an")});
+    const auto groups = groupCustomers(
+        {}, {customer("1", QString::fromUtf8("Ánh")), customer("2", "anh"), customer("3", "3Q"), customer("4", "(none)"),
+             customer("5", ""), customer("6", std::nullopt), customer("2", "anh"), customer("7", "Bao"), customer("8", "an")});
     std::vector<std::pair<QString, QStringList>> got;
     for (const auto& [letter, list] : groups) {
         QStringList ids;
         for (const auto& c : list) ids << *c.id;
         got.emplace_back(letter, ids);
     }
-    const std::vector<std::pair<QString, QStringList>> expected{{"#", {"4", "5", "6"}},
-                                                                {"3", {"3"}},
-                                                                {QString::fromUtf8("Á"), {"1"}},
-                                                                {"A", {"2", "8"}},
-                                                                {"B", {"7"}}};
+    const std::vector<std::pair<QString, QStringList>> expected{
+        {"#", {"4", "5", "6"}}, {"3", {"3"}}, {QString::fromUtf8("Á"), {"1"}}, {"A", {"2", "8"}}, {"B", {"7"}}};
     EXPECT_EQ(got, expected) << "A and Á compare as equal keys; the first met stays first; repeats are listed once";
 }
 
@@ -56,8 +53,11 @@ TEST(CustomerBlocTest, PagingToTheEnd) {
         int held;
         bool reachMax;
     };
-    const std::vector<Step> steps{{1, 1, 20, false}, {std::nullopt, 2, 40, false}, {std::nullopt, 3, 45, false},
-                                  {std::nullopt, 4, 45, true}, {1, 1, 20, false}};
+    const std::vector<Step> steps{{1, 1, 20, false},
+                                  {std::nullopt, 2, 40, false},
+                                  {std::nullopt, 3, 45, false},
+                                  {std::nullopt, 4, 45, true},
+                                  {1, 1, 20, false}};
     for (const auto& s : steps) {
         std::optional<std::optional<QString>> answer;
         bloc->add(GetCustomersEvent{s.page, [&](std::optional<QString> e) { answer = e; }});
@@ -125,7 +125,8 @@ TEST(CustomerBlocTest, CreateAndUpdateAnswerTheFormAndReloadTheFirstPage) {
     const std::vector<Case> cases{
         {customer("n", "New"), nullptr, std::nullopt, true},
         {std::nullopt, nullptr, QString("error"), false},
-        {std::nullopt, std::make_exception_ptr(std::logic_error("not implemented: customers")), QString("not implemented"), false},
+        {std::nullopt, std::make_exception_ptr(std::logic_error("not implemented: customers")), QString("not implemented"),
+         false},
     };
     for (const auto& c : cases) {
         for (const bool update : {false, true}) {
@@ -146,8 +147,12 @@ TEST(CustomerBlocTest, CreateAndUpdateAnswerTheFormAndReloadTheFirstPage) {
             ASSERT_TRUE(test::waitUntil([&] { return answer.has_value(); }));
             settle(*bloc);
             EXPECT_EQ(answer->has_value(), c.error.has_value());
-            if (c.error) { EXPECT_TRUE(answer->value().contains(*c.error)) << answer->value().toStdString(); }
-            if (update) { EXPECT_EQ(updated.has_value(), c.saved.has_value()); }
+            if (c.error) {
+                EXPECT_TRUE(answer->value().contains(*c.error)) << answer->value().toStdString();
+            }
+            if (update) {
+                EXPECT_EQ(updated.has_value(), c.saved.has_value());
+            }
             EXPECT_EQ(interactor->source.requests.size(), c.reloads ? 1 : 0);
             bloc->close();
         }
@@ -178,8 +183,7 @@ TEST(GiftCardBlocTest, PagesKeepTheChosenSortAndASearchStartsAgain) {
     EXPECT_TRUE(bloc->state().hasReachMax);
     bloc->add(SetGiftCardFilterEvent{"gold"});
     settle(*bloc);
-    EXPECT_EQ(interactor->source.requests,
-              QStringList({"|ASC|1", "|DESC|1", "|DESC|2", "|DESC|3", "gold|DESC|1"}));
+    EXPECT_EQ(interactor->source.requests, QStringList({"|ASC|1", "|DESC|1", "|DESC|2", "|DESC|3", "gold|DESC|1"}));
     EXPECT_EQ(bloc->state().page, 1);
     bloc->close();
 }

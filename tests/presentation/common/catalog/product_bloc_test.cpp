@@ -36,12 +36,12 @@ TEST_P(ProductSearchTest, MatchesCleanedNamesOrElseLowerCasedSkus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ProductSearchTest,
-    ::testing::Values(SearchCase{"cafe", {"spaced", "vn"}},           // accents, case and blanks ignored
-                      SearchCase{"CÀ PHÊ", {"vn"}},                    // the typed text is cleaned the same way
-                      SearchCase{"caf", {"spaced", "vn", "tea"}},      // the SKU "CAF-01", lower-cased, contains it
-                      SearchCase{"caf-0", {"tea"}},                    // only the SKU
-                      SearchCase{"ca fe", {"spaced", "vn"}},           // blanks leave the key; the SKU "ca fe" keeps its blank
-                      SearchCase{"duc", {"duc"}},                      // đ reads as d
+    ::testing::Values(SearchCase{"cafe", {"spaced", "vn"}},        // accents, case and blanks ignored
+                      SearchCase{"CÀ PHÊ", {"vn"}},                // the typed text is cleaned the same way
+                      SearchCase{"caf", {"spaced", "vn", "tea"}},  // the SKU "CAF-01", lower-cased, contains it
+                      SearchCase{"caf-0", {"tea"}},                // only the SKU
+                      SearchCase{"ca fe", {"spaced", "vn"}},       // blanks leave the key; the SKU "ca fe" keeps its blank
+                      SearchCase{"duc", {"duc"}},                  // đ reads as d
                       SearchCase{"", {"duc", "spaced", "vn", "milk", "tea"}},  // no key: every sellable product
                       SearchCase{"xyz", {}}));
 
@@ -59,11 +59,14 @@ TEST(ProductBlocTest, ChoosingAndSearchingFollowTheirRules) {
     };
     const std::vector<Step> steps{
         {[&] { f.bloc->add(SetFilterEvent{"b"}); }, std::nullopt, "b", {"b"}},
-        {[&] { f.bloc->add(SetProductCategoryEvent{drinks}); }, "drinks", "", {"a"}},    // another category clears the search
+        {[&] { f.bloc->add(SetProductCategoryEvent{drinks}); }, "drinks", "", {"a"}},  // another category clears the search
         {[&] { f.bloc->add(SetProductCategoryEvent{drinks}); }, std::nullopt, "", {"a", "b"}},  // the same one clears the choice
         {[&] { f.bloc->add(SetProductCategoryEvent{food}); }, "food", "", {"b"}},
         {[&] { f.bloc->add(SetFilterEvent{"am"}); }, std::nullopt, "am", {"a"}},  // a search clears the category
-        {[&] { f.bloc->add(SetProductCategoryEvent{std::nullopt}); }, std::nullopt, "am", {"a"}},  // nothing chosen: the search stays
+        {[&] { f.bloc->add(SetProductCategoryEvent{std::nullopt}); },
+         std::nullopt,
+         "am",
+         {"a"}},  // nothing chosen: the search stays
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i].act();
@@ -229,7 +232,8 @@ TEST(ProductBlocTest, CategoryLetterGroups) {
     for (const auto& c : cases) {
         f.bloc->emitState(f.bloc->state().copyWith({.categories = all, .categoryFilter = c.filter}));
         std::vector<std::pair<QString, QStringList>> got;
-        for (const auto& [letter, list] : ProductStateExt::mapCategories(f.bloc->state())) got.emplace_back(letter, test::idsOf(list));
+        for (const auto& [letter, list] : ProductStateExt::mapCategories(f.bloc->state()))
+            got.emplace_back(letter, test::idsOf(list));
         EXPECT_EQ(got, c.groups) << c.filter.toStdString();
     }
 }
@@ -278,7 +282,8 @@ TEST(ProductBlocTest, QuickSaleCreationAnswersTheLineOrTheError) {
     };
     Product made = makeProduct("n", "Noodles");
     made.price = 5000;
-    const std::vector<Case> cases{{made, false, std::nullopt}, {std::nullopt, false, "error"}, {std::nullopt, true, "create refused"}};
+    const std::vector<Case> cases{
+        {made, false, std::nullopt}, {std::nullopt, false, "error"}, {std::nullopt, true, "create refused"}};
     for (const auto& c : cases) {
         CatalogFixture f;
         f.interactor->created = c.created;
@@ -286,11 +291,12 @@ TEST(ProductBlocTest, QuickSaleCreationAnswersTheLineOrTheError) {
         bool answered = false;
         std::optional<Product> line;
         std::optional<QString> error;
-        f.bloc->add(CreateProductEvent{CreateProductRequest{"Noodles", 5000}, 8, [&](std::optional<Product> p, std::optional<QString> e) {
-                                           answered = true;
-                                           line = p;
-                                           error = e;
-                                       }});
+        f.bloc->add(
+            CreateProductEvent{CreateProductRequest{"Noodles", 5000}, 8, [&](std::optional<Product> p, std::optional<QString> e) {
+                                   answered = true;
+                                   line = p;
+                                   error = e;
+                               }});
         ASSERT_TRUE(test::waitUntil([&] { return answered; }));
         EXPECT_EQ(line.has_value(), c.created.has_value());
         if (c.error) {

@@ -33,7 +33,7 @@ ProductOptionType optionGroup(const QString& id, std::vector<QString> options, b
 }
 
 ProductSize detailSize(const QString& id, double price, std::optional<QString> description = std::nullopt,
-                 ItemVisibilityEnum visibility = ItemVisibilityEnum::visible) {
+                       ItemVisibilityEnum visibility = ItemVisibilityEnum::visible) {
     ProductSize s;
     s.id = id;
     s.price = price;
@@ -215,12 +215,12 @@ TEST(ProductDetailBlocTest, SwitchingSizesKeepsModifierQuantitiesAndResetsAddOns
     p.applyToppingBySize = true;
     ProductSize small = detailSize("small", 100);
     small.linkedProductGroups = std::vector<LinkedProductGroup>{
-        linkedGroup("add", {entry("egg", 50, 0)}), linkedGroup("mod", {entry("herbs"), entry("chili")}, std::nullopt, 0,
-                                                                  LinkedProductType::modifiers)};
+        linkedGroup("add", {entry("egg", 50, 0)}),
+        linkedGroup("mod", {entry("herbs"), entry("chili")}, std::nullopt, 0, LinkedProductType::modifiers)};
     ProductSize large = detailSize("large", 200);
     large.linkedProductGroups = std::vector<LinkedProductGroup>{
-        linkedGroup("add", {entry("egg", 60, 0)}), linkedGroup("mod", {entry("herbs"), entry("chili", 0, 1)}, std::nullopt, 0,
-                                                                  LinkedProductType::modifiers)};
+        linkedGroup("add", {entry("egg", 60, 0)}),
+        linkedGroup("mod", {entry("herbs"), entry("chili", 0, 1)}, std::nullopt, 0, LinkedProductType::modifiers)};
     p.productSizes = {small, large};
     f.open(p);
     EXPECT_EQ(f.sizeId(), QString("small"));

@@ -20,7 +20,9 @@ Discount manual(const char* id) {
 struct DiscountFixture {
     std::shared_ptr<FakeDiscountInteractor> backEnd = std::make_shared<FakeDiscountInteractor>();
     std::shared_ptr<DiscountBloc> bloc = std::make_shared<DiscountBloc>(backEnd);
-    void settle() { waitUntil([this] { return bloc->runningHandlers() == 0; }); }
+    void settle() {
+        waitUntil([this] { return bloc->runningHandlers() == 0; });
+    }
     void create(const char* cart, const char* id) {
         backEnd->createScript.push_back({[id] { return ok(manual(id)); }});
         bloc->add(CreateDiscountEvent{CreateDiscountRequest{}, QString::fromLatin1(cart), {}});
@@ -83,13 +85,13 @@ TEST(DiscountList, AFailedDeleteIsAwaitedAndTheDiscountForgotten) {
 TEST(DiscountList, CreationFailuresReachTheCallback) {
     DiscountFixture f;
     std::optional<QString> result;
-    f.bloc->add(CreateDiscountEvent{CreateDiscountRequest{}, QStringLiteral("cart-a"),
-                                    [&](std::optional<QString> e) { result = e; }});
+    f.bloc->add(
+        CreateDiscountEvent{CreateDiscountRequest{}, QStringLiteral("cart-a"), [&](std::optional<QString> e) { result = e; }});
     f.settle();
     EXPECT_EQ(result, QStringLiteral("error"));  // a reply without a discount
     f.backEnd->createScript.push_back({[]() -> BaseResponse<Discount> { refuse("not_in_shift"); }});
-    f.bloc->add(CreateDiscountEvent{CreateDiscountRequest{}, QStringLiteral("cart-a"),
-                                    [&](std::optional<QString> e) { result = e; }});
+    f.bloc->add(
+        CreateDiscountEvent{CreateDiscountRequest{}, QStringLiteral("cart-a"), [&](std::optional<QString> e) { result = e; }});
     f.settle();
     EXPECT_EQ(result, QStringLiteral("not_in_shift"));
 }

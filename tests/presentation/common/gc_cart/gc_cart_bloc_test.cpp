@@ -28,7 +28,9 @@ struct GCFixture {
         backEnd->shop = s;
         bloc = std::make_shared<GCCartBloc>(backEnd);
     }
-    void settle() { waitUntil([this] { return bloc->runningHandlers() == 0; }); }
+    void settle() {
+        waitUntil([this] { return bloc->runningHandlers() == 0; });
+    }
 };
 
 TEST(GCCart, SameCardMergesAndADifferentOneAddsALine) {
@@ -123,15 +125,17 @@ TEST(GCCart, ASaleWhoseOutcomeIsUnknownIsLookedUpAndNeverPlacedBlindly) {
         const char* name;
         // What each lookup answers: an order id, none, or a failure (nothing here).
         std::vector<std::optional<std::optional<QString>>> lookups;
-        const char* firstError;   // after the first tap; empty: placed
+        const char* firstError;  // after the first tap; empty: placed
         int placeCallsAfterSecondTap;
     };
     const std::optional<QString> none;
     const std::vector<Case> cases{
         {"found placed", {std::optional<QString>(QStringLiteral("gc-found"))}, "", 1},
         {"shown not placed", {none}, "order_not_placed", 2},
-        {"lookup fails, then finds it", {std::nullopt, std::optional<QString>(QStringLiteral("gc-found"))},
-         "order_state_unknown", 1},
+        {"lookup fails, then finds it",
+         {std::nullopt, std::optional<QString>(QStringLiteral("gc-found"))},
+         "order_state_unknown",
+         1},
         {"lookup fails, then shows none", {std::nullopt, none}, "order_state_unknown", 2},
         {"lookup fails twice", {std::nullopt, std::nullopt}, "order_state_unknown", 1},
     };

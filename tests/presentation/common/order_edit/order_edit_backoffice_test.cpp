@@ -1,8 +1,6 @@
 // Editing, saving and recalling a placed order against the demo back office: the order is placed
 // from a cart, loaded by id, changed, saved in one request and read back.
 #include "../shared_state_test_support.h"
-#include "data/remote/remote_area_fixture.h"
-#include "order_edit_test_support.h"
 #include "common/core/project.h"
 #include "common/network/http_client.h"
 #include "data/remote/app_api.h"
@@ -11,12 +9,14 @@
 #include "data/remote/discount_api.h"
 #include "data/remote/order_api.h"
 #include "data/remote/payment_api.h"
+#include "data/remote/remote_area_fixture.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/auth_repository.h"
 #include "data/repositories/discount_repository.h"
 #include "data/repositories/order_repository.h"
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/product_repository.h"
+#include "order_edit_test_support.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
 #include "presentation/common/discount/discount_bloc.h"
@@ -51,7 +51,8 @@ protected:
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         CartBlocOptions co;
         co.isOmbrix = [] { return false; };
-        cart = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
+        cart =
+            std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
         OrderBlocOptions oo;
         oo.isOmbrix = [] { return false; };
         auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
@@ -62,9 +63,7 @@ protected:
     }
     void settle() {
         ASSERT_TRUE(waitUntil(
-            [this] {
-                return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && bloc->runningHandlers() == 0;
-            },
+            [this] { return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && bloc->runningHandlers() == 0; },
             10000));
     }
     // A catalogue line of the product with its first size, as the product sheet makes it.

@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <gtest/gtest.h>
+#include <deque>
 #include <memory>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 
@@ -96,8 +95,10 @@ inline OrderItem orderLine(const char* id, const char* productId, qint64 qty, do
 inline ExtraFee shopFee(const char* id, double value, bool percent) {
     ExtraFee f;
     f.id = QString::fromLatin1(id);
-    if (percent) f.percent = value;
-    else f.cents = value;
+    if (percent)
+        f.percent = value;
+    else
+        f.cents = value;
     f.isPercent = percent;
     return f;
 }
@@ -176,9 +177,8 @@ struct OrderEditFixture {
         settle();
     }
     void settle() {
-        waitUntil([this] {
-            return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && bloc->runningHandlers() == 0;
-        });
+        waitUntil(
+            [this] { return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && bloc->runningHandlers() == 0; });
     }
     const OrderState& state() const { return bloc->state(); }
     // Loads `order` with the products of `catalogue`; answers the loading callback's text.

@@ -33,7 +33,8 @@ TEST_P(RemovalCounts, MarksAddUpWithinTheLine) {
     OrderEditFixture f;
     ASSERT_EQ(f.load(placedOrder({orderLine("l1", "tea", 3, 1000)}), {product(QStringLiteral("tea"), 1000)}), std::nullopt);
     for (const auto& step : GetParam().steps) {
-        const auto got = f.ask(OrderRemoveOrderItemEvent{QStringLiteral("l1"), QStringLiteral("spilt"), step.qty, step.ingredients});
+        const auto got =
+            f.ask(OrderRemoveOrderItemEvent{QStringLiteral("l1"), QStringLiteral("spilt"), step.qty, step.ingredients});
         EXPECT_EQ(got, step.answer ? std::optional<QString>(QString::fromLatin1(*step.answer)) : std::nullopt);
     }
     EXPECT_EQ(line(f, "l1").deleteQty.value_or(0), GetParam().marked);
@@ -43,15 +44,14 @@ TEST_P(RemovalCounts, MarksAddUpWithinTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     OrderLines, RemovalCounts,
-    ::testing::Values(
-        RemovalCase{"two_then_one_then_refused", {{2, 0, {}}, {1, 0, {}}, {1, 0, "qty_remove_invalid"}}, 3, 0},
-        RemovalCase{"beyond_the_line", {{4, 0, "qty_remove_invalid"}}, 0, 0},
-        RemovalCase{"ingredients_equal_to_removal", {{2, 2, {}}}, 2, 2},
-        RemovalCase{"ingredients_above_removal", {{1, 2, "qty_remove_invalid"}}, 0, 0},
-        RemovalCase{"ingredients_add_up", {{1, 1, {}}, {1, 1, {}}}, 2, 2},
-        RemovalCase{"nothing_to_remove", {{0, 0, "qty_remove_invalid"}}, 0, 0},
-        RemovalCase{"negative_would_take_back", {{2, 0, {}}, {-1, 0, "qty_remove_invalid"}}, 2, 0},
-        RemovalCase{"negative_ingredients", {{1, -1, "qty_remove_invalid"}}, 0, 0}),
+    ::testing::Values(RemovalCase{"two_then_one_then_refused", {{2, 0, {}}, {1, 0, {}}, {1, 0, "qty_remove_invalid"}}, 3, 0},
+                      RemovalCase{"beyond_the_line", {{4, 0, "qty_remove_invalid"}}, 0, 0},
+                      RemovalCase{"ingredients_equal_to_removal", {{2, 2, {}}}, 2, 2},
+                      RemovalCase{"ingredients_above_removal", {{1, 2, "qty_remove_invalid"}}, 0, 0},
+                      RemovalCase{"ingredients_add_up", {{1, 1, {}}, {1, 1, {}}}, 2, 2},
+                      RemovalCase{"nothing_to_remove", {{0, 0, "qty_remove_invalid"}}, 0, 0},
+                      RemovalCase{"negative_would_take_back", {{2, 0, {}}, {-1, 0, "qty_remove_invalid"}}, 2, 0},
+                      RemovalCase{"negative_ingredients", {{1, -1, "qty_remove_invalid"}}, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrderLines, RemovalOfAnUnknownLineAndItsReason) {
@@ -76,12 +76,14 @@ OrderItem bundleLine() {
 TEST(OrderLines, ALinkedPartNeverReturnsMoreThanItsQuantityInTheUnitsRemoved) {
     OrderEditFixture f;
     ASSERT_EQ(f.load(placedOrder({bundleLine()}), {product(QStringLiteral("set"), 5000)}), std::nullopt);
-    ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 1, {refunds("g1", {"lp-fries"}, 5)}}),
-              std::nullopt);
+    ASSERT_EQ(
+        f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 1, {refunds("g1", {"lp-fries"}, 5)}}),
+        std::nullopt);
     EXPECT_EQ(line(f, "combo").linkedProductGroups->at(0).linkedProducts.at(0).qtyRefundIngredient, 2);
     EXPECT_EQ(line(f, "combo").linkedProductGroups->at(0).linkedProducts.at(1).qtyRefundIngredient, 0);
-    ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 0, {refunds("g1", {"lp-fries"}, 5)}}),
-              std::nullopt);
+    ASSERT_EQ(
+        f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 0, {refunds("g1", {"lp-fries"}, 5)}}),
+        std::nullopt);
     EXPECT_EQ(line(f, "combo").linkedProductGroups->at(0).linkedProducts.at(0).qtyRefundIngredient, 4);
 
     // Undo takes every mark away in one step.
@@ -132,13 +134,13 @@ TEST_P(UndoOfAStay, RunningOrToGoStaysAreRefused) {
     EXPECT_EQ(line(f, "s1").deleteQty.value_or(0) == 0, !c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderLines, UndoOfAStay,
-    ::testing::Values(UndoCase{"ended_dine_in", false, DateTime::utcOf(2024, 3, 1, 4, 0), false, {}},
-                      UndoCase{"to_go", true, DateTime::utcOf(2024, 3, 1, 4, 0), false, "service_not_support_togo"},
-                      UndoCase{"running_fully_marked", false, std::nullopt, false, {}},
-                      UndoCase{"running_partly_marked", false, std::nullopt, true, "service_is_processing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OrderLines, UndoOfAStay,
+                         ::testing::Values(UndoCase{"ended_dine_in", false, DateTime::utcOf(2024, 3, 1, 4, 0), false, {}},
+                                           UndoCase{"to_go", true, DateTime::utcOf(2024, 3, 1, 4, 0), false,
+                                                    "service_not_support_togo"},
+                                           UndoCase{"running_fully_marked", false, std::nullopt, false, {}},
+                                           UndoCase{"running_partly_marked", false, std::nullopt, true, "service_is_processing"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrderLines, UndoOfAnUnknownLineDoesNothingAndReportsNothing) {
     OrderEditFixture f;
@@ -235,21 +237,21 @@ TEST_P(Duplicates, ACopyGoesToTheEditCartAsANewLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     OrderLines, Duplicates,
-    ::testing::Values(
-        DuplicateCase{"copied", [](OrderEditFixture&) {}, "l1", {}, 1},
-        DuplicateCase{"unknown_line", [](OrderEditFixture&) {}, "nope", "item_duplicate_not_found", 0},
-        DuplicateCase{"product_gone", [](OrderEditFixture& f) { f.backEnd->catalogue.clear(); }, "l1",
-                      "product_duplicate_not_found", 0},
-        DuplicateCase{"hidden_now",
-                      [](OrderEditFixture& f) { f.backEnd->catalogue[0].visibility = ItemVisibilityEnum::hidden; }, "l1",
-                      "product_expired", 0},
-        DuplicateCase{"size_gone", [](OrderEditFixture& f) { f.backEnd->catalogue[0].productSizes.pop_back(); }, "l1",
-                      "no_matching_product_found", 0},
-        DuplicateCase{"request_refused",
-                      [](OrderEditFixture& f) {
-                          f.backEnd->productScript.push_back({[]() -> BaseResponse<Product> { refuse("product_locked"); }});
-                      },
-                      "l1", "product_locked", 0}),
+    ::testing::Values(DuplicateCase{"copied", [](OrderEditFixture&) {}, "l1", {}, 1},
+                      DuplicateCase{"unknown_line", [](OrderEditFixture&) {}, "nope", "item_duplicate_not_found", 0},
+                      DuplicateCase{"product_gone", [](OrderEditFixture& f) { f.backEnd->catalogue.clear(); }, "l1",
+                                    "product_duplicate_not_found", 0},
+                      DuplicateCase{"hidden_now",
+                                    [](OrderEditFixture& f) { f.backEnd->catalogue[0].visibility = ItemVisibilityEnum::hidden; },
+                                    "l1", "product_expired", 0},
+                      DuplicateCase{"size_gone", [](OrderEditFixture& f) { f.backEnd->catalogue[0].productSizes.pop_back(); },
+                                    "l1", "no_matching_product_found", 0},
+                      DuplicateCase{"request_refused",
+                                    [](OrderEditFixture& f) {
+                                        f.backEnd->productScript.push_back(
+                                            {[]() -> BaseResponse<Product> { refuse("product_locked"); }});
+                                    },
+                                    "l1", "product_locked", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrderLines, ARefusedDuplicateStillRefreshesTheCatalogueRecord) {
@@ -309,16 +311,25 @@ INSTANTIATE_TEST_SUITE_P(
     OrderLines, HeaderChecks,
     ::testing::Values(
         HeaderCase{"dine_in_without_table", {false, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, true, false, false},
-        HeaderCase{"dine_in_at_a_table", {false, QStringLiteral("t"), QStringLiteral("T"), std::nullopt, std::nullopt}, false,
-                   false, false},
-        HeaderCase{"to_go_without_ticket_or_customer", {true, std::nullopt, std::nullopt, std::nullopt, std::nullopt}, false,
-                   true, true},
-        HeaderCase{"to_go_with_a_named_walk_in", {true, std::nullopt, std::nullopt, 4, named(std::nullopt, "Lan")}, false,
-                   false, false},
-        HeaderCase{"to_go_with_a_nameless_walk_in", {true, std::nullopt, std::nullopt, 4, named(std::nullopt, "")}, false,
-                   false, true},
-        HeaderCase{"to_go_with_a_known_customer", {true, std::nullopt, std::nullopt, 4, named(QStringLiteral("c1"), "")},
-                   false, false, false}),
+        HeaderCase{"dine_in_at_a_table",
+                   {false, QStringLiteral("t"), QStringLiteral("T"), std::nullopt, std::nullopt},
+                   false,
+                   false,
+                   false},
+        HeaderCase{"to_go_without_ticket_or_customer",
+                   {true, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                   false,
+                   true,
+                   true},
+        HeaderCase{
+            "to_go_with_a_named_walk_in", {true, std::nullopt, std::nullopt, 4, named(std::nullopt, "Lan")}, false, false, false},
+        HeaderCase{
+            "to_go_with_a_nameless_walk_in", {true, std::nullopt, std::nullopt, 4, named(std::nullopt, "")}, false, false, true},
+        HeaderCase{"to_go_with_a_known_customer",
+                   {true, std::nullopt, std::nullopt, 4, named(QStringLiteral("c1"), "")},
+                   false,
+                   false,
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

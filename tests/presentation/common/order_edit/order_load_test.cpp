@@ -39,28 +39,28 @@ TEST_P(RefusedLoads, AnswerOnceAndLeaveNoEdit) {
     EXPECT_FALSE(f.cart->activeCart().isEdit);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OrderLoad, RefusedLoads,
-    ::testing::Values(
-        RefusedLoad{"completed_elsewhere",
-                    [] {
-                        Order o = placedOrder({orderLine("l1", "tea", 1, 1000)});
-                        o.status = OrderStatusEnum::completed;
-                        return o;
-                    },
-                    "order_invalid", false, 0},
-        RefusedLoad{"paid", [] {
-                        Order o = placedOrder({orderLine("l1", "tea", 1, 1000)});
-                        OrderTransaction t;
-                        t.status = OrderTransactionStatus::succeeded;
-                        t.amount = 1;
-                        o.orderTransactions = {t};
-                        return o;
-                    },
-                    "order_invalid", false, 0},
-        RefusedLoad{"without_lines", [] { return placedOrder({}); }, "order_invalid", false, 0},
-        RefusedLoad{"every_line_voided_or_refunded", voidedEverywhere, "error", false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OrderLoad, RefusedLoads,
+                         ::testing::Values(RefusedLoad{"completed_elsewhere",
+                                                       [] {
+                                                           Order o = placedOrder({orderLine("l1", "tea", 1, 1000)});
+                                                           o.status = OrderStatusEnum::completed;
+                                                           return o;
+                                                       },
+                                                       "order_invalid", false, 0},
+                                           RefusedLoad{"paid",
+                                                       [] {
+                                                           Order o = placedOrder({orderLine("l1", "tea", 1, 1000)});
+                                                           OrderTransaction t;
+                                                           t.status = OrderTransactionStatus::succeeded;
+                                                           t.amount = 1;
+                                                           o.orderTransactions = {t};
+                                                           return o;
+                                                       },
+                                                       "order_invalid", false, 0},
+                                           RefusedLoad{"without_lines", [] { return placedOrder({}); }, "order_invalid", false,
+                                                       0},
+                                           RefusedLoad{"every_line_voided_or_refunded", voidedEverywhere, "error", false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrderLoad, KeepsRemainingLinesHeaderCouponAndFetchesEachProductOnce) {
     OrderEditFixture f;

@@ -96,8 +96,9 @@ TEST_P(TotalsAgainstTheCart, TheSameItemsCostTheSame) {
     EXPECT_NEAR(included ? f.bloc->totalAmount() - f.bloc->extraFee() : f.bloc->subTotal(), gross, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(OrderPricing, TotalsAgainstTheCart, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? std::string("prices_include_tax") : std::string("tax_on_top"); });
+INSTANTIATE_TEST_SUITE_P(OrderPricing, TotalsAgainstTheCart, ::testing::Bool(), [](const auto& info) {
+    return info.param ? std::string("prices_include_tax") : std::string("tax_on_top");
+});
 
 struct RateCase {
     const char* name;
@@ -291,7 +292,7 @@ TEST(OrderPricing, OnlyTheLatestAnswerCountsAndAFailureDropsTheChoices) {
     ASSERT_EQ(f.load(placedOrder({orderLine("l1", "tea", 2, 1000)}), {product(QStringLiteral("tea"), 1000)}), std::nullopt);
     auto gate = std::make_shared<bool>(false);
     f.backEnd->applyScript.push_back({[] { return ok(answer(900)); }, gate});  // for 2 teas, answers last
-    f.backEnd->applyScript.push_back({[] { return ok(answer(450)); }});       // for 1 tea
+    f.backEnd->applyScript.push_back({[] { return ok(answer(450)); }});        // for 1 tea
     f.bloc->add(UpdateSelectDiscountEvent{discountRule("rule", DiscountType::cart)});
     f.bloc->add(OrderRemoveOrderItemEvent{QStringLiteral("l1"), QStringLiteral("r"), 1, 0});
     waitUntil([&f] { return f.backEnd->applyCalls.size() == 2; });

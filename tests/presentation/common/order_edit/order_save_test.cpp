@@ -37,8 +37,9 @@ OrderItem endedStay() {
 std::vector<Product> catalogue() {
     Product set = product(QStringLiteral("set"), 5000);
     set.type = ProductType::bundle;
-    set.linkedProductGroups = {group(QStringLiteral("parts"), {linked(QStringLiteral("fries"), 0, 0), linked(QStringLiteral("sauce"), 0, 0)}),
-                               group(QStringLiteral("drinks"), {linked(QStringLiteral("drink"), 0, 0)})};
+    set.linkedProductGroups = {
+        group(QStringLiteral("parts"), {linked(QStringLiteral("fries"), 0, 0), linked(QStringLiteral("sauce"), 0, 0)}),
+        group(QStringLiteral("drinks"), {linked(QStringLiteral("drink"), 0, 0)})};
     return {product(QStringLiteral("tea"), 1000), set, product(QStringLiteral("room"), 6000)};
 }
 
@@ -70,8 +71,7 @@ TEST_P(VoidBodies, OneRequestCarriesEveryChange) {
 INSTANTIATE_TEST_SUITE_P(
     OrderSave, VoidBodies,
     ::testing::Values(
-        BodyCase{"no_change",
-                 [](OrderEditFixture&) {},
+        BodyCase{"no_change", [](OrderEditFixture&) {},
                  [](const json::OJson& b) {
                      EXPECT_EQ(b["tableId"], "table-1");
                      EXPECT_EQ(b["tableName"], "T1");
@@ -82,31 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(b["coupon"].is_null());
                      EXPECT_TRUE(b["customerId"].is_null());
                  }},
-        BodyCase{"fully_marked_and_duplicated",
-                 [](OrderEditFixture& f) {
-                     f.bloc->add(UpdateApprovedEvent{QStringLiteral("manager-1")});
-                     ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("tea-line"), QStringLiteral("cold"), 1, 1}),
-                               std::nullopt);
-                     ASSERT_EQ(f.ask(OrderDuplicateItemEvent{QStringLiteral("tea-line"), QStringLiteral("shop-1")}), std::nullopt);
-                 },
-                 [](const json::OJson& b) {
-                     ASSERT_EQ(b["deleteOrderItems"].size(), 1u);
-                     const auto& d = b["deleteOrderItems"][0];
-                     EXPECT_EQ(d["id"], "tea-line");
-                     EXPECT_EQ(d["qty"], 1);
-                     EXPECT_EQ(d["reason"], "cold");
-                     EXPECT_EQ(d["qtyRefundIngredient"], 1);
-                     EXPECT_EQ(d["productType"], "simple");
-                     EXPECT_TRUE(d["linkedProductGroups"].empty());
-                     ASSERT_EQ(b["orderItems"].size(), 1u);
-                     EXPECT_NE(b["orderItems"][0]["id"], "tea-line") << "a fully marked line is no longer remaining";
-                     EXPECT_EQ(b["orderItems"][0]["qty"], 1);
-                     EXPECT_EQ(b["approvedById"], "manager-1");
-                 }},
+        BodyCase{
+            "fully_marked_and_duplicated",
+            [](OrderEditFixture& f) {
+                f.bloc->add(UpdateApprovedEvent{QStringLiteral("manager-1")});
+                ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("tea-line"), QStringLiteral("cold"), 1, 1}),
+                          std::nullopt);
+                ASSERT_EQ(f.ask(OrderDuplicateItemEvent{QStringLiteral("tea-line"), QStringLiteral("shop-1")}), std::nullopt);
+            },
+            [](const json::OJson& b) {
+                ASSERT_EQ(b["deleteOrderItems"].size(), 1u);
+                const auto& d = b["deleteOrderItems"][0];
+                EXPECT_EQ(d["id"], "tea-line");
+                EXPECT_EQ(d["qty"], 1);
+                EXPECT_EQ(d["reason"], "cold");
+                EXPECT_EQ(d["qtyRefundIngredient"], 1);
+                EXPECT_EQ(d["productType"], "simple");
+                EXPECT_TRUE(d["linkedProductGroups"].empty());
+                ASSERT_EQ(b["orderItems"].size(), 1u);
+                EXPECT_NE(b["orderItems"][0]["id"], "tea-line") << "a fully marked line is no longer remaining";
+                EXPECT_EQ(b["orderItems"][0]["qty"], 1);
+                EXPECT_EQ(b["approvedById"], "manager-1");
+            }},
         BodyCase{"bundle_parts_back_to_stock",
                  [](OrderEditFixture& f) {
-                     ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{QStringLiteral("combo"), QStringLiteral("r"), 1, 1,
-                                                               {refunds("parts", {"fries", "sauce"})}}),
+                     ASSERT_EQ(f.ask(OrderRemoveOrderItemEvent{
+                                   QStringLiteral("combo"), QStringLiteral("r"), 1, 1, {refunds("parts", {"fries", "sauce"})}}),
                                std::nullopt);
                  },
                  [](const json::OJson& b) {
@@ -131,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         BodyCase{"changed_stay",
                  [](OrderEditFixture& f) {
-                     f.bloc->add(UpdateBillableMetadataEvent{QStringLiteral("stay"), std::nullopt,
-                                                             DateTime::utcOf(2024, 3, 1, 4, 30)});
+                     f.bloc->add(
+                         UpdateBillableMetadataEvent{QStringLiteral("stay"), std::nullopt, DateTime::utcOf(2024, 3, 1, 4, 30)});
                      f.settle();
                  },
                  [](const json::OJson& b) {
@@ -238,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                           R"({"error":"out_of_stock","response":{"key":"out_of_stock","items":[{"productName":"Milk tea"}]}})"));
                   },
                   [] {
-                      const auto msg = ProductErrorExt::checkError(json::Json::parse(
-                          R"({"key":"out_of_stock","items":[{"productName":"Milk tea"}]})"));
+                      const auto msg = ProductErrorExt::checkError(
+                          json::Json::parse(R"({"key":"out_of_stock","items":[{"productName":"Milk tea"}]})"));
                       return msg.first.value_or(QString());
                   }},
         ReplyCase{"timed_out", []() -> BaseResponse<bool> { timeOut(); }, [] { return QStringLiteral("order_state_unknown"); }},

@@ -1,9 +1,9 @@
 // The payment holder: what a payment sends for each method, which payments it refuses, one
 // payment per tap, what a refusal or a lost answer leaves, gift cards, tips, stale order
 // replies and what reaches the log.
+#include "presentation/common/payment/payment_bloc.h"
 #include "fake_payment_interactor.h"
 #include "fakes/log_capture.h"
-#include "presentation/common/payment/payment_bloc.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,11 @@ TEST(PaymentBloc, ARefusedPaymentSendsNothingAndEmitsNothing) {
     };
     const Case cases[] = {
         {"no method", [](PaymentFixture&) {}},
-        {"cash short", [](PaymentFixture& f) { f.choose(PaymentMethodTypeEnum::cash); f.bloc->add(SetCashAdvance{999}); }},
+        {"cash short",
+         [](PaymentFixture& f) {
+             f.choose(PaymentMethodTypeEnum::cash);
+             f.bloc->add(SetCashAdvance{999});
+         }},
         {"card on an order whose gift cards cover it",
          [](PaymentFixture& f) {
              f.bloc->add(EditGiftCardCodeEvent{giftCard("gc", 1000), {}});
@@ -169,11 +173,25 @@ TEST(PaymentBloc, FailuresEndInAStatusTheCashierCanActOn) {
         QString error;
     };
     const Case cases[] = {
-        {"amount changed", [] { refuse("amount_has_changed"); return ok(PlaceOrderRes{}); }, PaymentStatus::failure,
-         QStringLiteral("amount_has_changed")},
+        {"amount changed",
+         [] {
+             refuse("amount_has_changed");
+             return ok(PlaceOrderRes{});
+         },
+         PaymentStatus::failure, QStringLiteral("amount_has_changed")},
         // The order read back afterwards shows no new payment: the cashier may take it again.
-        {"timed out", [] { timeOut(); return ok(PlaceOrderRes{}); }, PaymentStatus::failure, QStringLiteral("payment_not_taken")},
-        {"not in shift", [] { refuse("not_in_shift"); return ok(PlaceOrderRes{}); }, PaymentStatus::initial, QString()},
+        {"timed out",
+         [] {
+             timeOut();
+             return ok(PlaceOrderRes{});
+         },
+         PaymentStatus::failure, QStringLiteral("payment_not_taken")},
+        {"not in shift",
+         [] {
+             refuse("not_in_shift");
+             return ok(PlaceOrderRes{});
+         },
+         PaymentStatus::initial, QString()},
         {"result false", [] { return ok(PlaceOrderRes{}); }, PaymentStatus::failure, QString()},
         {"expired product",
          [] {
@@ -191,8 +209,10 @@ TEST(PaymentBloc, FailuresEndInAStatusTheCashierCanActOn) {
         f.pay();
         EXPECT_EQ(f.backEnd->payCalls.size(), 1u) << "never sent again on its own";
         EXPECT_EQ(f.state().status, c.status);
-        if (std::string(c.name) == "expired product") EXPECT_TRUE(f.state().error.contains(QStringLiteral("Tea")));
-        else EXPECT_EQ(f.state().error, c.error);
+        if (std::string(c.name) == "expired product")
+            EXPECT_TRUE(f.state().error.contains(QStringLiteral("Tea")));
+        else
+            EXPECT_EQ(f.state().error, c.error);
     }
 }
 

@@ -140,7 +140,8 @@ TEST_F(PaymentRoad, AThreeWaySplitWithCashCardAndCash) {
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         split->add(SplitUpdatePaymentMethodEvent{methodOf(methods[i]), shares[i].id});
-        if (methods[i] == PaymentMethodTypeEnum::cash) split->add(SplitUpdateCashAdvanceEvent{qint64(dong(30'000)), shares[i].id});
+        if (methods[i] == PaymentMethodTypeEnum::cash)
+            split->add(SplitUpdateCashAdvanceEvent{qint64(dong(30'000)), shares[i].id});
         std::optional<QString> error = QStringLiteral("not called");
         split->add(SplitPayEvent{shares[i].id, [&](auto e) { error = e; }});
         settle(*split);
@@ -162,8 +163,7 @@ TEST_F(PaymentRoad, AQuickSplitPaysTheCashTypedAndTheRestStaysOpen) {
     split->add(GetPaymentOrderEvent{id});
     settle(*split);
     std::optional<QString> error = QStringLiteral("not called");
-    split->add(QuickSplitEvent{qint64(dong(20'000)), methodOf(PaymentMethodTypeEnum::cash),
-                               [&](auto e) { error = e; }});
+    split->add(QuickSplitEvent{qint64(dong(20'000)), methodOf(PaymentMethodTypeEnum::cash), [&](auto e) { error = e; }});
     settle(*split);
     ASSERT_EQ(error, std::nullopt) << error.value_or(QString()).toStdString();
     EXPECT_EQ(lastBody()["proceeds"], dong(20'000));
@@ -226,7 +226,9 @@ TEST_F(PaymentRoad, ScriptedRefusalsAndALostAnswer) {
         QString error;
     };
     const Case cases[] = {
-        {"amount changed", {{"status", 400}, {"body", {{"error", "amount_has_changed"}}}}, PaymentStatus::failure,
+        {"amount changed",
+         {{"status", 400}, {"body", {{"error", "amount_has_changed"}}}},
+         PaymentStatus::failure,
          QStringLiteral("amount_has_changed")},
         {"not in shift", {{"status", 400}, {"body", {{"error", "not_in_shift"}}}}, PaymentStatus::initial, QString()},
         // The back office recorded it before the connection dropped: read back from the order.

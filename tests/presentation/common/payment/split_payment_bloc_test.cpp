@@ -1,7 +1,7 @@
 // The split-payment holder: the shares an order loads with, the rules that keep unpaid shares
 // within the unpaid amount, paying one share at a time, quick split and completion.
-#include "fake_payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"
+#include "fake_payment_interactor.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,9 @@ namespace {
 
 struct SplitFixture {
     std::shared_ptr<FakePaymentInteractor> backEnd = std::make_shared<FakePaymentInteractor>();
-    std::shared_ptr<SplitPaymentBloc> bloc = std::make_shared<SplitPaymentBloc>(
-        backEnd, [](const OrderTransaction& t) { return std::optional(methodOf(t.paymentMethod.value_or(PaymentMethodTypeEnum::cash))); });
+    std::shared_ptr<SplitPaymentBloc> bloc = std::make_shared<SplitPaymentBloc>(backEnd, [](const OrderTransaction& t) {
+        return std::optional(methodOf(t.paymentMethod.value_or(PaymentMethodTypeEnum::cash)));
+    });
 
     explicit SplitFixture(Order order = orderOf(3000)) {
         backEnd->order = order;
@@ -90,12 +91,9 @@ TEST(SplitPaymentBloc, UnpaidSharesTogetherNeverExceedTheUnpaidAmount) {
         double unassigned;
     };
     const Case cases[] = {
-        {1, 1900, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},
-        {1, 1800, std::nullopt, {1200, 1800, 0}, 0},
-        {2, 100, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},
-        {1, 1000, std::nullopt, {1200, 1000, 0}, 800},
-        {2, 900, QStringLiteral("invalid_amount"), {1200, 1000, 0}, 800},
-        {2, 800, std::nullopt, {1200, 1000, 800}, 0},
+        {1, 1900, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},  {1, 1800, std::nullopt, {1200, 1800, 0}, 0},
+        {2, 100, QStringLiteral("invalid_amount"), {1200, 1800, 0}, 0},   {1, 1000, std::nullopt, {1200, 1000, 0}, 800},
+        {2, 900, QStringLiteral("invalid_amount"), {1200, 1000, 0}, 800}, {2, 800, std::nullopt, {1200, 1000, 800}, 0},
         {0, 500, QStringLiteral("error"), {1200, 1000, 800}, 0},
     };
     for (const auto& c : cases) {
@@ -262,7 +260,9 @@ TEST(SplitPaymentBloc, ALostAnswerIsLookedUpOnTheOrderAndNeverSentAgainBlindly) 
         }
         EXPECT_EQ(f.backEnd->splitCalls.size(), c.sentAfterSecondTap);
         EXPECT_EQ(f.shares()[0].isPaid, c.paidAfterSecondTap);
-        if (c.paidAfterSecondTap) { EXPECT_DOUBLE_EQ(f.bloc->unpaidAmount(), 1500) << "the share counted once"; }
+        if (c.paidAfterSecondTap) {
+            EXPECT_DOUBLE_EQ(f.bloc->unpaidAmount(), 1500) << "the share counted once";
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The pricing chain over a table of sales: sizes, options, linked groups, combos, time-billed
 // stays in two zones, tax in and out of the price, fees, manual discounts and back-end answers.
-#include "common/core/rounding.h"
 #include "presentation/common/pricing/pricing_chain.h"
+#include "common/core/rounding.h"
 #include "pricing_test_support.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,8 @@ Product linkedBySize() {
     Product p = withSizes();
     p.applyToppingBySize = true;
     p.linkedProductGroups = {group(QStringLiteral("ignored"), {linked(QStringLiteral("x"), 999, 1)})};
-    p.productSizes[1].linkedProductGroups = std::vector<LinkedProductGroup>{group(QStringLiteral("l"), {linked(QStringLiteral("pearl"), 500, 1)})};
+    p.productSizes[1].linkedProductGroups =
+        std::vector<LinkedProductGroup>{group(QStringLiteral("l"), {linked(QStringLiteral("pearl"), 500, 1)})};
     return p;
 }
 
@@ -129,18 +130,17 @@ Product manualOnSize(double price) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineValuesTable,
-    ::testing::Values(
-        LineCase{"size", withSizes, false, {4000, 4000, 400}},
-        LineCase{"size_on_schedule_takes_the_size_price", sizeOnSchedule, false, {4500, 4000, 450}},
-        LineCase{"options_carry_no_price", withOptions, false, {4500, 4500, 0}},
-        LineCase{"linked_at_discount_price", withLinked, false, {1400, 1500, 100 + 2 * 10}},
-        LineCase{"linked_groups_of_the_size", linkedBySize, false, {4500, 4500, 400}},
-        LineCase{"combo", combo, false, {12900, 12900, 0}},
-        LineCase{"half_cent_rounds_away_from_zero", halfCentDiscount, false, {850, 999, 0}},
-        LineCase{"manual_discount_wins", manualOverDiscount, false, {500, 900, 0}},
-        LineCase{"manual_discount_by_percent_on_size", [] { return manualOnSize(3400); }, false, {3400, 4000, 340}},
-        LineCase{"manual_discount_by_amount_on_size", [] { return manualOnSize(3250); }, false, {3250, 4000, 325}},
-        LineCase{"tax_included", [] { return product(QStringLiteral("i"), 1100, 10); }, true, {1100, 1100, 100}}),
+    ::testing::Values(LineCase{"size", withSizes, false, {4000, 4000, 400}},
+                      LineCase{"size_on_schedule_takes_the_size_price", sizeOnSchedule, false, {4500, 4000, 450}},
+                      LineCase{"options_carry_no_price", withOptions, false, {4500, 4500, 0}},
+                      LineCase{"linked_at_discount_price", withLinked, false, {1400, 1500, 100 + 2 * 10}},
+                      LineCase{"linked_groups_of_the_size", linkedBySize, false, {4500, 4500, 400}},
+                      LineCase{"combo", combo, false, {12900, 12900, 0}},
+                      LineCase{"half_cent_rounds_away_from_zero", halfCentDiscount, false, {850, 999, 0}},
+                      LineCase{"manual_discount_wins", manualOverDiscount, false, {500, 900, 0}},
+                      LineCase{"manual_discount_by_percent_on_size", [] { return manualOnSize(3400); }, false, {3400, 4000, 340}},
+                      LineCase{"manual_discount_by_amount_on_size", [] { return manualOnSize(3250); }, false, {3250, 4000, 325}},
+                      LineCase{"tax_included", [] { return product(QStringLiteral("i"), 1100, 10); }, true, {1100, 1100, 100}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PricingChain, GridAndProductSheetGiveTheSameLinePrice) {
@@ -206,23 +206,38 @@ INSTANTIATE_TEST_SUITE_P(
         TotalsCase{"tax_included", {{1100, 100, 1}}, {}, included(true), {1000, 100, 0, 0, 1100, 1, 1}},
         TotalsCase{"tax_excluded", {{1100, 110, 1}}, {}, included(false), {1100, 110, 0, 0, 1210, 1, 1}},
         TotalsCase{"included_tax_keeps_the_gross_exactly",
-                   {{1000, kTax7of1000, 3}}, {}, included(true), {3000 - 196, 196, 0, 0, 3000, 3, 1}},
+                   {{1000, kTax7of1000, 3}},
+                   {},
+                   included(true),
+                   {3000 - 196, 196, 0, 0, 3000, 3, 1}},
         TotalsCase{"percent_fee", {{1234, 0, 1}}, {percentFee("p", 10)}, included(false), {1234, 0, 0, 123, 1357, 1, 1}},
         TotalsCase{"fixed_fee", {{1234, 0, 1}}, {fixedFee("f", 250)}, included(false), {1234, 0, 0, 250, 1484, 1, 1}},
-        TotalsCase{"both_fees", {{1234, 0, 1}}, {percentFee("p", 10), fixedFee("f", 250)}, included(false),
+        TotalsCase{"both_fees",
+                   {{1234, 0, 1}},
+                   {percentFee("p", 10), fixedFee("f", 250)},
+                   included(false),
                    {1234, 0, 0, 373, 1607, 1, 1}},
-        TotalsCase{"fifteen_percent_of_410_is_62", {{410, 0, 1}}, {percentFee("p", 15)}, included(false),
-                   {410, 0, 0, 62, 472, 1, 1}},
-        TotalsCase{"fee_after_the_discount", {{5000, 0, 2}}, {percentFee("p", 10)}, included(false, 1500),
+        TotalsCase{
+            "fifteen_percent_of_410_is_62", {{410, 0, 1}}, {percentFee("p", 15)}, included(false), {410, 0, 0, 62, 472, 1, 1}},
+        TotalsCase{"fee_after_the_discount",
+                   {{5000, 0, 2}},
+                   {percentFee("p", 10)},
+                   included(false, 1500),
                    {10000, 0, 1500, 850, 9350, 2, 1}},
-        TotalsCase{"discount_above_subtotal_floors_fee_and_total", {{1000, 0, 1}}, {percentFee("p", 10)},
-                   included(false, 1500), {1000, 0, 1500, 0, 0, 1, 1}},
-        TotalsCase{"coupon_answer_with_its_tax", {{2000, 200, 2}}, {}, included(false, 400, 359.6),
-                   {4000, 360, 400, 0, 3960, 2, 1}},
-        TotalsCase{"coupon_answer_with_included_tax", {{2200, 200, 2}}, {}, included(true, 440, 360.4),
+        TotalsCase{"discount_above_subtotal_floors_fee_and_total",
+                   {{1000, 0, 1}},
+                   {percentFee("p", 10)},
+                   included(false, 1500),
+                   {1000, 0, 1500, 0, 0, 1, 1}},
+        TotalsCase{
+            "coupon_answer_with_its_tax", {{2000, 200, 2}}, {}, included(false, 400, 359.6), {4000, 360, 400, 0, 3960, 2, 1}},
+        TotalsCase{"coupon_answer_with_included_tax",
+                   {{2200, 200, 2}},
+                   {},
+                   included(true, 440, 360.4),
                    {4400 - 360, 360, 440, 0, 3960, 2, 1}},
-        TotalsCase{"fee_without_its_value_adds_nothing", {{1000, 0, 1}}, {ExtraFee{}}, included(false),
-                   {1000, 0, 0, 0, 1000, 1, 1}}),
+        TotalsCase{
+            "fee_without_its_value_adds_nothing", {{1000, 0, 1}}, {ExtraFee{}}, included(false), {1000, 0, 0, 0, 1000, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PricingChain, EditedOrderFeeSumHasNoFloor) {

@@ -6,11 +6,11 @@
 #include "common/core/project.h"
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
+#include "data/remote/order_api_support.h"
 #include "data/remote/receipt_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/receipt_repository.h"
 #include "escpos_generator/text_encoding.h"
-#include "data/remote/order_api_support.h"
 #include "fakes/fake_network_printer.h"
 #include "presentation/support/demo_session.h"
 #include "printer_store.h"
@@ -66,8 +66,8 @@ protected:
     void SetUp() override {
         test::DemoApiTest::SetUp();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
-        auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client),
-                                                                [this] { return store->printers; });
+        auto receipts =
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         auto options = test::quickPrinterOptions();
         options.userName = [] { return QStringLiteral("An"); };
         bloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
@@ -99,8 +99,11 @@ protected:
     }
     // The order's print data as the back office would give it, for the next `times` requests.
     void scriptOrderPrint(const QString& id, const OrderPrint& order, int times = -1) {
-        demo.fault({{"method", "GET"}, {"path", "/api/v1/kiosk/order/print/" + id.toStdString()}, {"status", 200},
-                    {"body", {{"data", json::parse(order.toJson().dump())}, {"isSuccess", true}}}, {"times", times}});
+        demo.fault({{"method", "GET"},
+                    {"path", "/api/v1/kiosk/order/print/" + id.toStdString()},
+                    {"status", 200},
+                    {"body", {{"data", json::parse(order.toJson().dump())}, {"isSuccess", true}}},
+                    {"times", times}});
     }
 
     std::shared_ptr<test::PrinterStore> store = std::make_shared<test::PrinterStore>();
@@ -112,8 +115,8 @@ protected:
 
 TEST_F(PrintJobsTest, PlacingAnOrderSplitsTheKitchenTicketsByStation) {
     FakeNetworkPrinter counter, kitchen, bar;
-    load({station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter), kitchenFor(QStringLiteral("Food"), "food", kitchen),
-          kitchenFor(QStringLiteral("Drinks"), "drink", bar)});
+    load({station(QStringLiteral("Counter"), {BillType::customer_receipt}, counter),
+          kitchenFor(QStringLiteral("Food"), "food", kitchen), kitchenFor(QStringLiteral("Drinks"), "drink", bar)});
     const QString id = placeOrder();
     bloc->add(PrintKitchenReceiptEvent{id, PrintActionTypeEnum::place_order});
     ASSERT_TRUE(kitchen.waitForClosed(1, 20000));
@@ -175,7 +178,9 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         const test::EscposTranscript tr = test::decodeEscpos(bytes);
         EXPECT_EQ(tr.cuts, c.receipts) << c.name;
         EXPECT_EQ(tr.drawerPulses, c.pulses) << c.name;
-        if (c.pulses) { EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("1b70303330"))) << "the drawer after the receipts"; }
+        if (c.pulses) {
+            EXPECT_TRUE(bytes.endsWith(QByteArray::fromHex("1b70303330"))) << "the drawer after the receipts";
+        }
         demo.clearFaults();
     }
 }
@@ -270,7 +275,8 @@ TEST_F(PrintJobsTest, AVoidTicketListsWhatWasTakenOffAtWholeCents) {
         i.qty = qty;
         return i;
     };
-    bloc->add(StartPrintVoidOrderEvent{QStringLiteral("ord-v"), {unchanged("l1", 3), unchanged("l2", 3), unchanged("l3", 1)}, increased.fn()});
+    bloc->add(StartPrintVoidOrderEvent{
+        QStringLiteral("ord-v"), {unchanged("l1", 3), unchanged("l2", 3), unchanged("l3", 1)}, increased.fn()});
     ASSERT_TRUE(settle());
     EXPECT_TRUE(increased.answers.empty());
     EXPECT_EQ(kitchen.connections().size(), 1u);
@@ -294,7 +300,8 @@ TEST_F(PrintJobsTest, ServedItemsAndShiftReportsPrintOnTheirStations) {
     bloc->add(StartPrintServedItemListEvent{{served}});
     faultOnce("GET", "/api/v1/receipts/staff-bank", {{"status", 500}});
     JobCallback done;
-    bloc->add(StartPrintShiftEvent{done.fn(), {ShiftReceiptModeType::total, ShiftReceiptModeType::staffBank}, QStringLiteral("sh-1")});
+    bloc->add(
+        StartPrintShiftEvent{done.fn(), {ShiftReceiptModeType::total, ShiftReceiptModeType::staffBank}, QStringLiteral("sh-1")});
     ASSERT_TRUE(pass.waitForClosed(1, 20000));
     ASSERT_TRUE(office.waitForClosed(1, 20000));
     ASSERT_TRUE(settle());
@@ -436,14 +443,13 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
         after(row);
         for (const auto& type : item.value("optionTypes", json::array()))
             for (const auto& o : type["options"]) {
-                const QString option = onPaper(QString::fromStdString(
-                    "   " + type["name"].get<std::string>() + ": " + o["name"].get<std::string>()));
+                const QString option = onPaper(
+                    QString::fromStdString("   " + type["name"].get<std::string>() + ": " + o["name"].get<std::string>()));
                 after(option);
             }
         for (const auto& group : item.value("linkedProductGroups", json::array()))
             for (const auto& lp : group["linkedProducts"]) {
-                const QString addOn = rowStarting(rows, onPaper(QString::fromStdString(
-                                                            "   + " + lp["name"].get<std::string>())));
+                const QString addOn = rowStarting(rows, onPaper(QString::fromStdString("   + " + lp["name"].get<std::string>())));
                 ASSERT_FALSE(addOn.isEmpty());
                 EXPECT_TRUE(addOn.endsWith(printedDong(lp["price"].get<double>() * lp["qty"].get<double>() * double(qty))))
                     << addOn.toStdString();
@@ -451,9 +457,10 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
             }
     }
     // The order's amounts, in the order the receipt gives them.
-    const std::vector<std::pair<QString, const char*>> totals = {
-        {onPaper(QStringLiteral("Tạm tính")), "subTotal"}, {onPaper(QStringLiteral("Giảm giá")), "discountAmount"},
-        {onPaper(QStringLiteral("Thuế VAT 8%")), "taxAmount"}, {onPaper(QStringLiteral("Tổng cộng")), "grandTotal"}};
+    const std::vector<std::pair<QString, const char*>> totals = {{onPaper(QStringLiteral("Tạm tính")), "subTotal"},
+                                                                 {onPaper(QStringLiteral("Giảm giá")), "discountAmount"},
+                                                                 {onPaper(QStringLiteral("Thuế VAT 8%")), "taxAmount"},
+                                                                 {onPaper(QStringLiteral("Tổng cộng")), "grandTotal"}};
     for (const auto& [label, key] : totals) {
         const QString row = rowStarting(rows, label);
         ASSERT_FALSE(row.isEmpty()) << label.toStdString();

@@ -4,13 +4,12 @@
 #include "common/queue/queue_manager.h"
 #include "fakes/fake_native_channel.h"
 #include "fakes/fake_network_printer.h"
-#include "printer_store.h"
 #include "generated/s.h"
+#include "printer_store.h"
 #include "support/async_test.h"
 #include "support/printer_transcript.h"
 
 #include <gtest/gtest.h>
-
 
 namespace pos {
 namespace {
@@ -21,7 +20,8 @@ using test::PrinterStore;
 
 QByteArray hex(const char* spaced) { return QByteArray::fromHex(QByteArray(spaced).replace(' ', "")); }
 
-POSPrinterDevice printerDeviceBlocStation(const QString& id, std::vector<BillType> bills, std::optional<QString> ip = QStringLiteral("10.0.0.1")) {
+POSPrinterDevice printerDeviceBlocStation(const QString& id, std::vector<BillType> bills,
+                                          std::optional<QString> ip = QStringLiteral("10.0.0.1")) {
     POSPrinterDevice d = POSPrinterDevice::create();
     d.id = id;
     d.name = id;
@@ -89,7 +89,8 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
     POSPrinterDevice noIds = usb;
     noIds.id = QStringLiteral("no-ids");
     noIds.productId.reset();
-    const POSPrinterDevice network = printerDeviceBlocStation(QStringLiteral("kitchen"), {BillType::food_service_counter_receipt});
+    const POSPrinterDevice network =
+        printerDeviceBlocStation(QStringLiteral("kitchen"), {BillType::food_service_counter_receipt});
     struct Case {
         const char* name;
         POSPrinterDevice device;
@@ -114,9 +115,13 @@ TEST_F(PrinterDeviceBlocTest, UsbAccessIsAskedOfTheBridgeOnlyForUsbPrintersWithT
         EXPECT_EQ(test::await(PrinterDeviceBloc::requestPermission(c.device)), c.granted);
         if (bridge) {
             EXPECT_EQ((*bridge)->methods(), c.calls);
-            if (!c.calls.isEmpty()) { EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}})); }
+            if (!c.calls.isEmpty()) {
+                EXPECT_EQ((*bridge)->calls()[0].arguments, (QVariantMap{{"name", "POS-80"}}));
+            }
             for (const auto& call : (*bridge)->calls()) EXPECT_EQ(call.arguments.value("name"), QVariant("POS-80"));
-            if (c.calls.size() == 2) { EXPECT_EQ((*bridge)->calls()[1].arguments.value("bytes").toByteArray(), hex("1b 40")); }
+            if (c.calls.size() == 2) {
+                EXPECT_EQ((*bridge)->calls()[1].arguments.value("bytes").toByteArray(), hex("1b 40"));
+            }
         }
     }
 
@@ -140,7 +145,8 @@ TEST_F(PrinterDeviceBlocTest, StationListsByDocumentKind) {
     label.mode = DevicePrinterMode::label;
     auto kitchenAtPay = printerDeviceBlocStation("kitchenPay", {BillType::food_service_counter_receipt});
     kitchenAtPay.setting.printWhenPay = true;
-    load({printerDeviceBlocStation("counter", {BillType::customer_receipt, BillType::shift_receipt}), printerDeviceBlocStation("kitchen", {BillType::food_service_counter_receipt}),
+    load({printerDeviceBlocStation("counter", {BillType::customer_receipt, BillType::shift_receipt}),
+          printerDeviceBlocStation("kitchen", {BillType::food_service_counter_receipt}),
           printerDeviceBlocStation("serve", {BillType::after_serving_the_dish_receipt}), label, kitchenAtPay});
     EXPECT_EQ(ids(bloc->customerDevices()), (std::vector<QString>{"counter"}));
     EXPECT_EQ(ids(bloc->serviceReceiptDevices()), (std::vector<QString>{"kitchen", "kitchenPay"}));
@@ -160,10 +166,13 @@ TEST_F(PrinterDeviceBlocTest, StationsGroupByTheirPhysicalPrinter) {
     builtIn.type = ConnectionType::sunmi_internal;
     auto usbByVendor = printerDeviceBlocStation("usb", {BillType::customer_receipt}, std::nullopt);
     usbByVendor.vendorId = QStringLiteral("04b8");
-    const std::vector<POSPrinterDevice> stations = {
-        printerDeviceBlocStation("bill", {}, QStringLiteral("10.0.0.7")), printerDeviceBlocStation("kitchen", {}, QStringLiteral("10.0.0.8")),
-        printerDeviceBlocStation("bar", {}, QStringLiteral("10.0.0.7")),  printerDeviceBlocStation("nowhere", {}, std::nullopt),
-        printerDeviceBlocStation("blank", {}, QString()),                 builtIn, usbByVendor};
+    const std::vector<POSPrinterDevice> stations = {printerDeviceBlocStation("bill", {}, QStringLiteral("10.0.0.7")),
+                                                    printerDeviceBlocStation("kitchen", {}, QStringLiteral("10.0.0.8")),
+                                                    printerDeviceBlocStation("bar", {}, QStringLiteral("10.0.0.7")),
+                                                    printerDeviceBlocStation("nowhere", {}, std::nullopt),
+                                                    printerDeviceBlocStation("blank", {}, QString()),
+                                                    builtIn,
+                                                    usbByVendor};
     const auto groups = PrinterDeviceBloc::buildMapDevice(stations);
     ASSERT_EQ(groups.size(), 4u);
     EXPECT_EQ(groups[0].first, QStringLiteral("10.0.0.7"));
@@ -181,7 +190,8 @@ TEST_F(PrinterDeviceBlocTest, AReloadReadsTheStationsAndTheStationName) {
         bool stored;
         bool readBack;
     };
-    const std::vector<Case> cases = {{{}, {}, false, true}, {{}, {"c1"}, true, false}, {{"p1"}, {}, true, false}, {{"p1"}, {"c1"}, true, false}};
+    const std::vector<Case> cases = {
+        {{}, {}, false, true}, {{}, {"c1"}, true, false}, {{"p1"}, {}, true, false}, {{"p1"}, {"c1"}, true, false}};
     std::vector<POSPrinterDevice> list;
     for (size_t i = 0; i < cases.size(); ++i) {
         auto d = printerDeviceBlocStation(QString::number(i), {BillType::customer_receipt});
@@ -192,7 +202,8 @@ TEST_F(PrinterDeviceBlocTest, AReloadReadsTheStationsAndTheStationName) {
     }
     load(list);
     ASSERT_EQ(bloc->state().devices.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(bloc->state().devices[i].setting.applyAllCategories, cases[i].readBack) << i;
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(bloc->state().devices[i].setting.applyAllCategories, cases[i].readBack) << i;
     EXPECT_EQ(bloc->state().deviceName, QStringLiteral("Printer"));
 }
 
@@ -235,7 +246,8 @@ TEST_F(PrinterDeviceBlocTest, APrinterWithACopyCountBelowZeroIsNotStored) {
         DeviceAnswer done;
         bloc->add(AddNewPrinterDeviceEvent{broken, done.fn()});
         ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
-        EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{QString::fromLatin1(PrinterSetupRules::kNegativeCopiesFailure)}));
+        EXPECT_EQ(done.answers,
+                  (std::vector<std::optional<QString>>{QString::fromLatin1(PrinterSetupRules::kNegativeCopiesFailure)}));
         ASSERT_EQ(store->printers.size(), 1u);
         EXPECT_NE(store->printers.front().name, QStringLiteral("Broken"));
     }
@@ -269,7 +281,8 @@ TEST_F(PrinterDeviceBlocTest, APrinterProfileWithoutAUsablePrinterIsRefused) {
     EXPECT_EQ(store->saves, 0);
 
     DeviceAnswer done;
-    bloc->add(SyncPrinterDeviceEvent{{printerDeviceBlocStation("p1", {}), unsupported, printerDeviceBlocStation("p2", {})}, done.fn()});
+    bloc->add(
+        SyncPrinterDeviceEvent{{printerDeviceBlocStation("p1", {}), unsupported, printerDeviceBlocStation("p2", {})}, done.fn()});
     ASSERT_TRUE(test::waitUntil([&] { return !done.answers.empty(); }));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
     EXPECT_EQ(ids(store->printers), (std::vector<QString>{"p1", "p2"}));
@@ -304,7 +317,8 @@ TEST_F(PrinterDeviceBlocTest, TwoPrintersPrintTogetherWhileOnePrintersJobsNeverO
     FakeNetworkPrinter counter;
     FakeNetworkPrinter bar;
     // Two stations (two document profiles) on the counter printer, one on the bar printer.
-    load({at(printerDeviceBlocStation("counter bills", {BillType::customer_receipt}), counter), at(printerDeviceBlocStation("counter shift", {BillType::customer_receipt, BillType::shift_receipt}), counter),
+    load({at(printerDeviceBlocStation("counter bills", {BillType::customer_receipt}), counter),
+          at(printerDeviceBlocStation("counter shift", {BillType::customer_receipt, BillType::shift_receipt}), counter),
           at(printerDeviceBlocStation("bar", {BillType::customer_receipt}), bar)});
     DeviceAnswer qr;
     bloc->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/7"), std::nullopt, qr.fn()});

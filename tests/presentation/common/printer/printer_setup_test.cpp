@@ -27,10 +27,10 @@ using namespace PrinterSetupRules;
 
 TEST(PrinterSetupRules, AddressMustBeFourNumbersUpTo255) {
     const std::vector<std::pair<QString, bool>> cases{
-        {"192.168.1.20", true}, {"0.0.0.0", true},      {"255.255.255.255", true}, {"10.010.0.1", true},
-        {"", false},            {"256.1.1.1", false},   {"1.2.3", false},          {"1.2.3.4.5", false},
-        {"1.2 .3.4", false},    {" 1.2.3.4", false},    {"1.2.3.4a", false},       {"a.b.c.d", false},
-        {"1234.1.1.1", false},  {"1..2.3", false},      {"-1.2.3.4", false},       {"1.2.3.４", false},
+        {"192.168.1.20", true}, {"0.0.0.0", true},  {"255.255.255.255", true}, {"10.010.0.1", true}, {"", false},
+        {"256.1.1.1", false},   {"1.2.3", false},   {"1.2.3.4.5", false},      {"1.2 .3.4", false},  {" 1.2.3.4", false},
+        {"1.2.3.4a", false},    {"a.b.c.d", false}, {"1234.1.1.1", false},     {"1..2.3", false},    {"-1.2.3.4", false},
+        {"1.2.3.４", false},
     };
     for (const auto& [text, ok] : cases) EXPECT_EQ(isValidIpv4(text), ok) << text.toStdString();
 }
@@ -89,8 +89,8 @@ TEST(PrinterSetupRules, StoredPrinterDescribedAsFoundOne) {
     EXPECT_EQ(DeviceInfoModelExt::deviceInfo(POSPrinterExt::deviceModelInfo(d)), "SUNMI Internal Printer");
 
     const std::vector<std::pair<std::optional<QString>, PrinterSeries>> series{
-        {"TM_U220", PrinterSeries::TM_U220}, {"tm_u220", PrinterSeries::UNKNOWN}, {" TM_U220", PrinterSeries::UNKNOWN},
-        {std::nullopt, PrinterSeries::UNKNOWN}, {"SUNMI", PrinterSeries::SUNMI}, {"TM_T88VII", PrinterSeries::TM_T88VII}};
+        {"TM_U220", PrinterSeries::TM_U220},    {"tm_u220", PrinterSeries::UNKNOWN}, {" TM_U220", PrinterSeries::UNKNOWN},
+        {std::nullopt, PrinterSeries::UNKNOWN}, {"SUNMI", PrinterSeries::SUNMI},     {"TM_T88VII", PrinterSeries::TM_T88VII}};
     for (const auto& [name, expected] : series) {
         d.modelSeries = name;
         EXPECT_EQ(POSPrinterExt::series(d), expected) << name.value_or("<none>").toStdString();
@@ -122,8 +122,11 @@ TEST(PrinterSetupRules, ChosenPrinterReplacesConnectionAndModelOnly) {
     EXPECT_EQ(takeOverDiscovered(d, pax, false).paperSize, DevicePaperSize::mm80);
     EXPECT_EQ(takeOverDiscovered(d, pax, false).deviceType, POSDeviceType::thermal);
 
-    const DeviceInfoModel usb{.name = "EPSON", .type = DeviceConnectionType::usb, .portName = "USB001",
-                              .connectionName = "EPSON TM-T20", .paperSize = 1};
+    const DeviceInfoModel usb{.name = "EPSON",
+                              .type = DeviceConnectionType::usb,
+                              .portName = "USB001",
+                              .connectionName = "EPSON TM-T20",
+                              .paperSize = 1};
     EXPECT_EQ(takeOverDiscovered(d, usb, true).modelName, "EPSON TM-T20");
     EXPECT_EQ(takeOverDiscovered(d, usb, false).modelName, "EPSON");
     EXPECT_EQ(takeOverDiscovered(d, usb, false).paperSize, DevicePaperSize::mm58);
@@ -163,8 +166,8 @@ TEST(PrinterSetupRules, BillTypesSwitchInOrderAndAreStoredByWhatThePrinterTakes)
     d.deviceType = POSDeviceType::dot_matrix;
     EXPECT_FALSE(isBillTypeSupported(d, BillType::customer_receipt));
     EXPECT_TRUE(isBillTypeSupported(d, BillType::after_serving_the_dish_receipt));
-    EXPECT_EQ(billTypesToStore(d), (std::vector<BillType>{BillType::after_serving_the_dish_receipt,
-                                                          BillType::food_service_counter_receipt}));
+    EXPECT_EQ(billTypesToStore(d),
+              (std::vector<BillType>{BillType::after_serving_the_dish_receipt, BillType::food_service_counter_receipt}));
     d.mode = DevicePrinterMode::label;
     EXPECT_TRUE(billTypesToStore(d).empty());
     EXPECT_FALSE(isBillTypeSupported(d, BillType::food_service_counter_receipt));
@@ -214,18 +217,27 @@ TEST(PrinterSetupRules, EditorRouteTablesOfBothLayouts) {
         const char* page;
     };
     const std::vector<Case> cases{
-        {"/printers", false, "form"},       {"/create", true, "form"},
-        {"/discovers", false, "discovers"}, {"/discovers", true, "discovers"},
-        {"/advanced-setup", false, "advanced"}, {"/advancedSetup", true, "advanced"},
-        {"/edit-model", false, "model"},    {"/editModel", true, "model"},
-        {"/edit-option", false, "option"},  {"/editOption", true, "option"},
+        {"/printers", false, "form"},
+        {"/create", true, "form"},
+        {"/discovers", false, "discovers"},
+        {"/discovers", true, "discovers"},
+        {"/advanced-setup", false, "advanced"},
+        {"/advancedSetup", true, "advanced"},
+        {"/edit-model", false, "model"},
+        {"/editModel", true, "model"},
+        {"/edit-option", false, "option"},
+        {"/editOption", true, "option"},
         // The other layout's names are outside the table: an empty page.
-        {"/editOption", false, ""},         {"/edit-option", true, ""},
-        {"/create", false, ""},             {"/nowhere", true, ""},
+        {"/editOption", false, ""},
+        {"/edit-option", true, ""},
+        {"/create", false, ""},
+        {"/nowhere", true, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PrinterEditorRoutes::pageOf(QString::fromLatin1(c.route), c.small), QString::fromLatin1(c.page)) << c.route;
-        if (*c.page) { EXPECT_EQ(PrinterEditorRoutes::routeOf(QString::fromLatin1(c.page), c.small), QString::fromLatin1(c.route)); }
+        if (*c.page) {
+            EXPECT_EQ(PrinterEditorRoutes::routeOf(QString::fromLatin1(c.page), c.small), QString::fromLatin1(c.route));
+        }
     }
 }
 
@@ -241,7 +253,8 @@ TEST(CatalogPicker, ProductsByNameSearchAndToggleKeepHiddenChoices) {
     QVariantList items;
     const std::vector<std::pair<const char*, const char*>> products{
         {"p1", "banana"}, {"p2", "Zucchini"}, {"p3", "Éclair"}, {"p4", "Apple Pie"}, {"p5", "apple"}, {"p6", "Cà Phê Sữa"}};
-    for (const auto& [id, n] : products) items.append(QVariantMap{{"id", QString::fromLatin1(id)}, {"name", QString::fromUtf8(n)}});
+    for (const auto& [id, n] : products)
+        items.append(QVariantMap{{"id", QString::fromLatin1(id)}, {"name", QString::fromUtf8(n)}});
     picker.setItems(items);
     picker.setSortByName(true);
     const auto names = [&] {
@@ -250,7 +263,8 @@ TEST(CatalogPicker, ProductsByNameSearchAndToggleKeepHiddenChoices) {
         return out;
     };
     // Lower-cased character codes: no accent folding, so "Éclair" comes after "Zucchini".
-    EXPECT_EQ(names(), (QStringList{"apple", "Apple Pie", "banana", QString::fromUtf8("Cà Phê Sữa"), "Zucchini", QString::fromUtf8("Éclair")}));
+    EXPECT_EQ(names(), (QStringList{"apple", "Apple Pie", "banana", QString::fromUtf8("Cà Phê Sữa"), "Zucchini",
+                                    QString::fromUtf8("Éclair")}));
     picker.setChosen({"p1"});
     picker.toggle(QStringLiteral("p5"));
     picker.search(QStringLiteral("ca phe"));

@@ -4,10 +4,10 @@
 
 #include "common/utils/date_time_utils.h"
 #include "fakes/fake_network_printer.h"
+#include "printer_link/printer_manager.h"
 #include "support/async_test.h"
 #include "support/printer_transcript.h"
 #include "support/qt_printers.h"
-#include "printer_link/printer_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,8 @@ KitchenTicket foodStation(OrderPrint order) {
 TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     FakeNetworkPrinter printer;
     const KitchenTicket ticket = foodStation(kitchenOrder());
-    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+    const QByteArray bytes =
+        printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
     const test::EscposTranscript t = test::decodeEscpos(bytes);
     test::saveReceiptPng(bytes, QStringLiteral("kitchen_ticket"));
     QStringList texts;
@@ -123,7 +124,8 @@ TEST(KitchenTicket, TheStationsItemsWithTheirDetailsAndTheOtherStationsBlock) {
     EXPECT_FALSE(texts.contains(QStringLiteral("FIRE!!!")));
     EXPECT_EQ(t.cuts, 1);
     // The large red preset on a thermal printer with big font: double size, no red command.
-    const auto option = std::find_if(t.printed.begin(), t.printed.end(), [](const auto& p) { return p.text == QStringLiteral("   Hot"); });
+    const auto option =
+        std::find_if(t.printed.begin(), t.printed.end(), [](const auto& p) { return p.text == QStringLiteral("   Hot"); });
     EXPECT_EQ(option->width, 2);
     EXPECT_FALSE(option->red);
 }
@@ -134,19 +136,22 @@ TEST(KitchenTicket, ControlCharactersInNotesNeverReachThePrinter) {
     const auto withControls = [](std::initializer_list<std::variant<const char*, char16_t>> parts) {
         QString out;
         for (const auto& p : parts) {
-            if (std::holds_alternative<const char*>(p)) out += QString::fromUtf8(std::get<const char*>(p));
-            else out += QChar(std::get<char16_t>(p));
+            if (std::holds_alternative<const char*>(p))
+                out += QString::fromUtf8(std::get<const char*>(p));
+            else
+                out += QChar(std::get<char16_t>(p));
         }
         return out;
     };
     FakeNetworkPrinter printer;
     OrderPrint order = kitchenOrder();
-    order.orderItems[0].note = withControls({"extra", u'\x1b', "p", u'\0', u'\x19', " lime", u'\x1d', "V", u'\x01', "\n",
-                                             "no ice", u'\x7f', u'\x85', u'\x9b'});
+    order.orderItems[0].note = withControls(
+        {"extra", u'\x1b', "p", u'\0', u'\x19', " lime", u'\x1d', "V", u'\x01', "\n", "no ice", u'\x7f', u'\x85', u'\x9b'});
     order.orderItems[0].productName = withControls({"Phở", u'\x1b', "@ bò"});
     order.note = withControls({"Rush", u'\x10', u'\x14', u'\x01', u'\x03', "\tnow"});
     const KitchenTicket ticket = foodStation(order);
-    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+    const QByteArray bytes =
+        printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
     const test::EscposTranscript t = test::decodeEscpos(bytes);
     QStringList texts;
     for (const auto& p : t.printed) texts << p.text;
@@ -161,7 +166,9 @@ TEST(KitchenTicket, ControlCharactersInNotesNeverReachThePrinter) {
     for (char c : bytes) EXPECT_FALSE(uchar(c) >= 0x80 && uchar(c) <= 0x9f) << int(uchar(c));
     EXPECT_FALSE(bytes.contains(QByteArray("\x1bp")));
     EXPECT_FALSE(bytes.contains(QByteArray("\x10\x14")));
-    EXPECT_EQ(bytes.count(QByteArray("\x1d" "V")), 1);
+    EXPECT_EQ(bytes.count(QByteArray("\x1d"
+                                     "V")),
+              1);
 }
 
 TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {
@@ -194,7 +201,8 @@ TEST(KitchenTicket, SeparateItemsVoidMarkingAndToGoCustomer) {
         ticket.isVoid = c.isVoid;
         ticket.showPrice = false;
         ticket.bigFont = false;
-        const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
+        const QByteArray bytes =
+            printed(printer, [&](printer::PrinterManager& m) { return PrinterKitchenUtil::printKitchenReceipt(m, ticket); });
         QStringList texts;
         for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
         EXPECT_EQ(texts.count(c.itemHead), c.itemBlocks) << c.name;
@@ -217,7 +225,8 @@ TEST(ServedTicket, TableShownForToGoButNoSeatsAndNoPrices) {
     item.seat = QStringLiteral("3");
     ticket.order.orderItems = {item};
     ticket.stationName = QStringLiteral("Pass");
-    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) { return PrinterServedOrderUtil::printServedItem(m, ticket); });
+    const QByteArray bytes =
+        printed(printer, [&](printer::PrinterManager& m) { return PrinterServedOrderUtil::printServedItem(m, ticket); });
     QStringList texts;
     for (const auto& p : test::decodeEscpos(bytes).printed) texts << p.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("To go")));
@@ -231,7 +240,8 @@ TEST(ServedTicket, TableShownForToGoButNoSeatsAndNoPrices) {
 TEST(ItemLabels, OneLabelPerUnitNumberedOverTheOrder) {
     OrderPrint order;
     order.incrementId = 1052;
-    order.orderItems = {ticketLayoutsLine("A", 2, 100, "food"), ticketLayoutsLine("B", 1, 100, "food"), ticketLayoutsLine("C", 4, 100, "drink")};
+    order.orderItems = {ticketLayoutsLine("A", 2, 100, "food"), ticketLayoutsLine("B", 1, 100, "food"),
+                        ticketLayoutsLine("C", 4, 100, "drink")};
     PosPrinterSetting food;
     food.applyAllCategories = false;
     food.categoryIds = {QStringLiteral("food")};
@@ -256,9 +266,11 @@ TEST(ItemLabels, GeometryOfA40By30LabelAt200Dpi) {
     label.orderItem = ticketLayoutsLine("Sinh tố bơ", 3, 0, "drink");
     label.orderItem.total = 10000;  // 3 units: 33.333… each
     label.orderItem.note = QStringLiteral("say \"hi\"");
-    label.orderItem.optionTypes = {OptionTypePrint{QStringLiteral("Sugar"), {QStringLiteral("50%"), QStringLiteral("less ice")}, false}};
+    label.orderItem.optionTypes = {
+        OptionTypePrint{QStringLiteral("Sugar"), {QStringLiteral("50%"), QStringLiteral("less ice")}, false}};
     for (int i = 0; i < 6; ++i)
-        label.orderItem.linkedProductGroups.push_back(LinkedProductGroupPrint{{}, {LinkedProductPrint{QStringLiteral("Topping %1").arg(i), 1, 0, 0, {}}}});
+        label.orderItem.linkedProductGroups.push_back(
+            LinkedProductGroupPrint{{}, {LinkedProductPrint{QStringLiteral("Topping %1").arg(i), 1, 0, 0, {}}}});
     label.tableName = QStringLiteral("T1");
     const LabelPrintOptions options{200, 30, 40, true, Currency::usd};
     const QStringList lines = test::decodeTsc(PrinterLabelUtil::labelCommands(label, options, false));
@@ -267,20 +279,23 @@ TEST(ItemLabels, GeometryOfA40By30LabelAt200Dpi) {
     ASSERT_GE(lines.size(), 8);
     EXPECT_EQ(lines[0], QStringLiteral("INITIALPRINTER "));
     EXPECT_EQ(lines[1], QStringLiteral("SIZE 40.0 mm,30.0 mm "));
-    EXPECT_EQ(lines[5], QStringLiteral("TEXT 8,8,\"2\",0,1,1,\"%1\" ").arg(head + QString(22 - head.size() - date.size(), QLatin1Char(' ')) + date));
+    EXPECT_EQ(lines[5], QStringLiteral("TEXT 8,8,\"2\",0,1,1,\"%1\" ")
+                            .arg(head + QString(22 - head.size() - date.size(), QLatin1Char(' ')) + date));
     EXPECT_EQ(lines[6], QStringLiteral("TEXT 8,32,\"2\",0,1,1,\"Sinh to bo\" "));
     // Details 3 mm apart from 7 mm while below 27 mm: seven rows, the rest dropped.
     QStringList details;
     for (const auto& l : lines)
-        if (l.startsWith(QStringLiteral("TEXT 8,")) && !l.startsWith(QStringLiteral("TEXT 8,8,")) && !l.startsWith(QStringLiteral("TEXT 8,32,")) &&
-            !l.startsWith(QStringLiteral("TEXT 8,216,")))
+        if (l.startsWith(QStringLiteral("TEXT 8,")) && !l.startsWith(QStringLiteral("TEXT 8,8,")) &&
+            !l.startsWith(QStringLiteral("TEXT 8,32,")) && !l.startsWith(QStringLiteral("TEXT 8,216,")))
             details << l;
     ASSERT_EQ(details.size(), 7);
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(details[i].startsWith(QStringLiteral("TEXT 8,%1,").arg((7 + 3 * i) * 8))) << details[i];
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(details[i].startsWith(QStringLiteral("TEXT 8,%1,").arg((7 + 3 * i) * 8))) << details[i];
     EXPECT_EQ(details[0], QStringLiteral("TEXT 8,56,\"2\",0,1,1,\"+ Topping 0 (1)\" "));
     // The price per unit in whole cents ($33.33), the table at the left.
     const QString price = QStringLiteral("$33.33");
-    EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,216,\"2\",0,1,1,\"T1%1%2\" ").arg(QString(22 - 2 - price.size(), QLatin1Char(' ')), price)));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("TEXT 8,216,\"2\",0,1,1,\"T1%1%2\" ").arg(QString(22 - 2 - price.size(), QLatin1Char(' ')), price)));
     EXPECT_EQ(lines.last(), QStringLiteral("PRINT 1 "));
     EXPECT_EQ(test::decodeTsc(PrinterLabelUtil::labelCommands(label, options, true)).last(), QStringLiteral("CUT "));
 }
@@ -289,7 +304,8 @@ TEST(ItemLabels, ALongNameMovesTheSizeToItsOwnLine) {
     OrderItemToPrint label;
     label.orderItem = ticketLayoutsLine("Caramel macchiato special", 1, 100, "drink");
     label.orderItem.productSizeName = QStringLiteral("Large");
-    const QStringList lines = test::decodeTsc(PrinterLabelUtil::labelCommands(label, LabelPrintOptions{200, 30, 40, false, Currency::usd}, false));
+    const QStringList lines =
+        test::decodeTsc(PrinterLabelUtil::labelCommands(label, LabelPrintOptions{200, 30, 40, false, Currency::usd}, false));
     EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,32,\"2\",0,1,1,\"Caramel macchiato special\" ")));
     EXPECT_TRUE(lines.contains(QStringLiteral("TEXT 8,56,\"2\",0,1,1,\"Size: Large\" ")));
 }
@@ -300,7 +316,8 @@ TEST(Rounding, WholeCentsPerUnit) {
         qint64 qty;
         qint64 cents;
     };
-    for (const Case& c : {Case{1000, 3, 333}, Case{2000, 3, 667}, Case{250, 2, 125}, Case{5, 2, 3}, Case{-5, 2, -3}, Case{700, 0, 0}})
+    for (const Case& c :
+         {Case{1000, 3, 333}, Case{2000, 3, 667}, Case{250, 2, 125}, Case{5, 2, 3}, Case{-5, 2, -3}, Case{700, 0, 0}})
         EXPECT_EQ(unitCents(c.total, c.qty), c.cents) << c.total << "/" << c.qty;
 }
 
@@ -317,14 +334,17 @@ TEST(IngredientLabels, PictureSizes) {
         EXPECT_EQ(barcode.size(), QSize(c.width, c.barcodeHeight));
     }
     // Without a unit: two text lines, and the QR code (0.32 W) sets the height.
-    const QImage qr = PrinterIngredientUtil::drawQRLabel(384, std::nullopt, QStringLiteral("Milk"), QStringLiteral("ING-1"), QStringLiteral("ING-1"));
+    const QImage qr = PrinterIngredientUtil::drawQRLabel(384, std::nullopt, QStringLiteral("Milk"), QStringLiteral("ING-1"),
+                                                         QStringLiteral("ING-1"));
     EXPECT_EQ(qr.size(), QSize(384, 155));
-    const QImage tall = PrinterIngredientUtil::drawQRLabel(576, QStringLiteral("kg"), QStringLiteral("Milk"), QStringLiteral("ING-1"), QStringLiteral("ING-1"));
+    const QImage tall = PrinterIngredientUtil::drawQRLabel(576, QStringLiteral("kg"), QStringLiteral("Milk"),
+                                                           QStringLiteral("ING-1"), QStringLiteral("ING-1"));
     EXPECT_EQ(tall.height(), int(std::ceil(0.32 * 576 + 32)));
 }
 
 TEST(IngredientLabels, BarsFollowTheModulesAndOnlyTheLastLabelCuts) {
-    const QImage label = PrinterIngredientUtil::drawBarcodeLabel(384, QStringLiteral("Sữa tươi không đường loại lớn đóng hộp"), QStringLiteral("A"));
+    const QImage label = PrinterIngredientUtil::drawBarcodeLabel(384, QStringLiteral("Sữa tươi không đường loại lớn đóng hộp"),
+                                                                 QStringLiteral("A"));
     label.save(QStringLiteral(POS_BINARY_DIR "/printing/ingredient_label.png"));
     // "A": 46 modules over 352 dots; the first bar (Start B: 2 modules) is black at the left.
     const double module = 352.0 / 46.0;
@@ -348,9 +368,14 @@ TEST(IngredientLabels, BarsFollowTheModulesAndOnlyTheLastLabelCuts) {
             ASSERT_EQ(QColor(label.pixel(col, row)), QColor(Qt::white)) << "the name runs into the bars at " << col << "," << row;
 
     FakeNetworkPrinter printer;
-    const QByteArray bytes = printed(printer, [&](printer::PrinterManager& m) -> QCoro::Task<> {
-        for (int i = 0; i < 3; ++i) co_await PrinterIngredientUtil::printBarcodeLabel(m, i == 2, QStringLiteral("Milk"), QStringLiteral("ING-%1").arg(i));
-    }, escpos::PaperSize::mm58);
+    const QByteArray bytes = printed(
+        printer,
+        [&](printer::PrinterManager& m) -> QCoro::Task<> {
+            for (int i = 0; i < 3; ++i)
+                co_await PrinterIngredientUtil::printBarcodeLabel(m, i == 2, QStringLiteral("Milk"),
+                                                                  QStringLiteral("ING-%1").arg(i));
+        },
+        escpos::PaperSize::mm58);
     const test::EscposTranscript t = test::decodeEscpos(bytes);
     EXPECT_EQ(t.cuts, 1);
     EXPECT_EQ(t.rasterStrips, 3 * ((196 + 23) / 24));

@@ -2,13 +2,13 @@
 // failing, no groups), the whole map replaced, a load answered after a clear or for another
 // shop dropped, the two-hourly refresh on the fake clock (only with a signed-in shop, never
 // after close), and the choose-table sheet's selection.
+#include "presentation/common/table/table_cubit.h"
 #include "fake_table_interactors.h"
 #include "fakes/fake_clock.h"
-#include "presentation/common/table/table_cubit.h"
 #include "support/async_test.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -18,8 +18,7 @@ namespace {
 struct Fixture {
     std::shared_ptr<FakeTableInteractor> api = std::make_shared<FakeTableInteractor>();
     std::optional<QString> signedIn = QStringLiteral("shop-1");
-    std::shared_ptr<TableCubit> cubit =
-        std::make_shared<TableCubit>(api, [this] { return signedIn; });
+    std::shared_ptr<TableCubit> cubit = std::make_shared<TableCubit>(api, [this] { return signedIn; });
 };
 
 std::vector<QString> tableCubitKeysOf(const TableGroupMap& map) {
@@ -32,8 +31,8 @@ struct GroupLoadCase {
     const char* name;
     std::function<void(FakeTableInteractor&)> script;
     TableGroupStatus status;
-    std::vector<QString> groups;        // ids of tableGroups
-    std::optional<QString> selected;    // id of tableGroup
+    std::vector<QString> groups;      // ids of tableGroups
+    std::optional<QString> selected;  // id of tableGroup
     std::vector<QString> mapKeys;
     size_t tableRequests;
 };
@@ -46,31 +45,61 @@ TEST(TableCubitTest, LoadsTheGroupsAndThenTheTablesOfEveryGroup) {
              f.tables["g1"].reply(tablesReply({tableJson("t1", "T1"), tableJson("t2", "T2")}));
              f.tables["g2"].reply(tablesReply({tableJson("t3", "T3")}));
          },
-         TableGroupStatus::success, {"g1", "g2"}, QStringLiteral("g1"), {"g1", "g2"}, 2},
+         TableGroupStatus::success,
+         {"g1", "g2"},
+         QStringLiteral("g1"),
+         {"g1", "g2"},
+         2},
         {"a group without an id is not asked for",
          [](FakeTableInteractor& f) {
              f.groups.reply(okReply(std::vector<json::Json>{json::Json{{"name", "Bar"}}, groupJson("g2", "Terrace")}));
          },
-         TableGroupStatus::success, {"", "g2"}, std::nullopt, {"g2"}, 1},
+         TableGroupStatus::success,
+         {"", "g2"},
+         std::nullopt,
+         {"g2"},
+         1},
         {"no groups keeps the earlier selection and asks for no tables",
          [](FakeTableInteractor& f) { f.groups.reply(okReply(std::vector<json::Json>{})); },
-         TableGroupStatus::success, {}, QStringLiteral("g0"), {}, 0},
+         TableGroupStatus::success,
+         {},
+         QStringLiteral("g0"),
+         {},
+         0},
         {"a reply without data reads as no groups",
          [](FakeTableInteractor& f) { f.groups.reply(BaseResponse<std::vector<json::Json>>{}); },
-         TableGroupStatus::success, {}, QStringLiteral("g0"), {}, 0},
+         TableGroupStatus::success,
+         {},
+         QStringLiteral("g0"),
+         {},
+         0},
         {"the groups request fails",
          [](FakeTableInteractor& f) { f.groups.then([]() -> BaseResponse<std::vector<json::Json>> { refuse("error"); }); },
-         TableGroupStatus::failure, {}, QStringLiteral("g0"), {}, 0},
+         TableGroupStatus::failure,
+         {},
+         QStringLiteral("g0"),
+         {},
+         0},
         {"a group that does not read fails the load",
-         [](FakeTableInteractor& f) { f.groups.reply(okReply(std::vector<json::Json>{json::Json{{"id", 5}}})); },
-         TableGroupStatus::failure, {}, QStringLiteral("g0"), {}, 0},
+         [](FakeTableInteractor& f) {
+             f.groups.reply(okReply(std::vector<json::Json>{json::Json{{"id", 5}}}));
+         },
+         TableGroupStatus::failure,
+         {},
+         QStringLiteral("g0"),
+         {},
+         0},
         {"one group's tables failing empties the whole map",
          [](FakeTableInteractor& f) {
              f.groups.reply(okReply(std::vector<json::Json>{groupJson("g1", "Hall"), groupJson("g2", "Terrace")}));
              f.tables["g1"].reply(tablesReply({tableJson("t1", "T1")}));
              f.tables["g2"].then([]() -> BaseResponse<KioskTableManagement> { timeOut(); });
          },
-         TableGroupStatus::success, {"g1", "g2"}, QStringLiteral("g1"), {}, 2},
+         TableGroupStatus::success,
+         {"g1", "g2"},
+         QStringLiteral("g1"),
+         {},
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,15 +109,19 @@ TEST(TableCubitTest, LoadsTheGroupsAndThenTheTablesOfEveryGroup) {
         c.script(*f.api);
         const bool expectsMapChange = c.tableRequests > 0;
         await(f.cubit->getTableGroups(QStringLiteral("shop-1")));
-        ASSERT_TRUE(waitUntil([&] { return !expectsMapChange || tableCubitKeysOf(f.cubit->state().tableGroupMap) != std::vector<QString>{"old"}; }));
+        ASSERT_TRUE(waitUntil([&] {
+            return !expectsMapChange || tableCubitKeysOf(f.cubit->state().tableGroupMap) != std::vector<QString>{"old"};
+        }));
         const TableState& s = f.cubit->state();
         EXPECT_EQ(s.status, c.status);
         std::vector<QString> groupIds;
         for (const auto& g : s.tableGroups) groupIds.push_back(g.id.value_or(QString()));
         EXPECT_EQ(groupIds, c.groups);
         EXPECT_EQ(s.tableGroup ? s.tableGroup->id : std::nullopt, c.selected);
-        if (expectsMapChange) EXPECT_EQ(tableCubitKeysOf(s.tableGroupMap), c.mapKeys);
-        else EXPECT_EQ(tableCubitKeysOf(s.tableGroupMap), std::vector<QString>{"old"});  // untouched
+        if (expectsMapChange)
+            EXPECT_EQ(tableCubitKeysOf(s.tableGroupMap), c.mapKeys);
+        else
+            EXPECT_EQ(tableCubitKeysOf(s.tableGroupMap), std::vector<QString>{"old"});  // untouched
         EXPECT_EQ(f.api->tableCalls.size(), c.tableRequests);
         for (const auto& call : f.api->tableCalls) {
             EXPECT_EQ(call.shopId, "shop-1");
@@ -105,7 +138,7 @@ TEST(TableCubitTest, AllTablesReplaceTheWholeMapInTheOrderAskedFor) {
          .tableGroups = std::vector<TableGroup>{tableGroup("g1", "Hall"), tableGroup("g2", "Terrace")}}));
     f.api->tables["g2"].reply(tablesReply({tableJson("t3", "T3", "done")}));
     f.api->tables["g1"].reply(BaseResponse<KioskTableManagement>{});  // no data: an empty list
-    await(f.cubit->getAllTables());  // every known group, with an empty shop id
+    await(f.cubit->getAllTables());                                   // every known group, with an empty shop id
     const auto& map = f.cubit->state().tableGroupMap;
     EXPECT_EQ(tableCubitKeysOf(map), (std::vector<QString>{"g1", "g2"}));
     EXPECT_TRUE(map.find("g1")->empty());
@@ -144,8 +177,8 @@ TEST(TableCubitTest, SelectionAndClearing) {
     EXPECT_EQ(f.cubit->state().tableGroup->id, "g1");
     f.cubit->selectedTableGroup(std::nullopt);
     EXPECT_FALSE(f.cubit->state().tableGroup);
-    f.cubit->emitState(f.cubit->state().copyWith({.status = TableGroupStatus::success,
-                                                  .tableGroupMap = TableGroupMap(std::vector<TableGroupMap::Entry>{{"g1", {}}})}));
+    f.cubit->emitState(f.cubit->state().copyWith(
+        {.status = TableGroupStatus::success, .tableGroupMap = TableGroupMap(std::vector<TableGroupMap::Entry>{{"g1", {}}})}));
     f.cubit->clearTables();
     EXPECT_EQ(f.cubit->state(), TableState{});
 }

@@ -124,9 +124,8 @@ TEST_F(CartRules, FailureMessagesAndThePaymentRoad) {
         bool opens;
     };
     const Case cases[] = {
-        {CartType::toGo, false, "ord-1", true},   {CartType::toGo, false, "", false},
-        {CartType::dineIn, false, "ord-1", false}, {CartType::dineIn, true, "ord-1", true},
-        {CartType::dineIn, true, "", false},
+        {CartType::toGo, false, "ord-1", true},  {CartType::toGo, false, "", false},  {CartType::dineIn, false, "ord-1", false},
+        {CartType::dineIn, true, "ord-1", true}, {CartType::dineIn, true, "", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CartViewRules::opensPayment(stateWith(cartOf(c.type, true)), c.payNow, QString::fromLatin1(c.orderId)), c.opens)
@@ -152,8 +151,8 @@ TEST_F(CartRules, TheStepperRemovesBelowTwoAndLeavesBillableLines) {
         std::optional<qint64> expected;
     };
     const Case cases[] = {
-        {1, ProductType::simple, true, std::nullopt}, {3, ProductType::simple, true, 2},
-        {99, ProductType::simple, false, 100},        {1, ProductType::simple, false, 2},
+        {1, ProductType::simple, true, std::nullopt},   {3, ProductType::simple, true, 2},
+        {99, ProductType::simple, false, 100},          {1, ProductType::simple, false, 2},
         {2, ProductType::billable, true, std::nullopt}, {2, ProductType::billable, false, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -197,10 +196,14 @@ TEST_F(CartRules, TheGuestKeypadAppendsAndOnlyPositiveCountsPass) {
         const char* key;
         const char* after;
     };
-    const Key keys[] = {{"1", "2", "12"}, {"1", "00", "100"}, {"", "5", "5"},
-                        {"123456789012", "3", "1234567890123"}, {"1234567890123", "4", "1234567890123"}};
+    const Key keys[] = {{"1", "2", "12"},
+                        {"1", "00", "100"},
+                        {"", "5", "5"},
+                        {"123456789012", "3", "1234567890123"},
+                        {"1234567890123", "4", "1234567890123"}};
     for (const Key& k : keys)
-        EXPECT_EQ(GuestCountRules::afterKey(QString::fromLatin1(k.before), QString::fromLatin1(k.key)), QString::fromLatin1(k.after))
+        EXPECT_EQ(GuestCountRules::afterKey(QString::fromLatin1(k.before), QString::fromLatin1(k.key)),
+                  QString::fromLatin1(k.after))
             << k.before << "+" << k.key;
     EXPECT_EQ(GuestCountRules::afterRemove(QStringLiteral("12")), QStringLiteral("1"));
     EXPECT_EQ(GuestCountRules::afterRemove(QString()), QString());
@@ -214,8 +217,13 @@ TEST_F(CartRules, TheGuestKeypadAppendsAndOnlyPositiveCountsPass) {
 
 TEST_F(CartRules, CustomerFormRulesPerField) {
     const S& s = S::current();
-    CustomerFormValues ok{QStringLiteral("lan@example.com"), QStringLiteral("(090)-123-4567"), QStringLiteral("Lan"),
-                          QStringLiteral("Nguyễn"), QDate(), -1, QString()};
+    CustomerFormValues ok{QStringLiteral("lan@example.com"),
+                          QStringLiteral("(090)-123-4567"),
+                          QStringLiteral("Lan"),
+                          QStringLiteral("Nguyễn"),
+                          QDate(),
+                          -1,
+                          QString()};
     struct Case {
         const char* name;
         const char* field;
@@ -243,8 +251,13 @@ TEST_F(CartRules, CustomerFormRulesPerField) {
 }
 
 TEST_F(CartRules, TheFormBuildsTheCustomerWithPhoneDigitsOnly) {
-    CustomerFormValues v{QStringLiteral(" lan@example.com "), QStringLiteral("(090)-123-4567"), QStringLiteral("Lan "),
-                         QStringLiteral("Nguyễn"), QDate(1990, 4, 2), 1, QStringLiteral("Thích ít đá")};
+    CustomerFormValues v{QStringLiteral(" lan@example.com "),
+                         QStringLiteral("(090)-123-4567"),
+                         QStringLiteral("Lan "),
+                         QStringLiteral("Nguyễn"),
+                         QDate(1990, 4, 2),
+                         1,
+                         QStringLiteral("Thích ít đá")};
     const Customer created = CustomerFormRules::build(v, std::nullopt);
     EXPECT_FALSE(created.id.has_value());
     EXPECT_EQ(created.phoneNumber, QStringLiteral("0901234567"));
@@ -316,7 +329,8 @@ TEST_F(CartRules, TheCatalogPanelShowsTheFirstListThatApplies) {
         if (c.menus) s.menus = {morning};
         if (c.menuChosen) s.menu = morning;
         if (c.categoryChosen) s.category = drinks;
-        EXPECT_EQ(HomeMenuRules::panel(s), c.expected) << c.name << " -> " << HomeMenuRules::panelName(HomeMenuRules::panel(s)).toStdString();
+        EXPECT_EQ(HomeMenuRules::panel(s), c.expected)
+            << c.name << " -> " << HomeMenuRules::panelName(HomeMenuRules::panel(s)).toStdString();
     }
 }
 

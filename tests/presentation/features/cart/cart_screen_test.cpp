@@ -13,9 +13,9 @@
 #include "common/core/clock.h"
 #include "common/core/rounding.h"
 #include "common/core/service_locator.h"
+#include "common/network/dio_client.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
-#include "common/network/dio_client.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/catalog_api.h"
@@ -35,19 +35,19 @@
 #include "data/repositories/product_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "data/repositories/table_repository.h"
+#include "fakes/forwarding_cart_interactor.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
-#include "fakes/forwarding_cart_interactor.h"
 #include "presentation/common/catalog/catalog_module.h"
-#include "presentation/common/table/table_holders.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/discount/discount_bloc.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/shared_state_test_support.h"
+#include "presentation/common/table/table_holders.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
@@ -71,10 +71,10 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <set>
 
 using namespace pos;
@@ -104,7 +104,8 @@ struct CartStack {
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
-        l.registerSingleton<ProductRepository>(std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
+        l.registerSingleton<ProductRepository>(
+            std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
         l.registerSingleton<CategoryRepository>(std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
         customers = std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client));
         l.registerSingleton<CustomerRepository>(customers);
@@ -181,11 +182,13 @@ struct CartStack {
         meta.startTime = DateOnlyCompare::withoutSecond(appClock().now().addSecs(-3600)).toUtc();
         p.metaData = meta;
         carts->add(AddItemEvent{p, false, {}});
-        const bool added = waitUntil([&] {
-            for (const Product& l : carts->activeCart().items)
-                if (l.type == ProductType::billable) return true;
-            return false;
-        }, 4000);
+        const bool added = waitUntil(
+            [&] {
+                for (const Product& l : carts->activeCart().items)
+                    if (l.type == ProductType::billable) return true;
+                return false;
+            },
+            4000);
         if (!added) return {};
         for (const Product& l : carts->activeCart().items)
             if (l.type == ProductType::billable) return l.uuid.value_or(QString());
@@ -206,7 +209,6 @@ struct CartStack {
     std::shared_ptr<CustomerRepository> customers;
     std::shared_ptr<CartBloc> carts;
 };
-
 
 // The panel as it stands beside the catalogue: at the right edge, at most 440 wide.
 const char* const kPanelHost = R"(
@@ -246,12 +248,11 @@ protected:
     }
     void openScreen(const Canvas& c) {
         prepare(c);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Cart/CartScreen.qml"), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Cart/CartScreen.qml"), c.size))
+            << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartScreen") != nullptr; })) << ui->errors().toStdString();
     }
-    void prepare(const Canvas& c) {
-        openScreenHost(c.small);
-    }
+    void prepare(const Canvas& c) { openScreenHost(c.small); }
     CartViewModel* vm() {
         QQuickItem* view = ui->findVisible("cartPanel");
         if (!view) view = ui->findVisible("cartScreen");
@@ -286,13 +287,12 @@ protected:
         VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(stack->auth, stack->user));
         VerificationCenter::instance().setUsesLoadingOverlay(false);
     }
-    bool approve(const QString& pin) {
-        return approveWithPin(pin);
-    }
+    bool approve(const QString& pin) { return approveWithPin(pin); }
     nlohmann::json lastBody(const std::string& method, const std::string& path) {
         nlohmann::json last;
         for (const auto& r : demo->requests())
-            if (r.value("method", "") == method && r.value("path", "") == path) last = nlohmann::json::parse(r.value("body", "{}"));
+            if (r.value("method", "") == method && r.value("path", "") == path)
+                last = nlohmann::json::parse(r.value("body", "{}"));
         return last;
     }
     int couponLookups() {
@@ -348,7 +348,8 @@ protected:
     QString shot(const QString& what, const Canvas& c) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);  // the sheets' and cards' animations
-        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"customerSearch", "customerCreate"}), "") << what.toStdString() << " " << c.name;
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"customerSearch", "customerCreate"}), "")
+            << what.toStdString() << " " << c.name;
         return ui->screenshot(QStringLiteral("cart_%1_%2_%3").arg(what, QString::fromLatin1(c.name), lang_));
     }
 
@@ -425,7 +426,9 @@ TEST_F(CartScreens, SeveralCartsInTabsWithSeatsAndTheGuestCount) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestConfirm") != nullptr; }));
     EXPECT_EQ(stack->carts->crrTable()->id, table.value("id").toString());
     const QString startText = table.value("pax").toString().isEmpty() ? QStringLiteral("1") : table.value("pax").toString();
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("guestField") && ui->findVisible("guestField")->property("text").toString() == startText; }));
+    ASSERT_TRUE(ui->waitFor([&] {
+        return ui->findVisible("guestField") && ui->findVisible("guestField")->property("text").toString() == startText;
+    }));
     // Everything deleted: refused with its message, nothing stored.
     for (int i = 0; i < startText.size(); ++i) ASSERT_TRUE(tap("guestKey_remove"));
     ASSERT_TRUE(tap("guestConfirm"));
@@ -715,7 +718,8 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
     EXPECT_EQ(made.value("reason", ""), "Regular");
     EXPECT_EQ(made.value("shopId", ""), "shop-hcm");
     EXPECT_EQ(made.value("name", "").rfind("Manual_Discount_", 0), 0u);
-    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().discountsSelected.size() == 1 && stack->carts->discountAmount() > 0; }, 6000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] { return stack->carts->activeCart().discountsSelected.size() == 1 && stack->carts->discountAmount() > 0; }, 6000));
     EXPECT_EQ(stack->carts->activeCart().discountsSelected.front().discountType, DiscountType::kiosk);
     const double manualOnly = stack->carts->discountAmount();
 
@@ -733,7 +737,8 @@ TEST_F(CartScreens, TheSaleALineAndACouponAreDiscountedFromTheCart) {
     ASSERT_TRUE(tap("couponRemove"));
     ASSERT_TRUE(ui->waitFor([&] { return !stack->carts->activeCart().coupon && ui->findVisible("couponCard") == nullptr; }));
     ASSERT_TRUE(press("couponApply"));
-    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().coupon && stack->carts->discountAmount() > manualOnly; }, 6000));
+    ASSERT_TRUE(
+        ui->waitFor([&] { return stack->carts->activeCart().coupon && stack->carts->discountAmount() > manualOnly; }, 6000));
     closeSheet(QStringLiteral("discountSheet"));
 
     // The information sheet shows the figures of the moment it opened.
@@ -798,8 +803,12 @@ TEST_F(CartScreens, AThirdOffATenDollarLineComesToSixSixtySeven) {
     stack->carts->add(AddItemEvent{ten, true, {}});
     ASSERT_TRUE(ui->waitFor([&] { return line(0).price == 1000.0; }));
     // The back office answers the price of this line, which its catalogue does not know.
-    demo->fault({{"path", "/api/v1/kiosk/management/discount-item"}, {"method", "POST"}, {"status", 200}, {"times", 1},
-                 {"body", {{"data", {{"price", 667}, {"discountId", "disc-item-ten"}}}, {"errors", nullptr}, {"isSuccess", true}}}});
+    demo->fault(
+        {{"path", "/api/v1/kiosk/management/discount-item"},
+         {"method", "POST"},
+         {"status", 200},
+         {"times", 1},
+         {"body", {{"data", {{"price", 667}, {"discountId", "disc-item-ten"}}}, {"errors", nullptr}, {"isSuccess", true}}}});
 
     vm()->discountLine(ten.uuid.value_or(QString()));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
@@ -819,8 +828,12 @@ TEST_F(CartScreens, AThirdOffATenDollarLineComesToSixSixtySeven) {
     EXPECT_DOUBLE_EQ(line(0).manualDiscount->price, 667);
 
     // A reply without a price is a failure, never a free line.
-    demo->fault({{"path", "/api/v1/kiosk/management/discount-item"}, {"method", "POST"}, {"status", 200}, {"times", 1},
-                 {"body", {{"data", {{"price", nullptr}, {"discountId", "disc-item-free"}}}, {"errors", nullptr}, {"isSuccess", true}}}});
+    demo->fault(
+        {{"path", "/api/v1/kiosk/management/discount-item"},
+         {"method", "POST"},
+         {"status", 200},
+         {"times", 1},
+         {"body", {{"data", {{"price", nullptr}, {"discountId", "disc-item-free"}}}, {"errors", nullptr}, {"isSuccess", true}}}});
     vm()->discountLine(ten.uuid.value_or(QString()));
     ASSERT_TRUE(ui->waitFor([&] { return sheetModel<DiscountItemViewModel>("discountItemSheet") != nullptr; }));
     item = sheetModel<DiscountItemViewModel>("discountItemSheet");
@@ -845,8 +858,10 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
     for (const char* lang : {"en_US", "vi_VN", "es"}) {
         language(lang);
         for (const Canvas& c : kCanvases) {
-            if (c.small) openScreen(c);
-            else openPanel(c);
+            if (c.small)
+                openScreen(c);
+            else
+                openPanel(c);
             CartViewModel* view = vm();
             ASSERT_NE(view, nullptr);
             const QString uuid = line(0).uuid.value_or(QString());
@@ -866,12 +881,22 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             if (!c.small) {
                 // The line editor: the product sheet opened on the line.
                 ASSERT_TRUE(tapIn("cartLine_0", "lineName"));
-                ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ProductDetailViewModel>("productSheet"); return m && m->hasProduct(); }, 6000));
+                ASSERT_TRUE(ui->waitFor(
+                    [&] {
+                        auto* m = sheetModel<ProductDetailViewModel>("productSheet");
+                        return m && m->hasProduct();
+                    },
+                    6000));
                 shot(QStringLiteral("line_editor"), c);
                 closeSheet(QStringLiteral("productSheet"));
             }
             ASSERT_TRUE(tap(c.small ? "barDiscount" : "summaryDiscount"));
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<DiscountSheetViewModel>("discountSheet");
+                    return m && !m->loading();
+                },
+                6000));
             shot(QStringLiteral("discount_sheet"), c);
             ASSERT_TRUE(tap("discountTab_1"));
             shot(QStringLiteral("coupon_page"), c);
@@ -884,7 +909,12 @@ TEST_F(CartScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             closeSheet(QStringLiteral("discountSheet"));
 
             ASSERT_TRUE(tap(c.small ? "barExtraFee" : "summaryExtraFee"));
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet"); return m && !m->loading() && !m->fees().isEmpty(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet");
+                    return m && !m->loading() && !m->fees().isEmpty();
+                },
+                6000));
             shot(QStringLiteral("extra_fee_sheet"), c);
             closeSheet(QStringLiteral("extraFeeSheet"));
 
@@ -920,7 +950,12 @@ TEST_F(CartScreens, ALineOpensInTheProductSheetAndSavingThereReplacesIt) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartLine_0") != nullptr; }));
     const QString uuid = line(0).uuid.value_or(QString());
     ASSERT_TRUE(tapIn("cartLine_0", "lineName"));
-    ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ProductDetailViewModel>("productSheet"); return m && m->hasProduct(); }, 6000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            auto* m = sheetModel<ProductDetailViewModel>("productSheet");
+            return m && m->hasProduct();
+        },
+        6000));
     ProductDetailViewModel* detail = sheetModel<ProductDetailViewModel>("productSheet");
     EXPECT_TRUE(detail->isEdit());
     EXPECT_EQ(detail->quantity(), 1);
@@ -1063,7 +1098,8 @@ TEST_F(CartScreens, TheTableChooserFromTheCartMarksItsTableAndDisablesNone) {
     const QVariantMap first = chooser()->tables().at(0).toMap();
     const QVariantMap second = chooser()->tables().at(1).toMap();
     ASSERT_TRUE(tap("table_" + first.value("name").toString()));
-    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == first.value("id").toString(); }));
+    ASSERT_TRUE(
+        ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == first.value("id").toString(); }));
     ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("chooseTableSheet") == nullptr; }));
     EXPECT_EQ(vm()->tableId(), first.value("id").toString());
 
@@ -1074,7 +1110,8 @@ TEST_F(CartScreens, TheTableChooserFromTheCartMarksItsTableAndDisablesNone) {
     EXPECT_TRUE(marked("disabled").isEmpty());
     shot(QStringLiteral("chooser_selected"), kDesktopCanvas);
     ASSERT_TRUE(tap("table_" + second.value("name").toString()));
-    ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == second.value("id").toString(); }));
+    ASSERT_TRUE(
+        ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == second.value("id").toString(); }));
 }
 
 // The chooser as the cart's table tile opens it on each canvas: the hall on the floor map on
@@ -1095,7 +1132,7 @@ TEST_F(CartScreens, TheTableChooserFromTheCartSearchesEveryGroupOnEachCanvas) {
     };
     struct Step {
         const Canvas& canvas;
-        const char* picked;    // the table taken from the search
+        const char* picked;  // the table taken from the search
         const char* pickedId;
         const char* selected;  // the cart's table when the chooser opens
     };
@@ -1103,8 +1140,10 @@ TEST_F(CartScreens, TheTableChooserFromTheCartSearchesEveryGroupOnEachCanvas) {
     bool first = true;
     for (const Step& s : steps) {
         const Canvas& c = s.canvas;
-        if (c.small) openScreen(c);
-        else openPanel(c);
+        if (c.small)
+            openScreen(c);
+        else
+            openPanel(c);
         ASSERT_NE(vm(), nullptr);
         if (first) {
             ASSERT_TRUE(stack->addLine(0));
@@ -1112,7 +1151,8 @@ TEST_F(CartScreens, TheTableChooserFromTheCartSearchesEveryGroupOnEachCanvas) {
             first = false;
         }
         ASSERT_TRUE(tap("cartTableButton")) << c.name;
-        ASSERT_TRUE(ui->waitFor([&] { return chooser() && chooser()->tables().size() >= 3 && !vm()->tables().isEmpty(); }, 6000)) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] { return chooser() && chooser()->tables().size() >= 3 && !vm()->tables().isEmpty(); }, 6000))
+            << c.name;
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("chooseTableSearch") != nullptr; }));
         if (!c.small) {
             // The app-wide group is still the hall, which is drawn on the map.
@@ -1131,12 +1171,16 @@ TEST_F(CartScreens, TheTableChooserFromTheCartSearchesEveryGroupOnEachCanvas) {
         EXPECT_EQ(names(), (QStringList{"T1", "T2", "T3", "T4", "T5", "T6", "T7"})) << c.name;
         EXPECT_FALSE(chooser()->showMap()) << c.name << ": a search shows the grid";
         for (const QVariant& g : chooser()->groups()) EXPECT_FALSE(g.toMap().value("selected").toBool()) << c.name;
-        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("table_") + QString::fromLatin1(s.picked)) != nullptr; })) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] {
+            return ui->findVisible(QStringLiteral("table_") + QString::fromLatin1(s.picked)) != nullptr;
+        })) << c.name;
         shot(QStringLiteral("chooser_search"), c);
 
         // A terrace table from the search becomes the cart's table and the sheet closes.
         ASSERT_TRUE(tap(QStringLiteral("table_") + QString::fromLatin1(s.picked))) << c.name;
-        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->crrTable() && stack->carts->crrTable()->id == QString::fromLatin1(s.pickedId); })) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] {
+            return stack->carts->crrTable() && stack->carts->crrTable()->id == QString::fromLatin1(s.pickedId);
+        })) << c.name;
         ASSERT_TRUE(ui->waitFor([&] { return sheetNamed("chooseTableSheet") == nullptr; })) << c.name;
         EXPECT_EQ(vm()->tableId(), QString::fromLatin1(s.pickedId));
         QTest::qWait(320);  // the table tile's tap throttle
@@ -1147,16 +1191,23 @@ TEST_F(CartScreens, TheTableChooserFromTheCartSearchesEveryGroupOnEachCanvas) {
 // office lists them.
 nlohmann::json scriptedFees() {
     return nlohmann::json::array({{{"id", "fee-service"}, {"name", "Phí phục vụ"}, {"isPercent", true}, {"percent", 5}},
-                                  {{"id", "fee-bag"}, {"name", "Túi mang đi"}, {"isPercent", false}, {"cents", 300000},
+                                  {{"id", "fee-bag"},
+                                   {"name", "Túi mang đi"},
+                                   {"isPercent", false},
+                                   {"cents", 300000},
                                    {"isAutoApplyForTakeAway", true}}});
 }
 
 TEST_F(CartScreens, TheExtraFeeTileSwitchesTheShopsFeesOnTheActiveCart) {
-    demo->fault({{"path", "/api/v1/kiosk/management/extra-fees"}, {"method", "GET"}, {"status", 200},
+    demo->fault({{"path", "/api/v1/kiosk/management/extra-fees"},
+                 {"method", "GET"},
+                 {"status", 200},
                  {"body", {{"data", scriptedFees()}, {"errors", nullptr}, {"isSuccess", true}}}});
     for (const Canvas& c : kCanvases) {
-        if (c.small) openScreen(c);
-        else openPanel(c);
+        if (c.small)
+            openScreen(c);
+        else
+            openPanel(c);
         ASSERT_NE(vm(), nullptr);
         stack->carts->add(UpdateCartTypeEvent{CartType::dineIn});
         ASSERT_TRUE(stack->addLine(0));
@@ -1196,7 +1247,10 @@ TEST_F(CartScreens, TheExtraFeeTileSwitchesTheShopsFeesOnTheActiveCart) {
         ASSERT_TRUE(tap("fee_fee-service"));
         ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().extraFeesSelected.size() == 1; }));
         closeSheet(QStringLiteral("extraFeeSheet"));
-        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(amount) && ui->findVisible(amount)->property("text").toString() == formatCurrency(stack->carts->extraFee()); }));
+        ASSERT_TRUE(ui->waitFor([&] {
+            return ui->findVisible(amount) &&
+                   ui->findVisible(amount)->property("text").toString() == formatCurrency(stack->carts->extraFee());
+        }));
 
         // The chosen fee goes with the placed order, beside the one that applies by itself.
         std::optional<QString> ticketError = QStringLiteral("pending");
@@ -1205,10 +1259,13 @@ TEST_F(CartScreens, TheExtraFeeTileSwitchesTheShopsFeesOnTheActiveCart) {
         ASSERT_FALSE(ticketError);
         stack->carts->add(PlaceOrderEvent{});
         ASSERT_TRUE(ui->waitFor([&] { return stack->carts->state().status == CartStatus::success; }, 6000));
-        const nlohmann::json sent = lastBody("POST", "/api/v1/kiosk/orders/place-order").value("extraFeeIds", nlohmann::json::array());
-        EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()), (std::set<std::string>{"fee-service", "fee-bag"})) << sent.dump();
+        const nlohmann::json sent =
+            lastBody("POST", "/api/v1/kiosk/orders/place-order").value("extraFeeIds", nlohmann::json::array());
+        EXPECT_EQ(std::set<std::string>(sent.begin(), sent.end()), (std::set<std::string>{"fee-service", "fee-bag"}))
+            << sent.dump();
         stack->carts->add(ClearCartEvent{});
-        ASSERT_TRUE(ui->waitFor([&] { return stack->carts->activeCart().items.empty() && stack->carts->activeCart().extraFeesSelected.empty(); }));
+        ASSERT_TRUE(ui->waitFor(
+            [&] { return stack->carts->activeCart().items.empty() && stack->carts->activeCart().extraFeesSelected.empty(); }));
     }
 }
 
@@ -1271,22 +1328,23 @@ TEST_F(CartScreens, EveryTargetTakesAFingerAndEveryTextShowsWholeOnBothCanvasesI
         bool small;
     };
     const Target targets[] = {
-        {"cartTabClose", false}, {"cartTabAdd", false}, {"seatMinus", false}, {"seatPlus", false},
-        {"lineMinus", false},    {"linePlus", false},   {"lineRemove", false}, {"lineEditPrice", false},
-        {"cartType_dineIn", false}, {"cartType_toGo", false},
-        {"cartType_dineIn", true},  {"cartType_toGo", true},
+        {"cartTabClose", false},    {"cartTabAdd", false},    {"seatMinus", false},      {"seatPlus", false},
+        {"lineMinus", false},       {"linePlus", false},      {"lineRemove", false},     {"lineEditPrice", false},
+        {"cartType_dineIn", false}, {"cartType_toGo", false}, {"cartType_dineIn", true}, {"cartType_toGo", true},
     };
-    const char* const texts[] = {"cartTypeTitle", "cartSubTotalValue", "cartTaxValue", "lineAmount", "lineName",
-                                 "summaryExtraFeeAmount", "summaryDiscountAmount", "cartTotalValue",
-                                 "rowSubTotalValue", "rowExtraFeeValue", "rowDiscountValue", "rowTaxValue",
-                                 "rowTotalValue", "barExtraFeeAmount", "barDiscountAmount", "barTotal",
+    const char* const texts[] = {"cartTypeTitle",    "cartSubTotalValue",     "cartTaxValue",          "lineAmount",
+                                 "lineName",         "summaryExtraFeeAmount", "summaryDiscountAmount", "cartTotalValue",
+                                 "rowSubTotalValue", "rowExtraFeeValue",      "rowDiscountValue",      "rowTaxValue",
+                                 "rowTotalValue",    "barExtraFeeAmount",     "barDiscountAmount",     "barTotal",
                                  "cartActionText"};
     for (const char* lang : {"vi_VN", "en_US", "es"}) {
         language(lang);
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang);
-            if (c.small) openScreen(c);
-            else openPanel(c);
+            if (c.small)
+                openScreen(c);
+            else
+                openPanel(c);
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(c.small ? "cartScreenLine_0" : "cartLine_0") != nullptr; }));
             if (!longAmounts) {
                 // Amounts long enough to need their room: many of one line.

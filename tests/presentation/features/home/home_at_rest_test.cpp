@@ -11,6 +11,7 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,13 +20,12 @@
 #include <QMap>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <atomic>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -77,8 +77,10 @@ QString writeRestFixtures(const QString& dir, int count) {
             copy["id"] = copy.value("id", std::string()) + "-" + std::to_string(i);
             copy["name"] = copy.value("name", std::string()) + " " + std::to_string(i);
         }
-        if (i % 3 == 0) copy["photo"] = pictures[size_t(i / 3) % pictures.size()];
-        else if (i % 7 == 0) copy["photo"] = missing;
+        if (i % 3 == 0)
+            copy["photo"] = pictures[size_t(i / 3) % pictures.size()];
+        else if (i % 7 == 0)
+            copy["photo"] = missing;
         products.push_back(std::move(copy));
     }
     catalog["products"] = std::move(products);
@@ -127,8 +129,8 @@ protected:
     // after each; answers the frames presented meanwhile.
     int framesOver(SteppedAnimationDriver& driver, int steps, const std::function<void()>& eachStep = {}) {
         std::atomic<int> frames = 0;
-        auto counting = QObject::connect(ui->window(), &QQuickWindow::frameSwapped, ui->window(), [&frames] { ++frames; },
-                                         Qt::DirectConnection);
+        auto counting = QObject::connect(
+            ui->window(), &QQuickWindow::frameSwapped, ui->window(), [&frames] { ++frames; }, Qt::DirectConnection);
         for (int i = 0; i < steps; ++i) {
             if (eachStep) eachStep();
             driver.step(16);
@@ -148,7 +150,8 @@ protected:
 TEST_P(HomeAtRest, NoAnimationRunsAndNoFrameIsPresented) {
     const Canvas& canvas = GetParam();
     openScreenHost(canvas.small);
-    ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), canvas.size)) << ui->errors().toStdString();
+    ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), canvas.size))
+        << ui->errors().toStdString();
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; })) << ui->errors().toStdString();
     ASSERT_TRUE(ui->waitFor([&] { return !ui->loading(); }, 8000));
     // Pictures loaded, placeholders turned to their icons, fades ended.

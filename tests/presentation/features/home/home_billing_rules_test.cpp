@@ -45,14 +45,34 @@ TEST_F(HomeBillingRules, ARunningStayOrAToGoEditRefusesWithItsMessage) {
     const Product coffee = product(QStringLiteral("coffee"), ProductType::product);
     const std::vector<Case> cases{
         {"empty cart", room, {}, false, false, std::nullopt},
-        {"same service still running in the cart", room, {product(QStringLiteral("room"), ProductType::billable)}, false, false, processing},
-        {"same service started, not ended", room, {product(QStringLiteral("room"), ProductType::billable, false)}, false, false, processing},
+        {"same service still running in the cart",
+         room,
+         {product(QStringLiteral("room"), ProductType::billable)},
+         false,
+         false,
+         processing},
+        {"same service started, not ended",
+         room,
+         {product(QStringLiteral("room"), ProductType::billable, false)},
+         false,
+         false,
+         processing},
         {"same service ended", room, {product(QStringLiteral("room"), ProductType::billable, true)}, false, false, std::nullopt},
-        {"another service running", room, {product(QStringLiteral("karaoke"), ProductType::billable)}, false, false, std::nullopt},
+        {"another service running",
+         room,
+         {product(QStringLiteral("karaoke"), ProductType::billable)},
+         false,
+         false,
+         std::nullopt},
         {"running in the edited order", room, {}, true, false, processing},
         {"service on a to-go edit", room, {}, false, true, toGo},
         {"a product on a to-go edit", coffee, {}, false, true, std::nullopt},
-        {"a product beside a running stay of itself", coffee, {product(QStringLiteral("coffee"), ProductType::billable)}, false, false, processing},
+        {"a product beside a running stay of itself",
+         coffee,
+         {product(QStringLiteral("coffee"), ProductType::billable)},
+         false,
+         false,
+         processing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +111,8 @@ TEST_F(HomeBillingRules, ThePopupSendsThePickedPrintoutsAndClosesOnlyOnASentPrin
     const QVariantList offered = vm.offered();
     ASSERT_EQ(offered.size(), 3);
     EXPECT_EQ(offered[0].toMap()["title"].toString(), S::current().printSummary());
-    EXPECT_EQ(vm.chosenKeys(), QStringList{offered[1].toMap()["key"].toString()}) << "the second offered, the product list, alone";
+    EXPECT_EQ(vm.chosenKeys(), QStringList{offered[1].toMap()["key"].toString()})
+        << "the second offered, the product list, alone";
     int printed = 0;
     QObject::connect(&vm, &ShiftPrintViewModel::printed, [&] { ++printed; });
     vm.confirm();

@@ -42,20 +42,43 @@ TEST_F(HomeDecisions, DrawerOffersTheEntriesOfTheRightsDeviceAndBrand) {
         QStringList keys;
     };
     const std::vector<Case> cases{
-        {"cashier", {P::kiosk_create_order}, false, false, false,
+        {"cashier",
+         {P::kiosk_create_order},
+         false,
+         false,
+         false,
          {"management", "home", "shift", "giftCard", "system", "setting"}},
         {"kitchen only", {P::kiosk_kitchen}, false, false, true, {"system", "setting", "payout"}},
-        {"kitchen and hardware only", {P::kiosk_kitchen, P::kiosk_hardware_setting}, false, false, false,
-         {"system", "setting"}},
-        {"kitchen manager on a small device", {P::kiosk_kitchen, P::kiosk_create_order}, true, false, false,
+        {"kitchen and hardware only", {P::kiosk_kitchen, P::kiosk_hardware_setting}, false, false, false, {"system", "setting"}},
+        {"kitchen manager on a small device",
+         {P::kiosk_kitchen, P::kiosk_create_order},
+         true,
+         false,
+         false,
          {"management", "home", "shift", "giftCard", "system", "setting"}},
-        {"kitchen manager on a desktop", {P::kiosk_kitchen, P::kiosk_create_order}, false, false, false,
+        {"kitchen manager on a desktop",
+         {P::kiosk_kitchen, P::kiosk_create_order},
+         false,
+         false,
+         false,
          {"management", "home", "kitchen", "shift", "giftCard", "system", "setting"}},
-        {"inventory rights in another brand", {P::kiosk_create_order, P::inventory_list, P::paygate_list},
-         false, false, false, {"management", "home", "shift", "giftCard", "system", "setting"}},
-        {"inventory rights in the brand", {P::kiosk_create_order, P::inventory_list, P::paygate_list},
-         false, true, false, {"management", "home", "shift", "giftCard", "inventory", "invoice", "system", "setting"}},
-        {"no order right", {P::pos_report_list}, false, false, false,
+        {"inventory rights in another brand",
+         {P::kiosk_create_order, P::inventory_list, P::paygate_list},
+         false,
+         false,
+         false,
+         {"management", "home", "shift", "giftCard", "system", "setting"}},
+        {"inventory rights in the brand",
+         {P::kiosk_create_order, P::inventory_list, P::paygate_list},
+         false,
+         true,
+         false,
+         {"management", "home", "shift", "giftCard", "inventory", "invoice", "system", "setting"}},
+        {"no order right",
+         {P::pos_report_list},
+         false,
+         false,
+         false,
          {"management", "home", "giftCard", "report", "system", "setting"}},
     };
     for (const Case& c : cases) {
@@ -123,8 +146,8 @@ TEST_F(HomeDecisions, ComboHeadersNameTheTotalAndThePerItemLimit) {
         std::optional<qint64> max;
         const char* text;
     };
-    const std::vector<Case> cases{{0, 3, "(Select 3 items)"}, {1, 1, "(Select 1 item - Max quantity per item 1)"},
-                                  {0, std::nullopt, "(Select 0 item)"}};
+    const std::vector<Case> cases{
+        {0, 3, "(Select 3 items)"}, {1, 1, "(Select 1 item - Max quantity per item 1)"}, {0, std::nullopt, "(Select 0 item)"}};
     for (const Case& c : cases) {
         LinkedProductGroup g;
         g.minTopping = c.min;
@@ -170,9 +193,9 @@ Product sizedProduct() {
 TEST_F(HomeDecisions, RecipesGoUnderTheirSizesCheapestFirstWithTheirAddOns) {
     const Product p = sizedProduct();
     // Only size-bound add-on recipes: they show under their size, no closing block.
-    const RecipeSections bound = RecipeText::forProduct(
-        p, {recipe("large", "L", std::nullopt, "leaf"), recipe("small", "S", std::nullopt, "leaf"),
-            recipe("pearlL", "L", "pearl", "tapioca")});
+    const RecipeSections bound =
+        RecipeText::forProduct(p, {recipe("large", "L", std::nullopt, "leaf"), recipe("small", "S", std::nullopt, "leaf"),
+                                   recipe("pearlL", "L", "pearl", "tapioca")});
     ASSERT_EQ(bound.blocks.size(), 2u);
     EXPECT_EQ(bound.blocks[0].sizeName, "Small");
     EXPECT_EQ(bound.blocks[0].ingredients, QStringList{"leaf (2 g)"});
@@ -181,9 +204,9 @@ TEST_F(HomeDecisions, RecipesGoUnderTheirSizesCheapestFirstWithTheirAddOns) {
     EXPECT_EQ(bound.blocks[1].addOns, QStringList{"pearlL: tapioca (2 g)"});
     EXPECT_TRUE(bound.looseAddOns.isEmpty());
     // One loose add-on recipe: the closing block lists every add-on recipe.
-    const RecipeSections loose = RecipeText::forProduct(
-        p, {recipe("plain", std::nullopt, std::nullopt, "leaf"), recipe("pearlL", "L", "pearl", "tapioca"),
-            recipe("ice", std::nullopt, "ice", "water")});
+    const RecipeSections loose =
+        RecipeText::forProduct(p, {recipe("plain", std::nullopt, std::nullopt, "leaf"), recipe("pearlL", "L", "pearl", "tapioca"),
+                                   recipe("ice", std::nullopt, "ice", "water")});
     ASSERT_EQ(loose.blocks.size(), 1u);
     EXPECT_TRUE(loose.blocks[0].sizeName.isEmpty());
     EXPECT_EQ(loose.looseAddOns, (QStringList{"pearlL: tapioca (2 g)", "ice: water (2 g)"}));
@@ -209,8 +232,8 @@ TEST_F(HomeDecisions, ComboRecipesFollowTheirItemsAndSizes) {
     food.name = QStringLiteral("Food");
     food.linkedProducts = {cake};
     combo.linkedProductGroups = {drinks, empty, food};
-    const auto groups = RecipeText::forCombo(
-        combo, {recipe("r1", "teaS", "tea", "leaf"), recipe("r2", "teaL", "tea", "leaf"), recipe("r3", std::nullopt, "cake", "flour")});
+    const auto groups = RecipeText::forCombo(combo, {recipe("r1", "teaS", "tea", "leaf"), recipe("r2", "teaL", "tea", "leaf"),
+                                                     recipe("r3", std::nullopt, "cake", "flour")});
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups[0].name, "Drinks");
     EXPECT_EQ(groups[0].lines, QStringList{"Iced tea: leaf (2 g)"});  // the other size's recipe is left out
@@ -220,7 +243,8 @@ TEST_F(HomeDecisions, ComboRecipesFollowTheirItemsAndSizes) {
 TEST_F(HomeDecisions, GridGrowsInBatchesOverALargeCatalogue) {
     std::vector<Product> many;
     many.reserve(20000);
-    for (int i = 0; i < 20000; ++i) many.push_back(makeProduct(QString::number(i), QStringLiteral("Item %1").arg(i, 5, 10, QChar('0'))));
+    for (int i = 0; i < 20000; ++i)
+        many.push_back(makeProduct(QString::number(i), QStringLiteral("Item %1").arg(i, 5, 10, QChar('0'))));
     ProductState s;
     s.products = ProductList(std::move(many));
     s.status = ProductStatus::success;

@@ -28,6 +28,7 @@
 #include "data/repositories/product_repository.h"
 #include "data/repositories/shift_repository.h"
 #include "generated/s.h"
+#include "home_test_stack.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_module.h"
@@ -40,22 +41,20 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
-#include "home_test_stack.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
 
 namespace {
-
 
 class HomeScreenRoad : public DemoBackofficeTest, protected ScreenHost {
 protected:
@@ -73,7 +72,8 @@ protected:
     }
     void open(const Canvas& c) {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), c.size))
+            << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productGrid") != nullptr; })) << ui->errors().toStdString();
     }
     HomeViewModel* home() {
@@ -231,13 +231,16 @@ TEST_F(HomeScreenRoad, QuickSaleCreatesTheItemAndPutsItInTheCart) {
     EXPECT_EQ(line.name, QStringLiteral("Gift wrap"));
     EXPECT_TRUE(line.isCreateQuickly);
     EXPECT_DOUBLE_EQ(line.price, 1500000);
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("quickSaleSheet") == nullptr && ui->findVisible("quickSaleName") == nullptr; }));
+    ASSERT_TRUE(
+        ui->waitFor([&] { return ui->findVisible("quickSaleSheet") == nullptr && ui->findVisible("quickSaleName") == nullptr; }));
     // The created item is sold, not listed: the catalogue grid does not show it.
     const QVariantMap body = [&] {
         QVariantMap found;
         for (const auto& r : demo->requests())
             if (r.value("method", std::string()) == "POST" && r.value("path", std::string()) == "/api/v1/kiosk/catalog/products")
-                found = QJsonDocument::fromJson(QByteArray::fromStdString(r.value("body", std::string("{}")))).object().toVariantMap();
+                found = QJsonDocument::fromJson(QByteArray::fromStdString(r.value("body", std::string("{}"))))
+                            .object()
+                            .toVariantMap();
         return found;
     }();
     EXPECT_EQ(body.value("price").toDouble(), 1500000);
@@ -372,11 +375,13 @@ TEST_F(HomeScreenRoad, LeavingWithCartLinesAsksFirstAndAFailedShiftCloseKeepsThe
     ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
     DialogCenter::instance().top()->confirm();
     bool shown = false;
-    ASSERT_TRUE(ui->waitFor([&] {
-        for (const QVariant& t : root->toasts()->toasts())
-            if (t.toMap().value("message").toString() == S::current().shiftCloseFailed()) shown = true;
-        return shown && !vm->busy();
-    }, 8000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            for (const QVariant& t : root->toasts()->toasts())
+                if (t.toMap().value("message").toString() == S::current().shiftCloseFailed()) shown = true;
+            return shown && !vm->busy();
+        },
+        8000));
     EXPECT_TRUE(stack->user->state().user.has_value());
     EXPECT_TRUE(await(stack->user->isLoggedIn()));
 }

@@ -10,6 +10,7 @@
 #include "common/core/project.h"
 
 #include "generated/s.h"
+#include "home_test_stack.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
@@ -20,14 +21,13 @@
 #include "shell/config/config.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
-#include "home_test_stack.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -170,7 +170,9 @@ TEST_F(HomeStartRoad, TheStartLoadsTheFirstPagesAndGiftCardModeSellsACard) {
             const auto gcCart = getIt().get<GCCartBloc>();
             ASSERT_TRUE(ui->waitFor([&] { return gcCart->state().items.size() == 1; }));
             const bool wide = c.size.width() > 760;
-            if (wide) { ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; })); }
+            if (wide) {
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("homeGiftCardLine_0") != nullptr; }));
+            }
             settleAnimations(*ui);
             ui->screenshot("home_gift_cards_" + suffix(c, lang));
             if (wide) {
@@ -265,14 +267,16 @@ TEST_F(HomeStartRoad, APrinterProfileChangedOnTheBackOfficeIsOfferedAndTaken) {
 
     open(kDesktopCanvas, false);
     ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }, 8000));
-    EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().printerProfileChangedDescription(QStringLiteral("Old bar")));
+    EXPECT_EQ(DialogCenter::instance().top()->message(),
+              S::current().printerProfileChangedDescription(QStringLiteral("Old bar")));
     EXPECT_EQ(DialogCenter::instance().top()->title(), S::current().printerProfileChanged());
     EXPECT_EQ(DialogCenter::instance().top()->confirmText(), S::current().sync());
     EXPECT_EQ(DialogCenter::instance().top()->backText(), S::current().updateLater());
     settleAnimations(*ui);
     ui->screenshot("printer_profile_offer_desktop_en");
     DialogCenter::instance().top()->confirm();
-    ASSERT_TRUE(ui->waitFor([&] { return profiles->state().selectedProfile && profiles->state().selectedProfile->name == current.name; }, 8000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] { return profiles->state().selectedProfile && profiles->state().selectedProfile->name == current.name; }, 8000));
     EXPECT_EQ(printers()->state().devices.size(), current.printers.size());
     bool toast = false;
     EXPECT_TRUE(ui->waitFor([&] {
@@ -409,12 +413,14 @@ TEST_F(HomeStartRoad, TheDemosMeetingRoomRunsOnceAndASecondStayIsRefused) {
     // The room is still in use: a second tap is refused with its message and adds nothing.
     vm->tapProduct(0);
     bool shown = false;
-    ASSERT_TRUE(ui->waitFor([&] {
-        for (const QVariant& t : root->toasts()->toasts())
-            if (t.toMap().value("message").toString() == S::current().serviceIsProcessing()) shown = true;
-        if (sheet() && sheet()->canAdd() && !shown) sheet()->add();  // refused in the sheet as well
-        return shown;
-    }, 8000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            for (const QVariant& t : root->toasts()->toasts())
+                if (t.toMap().value("message").toString() == S::current().serviceIsProcessing()) shown = true;
+            if (sheet() && sheet()->canAdd() && !shown) sheet()->add();  // refused in the sheet as well
+            return shown;
+        },
+        8000));
     ASSERT_TRUE(ui->waitForFrame());
     ASSERT_EQ(lines().size(), 1u);
     EXPECT_EQ(lines().front().quantity, 1);
@@ -429,9 +435,8 @@ TEST_F(HomeStartRoad, TheBrandWithModifierTabsSellsTheSizePickedOnTheSheet) {
     HomeViewModel* vm = home();
     ASSERT_TRUE(vm);
     const auto& all = stack->products()->state().products;
-    const auto sized = std::find_if(all.begin(), all.end(), [](const Product& p) {
-        return p.productSizes.size() >= 2 && p.type != ProductType::billable;
-    });
+    const auto sized = std::find_if(
+        all.begin(), all.end(), [](const Product& p) { return p.productSizes.size() >= 2 && p.type != ProductType::billable; });
     ASSERT_NE(sized, all.end());
     const ProductSize second = sized->productSizes.at(1);
     vm->setFilter(sized->name.value_or(QString()));

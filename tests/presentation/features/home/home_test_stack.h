@@ -51,9 +51,8 @@ inline bool animating(QObject* o, QSet<QObject*>& seen, bool photos = true) {
         o->property("running").toBool())
         return true;
     // A picture still loading shows its shimmer (a blank address for a second before its icon).
-    if (auto* item = qobject_cast<QQuickItem*>(o);
-        photos && item && item->isVisible() && item->property("address").isValid() &&
-        item->property("shown").toString() == QLatin1String("placeholder"))
+    if (auto* item = qobject_cast<QQuickItem*>(o); photos && item && item->isVisible() && item->property("address").isValid() &&
+                                                   item->property("shown").toString() == QLatin1String("placeholder"))
         return true;
     for (QObject* c : o->children())
         if (animating(c, seen, photos)) return true;
@@ -88,7 +87,8 @@ struct SellingStack {
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
-        l.registerSingleton<ProductRepository>(std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
+        l.registerSingleton<ProductRepository>(
+            std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
         l.registerSingleton<CategoryRepository>(std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
         l.registerSingleton<CustomerRepository>(std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client)));
         l.registerSingleton<GiftCardRepository>(std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(client)));

@@ -1,11 +1,11 @@
 // The small-device and second-generation homes without a screen: the lines of one product in the
 // items-added sheet, the cart count on the product rows, the cart summary's figures, and the menu
 // drill-down (levels, strips with the chosen entry first, breadcrumb).
-#include "presentation/features/payment/gift_card_search_view_model.h"
+#include "presentation/common/catalog/search_debounce.h"
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/home/items_added_view_model.h"
 #include "presentation/features/home/product_grid_model.h"
-#include "presentation/common/catalog/search_debounce.h"
+#include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"
@@ -38,8 +38,8 @@ Product smallHomeRulesLine(const QString& id, const QString& uuid, qint64 quanti
 
 TEST_F(SmallHomeDecisions, ItemsAddedListsOnlyTheProductsLinesInCartOrder) {
     Cart cart;
-    cart.items = {smallHomeRulesLine("p1", "u1", 3, 250, 250), smallHomeRulesLine("p2", "u2", 1, 900, 900), smallHomeRulesLine("p1", "u3", 2, 200, 300),
-                  smallHomeRulesLine("p1", "u4", 1, 50, 50)};
+    cart.items = {smallHomeRulesLine("p1", "u1", 3, 250, 250), smallHomeRulesLine("p2", "u2", 1, 900, 900),
+                  smallHomeRulesLine("p1", "u3", 2, 200, 300), smallHomeRulesLine("p1", "u4", 1, 50, 50)};
     struct Case {
         const char* product;
         QStringList uuids;
@@ -47,7 +47,8 @@ TEST_F(SmallHomeDecisions, ItemsAddedListsOnlyTheProductsLinesInCartOrder) {
     for (const Case& c : std::vector<Case>{{"p1", {"u1", "u3", "u4"}}, {"p2", {"u2"}}, {"p9", {}}, {"", {}}}) {
         SCOPED_TRACE(c.product);
         QStringList uuids;
-        for (const QVariant& r : ItemsAddedRules::rows(cart, QString::fromLatin1(c.product))) uuids << r.toMap()["uuid"].toString();
+        for (const QVariant& r : ItemsAddedRules::rows(cart, QString::fromLatin1(c.product)))
+            uuids << r.toMap()["uuid"].toString();
         EXPECT_EQ(uuids, c.uuids);
     }
     const QVariantList rows = ItemsAddedRules::rows(cart, "p1");
@@ -143,7 +144,7 @@ TEST_F(SmallHomeDecisions, DrillDownGoesFromMenusToCategoriesToProductsAndBack) 
     settle();
     EXPECT_EQ(vm.panel(), "menuCategories");
     EXPECT_EQ(smallHomeRulesIds(vm.menuStrip()), QStringList({"m2*", "m1", "m3"}));  // the chosen menu first
-    EXPECT_EQ(smallHomeRulesIds(vm.categoryTiles()), QStringList({"c3", "c1"}));  // the menu's categories, by name
+    EXPECT_EQ(smallHomeRulesIds(vm.categoryTiles()), QStringList({"c3", "c1"}));     // the menu's categories, by name
 
     vm.selectCategory("c3");
     settle();

@@ -11,6 +11,7 @@
 
 #include "common/utils/money_format.h"
 #include "generated/s.h"
+#include "home_test_stack.h"
 #include "presentation/app/app_root.h"
 #include "presentation/support/screen_fit.h"
 #include "shell/config/config.h"
@@ -18,10 +19,9 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
-#include "home_test_stack.h"
 
-#include <QQmlContext>
 #include <gtest/gtest.h>
+#include <QQmlContext>
 
 using namespace pos;
 using namespace pos::test;
@@ -71,7 +71,8 @@ protected:
         ui = std::make_unique<QuickFixture>();
         root->installInto(ui->engine().rootContext());
         ui->setContextObject("AppHandler", layout.get());
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Home/HomeScreen.qml"), size))
+            << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return home() && (home()->grid()->total() > 0 || home()->panel() != "nothing"); }));
     }
     HomeViewModel* home() {
@@ -270,7 +271,8 @@ TEST_F(SmallHomeRoad, TheSearchHintShowsWholeAndEverySteppersKeyTakesAFinger) {
                 EXPECT_EQ(textFault(text), "");
             }
             EXPECT_EQ(hints, 1) << "the hint alone shows in the empty search";
-            ui->screenshot(QStringLiteral("home_search_hint_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)));
+            ui->screenshot(
+                QStringLiteral("home_search_hint_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)));
             vm->setFilter(QStringLiteral("bac xiu"));
             ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; }));
             ASSERT_TRUE(tap("productTile_p03"));
@@ -295,7 +297,8 @@ TEST_F(SmallHomeRoad, TheSearchHintShowsWholeAndEverySteppersKeyTakesAFinger) {
                 EXPECT_EQ(keys, 2) << holder;
             }
             settleAnimations(*ui);
-            ui->screenshot(QStringLiteral("product_steppers_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)));
+            ui->screenshot(
+                QStringLiteral("product_steppers_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)));
             vm->setFilter(QString());  // the catalogue keeps its search for the next home
         }
     }
@@ -353,7 +356,9 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         ASSERT_TRUE(tap("categoryTile_cat-cf"));
         ASSERT_TRUE(ui->waitFor([&] { return vm->panel() == "products" && vm->grid()->total() > 0; }));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("productTile_p03") != nullptr; }));
-        if (c.small) { EXPECT_EQ(textOf("breadcrumb"), vm->breadcrumb()); }
+        if (c.small) {
+            EXPECT_EQ(textOf("breadcrumb"), vm->breadcrumb());
+        }
         shoot("v2_home_products_" + suffix);
 
         // A product with choices opens its sheet or page; the line reaches the cart. On the phone
@@ -375,7 +380,9 @@ TEST_F(SmallHomeRoad, SecondGenerationWalksMenusCategoriesAndProductsOnBothCanva
         const qint64 before = stack->carts()->itemQuantity();
         ASSERT_TRUE(tap("addToCartButton"));
         ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->itemQuantity() == before + 1 && page() == nullptr; }));
-        if (c.small) { ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("floatingCartBar") != nullptr; })); }
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("floatingCartBar") != nullptr; }));
+        }
         shoot("v2_home_cart_" + suffix);
 
         // The chosen category chip again goes back to the menu's categories, the chosen menu chip

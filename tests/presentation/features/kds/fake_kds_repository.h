@@ -28,7 +28,8 @@ public:
     Operation<BaseResponse<ServedOrderPrintJson>> served{.script = {}, .fallback = okReply(ServedOrderPrintJson::object())};
     Operation<BaseResponse<ServedOrderPrintJson>> completed{.script = {}, .fallback = okReply(ServedOrderPrintJson::object())};
     Operation<BaseResponse<bool>> servedAllOrders{.script = {}, .fallback = okReply(true)};
-    Operation<BaseResponse<std::vector<KdsShopSetting>>> settings{.script = {}, .fallback = okReply(std::vector<KdsShopSetting>{})};
+    Operation<BaseResponse<std::vector<KdsShopSetting>>> settings{.script = {},
+                                                                  .fallback = okReply(std::vector<KdsShopSetting>{})};
     Operation<BaseResponse<KdsShopSetting>> saveSetting;
     Operation<BaseResponse<std::vector<KdsOrder>>> history{.script = {}, .fallback = okReply(std::vector<KdsOrder>{})};
     Operation<BaseResponse<bool>> clearHistory{.script = {}, .fallback = okReply(true)};

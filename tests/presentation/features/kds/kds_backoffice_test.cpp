@@ -8,17 +8,17 @@
 #include "data/remote/kds_order_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/repositories/kds_repository.h"
-#include "presentation/support/demo_session.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_event_mixin.h"
+#include "presentation/support/demo_session.h"
 #include "support/async_test.h"
-#include "support/fixture_failure.h"
 #include "support/demo_backoffice.h"
+#include "support/fixture_failure.h"
 #include "support/mosquitto_broker.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -66,8 +66,7 @@ protected:
         live.reset();
         // Closing the display closes its broker connection in the background; that close ends
         // (and frees its connection) before the broker goes with the suite.
-        EXPECT_TRUE(managers.allClosed())
-            << "the display's broker connection was never closed";
+        EXPECT_TRUE(managers.allClosed()) << "the display's broker connection was never closed";
         if (bloc) bloc->close();
     }
 
@@ -110,7 +109,8 @@ protected:
     void clearRequests() { demo->reset(); }
     void publish(const Json& payload) {
         const auto [status, body] =
-            demo->call("POST", "/__control/publish", QByteArray::fromStdString(Json{{"topic", kTopic.toStdString()}, {"payload", payload}}.dump()));
+            demo->call("POST", "/__control/publish",
+                       QByteArray::fromStdString(Json{{"topic", kTopic.toStdString()}, {"payload", payload}}.dump()));
         ASSERT_EQ(status, 200) << body.toStdString();
     }
     bool idle() {
@@ -141,7 +141,8 @@ TEST_F(KdsBackOfficeTest, EachEventKindPushedThroughTheBrokerMakesItsRequests) {
     } cases[] = {
         {{{"event", "item_change"}, {"data", {{"isNew", true}, {"orderId", "kds-o9"}}}}, kLoadAll},
         {{{"event", "item_change"}, {"data", {{"orderId", "kds-o2"}}}}, {"GET /orders-by-ids", "GET /summary-items"}},
-        {{{"event", "item_change"}, {"data", {{"orderIds", {"kds-o1", "kds-o2"}}}}}, {"GET /orders-by-ids", "GET /summary-items"}},
+        {{{"event", "item_change"}, {"data", {{"orderIds", {"kds-o1", "kds-o2"}}}}},
+         {"GET /orders-by-ids", "GET /summary-items"}},
         {{{"event", "item_change"}, {"data", {{"orderIds", Json::array()}}}}, {}},
         {{{"event", "served_all"}, {"data", Json::object()}}, kLoadAll},
         {{{"event", "hold_expired"}, {"data", Json::object()}}, kLoadAll},
@@ -150,7 +151,10 @@ TEST_F(KdsBackOfficeTest, EachEventKindPushedThroughTheBrokerMakesItsRequests) {
         {{{"event", "priority"}, {"data", Json::object()}}, kLoadAll},
         {{{"event", "position"}, {"data", Json::object()}}, kLoadAll},
         {{{"event", "setting"},
-          {"data", {{"employeeId", "user-manager"}, {"settingKey", "item_summary"}, {"settingValue", {{"itemSummaryPosition", "right"}}}}}},
+          {"data",
+           {{"employeeId", "user-manager"},
+            {"settingKey", "item_summary"},
+            {"settingValue", {{"itemSummaryPosition", "right"}}}}}},
          kLoadAll},
         {{{"event", "setting"},
           {"data", {{"employeeId", "user-cashier"}, {"settingKey", "appearance"}, {"settingValue", {{"fontSize", "large"}}}}}},
@@ -207,7 +211,7 @@ TEST_F(KdsBackOfficeTest, TheKitchensOwnActionsComeBackAsEvents) {
     std::vector<KdsOrderTypeStyle> styles;
     for (const auto& o : s.orders) styles.push_back(KdsOrderX::checkOrderType(o, times, now));
     EXPECT_EQ(styles, (std::vector<KdsOrderTypeStyle>{KdsOrderTypeStyle::normal, KdsOrderTypeStyle::normal,
-                                                       KdsOrderTypeStyle::red, KdsOrderTypeStyle::priority}));
+                                                      KdsOrderTypeStyle::red, KdsOrderTypeStyle::priority}));
 
     // A served item: the ticket comes back, and the back office's event reloads the display.
     clearRequests();
@@ -247,8 +251,7 @@ TEST_F(KdsBackOfficeTest, ABrokerRestartCostsOneFullReloadAndEventsFlowAgain) {
     ASSERT_TRUE(idle());
     clearRequests();
     ASSERT_TRUE(broker->restart());
-    ASSERT_TRUE(waitUntil([&] { return kitchenRequests().size() >= 2 && idle(); }, 15000))
-        << "no reload after the reconnection";
+    ASSERT_TRUE(waitUntil([&] { return kitchenRequests().size() >= 2 && idle(); }, 15000)) << "no reload after the reconnection";
     QTest::qWait(700);
     EXPECT_EQ(kitchenRequests(), kLoadAll);
 

@@ -1,8 +1,8 @@
 // A card's serve and complete: the ticket prints also when the card is gone before the reply,
 // and only a card that still exists hears the outcome, as a message.
+#include "presentation/features/kds/kds_card_actions.h"
 #include "generated/s.h"
 #include "presentation/features/kds/fake_kds_repository.h"
-#include "presentation/features/kds/kds_card_actions.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "support/async_test.h"
 
@@ -40,8 +40,10 @@ TEST(KdsCardActionsTest, ALateResultStillPrintsAndTouchesNoCardThatHasGone) {
         auto card = std::make_unique<QObject>();
         int heard = 0;
         const auto done = [&](std::optional<QString>) { ++heard; };
-        if (complete) f.actions.completeOrder(orderA(), card.get(), done);
-        else f.actions.serveItem(QStringLiteral("a1"), card.get(), done);
+        if (complete)
+            f.actions.completeOrder(orderA(), card.get(), done);
+        else
+            f.actions.serveItem(QStringLiteral("a1"), card.get(), done);
         card.reset();  // the card scrolled away or its order left the list
         *gate = true;
         ASSERT_TRUE(waitUntil([&] { return f.printed.size() == 1; }));

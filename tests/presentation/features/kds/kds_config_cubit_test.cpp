@@ -1,7 +1,7 @@
 // The kitchen display's configuration: loads with duplicate, unreadable and unknown keys, pushed
 // settings, saves (what the back end stored wins) and the view toggles.
-#include "presentation/features/kds/fake_kds_repository.h"
 #include "presentation/features/kds/kds_config_cubit.h"
+#include "presentation/features/kds/fake_kds_repository.h"
 #include "support/async_test.h"
 
 #include "generated/s.h"
@@ -14,8 +14,8 @@ using namespace pos::test;
 namespace {
 
 KdsShopSetting row(const char* key, const char* value) {
-    return KdsShopSetting::fromJson(json::parse(QByteArray(R"({"shopId":"s1","settingKey":")") + key +
-                                                R"(","settingValue":)" + value + "}"));
+    return KdsShopSetting::fromJson(
+        json::parse(QByteArray(R"({"shopId":"s1","settingKey":")") + key + R"(","settingValue":)" + value + "}"));
 }
 
 struct KdsConfigCubitFixture {
@@ -40,20 +40,35 @@ TEST(KdsConfigCubitTest, LoadingTheShopsSettings) {
         {"no settings keep what was there", {}, A::large, KdsShopItemSummaryPositionEnum::left, {}},
         {"the later of two rows of a key wins",
          {row("appearance", R"({"fontSize":"small"})"), row("appearance", R"({"fontSize":"extra_large"})")},
-         A::extra_large, KdsShopItemSummaryPositionEnum::left, {}},
+         A::extra_large,
+         KdsShopItemSummaryPositionEnum::left,
+         {}},
         {"a later unreadable row keeps the value from before the load",
-         {row("appearance", R"({"fontSize":"small"})"), row("appearance", R"("big")")}, A::large,
-         KdsShopItemSummaryPositionEnum::left, {}},
-        {"an unknown font size reads as medium", {row("appearance", R"({"fontSize":"huge"})")}, A::medium,
-         KdsShopItemSummaryPositionEnum::left, {}},
+         {row("appearance", R"({"fontSize":"small"})"), row("appearance", R"("big")")},
+         A::large,
+         KdsShopItemSummaryPositionEnum::left,
+         {}},
+        {"an unknown font size reads as medium",
+         {row("appearance", R"({"fontSize":"huge"})")},
+         A::medium,
+         KdsShopItemSummaryPositionEnum::left,
+         {}},
         {"unknown keys are ignored, the others applied",
          {row("sound", R"({"fontSize":"small"})"), row("item_summary", R"({"itemSummaryPosition":"right"})"),
           row("transition_times", R"({"toGo":{"turnYellowAfter":60},"dineIn":{"turnYellowAfter":120,"turnRedAfter":300}})")},
-         A::large, KdsShopItemSummaryPositionEnum::right, {{60, 0}, {120, 300}}},
-        {"a summary value without position reads as left", {row("item_summary", "{}")}, A::large,
-         KdsShopItemSummaryPositionEnum::left, {}},
-        {"a value of the wrong kind inside is unreadable", {row("transition_times", R"({"toGo":{"turnRedAfter":"soon"}})")},
-         A::large, KdsShopItemSummaryPositionEnum::left, {}},
+         A::large,
+         KdsShopItemSummaryPositionEnum::right,
+         {{60, 0}, {120, 300}}},
+        {"a summary value without position reads as left",
+         {row("item_summary", "{}")},
+         A::large,
+         KdsShopItemSummaryPositionEnum::left,
+         {}},
+        {"a value of the wrong kind inside is unreadable",
+         {row("transition_times", R"({"toGo":{"turnRedAfter":"soon"}})")},
+         A::large,
+         KdsShopItemSummaryPositionEnum::left,
+         {}},
     };
     for (const auto& c : cases) {
         KdsConfigCubitFixture f;
@@ -111,13 +126,15 @@ TEST(KdsConfigCubitTest, SavesThatDoNotCount) {
         const char* name;
         std::function<BaseResponse<KdsShopSetting>()> reply;
     } cases[] = {
-        {"not a success", [] {
+        {"not a success",
+         [] {
              BaseResponse<KdsShopSetting> r;
              r.data = row("filtering", R"({"showAll":false,"products":["p1"]})");
              r.isSuccess = false;
              return r;
          }},
-        {"no data", [] {
+        {"no data",
+         [] {
              BaseResponse<KdsShopSetting> r;
              r.isSuccess = true;
              return r;
@@ -134,8 +151,12 @@ TEST(KdsConfigCubitTest, SavesThatDoNotCount) {
 
 TEST(KdsConfigCubitTest, TransitionTimesSaveBothKindsOfOrder) {
     KdsConfigCubitFixture f;
-    f.cubit->syncSetting(row("transition_times", R"({"toGo":{"turnYellowAfter":10,"turnRedAfter":20},"dineIn":{"turnYellowAfter":30,"turnRedAfter":40}})"));
-    f.repo->saveSetting.reply(okReply(row("transition_times", R"({"toGo":{"turnYellowAfter":300,"turnRedAfter":600},"dineIn":{"turnYellowAfter":30,"turnRedAfter":40}})")));
+    f.cubit->syncSetting(
+        row("transition_times",
+            R"({"toGo":{"turnYellowAfter":10,"turnRedAfter":20},"dineIn":{"turnYellowAfter":30,"turnRedAfter":40}})"));
+    f.repo->saveSetting.reply(
+        okReply(row("transition_times",
+                    R"({"toGo":{"turnYellowAfter":300,"turnRedAfter":600},"dineIn":{"turnYellowAfter":30,"turnRedAfter":40}})")));
     EXPECT_TRUE(await(f.cubit->updateTransitionTime(true, {300, 600})));
     f.repo->saveSetting.reply(BaseResponse<KdsShopSetting>{});
     EXPECT_FALSE(await(f.cubit->updateTransitionTime(false, {1, 2})));

@@ -37,7 +37,9 @@ struct History {
     std::shared_ptr<FakeKdsRepository> repo = std::make_shared<FakeKdsRepository>();
     std::shared_ptr<KdsHistoryCompletedBloc> bloc = std::make_shared<KdsHistoryCompletedBloc>(repo);
     ~History() { bloc->close(); }
-    void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }));
+    }
 };
 
 TEST(KdsHistoryCompleted, AFailedLoadKeepsTheOrdersAndAClearEmptiesThenReloads) {
@@ -69,7 +71,9 @@ TEST(KdsHistoryCompleted, AFailedLoadKeepsTheOrdersAndAClearEmptiesThenReloads) 
         h.settle();
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].has_value(), c.answer.has_value());
-        if (c.answer) { EXPECT_TRUE(answers[0]->contains(*c.answer)) << answers[0]->toStdString(); }
+        if (c.answer) {
+            EXPECT_TRUE(answers[0]->contains(*c.answer)) << answers[0]->toStdString();
+        }
         EXPECT_EQ(h.bloc->state().orders.size(), c.ordersAfter);
         EXPECT_EQ(h.repo->count("getHistoryCompletedOrders"), loads + (c.answer ? 0 : 1)) << "a reload only after a clear";
     }

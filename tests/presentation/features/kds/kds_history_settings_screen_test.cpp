@@ -12,8 +12,8 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/routes/app_navigate.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -106,8 +106,7 @@ TEST_F(KdsHistoryAndSettings, CompletedOrdersAreListedRecalledInPartThenWholeAnd
     sheet->recall();
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsRecallSheet") == nullptr; }, 8000));
     EXPECT_EQ(requests("PUT", "/recall"), 1);
-    EXPECT_EQ(lastBody("PUT", "/recall"),
-              Json::parse(R"({"orderId":"kds-o1","orderItems":[{"orderItemId":"kds-i1","qty":1}]})"))
+    EXPECT_EQ(lastBody("PUT", "/recall"), Json::parse(R"({"orderId":"kds-o1","orderItems":[{"orderItemId":"kds-i1","qty":1}]})"))
         << "only the chosen items go";
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->historyOrderIds().contains("kds-o1"); }, 8000));
 
@@ -116,8 +115,7 @@ TEST_F(KdsHistoryAndSettings, CompletedOrdersAreListedRecalledInPartThenWholeAnd
     ASSERT_TRUE(ui->waitFor([&] { return recallSheet() != nullptr; }));
     ASSERT_TRUE(tap("kdsRecallButton"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsRecallSheet") == nullptr; }, 8000));
-    EXPECT_EQ(lastBody("PUT", "/recall"),
-              Json::parse(R"({"orderId":"kds-o3","orderItems":[{"orderItemId":"kds-i4","qty":1}]})"));
+    EXPECT_EQ(lastBody("PUT", "/recall"), Json::parse(R"({"orderId":"kds-o3","orderItems":[{"orderItemId":"kds-i4","qty":1}]})"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->historyOrderIds().isEmpty(); }, 8000));
 
     // A refused clear shows the toast; the next one empties the history.
@@ -127,8 +125,8 @@ TEST_F(KdsHistoryAndSettings, CompletedOrdersAreListedRecalledInPartThenWholeAnd
     ASSERT_TRUE(ui->waitFor([&] { return !vm()->orderIds().contains("kds-o2"); }, 8000));
     ASSERT_TRUE(tap("kdsHistoryButton"));
     ASSERT_TRUE(ui->waitFor([&] { return card("kds-o2") != nullptr; }, 8000));
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/clear-recall"}, {"status", 500},
-                 {"refuse", true}, {"times", 1}});
+    demo->fault(
+        {{"method", "PUT"}, {"path", "/api/v1/kds/management/clear-recall"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_TRUE(vm()->historyOrderIds().contains("kds-o2"));
@@ -243,8 +241,8 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
         shot("transition_sheet", lang);
     }
     S::load(QStringLiteral("en_US"));
-    demo->fault({{"method", "POST"}, {"path", "/api/v1/kds/management/shop-setting"}, {"status", 500},
-                 {"refuse", true}, {"times", 1}});
+    demo->fault(
+        {{"method", "POST"}, {"path", "/api/v1/kds/management/shop-setting"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsSaveTransition"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_NE(ui->findVisible("kdsTransitionSheet"), nullptr) << "the sheet stays with its values";
@@ -254,7 +252,8 @@ TEST_F(KdsHistoryAndSettings, EverySettingsPageSavesKeyByKeyAndTheDisplayRedraws
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsTransitionSheet") == nullptr; }, 8000));
     const Json times = savedSetting("transition_times").value("transitionTimes", Json());
     EXPECT_EQ(times.value("toGo", Json()), Json::parse(R"({"turnYellowAfter":120,"turnRedAfter":600})"));
-    EXPECT_EQ(times.value("dineIn", Json()), Json::parse(R"({"turnYellowAfter":0,"turnRedAfter":0})")) << "the other pair as saved";
+    EXPECT_EQ(times.value("dineIn", Json()), Json::parse(R"({"turnYellowAfter":0,"turnRedAfter":0})"))
+        << "the other pair as saved";
     EXPECT_EQ(ui->findVisible("kdsToGoRed")->property("value").toString(), "00:10:00");
 
     // Back on the display: a reload, with the new font size and side.

@@ -1,7 +1,7 @@
 // Until when an order is held: the three ways, the wheels' limits, what Confirm allows and the
 // hold date-time it gives.
-#include "fakes/fake_clock.h"
 #include "presentation/features/kds/kds_hold_sheet.h"
+#include "fakes/fake_clock.h"
 
 #include <gtest/gtest.h>
 

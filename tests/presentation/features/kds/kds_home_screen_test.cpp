@@ -12,8 +12,8 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/verification_center.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -59,7 +59,8 @@ TEST_F(KdsScreens, ServingAndCompletingPrintTheTicketAndRefusalsAreShown) {
     // One tap serves one unit of the line; the back office's ticket goes to the pass printer.
     ASSERT_TRUE(tap("kdsLine_kds-i1"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
-    EXPECT_TRUE(printedTexts(printer.allBytes()).join('|').contains("Pho bo")) << printedTexts(printer.allBytes()).join('|').toStdString();
+    EXPECT_TRUE(printedTexts(printer.allBytes()).join('|').contains("Pho bo"))
+        << printedTexts(printer.allBytes()).join('|').toStdString();
     EXPECT_EQ(requests("PUT", "/mark-as-done/kds-i1"), 1);
     ASSERT_TRUE(ui->waitFor([&] { return cardView("kds-o1")->items().value(0).toMap().value("counts") == "1/2"; }, 8000));
 
@@ -71,12 +72,19 @@ TEST_F(KdsScreens, ServingAndCompletingPrintTheTicketAndRefusalsAreShown) {
 
     // A refusal: the code's own message, and the line may be tapped again at once. The back
     // office refuses without doing the work, so kds-o3 still has its line to serve.
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/mark-as-done/kds-i4"}, {"status", 400}, {"refuse", true},
-                 {"body", {{"error", "order_item_is_served"}, {"message", "served"}}}, {"times", 1}});
+    demo->fault({{"method", "PUT"},
+                 {"path", "/api/v1/kds/management/mark-as-done/kds-i4"},
+                 {"status", 400},
+                 {"refuse", true},
+                 {"body", {{"error", "order_item_is_served"}, {"message", "served"}}},
+                 {"times", 1}});
     ASSERT_TRUE(tap("kdsLine_kds-i4"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().kdsOrderItemIsServed()); }, 8000));
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/order-completed/kds-o3"}, {"status", 500},
-                 {"refuse", true}, {"times", 1}});
+    demo->fault({{"method", "PUT"},
+                 {"path", "/api/v1/kds/management/order-completed/kds-o3"},
+                 {"status", 500},
+                 {"refuse", true},
+                 {"times", 1}});
     ASSERT_TRUE(tap("kdsComplete_kds-o3"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     ASSERT_TRUE(ui->waitFor([&] { return !cardView("kds-o3")->loading(); }));
@@ -101,7 +109,8 @@ TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelRe
     ASSERT_TRUE(ui->waitFor([&] { return styleOf("kds-o1") == "priority"; }, 8000));
 
     // o3 stands behind o2 among the orders that are not prioritised: it moves forward.
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsActionDrawer") == nullptr || !ui->findVisible("kdsActionDrawer")->isVisible(); }));
+    ASSERT_TRUE(ui->waitFor(
+        [&] { return ui->findVisible("kdsActionDrawer") == nullptr || !ui->findVisible("kdsActionDrawer")->isVisible(); }));
     QTest::qWait(400);
     ASSERT_TRUE(tap("kdsMore_kds-o3"));
     ASSERT_TRUE(ui->waitFor([&] { return vm()->selected().value("canForward").toBool(); }));
@@ -168,8 +177,7 @@ TEST_F(KdsScreens, TheDrawerPrioritisesMovesAndHoldsWithEachWayAndTheHeldPanelRe
     ASSERT_TRUE(tap("kdsCard_kds-o5"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("kdsRelease") != nullptr; }));
     EXPECT_EQ(ui->findVisible("kdsHeldTitle")->property("text").toString(), "Order 105 - T2");
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/release"}, {"status", 500},
-                 {"refuse", true}, {"times", 1}});
+    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kds/management/release"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("kdsRelease"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_NE(ui->findVisible("kdsRelease"), nullptr) << "the sheet stays open after a refusal";
@@ -190,7 +198,8 @@ TEST_F(KdsScreens, AHeldOrderReloadsOnceWhenItsTimeComes) {
     // The tick arrives late, past the hold time: one reload all the same.
     passSeconds(60 + 3);
     ASSERT_TRUE(ui->waitFor([&] { return requests("GET", "/orders") == before + 1; }, 8000));
-    ASSERT_TRUE(ui->waitFor([&] { return vm()->orderIds().contains("kds-o5") && !vm()->holdOrderIds().contains("kds-o5"); }, 8000))
+    ASSERT_TRUE(
+        ui->waitFor([&] { return vm()->orderIds().contains("kds-o5") && !vm()->holdOrderIds().contains("kds-o5"); }, 8000))
         << "the order is back in the row";
     passSeconds(1);
     passSeconds(1);
@@ -256,8 +265,9 @@ TEST_F(KdsScreens, TextsMadeInCppFollowALanguageSwitchOnAnOpenDisplay) {
 // shop, the cook's name, "Enter PIN" that closes the menu and opens the switch-account PIN popup,
 // and "Log out".
 TEST_F(KdsScreens, TheSideMenuOfACookOffersEnterPinForAnotherEmployee) {
-    const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
-                                            R"({"brandCode":"demo","phoneNumber":"0900000001","password":"1234","shopId":"shop-hcm"})");
+    const auto [status, reply] =
+        demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                   R"({"brandCode":"demo","phoneNumber":"0900000001","password":"1234","shopId":"shop-hcm"})");
     ASSERT_EQ(status, 200);
     Json body = Json::parse(reply.toStdString());
     body["data"]["user"]["rights"] = {"kiosk_kitchen"};

@@ -1,23 +1,23 @@
 // The kitchen display's live side without a broker: what each order event does to the order
 // holder, the configuration and the new-order sound; the topic listener's handling of a delivery;
 // and the shared one-second clock.
+#include "common/core/cron_schedule.h"
+#include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "fakes/fake_clock.h"
 #include "presentation/features/kds/fake_kds_repository.h"
-#include "common/core/cron_schedule.h"
-#include "common/core/service_locator.h"
-#include "presentation/features/kds/kds_module.h"
-#include "shell/routes/route_registry.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_display_session.h"
+#include "presentation/features/kds/kds_module.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_event_mixin.h"
 #include "presentation/features/kds/time_service.h"
+#include "shell/routes/route_registry.h"
 #include "support/async_test.h"
 #include "support/mosquitto_broker.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -29,8 +29,8 @@ struct KdsLiveEventsFixture {
     std::shared_ptr<KdsOrderBloc> bloc = std::make_shared<KdsOrderBloc>(repo);
     std::shared_ptr<KdsConfigCubit> config = std::make_shared<KdsConfigCubit>(repo);
     QStringList sounds;
-    KdsOrderEventHandler handler{{bloc, config, [this](QString id) { sounds << id; }, [] { return QStringLiteral("emp-1"); },
-                                  QStringLiteral("shop-1")}};
+    KdsOrderEventHandler handler{
+        {bloc, config, [this](QString id) { sounds << id; }, [] { return QStringLiteral("emp-1"); }, QStringLiteral("shop-1")}};
 
     ~KdsLiveEventsFixture() { bloc->close(); }
     void receive(const char* payload) {
@@ -50,9 +50,11 @@ TEST(KdsOrderEventsTest, WhatEachEventDoes) {
         {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-1"]}})", kLiveLoadAll, {"o-9"}},
         {R"({"event":"item_change","data":{"isNew":true}})", kLiveLoadAll, {""}},
         {R"({"event":"item_change","data":{"isNew":false,"orderIds":[],"orderId":"o-1"}})",
-         {"getOrdersByIds o-1", "getSummaryItems"}, {}},
+         {"getOrdersByIds o-1", "getSummaryItems"},
+         {}},
         {R"({"event":"item_change","data":{"orderIds":["o-1","o-2"],"orderId":"o-3"}})",
-         {"getOrdersByIds o-1,o-2", "getSummaryItems"}, {}},
+         {"getOrdersByIds o-1,o-2", "getSummaryItems"},
+         {}},
         {R"({"event":"item_change","data":{"orderIds":[]}})", {}, {}},
         {R"({"event":"item_change"})", {}, {}},
         {R"({"event":"served_all","data":{}})", kLiveLoadAll, {}},
@@ -88,14 +90,20 @@ TEST(KdsOrderEventsTest, SettingsChangedByTheSignedInEmployeeApplyAtOnceAndReloa
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
          KdsShopAppearanceSettingEnum::large, kLiveLoadAll},
         {R"({"event":"setting","data":{"employeeId":"emp-2","settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
-         KdsShopAppearanceSettingEnum::medium, {}},
+         KdsShopAppearanceSettingEnum::medium,
+         {}},
         {R"({"event":"setting","data":{"settingKey":"appearance","settingValue":{"fontSize":"large"}}})",
-         KdsShopAppearanceSettingEnum::medium, {}},
+         KdsShopAppearanceSettingEnum::medium,
+         {}},
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"sound","settingValue":{"fontSize":"large"}}})",
-         KdsShopAppearanceSettingEnum::medium, {}},
+         KdsShopAppearanceSettingEnum::medium,
+         {}},
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"unknown","settingValue":{"fontSize":"large"}}})",
-         KdsShopAppearanceSettingEnum::medium, {}},
-        {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance"}})", KdsShopAppearanceSettingEnum::medium, {}},
+         KdsShopAppearanceSettingEnum::medium,
+         {}},
+        {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance"}})",
+         KdsShopAppearanceSettingEnum::medium,
+         {}},
         // Readable key, unreadable value: the setting stays, the orders still reload.
         {R"({"event":"setting","data":{"employeeId":"emp-1","settingKey":"appearance","settingValue":"large"}})",
          KdsShopAppearanceSettingEnum::medium, kLiveLoadAll},
@@ -156,10 +164,13 @@ TEST(OrderTopicListenerTest, EveryMessageOfADeliveryOnTheTopicReachesTheHandlerI
 TEST(OrderTopicListenerTest, WithoutAShopNothingIsOpened) {
     auto handler = std::make_shared<RecordingHandler>();
     int made = 0;
-    OrderTopicListener listener(QString(), [&made] {
-        ++made;
-        return std::unique_ptr<MQTTClientManager>();
-    }, handler);
+    OrderTopicListener listener(
+        QString(),
+        [&made] {
+            ++made;
+            return std::unique_ptr<MQTTClientManager>();
+        },
+        handler);
     listener.open();
     EXPECT_EQ(made, 0);
     EXPECT_FALSE(listener.manager());
@@ -180,8 +191,8 @@ TEST(KdsDisplaySessionTest, OpeningStartsTheClockAndLoadsClosingStopsEverythingO
     auto bloc = std::make_shared<KdsOrderBloc>(repo);
     auto config = std::make_shared<KdsConfigCubit>(repo);
     TimeService clock;
-    KdsDisplaySession session({bloc, config, &clock, nullptr, [] { return QStringLiteral("emp-1"); },
-                               QStringLiteral("shop-1"), unreachableBroker()});
+    KdsDisplaySession session(
+        {bloc, config, &clock, nullptr, [] { return QStringLiteral("emp-1"); }, QStringLiteral("shop-1"), unreachableBroker()});
     session.start();
     ASSERT_TRUE(waitUntil([&] { return bloc->runningHandlers() == 0 && repo->calls.size() == 3; }));
     EXPECT_EQ(repo->calls, (QStringList{"getShopSetting", "getOrders", "getSummaryItems"}));

@@ -1,18 +1,18 @@
 // The kitchen order holder against a scripted back end and a fake clock: loads with held and
 // expiring orders, each action with its replies and errors, the merges, the policies and the
 // five-minute schedule.
+#include "presentation/features/kds/kds_order_bloc.h"
 #include "common/core/cron_schedule.h"
 #include "fakes/fake_clock.h"
 #include "presentation/features/kds/fake_kds_repository.h"
-#include "presentation/features/kds/kds_order_bloc.h"
 #include "support/async_test.h"
 
 #include "generated/s.h"
 
-#include <algorithm>
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QTest>
-#include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace pos;
 using namespace pos::test;
@@ -66,7 +66,9 @@ struct KdsOrderBlocFixture {
 
     ~KdsOrderBlocFixture() { bloc->close(); }
     const KdsOrderState& state() const { return bloc->state(); }
-    void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }));
+    }
     // Puts the lists in place as a load would.
     void show(std::vector<KdsOrder> active, std::vector<KdsOrder> held = {}) {
         bloc->emitState(state().copyWith({.orders = std::move(active), .holdOrders = std::move(held)}));
@@ -102,7 +104,8 @@ struct KdsOrderBlocFixture {
     // Selecting replaces the state whose list is searched, so the order is taken out first.
     void select(const char* id) {
         const auto& orders = state().orders;
-        const auto found = std::find_if(orders.begin(), orders.end(), [&](const auto& o) { return o.id == QString::fromLatin1(id); });
+        const auto found =
+            std::find_if(orders.begin(), orders.end(), [&](const auto& o) { return o.id == QString::fromLatin1(id); });
         if (found != orders.end()) bloc->add(KdsOrderSelectOrder{*found});
     }
 };
@@ -110,9 +113,9 @@ struct KdsOrderBlocFixture {
 TEST(KdsOrderBlocTest, ALoadSplitsHeldOrdersOffAndTakesThemBackOnceTheirTimeHasPassed) {
     KdsOrderBlocFixture f;
     const DateTime now = f.clock->now();
-    f.repo->orders.reply(okReply(std::vector<KdsOrder>{
-        order("plain"), heldUntil(order("soon"), now.addSecs(60).toUtc()), heldUntil(order("past"), now.addSecs(-1)),
-        heldUntil(order("now"), now), order("finished", {item("f1", 1, 1)})}));
+    f.repo->orders.reply(okReply(std::vector<KdsOrder>{order("plain"), heldUntil(order("soon"), now.addSecs(60).toUtc()),
+                                                       heldUntil(order("past"), now.addSecs(-1)), heldUntil(order("now"), now),
+                                                       order("finished", {item("f1", 1, 1)})}));
     f.bloc->add(KdsOrderGetOrders{});
     f.settle();
     EXPECT_EQ(f.state().status, KdsOrderStatus::success);
@@ -152,7 +155,11 @@ TEST(KdsOrderBlocTest, SummaryLoads) {
         qint64 hidden;
         size_t items;
     } cases[] = {
-        {"items and hidden count", [tea] { return okReply(KdsSummary{{tea, tea}, 3}); }, KdsOrderSummaryStatus::success, 3, 2},
+        {"items and hidden count",
+         [tea] {
+             return okReply(KdsSummary{{tea, tea}, 3});
+         },
+         KdsOrderSummaryStatus::success, 3, 2},
         {"no data", [] { return BaseResponse<KdsSummary>{}; }, KdsOrderSummaryStatus::success, 0, 0},
         {"failure empties it", []() -> BaseResponse<KdsSummary> { timeOut(); }, KdsOrderSummaryStatus::failure, 0, 0},
     };
@@ -196,7 +203,10 @@ TEST(KdsOrderBlocTest, ServingAnItemMergesTheReplyAndDropsFinishedOrders) {
         {"what is left is made elsewhere", {order("a", {item("a1", 1), item("a2", 1, 0, false)})}, "a1", {}, -1},
         {"never above the quantity", {order("a", {item("a1", 1, 1), item("a2", 1)})}, "a1", {"a"}, 1},
         {"an unknown item changes nothing but drops finished orders",
-         {order("a"), order("done", {item("d1", 1, 1)})}, "zz", {"a"}, -1},
+         {order("a"), order("done", {item("d1", 1, 1)})},
+         "zz",
+         {"a"},
+         -1},
     };
     for (const auto& c : cases) {
         KdsOrderBlocFixture f;
@@ -300,10 +310,12 @@ TEST(KdsOrderBlocTest, AServeOrCompleteWithoutReplyRefetchesTheOrderBeforeAnothe
         f.show({order("a", {item("a1", 2), item("a2", 1)}), order("b", {item("b1", 1)})});
         (complete ? f.repo->completed : f.repo->served).then([]() -> BaseResponse<ServedOrderPrintJson> { timeOut(); });
         // The refetch waits, so the order stays uncertain for a while.
-        const auto gate = f.repo->byIds.hold([] { return okReply(std::vector<KdsOrder>{order("a", {item("a1", 2, 1), item("a2", 1)})}); });
+        const auto gate = f.repo->byIds.hold([] {
+            return okReply(std::vector<KdsOrder>{order("a", {item("a1", 2, 1), item("a2", 1)})});
+        });
         const KdsOrder a = f.state().orders[0];
-        const KdsServeOutcome first = complete ? f.serve(KdsCompleteOrderEvent{a, {}})
-                                               : f.serve(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
+        const KdsServeOutcome first =
+            complete ? f.serve(KdsCompleteOrderEvent{a, {}}) : f.serve(KdsServedItemOrderEvent{QStringLiteral("a1"), {}});
         ASSERT_TRUE(first.error);
         EXPECT_TRUE(first.error->contains("receive timed out")) << first.error->toStdString() << ": the failure's text";
         EXPECT_TRUE(f.bloc->isUncertain(QStringLiteral("a")));
@@ -432,15 +444,23 @@ TEST(KdsOrderBlocTest, MovingAnOrder) {
         {"to the back", "a", P::to_back, [] { return okReply(true); }, "<ok>", {}, {"a", "b", "c"}, true},
         {"refused", "c", P::forward, [] { return okReply(false); }, "error", "b", {"a", "b", "c"}, true},
         {"no data", "c", P::forward, [] { return BaseResponse<bool>{}; }, "error", "b", {"a", "b", "c"}, true},
-        {"failure", "b", P::forward, []() -> BaseResponse<bool> { refuse("order_not_found"); }, "order_not_found", "a",
-         {"a", "b", "c"}, true},
+        {"failure",
+         "b",
+         P::forward,
+         []() -> BaseResponse<bool> { refuse("order_not_found"); },
+         "order_not_found",
+         "a",
+         {"a", "b", "c"},
+         true},
     };
     for (const auto& c : cases) {
         KdsOrderBlocFixture f;
         f.show({order("a"), order("b"), order("c")});
         f.select(c.selected);
         if (c.reply) f.repo->position.then(c.reply);
-        const auto reload = f.repo->orders.hold([] { return okReply(std::vector<KdsOrder>{order("a"), order("b"), order("c")}); });
+        const auto reload = f.repo->orders.hold([] {
+            return okReply(std::vector<KdsOrder>{order("a"), order("b"), order("c")});
+        });
         EXPECT_EQ(f.act(KdsPositionOrderEvent{c.move, {}}), c.answer) << c.name;
         ASSERT_EQ(f.repo->positions.size(), c.reply ? 1u : 0u) << c.name;
         if (c.reply) {
@@ -474,7 +494,8 @@ TEST(KdsOrderBlocTest, AnExchangeIsMatchedByIdInTheListOfTheMomentTheReplyArrive
         f.select("c");
         const auto gate = f.repo->position.hold([] { return okReply(true); });
         QString answer;
-        f.bloc->add(KdsPositionOrderEvent{KdsOrderPositionEnum::forward, [&](std::optional<QString> e) { answer = e.value_or("<ok>"); }});
+        f.bloc->add(
+            KdsPositionOrderEvent{KdsOrderPositionEnum::forward, [&](std::optional<QString> e) { answer = e.value_or("<ok>"); }});
         f.show({order("a"), order("c")});  // the neighbour was completed meanwhile
         f.repo->orders.reply(okReply(std::vector<KdsOrder>{order("c"), order("a")}));
         *gate = true;
@@ -538,7 +559,8 @@ TEST(KdsOrderBlocTest, ReleasingAHeldOrder) {
         f.repo->release.then(c.reply);
         EXPECT_EQ(f.act(KdsReleaseOrderEvent{QStringLiteral("h"), f.state().holdOrders[0], {}}), c.answer) << c.name;
         EXPECT_EQ(ids(f.state().orders), c.released ? (std::vector<QString>{"a", "h"}) : (std::vector<QString>{"a"})) << c.name;
-        EXPECT_EQ(ids(f.state().holdOrders), c.released ? (std::vector<QString>{"k"}) : (std::vector<QString>{"h", "k"})) << c.name;
+        EXPECT_EQ(ids(f.state().holdOrders), c.released ? (std::vector<QString>{"k"}) : (std::vector<QString>{"h", "k"}))
+            << c.name;
         if (c.released) {
             EXPECT_FALSE(f.state().orders[1].holdOrderTime);
         }
@@ -567,7 +589,9 @@ TEST(KdsOrderBlocTest, RefetchedOrdersGoWhereAFullLoadWouldPutThem) {
         std::vector<QString> held;
     } cases[] = {
         {"replaced in place, new ones appended in reply order",
-         {order("n2"), order("b", {item("b1", 2, 1)}), order("n1")}, {"a", "b", "c", "n2", "n1"}, {"h"}},
+         {order("n2"), order("b", {item("b1", 2, 1)}), order("n1")},
+         {"a", "b", "c", "n2", "n1"},
+         {"h"}},
         {"a finished order drops out", {order("b", {item("b1", 1, 1)})}, {"a", "c"}, {"h"}},
         {"a later duplicate wins", {order("n", {item("n1", 1, 1)}), order("n")}, {"a", "b", "c", "n"}, {"h"}},
         {"put on hold elsewhere: out of the active list", {heldUntil(order("b"), later)}, {"a", "c"}, {"h", "b"}},
@@ -697,7 +721,8 @@ TEST(KdsOrderStateTest, WhetherTheSelectedOrderMayMove) {
 TEST(KdsOrderBlocTest, ErrorMessages) {
     const S s;
     EXPECT_EQ(kdsOrderErrorMessage(QStringLiteral("order_item_is_served")), s.kdsOrderItemIsServed());
-    for (const char* other : {"error", "receive timed out", ""}) EXPECT_EQ(kdsOrderErrorMessage(QString::fromLatin1(other)), s.networkFailed());
+    for (const char* other : {"error", "receive timed out", ""})
+        EXPECT_EQ(kdsOrderErrorMessage(QString::fromLatin1(other)), s.networkFailed());
 }
 
 }  // namespace

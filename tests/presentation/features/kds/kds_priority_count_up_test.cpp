@@ -1,7 +1,7 @@
 // The priority count-up: "..." for its first second, then the parts that are not leading zeros,
 // counted on its own from the duration taken at start.
-#include "fakes/fake_clock.h"
 #include "presentation/features/kds/kds_priority_count_up.h"
+#include "fakes/fake_clock.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>

@@ -5,14 +5,14 @@
 #include "presentation/features/kds/kds_home_view_model.h"
 
 #include "common/core/service_locator.h"
-#include "common/network/dio_client.h"
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/kds_order_api.h"
-#include "data/remote/remote_area_fixture.h"
 #include "data/remote/receipt_api.h"
+#include "data/remote/remote_area_fixture.h"
 #include "data/remote/shift_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/auth_repository.h"
@@ -40,17 +40,17 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
-#include "support/fixture_failure.h"
 #include "support/demo_backoffice.h"
+#include "support/fixture_failure.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/printer_transcript.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace pos::test {
@@ -101,7 +101,8 @@ protected:
         store->printers = {stationAt(printer, QStringLiteral("Pass"), {BillType::after_serving_the_dish_receipt})};
         auto options = quickPrinterOptions();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
-        auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
+        auto receipts =
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         printerBloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
         l.registerSingleton<PrinterDeviceBloc>(printerBloc);
         bool loaded = false;
@@ -124,8 +125,7 @@ protected:
         closeScreenHost();
         // A closed display closes its broker connection in the background; the close ends (and
         // frees the connection) before the next case or the broker's end.
-        EXPECT_TRUE(managers.allClosed())
-            << "the display's broker connection was never closed";
+        EXPECT_TRUE(managers.allClosed()) << "the display's broker connection was never closed";
         DialogCenter::instance().dismissAll();
         queue.disposeAll();
         waitUntil([&] { return queue.queueIds().empty(); }, 15000);
@@ -136,9 +136,11 @@ protected:
 
     void open(const Canvas& c = kDesktopCanvas) {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Kds/KDSHomeScreen.qml"), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Kds/KDSHomeScreen.qml"), c.size))
+            << ui->errors().toStdString();
         if (c.small) return;
-        ASSERT_TRUE(ui->waitFor([&] { return card("kds-o1") && vm()->holdOrderIds().size() == 1; }, 8000)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return card("kds-o1") && vm()->holdOrderIds().size() == 1; }, 8000))
+            << ui->errors().toStdString();
         ASSERT_TRUE(waitUntil([&] { return vm()->live(); }, 10000)) << "the display listens on its shop's topic";
         managers.add(vm()->listener()->manager());
     }

@@ -45,14 +45,8 @@ TEST(KdsSettingRules, ATransitionPairIsStoredOnlyWhenChangedAndRedComesAfterYell
         TransitionTimeValue opened;
         bool valid;
     } cases[] = {
-        {{0, 300}, saved, true},
-        {{300, 0}, saved, false},
-        {{300, 300}, saved, false},
-        {{0, 0}, saved, true},
-        {{0, 0}, {0, 0}, false},
-        {saved, saved, false},
-        {{300, 600}, saved, true},
-        {{600, 300}, saved, false},
+        {{0, 300}, saved, true}, {{300, 0}, saved, false}, {{300, 300}, saved, false}, {{0, 0}, saved, true},
+        {{0, 0}, {0, 0}, false}, {saved, saved, false},    {{300, 600}, saved, true},  {{600, 300}, saved, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(R::transitionValid(c.edited, c.opened), c.valid) << c.edited.turnYellowAfter << "/" << c.edited.turnRedAfter;

@@ -7,8 +7,8 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
-#include <QQmlContext>
 #include <gtest/gtest.h>
+#include <QQmlContext>
 
 using namespace pos;
 

@@ -2,11 +2,11 @@
 // save needs first, what counts as an unsaved change, the limits of the remove-item sheet, and
 // the discount and extra-fee cards, the times of a time-billed line, the stock a removed bundle
 // gives back per linked product, and the added-items bar.
-#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
-#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 
 #include "common/core/clock.h"
 #include "data/models/catalog/user_info.h"
@@ -206,10 +206,10 @@ TEST(RemoveItemSheet, ALinkedProductGivesBackAtMostWhatTheRemovedBundlesHold) {
         qint64 proposed, quantity;
         std::optional<qint64> stored;  // nothing: refused
     };
-    for (const Case& c : {Case{"within", 0, 0, 3, 2, 3}, Case{"cut_to_qty_times_removed", 0, 0, 9, 2, 4},
-                          Case{"zero", 0, 0, 0, 1, 0}, Case{"negative", 0, 0, -1, 1, std::nullopt},
-                          Case{"untracked", 0, 1, 1, 1, std::nullopt}, Case{"no_such_group", 1, 0, 1, 1, std::nullopt},
-                          Case{"no_such_product", 0, 5, 1, 1, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"within", 0, 0, 3, 2, 3}, Case{"cut_to_qty_times_removed", 0, 0, 9, 2, 4}, Case{"zero", 0, 0, 0, 1, 0},
+          Case{"negative", 0, 0, -1, 1, std::nullopt}, Case{"untracked", 0, 1, 1, 1, std::nullopt},
+          Case{"no_such_group", 1, 0, 1, 1, std::nullopt}, Case{"no_such_product", 0, 5, 1, 1, std::nullopt}}) {
         SCOPED_TRACE(c.name);
         const auto got = RemoveItemRules::linkedStock(bundleGroups(), c.group, c.product, c.proposed, c.quantity);
         ASSERT_EQ(got.has_value(), c.stored.has_value());
@@ -328,7 +328,8 @@ TEST(DiscountSheet, CardsNeedItemsASubtotalAboveTheMinimumAndValidDates) {
         {"ended", &expired, true, 100, false, true},
         {"without dates", &undated, true, 100, false, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(DiscountSheetRules::disabled(*c.d, c.hasItems, c.sub, c.chosenManual), c.disabled) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(DiscountSheetRules::disabled(*c.d, c.hasItems, c.sub, c.chosenManual), c.disabled) << c.what;
 }
 
 TEST(ExtraFeeSheet, FixedFeesFollowTheServiceKindAndValuesReadAsTheyShould) {

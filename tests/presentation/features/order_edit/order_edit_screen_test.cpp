@@ -3,13 +3,13 @@
 // extra fee are chosen, and the edit is saved as a void; a failed save keeps the edits; a paid
 // order is recalled; leaving with changes asks first. The panel, the small-device screen and
 // each sheet are saved as pictures on both canvases in English and Vietnamese.
-#include "presentation/widgets/order_sheets/create_discount_view_model.h"
-#include "presentation/widgets/table/choose_table_view_model.h"
-#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
-#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
 #include "presentation/features/order_edit/order_add_item_view_model.h"
 #include "presentation/features/order_edit/order_edit_view_model.h"
 #include "presentation/features/order_edit/remove_item_view_model.h"
+#include "presentation/widgets/order_sheets/create_discount_view_model.h"
+#include "presentation/widgets/order_sheets/discount_sheet_view_model.h"
+#include "presentation/widgets/order_sheets/extra_fee_sheet_view_model.h"
+#include "presentation/widgets/table/choose_table_view_model.h"
 
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
@@ -65,10 +65,10 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -101,7 +101,8 @@ struct EditStack {
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);
-        l.registerSingleton<ProductRepository>(std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
+        l.registerSingleton<ProductRepository>(
+            std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm));
         l.registerSingleton<CategoryRepository>(std::make_shared<CategoryRepositoryImpl>(std::make_shared<CategoryApi>(client)));
         l.registerSingleton<CustomerRepository>(std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(client)));
         orders = std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), corvask);
@@ -123,7 +124,8 @@ struct EditStack {
         l.registerSingleton<DiscountBloc>(discounts);
         CartBlocOptions options;
         options.isOmbrix = [] { return false; };
-        carts = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, options);
+        carts = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts,
+                                           options);
         l.registerSingleton<CartBloc>(carts);
         registerOrderEditHolders(l);
         payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
@@ -188,7 +190,8 @@ struct EditStack {
             ADD_FAILURE() << "loading failed: " << error.value_or(QString()).toStdString();
             return false;
         }
-        return waitUntil([&] { return order()->isEditOrder() && !order()->state().products.empty() && carts->activeCart().isEdit; }, 4000);
+        return waitUntil(
+            [&] { return order()->isEditOrder() && !order()->state().products.empty() && carts->activeCart().isEdit; }, 4000);
     }
     // Paid by card, as the provider reports it: a completed order that may be recalled.
     std::optional<Order> payByCard(const QString& id) {
@@ -219,7 +222,6 @@ struct EditStack {
     std::shared_ptr<PaymentRepositoryImpl> payments;
 };
 
-
 // The panel as it stands beside the catalogue: at the right edge, 440 wide.
 const char* const kPanelHost = R"(
 import QtQuick
@@ -233,15 +235,23 @@ Rectangle {
 
 // A discount of the shop that is running now, and a percentage fee, as the back office lists them.
 nlohmann::json runningDiscount() {
-    return {{"id", "disc-5k"},           {"shopId", "shop-hcm"},
-            {"name", "Giảm 5.000đ"},     {"description", "Every day"},
-            {"discountType", "cart"},    {"discountAction", "fixed_amount"},
-            {"discountValue", 500},      {"startAt", "2020-01-01T00:00:00.000Z"},
-            {"endAt", "2099-01-01T00:00:00.000Z"}, {"discountActionSetting", {{"discountValue", 500}}}};
+    return {{"id", "disc-5k"},
+            {"shopId", "shop-hcm"},
+            {"name", "Giảm 5.000đ"},
+            {"description", "Every day"},
+            {"discountType", "cart"},
+            {"discountAction", "fixed_amount"},
+            {"discountValue", 500},
+            {"startAt", "2020-01-01T00:00:00.000Z"},
+            {"endAt", "2099-01-01T00:00:00.000Z"},
+            {"discountActionSetting", {{"discountValue", 500}}}};
 }
 nlohmann::json shopFees() {
     return nlohmann::json::array({{{"id", "fee-service"}, {"name", "Phí phục vụ"}, {"isPercent", true}, {"percent", 5}},
-                                  {{"id", "fee-bag"}, {"name", "Túi mang đi"}, {"isPercent", false}, {"cents", 300000},
+                                  {{"id", "fee-bag"},
+                                   {"name", "Túi mang đi"},
+                                   {"isPercent", false},
+                                   {"cents", 300000},
                                    {"isAutoApplyForTakeAway", true}}});
 }
 
@@ -260,9 +270,13 @@ protected:
         S::load(QStringLiteral("en_US"));
         stack = std::make_unique<EditStack>(demo->baseUrl());
         ASSERT_TRUE(stack->signIn());
-        demo->fault({{"path", "/api/v1/kiosk/management/discounts"}, {"method", "GET"}, {"status", 200},
+        demo->fault({{"path", "/api/v1/kiosk/management/discounts"},
+                     {"method", "GET"},
+                     {"status", 200},
                      {"body", {{"data", nlohmann::json::array({runningDiscount()})}, {"errors", nullptr}, {"isSuccess", true}}}});
-        demo->fault({{"path", "/api/v1/kiosk/management/extra-fees"}, {"method", "GET"}, {"status", 200},
+        demo->fault({{"path", "/api/v1/kiosk/management/extra-fees"},
+                     {"method", "GET"},
+                     {"status", 200},
                      {"body", {{"data", shopFees()}, {"errors", nullptr}, {"isSuccess", true}}}});
     }
     void TearDown() override {
@@ -357,9 +371,7 @@ protected:
         return n;
     }
     // Answers the manager PIN entry the removal asked for.
-    bool approve() {
-        return approveWithPin();
-    }
+    bool approve() { return approveWithPin(); }
     QString shot(const QString& what, const Canvas& c) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);  // the sheets' and cards' animations
@@ -422,11 +434,13 @@ protected:
             return false;
         };
         if (!tapIn("activeLine_0", QString::fromLatin1(field))) return failed("no such field");
-        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) != nullptr; })) return failed("the picker did not open");
+        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) != nullptr; }))
+            return failed("the picker did not open");
         ui->type(hour);
         ui->type(minute);
         if (!tap(QStringLiteral("timeConfirm"))) return failed("no Confirm");
-        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) == nullptr; })) return failed("the picker stayed open");
+        if (!ui->waitFor([&] { return popupNamed(QStringLiteral("billableTimePicker")) == nullptr; }))
+            return failed("the picker stayed open");
         return true;
     }
     const OrderItem& lineNamed(const QString& id) {
@@ -565,8 +579,8 @@ TEST_F(OrderEditScreens, APlacedOrderIsEditedAndSavedInOneVoidRequest) {
 
     const Order saved = *await(stack->orders->getOrderById(id)).data;
     ASSERT_GE(saved.orderItems.size(), 3u) << "the new line is on the order";
-    const auto removedLine = std::find_if(saved.orderItems.begin(), saved.orderItems.end(),
-                                          [&](const OrderItem& l) { return l.id == first; });
+    const auto removedLine =
+        std::find_if(saved.orderItems.begin(), saved.orderItems.end(), [&](const OrderItem& l) { return l.id == first; });
     ASSERT_NE(removedLine, saved.orderItems.end());
     EXPECT_EQ(removedLine->reason, S::current().reasonCustomerRequireToCancel());
 }
@@ -695,7 +709,10 @@ TEST_F(OrderEditScreens, ThePaymentScreenHandsItsOrderToTheEdit) {
     wide.open(id);
     ASSERT_TRUE(ui->waitFor([&] { return !wide.opening(); }, 8000));
     ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() != QStringLiteral("/payment"); }, 8000))
-        << root->toasts()->toasts().size() << " " << (root->toasts()->toasts().isEmpty() ? std::string() : root->toasts()->toasts().last().toMap().value("message").toString().toStdString());
+        << root->toasts()->toasts().size() << " "
+        << (root->toasts()->toasts().isEmpty()
+                ? std::string()
+                : root->toasts()->toasts().last().toMap().value("message").toString().toStdString());
     EXPECT_TRUE(stack->order()->isEditOrder());
 }
 
@@ -713,8 +730,8 @@ TEST_F(OrderEditScreens, TheViewsAndSheetsOnBothCanvases) {
             // One line partly removed: it shows as active and as removed.
             const QString first = view->activeLines().front().toMap().value("id").toString();
             std::optional<QString> marked = QStringLiteral("pending");
-            stack->order()->add(OrderRemoveOrderItemEvent{first, S::current().reasonItemIsOutOfStock(), 1, 0, {},
-                                                          [&](std::optional<QString> e) { marked = e; }});
+            stack->order()->add(OrderRemoveOrderItemEvent{
+                first, S::current().reasonItemIsOutOfStock(), 1, 0, {}, [&](std::optional<QString> e) { marked = e; }});
             ASSERT_TRUE(ui->waitFor([&] { return marked != QStringLiteral("pending"); }));
             ASSERT_FALSE(marked);
             if (c.small) {
@@ -733,20 +750,35 @@ TEST_F(OrderEditScreens, TheViewsAndSheetsOnBothCanvases) {
             closeSheet(QStringLiteral("removeItemSheet"));
 
             ASSERT_TRUE(tapBar("Discount"));
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading() && !m->discounts().isEmpty(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<DiscountSheetViewModel>("discountSheet");
+                    return m && !m->loading() && !m->discounts().isEmpty();
+                },
+                6000));
             shot(QStringLiteral("discount_sheet"), c);
             ASSERT_TRUE(tap("discountTab_1"));
             shot(QStringLiteral("coupon_sheet"), c);
             closeSheet(QStringLiteral("discountSheet"));
 
             ASSERT_TRUE(tapBar("ExtraFee"));
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet"); return m && !m->loading() && !m->fees().isEmpty(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<ExtraFeeSheetViewModel>("extraFeeSheet");
+                    return m && !m->loading() && !m->fees().isEmpty();
+                },
+                6000));
             shot(QStringLiteral("extra_fee_sheet"), c);
             closeSheet(QStringLiteral("extraFeeSheet"));
 
             view->chooseTable();
             ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<ChooseTableViewModel>("editTableSheet");
+                    return m && !m->tables().isEmpty();
+                },
+                6000));
             shot(QStringLiteral("table_sheet"), c);
             closeSheet(QStringLiteral("editTableSheet"));
             stack->order()->add(ResetOrderEvent{});
@@ -827,7 +859,12 @@ TEST_F(OrderEditScreens, TheSaleSheetsOnBothCanvasesInThreeLanguages) {
             OrderEditViewModel* view = vm();
             ASSERT_TRUE(ui->waitFor([&] { return view->hasOrder(); }));
             ASSERT_TRUE(tapBar("Discount"));
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<DiscountSheetViewModel>("discountSheet"); return m && !m->loading(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<DiscountSheetViewModel>("discountSheet");
+                    return m && !m->loading();
+                },
+                6000));
             shot(QStringLiteral("sale_discount_sheet"), c);
             ASSERT_TRUE(tap("discountTab_1"));
             sheetModel<DiscountSheetViewModel>("discountSheet")->applyCoupon(QStringLiteral("WELCOME"));
@@ -873,7 +910,12 @@ TEST_F(OrderEditScreens, TheTableChooserSetsTheTableOfTheEdit) {
     OrderEditViewModel* view = vm();
     EXPECT_EQ(view->tableId(), QStringLiteral("t-1"));
     view->chooseTable();
-    ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            auto* m = sheetModel<ChooseTableViewModel>("editTableSheet");
+            return m && !m->tables().isEmpty();
+        },
+        6000));
     EXPECT_EQ(sheetModel<ChooseTableViewModel>("editTableSheet")->selectedId(), QStringLiteral("t-1"));
     ASSERT_TRUE(ui->waitFor([&] { return !view->tables().isEmpty(); }, 6000));
     // The chooser draws the hall on its floor map, whose cells are named by table.
@@ -951,7 +993,12 @@ TEST_F(OrderEditScreens, TheDesktopHomeHoldsTheEditFromThePaymentUntilItIsSaved)
     wide.open(id);
     ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/home"); }, 8000));
     // The home shows the loaded order in the panel in place of the cart.
-    ASSERT_TRUE(ui->waitFor([&] { QQuickItem* p = ui->findVisible("orderEditPanel"); return p && vm() && vm()->activeLines().size() == 2; }, 8000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            QQuickItem* p = ui->findVisible("orderEditPanel");
+            return p && vm() && vm()->activeLines().size() == 2;
+        },
+        8000));
     EXPECT_EQ(ui->findVisible("cartPanel"), nullptr);
     EXPECT_TRUE(stack->order()->isEditOrder());
     // The catalogue beside it sells into the edit.
@@ -962,7 +1009,8 @@ TEST_F(OrderEditScreens, TheDesktopHomeHoldsTheEditFromThePaymentUntilItIsSaved)
     // Saved, the cart panel is back.
     ASSERT_TRUE(tapBar(QStringLiteral("Second")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().voidOrderSuccess()); }, 8000));
-    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("cartPanel") != nullptr && ui->findVisible("orderEditPanel") == nullptr; }));
+    ASSERT_TRUE(
+        ui->waitFor([&] { return ui->findVisible("cartPanel") != nullptr && ui->findVisible("orderEditPanel") == nullptr; }));
     EXPECT_EQ(lastBody("/api/v2/kiosk/orders/void-order").value("orderItems", nlohmann::json::array()).size(), 1u);
 }
 
@@ -995,11 +1043,17 @@ TEST_F(OrderEditScreens, TheTimesOfABilledLineChangeOnlyWithTheRight) {
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_0") != nullptr; }));
         ASSERT_TRUE(view->activeLines().front().toMap().value("timeEditable").toBool());
         ASSERT_TRUE(pickTime("timeEnd", QStringLiteral("12"), QStringLiteral("45")));
-        ASSERT_TRUE(ui->waitFor([&] { const auto& m = lineNamed(line).metaData; return m && m->endTime && m->endTime->msecsSinceEpoch() == DateTime::local(2024, 3, 1, 12, 45).msecsSinceEpoch(); }));
+        ASSERT_TRUE(ui->waitFor([&] {
+            const auto& m = lineNamed(line).metaData;
+            return m && m->endTime && m->endTime->msecsSinceEpoch() == DateTime::local(2024, 3, 1, 12, 45).msecsSinceEpoch();
+        }));
         EXPECT_EQ(lineNamed(line).metaData->startTime->msecsSinceEpoch(), DateTime::local(2024, 3, 1, 10, 0).msecsSinceEpoch());
         EXPECT_TRUE(lineNamed(line).isUpdateMetadata);
         ASSERT_TRUE(pickTime("timeStart", QStringLiteral("10"), QStringLiteral("30")));
-        ASSERT_TRUE(ui->waitFor([&] { return lineNamed(line).metaData->startTime->msecsSinceEpoch() == DateTime::local(2024, 3, 1, 10, 30).msecsSinceEpoch(); }));
+        ASSERT_TRUE(ui->waitFor([&] {
+            return lineNamed(line).metaData->startTime->msecsSinceEpoch() ==
+                   DateTime::local(2024, 3, 1, 10, 30).msecsSinceEpoch();
+        }));
         EXPECT_EQ(lineNamed(line).metaData->endTime->msecsSinceEpoch(), DateTime::local(2024, 3, 1, 12, 45).msecsSinceEpoch());
         ASSERT_TRUE(pickTime("timeEnd", QStringLiteral("09"), QStringLiteral("00")));
         ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().timeInvalid()); }));
@@ -1074,8 +1128,11 @@ TEST_F(OrderEditScreens, TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
             open(c);
             ASSERT_TRUE(stack->loadOrder(*shaped));
             OrderEditViewModel* view = vm();
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("activeLine_1") != nullptr || ui->findVisible("editShowMore") != nullptr; }));
-            if (c.small) { ASSERT_TRUE(tap(QStringLiteral("editShowMore"))); }
+            ASSERT_TRUE(ui->waitFor(
+                [&] { return ui->findVisible("activeLine_1") != nullptr || ui->findVisible("editShowMore") != nullptr; }));
+            if (c.small) {
+                ASSERT_TRUE(tap(QStringLiteral("editShowMore")));
+            }
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("lineTimes") != nullptr; }));
             shot(QStringLiteral("billable_and_bundle"), c);
 
@@ -1093,7 +1150,12 @@ TEST_F(OrderEditScreens, TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
             closeSheet(QStringLiteral("removeItemSheet"));
 
             view->chooseTable();
-            ASSERT_TRUE(ui->waitFor([&] { auto* m = sheetModel<ChooseTableViewModel>("editTableSheet"); return m && !m->tables().isEmpty(); }, 6000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    auto* m = sheetModel<ChooseTableViewModel>("editTableSheet");
+                    return m && !m->tables().isEmpty();
+                },
+                6000));
             shot(QStringLiteral("table_chooser"), c);
             closeSheet(QStringLiteral("editTableSheet"));
 
@@ -1110,7 +1172,8 @@ TEST_F(OrderEditScreens, TheNewViewsAndSheetsOnBothCanvasesInThreeLanguages) {
             }
             ASSERT_TRUE(stack->sell(0));
             ASSERT_TRUE(waitUntil([&] { return !state().addOrderItems.empty(); }));
-            ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/OrderEdit/OrderAddItemScreen.qml"), c.size)) << ui->errors().toStdString();
+            ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/OrderEdit/OrderAddItemScreen.qml"), c.size))
+                << ui->errors().toStdString();
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addItemFloatingBar") != nullptr; }))
                 << state().addOrderItems.size() << " added; " << ui->errors().toStdString();
             shot(QStringLiteral("add_items"), c);

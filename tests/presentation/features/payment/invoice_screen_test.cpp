@@ -12,9 +12,9 @@
 #include "support/demo_backoffice.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -77,7 +77,8 @@ TEST_F(InvoiceScreens, TheSignedInInvoicePageOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("webEngineView") != nullptr; }, 8000));
             QQuickItem* view = ui->findVisible("webEngineView");
             // The page's script found the token in its storage and the portal answered with the shop.
-            ASSERT_TRUE(ui->waitFor([&] { return view->property("title").toString() == QStringLiteral("Invoices: shop-nyc"); }, 15000))
+            ASSERT_TRUE(
+                ui->waitFor([&] { return view->property("title").toString() == QStringLiteral("Invoices: shop-nyc"); }, 15000))
                 << view->property("title").toString().toStdString();
             ui->waitFor([] { return false; }, 700);
             EXPECT_EQ(ui->findVisible("invoiceAppBar") != nullptr, true);
@@ -88,7 +89,8 @@ TEST_F(InvoiceScreens, TheSignedInInvoicePageOnBothCanvasesInThreeLanguages) {
                 EXPECT_EQ(r.value("target", std::string()).find(token.toStdString()), std::string::npos)
                     << "the token never travels in an address";
                 if (r.value("path", std::string()) == "/portal/invoices/data")
-                    sawToken = sawToken || r.value("headers", nlohmann::json::object()).dump().find(token.toStdString()) != std::string::npos;
+                    sawToken = sawToken ||
+                               r.value("headers", nlohmann::json::object()).dump().find(token.toStdString()) != std::string::npos;
             }
             EXPECT_TRUE(sawToken) << "the page asked for the invoices with the terminal's token";
             ui->screenshot(QStringLiteral("invoice_%1_%2").arg(small ? "small" : "desktop", QString::fromLatin1(lang).left(2)));

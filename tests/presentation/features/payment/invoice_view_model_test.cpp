@@ -4,8 +4,8 @@
 #include "presentation/widgets/web_view/webview_handler.h"
 #include "support/async_test.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 using namespace pos;
 using namespace pos::test;
@@ -26,12 +26,12 @@ TEST(InvoiceToken, OnlyPagesOfTheInvoiceAddressItselfReceiveIt) {
         {"https://portal.example.com:8443/tenant/invoices/", true},
         {"https://portal.example.com:8443/tenant//invoices/./2026", true},
         {"https://portal.example.com:8443/tenant/invoices/a/../2026", true},
-        {"http://portal.example.com:8443/tenant/invoices", false},      // another scheme
-        {"https://portal.example.com/tenant/invoices", false},          // another port
-        {"https://evil.example.com:8443/tenant/invoices", false},       // another host
+        {"http://portal.example.com:8443/tenant/invoices", false},  // another scheme
+        {"https://portal.example.com/tenant/invoices", false},      // another port
+        {"https://evil.example.com:8443/tenant/invoices", false},   // another host
         {"https://portal.example.com.evil.io:8443/tenant/invoices", false},
-        {"https://portal.example.com:8443/tenant/login", false},        // outside the path
-        {"https://portal.example.com:8443/tenant/invoicesX", false},    // a longer last segment
+        {"https://portal.example.com:8443/tenant/login", false},      // outside the path
+        {"https://portal.example.com:8443/tenant/invoicesX", false},  // a longer last segment
         {"https://portal.example.com:8443/tenant/invoices-old/2026", false},
         {"https://portal.example.com:8443/tenant/invoices/../login", false},
         {"https://portal.example.com:8443/tenant/invoices/%2e%2e/login", false},
@@ -50,10 +50,11 @@ TEST(InvoiceToken, OnlyPagesOfTheInvoiceAddressItselfReceiveIt) {
 
 struct InvoiceRig {
     explicit InvoiceRig(std::optional<QString> token)
-        : vm(kInvoice, [token]() -> QCoro::Task<std::optional<QString>> {
-              const std::optional<QString> stored = token;
-              co_return stored;
-          }),
+        : vm(kInvoice,
+             [token]() -> QCoro::Task<std::optional<QString>> {
+                 const std::optional<QString> stored = token;
+                 co_return stored;
+             }),
           scripts(&handler, &WebviewHandler::runJavaScriptRequested),
           loads(&handler, &WebviewHandler::loadRequested) {}
     WebviewHandler handler;
@@ -80,8 +81,8 @@ TEST(InvoicePage, TheFirstSignedInPageIsLoadedOnceMoreAndForeignPagesGetNothing)
     EXPECT_EQ(rig.loads.at(0).at(0).toUrl(), QUrl(kInvoice));
     ASSERT_EQ(rig.scripts.count(), 2) << "each invoice page is signed in";
     const QString script = rig.scripts.at(0).at(0).toString();
-    EXPECT_TRUE(script.contains(QStringLiteral("\"tok\\\"en';</script>\""))) << script.toStdString()
-        << " the token goes in as a JSON string";
+    EXPECT_TRUE(script.contains(QStringLiteral("\"tok\\\"en';</script>\"")))
+        << script.toStdString() << " the token goes in as a JSON string";
 }
 
 TEST(InvoicePage, WithoutATokenThePageNeverOpensAndAnEmptyOneNeverSignsIn) {

@@ -42,8 +42,8 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
-#include <QQmlContext>
 #include <gtest/gtest.h>
+#include <QQmlContext>
 
 using namespace pos;
 using namespace pos::test;
@@ -280,7 +280,6 @@ TEST(PaymentLoadingOverlay, TabletsKeepItAMomentAfterTheLoadSmallDevicesDropItAt
     }
 }
 
-
 // The demo back office, signed in at a shop, with the payment screen's holders over it.
 class PaymentPiecesRoad : public ::testing::Test, protected ScreenHost {
 protected:
@@ -364,14 +363,17 @@ protected:
         screen->setSmallDevice(small);
         screen->setToasts(&toasts);
         screen->start();
-        EXPECT_TRUE(waitUntil([this] {
-            return screen->paymentBloc()->state().status == PaymentStatus::loadSuccess &&
-                   screen->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success;
-        }, 8000));
+        EXPECT_TRUE(waitUntil(
+            [this] {
+                return screen->paymentBloc()->state().status == PaymentStatus::loadSuccess &&
+                       screen->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success;
+            },
+            8000));
         return *screen;
     }
     void settle() {
-        waitUntil([this] { return screen->paymentBloc()->runningHandlers() == 0 && screen->splitBloc()->runningHandlers() == 0; }, 8000);
+        waitUntil([this] { return screen->paymentBloc()->runningHandlers() == 0 && screen->splitBloc()->runningHandlers() == 0; },
+                  8000);
     }
     QString shareId(int index) { return screen->split()->rows().at(index).toMap().value("id").toString(); }
     QVariantMap row(int index) { return screen->split()->rows().at(index).toMap(); }
@@ -389,7 +391,9 @@ protected:
         const QPointF top = i->mapToScene(QPointF(0, 0));
         return top.y() >= 0 && top.y() + i->height() <= ui->window()->height();
     }
-    bool clickShown(const QString& name) { return ui->waitFor([&] { return onScreen(name); }) && ui->click(name); }
+    bool clickShown(const QString& name) {
+        return ui->waitFor([&] { return onScreen(name); }) && ui->click(name);
+    }
     QString shot(const QString& what, const Canvas& c, const QString& lang) {
         return ui->screenshot(QStringLiteral("payment_piece_%1_%2_%3").arg(what, c.name, lang));
     }
@@ -489,7 +493,8 @@ TEST_F(PaymentPiecesRoad, QuickSplitOpensTheSplitSheetAndItsCloseReloadsThePayme
     signInAt(QStringLiteral("shop-nyc"));
     const QString id = place();
     openScreen(id);
-    screen->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodIndex(PaymentMethodTypeEnum::cash))]});
+    screen->paymentBloc()->add(
+        SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodIndex(PaymentMethodTypeEnum::cash))]});
     screen->amountEntry()->keypadTyped(QStringLiteral("30.00"));
     settle();
     ASSERT_TRUE(screen->summary()->quickSplitVisible());
@@ -500,10 +505,13 @@ TEST_F(PaymentPiecesRoad, QuickSplitOpensTheSplitSheetAndItsCloseReloadsThePayme
     EXPECT_DOUBLE_EQ(OrderExt::unpaidAmount(read(id)), 3968);
     screen->closeSplit();
     EXPECT_TRUE(screen->dialog().isEmpty());
-    ASSERT_TRUE(waitUntil([&] {
-        const auto& o = screen->paymentBloc()->state().order;
-        return o && OrderExt::unpaidAmount(*o) == 3968;
-    }, 8000)) << "the payment reads the order again";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& o = screen->paymentBloc()->state().order;
+            return o && OrderExt::unpaidAmount(*o) == 3968;
+        },
+        8000))
+        << "the payment reads the order again";
 }
 
 // Every piece on both canvases in English and Vietnamese, typed and tapped as a cashier does.

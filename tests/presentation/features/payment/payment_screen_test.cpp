@@ -5,8 +5,8 @@
 // and of every payment dialog on the desktop and small-device canvases.
 #include "../../common/payment/fake_payment_interactor.h"
 #include "../../common/shared_state_test_support.h"
-#include "common/mqtt/mqtt_client_manager.h"
 #include "common/core/service_locator.h"
+#include "common/mqtt/mqtt_client_manager.h"
 #include "data/models/order/order_ext.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/customer_api.h"
@@ -28,12 +28,12 @@
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
-#include "presentation/features/payment/gift_card_sale_view_model.h"
 #include "presentation/common/payment/payment_bloc.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/common/payment/split_payment_bloc.h"
 #include "presentation/common/setting/rest_app_interactor.h"
 #include "presentation/common/setting/setting_cubit.h"
+#include "presentation/features/payment/gift_card_sale_view_model.h"
 #include "presentation/features/payment/payment_module.h"
 #include "presentation/features/payment/payment_screen_view_model.h"
 #include "presentation/features/payment/signature_pad.h"
@@ -48,9 +48,9 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -128,7 +128,9 @@ public:
         s.shopId = shop_;
         return s;
     }
-    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override { return orders_->placeOrder(std::move(request)); }
+    QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override {
+        return orders_->placeOrder(std::move(request));
+    }
     QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
                                                         std::vector<QString> known) override {
         return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
@@ -144,7 +146,6 @@ QStringList paymentScreenToastTexts(const ToastCenter& toasts) {
     for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
     return out;
 }
-
 
 // One back office and one broker for the suite; each test signs in to the shop it pays at.
 class PaymentScreenRoad : public ::testing::Test, protected ScreenHost {
@@ -164,7 +165,9 @@ protected:
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(demo && demo->running());
-        if (!broker->isRunning()) { ASSERT_TRUE(broker->start()); }
+        if (!broker->isRunning()) {
+            ASSERT_TRUE(broker->start());
+        }
         demo->reset();
         S::load(QStringLiteral("en_US"));
         await(data.dm->init());
@@ -223,16 +226,20 @@ protected:
 
     void online(const char* outcome, int delayMs, const std::string& failure = "Card declined") {
         const nlohmann::json body{{"outcome", outcome}, {"delayMs", delayMs}, {"failureMessage", failure}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment"), QByteArray::fromStdString(body.dump())).first, 200);
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment"), QByteArray::fromStdString(body.dump())).first,
+                  200);
     }
     // Decides the waiting transaction now (the screen's payment unless another is named): only
     // once the screen listens, so that the outcome's message is the one that reaches it.
     void decide(const char* outcome, const std::string& failure = "Card declined", QString txn = {}) {
         if (txn.isEmpty()) txn = vm->paymentBloc()->transactionId().value_or(QString());
-        const nlohmann::json body{{"shopId", shopId.toStdString()}, {"transactionId", txn.toStdString()},
-                                  {"outcome", outcome}, {"failureMessage", failure}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/online-payment/decide"), QByteArray::fromStdString(body.dump())).first,
-                  200);
+        const nlohmann::json body{{"shopId", shopId.toStdString()},
+                                  {"transactionId", txn.toStdString()},
+                                  {"outcome", outcome},
+                                  {"failureMessage", failure}};
+        ASSERT_EQ(
+            demo->call("POST", QStringLiteral("/__control/online-payment/decide"), QByteArray::fromStdString(body.dump())).first,
+            200);
     }
     void publish(const nlohmann::json& payload) {
         const nlohmann::json body{{"topic", ("payment_shop_" + shopId).toStdString()}, {"payload", payload}};
@@ -294,7 +301,8 @@ protected:
         ASSERT_TRUE(waitUntil([this] { return vm->dialog() == "method"; })) << "three methods and none chosen";
         const auto list = settings->paymentMethods();
         for (size_t i = 0; i < list.size(); ++i) {
-            const bool providerMatches = !provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider));
+            const bool providerMatches =
+                !provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider));
             if (list[i].type == type && providerMatches) {
                 vm->methodChooser()->select(int(i));
                 ASSERT_TRUE(waitUntil([this] { return vm->dialog().isEmpty(); }));
@@ -452,8 +460,12 @@ TEST_F(PaymentScreenRoad, AForgedSuccessThatTheBackOfficeRefusesChangesNothing) 
     payAndWait();
     const std::string txn = vm->paymentBloc()->transactionId().value_or(QString()).toStdString();
     const int base = authorizationChecks();
-    publish({{"orderId", id.toStdString()}, {"orderTransactionId", txn}, {"status", "succeeded"}, {"amount", 6900},
-             {"cardLastFourNumber", "0000"}, {"authorizationId", "FORGED"}});
+    publish({{"orderId", id.toStdString()},
+             {"orderTransactionId", txn},
+             {"status", "succeeded"},
+             {"amount", 6900},
+             {"cardLastFourNumber", "0000"},
+             {"authorizationId", "FORGED"}});
     ASSERT_TRUE(waitUntil([&] { return authorizationChecks() == base + 1; }, 8000)) << "the success is asked of the back office";
     spin(300);
     EXPECT_EQ(vm->dialog(), "waiting");
@@ -571,7 +583,8 @@ TEST_F(PaymentScreenRoad, ACancelWhoseAnswerIsLostIsSettledByTheTransactionsStat
     EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/orders/cancel-processing-payment"), 1);
     EXPECT_EQ(vm->dialog(), "");
     EXPECT_EQ(vm->reader(), nullptr);
-    EXPECT_FALSE(paymentScreenToastTexts(toasts).contains(S().paymentCancelNotConfirmed())) << "the transaction says it is cancelled";
+    EXPECT_FALSE(paymentScreenToastTexts(toasts).contains(S().paymentCancelNotConfirmed()))
+        << "the transaction says it is cancelled";
     EXPECT_TRUE(closeResults.empty());
     EXPECT_FALSE(vm->loading());
 }
@@ -699,7 +712,9 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
             payment_feature::registerModule(RouteRegistry::instance());
             openScreenHost(c.small);
             ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                      "PaymentScreen { orderId: '%1' }").arg(id), c.size))
+                                                      "PaymentScreen { orderId: '%1' }")
+                                           .arg(id),
+                                       c.size))
                 << ui->errors().toStdString();
             auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
             ASSERT_NE(screen, nullptr);
@@ -761,7 +776,9 @@ TEST_F(PaymentScreenRoad, OnThePhoneEveryMethodActionAndKeypadIsWithinTheScreen)
         payment_feature::registerModule(RouteRegistry::instance());
         openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                  "PaymentScreen { orderId: '%1' }").arg(id), c.size))
+                                                  "PaymentScreen { orderId: '%1' }")
+                                       .arg(id),
+                                   c.size))
             << ui->errors().toStdString();
         auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
         ASSERT_NE(screen, nullptr);
@@ -796,7 +813,8 @@ TEST_F(PaymentScreenRoad, OnThePhoneEveryMethodActionAndKeypadIsWithinTheScreen)
         for (const char* row : {"tipRow", "receivedRow"}) {
             SCOPED_TRACE(row);
             ASSERT_TRUE(ui->click(QString::fromLatin1(row)));
-            ASSERT_TRUE(ui->waitFor([&] { return screen->amountEntry()->sheetOpen() && ui->findVisible("sheetKeypad") != nullptr; }));
+            ASSERT_TRUE(
+                ui->waitFor([&] { return screen->amountEntry()->sheetOpen() && ui->findVisible("sheetKeypad") != nullptr; }));
             ASSERT_TRUE(ui->settle());
             QQuickItem* keypad = ui->findVisible("sheetKeypad");
             EXPECT_EQ(outsideTheCanvas(keypad, c.size.width()), "");
@@ -823,7 +841,9 @@ TEST_F(PaymentScreenRoad, ATapOnASheetReachesNothingUnderIt) {
         payment_feature::registerModule(RouteRegistry::instance());
         openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                  "PaymentScreen { orderId: '%1' }").arg(id), c.size))
+                                                  "PaymentScreen { orderId: '%1' }")
+                                       .arg(id),
+                                   c.size))
             << ui->errors().toStdString();
         auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
         ASSERT_NE(screen, nullptr);
@@ -848,7 +868,8 @@ TEST_F(PaymentScreenRoad, ATapOnASheetReachesNothingUnderIt) {
         spin(100);
         EXPECT_FALSE(screen->amountEntry()->sheetOpen()) << "the tip sheet below stays shut";
         SplitPaymentViewModel& split = *screen->split();
-        ASSERT_TRUE(waitUntil([&] { return screen->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
         screen->openSplit();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("splitPlus") != nullptr && !split.loading(); }, 8000));
         const int shares = split.count();
@@ -916,8 +937,10 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             shot("leave", c);
             vm->closeLeaveQuestion();
             const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
-            vm->handlePaymentEvent(QStringLiteral(R"({"orderId":"%1","orderTransactionId":"%2","status":"failed","failureMessage":"amount_has_changed"})")
-                                       .arg(vm->orderId(), txn));
+            vm->handlePaymentEvent(
+                QStringLiteral(
+                    R"({"orderId":"%1","orderTransactionId":"%2","status":"failed","failureMessage":"amount_has_changed"})")
+                    .arg(vm->orderId(), txn));
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "amountChanged"; }));
             shot("amount_changed", c);
             vm->confirmAmountChanged();
@@ -927,7 +950,8 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             decide("failed", "Card declined by the issuer");
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "failure"; }, 8000))
                 << vm->dialog().toStdString() << " status " << int(vm->paymentBloc()->state().status) << " checks "
-                << authorizationChecks() << " " << paymentScreenToastTexts(toasts).join('|').toStdString() << " listening " << readerListening();
+                << authorizationChecks() << " " << paymentScreenToastTexts(toasts).join('|').toStdString() << " listening "
+                << readerListening();
             shot("failure", c);
             vm->closeFailure();
             ASSERT_TRUE(waitUntil([&] { return vm->paymentBloc()->state().status == PaymentStatus::initial; }));
@@ -1033,13 +1057,15 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
         {"back from the billable dialog", true, [](PaymentScreenViewModel& s) { s.billableBack(); }, {QVariant(false)}},
         {"the app bar back of an untouched payment", false, [](PaymentScreenViewModel& s) { s.goBack(); }, {QVariant(false)}},
         {"the system back asks first", false, [](PaymentScreenViewModel& s) { s.systemBack(); }, {}},
-        {"the system back, confirmed", false,
+        {"the system back, confirmed",
+         false,
          [](PaymentScreenViewModel& s) {
              s.systemBack();
              s.confirmLeaveQuestion();
          },
          {QVariant(false)}},
-        {"leaving twice closes once", false,
+        {"leaving twice closes once",
+         false,
          [](PaymentScreenViewModel& s) {
              s.goBack();
              s.goBack();
@@ -1061,7 +1087,8 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
         PaymentScreenViewModel screen(std::move(d));
         screen.setOrderId(QStringLiteral("order-1"));
         screen.start();
-        ASSERT_TRUE(waitUntil([&] { return screen.paymentBloc()->runningHandlers() == 0 && screen.paymentBloc()->state().order; }));
+        ASSERT_TRUE(
+            waitUntil([&] { return screen.paymentBloc()->runningHandlers() == 0 && screen.paymentBloc()->state().order; }));
         c.act(screen);
         EXPECT_EQ(closed, c.closed);
     }
@@ -1072,7 +1099,8 @@ TEST(PaymentLeaving, TheReloadFlagFollowsWhatHappenedOnTheScreen) {
 int methodIndexOf(const SettingCubit& settings, PaymentMethodTypeEnum type, const char* provider = nullptr) {
     const auto list = settings.paymentMethods();
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].type == type && (!provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider))))
+        if (list[i].type == type &&
+            (!provider || (list[i].provider && list[i].provider->method == QString::fromLatin1(provider))))
             return int(i);
     ADD_FAILURE() << "no such method";
     return -1;
@@ -1162,7 +1190,12 @@ TEST_F(PaymentScreenRoad, AnOrderSplitThreeWaysIsPaidShareByShareAndFinishedOnce
     // The shares settled the order: the payment ends as a paid order's, and its own payment
     // knows the order is paid, so nothing is left to confirm and nothing is sent again.
     EXPECT_TRUE(closedWith(true));
-    ASSERT_TRUE(waitUntil([&] { const auto& o = vm->paymentBloc()->state().order; return o && o->status == OrderStatusEnum::completed; }, 8000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& o = vm->paymentBloc()->state().order;
+            return o && o->status == OrderStatusEnum::completed;
+        },
+        8000));
     EXPECT_FALSE(vm->summary()->confirmEnabled());
     const int payments = requestsTo("PUT", "/api/v1/kiosk/orders/payment");
     vm->paymentBloc()->add(PayEvent{});
@@ -1208,11 +1241,15 @@ TEST_F(PaymentScreenRoad, ADeclinedCardShareStaysUnpaidAndAnotherTransactionsMes
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "waiting" && readerListening(); }, 8000));
     spin(200);
     // A failure of another transaction of this order changes nothing.
-    publish({{"orderId", id.toStdString()}, {"orderTransactionId", "txn-other"}, {"status", "failed"}, {"failureMessage", "Nope"}});
+    publish(
+        {{"orderId", id.toStdString()}, {"orderTransactionId", "txn-other"}, {"status", "failed"}, {"failureMessage", "Nope"}});
     spin(400);
     EXPECT_EQ(vm->dialog(), "waiting");
     const QString txn = vm->splitBloc()->state().splitPaying->transactionId.value_or(QString());
-    publish({{"orderId", id.toStdString()}, {"orderTransactionId", txn.toStdString()}, {"status", "failed"}, {"failureMessage", "Card declined"}});
+    publish({{"orderId", id.toStdString()},
+             {"orderTransactionId", txn.toStdString()},
+             {"status", "failed"},
+             {"failureMessage", "Card declined"}});
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "split"; }, 8000)) << vm->dialog().toStdString();
     EXPECT_TRUE(paymentScreenToastTexts(toasts).contains("Card declined"));
     EXPECT_EQ(vm->splitBloc()->state().paymentStep, SplitPaymentStep::initial);
@@ -1232,9 +1269,8 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
         int country;
         std::string sentTo;  // the value the back office received, "" for print
     };
-    const std::vector<Case> cases{{"email", "Lan@Example.com", 0, "Lan@Example.com"},
-                                  {"sms", "(555)-123-4567", 2, "+845551234567"},
-                                  {"print", "", 0, ""}};
+    const std::vector<Case> cases{
+        {"email", "Lan@Example.com", 0, "Lan@Example.com"}, {"sms", "(555)-123-4567", 2, "+845551234567"}, {"print", "", 0, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         demo->reset();
@@ -1242,7 +1278,8 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
         printer->receipts.clear();
         const QString id = place();
         openScreen(id);
-        vm->paymentBloc()->add(SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodIndexOf(*settings, PaymentMethodTypeEnum::cash))]});
+        vm->paymentBloc()->add(
+            SetPaymentMethodEvent{settings->paymentMethods()[size_t(methodIndexOf(*settings, PaymentMethodTypeEnum::cash))]});
         vm->amountEntry()->keypadTyped(QStringLiteral("100.00"));
         ASSERT_TRUE(waitUntil([&] { return vm->summary()->confirmEnabled(); }, 8000));
         vm->summary()->confirm();
@@ -1276,7 +1313,8 @@ TEST_F(PaymentScreenRoad, EachReceiptKindIsDeliveredAndAFailureIsRetriedNotTaken
         ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
         EXPECT_TRUE(closedWith(true));
         EXPECT_FALSE(receipt.isOpen());
-        const auto sent = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        const auto sent =
+            nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
         if (c.sentTo.empty()) {
             EXPECT_TRUE(sent.value("data", nlohmann::json::array()).empty());
             ASSERT_FALSE(printer->receipts.empty());
@@ -1303,7 +1341,8 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeL
             closeResults.clear();
             const QString id = place();
             openScreen(id, c.small);
-            ASSERT_TRUE(waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
+            ASSERT_TRUE(
+                waitUntil([&] { return vm->splitBloc()->state().orderPaymentStatus == OrderPaymentStatus::success; }, 8000));
             openDialogsUi(c);
             vm->openSplit();
             vm->split()->add();
@@ -1314,7 +1353,8 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeL
             const QPointF right = row->mapToScene(QPointF(row->width(), 0));
             EXPECT_LE(right.x(), c.size.width()) << "the row lies within the canvas";
             vm->closeSplit();
-            vm->receipt()->show(6900, 10000, 3100, [](DisplayReceiptType, QString) {}, [] {});
+            vm->receipt()->show(
+                6900, 10000, 3100, [](DisplayReceiptType, QString) {}, [] {});
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("receiptTile_print") != nullptr; }, 8000));
             spin(400);
             // Each tile's name whole ("Correo electrónico" on a phone takes two lines or a smaller font).
@@ -1323,7 +1363,8 @@ TEST_F(PaymentScreenRoad, TheReceiptChoiceAndTheSplitSheetOnBothCanvasesInThreeL
                 ASSERT_NE(tile, nullptr) << type;
                 auto* name = tile->findChild<QQuickItem*>(QStringLiteral("receiptTileLabel"));
                 ASSERT_NE(name, nullptr) << type;
-                EXPECT_FALSE(name->property("truncated").toBool()) << type << " " << name->property("text").toString().toStdString();
+                EXPECT_FALSE(name->property("truncated").toBool())
+                    << type << " " << name->property("text").toString().toStdString();
                 EXPECT_LE(name->property("contentWidth").toDouble(), name->width() + 0.5) << type;
             }
             shot("receipt", c);
@@ -1470,10 +1511,13 @@ TEST_F(PaymentScreenRoad, ADiscountAndTheExtraFeesChangeTheOrderAtPayment) {
     ASSERT_TRUE(waitUntil([&] { return !actions.extraFeeOpen(); }, 8000));
     EXPECT_TRUE(paymentScreenToastTexts(toasts).contains(S().updateExtraFeeSuccessfully()));
     EXPECT_EQ(read(id).extraFeeIds, (std::vector<QString>{QStringLiteral("fee-service")}));
-    ASSERT_TRUE(waitUntil([&] {
-        const auto& o = vm->paymentBloc()->state().order;
-        return o && o->extraFeeIds == std::vector<QString>{QStringLiteral("fee-service")};
-    }, 8000)) << "the payment reads the order again";
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const auto& o = vm->paymentBloc()->state().order;
+            return o && o->extraFeeIds == std::vector<QString>{QStringLiteral("fee-service")};
+        },
+        8000))
+        << "the payment reads the order again";
     actions.openExtraFees();
     ASSERT_TRUE(waitUntil([&] { return actions.fees().size() == 1; }, 8000));
     EXPECT_TRUE(actions.fees()[0].toMap().value("chosen").toBool()) << "a new sheet starts from the order's fees";
@@ -1604,24 +1648,31 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             screen->methodChooser()->select(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
             ASSERT_TRUE(ui->waitFor([&] { return screen->dialog().isEmpty(); }));
         }
-        if (c.small) { ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); })); }
+        if (c.small) {
+            ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/customerInfo"); }));
+        }
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerName") != nullptr; }));
         ASSERT_TRUE(ui->click("customerName"));
         ui->type(QStringLiteral("Mai Tran"));
         ASSERT_TRUE(ui->click("customerEmail"));
         ui->type(QStringLiteral("mai@example.com"));
-        ASSERT_TRUE(ui->waitFor([&] {
-            const auto& buyer = screen->paymentBloc()->state().selectCustomer;
-            return buyer && buyer->fullName == std::optional<QString>(QStringLiteral("Mai Tran")) &&
-                   buyer->email == std::optional<QString>(QStringLiteral("mai@example.com"));
-        }, 8000)) << "the typed buyer becomes the payment's customer";
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                const auto& buyer = screen->paymentBloc()->state().selectCustomer;
+                return buyer && buyer->fullName == std::optional<QString>(QStringLiteral("Mai Tran")) &&
+                       buyer->email == std::optional<QString>(QStringLiteral("mai@example.com"));
+            },
+            8000))
+            << "the typed buyer becomes the payment's customer";
         ui->screenshot(QStringLiteral("payment_gift_card_sale_buyer_%1_en").arg(c.name));
         if (c.small) {
             ASSERT_TRUE(ui->click("customerContinue"));
             ASSERT_TRUE(ui->waitFor([&] { return screen->nestedPage() == QStringLiteral("/payment"); }));
         }
         const QString cashTile = QStringLiteral("paymentMethod_%1").arg(methodIndexOf(*settings, PaymentMethodTypeEnum::cash));
-        if (!screen->paymentBloc()->state().method) { ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile)); }
+        if (!screen->paymentBloc()->state().method) {
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(cashTile) != nullptr; }) && ui->click(cashTile));
+        }
         ASSERT_TRUE(ui->waitFor([&] { return screen->summary()->confirmEnabled(); }, 8000))
             << "a gift-card sale with its buyer and cash can be paid";
         if (c.small) {
@@ -1641,7 +1692,8 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
         EXPECT_EQ(read(placed).status, OrderStatusEnum::completed);
         nlohmann::json body;
         for (const auto& r : demo->requests())
-            if (r.value("path", "") == "/api/v1/kiosk/orders/payment-gift-card") body = nlohmann::json::parse(r.value("body", "{}"));
+            if (r.value("path", "") == "/api/v1/kiosk/orders/payment-gift-card")
+                body = nlohmann::json::parse(r.value("body", "{}"));
         EXPECT_EQ(body.value("customerName", ""), "Mai Tran");
         EXPECT_EQ(body.value("guestEmail", ""), "mai@example.com");
         ui.reset();
@@ -1703,8 +1755,9 @@ TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThr
             demo->reset();
             signInAt(QStringLiteral("shop-nyc"));
             UserState st;
-            st.user = makeUser(QStringLiteral("user-manager"), {UserPermissionEnum::kiosk_discount, UserPermissionEnum::kiosk_by_pass_verify_pin,
-                                                                UserPermissionEnum::kiosk_create_order});
+            st.user = makeUser(QStringLiteral("user-manager"),
+                               {UserPermissionEnum::kiosk_discount, UserPermissionEnum::kiosk_by_pass_verify_pin,
+                                UserPermissionEnum::kiosk_create_order});
             user->emitState(st);
             const QString id = place();
             openScreen(id, c.small);
@@ -1716,7 +1769,8 @@ TEST_F(PaymentScreenRoad, TheGiftCardScreenAndTheActionSheetsOnBothCanvasesInThr
             spin(400);
             shot("gift_card_amount", c);
             vm->giftCards()->applyAmount();
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardCode_0") != nullptr && !vm->giftCards()->amountOpen(); }, 8000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] { return ui->findVisible("giftCardCode_0") != nullptr && !vm->giftCards()->amountOpen(); }, 8000));
             spin(400);
             shot("gift_card", c);
             vm->giftCards()->closeSheet();

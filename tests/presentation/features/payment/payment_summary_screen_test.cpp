@@ -15,9 +15,9 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -55,7 +55,8 @@ struct Screen {
     }
     QStringList amounts() const {
         QStringList out;
-        for (const QVariant& r : summary.rows()) out << r.toMap().value("key").toString() + "=" + r.toMap().value("amount").toString();
+        for (const QVariant& r : summary.rows())
+            out << r.toMap().value("key").toString() + "=" + r.toMap().value("amount").toString();
         return out;
     }
 };
@@ -119,7 +120,8 @@ TEST(AdjustTip, SuggestionsCustomAndNoTip) {
     vm.setAmount(1234);
     vm.setInitialTip(100);
     QStringList shown;
-    for (const QVariant& v : vm.suggestions()) shown << v.toMap().value("label").toString() + " " + v.toMap().value("amount").toString();
+    for (const QVariant& v : vm.suggestions())
+        shown << v.toMap().value("label").toString() + " " + v.toMap().value("amount").toString();
     EXPECT_EQ(shown, (QStringList{"15% $1.85", "18% $2.22", "20% $2.47"}));
     QSignalSpy chosen(&vm, &AdjustTipViewModel::tipChosen);
     vm.chooseSuggestion(1);
@@ -159,7 +161,6 @@ TEST(PaymentPanels, InfoPanelAndMethodList) {
     EXPECT_EQ(none.emptyText(), "Your store is not configured payment setting!");
 }
 
-
 // A view on the desktop or small-device canvas, with the root view's singletons.
 struct CanvasUi {
     static AppRootOptions quiet() {
@@ -194,12 +195,16 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
             ui.setContextObject("summaryVm", &f.summary);
             const int width = c.small ? 375 : 420;
             const QString qml = QStringLiteral(
-                "import QtQuick\nimport Pos.Features.Payment\n"
-                "Rectangle { color: '#E9EDF0'\n"
-                "  PaymentSummaryCard { vm: summaryVm; anchors { top: parent.top; bottom: parent.bottom; right: parent.right; margins: %1 }"
-                " width: %2 } }").arg(c.small ? 0 : 16).arg(width);
+                                    "import QtQuick\nimport Pos.Features.Payment\n"
+                                    "Rectangle { color: '#E9EDF0'\n"
+                                    "  PaymentSummaryCard { vm: summaryVm; anchors { top: parent.top; bottom: parent.bottom; "
+                                    "right: parent.right; margins: %1 }"
+                                    " width: %2 } }")
+                                    .arg(c.small ? 0 : 16)
+                                    .arg(width);
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
-            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_balance") != nullptr; })) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_balance") != nullptr; }))
+                << ui.errors().toStdString();
             EXPECT_EQ(ui.findVisible("summaryAmount_giftCard")->property("text").toString(), "-$10.00");
             EXPECT_EQ(ui.findVisible("summaryAmount_balance")->property("text").toString(), "$36.50");
             auto* confirm = ui.findVisible("payment-button-container");
@@ -214,7 +219,6 @@ TEST(PaymentSummaryScreen, TheCardOnBothCanvasesInThreeLanguages) {
     }
     S::load(QStringLiteral("en_US"));
 }
-
 
 TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
     const std::vector<Canvas>& canvases = kCanvases;
@@ -245,23 +249,26 @@ TEST(PaymentPiecesScreen, GiftCardBuyerTipEditorMethodsAndInfoOnBothCanvases) {
             ui.setContextObject("infoVm", &info);
             ui.setContextObject("methodsVm", &methods);
             const int w = c.small ? 375 : 400;
-            const QString qml = QStringLiteral(
-                "import QtQuick\nimport Pos.Features.Payment\n"
-                "Rectangle { color: '#E9EDF0'\n"
-                "  Flickable { anchors.fill: parent; contentHeight: col.height\n"
-                "  Column { id: col; spacing: 12; x: %1; width: %2\n"
-                "    PaymentInfoPanel { vm: infoVm }\n"
-                "    PaymentMethodList { vm: methodsVm; width: parent.width; shrinkWrap: true }\n"
-                "    Rectangle { width: parent.width; height: tipEditor.height + 32; radius: 16\n"
-                "      AdjustTipEditor { id: tipEditor; vm: tipVm; x: 16; y: 16; width: parent.width - 32 } }\n"
-                "    PaymentSummaryCard { vm: summaryVm; width: parent.width; height: 560 } } } }")
-                                    .arg(c.small ? 0 : 16)
-                                    .arg(w);
+            const QString qml =
+                QStringLiteral(
+                    "import QtQuick\nimport Pos.Features.Payment\n"
+                    "Rectangle { color: '#E9EDF0'\n"
+                    "  Flickable { anchors.fill: parent; contentHeight: col.height\n"
+                    "  Column { id: col; spacing: 12; x: %1; width: %2\n"
+                    "    PaymentInfoPanel { vm: infoVm }\n"
+                    "    PaymentMethodList { vm: methodsVm; width: parent.width; shrinkWrap: true }\n"
+                    "    Rectangle { width: parent.width; height: tipEditor.height + 32; radius: 16\n"
+                    "      AdjustTipEditor { id: tipEditor; vm: tipVm; x: 16; y: 16; width: parent.width - 32 } }\n"
+                    "    PaymentSummaryCard { vm: summaryVm; width: parent.width; height: 560 } } } }")
+                    .arg(c.small ? 0 : 16)
+                    .arg(w);
             ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
-            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_total") != nullptr; })) << ui.errors().toStdString();
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryAmount_total") != nullptr; }))
+                << ui.errors().toStdString();
             EXPECT_EQ(ui.findVisible("customerBlock") != nullptr, c.small) << "the buyer comes first on small devices";
             EXPECT_EQ(ui.findVisible("summaryAmount_tip"), nullptr) << "a gift-card sale has no tip row";
-            EXPECT_EQ(ui.findVisible("paymentPlace")->property("text").toString(), S().toGo() + " (" + S().ticketNumber(QVariant(12)) + ")");
+            EXPECT_EQ(ui.findVisible("paymentPlace")->property("text").toString(),
+                      S().toGo() + " (" + S().ticketNumber(QVariant(12)) + ")");
             EXPECT_NE(ui.findVisible("tipSuggestion_2"), nullptr);
             EXPECT_EQ(tip.choice(), 2);
             EXPECT_NE(ui.findVisible("noTipButton"), nullptr);

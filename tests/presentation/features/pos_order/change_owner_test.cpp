@@ -53,7 +53,8 @@ protected:
 };
 
 TEST_F(ChangeOwnerTest, TheOwnerIsNeverOfferedEvenOnShift) {
-    fake->employees.reply(onShift({employee("u-2", "Minh", "Trần"), employee("u-1", "Lan", "Nguyễn"), employee("u-3", "Hùng", "")}));
+    fake->employees.reply(
+        onShift({employee("u-2", "Minh", "Trần"), employee("u-1", "Lan", "Nguyễn"), employee("u-3", "Hùng", "")}));
     init(ownedBy("u-1"));
     ASSERT_EQ(bloc->state().status, ChangeOwnerStatus::success);
     ASSERT_EQ(bloc->state().employees.size(), 2u);
@@ -99,7 +100,7 @@ TEST_F(ChangeOwnerTest, ATransferCountsOnlyWhenTheBackEndConfirmsIt) {
         {"false", withData(json::Json(false)), "error"},
         {"no data", withData(std::nullopt), "error"},
         {"an order but no success", withData(json::Json{{"id", "o-1"}}, false), "error"},
-        {"the back end's code", [] () -> BaseResponse<json::Json> { refuse("employee_not_have_permission_to_transfer_order"); },
+        {"the back end's code", []() -> BaseResponse<json::Json> { refuse("employee_not_have_permission_to_transfer_order"); },
          "employee_not_have_permission_to_transfer_order"},
     };
     for (const auto& c : cases) {

@@ -44,13 +44,9 @@ QCoro::Task<BaseResponse<TransactionRefundRes>> FakePosOrderInteractor::getTrans
     return refundTransactions.play();
 }
 
-QCoro::Task<BaseResponse<ItemToToRefundRes>> FakePosOrderInteractor::getItemToRefund(QString) {
-    return refundEntries.play();
-}
+QCoro::Task<BaseResponse<ItemToToRefundRes>> FakePosOrderInteractor::getItemToRefund(QString) { return refundEntries.play(); }
 
-QCoro::Task<BaseResponse<ItemToToRefundRes>> FakePosOrderInteractor::getItemGCToRefund(QString) {
-    return giftCardEntries.play();
-}
+QCoro::Task<BaseResponse<ItemToToRefundRes>> FakePosOrderInteractor::getItemGCToRefund(QString) { return giftCardEntries.play(); }
 
 QCoro::Task<BaseResponse<RefundRes>> FakePosOrderInteractor::refundOrder(RefundOrderRequest r) {
     wholeRefunds.push_back(r);
@@ -87,85 +83,57 @@ QCoro::Task<BaseResponse<json::Json>> FakePosOrderInteractor::transferOrder(Tran
     return transfers.play();
 }
 
-QCoro::Task<BaseListResponse<ShiftEmployee>> FakePosOrderInteractor::getShiftEmployees() {
-    return employees.play();
-}
+QCoro::Task<BaseListResponse<ShiftEmployee>> FakePosOrderInteractor::getShiftEmployees() { return employees.play(); }
 
 FakeQuickPayments::FakeQuickPayments() = default;
 FakeQuickPayments::~FakeQuickPayments() = default;
 
-QCoro::Task<BaseResponse<Order>> FakeQuickPayments::getOrder(QString) {
-    return orders.play();
-}
+QCoro::Task<BaseResponse<Order>> FakeQuickPayments::getOrder(QString) { return orders.play(); }
 
 QCoro::Task<BaseResponse<PlaceOrderRes>> FakeQuickPayments::paymentOrder(PaymentRequest r) {
     payments.push_back(r);
     return paymentReplies.play();
 }
 
-std::optional<Shop> FakeQuickPayments::getShop() {
-    return std::nullopt;
-}
+std::optional<Shop> FakeQuickPayments::getShop() { return std::nullopt; }
 
 QCoro::Task<BaseResponse<std::vector<Discount>>> FakeQuickPayments::getDiscounts(std::vector<QString>, QString) {
     return unused<std::vector<Discount>>();
 }
 
-QCoro::Task<BaseResponse<Coupon>> FakeQuickPayments::getCoupon(QString) {
-    return unused<Coupon>();
-}
+QCoro::Task<BaseResponse<Coupon>> FakeQuickPayments::getCoupon(QString) { return unused<Coupon>(); }
 
-QCoro::Task<BaseResponse<Discount>> FakeQuickPayments::createDiscount(CreateDiscountRequest) {
-    return unused<Discount>();
-}
+QCoro::Task<BaseResponse<Discount>> FakeQuickPayments::createDiscount(CreateDiscountRequest) { return unused<Discount>(); }
 
-QCoro::Task<BaseResponse<Discount>> FakeQuickPayments::updateDiscount(UpdateDiscountRequest) {
-    return unused<Discount>();
-}
+QCoro::Task<BaseResponse<Discount>> FakeQuickPayments::updateDiscount(UpdateDiscountRequest) { return unused<Discount>(); }
 
 QCoro::Task<BaseResponse<HandleDiscountRes>> FakeQuickPayments::handleDiscount(HandleDiscountRequest) {
     return unused<HandleDiscountRes>();
 }
 
-QCoro::Task<BaseResponse<bool>> FakeQuickPayments::updateExtraFees(UpdateExtraFeesRequest) {
-    return unused<bool>();
-}
+QCoro::Task<BaseResponse<bool>> FakeQuickPayments::updateExtraFees(UpdateExtraFeesRequest) { return unused<bool>(); }
 
-QCoro::Task<BaseResponse<bool>> FakeQuickPayments::completeTimeBillable(QString) {
-    return unused<bool>();
-}
+QCoro::Task<BaseResponse<bool>> FakeQuickPayments::completeTimeBillable(QString) { return unused<bool>(); }
 
-QCoro::Task<BaseResponse<GiftCardCode>> FakeQuickPayments::getGiftCardCode(QString) {
-    return unused<GiftCardCode>();
-}
+QCoro::Task<BaseResponse<GiftCardCode>> FakeQuickPayments::getGiftCardCode(QString) { return unused<GiftCardCode>(); }
 
-QCoro::Task<BaseResponse<Customer>> FakeQuickPayments::getCustomerByCode(QString) {
-    return unused<Customer>();
-}
+QCoro::Task<BaseResponse<Customer>> FakeQuickPayments::getCustomerByCode(QString) { return unused<Customer>(); }
 
-QCoro::Task<BaseResponse<PlaceOrderRes>> FakeQuickPayments::paymentGiftCard(PaymentRequest) {
-    return unused<PlaceOrderRes>();
-}
+QCoro::Task<BaseResponse<PlaceOrderRes>> FakeQuickPayments::paymentGiftCard(PaymentRequest) { return unused<PlaceOrderRes>(); }
 
 QCoro::Task<BaseResponse<SplitPaymentRes>> FakeQuickPayments::splitPayment(SplitPaymentRequest) {
     return unused<SplitPaymentRes>();
 }
 
-QCoro::Task<BaseResponse<bool>> FakeQuickPayments::cancelPayment(CancelPaymentRequest) {
-    return unused<bool>();
-}
+QCoro::Task<BaseResponse<bool>> FakeQuickPayments::cancelPayment(CancelPaymentRequest) { return unused<bool>(); }
 
-QCoro::Task<BaseResponse<bool>> FakeQuickPayments::signTransaction(QString, SignTransactionRequest) {
-    return unused<bool>();
-}
+QCoro::Task<BaseResponse<bool>> FakeQuickPayments::signTransaction(QString, SignTransactionRequest) { return unused<bool>(); }
 
 QCoro::Task<BaseResponse<OrderTransaction>> FakeQuickPayments::checkFinixAuthorization(QString) {
     return unused<OrderTransaction>();
 }
 
-std::optional<QString> FakeQuickPayments::getSelectedPaymentTerminal() {
-    return std::nullopt;
-}
+std::optional<QString> FakeQuickPayments::getSelectedPaymentTerminal() { return std::nullopt; }
 
 void FakeQuickPayments::savePaymentTerminalDevice(const QString&) {}
 

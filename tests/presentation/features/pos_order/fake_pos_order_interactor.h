@@ -4,10 +4,10 @@
 // be made to arrive in any order.
 #include "common/network/http_client.h"
 #include "data/remote/reply_failure.h"
-#include "support/scripted_failures.h"
 #include "presentation/common/payment/payment_interactor.h"
 #include "presentation/features/pos_order/detail/order_history_printer.h"
 #include "presentation/features/pos_order/pos_order_interactor.h"
+#include "support/scripted_failures.h"
 
 #include <QCoroTimer>
 #include <chrono>

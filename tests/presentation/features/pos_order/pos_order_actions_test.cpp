@@ -1,8 +1,8 @@
 // The action panel's buttons per status, right, brand and deduct service, in both forms (the
 // detail's and the card's), with the print count and the cancel reason texts.
+#include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "generated/s.h"
 #include "pos_order_test_support.h"
-#include "presentation/features/pos_order/detail/pos_order_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -73,19 +73,49 @@ TEST(PosOrderActionsTest, TheButtonsFollowStatusRightsAndTheDeductService) {
     using S = OrderStatusEnum;
     const A::Rights none{};
     const std::vector<Case> cases = {
-        {"waiting, allowed", withStatus(S::waiting), all(), false, true, {{Act::print, true}, {Act::reject, true}, {Act::confirm, true}}},
-        {"waiting, no approval right: shown but off", withStatus(S::waiting), none, false, false,
+        {"waiting, allowed",
+         withStatus(S::waiting),
+         all(),
+         false,
+         true,
+         {{Act::print, true}, {Act::reject, true}, {Act::confirm, true}}},
+        {"waiting, no approval right: shown but off",
+         withStatus(S::waiting),
+         none,
+         false,
+         false,
          {{Act::print, true}, {Act::reject, false}, {Act::confirm, false}}},
-        {"waiting deduct without the service", withStatus(S::waiting, PaymentMethodTypeEnum::deduct), all(), true, true,
+        {"waiting deduct without the service",
+         withStatus(S::waiting, PaymentMethodTypeEnum::deduct),
+         all(),
+         true,
+         true,
          {{Act::print, true}, {Act::reject, true}, {Act::confirm, false}}},
-        {"serving, detail", withStatus(S::processing), all(), false, true,
+        {"serving, detail",
+         withStatus(S::processing),
+         all(),
+         false,
+         true,
          {{Act::print, true}, {Act::pay, true}, {Act::split, true}, {Act::edit, true}}},
         {"serving, card", withStatus(S::confirm), all(), false, false, {{Act::print, true}, {Act::edit, true}, {Act::pay, true}}},
-        {"serving under the deduct lock has no pay", withStatus(S::processing, PaymentMethodTypeEnum::deduct), all(), true, false,
+        {"serving under the deduct lock has no pay",
+         withStatus(S::processing, PaymentMethodTypeEnum::deduct),
+         all(),
+         true,
+         false,
          {{Act::print, true}, {Act::edit, true}}},
         {"serving without rights prints only", withStatus(S::processing), none, false, true, {{Act::print, true}}},
-        {"completed in cash", withStatus(S::completed), all(), false, true, {{Act::print, true}, {Act::recall, true}, {Act::refund, true}}},
-        {"completed by a recallable card payment", paidByCard(), all(), false, true,
+        {"completed in cash",
+         withStatus(S::completed),
+         all(),
+         false,
+         true,
+         {{Act::print, true}, {Act::recall, true}, {Act::refund, true}}},
+        {"completed by a recallable card payment",
+         paidByCard(),
+         all(),
+         false,
+         true,
          {{Act::print, true}, {Act::edit, true}, {Act::recall, true}, {Act::refund, true}}},
         {"completed without rights", withStatus(S::completed), none, false, false, {{Act::print, true}}},
         {"refunded", withStatus(S::refunded), all(), false, false, {{Act::print, true}}},
@@ -121,7 +151,8 @@ TEST(PosOrderActionsTest, LabelsCountPrintsAndSpellTheReason) {
     o.reason = QStringLiteral("void_all_items");
     EXPECT_EQ(A::reasonText(o), QStringLiteral("Reason: Void all items!"));
     EXPECT_EQ(A::panelOf(o.status), A::Panel::reason);
-    EXPECT_EQ(A::label(Act::confirm, withStatus(OrderStatusEnum::waiting, PaymentMethodTypeEnum::deduct)), QStringLiteral("Deduct"));
+    EXPECT_EQ(A::label(Act::confirm, withStatus(OrderStatusEnum::waiting, PaymentMethodTypeEnum::deduct)),
+              QStringLiteral("Deduct"));
     EXPECT_EQ(A::label(Act::confirm, withStatus(OrderStatusEnum::waiting)), QStringLiteral("Confirm"));
 }
 

@@ -3,13 +3,13 @@
 // read back, with what is left to refund honoured and a refund without a reply never resent.
 #include "data/remote/corvask_api.h"
 #include "data/remote/order_api.h"
-#include "fakes/fake_deduct_service.h"
 #include "data/remote/payment_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/remote/shift_api.h"
 #include "data/repositories/order_repository.h"
 #include "data/repositories/payment_repository.h"
 #include "data/repositories/shift_repository.h"
+#include "fakes/fake_deduct_service.h"
 #include "pos_order_detail_test_support.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "support/demo_backoffice.h"
@@ -47,7 +47,9 @@ protected:
         const auto [status, body] = demo->call("POST", "/__control/orders/history", R"({"utcOffsetMinutes": 420})");
         ASSERT_EQ(status, 200) << body.toStdString();
     }
-    void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }, 10000)); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }, 10000));
+    }
     template <class E>
     QString ask(E event) {
         QString got = QStringLiteral("<no callback>");
@@ -98,17 +100,39 @@ TEST_F(PosOrderBackOfficeTest, TheHistoryPagesAndFiltersAsTheListAsks) {
     seed();  // twenty orders: two full pages
     const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
     const std::vector<ListCase> cases = {
-        {"vantorel", {.pageIndex = 1}, 10, false, {"orderStatus=all", "pageSize=10", "pageIndex=1", "shopId=shop-hcm"},
+        {"vantorel",
+         {.pageIndex = 1},
+         10,
+         false,
+         {"orderStatus=all", "pageSize=10", "pageIndex=1", "shopId=shop-hcm"},
          {"isMyOrder", "type=", "date="}},
         {"ombrix", {.isMyOrder = true, .pageIndex = 1}, 10, false, {"isMyOrder=true"}, {}},
-        {"ombrix", {.isMyOrder = false, .orderStatus = PosOrderStatusEnum::completed, .pageIndex = 1}, 10, true,
-         {"orderStatus=completed", "isMyOrder=false"}, {}},
-        {"vantorel", {.orderStatus = PosOrderStatusEnum::all, .pageIndex = 1, .type = PosOrderTypeEnum::to_go}, 8, true,
-         {"type=to_go"}, {"isMyOrder"}},
-        {"vantorel", {.date = QString::fromStdString(today), .orderStatus = PosOrderStatusEnum::all, .pageIndex = 1,
-                      .type = PosOrderTypeEnum::all},
-         6, true, {"date="}, {"type="}},
-        {"vantorel", {.date = "", .orderStatus = PosOrderStatusEnum::failed, .pageIndex = 1}, 4, true, {"orderStatus=failed"},
+        {"ombrix",
+         {.isMyOrder = false, .orderStatus = PosOrderStatusEnum::completed, .pageIndex = 1},
+         10,
+         true,
+         {"orderStatus=completed", "isMyOrder=false"},
+         {}},
+        {"vantorel",
+         {.orderStatus = PosOrderStatusEnum::all, .pageIndex = 1, .type = PosOrderTypeEnum::to_go},
+         8,
+         true,
+         {"type=to_go"},
+         {"isMyOrder"}},
+        {"vantorel",
+         {.date = QString::fromStdString(today),
+          .orderStatus = PosOrderStatusEnum::all,
+          .pageIndex = 1,
+          .type = PosOrderTypeEnum::all},
+         6,
+         true,
+         {"date="},
+         {"type="}},
+        {"vantorel",
+         {.date = "", .orderStatus = PosOrderStatusEnum::failed, .pageIndex = 1},
+         4,
+         true,
+         {"orderStatus=failed"},
          {"date="}},
     };
     for (const auto& c : cases) {
@@ -175,7 +199,8 @@ TEST_F(PosOrderBackOfficeTest, AWholeOrderRefundIsSentAndReadBack) {
         std::string sentType;
         for (const auto& r : demo->requests())
             if (r["path"] == "/api/v2/kiosk/orders/refund")
-                sentType = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false).value("refundType", std::string());
+                sentType =
+                    nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false).value("refundType", std::string());
         ASSERT_FALSE(sentType.empty());
         EXPECT_EQ(refunded.refund->type, refundTypeFromString(QString::fromStdString(sentType))) << "the type it was sent as";
         EXPECT_EQ(refunded.refund->parentId, payment.id);
@@ -255,7 +280,8 @@ TEST_F(PosOrderBackOfficeTest, AChargeWhosePaymentWasNotRecordedIsNeverChargedAg
     QTemporaryDir dir;
     auto charges = std::make_shared<DeductChargeMemory>(std::shared_ptr<PreferenceStore>(PreferenceStore::load(dir.path())));
     auto lanOrders = std::make_shared<OrderRepositoryImpl>(
-        std::make_shared<OrderApi>(client), std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}));
+        std::make_shared<OrderApi>(client),
+        std::make_shared<CorvaskApiImpl>(CorvaskClientOptions{std::chrono::milliseconds(3000)}));
     auto lanInteractor = std::make_shared<PosOrderInteractorImpl>(
         lanOrders, std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), nullptr),
         std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));

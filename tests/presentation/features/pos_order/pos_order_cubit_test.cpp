@@ -1,10 +1,10 @@
 // The order-history list: paging, the query of each filter, day groups across time zones,
 // refreshing one order, new online orders, failures, and replies of loads that a newer load
 // overtook.
+#include "presentation/features/pos_order/pos_order_cubit.h"
 #include "common/core/async.h"
 #include "fakes/fake_clock.h"
 #include "pos_order_test_support.h"
-#include "presentation/features/pos_order/pos_order_cubit.h"
 
 #include <gtest/gtest.h>
 
@@ -87,13 +87,43 @@ struct QueryCase {
 TEST_F(PosOrderCubitTest, EachFilterGoesIntoTheQueryAndStaysForTheNextLoads) {
     const std::vector<QueryCase> cases = {
         {"defaults", {.pageIndex = 1}, "all", std::nullopt, std::nullopt, "", true},
-        {"status", {.orderStatus = PosOrderStatusEnum::refunded, .pageIndex = 1}, "refunded", std::nullopt, std::nullopt, "", true},
-        {"type with the status kept", {.pageIndex = 1, .type = PosOrderTypeEnum::to_go}, "refunded", "to_go", std::nullopt, "", true},
+        {"status",
+         {.orderStatus = PosOrderStatusEnum::refunded, .pageIndex = 1},
+         "refunded",
+         std::nullopt,
+         std::nullopt,
+         "",
+         true},
+        {"type with the status kept",
+         {.pageIndex = 1, .type = PosOrderTypeEnum::to_go},
+         "refunded",
+         "to_go",
+         std::nullopt,
+         "",
+         true},
         {"local date", {.date = "2024-03-05", .pageIndex = 1}, "refunded", "to_go", DateTime::local(2024, 3, 5), "", true},
-        {"search and owner", {.filter = "Lan", .isMyOrder = false, .pageIndex = 1}, "refunded", "to_go", DateTime::local(2024, 3, 5), "Lan", false},
+        {"search and owner",
+         {.filter = "Lan", .isMyOrder = false, .pageIndex = 1},
+         "refunded",
+         "to_go",
+         DateTime::local(2024, 3, 5),
+         "Lan",
+         false},
         {"an empty date clears it", {.date = "", .pageIndex = 1}, "refunded", "to_go", std::nullopt, "Lan", false},
-        {"a date that does not parse is not sent", {.date = "soon", .pageIndex = 1}, "refunded", "to_go", std::nullopt, "Lan", false},
-        {"all types sends none", {.orderStatus = PosOrderStatusEnum::waiting, .pageIndex = 1, .type = PosOrderTypeEnum::all}, "waiting", std::nullopt, std::nullopt, "Lan", false},
+        {"a date that does not parse is not sent",
+         {.date = "soon", .pageIndex = 1},
+         "refunded",
+         "to_go",
+         std::nullopt,
+         "Lan",
+         false},
+        {"all types sends none",
+         {.orderStatus = PosOrderStatusEnum::waiting, .pageIndex = 1, .type = PosOrderTypeEnum::all},
+         "waiting",
+         std::nullopt,
+         std::nullopt,
+         "Lan",
+         false},
         {"the next page keeps every filter", {}, "waiting", std::nullopt, std::nullopt, "Lan", false},
     };
     fake->pages.fallback = pageOf({}, 100);
@@ -105,7 +135,9 @@ TEST_F(PosOrderCubitTest, EachFilterGoesIntoTheQueryAndStaysForTheNextLoads) {
         EXPECT_EQ(q.orderStatus, c.status);
         EXPECT_EQ(q.type, c.type);
         EXPECT_EQ(q.date.has_value(), c.date.has_value());
-        if (q.date && c.date) { EXPECT_EQ(q.date->epochMicros(), c.date->epochMicros()); }
+        if (q.date && c.date) {
+            EXPECT_EQ(q.date->epochMicros(), c.date->epochMicros());
+        }
         EXPECT_EQ(q.filter, c.filter);
         EXPECT_EQ(q.isMyOrder, c.isMyOrder);
         EXPECT_EQ(q.shopId, "shop-1");
@@ -124,9 +156,10 @@ TEST_F(PosOrderCubitTest, TheDrevikListAsksForTheOrderLines) {
 }
 
 TEST_F(PosOrderCubitTest, LoadingTheFirstPageClearsTheNewOrderMarkOnlyForWaitingOrAll) {
-    const std::vector<std::pair<PosOrderStatusEnum, bool>> cases = {
-        {PosOrderStatusEnum::waiting, false}, {PosOrderStatusEnum::all, false},
-        {PosOrderStatusEnum::completed, true}, {PosOrderStatusEnum::serving, true}};
+    const std::vector<std::pair<PosOrderStatusEnum, bool>> cases = {{PosOrderStatusEnum::waiting, false},
+                                                                    {PosOrderStatusEnum::all, false},
+                                                                    {PosOrderStatusEnum::completed, true},
+                                                                    {PosOrderStatusEnum::serving, true}};
     for (const auto& [status, kept] : cases) {
         SCOPED_TRACE(toString(status).toStdString());
         cubit = std::make_shared<PosOrderCubit>(fake, false);
@@ -170,7 +203,8 @@ TEST_F(PosOrderCubitTest, OrdersAreGroupedByTheLocalDayOfTheirCreation) {
         for (size_t i = 0; i < c.created.size(); ++i) {
             const auto* day = cubit->state().mapOrders.day(c.created[i].second);
             ASSERT_NE(day, nullptr) << c.created[i].second.toStdString();
-            EXPECT_TRUE(std::any_of(day->begin(), day->end(), [&](const PosOrder& o) { return o.id == QStringLiteral("z%1").arg(i); }));
+            EXPECT_TRUE(
+                std::any_of(day->begin(), day->end(), [&](const PosOrder& o) { return o.id == QStringLiteral("z%1").arg(i); }));
         }
     }
 }
@@ -192,7 +226,8 @@ TEST_F(PosOrderCubitTest, DaysKeepTheirFirstArrivalAndOrdersSortByNumberWithinAD
     EXPECT_EQ(idsOf(groups[0].orders()), (std::vector<QString>{"b", "d", "a"}));
 
     // The next page merges into the groups, skips what is listed, and adds a day at the end.
-    fake->pages.reply(pageOf({listed("e", 10, today), listed("a", 7, today), listed("f", 2, DateTime::local(2024, 3, 1, 8))}, 10));
+    fake->pages.reply(
+        pageOf({listed("e", 10, today), listed("a", 7, today), listed("f", 2, DateTime::local(2024, 3, 1, 8))}, 10));
     load();
     const auto& after = cubit->state().mapOrders.groups();
     ASSERT_EQ(after.size(), 4u);
@@ -353,10 +388,12 @@ TEST_F(PosOrderCubitTest, OnlyTheNewestLoadLands) {
             if (c.firstFails) refuse("error");
             return pageOf(run(100, 10, kNoon), 50);
         });
-        start({.callback = [&](std::optional<QString>) { ++oldCalls; }, .orderStatus = PosOrderStatusEnum::completed,
+        start({.callback = [&](std::optional<QString>) { ++oldCalls; },
+               .orderStatus = PosOrderStatusEnum::completed,
                .pageIndex = c.firstPage});
         const auto newGate = fake->pages.hold([] { return pageOf(run(200, 3, kNoon), 3); });
-        start({.callback = [&](std::optional<QString>) { ++newCalls; }, .orderStatus = PosOrderStatusEnum::refunded,
+        start({.callback = [&](std::optional<QString>) { ++newCalls; },
+               .orderStatus = PosOrderStatusEnum::refunded,
                .pageIndex = 1});
         ASSERT_EQ(fake->pages.calls, 3);
         if (c.firstAnswersLast) {

@@ -56,26 +56,26 @@
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_module.h"
-#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/routes/route_args.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
-#include "presentation/support/screen_fit.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QJSValue>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -122,11 +122,13 @@ protected:
         discounts = std::make_shared<DiscountBloc>(std::make_shared<DiscountInteractorImpl>(discountRepo));
         CartBlocOptions co;
         co.isOmbrix = [] { return Project::isOmbrix(); };
-        cart = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
+        cart =
+            std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
         OrderBlocOptions oo;
         oo.isOmbrix = [] { return Project::isOmbrix(); };
         auto products = std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm);
-        editor = std::make_shared<OrderBloc>(cart, discounts, std::make_shared<OrderEditInteractorImpl>(products, orders, auth, discountRepo), oo);
+        editor = std::make_shared<OrderBloc>(cart, discounts,
+                                             std::make_shared<OrderEditInteractorImpl>(products, orders, auth, discountRepo), oo);
         l.registerSingleton<DiscountBloc>(discounts);
         l.registerSingleton<CartBloc>(cart);
         l.registerSingleton<OrderBloc>(editor);
@@ -149,28 +151,42 @@ protected:
         nlohmann::json methods = nlohmann::json::array();
         methods.push_back({{"type", "cash"}, {"isActive", true}, {"name", "Cash"}});
         if (lanPort)
-            methods.push_back({{"type", "deduct"}, {"isActive", true}, {"name", "Corvask"}, {"ip", "127.0.0.1"}, {"port", *lanPort},
+            methods.push_back({{"type", "deduct"},
+                               {"isActive", true},
+                               {"name", "Corvask"},
+                               {"ip", "127.0.0.1"},
+                               {"port", *lanPort},
                                {"key", "shop-key"}});
-        const nlohmann::json body{{"data", {{"id", "ps-shop-hcm"}, {"shopId", "shop-hcm"}, {"tipOptions", {5, 10, 15}}, {"methods", methods}}},
-                                  {"errors", nullptr},
-                                  {"isSuccess", true}};
-        demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/management/payment-settings"}, {"status", 200}, {"body", body}, {"times", 1}});
+        const nlohmann::json body{
+            {"data", {{"id", "ps-shop-hcm"}, {"shopId", "shop-hcm"}, {"tipOptions", {5, 10, 15}}, {"methods", methods}}},
+            {"errors", nullptr},
+            {"isSuccess", true}};
+        demo->fault({{"method", "GET"},
+                     {"path", "/api/v1/kiosk/management/payment-settings"},
+                     {"status", 200},
+                     {"body", body},
+                     {"times", 1}});
         await(settings->getSetting());
-        if (lanPort) { ASSERT_TRUE(waitUntil([&] { return settings->state().isCorvask; }, 6000)) << "the LAN service answered"; }
+        if (lanPort) {
+            ASSERT_TRUE(waitUntil([&] { return settings->state().isCorvask; }, 6000)) << "the LAN service answered";
+        }
     }
     void seed() {
         const nlohmann::json body{{"utcOffsetMinutes", 420}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first, 200);
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first,
+                  200);
     }
     void patch(const char* orderId, const nlohmann::json& set) {
         const nlohmann::json body{{"orderId", orderId}, {"set", set}};
-        const auto [status, reply] = demo->call("POST", QStringLiteral("/__control/orders/patch"), QByteArray::fromStdString(body.dump()));
+        const auto [status, reply] =
+            demo->call("POST", QStringLiteral("/__control/orders/patch"), QByteArray::fromStdString(body.dump()));
         ASSERT_EQ(status, 200) << reply.toStdString();
     }
     // An online order of the Drevik channel to be charged by the LAN deduct service.
     void makeDeduct(const char* orderId) {
-        patch(orderId, {{"paymentMethod", "deduct"},
-                        {"externalData", {{"ipPC", "10.0.0.7"}, {"pcName", "PC-07"}, {"username", "guest7"}, {"tenantId", "t-1"}}}});
+        patch(orderId,
+              {{"paymentMethod", "deduct"},
+               {"externalData", {{"ipPC", "10.0.0.7"}, {"pcName", "PC-07"}, {"username", "guest7"}, {"tenantId", "t-1"}}}});
     }
     void counterPrinter() { ASSERT_TRUE(useCounter(counter)); }
 
@@ -179,7 +195,9 @@ protected:
     void openHistory(const Canvas& c, bool pageUnder = false) {
         openScreenHost(c.small);
         ASSERT_TRUE(ui->loadString(QString::fromLatin1(kPageStackHost), c.size)) << ui->errors().toStdString();
-        if (pageUnder) { ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrderDetail"), PosOrderDetailNestedArgs{})); }
+        if (pageUnder) {
+            ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrderDetail"), PosOrderDetailNestedArgs{}));
+        }
         ASSERT_TRUE(root->navigator()->push(QStringLiteral("/posOrder"), PosOrderArgs{}));
         ASSERT_TRUE(ui->waitFor([&] { return vm() != nullptr; }, 8000)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return vm()->cubit()->state().status == PosOrderStatus::success; }, 8000));
@@ -200,11 +218,13 @@ protected:
     PosOrderDetailViewModel* openDetail(const char* orderId) {
         vm()->openDetail(QString::fromLatin1(orderId));
         PosOrderDetailViewModel* detail = nullptr;
-        const bool shown = ui->waitFor([&] {
-            QObject* holder = canvas.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : detailSheet();
-            detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
-            return detail && detail->hasOrder() && detail->isThisOrder() && ui->findVisible("orderActionPanel") != nullptr;
-        }, 8000);
+        const bool shown = ui->waitFor(
+            [&] {
+                QObject* holder = canvas.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : detailSheet();
+                detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+                return detail && detail->hasOrder() && detail->isThisOrder() && ui->findVisible("orderActionPanel") != nullptr;
+            },
+            8000);
         return shown ? detail : nullptr;
     }
     // The card of an order, once the list has drawn it.
@@ -280,10 +300,11 @@ protected:
         EXPECT_TRUE(ui->settle());
         QTest::qWait(350);
         EXPECT_EQ(fingerFaultsAmong(ui->window(), {"cancelReasonConfirm", "refundConfirm", "refundSubmit", "refundRetry",
-                                                   "refundResultConfirm"}), "")
+                                                   "refundResultConfirm"}),
+                  "")
             << what.toStdString() << " " << lang;
-        EXPECT_FALSE(ui->screenshot(QStringLiteral("pos_order_actions_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
-                                                                                      QString::fromLatin1(lang)))
+        EXPECT_FALSE(ui->screenshot(QStringLiteral("pos_order_actions_%1_%2_%3")
+                                        .arg(what, QString::fromLatin1(canvas.name), QString::fromLatin1(lang)))
                          .isEmpty());
     }
     void shots(const QString& what) {
@@ -316,18 +337,31 @@ TEST_F(DetailActionScreens, TheCardButtonsFollowTheRightsTheBrandAndTheLanServic
     };
     const ShownList waiting{{"print"}, {"reject"}, {"confirm"}};
     const std::vector<Case> cases = {
-        {"manager", "vantorel", true, false,
+        {"manager",
+         "vantorel",
+         true,
+         false,
          {{"hist-1", waiting},
           {"hist-11", {{"print"}, {"reject"}, {"confirm", false}}},
           {"hist-2", {{"print"}, {"edit"}, {"pay"}}},
           {"hist-12", {{"print"}, {"edit"}}},
           {"hist-3", {{"print"}, {"recall"}, {"refund"}}}}},
-        {"cashier", "vantorel", false, false,
+        {"cashier",
+         "vantorel",
+         false,
+         false,
          {{"hist-1", {{"print"}, {"reject", false}, {"confirm", false}}},
           {"hist-2", {{"print"}, {"pay"}}},
           {"hist-3", {{"print"}}}}},
-        {"another brand", "ombrix", true, false, {{"hist-3", {{"print"}, {"refund"}}}, {"hist-2", {{"print"}, {"edit"}, {"pay"}}}}},
-        {"with the LAN service", "drevik", true, true,
+        {"another brand",
+         "ombrix",
+         true,
+         false,
+         {{"hist-3", {{"print"}, {"refund"}}}, {"hist-2", {{"print"}, {"edit"}, {"pay"}}}}},
+        {"with the LAN service",
+         "drevik",
+         true,
+         true,
          {{"hist-11", waiting}, {"hist-12", {{"print"}, {"edit"}, {"pay"}}}, {"hist-1", waiting}}},
     };
     for (const Case& c : cases) {
@@ -347,7 +381,8 @@ TEST_F(DetailActionScreens, TheCardButtonsFollowTheRightsTheBrandAndTheLanServic
                 SCOPED_TRACE(id);
                 const int row = vm()->orders()->rowOf(QString::fromStdString(id));
                 ASSERT_GE(row, 0);
-                const QVariantList actions = vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList();
+                const QVariantList actions =
+                    vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList();
                 EXPECT_EQ(posOrderDetailActionsScreenShownOf(actions), expected);
                 QQuickItem* drawn = card(id.c_str());
                 ASSERT_NE(drawn, nullptr);
@@ -358,7 +393,9 @@ TEST_F(DetailActionScreens, TheCardButtonsFollowTheRightsTheBrandAndTheLanServic
                     EXPECT_GE(b->height(), 44) << "a finger's size";
                     EXPECT_EQ(b->property("color").value<QColor>() == QColor("#E9EAEC"), !s.enabled) << s.key;
                 }
-                if (expected.empty()) { EXPECT_EQ(descendant(drawn, QStringLiteral("cardAction_print")), nullptr); }
+                if (expected.empty()) {
+                    EXPECT_EQ(descendant(drawn, QStringLiteral("cardAction_print")), nullptr);
+                }
             }
             if (std::string(c.what) == "cashier" || std::string(c.what) == "with the LAN service")
                 shot(QStringLiteral("cards_") + QString::fromLatin1(c.brand) + (c.manager ? "" : "_cashier"), "en");
@@ -408,7 +445,8 @@ TEST_F(DetailActionScreens, ACardPaysInCashAtOnceOnTabletsWithItsReceiptAtThePri
         Canvas canvas;
         bool atOnce;
     };
-    const std::vector<Case> cases = {{"vantorel", kDesktopCanvas, true}, {"vantorel", kSmallCanvas, false}, {"ombrix", kDesktopCanvas, false}};
+    const std::vector<Case> cases = {
+        {"vantorel", kDesktopCanvas, true}, {"vantorel", kSmallCanvas, false}, {"ombrix", kDesktopCanvas, false}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.brand) + " " + k.canvas.name);
         BrandScope brand(k.brand);
@@ -503,7 +541,8 @@ TEST_F(DetailActionScreens, EditFromTheDetailHandsTheOrderToTheEditorOnBothLayou
         Navigator* nav = root->navigator();
         const int depth = nav->depth();
         ASSERT_TRUE(tapAction("edit"));
-        ASSERT_TRUE(ui->waitFor([&] { return editor->state().order && editor->state().order->id == QStringLiteral("hist-2"); }, 8000));
+        ASSERT_TRUE(
+            ui->waitFor([&] { return editor->state().order && editor->state().order->id == QStringLiteral("hist-2"); }, 8000));
         EXPECT_TRUE(overlayGone());
         if (!c.small) {
             ASSERT_TRUE(ui->waitFor([&] { return nav->depth() == depth - 1; })) << "the history is left for the page below";
@@ -511,7 +550,8 @@ TEST_F(DetailActionScreens, EditFromTheDetailHandsTheOrderToTheEditorOnBothLayou
             ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/editOrder"); }));
             const int loads = calls("GET", "/api/v1/kiosk/pos/order/hist-2");
             nav->pop(QVariant(true));
-            ASSERT_TRUE(ui->waitFor([&] { return calls("GET", "/api/v1/kiosk/pos/order/hist-2") > loads; }, 8000)) << "read again";
+            ASSERT_TRUE(ui->waitFor([&] { return calls("GET", "/api/v1/kiosk/pos/order/hist-2") > loads; }, 8000))
+                << "read again";
             EXPECT_EQ(nav->currentName(), QStringLiteral("/posOrderDetail"));
             EXPECT_TRUE(ui->waitFor([&] { return detail->hasOrder(); }));
         }
@@ -533,8 +573,14 @@ TEST_F(DetailActionScreens, OnlineOrdersAreConfirmedAndRejectedAndAPaidOneAsksFo
         // hist-11 waits too; hist-21 of a third round waits with a payment taken online.
         seed();
         patch("hist-21", {{"orderTransactions",
-                           {{{"id", "txn-online"}, {"status", "succeeded"}, {"amount", 5800}, {"tip", 0}, {"paymentMethod", "credit"},
-                             {"transactionType", "payment"}, {"incrementId", 77}, {"refundedAmount", 0}}}},
+                           {{{"id", "txn-online"},
+                             {"status", "succeeded"},
+                             {"amount", 5800},
+                             {"tip", 0},
+                             {"paymentMethod", "credit"},
+                             {"transactionType", "payment"},
+                             {"incrementId", 77},
+                             {"refundedAmount", 0}}}},
                           {"paymentMethod", "credit"}});
         openHistory(c);
 
@@ -579,14 +625,17 @@ TEST_F(DetailActionScreens, OnlineOrdersAreConfirmedAndRejectedAndAPaidOneAsksFo
         shots(QStringLiteral("refund_first"));
         DialogCenter::instance().top()->confirm();
         RefundViewModel* refund = nullptr;
-        ASSERT_TRUE(ui->waitFor([&] {
-            QList<RefundViewModel*> all = ui->window()->contentItem()->findChildren<RefundViewModel*>();
-            if (QObject* sheet = detailSheet()) all += sheet->findChildren<RefundViewModel*>();
-            if (QQuickItem* page = ui->findVisible("posOrderDetailScreen")) all += page->findChildren<RefundViewModel*>();
-            for (RefundViewModel* r : all)
-                if (r->isOpen()) refund = r;
-            return refund != nullptr;
-        }, 8000)) << "the refund of the whole order opens";
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                QList<RefundViewModel*> all = ui->window()->contentItem()->findChildren<RefundViewModel*>();
+                if (QObject* sheet = detailSheet()) all += sheet->findChildren<RefundViewModel*>();
+                if (QQuickItem* page = ui->findVisible("posOrderDetailScreen")) all += page->findChildren<RefundViewModel*>();
+                for (RefundViewModel* r : all)
+                    if (r->isOpen()) refund = r;
+                return refund != nullptr;
+            },
+            8000))
+            << "the refund of the whole order opens";
         EXPECT_EQ(refund->page(), QStringLiteral("/refundTransaction")) << "a whole-order refund starts at its payments";
         EXPECT_EQ(VerificationCenter::instance().current(), nullptr) << "the manager skips the PIN";
         EXPECT_EQ(calls("PUT", "/api/v1/kiosk/orders/reject-order/hist-21"), 0);
@@ -750,7 +799,8 @@ TEST_F(DetailActionScreens, OmbrixPrintAsksHowTheReceiptGoesAndOnlyADeliveredOne
         return tapItem(ui->findVisible(QString::fromLatin1(name)));
     };
     auto sentReceipts = [&] {
-        const auto reply = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        const auto reply =
+            nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
         return reply.value("data", nlohmann::json::array());
     };
     for (const Canvas& c : kCanvases) {
@@ -846,12 +896,21 @@ TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
         lan.drop = !up;
         nlohmann::json methods = nlohmann::json::array();
         methods.push_back({{"type", "cash"}, {"isActive", true}, {"name", "Cash"}});
-        methods.push_back({{"type", "deduct"}, {"isActive", true}, {"name", "Corvask"}, {"ip", "127.0.0.1"}, {"port", lan.port()},
+        methods.push_back({{"type", "deduct"},
+                           {"isActive", true},
+                           {"name", "Corvask"},
+                           {"ip", "127.0.0.1"},
+                           {"port", lan.port()},
                            {"key", "shop-key"}});
-        const nlohmann::json body{{"data", {{"id", "ps-shop-hcm"}, {"shopId", "shop-hcm"}, {"tipOptions", {5, 10, 15}}, {"methods", methods}}},
-                                  {"errors", nullptr},
-                                  {"isSuccess", true}};
-        demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/management/payment-settings"}, {"status", 200}, {"body", body}, {"times", 1}});
+        const nlohmann::json body{
+            {"data", {{"id", "ps-shop-hcm"}, {"shopId", "shop-hcm"}, {"tipOptions", {5, 10, 15}}, {"methods", methods}}},
+            {"errors", nullptr},
+            {"isSuccess", true}};
+        demo->fault({{"method", "GET"},
+                     {"path", "/api/v1/kiosk/management/payment-settings"},
+                     {"status", 200},
+                     {"body", body},
+                     {"times", 1}});
         await(settings->getSetting());
         return waitUntil([&] { return settings->state().isCorvask == up; }, 8000);
     };
@@ -859,7 +918,9 @@ TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
     const ShownList open{{"print"}, {"reject"}, {"confirm"}};
     auto cardShown = [&] {
         const int row = vm()->orders()->rowOf(QStringLiteral("hist-11"));
-        return row < 0 ? ShownList{} : posOrderDetailActionsScreenShownOf(vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList());
+        return row < 0 ? ShownList{}
+                       : posOrderDetailActionsScreenShownOf(
+                             vm()->orders()->data(vm()->orders()->index(row), PosOrderListModel::ActionsRole).toList());
     };
     auto drawnGrey = [&](QQuickItem* button) { return button && button->property("color").value<QColor>() == QColor("#E9EAEC"); };
     for (const Canvas& c : kCanvases) {
@@ -882,7 +943,9 @@ TEST_F(DetailActionScreens, TheButtonsFollowALateAnswerOfTheLanService) {
         ASSERT_TRUE(ui->waitFor([&] { return posOrderDetailActionsScreenShownOf(detail->buttons()) == locked; }));
         ASSERT_TRUE(ui->waitFor([&] { return drawnGrey(ui->findVisible("action_confirm")); })) << "the detail as drawn";
         ASSERT_TRUE(lanAnswers(true));
-        ASSERT_TRUE(ui->waitFor([&] { return posOrderDetailActionsScreenShownOf(detail->buttons()) == open && !drawnGrey(ui->findVisible("action_confirm")); }));
+        ASSERT_TRUE(ui->waitFor([&] {
+            return posOrderDetailActionsScreenShownOf(detail->buttons()) == open && !drawnGrey(ui->findVisible("action_confirm"));
+        }));
         EXPECT_EQ(calls("GET", "/api/v1/kiosk/pos/orders"), lists) << "no reload of the list";
         EXPECT_EQ(calls("GET", "/api/v1/kiosk/pos/order/hist-11"), reads + 1) << "the order read once, for the detail";
         closeScreenHost();
@@ -913,8 +976,10 @@ TEST_F(DetailActionScreens, TheDetailButtonsKeepTheirLabelsWholeInEveryLanguage)
                     QQuickItem* label = descendant(button, QStringLiteral("actionLabel"));
                     ASSERT_NE(label, nullptr) << key.toStdString();
                     EXPECT_EQ(label->property("text").toString(), b.toMap().value("label").toString());
-                    EXPECT_FALSE(label->property("truncated").toBool()) << key.toStdString() << " " << label->property("text").toString().toStdString();
-                    EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 12) << "still readable";
+                    EXPECT_FALSE(label->property("truncated").toBool())
+                        << key.toStdString() << " " << label->property("text").toString().toStdString();
+                    EXPECT_GE(label->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 12)
+                        << "still readable";
                 }
                 if (std::string(id) == "hist-2") shot(QStringLiteral("serving_labels"), lang);
             }

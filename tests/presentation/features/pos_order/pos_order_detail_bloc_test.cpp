@@ -67,28 +67,136 @@ TEST_F(DetailTest, ConfirmingRunsTheDeductCheckConfirmChargeAndPaymentInTurn) {
     const auto confirmed = [] { return confirmAnswer(true, OrderStatusEnum::confirm); };
     const auto paid = [] { return paymentAnswer(true); };
     const std::vector<ConfirmCase> cases = {
-        {"a card order without the LAN service", Method::credit, false, {}, confirmed, nullptr, "<ok>", {}, 1, 0, 0,
-         OrderStatusEnum::confirm, false},
-        {"a card order with the LAN service only tells the PC", Method::credit, true, {}, confirmed, nullptr, "<ok>", {}, 1, 0,
-         1, OrderStatusEnum::confirm, false},
-        {"the back end refuses: its status still shows", Method::credit, true, {},
-         [] { return confirmAnswer(false, OrderStatusEnum::reject); }, nullptr, "error", {}, 1, 0, 0, OrderStatusEnum::reject,
+        {"a card order without the LAN service",
+         Method::credit,
+         false,
+         {},
+         confirmed,
+         nullptr,
+         "<ok>",
+         {},
+         1,
+         0,
+         0,
+         OrderStatusEnum::confirm,
          false},
-        {"the check is refused with a message", Method::deduct, true, {deductAnswer(false, QStringLiteral("Balance too low"))},
-         confirmed, nullptr, "Balance too low", {0}, 0, 0, 0, OrderStatusEnum::waiting, false},
-        {"the check is refused without one", Method::deduct, true, {deductAnswer(false)}, confirmed, nullptr,
-         "corvask-deduct-error", {0}, 0, 0, 0, OrderStatusEnum::waiting, false},
-        {"the charge is refused after the confirmation", Method::deduct, true,
-         {deductAnswer(true), deductAnswer(false, QStringLiteral("Locked"))}, confirmed, nullptr, "Locked", {0, 1}, 1, 0, 0,
-         OrderStatusEnum::confirm, false},
-        {"charged and recorded", Method::deduct, true, {deductAnswer(true), deductAnswer(true)}, confirmed, paid, "<ok>",
-         {0, 1}, 1, 1, 1, OrderStatusEnum::completed, false},
-        {"charged, the record answers false", Method::deduct, true, {deductAnswer(true), deductAnswer(true)}, confirmed,
-         [] { return paymentAnswer(false); }, "error", {0, 1}, 1, 1, 1, OrderStatusEnum::confirm, true},
-        {"charged, the record fails", Method::deduct, true, {deductAnswer(true), deductAnswer(true)}, confirmed,
-         []() -> BaseResponse<PlaceOrderRes> { timeOut(); }, "error", {0, 1}, 1, 1, 1, OrderStatusEnum::confirm, true},
-        {"a deduct order without the LAN service is only confirmed", Method::deduct, false, {}, confirmed, nullptr, "<ok>", {},
-         1, 0, 0, OrderStatusEnum::confirm, false},
+        {"a card order with the LAN service only tells the PC",
+         Method::credit,
+         true,
+         {},
+         confirmed,
+         nullptr,
+         "<ok>",
+         {},
+         1,
+         0,
+         1,
+         OrderStatusEnum::confirm,
+         false},
+        {"the back end refuses: its status still shows",
+         Method::credit,
+         true,
+         {},
+         [] { return confirmAnswer(false, OrderStatusEnum::reject); },
+         nullptr,
+         "error",
+         {},
+         1,
+         0,
+         0,
+         OrderStatusEnum::reject,
+         false},
+        {"the check is refused with a message",
+         Method::deduct,
+         true,
+         {deductAnswer(false, QStringLiteral("Balance too low"))},
+         confirmed,
+         nullptr,
+         "Balance too low",
+         {0},
+         0,
+         0,
+         0,
+         OrderStatusEnum::waiting,
+         false},
+        {"the check is refused without one",
+         Method::deduct,
+         true,
+         {deductAnswer(false)},
+         confirmed,
+         nullptr,
+         "corvask-deduct-error",
+         {0},
+         0,
+         0,
+         0,
+         OrderStatusEnum::waiting,
+         false},
+        {"the charge is refused after the confirmation",
+         Method::deduct,
+         true,
+         {deductAnswer(true), deductAnswer(false, QStringLiteral("Locked"))},
+         confirmed,
+         nullptr,
+         "Locked",
+         {0, 1},
+         1,
+         0,
+         0,
+         OrderStatusEnum::confirm,
+         false},
+        {"charged and recorded",
+         Method::deduct,
+         true,
+         {deductAnswer(true), deductAnswer(true)},
+         confirmed,
+         paid,
+         "<ok>",
+         {0, 1},
+         1,
+         1,
+         1,
+         OrderStatusEnum::completed,
+         false},
+        {"charged, the record answers false",
+         Method::deduct,
+         true,
+         {deductAnswer(true), deductAnswer(true)},
+         confirmed,
+         [] { return paymentAnswer(false); },
+         "error",
+         {0, 1},
+         1,
+         1,
+         1,
+         OrderStatusEnum::confirm,
+         true},
+        {"charged, the record fails",
+         Method::deduct,
+         true,
+         {deductAnswer(true), deductAnswer(true)},
+         confirmed,
+         []() -> BaseResponse<PlaceOrderRes> { timeOut(); },
+         "error",
+         {0, 1},
+         1,
+         1,
+         1,
+         OrderStatusEnum::confirm,
+         true},
+        {"a deduct order without the LAN service is only confirmed",
+         Method::deduct,
+         false,
+         {},
+         confirmed,
+         nullptr,
+         "<ok>",
+         {},
+         1,
+         0,
+         0,
+         OrderStatusEnum::confirm,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,18 +335,28 @@ TEST_F(DetailTest, RefusalsGiveTheCodeTheCatalogueProblemOrTheTransportText) {
                                    {"response", {{"key", "out_of_stock"}, {"items", {{{"productName", "Trà đào"}}}}}}};
     const std::vector<RefusalCase> cases = {
         {"a code", [] { refuse("order_is_serving"); }, "order_is_serving", "order_is_serving"},
-        {"a catalogue problem", [&] { refuseWithBody(QByteArray::fromStdString(outOfStock.dump()), outOfStock); }, "", "out_of_stock"},
+        {"a catalogue problem", [&] { refuseWithBody(QByteArray::fromStdString(outOfStock.dump()), outOfStock); }, "",
+         "out_of_stock"},
         {"a body that is not JSON", [] { refuseWithBody("<html>502</html>", std::nullopt); }, "error", "error"},
         {"the shift ran out", [] { refuse("not_in_shift"); }, "not_in_shift", "not_in_shift"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         show(detailOrder("o1"));
-        fake->confirms.then([&]() -> BaseResponse<ConfirmOrderRes> { c.fail(); return {}; });
+        fake->confirms.then([&]() -> BaseResponse<ConfirmOrderRes> {
+            c.fail();
+            return {};
+        });
         const QString confirm = ask(ConfirmOrderEvent{{}, std::nullopt, false});
-        fake->rejects.then([&]() -> BaseResponse<bool> { c.fail(); return {}; });
+        fake->rejects.then([&]() -> BaseResponse<bool> {
+            c.fail();
+            return {};
+        });
         const QString reject = ask(RejectOrderEvent{{}, std::nullopt, false});
-        fake->cancels.then([&]() -> BaseResponse<bool> { c.fail(); return {}; });
+        fake->cancels.then([&]() -> BaseResponse<bool> {
+            c.fail();
+            return {};
+        });
         const QString cancel = ask(CancelEvent{{}, std::nullopt, QStringLiteral("guest left")});
         if (QString(c.withCatalogue).isEmpty()) {
             EXPECT_TRUE(confirm.contains(QStringLiteral("Trà đào"))) << confirm.toStdString();
@@ -300,7 +418,9 @@ TEST_F(DetailTest, AdjustingATip) {
     const auto tip = [&](const char* id, double typed) {
         got = {QStringLiteral("<no callback>"), {}, {}};
         bloc->add(AdjustTipEvent{typed, QString::fromLatin1(id), QStringLiteral("mgr"),
-                                 [&](std::optional<QString> e, std::optional<QString> r, std::optional<double> t) { got = {e, r, t}; }});
+                                 [&](std::optional<QString> e, std::optional<QString> r, std::optional<double> t) {
+                                     got = {e, r, t};
+                                 }});
         settle();
     };
     tip("t-none", 1);

@@ -1,9 +1,9 @@
 // What the order detail shows of an order: the ticket and customer of the header, the lines with
 // their remaining quantities, and the money summary with its rows, unpaid rule and item count.
+#include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 #include "common/utils/scoped_env.h"
 #include "generated/s.h"
 #include "pos_order_test_support.h"
-#include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
 #include "presentation/features/table_order/table_order_rules.h"
 
 #include <gtest/gtest.h>

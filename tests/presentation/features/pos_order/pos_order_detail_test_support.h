@@ -6,8 +6,8 @@
 #include "presentation/features/pos_order/detail/deduct_charge_memory.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace pos::test {
 
@@ -21,10 +21,10 @@ public:
     std::shared_ptr<RecordingPrinter> printer = std::make_shared<RecordingPrinter>();
     std::shared_ptr<PosOrderDetailBloc> bloc = make();
 
-    std::shared_ptr<PosOrderDetailBloc> make() {
-        return std::make_shared<PosOrderDetailBloc>(fake, quick, printer, charges);
+    std::shared_ptr<PosOrderDetailBloc> make() { return std::make_shared<PosOrderDetailBloc>(fake, quick, printer, charges); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }, 10000));
     }
-    void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }, 10000)); }
     void show(std::optional<PosOrder> order) {
         bloc->add(AddOrderDetailEvent{std::move(order), {}});
         settle();

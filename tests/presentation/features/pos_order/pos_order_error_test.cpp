@@ -1,7 +1,7 @@
 // The messages of the order-history error codes, and what a failed call hands its callback.
+#include "presentation/features/pos_order/pos_order_error.h"
 #include "fake_pos_order_interactor.h"
 #include "generated/s.h"
-#include "presentation/features/pos_order/pos_order_error.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,9 @@ TEST(PosOrderErrorType, EachCodeShowsItsMessageAndOthersTheScreensFallback) {
     for (const auto& [code, text] : cases) {
         SCOPED_TRACE(code);
         EXPECT_EQ(posOrderErrorMessage(QString::fromUtf8(code), QStringLiteral("fallback")), text);
-        if (const auto type = posOrderErrorTypeFromString(QString::fromUtf8(code))) { EXPECT_EQ(toString(*type), code); }
+        if (const auto type = posOrderErrorTypeFromString(QString::fromUtf8(code))) {
+            EXPECT_EQ(toString(*type), code);
+        }
     }
 }
 

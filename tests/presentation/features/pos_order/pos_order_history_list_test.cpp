@@ -5,8 +5,8 @@
 #include "generated/s.h"
 #include "pos_order_test_support.h"
 #include "presentation/features/pos_order/history/pos_order_card.h"
-#include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "presentation/features/pos_order/history/pos_order_history_rules.h"
+#include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace C = PosOrderCard;
 namespace HistoryRules = PosOrderHistoryRules;
 
 PosOrder listedOrder(std::optional<bool> toGo, std::optional<QString> table, std::optional<qint64> ticket,
-               std::optional<QString> pcName = std::nullopt) {
+                     std::optional<QString> pcName = std::nullopt) {
     PosOrder o = listed(QStringLiteral("o1"), 7, DateTime::local(2024, 3, 5, 9, 30), OrderStatusEnum::completed, toGo);
     o.tableName = table;
     o.ticketNumber = ticket;
@@ -84,13 +84,17 @@ TEST(PosOrderCardTest, EachStatusHasItsLabelAndColours) {
         QString label, face, text;
     };
     const std::vector<Case> cases = {
-        {OrderStatusEnum::draft, "", "#F4F5F5", "#22313F"},       {OrderStatusEnum::confirm, "Confirm", "#EDF9E7", "#48C70C"},
-        {OrderStatusEnum::reject, "Reject", "#FDEFE9", "#EE6227"},  {OrderStatusEnum::processing, "Processing", "#EDF9E7", "#48C70C"},
+        {OrderStatusEnum::draft, "", "#F4F5F5", "#22313F"},
+        {OrderStatusEnum::confirm, "Confirm", "#EDF9E7", "#48C70C"},
+        {OrderStatusEnum::reject, "Reject", "#FDEFE9", "#EE6227"},
+        {OrderStatusEnum::processing, "Processing", "#EDF9E7", "#48C70C"},
         {OrderStatusEnum::completed, "Completed", "#EAF7FE", "#2DAFF9"},
         {OrderStatusEnum::canceled, "Canceled", "#FDEFE9", "#EE6227"},
-        {OrderStatusEnum::failed, "Failed", "#FDEFE9", "#EE6227"},  {OrderStatusEnum::waiting, "Waiting", "#FFF9E9", "#FFC226"},
+        {OrderStatusEnum::failed, "Failed", "#FDEFE9", "#EE6227"},
+        {OrderStatusEnum::waiting, "Waiting", "#FFF9E9", "#FFC226"},
         {OrderStatusEnum::refunded, "Refunded", "#FFF2EB", "#FB7331"},
-        {OrderStatusEnum::recalled, "Recalled", "#F4F5F5", "#22313F"}, {std::nullopt, "", "#F4F5F5", "#22313F"},
+        {OrderStatusEnum::recalled, "Recalled", "#F4F5F5", "#22313F"},
+        {std::nullopt, "", "#F4F5F5", "#22313F"},
     };
     for (const auto& c : cases) {
         const C::StatusTag tag = C::statusTag(c.status);
@@ -127,8 +131,10 @@ TEST(PosOrderHistoryRulesTest, DatesTabsAndTaps) {
         BrandScope brand("vantorel");
         EXPECT_EQ(HistoryRules::offeredStatuses(), std::vector<P>(all.begin() + 1, all.end()));
     }
-    EXPECT_EQ(HistoryRules::tappedStatus(P::completed, P::completed, true), P::completed) << "a tap on the selected tab reloads it";
-    EXPECT_EQ(HistoryRules::tappedStatus(P::completed, P::completed, false), P::all) << "without an All tab it switches the filter off";
+    EXPECT_EQ(HistoryRules::tappedStatus(P::completed, P::completed, true), P::completed)
+        << "a tap on the selected tab reloads it";
+    EXPECT_EQ(HistoryRules::tappedStatus(P::completed, P::completed, false), P::all)
+        << "without an All tab it switches the filter off";
     EXPECT_EQ(HistoryRules::tappedStatus(P::waiting, P::completed, false), P::waiting);
 }
 

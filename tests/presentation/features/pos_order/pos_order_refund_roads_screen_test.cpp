@@ -68,12 +68,12 @@
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QTest>
 #include <cmath>
 #include <functional>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -81,9 +81,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-
 const std::vector<const char*> kRefundRoadLanguages{"en_US", "vi_VN", "es_ES"};
-
 
 class RefundRoads : public DemoBackofficeTest, protected ScreenHost {
 protected:
@@ -91,7 +89,8 @@ protected:
         DemoBackofficeTest::SetUp();
         if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
-        stack = std::make_unique<OrderHistoryStack>(demo->baseUrl(), OrderHistoryStack::Options{.deviceId = QStringLiteral("dev-refund"), .printer = true});
+        stack = std::make_unique<OrderHistoryStack>(
+            demo->baseUrl(), OrderHistoryStack::Options{.deviceId = QStringLiteral("dev-refund"), .printer = true});
         ASSERT_TRUE(stack->signIn());
     }
     void TearDown() override {
@@ -113,17 +112,21 @@ protected:
     }
     void seed() {
         const nlohmann::json body{{"utcOffsetMinutes", 420}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first, 200);
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first,
+                  200);
     }
     // Signs the cashier in with the rights to refund, recall and cancel, but not to skip the
     // manager's PIN.
     void signInCashier() {
-        const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
-                                                R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
+        const auto [status, reply] =
+            demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                       R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
         ASSERT_EQ(status, 200);
         nlohmann::json body = nlohmann::json::parse(reply.toStdString());
-        body["data"]["user"]["rights"] = {"kiosk_create_order", "kiosk_refund_order", "kiosk_recall_payment", "kiosk_cancel_order"};
-        demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+        body["data"]["user"]["rights"] = {"kiosk_create_order", "kiosk_refund_order", "kiosk_recall_payment",
+                                          "kiosk_cancel_order"};
+        demo->fault(
+            {{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
         ASSERT_TRUE(stack->signIn("0900000002", "5678"));
         ASSERT_FALSE(UserExt::canByPassPIN(*stack->user->state().user));
         VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(getIt().get<AuthRepository>(), stack->user));
@@ -214,7 +217,8 @@ protected:
     std::vector<nlohmann::json> sent(const char* path) {
         std::vector<nlohmann::json> out;
         for (const auto& r : demo->requests())
-            if (r.value("path", "") == path) out.push_back(nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false));
+            if (r.value("path", "") == path)
+                out.push_back(nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false));
         return out;
     }
     size_t asked(const std::string& prefix) {
@@ -227,9 +231,7 @@ protected:
             if (t.toMap().value("message").toString() == message) return true;
         return false;
     }
-    bool approve(const char* pin = "1234") {
-        return approveWithPin(QString::fromLatin1(pin));
-    }
+    bool approve(const char* pin = "1234") { return approveWithPin(QString::fromLatin1(pin)); }
     // An open sheet anywhere in the window, by name.
     QObject* openPopup(const char* name) {
         std::function<QObject*(QQuickItem*)> walk = [&](QQuickItem* item) -> QObject* {
@@ -247,14 +249,16 @@ protected:
     PosOrderDetailViewModel* openDetail(const QString& orderId) {
         vm()->openDetail(orderId);
         PosOrderDetailViewModel* detail = nullptr;
-        const bool shown = ui->waitFor([&] {
-            QObject* holder = canvas.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : nullptr;
-            if (!canvas.small)
-                for (QObject* o : ui->find("posOrderScreen")->findChildren<QObject*>(QStringLiteral("orderDetailSheet")))
-                    if (o->property("opened").toBool()) holder = o;
-            detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
-            return detail && detail->hasOrder() && detail->isThisOrder();
-        }, 8000);
+        const bool shown = ui->waitFor(
+            [&] {
+                QObject* holder = canvas.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : nullptr;
+                if (!canvas.small)
+                    for (QObject* o : ui->find("posOrderScreen")->findChildren<QObject*>(QStringLiteral("orderDetailSheet")))
+                        if (o->property("opened").toBool()) holder = o;
+                detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+                return detail && detail->hasOrder() && detail->isThisOrder();
+            },
+            8000);
         return shown ? detail : nullptr;
     }
     bool detailClosed() {
@@ -269,9 +273,10 @@ protected:
         QTest::qWait(350);
         EXPECT_EQ(fingerFaultsAmong(ui->window(), {"refundConfirm", "refundSubmit", "refundRetry", "refundResultConfirm"}), "")
             << what.toStdString() << " " << lang;
-        EXPECT_FALSE(ui->screenshot(QStringLiteral("refund_road_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
-                                                                                QString::fromLatin1(lang)))
-                         .isEmpty());
+        EXPECT_FALSE(
+            ui->screenshot(
+                  QStringLiteral("refund_road_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name), QString::fromLatin1(lang)))
+                .isEmpty());
     }
     void shots(const QString& what) {
         for (const char* lang : kRefundRoadLanguages) {
@@ -301,8 +306,9 @@ TEST_F(RefundRoads, ARefundByItemsReturnsTheStockOfATrackedLine) {
     };
     for (const Case& k : {Case{&kDesktopCanvas, false}, Case{&kSmallCanvas, true}}) {
         SCOPED_TRACE(k.canvas->name);
-        addOrder("stock-1", {{{"name", "Bánh mì"}, {"price", 3500}, {"qty", 1}, {"tracked", true}},
-                             {{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}, {"tracked", false}}},
+        addOrder("stock-1",
+                 {{{"name", "Bánh mì"}, {"price", 3500}, {"qty", 1}, {"tracked", true}},
+                  {{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}, {"tracked", false}}},
                  {{{"method", "credit"}, {"amount", 8000}, {"tip", 0}}});
         openHistory(*k.canvas);
         startRefund(QStringLiteral("stock-1"));
@@ -313,8 +319,10 @@ TEST_F(RefundRoads, ARefundByItemsReturnsTheStockOfATrackedLine) {
         ASSERT_FALSE(tea.isEmpty());
         EXPECT_FALSE(itemOf(bread).value("showStock").toBool()) << "not chosen yet";
 
-        if (k.everyLine) ASSERT_TRUE(tap(QStringLiteral("refundAllItems")));
-        else ASSERT_TRUE(tap(QStringLiteral("refundItem_") + bread));
+        if (k.everyLine)
+            ASSERT_TRUE(tap(QStringLiteral("refundAllItems")));
+        else
+            ASSERT_TRUE(tap(QStringLiteral("refundItem_") + bread));
         ASSERT_TRUE(ui->waitFor([&] { return itemOf(bread).value("selected").toBool(); }));
         EXPECT_EQ(itemOf(tea).value("selected").toBool(), k.everyLine);
         EXPECT_TRUE(itemOf(bread).value("showStock").toBool());
@@ -350,7 +358,8 @@ TEST_F(RefundRoads, ARefundByItemsReturnsTheStockOfATrackedLine) {
         EXPECT_FALSE(refund->canRetry());
         ASSERT_EQ(refund->resultRows().size(), 1);
         EXPECT_TRUE(refund->resultRows()[0].toMap().value("refunded").toBool());
-        EXPECT_EQ(refund->resultRows()[0].toMap().value("amountText").toString(), S::current().refundedAmount(formatCurrency(total)));
+        EXPECT_EQ(refund->resultRows()[0].toMap().value("amountText").toString(),
+                  S::current().refundedAmount(formatCurrency(total)));
         EXPECT_EQ(ui->findVisible("refundRetry"), nullptr) << "nothing left: Confirm alone";
         shots(QStringLiteral("result_full"));
 
@@ -452,11 +461,13 @@ TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) 
         if (HasFatalFailure()) return;
 
         ASSERT_TRUE(tap(QStringLiteral("orderCard_croissants-1")));
-        ASSERT_TRUE(ui->waitFor([&] {
-            QQuickItem* line = ui->findVisible("orderLine");
-            QQuickItem* summary = ui->findVisible("detailSummary");
-            return line && summary && !refundRoadTexts(summary).isEmpty();
-        }, 8000));
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                QQuickItem* line = ui->findVisible("orderLine");
+                QQuickItem* summary = ui->findVisible("detailSummary");
+                return line && summary && !refundRoadTexts(summary).isEmpty();
+            },
+            8000));
         const QString left = formatCurrency(dong(35'000));
         const QStringList line = refundRoadTexts(ui->findVisible("orderLine"));
         EXPECT_TRUE(line.join(' ').contains(QStringLiteral("(x1)"))) << line.join('|').toStdString();
@@ -486,10 +497,13 @@ TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) 
             walk(ui->window()->contentItem());
             return out;
         };
-        ASSERT_TRUE(ui->waitFor([&] {
-            const QStringList read = cardsRead();
-            return read.size() == 1 && read[0].contains(S::current().posOrderStatusRefunded());
-        }, 8000)) << cardsRead().join(" / ").toStdString();
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                const QStringList read = cardsRead();
+                return read.size() == 1 && read[0].contains(S::current().posOrderStatusRefunded());
+            },
+            8000))
+            << cardsRead().join(" / ").toStdString();
         restart();
     }
 }
@@ -501,14 +515,16 @@ TEST_F(RefundRoads, TheDetailAfterARefundShowsTheLinesLeftAndTheRefundedAmount) 
 TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
-        addOrder("cards-1", {{{"name", "Cà phê sữa đá"}, {"price", 1000}, {"qty", 1}}, {{"name", "Bánh mì"}, {"price", 4000}, {"qty", 1}}},
+        addOrder("cards-1",
+                 {{{"name", "Cà phê sữa đá"}, {"price", 1000}, {"qty", 1}}, {{"name", "Bánh mì"}, {"price", 4000}, {"qty", 1}}},
                  {{{"method", "credit"}, {"amount", 3000}, {"tip", 0}}, {{"method", "credit"}, {"amount", 2000}, {"tip", 0}}});
         openHistory(c);
         startRefund(QStringLiteral("cards-1"));
         ASSERT_TRUE(tap(QStringLiteral("refundItem_") + uuidOf(QString::fromUtf8("Bánh mì"))));
         ASSERT_TRUE(ui->waitFor([&] { return refund->canGoOn(); }));
         ASSERT_TRUE(tap(QStringLiteral("refundConfirm")));
-        ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundTransaction"); })) << refund->page().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return refund->page() == QStringLiteral("/refundTransaction"); }))
+            << refund->page().toStdString();
         ASSERT_FALSE(refund->fixedList());
         ASSERT_EQ(refund->shares().size(), 2);
         EXPECT_TRUE(refund->showCash()) << "card payments may be paid back in cash instead";
@@ -530,7 +546,8 @@ TEST_F(RefundRoads, SharesOverTwoCardsAreCutToTheirCapsWhileTyped) {
         ASSERT_TRUE(ui->waitFor([&] { return shareCents(second) == 1000; })) << shareCents(second);
         EXPECT_EQ(fieldText(shareField(second)), QStringLiteral("10"));
         EXPECT_EQ(shareCents(first), 3000) << "typing the second leaves the first";
-        const QString card = PaymentMethodSettingEx::displayName(*TransactionRefundEx::method(detailState().refundTransactions[1]));
+        const QString card =
+            PaymentMethodSettingEx::displayName(*TransactionRefundEx::method(detailState().refundTransactions[1]));
         EXPECT_EQ(shareOf(second).value("caption").toString(), S::current().refundMaxAvailable(formatCurrency(2000), card));
         EXPECT_FALSE(shareOf(first).value("inError").toBool());
         EXPECT_FALSE(shareOf(second).value("inError").toBool());
@@ -643,7 +660,8 @@ TEST_F(RefundRoads, ARefundByAmountIsPaidBackInCashWithAReasonOfItsOwn) {
 // the part paid back and the part left; Re-try prepares the part left without asking again;
 // after closing, the next refund asks again.
 TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose) {
-    const nlohmann::json reasons{{"data", {{{"id", "r-size"}, {"reason", "Wrong size"}}, {{"id", "r-cold"}, {"reason", "Served cold"}}}}};
+    const nlohmann::json reasons{
+        {"data", {{{"id", "r-size"}, {"reason", "Wrong size"}}, {{"id", "r-cold"}, {"reason", "Served cold"}}}}};
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         demo->fault({{"method", "GET"}, {"path", "/api/v1/kiosk/management/refund-setting"}, {"status", 200}, {"body", reasons}});
@@ -687,7 +705,10 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         ASSERT_TRUE(ui->waitFor([&] { return refund->canRefund(); }));
         shots(QStringLiteral("transaction_shop_reasons"));
         const nlohmann::json decline{{"shopId", "shop-hcm"}, {"orderId", "hist-5"}, {"transactionId", card.toStdString()}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/decline-refund"), QByteArray::fromStdString(decline.dump())).first, 200);
+        ASSERT_EQ(
+            demo->call("POST", QStringLiteral("/__control/orders/decline-refund"), QByteArray::fromStdString(decline.dump()))
+                .first,
+            200);
         ASSERT_TRUE(tap(QStringLiteral("refundSubmit")));
         ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
         auto bodies = sent("/api/v2/kiosk/orders/refund-items");
@@ -699,7 +720,8 @@ TEST_F(RefundRoads, ACashiersRefundGoesWithTheApprovingManagerUntilTheStepsClose
         ASSERT_EQ(refund->resultRows().size(), 2);
         EXPECT_TRUE(refund->resultRows()[0].toMap().value("refunded").toBool());
         EXPECT_FALSE(refund->resultRows()[1].toMap().value("refunded").toBool());
-        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(), S::current().remainingAmount(formatCurrency(dong(30'000))));
+        EXPECT_EQ(refund->resultRows()[1].toMap().value("amountText").toString(),
+                  S::current().remainingAmount(formatCurrency(dong(30'000))));
         ASSERT_NE(ui->findVisible("refundRetry"), nullptr);
         shots(QStringLiteral("result_partial"));
 
@@ -767,7 +789,8 @@ TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
         for (const QVariant& b : detail->buttons()) offered |= b.toMap().value("key").toString() == QStringLiteral("recall");
         ASSERT_TRUE(offered);
         std::vector<QString> payments;
-        for (const OrderTransaction& t : detail->bloc()->state().order->orderTransactions) payments.push_back(t.id.value_or(QString()));
+        for (const OrderTransaction& t : detail->bloc()->state().order->orderTransactions)
+            payments.push_back(t.id.value_or(QString()));
         ASSERT_EQ(payments.size(), 2u);
 
         detail->act(QStringLiteral("recall"));
@@ -800,7 +823,8 @@ TEST_F(RefundRoads, ACashiersCancelCarriesItsOwnApproval) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         const nlohmann::json body{{"utcOffsetMinutes", 420}, {"everyStatus", true}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first, 200);
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first,
+                  200);
         signInCashier();
         openHistory(c);
         PosOrderDetailViewModel* detail = openDetail(QStringLiteral("state-confirm"));
@@ -813,7 +837,8 @@ TEST_F(RefundRoads, ACashiersCancelCarriesItsOwnApproval) {
         detail->act(QStringLiteral("cancel"));
         ASSERT_TRUE(approve());
         ASSERT_TRUE(ui->waitFor([&] { return openPopup("cancelReasonSheet") != nullptr; }));
-        ASSERT_TRUE(QMetaObject::invokeMethod(openPopup("cancelReasonSheet"), "submitted", Q_ARG(QString, QStringLiteral("out of stock"))));
+        ASSERT_TRUE(QMetaObject::invokeMethod(openPopup("cancelReasonSheet"), "submitted",
+                                              Q_ARG(QString, QStringLiteral("out of stock"))));
         ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }, 8000));
         const auto bodies = sent("/api/v1/kiosk/order/cancel");
         ASSERT_EQ(bodies.size(), 1u);
@@ -841,12 +866,20 @@ QQuickItem* descendantOf(QQuickItem* from, const QString& name) {
 // the refund by items sends the combo with its coffee at the quantity chosen.
 TEST_F(RefundRoads, ATrackedBundleReturnsItsLinkedStockByTheQuantityChosen) {
     const nlohmann::json combo{
-        {"name", "Combo sáng"}, {"price", 6000}, {"qty", 1}, {"tracked", true}, {"type", "bundle"},
+        {"name", "Combo sáng"},
+        {"price", 6000},
+        {"qty", 1},
+        {"tracked", true},
+        {"type", "bundle"},
         {"linked",
          {{{"id", "g-drink"},
            {"name", "Đồ uống"},
            {"linkedProducts",
-            {{{"id", "lp-coffee"}, {"productId", "p-coffee"}, {"productName", "Cà phê"}, {"qty", 2}, {"isInventoryTracking", true}},
+            {{{"id", "lp-coffee"},
+              {"productId", "p-coffee"},
+              {"productName", "Cà phê"},
+              {"qty", 2},
+              {"isInventoryTracking", true}},
              {{"id", "lp-ice"}, {"productId", "p-ice"}, {"productName", "Đá"}, {"qty", 1}, {"isInventoryTracking", false}}}}}}}};
     const QString comboName = QString::fromUtf8("Combo sáng");
     for (const Canvas& c : kCanvases) {
@@ -989,13 +1022,16 @@ TEST_F(RefundRoads, TheOtherReasonGrowsToSixLinesAndTakesNoLineBreak) {
 // order as after any recall, and the list reloads when it closes.
 TEST_F(RefundRoads, ARecallThatVoidsNothingPrintsNothingAndStillOpensThePayment) {
     BrandScope brand("vantorel");
-    const nlohmann::json none{{"data", {{"result", true}, {"transactionIds", nlohmann::json::array()}}}, {"errors", nullptr}, {"isSuccess", true}};
+    const nlohmann::json none{
+        {"data", {{"result", true}, {"transactionIds", nlohmann::json::array()}}}, {"errors", nullptr}, {"isSuccess", true}};
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         FakeNetworkPrinter counter;
         stack->useCounter(counter);
-        addOrder("recall-0", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}}, {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}});
-        demo->fault({{"method", "PUT"}, {"path", "/api/v2/kiosk/orders/recall-payment"}, {"status", 200}, {"body", none}, {"times", 1}});
+        addOrder("recall-0", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}},
+                 {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}});
+        demo->fault(
+            {{"method", "PUT"}, {"path", "/api/v2/kiosk/orders/recall-payment"}, {"status", 200}, {"body", none}, {"times", 1}});
         openHistory(c);
         PosOrderDetailViewModel* detail = openDetail(QStringLiteral("recall-0"));
         ASSERT_NE(detail, nullptr);
@@ -1003,7 +1039,8 @@ TEST_F(RefundRoads, ARecallThatVoidsNothingPrintsNothingAndStillOpensThePayment)
         ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
         DialogCenter::instance().top()->confirm();
         Navigator* nav = root->navigator();
-        ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000)) << "the order is paid again";
+        ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000))
+            << "the order is paid again";
         EXPECT_EQ(sent("/api/v2/kiosk/orders/recall-payment").size(), 1u);
         QTest::qWait(500);
         EXPECT_EQ(counter.closedConnections(), 0) << "nothing voided, nothing printed";

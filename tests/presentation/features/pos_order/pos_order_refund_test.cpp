@@ -2,11 +2,11 @@
 // the payments, the checks and error texts, the bodies sent (ingredient returns, shares, cash),
 // printing, and a refund whose outcome is unknown.
 #include "pos_order_detail_test_support.h"
-#include "refund_test_support.h"
 #include "presentation/features/pos_order/detail/refund_plan.h"
+#include "refund_test_support.h"
 
-#include <QSet>
 #include <gtest/gtest.h>
+#include <QSet>
 
 using namespace pos;
 using namespace pos::test;
@@ -149,10 +149,10 @@ TEST_F(RefundTest, FeesAndTheTipOnlyGoBackWithEveryLine) {
 }
 
 TEST_F(RefundTest, SharesResetToTheTipsAndCashIsOnlyOfferedWhereItChangesSomething) {
-    ASSERT_EQ(prepare({entry("a", RefundItemEnum::order_item, 600), entry("tip", RefundItemEnum::tip, 200)},
-                      {payment("t1", 500, PaymentMethodTypeEnum::cash, 0), payment("t2", 900, PaymentMethodTypeEnum::cash, 200)},
-                      1400),
-              "<ok>");
+    ASSERT_EQ(
+        prepare({entry("a", RefundItemEnum::order_item, 600), entry("tip", RefundItemEnum::tip, 200)},
+                {payment("t1", 500, PaymentMethodTypeEnum::cash, 0), payment("t2", 900, PaymentMethodTypeEnum::cash, 200)}, 1400),
+        "<ok>");
     selectAll();
     bloc->add(ResetRefundTransactionEvent{});
     settle();
@@ -193,29 +193,125 @@ struct CheckCase {
 
 TEST_F(RefundTest, TheShareRulesAndWhatIsLeftToRefund) {
     const std::vector<CheckCase> cases = {
-        {"one payment takes it all", RefundTypeEnum::item, {{1000, true}, {500, false}}, false, 0, 1500, {{800, 0, 0}}, false,
-         true, std::nullopt},
-        {"shares adding up", RefundTypeEnum::item, {{1000, true}, {5, false}}, false, 0, 1500, {{700, 0, 600}, {700, 0, 400}},
-         false, true, std::nullopt},
-        {"shares that do not add up", RefundTypeEnum::item, {{1000, true}, {5, false}}, false, 0, 1500,
-         {{700, 0, 600}, {700, 0, 300}}, false, false, "error"},
-        {"a share above its payment", RefundTypeEnum::amount, {}, false, 1000, 1500, {{300, 0, 400}, {900, 0, 600}}, false,
-         false, "error"},
-        {"a share above the payment less its tip", RefundTypeEnum::item, {{1000, true}, {5, false}}, false, 0, 1500,
-         {{700, 100, 650}, {700, 0, 350}}, false, false, "error"},
-        {"with the tip each share covers its tip", RefundTypeEnum::item, {{800, true}, {5, false}, {300, true}}, true, 0, 1500,
-         {{700, 200, 100}, {700, 100, 1000}}, false, false, "error"},
-        {"with the tip, shares over the tips", RefundTypeEnum::item, {{800, true}, {5, false}, {300, true}}, true, 0, 1500,
-         {{700, 200, 500}, {700, 100, 600}}, false, true, std::nullopt},
-        {"cash ignores the shares", RefundTypeEnum::item, {{1000, true}, {5, false}}, false, 0, 1500, {{700, 0, 0}, {700, 0, 0}},
-         true, true, std::nullopt},
-        {"a single payment above what is left", RefundTypeEnum::item, {{1000, true}, {5, false}}, false, 0, 600, {{2000, 0, 0}},
-         false, false, "refund_amount_invalid"},
-        {"refund all above what is left", RefundTypeEnum::item, {{1000, true}}, false, 0, 600, {{700, 0, 0}, {700, 0, 0}},
-         false, false, "refund_amount_invalid"},
-        {"cash above what is left", RefundTypeEnum::amount, {}, false, 900, 600, {{700, 0, 0}, {700, 0, 0}}, true, false,
+        {"one payment takes it all",
+         RefundTypeEnum::item,
+         {{1000, true}, {500, false}},
+         false,
+         0,
+         1500,
+         {{800, 0, 0}},
+         false,
+         true,
+         std::nullopt},
+        {"shares adding up",
+         RefundTypeEnum::item,
+         {{1000, true}, {5, false}},
+         false,
+         0,
+         1500,
+         {{700, 0, 600}, {700, 0, 400}},
+         false,
+         true,
+         std::nullopt},
+        {"shares that do not add up",
+         RefundTypeEnum::item,
+         {{1000, true}, {5, false}},
+         false,
+         0,
+         1500,
+         {{700, 0, 600}, {700, 0, 300}},
+         false,
+         false,
+         "error"},
+        {"a share above its payment",
+         RefundTypeEnum::amount,
+         {},
+         false,
+         1000,
+         1500,
+         {{300, 0, 400}, {900, 0, 600}},
+         false,
+         false,
+         "error"},
+        {"a share above the payment less its tip",
+         RefundTypeEnum::item,
+         {{1000, true}, {5, false}},
+         false,
+         0,
+         1500,
+         {{700, 100, 650}, {700, 0, 350}},
+         false,
+         false,
+         "error"},
+        {"with the tip each share covers its tip",
+         RefundTypeEnum::item,
+         {{800, true}, {5, false}, {300, true}},
+         true,
+         0,
+         1500,
+         {{700, 200, 100}, {700, 100, 1000}},
+         false,
+         false,
+         "error"},
+        {"with the tip, shares over the tips",
+         RefundTypeEnum::item,
+         {{800, true}, {5, false}, {300, true}},
+         true,
+         0,
+         1500,
+         {{700, 200, 500}, {700, 100, 600}},
+         false,
+         true,
+         std::nullopt},
+        {"cash ignores the shares",
+         RefundTypeEnum::item,
+         {{1000, true}, {5, false}},
+         false,
+         0,
+         1500,
+         {{700, 0, 0}, {700, 0, 0}},
+         true,
+         true,
+         std::nullopt},
+        {"a single payment above what is left",
+         RefundTypeEnum::item,
+         {{1000, true}, {5, false}},
+         false,
+         0,
+         600,
+         {{2000, 0, 0}},
+         false,
+         false,
          "refund_amount_invalid"},
-        {"shares above what is left", RefundTypeEnum::amount, {}, false, 500, 600, {{700, 0, 400}, {700, 0, 300}}, false, false,
+        {"refund all above what is left",
+         RefundTypeEnum::item,
+         {{1000, true}},
+         false,
+         0,
+         600,
+         {{700, 0, 0}, {700, 0, 0}},
+         false,
+         false,
+         "refund_amount_invalid"},
+        {"cash above what is left",
+         RefundTypeEnum::amount,
+         {},
+         false,
+         900,
+         600,
+         {{700, 0, 0}, {700, 0, 0}},
+         true,
+         false,
+         "refund_amount_invalid"},
+        {"shares above what is left",
+         RefundTypeEnum::amount,
+         {},
+         false,
+         500,
+         600,
+         {{700, 0, 400}, {700, 0, 300}},
+         false,
+         false,
          "refund_amount_invalid"},
     };
     for (const auto& c : cases) {
@@ -304,7 +400,8 @@ TEST_F(RefundTest, APartialRefundSendsTheLinesFeesTipAndShares) {
     unit.isRefundIngredient = true;
     ASSERT_EQ(prepare({unit, entry("b", RefundItemEnum::order_item, 400), entry("fee", RefundItemEnum::extra_fee, 100),
                        entry("tip", RefundItemEnum::tip, 200)},
-                      {payment("t1", 1000, PaymentMethodTypeEnum::credit, 100), payment("t2", 1000, PaymentMethodTypeEnum::credit, 100)},
+                      {payment("t1", 1000, PaymentMethodTypeEnum::credit, 100),
+                       payment("t2", 1000, PaymentMethodTypeEnum::credit, 100)},
                       2000),
               "<ok>");
     selectAll();
@@ -366,29 +463,37 @@ struct SubmitErrorCase {
 
 TEST_F(RefundTest, SubmissionsThatCannotGoGiveTheirText) {
     const std::vector<SubmitErrorCase> cases = {
-        {"an amount of 0", [](RefundTest& t) {
+        {"an amount of 0",
+         [](RefundTest& t) {
              t.bloc->add(UpdateRefundTypeEvent{RefundTypeEnum::amount});
              t.settle();
-         }, "refund_amount_invalid"},
-        {"an amount above what is left", [](RefundTest& t) {
+         },
+         "refund_amount_invalid"},
+        {"an amount above what is left",
+         [](RefundTest& t) {
              t.bloc->add(UpdateRefundTypeEvent{RefundTypeEnum::amount});
              t.bloc->add(UpdateRefundAmountEvent{5000});
              t.settle();
-         }, "refund_amount_invalid"},
-        {"selected entries without a value", [](RefundTest& t) {
+         },
+         "refund_amount_invalid"},
+        {"selected entries without a value",
+         [](RefundTest& t) {
              ItemToRefund tip = t.st().refundItems[1];
              tip.isSelect = true;
              tip.refundPrice = 0;
              t.bloc->add(UpdateItemRefundEvent{tip});
              t.settle();
-         }, "refund_items_is_required"},
-        {"lines without a value and no share", [](RefundTest& t) {
+         },
+         "refund_items_is_required"},
+        {"lines without a value and no share",
+         [](RefundTest& t) {
              ItemToRefund line = t.st().refundItems[0];
              line.isSelect = true;
              line.refundPrice = 0;
              t.bloc->add(UpdateItemRefundEvent{line});
              t.settle();
-         }, "refund_transaction_is_required"},
+         },
+         "refund_transaction_is_required"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

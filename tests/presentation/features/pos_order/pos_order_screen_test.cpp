@@ -36,22 +36,22 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/home/home_view_model.h"
 #include "presentation/features/pos_order/change_owner/change_owner_view_model.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
+#include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_module.h"
-#include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
-#include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"
-#include "presentation/support/demo_session.h"
-#include "presentation/support/screen_fit.h"
 #include "presentation/features/pos_order/transactions/tip_rules.h"
 #include "presentation/features/pos_order/transactions/transaction_list_view_model.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
-#include "presentation/mixins/loading_overlay.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/routes/route_args.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
@@ -62,9 +62,9 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -116,7 +116,8 @@ protected:
 
     void seed(bool everyStatus = false) {
         const nlohmann::json body{{"utcOffsetMinutes", 420}, {"everyStatus", everyStatus}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first, 200);
+        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/history"), QByteArray::fromStdString(body.dump())).first,
+                  200);
     }
     // Opens a shift for the employee at the Quận 1 shop, as that employee's terminal does.
     void checkIn(const char* userId) {
@@ -146,7 +147,8 @@ protected:
     }
     const PosOrderState& state() { return vm()->cubit()->state(); }
     bool loaded() {
-        return ui->waitFor([&] { return state().status == PosOrderStatus::success || state().status == PosOrderStatus::failure; }, 8000);
+        return ui->waitFor([&] { return state().status == PosOrderStatus::success || state().status == PosOrderStatus::failure; },
+                           8000);
     }
     QQuickItem* list() { return ui->findVisible("posOrderList"); }
     std::vector<nlohmann::json> pageRequests() {
@@ -204,11 +206,13 @@ protected:
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);
         EXPECT_EQ(fingerFaultsAmong(ui->window(), {"cancelReasonConfirm", "refundConfirm", "refundSubmit", "refundRetry",
-                                                   "refundResultConfirm"}), "")
+                                                   "refundResultConfirm"}),
+                  "")
             << what.toStdString() << " " << lang;
-        EXPECT_FALSE(ui->screenshot(QStringLiteral("pos_order_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
-                                                                              QString::fromLatin1(lang)))
-                         .isEmpty());
+        EXPECT_FALSE(
+            ui->screenshot(
+                  QStringLiteral("pos_order_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name), QString::fromLatin1(lang)))
+                .isEmpty());
     }
 
     LocalZone zone{"Asia/Ho_Chi_Minh"};  // the shop's, as the seeded days are
@@ -298,9 +302,9 @@ TEST_F(PosOrderScreens, EveryFilterAndCardButtonTakesAFingerOnBothCanvasesInThre
             for (QQuickItem* item : visibleItems(content)) {
                 const QString name = item->objectName();
                 const bool strip = name.startsWith(QLatin1String("statusTab_"));
-                const bool target = strip || name.startsWith(QLatin1String("type_")) || name.startsWith(QLatin1String("myOrder_")) ||
-                                    name == QLatin1String("dateFilter") || name == QLatin1String("refreshButton") ||
-                                    name.startsWith(QLatin1String("cardAction_"));
+                const bool target = strip || name.startsWith(QLatin1String("type_")) ||
+                                    name.startsWith(QLatin1String("myOrder_")) || name == QLatin1String("dateFilter") ||
+                                    name == QLatin1String("refreshButton") || name.startsWith(QLatin1String("cardAction_"));
                 if (!target) continue;
                 // A card's button below the list's end, or a tab scrolled out of the strip, is
                 // measured by its own size: a finger reaches it once it is in sight.
@@ -334,19 +338,26 @@ TEST_F(PosOrderScreens, TheLoadingMarkEndsWhenTheLastPageHasCome) {
                 const nlohmann::json body{{"id", "end-" + std::to_string(i)},
                                           {"lines", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}}},
                                           {"pays", {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}}}};
-                ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/add"), QByteArray::fromStdString(body.dump())).first, 200);
+                ASSERT_EQ(
+                    demo->call("POST", QStringLiteral("/__control/orders/add"), QByteArray::fromStdString(body.dump())).first,
+                    200);
             }
             openFromHome(c);
             for (const char* tab : {"", "statusTab_completed"}) {
                 SCOPED_TRACE(tab);
-                if (*tab) { ASSERT_TRUE(tap(QString::fromLatin1(tab))); }
+                if (*tab) {
+                    ASSERT_TRUE(tap(QString::fromLatin1(tab)));
+                }
                 ASSERT_TRUE(loaded());
                 ASSERT_TRUE(ui->waitFor([&] { return list() != nullptr && vm()->orders()->count() > 0; }, 8000));
                 // To the end of the list, as a finger scrolls, until every order is listed.
-                ASSERT_TRUE(ui->waitFor([&] {
-                    if (list()) QMetaObject::invokeMethod(list(), "positionViewAtEnd");
-                    return vm()->orders()->count() == count;
-                }, 8000)) << vm()->orders()->count();
+                ASSERT_TRUE(ui->waitFor(
+                    [&] {
+                        if (list()) QMetaObject::invokeMethod(list(), "positionViewAtEnd");
+                        return vm()->orders()->count() == count;
+                    },
+                    8000))
+                    << vm()->orders()->count();
                 ASSERT_TRUE(ui->waitFor([&] { return state().hasReachMax; }, 8000));
                 ASSERT_TRUE(ui->settle());
                 QTest::qWait(300);
@@ -372,13 +383,13 @@ TEST_F(PosOrderScreens, OnlineOrdersOpenOnTheWaitingTabAndNothingLoadsWithoutASh
     ASSERT_TRUE(loaded());
     EXPECT_NE(lastQuery().find("orderStatus=waiting"), std::string::npos) << lastQuery();
     EXPECT_EQ(state().currentStatus, PosOrderStatusEnum::waiting);
-    for (int r = 0; r < vm()->orders()->rowCount(); ++r)
-        EXPECT_EQ(vm()->orders()->orderAt(r)->status, OrderStatusEnum::waiting);
+    for (int r = 0; r < vm()->orders()->rowCount(); ++r) EXPECT_EQ(vm()->orders()->orderAt(r)->status, OrderStatusEnum::waiting);
 
     // The route refuses another argument.
     const RouteBuilder* build = RouteRegistry::instance().find(QStringLiteral("/posOrder"));
     ASSERT_NE(build, nullptr);
-    EXPECT_EQ((*build)(RouteSettings{QStringLiteral("/posOrder"), HomeArgs{}}, RouteEnvironment{}).pageKind, QStringLiteral("error"));
+    EXPECT_EQ((*build)(RouteSettings{QStringLiteral("/posOrder"), HomeArgs{}}, RouteEnvironment{}).pageKind,
+              QStringLiteral("error"));
 
     // Without a current shop nothing is asked for.
     demo->reset();
@@ -562,10 +573,12 @@ TEST_F(PosOrderScreens, ANewOnlineOrderPushedThroughTheBrokerJoinsTheList) {
     d.host.showErrorToast = [](const QString&, const QString&) {};
     d.host.checkIPWhiteList = [] {};
     const std::shared_ptr<RealtimeConnection> connection = makeMqttConnectionFactory(d)();
-    ASSERT_TRUE(waitUntil([&] {
-        auto* m = dynamic_cast<MqttRealtimeConnection&>(*connection).events().manager();
-        return m && m->topics().size() == RootMqttEvents::kinds().size();
-    }, 10000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            auto* m = dynamic_cast<MqttRealtimeConnection&>(*connection).events().manager();
+            return m && m->topics().size() == RootMqttEvents::kinds().size();
+        },
+        10000));
 
     openFromHome(kDesktopCanvas);
     ASSERT_TRUE(loaded());
@@ -574,7 +587,8 @@ TEST_F(PosOrderScreens, ANewOnlineOrderPushedThroughTheBrokerJoinsTheList) {
     const auto publish = [&](const char* id) {
         const nlohmann::json body{
             {"topic", "order_shop_shop-hcm"},
-            {"payload", {{"event", "waiting"}, {"data", {{"orderId", id}, {"incrementId", 11}, {"shopId", "shop-hcm"}, {"count", 1}}}}}};
+            {"payload",
+             {{"event", "waiting"}, {"data", {{"orderId", id}, {"incrementId", 11}, {"shopId", "shop-hcm"}, {"count", 1}}}}}};
         ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/publish"), QByteArray::fromStdString(body.dump())).first, 200);
     };
     publish("hist-11");
@@ -628,7 +642,10 @@ TEST_F(PosOrderScreens, AnOrderGoesToAnotherEmployeeOnShift) {
 
         // A refusal keeps the sheet open with its message.
         owner->select(QStringLiteral("user-cashier"));
-        demo->fault({{"path", "/api/v1/kiosk/orders/transfer"}, {"method", "PUT"}, {"status", 400}, {"times", 1},
+        demo->fault({{"path", "/api/v1/kiosk/orders/transfer"},
+                     {"method", "PUT"},
+                     {"status", 400},
+                     {"times", 1},
                      {"body", {{"error", "employee_not_have_permission_to_transfer_order"}, {"message", "no"}}}});
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
             S::load(QString::fromLatin1(lang));
@@ -636,7 +653,8 @@ TEST_F(PosOrderScreens, AnOrderGoesToAnotherEmployeeOnShift) {
         }
         S::load(QStringLiteral("en_US"));
         ASSERT_TRUE(tap(QStringLiteral("groupConfirm")));
-        ASSERT_TRUE(ui->waitFor([&] { return toastSays(QStringLiteral("Employee not have permission to transfer order!")); }, 8000));
+        ASSERT_TRUE(
+            ui->waitFor([&] { return toastSays(QStringLiteral("Employee not have permission to transfer order!")); }, 8000));
         EXPECT_NE(sheet("changeOwnerSheet"), nullptr);
         EXPECT_FALSE(LoadingOverlay::instance().isVisible());
 
@@ -670,7 +688,8 @@ TEST_F(PosOrderScreens, TenThousandOrdersMakeOnlyTheDelegatesInViewAndCache) {
     std::vector<PosOrder> many;
     const DateTime newest = DateTime::local(2024, 3, 5, 22, 0);
     for (int i = 0; i < 10000; ++i) {
-        PosOrder o = listed(QStringLiteral("m%1").arg(i), 10000 - i, newest.addSecs(-3600 * 2 * i), OrderStatusEnum::completed, i % 2 == 1);
+        PosOrder o = listed(QStringLiteral("m%1").arg(i), 10000 - i, newest.addSecs(-3600 * 2 * i), OrderStatusEnum::completed,
+                            i % 2 == 1);
         o.tableName = QStringLiteral("T%1").arg(i % 30);
         o.grandTotal = 1000 + i;
         many.push_back(o);
@@ -749,7 +768,8 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         ASSERT_EQ(refund->items().size(), 3);
         QString peachTea;
         for (const QVariant& i : refund->items())
-            if (i.toMap().value("name").toString().contains(QString::fromUtf8("Trà đào"))) peachTea = i.toMap().value("uuid").toString();
+            if (i.toMap().value("name").toString().contains(QString::fromUtf8("Trà đào")))
+                peachTea = i.toMap().value("uuid").toString();
         ASSERT_FALSE(peachTea.isEmpty());
         EXPECT_FALSE(refund->canGoOn());
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
@@ -769,7 +789,8 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
         ASSERT_FALSE(cashId.isEmpty());
         ASSERT_FALSE(cardId.isEmpty());
         refund->typeShare(cashId, QStringLiteral("20000"));
-        ASSERT_TRUE(ui->waitFor([&] { return PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) > 0; }));
+        ASSERT_TRUE(
+            ui->waitFor([&] { return PosOrderDetailStateExt::totalRefundTransactionAmount(actions->bloc()->state()) > 0; }));
         refund->typeShare(cardId, QStringLiteral("99000"));
         ASSERT_TRUE(ui->waitFor([&] {
             return actions->bloc()->state().refundTransactions.size() == 2 &&
@@ -785,7 +806,10 @@ TEST_F(PosOrderScreens, ACardRefundsByItemsOverTwoPaymentsAndRetriesThePartLeft)
 
         // The card terminal declines its share: the result offers to retry it.
         const nlohmann::json decline{{"shopId", "shop-hcm"}, {"orderId", "hist-5"}, {"transactionId", cardId.toStdString()}};
-        ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/decline-refund"), QByteArray::fromStdString(decline.dump())).first, 200);
+        ASSERT_EQ(
+            demo->call("POST", QStringLiteral("/__control/orders/decline-refund"), QByteArray::fromStdString(decline.dump()))
+                .first,
+            200);
         refund->submit();
         refund->submit();  // dropped
         ASSERT_TRUE(ui->waitFor([&] { return refund->resultShown(); }, 8000));
@@ -848,11 +872,14 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
             ASSERT_TRUE(loaded());
             vm()->openDetail(QString::fromLatin1(k.id));
             PosOrderDetailViewModel* detail = nullptr;
-            ASSERT_TRUE(ui->waitFor([&] {
-                QObject* holder = c.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : sheet("orderDetailSheet");
-                detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
-                return detail && detail->hasOrder() && detail->isThisOrder();
-            }, 8000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    QObject* holder =
+                        c.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : sheet("orderDetailSheet");
+                    detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+                    return detail && detail->hasOrder() && detail->isThisOrder();
+                },
+                8000));
             EXPECT_EQ(detail->panel(), QString::fromLatin1(k.panel));
             QStringList keys = shownKeys(detail->buttons());
             EXPECT_EQ(keys, k.keys);
@@ -878,7 +905,9 @@ TEST_F(PosOrderScreens, TheDetailOfEachStatusShowsItsButtonsOnBothCanvases) {
             }
             S::load(QStringLiteral("en_US"));
             detail->close();
-            ASSERT_TRUE(ui->waitFor([&] { return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] {
+                return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr;
+            }));
         }
     }
 }
@@ -899,11 +928,13 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
         auto openSheet = [&]() -> TransactionListViewModel* {
             QMetaObject::invokeMethod(ui->find("posOrderScreen"), "openTransactions", Q_ARG(QVariant, QStringLiteral("hist-4")));
             TransactionListViewModel* list = nullptr;
-            const bool shown = ui->waitFor([&] {
-                QObject* s = sheet("transactionSheet");
-                list = s ? qvariant_cast<TransactionListViewModel*>(s->property("model")) : nullptr;
-                return list && !list->loading() && !list->transactions().isEmpty();
-            }, 8000);
+            const bool shown = ui->waitFor(
+                [&] {
+                    QObject* s = sheet("transactionSheet");
+                    list = s ? qvariant_cast<TransactionListViewModel*>(s->property("model")) : nullptr;
+                    return list && !list->loading() && !list->transactions().isEmpty();
+                },
+                8000);
             return shown ? list : nullptr;
         };
         TransactionListViewModel* list = openSheet();
@@ -929,7 +960,8 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
             shot(QStringLiteral("tip"), lang);
         }
         S::load(QStringLiteral("en_US"));
-        const std::vector<TipRules::Suggestion> offered = TipRules::suggestions(dong(90'000), stack->settings->tipOptions());  // of the order's total
+        const std::vector<TipRules::Suggestion> offered =
+            TipRules::suggestions(dong(90'000), stack->settings->tipOptions());  // of the order's total
         ASSERT_GE(offered.size(), 2u);
         // What a suggestion puts in the field and so sends, in cents: the field keeps the shop
         // currency's precision (whole dong here).
@@ -953,8 +985,9 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
 
         // The cashier, with the tip right but not the right to skip the check.
         closeScreenHost();
-        const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
-                                                R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
+        const auto [status, reply] =
+            demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                       R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
         ASSERT_EQ(status, 200);
         nlohmann::json body = nlohmann::json::parse(reply.toStdString());
         nlohmann::json rights = nlohmann::json::array();
@@ -962,7 +995,8 @@ TEST_F(PosOrderScreens, ATipIsAdjustedWithAndWithoutTheManagerCheckOnBothCanvase
             if (r != "kiosk_by_pass_verify_pin") rights.push_back(r);
         rights.push_back("kiosk_adjust_tip");
         body["data"]["user"]["rights"] = rights;
-        demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+        demo->fault(
+            {{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
         ASSERT_TRUE(stack->signIn("0900000002", "5678"));
         ASSERT_FALSE(UserExt::canByPassPIN(*stack->user->state().user));
         ASSERT_TRUE(UserExt::canAdjustTip(*stack->user->state().user));
@@ -1013,11 +1047,14 @@ TEST_F(PosOrderScreens, AnOrderIsCancelledWithAReasonFromItsDetailOnBothCanvases
         ASSERT_TRUE(loaded());
         vm()->openDetail(QStringLiteral("state-confirm"));
         PosOrderDetailViewModel* detail = nullptr;
-        ASSERT_TRUE(ui->waitFor([&] {
-            QObject* holder = c.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : sheet("orderDetailSheet");
-            detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
-            return detail && detail->hasOrder() && detail->isThisOrder();
-        }, 8000));
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                QObject* holder =
+                    c.small ? static_cast<QObject*>(ui->findVisible("posOrderDetailScreen")) : sheet("orderDetailSheet");
+                detail = holder ? qvariant_cast<PosOrderDetailViewModel*>(holder->property("model")) : nullptr;
+                return detail && detail->hasOrder() && detail->isThisOrder();
+            },
+            8000));
         ASSERT_TRUE(shownKeys(detail->buttons()).contains(QStringLiteral("cancel")));
         auto reasonSheet = [&] { return openPopup("cancelReasonSheet"); };
         detail->act(QStringLiteral("cancel"));
@@ -1032,11 +1069,13 @@ TEST_F(PosOrderScreens, AnOrderIsCancelledWithAReasonFromItsDetailOnBothCanvases
         ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().cancelOrderSuccess()); }, 8000));
         nlohmann::json sent;
         for (const auto& r : demo->requests())
-            if (r.value("path", "") == "/api/v1/kiosk/order/cancel") sent = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (r.value("path", "") == "/api/v1/kiosk/order/cancel")
+                sent = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
         EXPECT_EQ(sent.value("orderId", std::string()), "state-confirm");
         EXPECT_EQ(sent.value("reason", std::string()), "guest left");
         EXPECT_TRUE(sent.value("approvedById", nlohmann::json("x")).is_null());
-        ASSERT_TRUE(ui->waitFor([&] { return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr; }));
+        ASSERT_TRUE(ui->waitFor(
+            [&] { return c.small ? ui->findVisible("posOrderDetailScreen") == nullptr : sheet("orderDetailSheet") == nullptr; }));
         const auto read = await(getIt().get<OrderRepository>()->getOrderById(QStringLiteral("state-confirm")));
         ASSERT_TRUE(read.data);
         EXPECT_EQ(read.data->status, OrderStatusEnum::canceled);

@@ -1,6 +1,7 @@
 // The order-history screen's decisions without its view: the pending new order taken before the
 // first page, nothing loaded without a shop, the two searches with their own waits, the pull
 // marks, the refresh icon, touches ignored while loading, and when closing a detail reloads.
+#include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "common/core/async.h"
 #include "pos_order_test_support.h"
 #include "presentation/common/notification/notification_cubit.h"
@@ -8,12 +9,11 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
-#include "presentation/features/pos_order/history/pos_order_view_model.h"
 #include "presentation/features/pos_order/history/pull_refresh_controller.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -35,14 +35,16 @@ protected:
 
     void open(bool withShop = true, bool online = false) {
         if (withShop) user->replaceCurrentShop(makeShop(QStringLiteral("shop-1")));
-        vm = std::make_unique<PosOrderViewModel>(std::make_shared<PosOrderCubit>(fake, false), detail, user, notifications, nullptr);
+        vm = std::make_unique<PosOrderViewModel>(std::make_shared<PosOrderCubit>(fake, false), detail, user, notifications,
+                                                 nullptr);
         vm->setIsOnlineOrder(online);
     }
     bool idle() {
         return waitUntil([this] { return vm->cubit()->state().status != PosOrderStatus::loading; });
     }
     void page(int first, int count, qint64 serverTotal) {
-        fake->pages.reply(pageOf(run(first, count, DateTime::local(2024, 3, 5, 22, 0).addSecs(-3600 * (first - 1))), serverTotal));
+        fake->pages.reply(
+            pageOf(run(first, count, DateTime::local(2024, 3, 5, 22, 0).addSecs(-3600 * (first - 1))), serverTotal));
     }
 };
 

@@ -16,7 +16,7 @@ inline ItemToRefund entry(const char* id, RefundItemEnum type, double price) {
 }
 
 inline TransactionToRefund payment(const char* id, double amount, PaymentMethodTypeEnum method = PaymentMethodTypeEnum::credit,
-                            double tip = 0) {
+                                   double tip = 0) {
     TransactionToRefund t;
     t.id = QString::fromLatin1(id);
     t.amount = amount;

@@ -2,18 +2,18 @@
 // typing, the amount cut to what is left, the reason and the rights, a total above what is left
 // refused without a request, a second tap dropped, a partial result retried without a new
 // approval, an unknown outcome, and closing that takes the approval with it.
+#include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "common/utils/money_format.h"
 #include "data/models/history/order/refund.h"
 #include "generated/s.h"
 #include "pos_order_detail_test_support.h"
 #include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
-#include "presentation/features/pos_order/refund/refund_view_model.h"
 #include "refund_test_support.h"
 #include "shell/services/shell_services.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 using namespace pos;
 using namespace pos::test;
@@ -90,7 +90,8 @@ TEST_F(RefundStepsTest, SharesAreCutToTheirCapsWhileTypingAndTheReasonAndRightsD
 
     typeShare("t1", formatInputCurrency(roundWithCurrency(convertDollar(3500))));
     EXPECT_EQ(shareOf("t1"), 3000) << "never above the payment";
-    EXPECT_EQ(shareRow("t1").value(QStringLiteral("fieldText")).toString(), formatInputCurrency(roundWithCurrency(convertDollar(3000))));
+    EXPECT_EQ(shareRow("t1").value(QStringLiteral("fieldText")).toString(),
+              formatInputCurrency(roundWithCurrency(convertDollar(3000))));
     typeShare("t2", formatInputCurrency(roundWithCurrency(convertDollar(1500))));
     EXPECT_EQ(shareOf("t2"), 1000) << "never above what the other share leaves";
     EXPECT_NE(shareRow("t2").value(QStringLiteral("caption")).toString().indexOf(formatCurrency(2000)), -1)
@@ -264,9 +265,14 @@ TEST(RefundStockRules, ALinkedQuantityIsKeptWithinWhatTheBundlesHold) {
         std::optional<qint64> kept;  // the coffee's quantity, nothing when refused
     };
     const std::vector<Case> cases{
-        {"within", 0, 0, 1, 1, 1},          {"at the most", 0, 0, 2, 1, 2},   {"above is cut", 0, 0, 5, 1, 2},
-        {"two bundles hold more", 0, 0, 3, 2, 3}, {"none", 0, 0, 0, 1, 0},  {"negative", 0, 0, -1, 1, std::nullopt},
-        {"untracked", 0, 1, 1, 1, std::nullopt},  {"no such product", 0, 2, 1, 1, std::nullopt},
+        {"within", 0, 0, 1, 1, 1},
+        {"at the most", 0, 0, 2, 1, 2},
+        {"above is cut", 0, 0, 5, 1, 2},
+        {"two bundles hold more", 0, 0, 3, 2, 3},
+        {"none", 0, 0, 0, 1, 0},
+        {"negative", 0, 0, -1, 1, std::nullopt},
+        {"untracked", 0, 1, 1, 1, std::nullopt},
+        {"no such product", 0, 2, 1, 1, std::nullopt},
         {"no such group", 1, 0, 1, 1, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // The tip adjustment's numbers: suggestions in whole cents rounded as the payment screen rounds
 // them, where the sheet starts, and what Confirm hands over.
+#include "presentation/features/pos_order/transactions/tip_rules.h"
 #include "common/utils/scoped_env.h"
 #include "pos_order_test_support.h"
 #include "presentation/common/payment/payment_state.h"
-#include "presentation/features/pos_order/transactions/tip_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,9 @@ TEST(TipRulesTest, SuggestionsAreWholeCentsAsThePaymentScreenSuggests) {
     };
     const std::vector<Case> cases = {
         {5000, {15, 18, 20}, {750, 900, 1000}},
-        {1250, {15}, {188}},   // 187.5 rounds half away from zero
-        {1230, {15}, {185}},   // 184.5
-        {999, {10}, {100}},    // 99.9
+        {1250, {15}, {188}},  // 187.5 rounds half away from zero
+        {1230, {15}, {185}},  // 184.5
+        {999, {10}, {100}},   // 99.9
         {0, {15}, {0}},
     };
     for (const auto& c : cases) {

@@ -2,27 +2,27 @@
 // user without the report right, reload before and after the web view exists, an answer after
 // the screen closed; and the screen itself on the desktop and small-device canvases, over the
 // demo back office's portal page as the demo shows it.
-#include "shell/theme/theme.h"
 #include "common/core/async.h"
 #include "common/core/service_locator.h"
 #include "fakes/fake_session_repositories.h"
 #include "generated/s.h"
-#include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/portal_address/portal_address_holder.h"
+#include "presentation/common/shared_state_test_support.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/report/report_view_model.h"
 #include "presentation/support/web_engine.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "presentation/widgets/web_view/web_credential_gate.h"
 #include "presentation/widgets/web_view/webview_handler.h"
+#include "shell/theme/theme.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -36,7 +36,9 @@ public:
     QCoro::Task<BaseListResponse<Shop>> login(LoginRequest r) override { return inner_->login(r); }
     QCoro::Task<BaseResponse<LoginRes>> selectShop(SelectShopRequest r) override { return inner_->selectShop(r); }
     QCoro::Task<BaseResponse<LoginRes>> switchAccount(SwitchAccountRequest r) override { return inner_->switchAccount(r); }
-    QCoro::Task<BaseResponse<VerifyManagerRes>> verifyManager(VerifyPasswordRequest r) override { return inner_->verifyManager(r); }
+    QCoro::Task<BaseResponse<VerifyManagerRes>> verifyManager(VerifyPasswordRequest r) override {
+        return inner_->verifyManager(r);
+    }
     QCoro::Task<BaseResponse<bool>> verifyPassword(VerifyPasswordRequest r) override { return inner_->verifyPassword(r); }
     QCoro::Task<BaseResponse<ProfileDto>> getUserInfo() override { return inner_->getUserInfo(); }
     QCoro::Task<> saveToken(QString t) override { return inner_->saveToken(t); }
@@ -105,7 +107,11 @@ TEST_F(ReportTest, AddressFromTheHolderAndTokenOnlyInTheHeader) {
 }
 
 TEST_F(ReportTest, NoAddressLeavesTheBodyEmptyWithoutHeaders) {
-    struct Case { const char* name; std::vector<UserPermissionEnum> rights; bool brand, token; };
+    struct Case {
+        const char* name;
+        std::vector<UserPermissionEnum> rights;
+        bool brand, token;
+    };
     const Case cases[] = {
         {"no report right", {}, true, true},
         {"no brand code", {UserPermissionEnum::pos_report_list}, false, true},
@@ -258,7 +264,6 @@ TEST_F(ReportScreenTest, TitleFollowsTheLanguage) {
     S::load(QStringLiteral("en"));
 }
 
-
 // The demo's own portal page, as the README's run command shows it: the address of the signed-in
 // brand on loopback, the token in the request's header only, the page in the screen's language.
 TEST_F(ReportScreenTest, TheDemoPortalPageShowsInBothLanguages) {
@@ -274,7 +279,10 @@ TEST_F(ReportScreenTest, TheDemoPortalPageShowsInBothLanguages) {
     signIn({UserPermissionEnum::pos_report_list});
     fake->token = demo.token();
 
-    struct Case { const char* lang; const char* title; };
+    struct Case {
+        const char* lang;
+        const char* title;
+    };
     for (const Case c : {Case{"en", "Sales report"}, Case{"vi", "Báo cáo doanh thu"}}) {
         language = QString::fromLatin1(c.lang);
         S::load(language);
@@ -295,7 +303,8 @@ TEST_F(ReportScreenTest, TheDemoPortalPageShowsInBothLanguages) {
                 if (r.value("path", std::string()) != "/pos/embed/reports/sales") continue;
                 EXPECT_NE(r.value("target", std::string()).find("lang=" + std::string(c.lang)), std::string::npos);
                 const std::string headers = r.value("headers", nlohmann::json::object()).dump();
-                EXPECT_EQ(r.value("target", std::string()).find(fake->token.value_or(QString()).toStdString()), std::string::npos);
+                EXPECT_EQ(r.value("target", std::string()).find(fake->token.value_or(QString()).toStdString()),
+                          std::string::npos);
                 sawHeader = sawHeader || headers.find(fake->token.value_or(QString()).toStdString()) != std::string::npos;
             }
             EXPECT_TRUE(sawHeader) << "the report page was asked for without the token in a header";

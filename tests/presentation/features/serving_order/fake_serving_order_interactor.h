@@ -13,14 +13,16 @@ public:
     // Every call in order: "getOrder shop-1", "servedItem i1", "getOrderByIds o1,o2" ...
     QStringList calls;
 
-    Operation<BaseResponse<ServingOrderRes<ServingOrder>>> byOrders{.script = {}, .fallback = okReply(ServingOrderRes<ServingOrder>{})};
-    Operation<BaseResponse<ServingOrderRes<ServingTable>>> byTables{.script = {}, .fallback = okReply(ServingOrderRes<ServingTable>{})};
-    Operation<BaseResponse<ServingOrderRes<ServingItemProduct>>> byItems{.script = {},
-                                                                        .fallback = okReply(ServingOrderRes<ServingItemProduct>{})};
+    Operation<BaseResponse<ServingOrderRes<ServingOrder>>> byOrders{.script = {},
+                                                                    .fallback = okReply(ServingOrderRes<ServingOrder>{})};
+    Operation<BaseResponse<ServingOrderRes<ServingTable>>> byTables{.script = {},
+                                                                    .fallback = okReply(ServingOrderRes<ServingTable>{})};
+    Operation<BaseResponse<ServingOrderRes<ServingItemProduct>>> byItems{
+        .script = {}, .fallback = okReply(ServingOrderRes<ServingItemProduct>{})};
     Operation<BaseResponse<ServedOrderPrintJson>> served{.script = {}, .fallback = okReply(ticket("t"))};
     Operation<BaseResponse<ServedOrderPrintJson>> servedOrder{.script = {}, .fallback = okReply(ticket("t"))};
-    Operation<BaseResponse<std::vector<ServedOrderPrintJson>>> servedTable{.script = {},
-                                                                           .fallback = okReply(std::vector<ServedOrderPrintJson>{})};
+    Operation<BaseResponse<std::vector<ServedOrderPrintJson>>> servedTable{
+        .script = {}, .fallback = okReply(std::vector<ServedOrderPrintJson>{})};
     Operation<BaseResponse<bool>> clear{.script = {}, .fallback = okReply(true)};
     Operation<BaseResponse<std::vector<Order>>> byIds{.script = {}, .fallback = okReply(std::vector<Order>{})};
 

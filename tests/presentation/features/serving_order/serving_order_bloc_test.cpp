@@ -1,15 +1,15 @@
 // The serving holder against a scripted back end and a fake clock: the three tab loads, the
 // serves with their replies and errors, clearing, the live merges into the tab on screen, the
 // held-back serve after a lost reply and the five-minute schedule.
+#include "presentation/features/serving_order/bloc/serving_order_bloc.h"
 #include "common/core/cron_schedule.h"
 #include "fakes/fake_clock.h"
-#include "presentation/features/serving_order/bloc/serving_order_bloc.h"
 #include "presentation/features/serving_order/fake_serving_order_interactor.h"
 #include "presentation/features/serving_order/serving_test_records.h"
 #include "support/async_test.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -33,7 +33,9 @@ struct Fixture {
 
     ~Fixture() { bloc->close(); }
     const ServingOrderState& state() const { return bloc->state(); }
-    void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }));
+    }
     void show(ServingOrderState::Patch p) { bloc->emitState(state().copyWith(p)); }
     template <class E>
     ServingServeOutcome serve(E event) {
@@ -90,7 +92,10 @@ TEST(ServingOrderBlocTest, EachTabLoadsItsOwnListAndSetsTheShownTab) {
         {"orders", [](Fixture& f) { f.api->byOrders.reply(rows(std::vector<ServingOrder>{sOrder("a", {row("a1", "p", 1)})})); },
          [](Fixture& f) { f.bloc->add(GetServingOrderEvent{QStringLiteral("shop-1")}); }, ServingOrderTab::orders,
          ServingOrderStatus::success, 1},
-        {"tables", [](Fixture& f) { f.api->byTables.reply(rows(std::vector<ServingTable>{table("t", {}), table("u", {})})); },
+        {"tables",
+         [](Fixture& f) {
+             f.api->byTables.reply(rows(std::vector<ServingTable>{table("t", {}), table("u", {})}));
+         },
          [](Fixture& f) { f.bloc->add(GetServingOrderByTableEvent{QStringLiteral("shop-1")}); }, ServingOrderTab::tables,
          ServingOrderStatus::success, 2},
         {"items", [](Fixture& f) { f.api->byItems.reply(rows(std::vector<ServingItemProduct>{product("p", {})})); },
@@ -99,10 +104,12 @@ TEST(ServingOrderBlocTest, EachTabLoadsItsOwnListAndSetsTheShownTab) {
         {"orders without data", [](Fixture& f) { f.api->byOrders.reply(okReply(ServingOrderRes<ServingOrder>{})); },
          [](Fixture& f) { f.bloc->add(GetServingOrderEvent{QStringLiteral("shop-1")}); }, ServingOrderTab::orders,
          ServingOrderStatus::success, 0},
-        {"tables failing", [](Fixture& f) { f.api->byTables.then([]() -> BaseResponse<ServingOrderRes<ServingTable>> { timeOut(); }); },
+        {"tables failing",
+         [](Fixture& f) { f.api->byTables.then([]() -> BaseResponse<ServingOrderRes<ServingTable>> { timeOut(); }); },
          [](Fixture& f) { f.bloc->add(GetServingOrderByTableEvent{QStringLiteral("shop-1")}); }, ServingOrderTab::tables,
          ServingOrderStatus::failure, 1},
-        {"items failing", [](Fixture& f) { f.api->byItems.then([]() -> BaseResponse<ServingOrderRes<ServingItemProduct>> { refuse("x"); }); },
+        {"items failing",
+         [](Fixture& f) { f.api->byItems.then([]() -> BaseResponse<ServingOrderRes<ServingItemProduct>> { refuse("x"); }); },
          [](Fixture& f) { f.bloc->add(GetServingOrderByItemEvent{QStringLiteral("shop-1")}); }, ServingOrderTab::items,
          ServingOrderStatus::failure, 1},
     };
@@ -115,7 +122,9 @@ TEST(ServingOrderBlocTest, EachTabLoadsItsOwnListAndSetsTheShownTab) {
         c.script(f);
         std::vector<ServingOrderStatus> seen;
         auto sub = f.bloc->listen([&](const ServingOrderState& s) {
-            seen.push_back(c.tab == ServingOrderTab::orders ? s.status : c.tab == ServingOrderTab::tables ? s.byTableStatus : s.byItemStatus);
+            seen.push_back(c.tab == ServingOrderTab::orders   ? s.status
+                           : c.tab == ServingOrderTab::tables ? s.byTableStatus
+                                                              : s.byItemStatus);
         });
         c.load(f);
         f.settle();
@@ -124,7 +133,7 @@ TEST(ServingOrderBlocTest, EachTabLoadsItsOwnListAndSetsTheShownTab) {
         EXPECT_EQ(seen.back(), c.status);
         EXPECT_EQ(f.state().currentTab, c.tab);
         EXPECT_EQ(f.state().shopId, QStringLiteral("shop-1"));
-        const size_t n = c.tab == ServingOrderTab::orders ? f.state().servingOrders.size()
+        const size_t n = c.tab == ServingOrderTab::orders   ? f.state().servingOrders.size()
                          : c.tab == ServingOrderTab::tables ? f.state().servingOrdersByTable.size()
                                                             : f.state().servingOrderItems.size();
         EXPECT_EQ(n, c.rows);
@@ -164,7 +173,9 @@ TEST(ServingOrderBlocTest, ServingOneUnitChangesTheListOnlyOnSuccess) {
         const ServingServeOutcome o = f.serve(ServedItemByOrderEvent{QStringLiteral("a1"), {}});
         EXPECT_EQ(o.error.value_or(QString()), c.error);
         EXPECT_EQ(o.order.has_value(), c.error.isEmpty());
-        if (o.order) { EXPECT_EQ(o.order->id, QStringLiteral("ticket-1")); }
+        if (o.order) {
+            EXPECT_EQ(o.order->id, QStringLiteral("ticket-1"));
+        }
         EXPECT_EQ(f.state().servingOrders[0].orderItems->at(0).deliveryQty, c.delivered);
         EXPECT_EQ(f.api->calls, QStringList({"servedItem a1"}));
         EXPECT_EQ(ServingOrderStateExt::unservedItems(f.state()), 3 - c.delivered.value_or(0));
@@ -190,8 +201,9 @@ TEST(ServingOrderBlocTest, ALiveUnitArrivingDuringTheServeIsNotCountedTwice) {
 
 TEST(ServingOrderBlocTest, ServingTheLastUnitOfATableReportsDone) {
     Fixture f;
-    f.show({.servingOrdersByTable = std::vector<ServingTable>{table("t1", {tOrder("a", {row("a1", "p", 1)}), tOrder("b", {row("b1", "p", 2)})}),
-                                                              table("t2", {tOrder("c", {row("c1", "p", 1)})})}});
+    f.show({.servingOrdersByTable =
+                std::vector<ServingTable>{table("t1", {tOrder("a", {row("a1", "p", 1)}), tOrder("b", {row("b1", "p", 2)})}),
+                                          table("t2", {tOrder("c", {row("c1", "p", 1)})})}});
     ServingServeOutcome first = f.serve(ServedItemByTableEvent{QStringLiteral("a1"), {}});
     EXPECT_FALSE(first.isDone);
     EXPECT_EQ(ids(f.state().servingOrdersByTable), QStringList({"t1[b]", "t2[c]"}));
@@ -225,13 +237,15 @@ TEST(ServingOrderBlocTest, ServingAnItemThatLeftTheListStillSucceedsAndReloadsTh
 TEST(ServingOrderBlocTest, ServedAllOfAnOrderAndOfATable) {
     Fixture f;
     f.show({.servingOrders = std::vector<ServingOrder>{sOrder("a", {row("a1", "p", 3)}), sOrder("b", {row("b1", "p", 1)})},
-            .servingOrdersByTable = std::vector<ServingTable>{table("t1", {tOrder("a", {row("a1", "p", 3)})}), table("t2", {tOrder("b", {row("b1", "p", 1)})})}});
+            .servingOrdersByTable = std::vector<ServingTable>{table("t1", {tOrder("a", {row("a1", "p", 3)})}),
+                                                              table("t2", {tOrder("b", {row("b1", "p", 1)})})}});
     const ServingServeOutcome order = f.serve(ServedAllOrderEvent{QStringLiteral("a"), {}});
     EXPECT_FALSE(order.error);
     EXPECT_EQ(ids(f.state().servingOrders), QStringList({"b"}));
     EXPECT_EQ(f.api->calls.last(), QStringLiteral("servedAllByOrder a"));
 
-    f.api->servedTable.reply(okReply(std::vector<ServedOrderPrintJson>{FakeServingOrderInteractor::ticket("x"), FakeServingOrderInteractor::ticket("y")}));
+    f.api->servedTable.reply(okReply(
+        std::vector<ServedOrderPrintJson>{FakeServingOrderInteractor::ticket("x"), FakeServingOrderInteractor::ticket("y")}));
     const ServingTableOutcome tableServed = f.serveTable(QStringLiteral("t1"));
     EXPECT_FALSE(tableServed.error);
     EXPECT_EQ(tableServed.orders.size(), 2u);
@@ -306,7 +320,9 @@ TEST(ServingOrderBlocTest, AServeWhoseReplyWasLostRefetchesItsOrderAndHoldsFurth
     Fixture f;
     f.show({.servingOrders = std::vector<ServingOrder>{sOrder("a", {row("a1", "p", 3), row("a2", "p", 1)})}});
     f.api->served.then([]() -> BaseResponse<ServedOrderPrintJson> { lostReply(); });
-    auto refetch = f.api->byIds.hold([] { return okReply(std::vector<Order>{order("a", {line("a1", "p", 3, 1), line("a2", "p", 1)})}); });
+    auto refetch = f.api->byIds.hold([] {
+        return okReply(std::vector<Order>{order("a", {line("a1", "p", 3, 1), line("a2", "p", 1)})});
+    });
     const ServingServeOutcome lost = f.serve(ServedItemByOrderEvent{QStringLiteral("a1"), {}});
     EXPECT_TRUE(lost.error.has_value());
     EXPECT_TRUE(f.bloc->isUncertain(QStringLiteral("a")));

@@ -19,7 +19,9 @@ struct ServingOrderEventsFixture {
     ServingOrderEventHandler handler{{bloc, [this](QString id) { sounds << id; }, QStringLiteral("shop-1")}};
 
     ~ServingOrderEventsFixture() { bloc->close(); }
-    void settle() { EXPECT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
+    void settle() {
+        EXPECT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }));
+    }
 };
 
 }  // namespace
@@ -32,14 +34,18 @@ TEST(ServingOrderEventsTest, WhatEachEventDoes) {
         QStringList sounds;
     } cases[] = {
         // Two ids and an order id: one sync of the two ids.
-        {R"({"event":"item_change","data":{"orderIds":["o-1","o-2"],"orderId":"o-3"}})", ServingOrderTab::orders,
-         {"getOrderByIds o-1,o-2"}, {}},
+        {R"({"event":"item_change","data":{"orderIds":["o-1","o-2"],"orderId":"o-3"}})",
+         ServingOrderTab::orders,
+         {"getOrderByIds o-1,o-2"},
+         {}},
         {R"({"event":"item_change","data":{"orderIds":[],"orderId":"o-1"}})", ServingOrderTab::orders, {"getOrderByIds o-1"}, {}},
         {R"({"event":"item_change","data":{}})", ServingOrderTab::orders, {}, {}},
         {R"({"event":"item_change"})", ServingOrderTab::orders, {}, {}},
         // A new order sounds, also when it names nothing to refetch.
-        {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-9"]}})", ServingOrderTab::orders,
-         {"getOrderByIds o-9"}, {"o-9"}},
+        {R"({"event":"item_change","data":{"isNew":true,"orderId":"o-9","orderIds":["o-9"]}})",
+         ServingOrderTab::orders,
+         {"getOrderByIds o-9"},
+         {"o-9"}},
         {R"({"event":"item_change","data":{"isNew":true}})", ServingOrderTab::orders, {}, {""}},
         {R"({"event":"served_all","data":{}})", ServingOrderTab::tables, {"getOrderByTable shop-1"}, {}},
         {R"({"event":"served_all"})", ServingOrderTab::items, {"getOrderByItem shop-1"}, {}},

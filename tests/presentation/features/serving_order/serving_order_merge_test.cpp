@@ -26,9 +26,9 @@ struct Leaving {
 std::vector<Leaving> leavingOrders() {
     const Order base = order("a", {line("a1", "p1", 2)}, "t1");
     std::vector<Leaving> out;
-    for (auto [why, status] : {std::pair{"cancelled", OrderStatusEnum::canceled}, std::pair{"refunded", OrderStatusEnum::refunded},
-                               std::pair{"recalled", OrderStatusEnum::recalled}, std::pair{"rejected", OrderStatusEnum::reject},
-                               std::pair{"failed", OrderStatusEnum::failed}}) {
+    for (auto [why, status] : {std::pair{"cancelled", OrderStatusEnum::canceled},
+                               std::pair{"refunded", OrderStatusEnum::refunded}, std::pair{"recalled", OrderStatusEnum::recalled},
+                               std::pair{"rejected", OrderStatusEnum::reject}, std::pair{"failed", OrderStatusEnum::failed}}) {
         Order o = base;
         o.status = status;
         out.push_back({why, o});
@@ -37,7 +37,8 @@ std::vector<Leaving> leavingOrders() {
     deleted.deletedAt = DateTime::utcOf(2024, 3, 1, 11);
     out.push_back({"deleted", deleted});
     out.push_back({"fully delivered", order("a", {line("a1", "p1", 2, 2)}, "t1")});
-    out.push_back({"only voided and billable lines", order("a", {voided(line("a1", "p1", 2)), billable(line("a2", "p9", 1))}, "t1")});
+    out.push_back(
+        {"only voided and billable lines", order("a", {voided(line("a1", "p1", 2)), billable(line("a2", "p9", 1))}, "t1")});
     out.push_back({"no lines", order("a", {}, "t1")});
     return out;
 }
@@ -68,7 +69,9 @@ TEST(ServingOrderMergeTest, AStillServedOrderIsReplacedInPlaceOrAppended) {
         std::vector<ServingOrder> before;
         QStringList after;
     } cases[] = {
-        {"replaced where it was", {sOrder("x", {row("x1", "p1", 1)}), sOrder("a", {}), sOrder("y", {row("y1", "p1", 1)})}, L({"x", "a", "y"})},
+        {"replaced where it was",
+         {sOrder("x", {row("x1", "p1", 1)}), sOrder("a", {}), sOrder("y", {row("y1", "p1", 1)})},
+         L({"x", "a", "y"})},
         {"appended when new", {sOrder("x", {row("x1", "p1", 1)})}, L({"x", "a"})},
         {"into an empty list", {}, L({"a"})},
         // A fully served order that was still shown drops out on the way.
@@ -78,7 +81,8 @@ TEST(ServingOrderMergeTest, AStillServedOrderIsReplacedInPlaceOrAppended) {
         SCOPED_TRACE(c.what);
         const auto next = M::syncServingOrder(c.before, a);
         EXPECT_EQ(ids(next), c.after);
-        const auto& merged = *std::find_if(next.begin(), next.end(), [](const ServingOrder& o) { return o.id == QStringLiteral("a"); });
+        const auto& merged =
+            *std::find_if(next.begin(), next.end(), [](const ServingOrder& o) { return o.id == QStringLiteral("a"); });
         // Voided lines are left out; served ones of an order still being served stay.
         ASSERT_EQ(merged.orderItems->size(), 2u);
         EXPECT_EQ(merged.orderItems->at(0).deliveryQty, 1);
@@ -98,13 +102,16 @@ TEST(ServingOrderMergeTest, AnOrderMovingTablesLeavesTheOldTableAndJoinsOrStarts
     } cases[] = {
         {"old table emptied, new one shown",
          {table("t1", {tOrder("a", {row("a1", "p1", 2)})}, 2), table("t2", {tOrder("b", {row("b1", "p1", 4)})}, 4)},
-         L({"t2[b,a]"}), {7}},
+         L({"t2[b,a]"}),
+         {7}},
         {"old table keeps its other order, new one not shown yet",
          {table("t1", {tOrder("c", {row("c1", "p1", 1)}), tOrder("a", {row("a1", "p1", 2)})}, 3)},
-         L({"t1[c]", "t2[a]"}), {1, 3}},
+         L({"t1[c]", "t2[a]"}),
+         {1, 3}},
         {"same table: replaced in its place",
          {table("t2", {tOrder("a", {row("a1", "p1", 1)}), tOrder("b", {row("b1", "p1", 1)})}, 2)},
-         L({"t2[a,b]"}), {4}},
+         L({"t2[a,b]"}),
+         {4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,8 +130,9 @@ TEST(ServingOrderMergeTest, AnOrderMovingTablesLeavesTheOldTableAndJoinsOrStarts
 TEST(ServingOrderMergeTest, AnOrderWithoutATableLeavesTheTablesAndStartsNone) {
     Order toGo = order("a", {line("a1", "p1", 2)});
     toGo.toGo = true;
-    EXPECT_EQ(ids(M::syncServingTable({table("t1", {tOrder("a", {row("a1", "p1", 2)}), tOrder("b", {row("b1", "p1", 1)})})}, toGo)),
-              L({"t1[b]"}));
+    EXPECT_EQ(
+        ids(M::syncServingTable({table("t1", {tOrder("a", {row("a1", "p1", 2)}), tOrder("b", {row("b1", "p1", 1)})})}, toGo)),
+        L({"t1[b]"}));
     EXPECT_TRUE(M::syncServingTable({}, toGo).empty());
 }
 
@@ -140,7 +148,8 @@ TEST(ServingOrderMergeTest, ProductsTakeTheOrdersEntriesAfterTheirOthersAndNewPr
          {product("p1", {entry("a", "a1", "p1", 1), entry("x", "x1", "p1", 1)}), product("p2", {entry("a", "a2", "p2", 1)})},
          L({"p1[x:x1 a:a1 a:a5]", "p3[a:a4]"})},
         {"a product left with nothing goes, one with others stays",
-         {product("p2", {entry("x", "x2", "p2", 1), entry("a", "a2", "p2", 1)})}, L({"p2[x:x2]", "p1[a:a1 a:a5]", "p3[a:a4]"})},
+         {product("p2", {entry("x", "x2", "p2", 1), entry("a", "a2", "p2", 1)})},
+         L({"p2[x:x2]", "p1[a:a1 a:a5]", "p3[a:a4]"})},
         // Two products of the same id: the first takes the entries, the second is left as it was.
         {"a second product of the same id is untouched",
          {product("p1", {entry("x", "x1", "p1", 1)}), product("p1", {entry("y", "y1", "p1", 1), entry("a", "old", "p1", 1)})},
@@ -207,7 +216,7 @@ TEST(ServingOrderMergeTest, OneMoreServedNeverCountsAUnitTwiceNorPassesTheQuanti
         {2, 0, 3, 2},
         {2, 1, 3, 2},
         {3, 2, 3, 3},
-        {3, 3, 3, 3},   // never above the quantity
+        {3, 3, 3, 3},                        // never above the quantity
         {0, std::nullopt, std::nullopt, 1},  // without a known quantity
     };
     for (const Case& c : cases)
@@ -217,7 +226,8 @@ TEST(ServingOrderMergeTest, OneMoreServedNeverCountsAUnitTwiceNorPassesTheQuanti
 
 TEST(ServingOrderMergeTest, ServingAUnitOnEachTab) {
     // By order: the order stays until its last unit is served.
-    const std::vector<ServingOrder> orders{sOrder("a", {row("a1", "p1", 3), row("a2", "p2", 1)}), sOrder("b", {row("b1", "p1", 1)})};
+    const std::vector<ServingOrder> orders{sOrder("a", {row("a1", "p1", 3), row("a2", "p2", 1)}),
+                                           sOrder("b", {row("b1", "p1", 1)})};
     auto byOrder = M::servedItemByOrder(orders, QStringLiteral("a1"), 0);
     EXPECT_EQ(ids(byOrder), L({"a", "b"}));
     EXPECT_EQ(byOrder[0].orderItems->at(0).deliveryQty, 1);
@@ -270,7 +280,8 @@ TEST(ServingOrderMergeTest, ServingAUnitOnEachTab) {
 }
 
 TEST(ServingOrderMergeTest, ServedAllTakesTheOrderOrTableOut) {
-    const std::vector<ServingOrder> orders{sOrder("a", {row("a1", "p1", 3), row("a2", "p2", std::nullopt)}), sOrder("b", {row("b1", "p1", 1)})};
+    const std::vector<ServingOrder> orders{sOrder("a", {row("a1", "p1", 3), row("a2", "p2", std::nullopt)}),
+                                           sOrder("b", {row("b1", "p1", 1)})};
     EXPECT_EQ(ids(M::servedAllOrder(orders, QStringLiteral("a"))), L({"b"}));
     EXPECT_EQ(ids(M::servedAllOrder(orders, QStringLiteral("zz"))), L({"a", "b"}));
     const std::vector<ServingTable> tables{table("t1", {tOrder("a", {row("a1", "p1", 3)}), tOrder("b", {row("b1", "p1", 1)})}),

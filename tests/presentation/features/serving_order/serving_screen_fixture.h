@@ -5,8 +5,8 @@
 
 #include "common/core/cron_schedule.h"
 #include "common/core/service_locator.h"
-#include "common/network/dio_client.h"
 #include "common/mqtt/mqtt_client_manager.h"
+#include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
@@ -38,18 +38,18 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
-#include "support/fixture_failure.h"
 #include "support/demo_backoffice.h"
+#include "support/fixture_failure.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/printer_transcript.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
-#include <QQuickItem>
-#include <vector>
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QQuickItem>
+#include <QTest>
+#include <vector>
 
 namespace pos::test {
 
@@ -87,13 +87,15 @@ protected:
         user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
                                            std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
         l.registerSingleton<UserCubit>(user);
-        l.registerSingleton<ServingOrderRepository>(std::make_shared<ServingOrderRepositoryImpl>(std::make_shared<ServingOrderApiImpl>(client)));
+        l.registerSingleton<ServingOrderRepository>(
+            std::make_shared<ServingOrderRepositoryImpl>(std::make_shared<ServingOrderApiImpl>(client)));
         l.registerSingleton<OrderRepository>(std::make_shared<OrderRepositoryImpl>(std::make_shared<OrderApi>(client), nullptr));
         // The pass printer takes the after-serving tickets.
         store->printers = {stationAt(printer, QStringLiteral("Pass"), {BillType::after_serving_the_dish_receipt})};
         auto options = quickPrinterOptions();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
-        auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
+        auto receipts =
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         printerBloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
         l.registerSingleton<PrinterDeviceBloc>(printerBloc);
         bool loaded = false;
@@ -114,8 +116,7 @@ protected:
         closeScreenHost();
         // A closed screen closes its broker connection in the background; the close ends (and
         // frees the connection) before the next case or the broker's end.
-        EXPECT_TRUE(managers.allClosed())
-            << "the screen's broker connection was never closed";
+        EXPECT_TRUE(managers.allClosed()) << "the screen's broker connection was never closed";
         DialogCenter::instance().dismissAll();
         queue.disposeAll();
         waitUntil([&] { return queue.queueIds().empty(); }, 15000);
@@ -131,7 +132,8 @@ protected:
         ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/ServingOrder/ServingOrderScreen.qml"), c.size))
             << ui->errors().toStdString();
         if (isRoot) ui->find(QStringLiteral("servingOrderScreen"))->setProperty("isRoot", true);
-        ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->holder() && vm()->holder()->state().status == ServingOrderStatus::success; }, 8000))
+        ASSERT_TRUE(ui->waitFor(
+            [&] { return vm() && vm()->holder() && vm()->holder()->state().status == ServingOrderStatus::success; }, 8000))
             << ui->errors().toStdString();
         ASSERT_TRUE(waitUntil([&] { return vm()->listener() && vm()->listener()->isSubscribed(); }, 10000))
             << "the screen listens on its shop's topic";
@@ -165,7 +167,8 @@ protected:
     static QString counterIn(const QVariantList& cards, const QString& itemId) {
         for (const QVariant& c : cards)
             for (const QVariant& r : c.toMap().value(QStringLiteral("rows")).toList())
-                if (r.toMap().value(QStringLiteral("id")).toString() == itemId) return r.toMap().value(QStringLiteral("counter")).toString();
+                if (r.toMap().value(QStringLiteral("id")).toString() == itemId)
+                    return r.toMap().value(QStringLiteral("counter")).toString();
         return {};
     }
     static QStringList idsOf(const QVariantList& cards, const char* key) {
@@ -181,9 +184,11 @@ protected:
         net::HttpRequest r;
         r.method = "POST";
         r.path = "/api/v1/kiosk/orders/place-order";
-        r.body = nlohmann::json{{"tableId", tableId},
-                                {"tableName", tableName},
-                                {"orderItems", nlohmann::json::array({{{"productId", "p-cafe"}, {"productName", "Cà phê sữa"}, {"qty", 2}, {"price", 3500}}})}};
+        r.body = nlohmann::json{
+            {"tableId", tableId},
+            {"tableName", tableName},
+            {"orderItems",
+             nlohmann::json::array({{{"productId", "p-cafe"}, {"productName", "Cà phê sữa"}, {"qty", 2}, {"price", 3500}}})}};
         const net::HttpResponse reply = await(other->send(r));
         EXPECT_TRUE(reply.body) << reply.rawBody.toStdString();
         return reply.body ? QString::fromStdString((*reply.body)["data"].value("orderId", "")) : QString();
@@ -191,7 +196,8 @@ protected:
     QString shot(const QString& what, const char* lang, const char* canvas = "desktop") {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(300);
-        return ui->screenshot(QStringLiteral("serving_%1_%2_%3").arg(what, QString::fromLatin1(canvas), QString::fromLatin1(lang)));
+        return ui->screenshot(
+            QStringLiteral("serving_%1_%2_%3").arg(what, QString::fromLatin1(canvas), QString::fromLatin1(lang)));
     }
 
     BrokerConnections managers;  // every connection a screen opened

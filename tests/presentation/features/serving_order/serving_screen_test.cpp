@@ -4,8 +4,8 @@
 // small-device page; with photos of each tab and the table sheet in the three languages.
 #include "serving_screen_fixture.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -23,7 +23,8 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     // One tap on the counter serves one unit; the ticket goes to the pass printer.
     ASSERT_TRUE(tap("servingOrderCounter_srv-i1"));
     ASSERT_TRUE(printer.waitForClosed(1, 20000));
-    EXPECT_TRUE(printedTexts(printer.allBytes()).join('|').contains("Pho bo")) << printedTexts(printer.allBytes()).join('|').toStdString();
+    EXPECT_TRUE(printedTexts(printer.allBytes()).join('|').contains("Pho bo"))
+        << printedTexts(printer.allBytes()).join('|').toStdString();
     ASSERT_TRUE(ui->waitFor([&] { return counterIn(vm()->orderCards(), "srv-i1") == "1/2"; }, 8000));
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/served-item"), 1);
     EXPECT_EQ(vm()->counts().value(0).toMap().value("count").toInt(), 6);
@@ -37,7 +38,8 @@ TEST_F(ServingScreens, ServesOneUnitThenAWholeOrderWithTicketsAtThePrinter) {
     // A refused serve shows the error and leaves the row as it was; the row may be tapped again.
     // The back office refuses it without serving (a fault that served and then answered 500
     // would announce the order's change, and the live merge would take the served row away).
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/served-item"}, {"status", 500}, {"refuse", true}, {"times", 1}});
+    demo->fault(
+        {{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/served-item"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("servingOrderCounter_srv-i3"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().networkFailed()); }, 8000));
     EXPECT_EQ(counterIn(vm()->orderCards(), "srv-i3"), "0/1");
@@ -69,7 +71,12 @@ TEST_F(ServingScreens, ServesATableFromItsSheetAndClosesItWithTheLastUnit) {
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("servingSheetCounter_srv-i1") != nullptr; }, 5000));
     ASSERT_TRUE(tap("servingSheetCounter_srv-i1"));
     ASSERT_TRUE(printer.waitForClosed(2, 20000));
-    ASSERT_TRUE(ui->waitFor([&] { return vm()->sheet().value("orders").toList().value(0).toMap().value("rows").toList().value(0).toMap().value("counter") == "1/2"; }, 5000));
+    ASSERT_TRUE(ui->waitFor(
+        [&] {
+            return vm()->sheet().value("orders").toList().value(0).toMap().value("rows").toList().value(0).toMap().value(
+                       "counter") == "1/2";
+        },
+        5000));
     EXPECT_TRUE(vm()->sheet().value("open").toBool());
     ASSERT_TRUE(tap("servingTableServedAll"));
     ASSERT_TRUE(printer.waitForClosed(3, 20000));
@@ -114,7 +121,8 @@ TEST_F(ServingScreens, ClearAllAsksThenServesEverything) {
     EXPECT_EQ(requests("PUT", "/api/v1/kiosk/serving/shop-orders"), 1);
     ASSERT_TRUE(ui->waitFor([&] { return vm()->orderCards().isEmpty(); }, 8000));
 
-    demo->fault({{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/shop-orders"}, {"status", 500}, {"refuse", true}, {"times", 1}});
+    demo->fault(
+        {{"method", "PUT"}, {"path", "/api/v1/kiosk/serving/shop-orders"}, {"status", 500}, {"refuse", true}, {"times", 1}});
     ASSERT_TRUE(tap("servingClearAll"));
     ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
     DialogCenter::instance().top()->confirm();
@@ -141,7 +149,11 @@ TEST_F(ServingScreens, AnOrderPlacedElsewhereIsMergedIntoEachTabThroughTheBroker
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);
         ASSERT_TRUE(tap(c.tab));
-        ASSERT_TRUE(ui->waitFor([&] { return vm()->tabIndex() == c.index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading(); }, 8000));
+        ASSERT_TRUE(ui->waitFor(
+            [&] {
+                return vm()->tabIndex() == c.index && !vm()->ordersLoading() && !vm()->tablesLoading() && !vm()->itemsLoading();
+            },
+            8000));
         if (c.index == 2) {
             // A product card of the placed coffee would be there from the earlier placements.
             ASSERT_TRUE(tap("servingClearAll"));
@@ -172,8 +184,8 @@ TEST_F(ServingScreens, PhotosOfEachTabAndTheTableSheetInEveryLanguage) {
             for (const char* part : {"servingOrderLabel_", "servingOrderService_", "servingOrderNumber_"}) {
                 QQuickItem* text = ui->findVisible(QString::fromLatin1(part) + id);
                 if (!text) continue;  // a card out of view
-                EXPECT_FALSE(text->property("truncated").toBool()) << part << id.toStdString() << " "
-                                                                   << text->property("text").toString().toStdString();
+                EXPECT_FALSE(text->property("truncated").toBool())
+                    << part << id.toStdString() << " " << text->property("text").toString().toStdString();
                 EXPECT_GE(text->width() + 0.5, text->property("implicitWidth").toDouble()) << part << id.toStdString();
             }
         }

@@ -115,7 +115,8 @@ inline QStringList ids(const std::vector<ServingItemProduct>& list) {
     for (const auto& p : list) {
         QStringList entries;
         for (const auto& e : p.orders.value_or(std::vector<ServingOrderByItems>{}))
-            entries << e.id.value_or(QStringLiteral("?")) + QLatin1Char(':') + (e.item ? e.item->id.value_or(QStringLiteral("?")) : QStringLiteral("-"));
+            entries << e.id.value_or(QStringLiteral("?")) + QLatin1Char(':') +
+                           (e.item ? e.item->id.value_or(QStringLiteral("?")) : QStringLiteral("-"));
         out << p.productId.value_or(QStringLiteral("?")) + QLatin1Char('[') + entries.join(' ') + QLatin1Char(']');
     }
     return out;

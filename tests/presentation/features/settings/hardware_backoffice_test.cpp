@@ -1,10 +1,11 @@
 // The hardware pages against the demo back office: a printer profile taken over and its later
 // change noticed, the payment terminal chosen with none, one or several listed, and the payout
 // page before and after the portal's onboarding.
-#include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/common/payment/payment_terminal_cubit.h"
+#include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/features/settings/payout/payout_view_model.h"
 
+#include "../../common/printer/printer_store.h"
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
 #include "data/remote/payment_api.h"
@@ -23,7 +24,6 @@
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
-#include "../../common/printer/printer_store.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -48,7 +48,8 @@ protected:
         queue.disposeAll();
     }
     void control(const nlohmann::json& body) {
-        const auto [status, reply] = demo->call("POST", QStringLiteral("/__control/printer-setup"), QByteArray::fromStdString(body.dump()));
+        const auto [status, reply] =
+            demo->call("POST", QStringLiteral("/__control/printer-setup"), QByteArray::fromStdString(body.dump()));
         ASSERT_EQ(status, 200) << reply.toStdString();
     }
     std::shared_ptr<net::HttpClient> client;
@@ -244,8 +245,10 @@ TEST(PayoutRulesTest, SuccessReadFromTheParsedPortalAddress) {
         {"https://demo.portal.test/other?status=success", false},
         {"https://demo.portal.test.evil.test/pos/employee/payouts?status=success", false},
     };
-    for (const auto& [address, ok] : cases) EXPECT_EQ(PayoutRules::isOnboardingSuccess(address, portal), ok) << address.toStdString();
-    EXPECT_FALSE(PayoutRules::isOnboardingSuccess(QStringLiteral("https://demo.portal.test/pos/employee/payouts?status=success"), QString()));
+    for (const auto& [address, ok] : cases)
+        EXPECT_EQ(PayoutRules::isOnboardingSuccess(address, portal), ok) << address.toStdString();
+    EXPECT_FALSE(PayoutRules::isOnboardingSuccess(QStringLiteral("https://demo.portal.test/pos/employee/payouts?status=success"),
+                                                  QString()));
 }
 
 TEST_F(HardwareBackOfficeTest, PayoutFormUntilTheAccountExistsThenTheAccount) {
@@ -282,10 +285,13 @@ TEST_F(HardwareBackOfficeTest, PayoutFormUntilTheAccountExistsThenTheAccount) {
     // The form was sent: the back office has the account and the page says so, then shows it.
     control({{"userId", "user-manager"},
              {"payout",
-              {{"id", "po-1"}, {"merchantId", "MER-1"}, {"status", "VERIFIED"},
+              {{"id", "po-1"},
+               {"merchantId", "MER-1"},
+               {"status", "VERIFIED"},
                {"paymentInstruments",
-                nlohmann::json::array({{{"name", "Visa"}, {"enabled", true}, {"lastFour", "4242"}, {"instrumentType", "PAYMENT_CARD"}},
-                                       {{"name", "VCB"}, {"bankCode", "970436"}, {"maskedAccountNumber", "****3344"}}})}}}});
+                nlohmann::json::array(
+                    {{{"name", "Visa"}, {"enabled", true}, {"lastFour", "4242"}, {"instrumentType", "PAYMENT_CARD"}},
+                     {{"name", "VCB"}, {"bankCode", "970436"}, {"maskedAccountNumber", "****3344"}}})}}}});
     vm.onNavigated(base + QStringLiteral("/pos/employee/payouts?status=success"));
     ASSERT_TRUE(waitUntil([&] { return vm.hasPayout(); }));
     ASSERT_FALSE(toasts.toasts().isEmpty());
@@ -294,10 +300,12 @@ TEST_F(HardwareBackOfficeTest, PayoutFormUntilTheAccountExistsThenTheAccount) {
     ASSERT_EQ(cards.size(), 2);
     const auto labels = [](const QVariant& card) {
         QStringList out;
-        for (const QVariant& r : card.toList()) out << r.toMap().value("label").toString() + "=" + r.toMap().value("value").toString();
+        for (const QVariant& r : card.toList())
+            out << r.toMap().value("label").toString() + "=" + r.toMap().value("value").toString();
         return out;
     };
-    EXPECT_EQ(labels(cards[0]), (QStringList{"Merchant ID=MER-1", "Name=Visa", "Verified=VERIFIED", "Last 4 digits=4242", "Status=Active"}));
+    EXPECT_EQ(labels(cards[0]),
+              (QStringList{"Merchant ID=MER-1", "Name=Visa", "Verified=VERIFIED", "Last 4 digits=4242", "Status=Active"}));
     EXPECT_EQ(labels(cards[1]), (QStringList{"Merchant ID=MER-1", "Name=VCB", "Verified=VERIFIED", "Bank code=970436",
                                              "Account=****3344", "Status=Inactive"}));
 

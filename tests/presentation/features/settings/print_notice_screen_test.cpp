@@ -14,8 +14,8 @@
 #include "support/printer_transcript.h"
 #include "support/quick_fixture.h"
 
-#include <QQmlContext>
 #include <gtest/gtest.h>
+#include <QQmlContext>
 
 using namespace pos;
 using namespace pos::test;
@@ -60,11 +60,12 @@ TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrint
                 QuickFixture ui;
                 root.installInto(ui.engine().rootContext());
                 ui.setContextObject("AppHandler", &layout);
-                ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport Pos.App\n"
-                                                         "Rectangle { color: '#E9EDF0'\n"
-                                                         "  Loader { anchors { right: parent.right; top: parent.top; margins: 16 }\n"
-                                                         "    source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' } }"),
-                                          c.size))
+                ASSERT_TRUE(
+                    ui.loadString(QStringLiteral("import QtQuick\nimport Pos.App\n"
+                                                 "Rectangle { color: '#E9EDF0'\n"
+                                                 "  Loader { anchors { right: parent.right; top: parent.top; margins: 16 }\n"
+                                                 "    source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' } }"),
+                                  c.size))
                     << ui.errors().toStdString();
 
                 std::optional<QString> queued = QStringLiteral("not called");

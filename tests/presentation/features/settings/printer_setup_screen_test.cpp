@@ -3,49 +3,49 @@
 // printer, edited and deleted; leaving a changed printer and deleting ask first; a typed address
 // is checked; the model editor and the label options. Both canvases, English, Vietnamese and
 // Spanish, with a picture of every page.
-#include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/common/payment/payment_terminal_cubit.h"
+#include "presentation/features/settings/hardware/hardware_view_models.h"
 #include "presentation/features/settings/hardware/printer_station_view_model.h"
 #include "presentation/features/settings/payout/payout_view_model.h"
 
+#include "../../common/printer/printer_store.h"
 #include "common/core/service_locator.h"
 #include "common/queue/queue_manager.h"
 #include "data/remote/app_api.h"
+#include "data/remote/catalog_api.h"
 #include "data/remote/payment_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/payment_repository.h"
-#include "fakes/fake_session_repositories.h"
-#include "presentation/common/payment/payment_interactor.h"
-#include "presentation/common/portal_address/portal_address_holder.h"
-#include "presentation/common/printer/printer_profile_sync.h"
-#include "support/demo_backoffice.h"
+#include "data/repositories/product_repository.h"
 #include "fakes/fake_catalog.h"
 #include "fakes/fake_network_printer.h"
 #include "fakes/fake_platform_services.h"
+#include "fakes/fake_session_repositories.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/catalog/product_interactor.h"
-#include "data/remote/catalog_api.h"
-#include "data/repositories/product_repository.h"
 #include "presentation/common/language/language_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
+#include "presentation/common/payment/payment_interactor.h"
+#include "presentation/common/portal_address/portal_address_holder.h"
 #include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/shared_state_test_support.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/support/web_engine.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "printer_link/connectors.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
-#include "../../common/printer/printer_store.h"
 
+#include <gtest/gtest.h>
 #include <QTest>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -106,8 +106,8 @@ struct HardwareStack {
         auto& l = getIt();
         l.reset();
         l.registerSingleton<UserCubit>(user);
-        l.registerSingleton<LanguageCubit>(std::make_shared<LanguageCubit>(
-            std::make_shared<LanguageInteractorImpl>(data.dm, voiceService), lang));
+        l.registerSingleton<LanguageCubit>(
+            std::make_shared<LanguageCubit>(std::make_shared<LanguageInteractorImpl>(data.dm, voiceService), lang));
         l.registerSingleton<NotificationSoundCubit>(std::make_shared<NotificationSoundCubit>(
             std::make_shared<NotificationSoundInteractorImpl>(nullptr, data.dm, soundService, voiceService)));
         l.registerSingleton<PrinterDeviceBloc>(bloc);
@@ -127,8 +127,8 @@ struct FoundOnNetwork {
         const QString address = p.address();
         printer::TCPPrinterConnector::setDiscoverySources(
             [address]() -> QCoro::Task<std::vector<printer::TCPPrinterInfo>> {
-                co_return std::vector<printer::TCPPrinterInfo>{{address, 9100, QStringLiteral("TM-T82 Kitchen"),
-                                                                printer::PrinterSeries::TM_T82}};
+                co_return std::vector<printer::TCPPrinterInfo>{
+                    {address, 9100, QStringLiteral("TM-T82 Kitchen"), printer::PrinterSeries::TM_T82}};
             },
             []() -> QCoro::Task<std::vector<printer::TCPPrinterInfo>> { co_return std::vector<printer::TCPPrinterInfo>{}; });
     }
@@ -231,7 +231,8 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ASSERT_TRUE(tap(ui, "billStatus_" + kitchen));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("billOn_" + kitchen) != nullptr; }));
     ASSERT_TRUE(ui.click("billOn_" + kitchen));
-    ASSERT_TRUE(ui.waitFor([&] { return vm->device().billTypes == std::vector<BillType>{BillType::food_service_counter_receipt}; }));
+    ASSERT_TRUE(
+        ui.waitFor([&] { return vm->device().billTypes == std::vector<BillType>{BillType::food_service_counter_receipt}; }));
     ui.settle();
     ui.screenshot(shot("form_kitchen"));
 
@@ -268,7 +269,8 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     ui.settle();
     ui.screenshot(shot("options_kitchen"));
     ASSERT_TRUE(tap(ui, "optionsComplete"));
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("stationFormPage") != nullptr && ui.findVisible("optionEditorPage") == nullptr; }));
+    ASSERT_TRUE(ui.waitFor(
+        [&] { return ui.findVisible("stationFormPage") != nullptr && ui.findVisible("optionEditorPage") == nullptr; }));
     EXPECT_EQ(vm->device().setting.categoryIds, (std::vector<QString>{"cat-tra", "cat-cf"}));
     EXPECT_FALSE(vm->device().setting.applyAllCategories);
 
@@ -381,7 +383,8 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ASSERT_TRUE(ui.waitFor([&] { return vm->addressValid(); }));
     ASSERT_TRUE(tap(ui, "ipDone"));
     // Straight back to the form, past the discovery page.
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("stationFormPage") != nullptr && ui.findVisible("discoverPage") == nullptr; }));
+    ASSERT_TRUE(
+        ui.waitFor([&] { return ui.findVisible("stationFormPage") != nullptr && ui.findVisible("discoverPage") == nullptr; }));
     EXPECT_EQ(vm->device().ip, "192.168.1.20");
     EXPECT_EQ(vm->device().paperSize, DevicePaperSize::mm80);
     ASSERT_NE(ui.findVisible("modelCardEdit"), nullptr);
@@ -432,7 +435,8 @@ TEST_P(PrinterSetupScreenTest, AddressModelLabelAndLeavingAChangedPrinter) {
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogSearch") != nullptr; }));
     ASSERT_TRUE(ui.click("catalogSearch"));
     ui.type(QStringLiteral("tra sen"));
-    ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("catalogRow_p13") != nullptr && ui.findVisible("catalogRow_p12") == nullptr; }));
+    ASSERT_TRUE(
+        ui.waitFor([&] { return ui.findVisible("catalogRow_p13") != nullptr && ui.findVisible("catalogRow_p12") == nullptr; }));
     ASSERT_TRUE(ui.click("catalogRow_p13"));
     ui.settle();
     ui.screenshot(shot("product_popup"));
@@ -528,8 +532,10 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         root.installInto(ui.engine().rootContext());
         ui.setContextObject("AppHandler", &layout);
-        const QString qml = QStringLiteral("import QtQuick\nimport Pos.App\nItem { Loader { id: l; anchors.fill: parent }\n"
-                                           "  Component.onCompleted: l.setSource('%1', %2) }").arg(url, props);
+        const QString qml = QStringLiteral(
+                                "import QtQuick\nimport Pos.App\nItem { Loader { id: l; anchors.fill: parent }\n"
+                                "  Component.onCompleted: l.setSource('%1', %2) }")
+                                .arg(url, props);
         return ui.loadString(qml, canvas().size);
     };
     const QString settings = QStringLiteral("qrc:/qt/qml/Pos/Features/Settings/SettingScreen.qml");
@@ -597,7 +603,8 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         listed(nlohmann::json::array());
         QuickFixture ui;
         ASSERT_TRUE(open(ui, settings, QStringLiteral("{firstIndex: 1, secondIndex: 2}"))) << ui.errors().toStdString();
-        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("paymentTerminalPage") != nullptr && !h.data.dm->getTerminal(); }, 8000));
+        ASSERT_TRUE(
+            ui.waitFor([&] { return ui.findVisible("paymentTerminalPage") != nullptr && !h.data.dm->getTerminal(); }, 8000));
         EXPECT_EQ(ui.findVisible("terminalChooseHint"), nullptr);
         EXPECT_EQ(ui.findVisible("terminalSave"), nullptr);
         ui.settle();
@@ -629,10 +636,18 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         const nlohmann::json body = {
             {"userId", "user-manager"},
             {"payout",
-             {{"id", "po-1"}, {"merchantId", "MER-1"}, {"status", "VERIFIED"},
-              {"paymentInstruments", nlohmann::json::array({{{"name", "Visa"}, {"enabled", true}, {"lastFour", "4242"}, {"instrumentType", "PAYMENT_CARD"}},
-                                                            {{"name", "Vietcombank"}, {"enabled", true}, {"bankCode", "970436"}, {"maskedAccountNumber", "******3344"}}})}}}};
-        ASSERT_EQ(demo.call("POST", QStringLiteral("/__control/printer-setup"), QByteArray::fromStdString(body.dump())).first, 200);
+             {{"id", "po-1"},
+              {"merchantId", "MER-1"},
+              {"status", "VERIFIED"},
+              {"paymentInstruments",
+               nlohmann::json::array(
+                   {{{"name", "Visa"}, {"enabled", true}, {"lastFour", "4242"}, {"instrumentType", "PAYMENT_CARD"}},
+                    {{"name", "Vietcombank"},
+                     {"enabled", true},
+                     {"bankCode", "970436"},
+                     {"maskedAccountNumber", "******3344"}}})}}}};
+        ASSERT_EQ(demo.call("POST", QStringLiteral("/__control/printer-setup"), QByteArray::fromStdString(body.dump())).first,
+                  200);
         vm->onNavigated(vm->formUrl() + QStringLiteral("?status=success"));
         ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("payoutCard_1") != nullptr; }, 8000));
         ui.settle();

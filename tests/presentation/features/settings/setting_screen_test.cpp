@@ -5,8 +5,8 @@
 #include "presentation/features/settings/setting_pages_view_model.h"
 #include "presentation/features/settings/setting_view_model.h"
 
-#include "fakes/fake_platform_services.h"
 #include "common/core/service_locator.h"
+#include "fakes/fake_platform_services.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
@@ -16,8 +16,8 @@
 #include "support/quick_fixture.h"
 #include "ui_core/widgets/tablet_menu_controller.h"
 
-#include <QQmlContext>
 #include <gtest/gtest.h>
+#include <QQmlContext>
 
 using namespace pos;
 using namespace pos::test;
@@ -134,8 +134,8 @@ TEST_F(SettingMenuTest, TabletMenuAndSubPagesStartFromTheRouteIndexes) {
     };
     const std::vector<Case> cases{
         {QVariant(), QVariant(), true, "general", -1, -1},
-        {1, 1, true, "hardware", 1, 1},   // the hidden General page has the voice page selected
-        {1, 1, false, "general", 1, 1},   // no Hardware entry: General shows
+        {1, 1, true, "hardware", 1, 1},  // the hidden General page has the voice page selected
+        {1, 1, false, "general", 1, 1},  // no Hardware entry: General shows
         {0, 2, true, "general", 2, 2},
         {0, 9, true, "general", -1, -1},
         {5, 0, true, "general", 0, 0},
@@ -278,8 +278,8 @@ TEST_F(SettingMenuTest, ScreenOnBothCanvasesInThreeLanguages) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             Holders h;
             h.data.dm->saveLanguage(lang);
-            h.language = std::make_shared<LanguageCubit>(
-                std::make_shared<LanguageInteractorImpl>(h.data.dm, h.voiceService), lang);
+            h.language =
+                std::make_shared<LanguageCubit>(std::make_shared<LanguageInteractorImpl>(h.data.dm, h.voiceService), lang);
             S::load(lang);
             UserState st;
             st.user = makeUser("m", {UserPermissionEnum::kiosk_hardware_setting});
@@ -400,4 +400,3 @@ TEST_F(SettingMenuTest, SmallDevicePagesFollowALanguageSwitchAtOnce) {
 }
 
 }  // namespace
-

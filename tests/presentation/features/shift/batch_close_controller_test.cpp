@@ -14,8 +14,8 @@
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 
-#include <QVariantMap>
 #include <gtest/gtest.h>
+#include <QVariantMap>
 
 using namespace pos;
 using namespace pos::test;
@@ -143,7 +143,9 @@ TEST(BatchCloseController, TheDialogOffersTheFinixMethodsAndTheChosenOneDecidesT
         EXPECT_EQ(s.controller->methods().size(), c.listed);
         EXPECT_EQ(s.controller->showList(), c.showList);
         EXPECT_EQ(s.controller->canConfirm(), c.canConfirm);
-        if (c.listed > 0) { EXPECT_TRUE(s.controller->methods()[0].toMap().value("selected").toBool()) << "the first is chosen"; }
+        if (c.listed > 0) {
+            EXPECT_TRUE(s.controller->methods()[0].toMap().value("selected").toBool()) << "the first is chosen";
+        }
         if (c.pick >= 0) s.controller->select(c.pick);
         s.controller->confirm();
         EXPECT_EQ(s.sheets, c.sheets);
@@ -250,8 +252,8 @@ TEST(BatchCloseController, TheSheetHandsItsDistributionOnlyOnceItsFiguresLoaded)
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->terminal, QStringLiteral("PAX-7"));
     ASSERT_TRUE(sent->tipDistributions);
-    EXPECT_EQ(*sent->tipDistributions, (std::vector<json::OJson>{{{"employeeId", "a"}, {"tip", 700.0}},
-                                                                 {{"employeeId", "b"}, {"tip", 300.0}}}));
+    EXPECT_EQ(*sent->tipDistributions,
+              (std::vector<json::OJson>{{{"employeeId", "a"}, {"tip", 700.0}}, {{"employeeId", "b"}, {"tip", 300.0}}}));
     s.controller->closeWithSheet(&sheet);
     EXPECT_EQ(s.closes.calls.size(), 1u) << "a second tap while it runs";
 }

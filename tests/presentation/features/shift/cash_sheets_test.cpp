@@ -13,8 +13,8 @@
 #include "generated/s.h"
 #include "shell/services/shell_services.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 using namespace pos;
 using namespace pos::test;
@@ -25,8 +25,8 @@ struct Holder {
     std::shared_ptr<FakeShiftInteractor> api = std::make_shared<FakeShiftInteractor>();
     std::shared_ptr<ShiftCubit> cubit = std::make_shared<ShiftCubit>(api, [] { return std::nullopt; });
     void load(double netCash) {
-        api->shift.reply(okReply(Shift::fromJson(json::parse(QByteArray("{\"id\":\"sh1\",\"netCash\":") +
-                                                              QByteArray::number(netCash) + "}"))));
+        api->shift.reply(okReply(
+            Shift::fromJson(json::parse(QByteArray("{\"id\":\"sh1\",\"netCash\":") + QByteArray::number(netCash) + "}"))));
         await(cubit->getShift(QStringLiteral("shop-1")));
     }
 };
@@ -46,10 +46,16 @@ TEST(CashSheetsTest, TypedAmountsBecomeWholeCents) {
         double units;
         double cents;
     } cases[] = {
-        {Currency::usd, "12.34", 12.34, 1234},   {Currency::usd, "19.99", 19.99, 1999}, {Currency::usd, "0.29", 0.29, 29},
-        {Currency::usd, "1,234.50", 1234.5, 123450}, {Currency::usd, "50.00", 50, 5000}, {Currency::usd, "", 0, 0},
-        {Currency::usd, "abc", 0, 0},            {Currency::vnd, "10.000", 10000, 1000000},
-        {Currency::vnd, "1.234.567", 1234567, 123456700}, {Currency::vnd, "0.00", 0, 0},
+        {Currency::usd, "12.34", 12.34, 1234},
+        {Currency::usd, "19.99", 19.99, 1999},
+        {Currency::usd, "0.29", 0.29, 29},
+        {Currency::usd, "1,234.50", 1234.5, 123450},
+        {Currency::usd, "50.00", 50, 5000},
+        {Currency::usd, "", 0, 0},
+        {Currency::usd, "abc", 0, 0},
+        {Currency::vnd, "10.000", 10000, 1000000},
+        {Currency::vnd, "1.234.567", 1234567, 123456700},
+        {Currency::vnd, "0.00", 0, 0},
     };
     for (const auto& c : cases) {
         ScopedShop shop(c.currency);
@@ -94,8 +100,8 @@ TEST(CashSheetsTest, PayOutConfirmConditions) {
         bool reasonError;
         bool amountError;
     } cases[] = {
-        {"", "", false, false, false},       // a fresh sheet shows no error
-        {"Ice", "", false, false, false},    // a reason alone is not enough
+        {"", "", false, false, false},                                             // a fresh sheet shows no error
+        {"Ice", "", false, false, false},                                          // a reason alone is not enough
         {"Ice", "5.00", true, false, false}, {"   ", "5.00", true, false, false},  // blanks are a reason
         {"Ice", "0.00", false, false, true}, {"Ice", "0.004", false, false, true},
     };
@@ -212,16 +218,16 @@ TEST(CashSheetsTest, TheOverOrShortFollowsTheNetCashShown) {
         const char* amount;
         const char* netText;
     } steps[] = {
-        {"0.00", 0, "Short", "$125.00", "$125.00"},
-        {"125.00", 0, "Short/Over", "$0.00", "$125.00"},
-        {"130.00", 0, "Over", "$5.00", "$125.00"},
-        {nullptr, 13000, "Short/Over", "$0.00", "$130.00"},
+        {"0.00", 0, "Short", "$125.00", "$125.00"},    {"125.00", 0, "Short/Over", "$0.00", "$125.00"},
+        {"130.00", 0, "Over", "$5.00", "$125.00"},     {nullptr, 13000, "Short/Over", "$0.00", "$130.00"},
         {nullptr, 13300, "Short", "$3.00", "$133.00"},
     };
     EXPECT_EQ(vm.amountText(), QStringLiteral("0.00"));
     for (const auto& s : steps) {
-        if (s.typed) vm.setAmountText(QString::fromLatin1(s.typed));
-        else h.load(s.netCash);
+        if (s.typed)
+            vm.setAmountText(QString::fromLatin1(s.typed));
+        else
+            h.load(s.netCash);
         const std::string at = s.typed ? s.typed : "reload";
         EXPECT_EQ(vm.differenceLabel(), QString::fromLatin1(s.label)) << at;
         EXPECT_EQ(vm.differenceText(), QString::fromLatin1(s.amount)) << at;

@@ -8,8 +8,8 @@
 #include "presentation/features/shift/close_batch_bloc.h"
 #include "support/async_test.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <numeric>
 
 using namespace pos;
@@ -43,7 +43,9 @@ struct Sheet {
         bloc = std::make_shared<CloseBatchBloc>(data, shifts);
     }
     ~Sheet() { bloc->close(); }
-    void settle() { ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; })); }
+    void settle() {
+        ASSERT_TRUE(waitUntil([this] { return bloc->runningHandlers() == 0; }));
+    }
     void load(double tipTotal, std::vector<ShiftEmployee> employees, double total = 0) {
         CloseBatchData d;
         d.tipTotal = tipTotal;
@@ -84,7 +86,9 @@ TEST(CloseBatchSplit, EverySplitAddsUpToTheTipInTheShopsSmallestCoin) {
         EXPECT_DOUBLE_EQ(std::accumulate(got.begin(), got.end(), 0.0), c.tip);
         for (double s : got) {
             EXPECT_GE(s, 0);
-            if (c.currency == Currency::vnd) { EXPECT_EQ(std::fmod(s, 100.0), 0.0) << "a share in whole dong"; }
+            if (c.currency == Currency::vnd) {
+                EXPECT_EQ(std::fmod(s, 100.0), 0.0) << "a share in whole dong";
+            }
         }
         for (size_t i = 0; i < split.size(); ++i) EXPECT_EQ(split[i].id, QStringLiteral("emp-%1").arg(i)) << "order kept";
     }
@@ -114,11 +118,18 @@ TEST(CloseBatchBloc, ATypedShareIsCutToWhatTheOthersLeaveInBothCurrencies) {
         std::vector<double> finalShares;
     } cases[] = {
         // Loaded split equally (500 and 500): the first may take only what the second leaves.
-        {"usd", Currency::usd, 1000,
+        {"usd",
+         Currency::usd,
+         1000,
          {{"a", 600, 500}, {"b", 0, 0}, {"a", 600, 600}, {"b", 700, 400}, {"a", 100, 100}, {"b", 950, 900}, {"b", -5, 0}},
          {100, 0}},
-        {"vnd", Currency::vnd, 10'000'000,
-         {{"b", 0, 0}, {"a", 6'000'000, 6'000'000}, {"b", 7'000'000, 4'000'000}, {"a", 1'000'000, 1'000'000},
+        {"vnd",
+         Currency::vnd,
+         10'000'000,
+         {{"b", 0, 0},
+          {"a", 6'000'000, 6'000'000},
+          {"b", 7'000'000, 4'000'000},
+          {"a", 1'000'000, 1'000'000},
           {"b", 9'500'000, 9'000'000}},
          {1'000'000, 9'000'000}},
         // Figures that had no tips: nothing can be given out.
@@ -134,7 +145,9 @@ TEST(CloseBatchBloc, ATypedShareIsCutToWhatTheOthersLeaveInBothCurrencies) {
             sheet.bloc->add(UpdateEmployeeTipEvent{id, s.typed});
             sheet.settle();
             for (const auto& e : sheet.bloc->state().employees)
-                if (e.id == id) { EXPECT_DOUBLE_EQ(e.tip.value_or(-1), s.stored) << s.employee << " typed " << s.typed; }
+                if (e.id == id) {
+                    EXPECT_DOUBLE_EQ(e.tip.value_or(-1), s.stored) << s.employee << " typed " << s.typed;
+                }
         }
         EXPECT_EQ(shares(sheet.bloc->state().employees), c.finalShares);
         double sum = 0;
@@ -233,8 +246,7 @@ TEST(CloseBatchBloc, DistributionOffSendsNoListAndOnListsEveryEmployee) {
         std::optional<std::vector<json::OJson>> list;
     } cases[] = {
         {false, 0, std::nullopt},
-        {true, 1000,
-         std::vector<json::OJson>{{{"employeeId", "a"}, {"tip", 1000.0}}, {{"employeeId", "b"}, {"tip", 0.0}}}},
+        {true, 1000, std::vector<json::OJson>{{{"employeeId", "a"}, {"tip", 1000.0}}, {{"employeeId", "b"}, {"tip", 0.0}}}},
         {false, 0, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -247,7 +259,9 @@ TEST(CloseBatchBloc, DistributionOffSendsNoListAndOnListsEveryEmployee) {
         ASSERT_TRUE(d.timeCloseBatch);
         EXPECT_EQ(d.timeCloseBatch->msecsSinceEpoch(), clock->now().msecsSinceEpoch());
         ASSERT_EQ(d.tipDistributions.has_value(), c.list.has_value());
-        if (c.list) { EXPECT_EQ(*d.tipDistributions, *c.list); }
+        if (c.list) {
+            EXPECT_EQ(*d.tipDistributions, *c.list);
+        }
         // Switching off and on keeps the shares.
         EXPECT_EQ(shares(sheet.bloc->state().employees), (std::vector<double>{1000, 0}));
     }

@@ -45,9 +45,7 @@ public:
     }
     QCoro::Task<BaseResponse<ShiftModel>> getShiftV2(QString) override { co_return BaseResponse<ShiftModel>{}; }
     QCoro::Task<BaseResponse<bool>> addCashSafe(CashSafeRequest) override { co_return BaseResponse<bool>{}; }
-    QCoro::Task<BaseResponse<bool>> addManagerWithdrawal(ShiftAddWithdrawalRequest) override {
-        co_return BaseResponse<bool>{};
-    }
+    QCoro::Task<BaseResponse<bool>> addManagerWithdrawal(ShiftAddWithdrawalRequest) override { co_return BaseResponse<bool>{}; }
     QCoro::Task<BaseResponse<bool>> batchClose(BatchCloseRequest r) override {
         batchCloses.push_back(r);
         return batch.play();

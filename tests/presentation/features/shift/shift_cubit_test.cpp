@@ -1,8 +1,8 @@
 // The cashier's shift holder: loads (no shift, a later empty reply, failure), the stock lines of
 // the stock printout, the pay-out and cash-count replies with their error codes, and the batch
 // close; plus the shift error messages and the sold-items tabs.
-#include "presentation/features/shift/fake_shift_interactor.h"
 #include "presentation/features/shift/shift_cubit.h"
+#include "presentation/features/shift/fake_shift_interactor.h"
 #include "presentation/features/shift/shift_error_type.h"
 #include "presentation/features/shift/shift_item_type.h"
 #include "support/async_test.h"
@@ -22,8 +22,7 @@ Shift shiftFrom(const char* json) { return Shift::fromJson(json::parse(json)); }
 struct ShiftCubitFixture {
     std::shared_ptr<FakeShiftInteractor> api = std::make_shared<FakeShiftInteractor>();
     std::optional<QString> terminal = QStringLiteral("T-STORED");
-    std::shared_ptr<ShiftCubit> cubit =
-        std::make_shared<ShiftCubit>(api, [this] { return terminal; });
+    std::shared_ptr<ShiftCubit> cubit = std::make_shared<ShiftCubit>(api, [this] { return terminal; });
     std::vector<ShiftState> seen;
     Subscription sub = cubit->listen([this](const ShiftState& s) { seen.push_back(s); });
     const ShiftState& state() const { return cubit->state(); }
@@ -58,18 +57,18 @@ TEST(ShiftCubitTest, LoadingTheShift) {
         {"a first reply without a shift is a success with no shift", std::nullopt,
          [] { return BaseResponse<Shift>{.data = std::nullopt, .errors = std::nullopt, .isSuccess = true}; }, std::nullopt,
          ShiftStatus::success, 0, false},
-        {"a shift reply is taken with its stock lines", std::nullopt, [open] { return okReply(open); },
-         QStringLiteral("sh1"), ShiftStatus::success, 1, true},
+        {"a shift reply is taken with its stock lines", std::nullopt, [open] { return okReply(open); }, QStringLiteral("sh1"),
+         ShiftStatus::success, 1, true},
         {"isSuccess false still takes the shift it carries", std::nullopt,
          [open] { return BaseResponse<Shift>{.data = open, .errors = std::nullopt, .isSuccess = false}; }, QStringLiteral("sh1"),
          ShiftStatus::success, 1, true},
         {"a later empty reply keeps the shift shown", open,
          [] { return BaseResponse<Shift>{.data = std::nullopt, .errors = std::nullopt, .isSuccess = true}; },
          QStringLiteral("sh1"), ShiftStatus::success, 1, false},
-        {"a failure keeps the last shift and stock lines", open,
-         []() -> BaseResponse<Shift> { timeOut(); }, QStringLiteral("sh1"), ShiftStatus::failure, 1, false},
-        {"a failure before any shift", std::nullopt, []() -> BaseResponse<Shift> { refuse("shift_not_found"); },
-         std::nullopt, ShiftStatus::failure, 0, false},
+        {"a failure keeps the last shift and stock lines", open, []() -> BaseResponse<Shift> { timeOut(); },
+         QStringLiteral("sh1"), ShiftStatus::failure, 1, false},
+        {"a failure before any shift", std::nullopt, []() -> BaseResponse<Shift> { refuse("shift_not_found"); }, std::nullopt,
+         ShiftStatus::failure, 0, false},
     };
     for (const auto& c : cases) {
         ShiftCubitFixture f;
@@ -127,7 +126,8 @@ TEST(ShiftCubitTest, StockLinesOfTheStockPrintout) {
          {{"z", std::nullopt, QStringLiteral("pc"), QStringLiteral("0"), QStringLiteral("3")},
           {"y", std::nullopt, QStringLiteral("ml"), QStringLiteral("0"), QStringLiteral("0")}}},
         {"start entries without a current entry give no line",
-         R"({"startStock":[{"ingredientId":"a","stockDetail":[{"amount":1}]}]})", {}},
+         R"({"startStock":[{"ingredientId":"a","stockDetail":[{"amount":1}]}]})",
+         {}},
     };
     for (const auto& c : cases) {
         const std::string json = c.stockLog ? std::string(R"({"id":"s","stockLog":)") + c.stockLog + "}" : R"({"id":"s"})";
@@ -152,10 +152,11 @@ TEST(ShiftCubitTest, RecordingReplies) {
         bool reloads;
     } cases[] = {
         {"success with data true", [] { return okReply(true); }, std::nullopt, true},
-        {"success without data", [] { return BaseResponse<bool>{.data = std::nullopt, .errors = std::nullopt, .isSuccess = true}; },
-         std::nullopt, true},
-        {"success with data false is not done", [] { return BaseResponse<bool>{.data = false, .errors = std::nullopt, .isSuccess = true}; },
-         QStringLiteral("error"), false},
+        {"success without data",
+         [] { return BaseResponse<bool>{.data = std::nullopt, .errors = std::nullopt, .isSuccess = true}; }, std::nullopt, true},
+        {"success with data false is not done",
+         [] { return BaseResponse<bool>{.data = false, .errors = std::nullopt, .isSuccess = true}; }, QStringLiteral("error"),
+         false},
         {"isSuccess false", [] { return BaseResponse<bool>{.data = true, .errors = std::nullopt, .isSuccess = false}; },
          QStringLiteral("error"), false},
         {"an error body names its code", []() -> BaseResponse<bool> { refuse("shift_has_ended"); },
@@ -167,7 +168,8 @@ TEST(ShiftCubitTest, RecordingReplies) {
          QStringLiteral("error"), false},
         {"a plain-text body", []() -> BaseResponse<bool> { refuseWithBody("Bad Gateway", std::nullopt); },
          QStringLiteral("error"), false},
-        {"a JSON list body", []() -> BaseResponse<bool> { refuseWithBody(R"(["shift_has_ended"])", json::parse(R"(["shift_has_ended"])")); },
+        {"a JSON list body",
+         []() -> BaseResponse<bool> { refuseWithBody(R"(["shift_has_ended"])", json::parse(R"(["shift_has_ended"])")); },
          QStringLiteral("error"), false},
         {"no reply: the failure's text, and the shift is reloaded", []() -> BaseResponse<bool> { timeOut(); },
          QStringLiteral("receive timed out"), true},
@@ -188,7 +190,8 @@ TEST(ShiftCubitTest, RecordingReplies) {
             };
             if (cashCount) {
                 f.api->cashCount.then(c.reply);
-                const ShiftAddCashCountRequest r{QStringLiteral("shop-1"), 13000, CashOverAndShortRequest{QStringLiteral("r"), std::nullopt}};
+                const ShiftAddCashCountRequest r{QStringLiteral("shop-1"), 13000,
+                                                 CashOverAndShortRequest{QStringLiteral("r"), std::nullopt}};
                 await(f.cubit->addCashCount(cb, r));
                 ASSERT_EQ(f.api->cashCounts.size(), 1u) << name;
                 EXPECT_EQ(f.api->cashCounts.front(), r) << name << ": sent as built";
@@ -239,7 +242,8 @@ TEST(ShiftCubitTest, SoldItemTabsInTheirOrder) {
         names << ShiftItemTypeExt::toName(t, s);
         texts << toString(t);
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Sold Items"), QStringLiteral("Sold Add-ons"), QStringLiteral("Stock details")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Sold Items"), QStringLiteral("Sold Add-ons"), QStringLiteral("Stock details")}));
     EXPECT_EQ(texts, (QStringList{QStringLiteral("ShiftItemType.item"), QStringLiteral("ShiftItemType.topping"),
                                   QStringLiteral("ShiftItemType.stock")}));
     EXPECT_EQ(toString(ShiftStatus::failure), QStringLiteral("ShiftStatus.failure"));
@@ -262,8 +266,8 @@ TEST(ShiftCubitTest, BatchClose) {
         std::optional<QString> terminal;  // sent; absent when nothing is sent
         bool sent;
     } cases[] = {
-        {"another provider sends nothing and answers error", PaymentProviderMethod::ocb, withTerminal, [] { return okReply(true); },
-         QStringLiteral("error"), std::nullopt, false},
+        {"another provider sends nothing and answers error", PaymentProviderMethod::ocb, withTerminal,
+         [] { return okReply(true); }, QStringLiteral("error"), std::nullopt, false},
         {"without a distribution: the stored terminal", PaymentProviderMethod::finix, std::nullopt, [] { return okReply(true); },
          std::nullopt, QStringLiteral("T-STORED"), true},
         {"a distribution's own terminal", PaymentProviderMethod::finix, withTerminal, [] { return okReply(true); }, std::nullopt,
@@ -301,7 +305,8 @@ TEST(ShiftCubitTest, BatchClose) {
     }
     const BatchCloseRequest r = ShiftBatchClose::requestOf(withTerminal, QStringLiteral("T-STORED"));
     ASSERT_TRUE(r.tipDistributions);
-    EXPECT_EQ(*r.tipDistributions, (std::vector<TipDistributionRequest>{{QStringLiteral("e1"), 250}, {QStringLiteral("e2"), std::nullopt}}));
+    EXPECT_EQ(*r.tipDistributions,
+              (std::vector<TipDistributionRequest>{{QStringLiteral("e1"), 250}, {QStringLiteral("e2"), std::nullopt}}));
 }
 
 TEST(ShiftCubitTest, TheHolderBehindItsQObject) {

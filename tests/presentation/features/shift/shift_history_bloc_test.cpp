@@ -1,7 +1,7 @@
 // The shift history holder: the day asked for in the terminal's zone (sent in UTC), the states of
 // a load, and only the newest pick's reply shown.
-#include "presentation/features/shift/fake_shift_interactor.h"
 #include "presentation/features/shift/shift_history_bloc.h"
+#include "presentation/features/shift/fake_shift_interactor.h"
 #include "support/async_test.h"
 
 #include "common/core/json.h"
@@ -44,15 +44,30 @@ TEST(ShiftHistoryBlocTest, TheDayAskedForAcrossTimeZones) {
         const char* sent;  // the local midnight, in UTC
     } cases[] = {
         {"no date: today at UTC-5", "America/New_York", {2024, 3, 5, 15, 30}, std::nullopt, "2024-03-05T05:00:00.000Z"},
-        {"a time of a picked day: its midnight", "America/New_York", {2024, 3, 20, 9, 0}, At{2024, 3, 5, 15, 30},
+        {"a time of a picked day: its midnight",
+         "America/New_York",
+         {2024, 3, 20, 9, 0},
+         At{2024, 3, 5, 15, 30},
          "2024-03-05T05:00:00.000Z"},
-        {"east of UTC the day starts the evening before", "Asia/Ho_Chi_Minh", {2024, 3, 5, 0, 10}, std::nullopt,
+        {"east of UTC the day starts the evening before",
+         "Asia/Ho_Chi_Minh",
+         {2024, 3, 5, 0, 10},
+         std::nullopt,
          "2024-03-04T17:00:00.000Z"},
-        {"a UTC instant of the previous local day", "America/New_York", {2024, 3, 20, 9, 0}, At{2024, 3, 5, 2, 0, true},
+        {"a UTC instant of the previous local day",
+         "America/New_York",
+         {2024, 3, 20, 9, 0},
+         At{2024, 3, 5, 2, 0, true},
          "2024-03-04T05:00:00.000Z"},
-        {"the day summer time starts", "America/New_York", {2024, 3, 20, 9, 0}, At{2024, 3, 10, 12, 0},
+        {"the day summer time starts",
+         "America/New_York",
+         {2024, 3, 20, 9, 0},
+         At{2024, 3, 10, 12, 0},
          "2024-03-10T05:00:00.000Z"},
-        {"the day summer time ends", "America/New_York", {2024, 11, 20, 9, 0}, At{2024, 11, 3, 23, 0},
+        {"the day summer time ends",
+         "America/New_York",
+         {2024, 11, 20, 9, 0},
+         At{2024, 11, 3, 23, 0},
          "2024-11-03T04:00:00.000Z"},
         {"UTC itself", "UTC", {2024, 3, 5, 23, 59}, std::nullopt, "2024-03-05T00:00:00.000Z"},
     };
@@ -77,13 +92,21 @@ TEST(ShiftHistoryBlocTest, StatesOfALoad) {
         ShiftHistoryStatus status;
         std::vector<QString> ids;
     } cases[] = {
-        {"a list replaces the day's shifts", [] { return okList(std::vector<Shift>{shiftWithId("b"), shiftWithId("c")}); },
-         ShiftHistoryStatus::success, {QStringLiteral("b"), QStringLiteral("c")}},
+        {"a list replaces the day's shifts",
+         [] {
+             return okList(std::vector<Shift>{shiftWithId("b"), shiftWithId("c")});
+         },
+         ShiftHistoryStatus::success,
+         {QStringLiteral("b"), QStringLiteral("c")}},
         {"a reply without a list shows none", [] { return BaseListResponse<Shift>{}; }, ShiftHistoryStatus::success, {}},
-        {"a failure keeps what was shown", []() -> BaseListResponse<Shift> { timeOut(); }, ShiftHistoryStatus::failure,
+        {"a failure keeps what was shown",
+         []() -> BaseListResponse<Shift> { timeOut(); },
+         ShiftHistoryStatus::failure,
          {QStringLiteral("a")}},
-        {"an error body keeps what was shown too", []() -> BaseListResponse<Shift> { refuse("error"); },
-         ShiftHistoryStatus::failure, {QStringLiteral("a")}},
+        {"an error body keeps what was shown too",
+         []() -> BaseListResponse<Shift> { refuse("error"); },
+         ShiftHistoryStatus::failure,
+         {QStringLiteral("a")}},
     };
     ScopedFakeClock clock(DateTime::local(2024, 3, 5, 15, 30));
     for (const auto& c : cases) {

@@ -2,14 +2,14 @@
 // drawer, the shift card without and with a shift, the sold products, and the stock tables'
 // unit switch that later tables follow; the shift printout popup's tiles against its picks.
 #include "generated/s.h"
+#include "common/core/shop_context.h"
 #include "presentation/features/shift/shift_panels.h"
 #include "presentation/features/shift/shift_print_view_model.h"
 #include "presentation/features/shift/shift_stock.h"
-#include "common/core/shop_context.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QVariantMap>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -76,9 +76,9 @@ TEST(ShiftSummaryRows, TheDefaultDesignListsTakingsByKindAndNegatesTheRefund) {
     ScopedCurrency usd(Currency::usd);
     const Shift s = sample();
     const auto desktop = ShiftPanels::defaultRows(&s, true);
-    EXPECT_EQ(keys(desktop), (QStringList{"initialCashAmount", "incompleteAmount", "totalErrorAmount", "totalTip", "withdrawAmount",
-                                          "refundAmount", "--", "totalCash", "totalCredit", "totalGiftCard", "totalDeduct",
-                                          "totalAmount"}));
+    EXPECT_EQ(keys(desktop),
+              (QStringList{"initialCashAmount", "incompleteAmount", "totalErrorAmount", "totalTip", "withdrawAmount",
+                           "refundAmount", "--", "totalCash", "totalCredit", "totalGiftCard", "totalDeduct", "totalAmount"}));
     const auto v = byKey(desktop);
     EXPECT_EQ(v.at("initialCashAmount"), QStringLiteral("$200.00"));
     EXPECT_EQ(v.at("totalTip"), QStringLiteral("$9.00")) << "the tip total, not the less-tip figure";
@@ -103,11 +103,32 @@ TEST(ShiftSummaryRows, TheOmbrixReportSubtractsDownToTheNetCashAndShowsTheCount)
     s.cashOverAndShort.reason = QStringLiteral("  Coins missing ");
     s.cashOverAndShortAmount = -500;
     const auto rows = ShiftPanels::ombrixRows(&s);
-    EXPECT_EQ(keys(rows),
-              (QStringList{"startCashDrawer", "--", "total", "cashSale", "creditSale", "totalExtraFee", "totalTip", "totalCredit",
-                           "totalAmount", "--", "drawerCashSale", "withdrawAmount", "--", "lessTotalTip", "tipRefundedByCash",
-                           "lessStartCash", "asterisks", "netCash", "cashCount", "short", "reasonOrNote", "--",
-                           "totalIncompleteAmount", "totalErrorAmount", "totalNumberOfRefundedOrders", "refundAmount"}));
+    EXPECT_EQ(keys(rows), (QStringList{"startCashDrawer",
+                                       "--",
+                                       "total",
+                                       "cashSale",
+                                       "creditSale",
+                                       "totalExtraFee",
+                                       "totalTip",
+                                       "totalCredit",
+                                       "totalAmount",
+                                       "--",
+                                       "drawerCashSale",
+                                       "withdrawAmount",
+                                       "--",
+                                       "lessTotalTip",
+                                       "tipRefundedByCash",
+                                       "lessStartCash",
+                                       "asterisks",
+                                       "netCash",
+                                       "cashCount",
+                                       "short",
+                                       "reasonOrNote",
+                                       "--",
+                                       "totalIncompleteAmount",
+                                       "totalErrorAmount",
+                                       "totalNumberOfRefundedOrders",
+                                       "refundAmount"}));
     EXPECT_EQ(rows[12].kind, ShiftPanels::RowKind::withdrawals) << "the pay-outs' list under their total";
     const auto v = byKey(rows);
     EXPECT_EQ(v.at("totalTip"), QStringLiteral("$8.00")) << "this design shows the less-tip figure";
@@ -157,8 +178,10 @@ TEST(ShiftSummaryRows, WithoutAShiftEveryAmountIsZeroInTheShopCurrency) {
     for (const auto& rows : {ShiftPanels::defaultRows(nullptr, true), ShiftPanels::ombrixRows(nullptr)})
         for (const auto& r : rows) {
             if (r.kind != ShiftPanels::RowKind::value && r.kind != ShiftPanels::RowKind::total) continue;
-            if (r.key == QLatin1String("totalNumberOfRefundedOrders")) EXPECT_EQ(r.value, QStringLiteral("0"));
-            else EXPECT_EQ(r.value, QStringLiteral("0\u00a0đ")) << r.key.toStdString();
+            if (r.key == QLatin1String("totalNumberOfRefundedOrders"))
+                EXPECT_EQ(r.value, QStringLiteral("0"));
+            else
+                EXPECT_EQ(r.value, QStringLiteral("0\u00a0đ")) << r.key.toStdString();
         }
     EXPECT_EQ(ShiftPanels::withdrawalTotal(nullptr), 0);
     S::load(QStringLiteral("en_US"));

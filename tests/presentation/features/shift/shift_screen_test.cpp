@@ -6,8 +6,8 @@
 #include "common/core/project.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
-#include "common/utils/date_time_utils.h"
 #include "common/queue/queue_manager.h"
+#include "common/utils/date_time_utils.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/payment_api.h"
@@ -47,9 +47,9 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -95,7 +95,8 @@ protected:
         store->printers = {stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt, BillType::shift_receipt})};
         auto options = quickPrinterOptions();
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
-        auto receipts = std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
+        auto receipts =
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
         printers = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
         l.registerSingleton<PrinterDeviceBloc>(printers);
         bool loaded = false;
@@ -195,9 +196,10 @@ protected:
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);
-        EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name),
-                                                                          QString::fromLatin1(lang)))
-                         .isEmpty());
+        EXPECT_FALSE(
+            ui->screenshot(
+                  QStringLiteral("shift_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name), QString::fromLatin1(lang)))
+                .isEmpty());
     }
 
     static inline DemoBackoffice* demo = nullptr;
@@ -227,7 +229,8 @@ TEST_F(ShiftScreens, OpensInEachBrandOnBothCanvasesWithTheSmallDeviceSummaryAndS
             ASSERT_EQ(vm()->view(), QStringLiteral("content"));
             ui->waitFor([&] { return shiftLoads() >= before + (c.small ? 2 : 1); });
             QTest::qWait(200);
-            EXPECT_EQ(shiftLoads(), before + (c.small ? 2 : 1)) << "the screen loads once, and on a small device its first page too";
+            EXPECT_EQ(shiftLoads(), before + (c.small ? 2 : 1))
+                << "the screen loads once, and on a small device its first page too";
             EXPECT_EQ(ui->findVisible(QStringLiteral("enterCashCountButton")) != nullptr, ombrix);
             if (!c.small) {
                 EXPECT_NE(ui->findVisible(ombrix ? "ombrixShiftSummaryWidget" : "shiftSummaryWidget"), nullptr);
@@ -291,8 +294,7 @@ TEST_F(ShiftScreens, SwitchesStockUnitsThatTheSmallStockPageFollowsAndPrintsTheS
     QQuickItem* milkRow = ui->findVisible(QStringLiteral("stockRow_current_0"));
     ASSERT_NE(milkRow, nullptr);
     auto childText = [](QQuickItem* row, const char* name) {
-        for (QQuickItem* i : row->findChildren<QQuickItem*>(QString::fromLatin1(name)))
-            return i->property("text").toString();
+        for (QQuickItem* i : row->findChildren<QQuickItem*>(QString::fromLatin1(name))) return i->property("text").toString();
         return QString();
     };
     EXPECT_EQ(childText(milkRow, "stockUnit"), QStringLiteral("lon"));
@@ -301,7 +303,8 @@ TEST_F(ShiftScreens, SwitchesStockUnitsThatTheSmallStockPageFollowsAndPrintsTheS
     clickItem(measure);
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("stockUnitOption_1")) != nullptr; }));
     ASSERT_TRUE(tap(QStringLiteral("stockUnitOption_1")));
-    ASSERT_TRUE(ui->waitFor([&] { return childText(ui->findVisible(QStringLiteral("stockRow_current_0")), "stockQuantity") == "6912.5"; }));
+    ASSERT_TRUE(ui->waitFor(
+        [&] { return childText(ui->findVisible(QStringLiteral("stockRow_current_0")), "stockQuantity") == "6912.5"; }));
     EXPECT_EQ(childText(ui->findVisible(QStringLiteral("stockRow_current_0")), "stockUnit"), QStringLiteral("gram"));
     // The start table keeps its own unit.
     EXPECT_EQ(childText(ui->findVisible(QStringLiteral("stockRow_start_0")), "stockUnit"), QStringLiteral("lon"));

@@ -42,10 +42,10 @@
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QDate>
 #include <QPointer>
 #include <QQuickItem>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -82,14 +82,15 @@ protected:
         settings = std::make_shared<SettingCubit>(std::make_shared<RestAppInteractor>(client, nullptr), data.dm);
         l.registerSingleton<SettingCubit>(settings);
         auto payments = std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentApi>(client), data.dm);
-        interactor = std::make_shared<ShiftInteractorImpl>(std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)),
-                                                           payments);
+        interactor = std::make_shared<ShiftInteractorImpl>(
+            std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)), payments);
         l.registerSingleton<ShiftInteractor>(interactor);
         l.registerFactory<ShiftHistoryBloc>([this] { return std::make_shared<ShiftHistoryBloc>(interactor); });
         auto o = quickPrinterOptions();
         printers = std::make_shared<PrinterDeviceBloc>(
             data.dm, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
-            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return data.dm->getPrinters(); }),
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client),
+                                                    [this] { return data.dm->getPrinters(); }),
             queue, o);
         l.registerSingleton<PrinterDeviceBloc>(printers);
         VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(auth, user));
@@ -114,9 +115,9 @@ protected:
     void open(const Canvas& c) {
         openScreenHost(c.small);
         const QString qml = QStringLiteral(
-            "import QtQuick\nimport Pos.Features.Shift\n"
-            "Item { anchors.fill: parent; ShiftModal { objectName: \"shiftModal\"; anchors.fill: parent }\n"
-            "  OpenDrawerButton { objectName: \"drawerHost\"; x: 20; y: 20; compact: %1 } }")
+                                "import QtQuick\nimport Pos.Features.Shift\n"
+                                "Item { anchors.fill: parent; ShiftModal { objectName: \"shiftModal\"; anchors.fill: parent }\n"
+                                "  OpenDrawerButton { objectName: \"drawerHost\"; x: 20; y: 20; compact: %1 } }")
                                 .arg(c.small ? QStringLiteral("true") : QStringLiteral("false"));
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
         modal()->setProperty("cubit", QVariant::fromValue<QObject*>(cubit.get()));
@@ -125,8 +126,10 @@ protected:
     QQuickItem* modal() { return ui->find(QStringLiteral("shiftModal")); }
     QObject* call(const char* function, const QVariant& arg = {}) {
         QVariant result;
-        if (arg.isValid()) QMetaObject::invokeMethod(modal(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, arg));
-        else QMetaObject::invokeMethod(modal(), function, Q_RETURN_ARG(QVariant, result));
+        if (arg.isValid())
+            QMetaObject::invokeMethod(modal(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, arg));
+        else
+            QMetaObject::invokeMethod(modal(), function, Q_RETURN_ARG(QVariant, result));
         return result.value<QObject*>();
     }
     bool tap(const char* name) {
@@ -152,7 +155,8 @@ protected:
     }
     void addStation(const QString& id, std::vector<BillType> bills, const FakeNetworkPrinter& printer) {
         bool done = false;
-        printers->add(AddNewPrinterDeviceEvent{stationAt(printer, id, std::move(bills)), [&](std::optional<QString>) { done = true; }});
+        printers->add(
+            AddNewPrinterDeviceEvent{stationAt(printer, id, std::move(bills)), [&](std::optional<QString>) { done = true; }});
         ASSERT_TRUE(waitUntil([&] { return done; }, 5000));
     }
     Shift demoShift(const ShopCase& shop) {
@@ -183,18 +187,31 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
     struct Case {
         ShopCase shop;
         Canvas canvas;
-        QStringList payOutKeys;       // small devices type the amount
+        QStringList payOutKeys;  // small devices type the amount
         double payOutCents;
         QStringList countKeys;
         double countCents;
     };
     const std::vector<Case> cases = {
         {kDongShop, kDesktopCanvas, {}, 5000000, {QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("000")}, 4500000},
-        {kDongShop, kSmallCanvas, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("000")}, 1200000,
-         {QStringLiteral("7"), QStringLiteral("000")}, 700000},
-        {kDollarShop, kDesktopCanvas, {}, 5000, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 1234},
-        {kDollarShop, kSmallCanvas, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}, 1234,
-         {QStringLiteral("9"), QStringLiteral("00")}, 900},
+        {kDongShop,
+         kSmallCanvas,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("000")},
+         1200000,
+         {QStringLiteral("7"), QStringLiteral("000")},
+         700000},
+        {kDollarShop,
+         kDesktopCanvas,
+         {},
+         5000,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+         1234},
+        {kDollarShop,
+         kSmallCanvas,
+         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+         1234,
+         {QStringLiteral("9"), QStringLiteral("00")},
+         900},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.shop.shopId) + " " + c.canvas.name);
@@ -216,8 +233,10 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
         settleAnimations(*ui);
         EXPECT_EQ(visible("cashOutSuggestion_0"), !c.canvas.small) << "suggestions on the desktop only";
         typeInto("cashOutReason", QStringLiteral("Ice delivery"));
-        if (c.canvas.small) keys(c.payOutKeys);
-        else ASSERT_TRUE(tap("cashOutSuggestion_2"));
+        if (c.canvas.small)
+            keys(c.payOutKeys);
+        else
+            ASSERT_TRUE(tap("cashOutSuggestion_2"));
         ASSERT_TRUE(tap("cashOutConfirm"));
         ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutSuccessAmount"); }, 8000));
         settleAnimations(*ui);
@@ -226,8 +245,12 @@ TEST_F(ShiftSheetsScreen, PayOutsAndCashCountsAreRecordedInDongAndDollarShopsOnB
         ASSERT_TRUE(tap("cashOutSuccessConfirm"));
         ASSERT_TRUE(ui->waitFor([&] { return !visible("cashOutSuccessAmount"); }));
         // The reload after the pay-out shows it.
-        ASSERT_TRUE(waitUntil([&] { return cubit->state().shift && cubit->state().shift->withdrawals &&
-                                           cubit->state().shift->withdrawals->size() == 1; }, 8000));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                return cubit->state().shift && cubit->state().shift->withdrawals &&
+                       cubit->state().shift->withdrawals->size() == 1;
+            },
+            8000));
         const Shift paid = demoShift(c.shop);
         ASSERT_TRUE(paid.withdrawals && paid.withdrawals->size() == 1u);
         EXPECT_EQ(paid.withdrawals->front().amount, c.payOutCents);
@@ -260,11 +283,13 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     open(kDesktopCanvas);
     call("showCashOutModal");
     ASSERT_TRUE(ui->waitFor([&] { return visible("cashOutConfirm"); }));
-        settleAnimations(*ui);
+    settleAnimations(*ui);
     typeInto("cashOutReason", QStringLiteral("Change"));
     ASSERT_TRUE(tap("cashOutSuggestion_0"));
-    demo->fault({{"path", "/api/v1/kiosk/management/shift/withdrawal"}, {"status", 400},
-                 {"body", {{"error", "shift_has_ended"}, {"message", "ended"}}}, {"times", 1}});
+    demo->fault({{"path", "/api/v1/kiosk/management/shift/withdrawal"},
+                 {"status", 400},
+                 {"body", {{"error", "shift_has_ended"}, {"message", "ended"}}},
+                 {"times", 1}});
     ASSERT_TRUE(tap("cashOutConfirm"));
     auto* toasts = root->toasts();
     ASSERT_TRUE(ui->waitFor([&] { return toasts->count() == 1; }, 8000));
@@ -277,7 +302,8 @@ TEST_F(ShiftSheetsScreen, ARefusedPayOutKeepsTheSheetAndAReplyThatNeverCameIsNot
     Q_UNUSED(loadsBefore);
     ASSERT_TRUE(tap("cashOutConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toasts->count() == 2; }, 15000));
-    EXPECT_EQ(toasts->toasts().back().toMap().value("message").toString(), QStringLiteral("Something went wrong, please try again!"));
+    EXPECT_EQ(toasts->toasts().back().toMap().value("message").toString(),
+              QStringLiteral("Something went wrong, please try again!"));
     spin(300);
     int sent = 0, reloads = 0;
     for (const auto& r : demo->requests()) {
@@ -297,11 +323,12 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     const QDate earlier = QDate::currentDate().addDays(-2);
     const QDateTime morning(earlier, QTime(8, 0));
     for (int i = 0; i < 2; ++i) {
-        const nlohmann::json body{{"userId", "user-manager"},
-                                  {"shopId", "shop-hcm"},
-                                  {"checkInTime", morning.addSecs(i * 4 * 3600).toUTC().toString(Qt::ISODateWithMs).toStdString()},
-                                  {"checkOutTime", morning.addSecs(i * 4 * 3600 + 3 * 3600).toUTC().toString(Qt::ISODateWithMs).toStdString()},
-                                  {"startingCash", 100000}};
+        const nlohmann::json body{
+            {"userId", "user-manager"},
+            {"shopId", "shop-hcm"},
+            {"checkInTime", morning.addSecs(i * 4 * 3600).toUTC().toString(Qt::ISODateWithMs).toStdString()},
+            {"checkOutTime", morning.addSecs(i * 4 * 3600 + 3 * 3600).toUTC().toString(Qt::ISODateWithMs).toStdString()},
+            {"startingCash", 100000}};
         const auto [status, reply] = demo->call("POST", "/__control/shifts", QByteArray::fromStdString(body.dump()));
         ASSERT_EQ(status, 200) << reply.toStdString();
     }
@@ -309,7 +336,7 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     open(kDesktopCanvas);
     QObject* sheet = call("showShiftHistory");
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_0"); }, 8000));
-        settleAnimations(*ui);
+    settleAnimations(*ui);
     EXPECT_EQ(textOf("shiftHistoryDateText"), DateTimeUtils::getDate(DateTimeUtils::startOfDay()));
     EXPECT_FALSE(visible("shiftHistoryRow_1")) << "today holds the open shift only";
     EXPECT_EQ(textOf("shiftHistoryCheckOut_0"), QStringLiteral("Still in shift"));
@@ -317,7 +344,7 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     // The day picker: days after today cannot be picked; the day before yesterday can.
     ASSERT_TRUE(tap("shiftHistoryDate"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("dateConfirm"); }));
-        settleAnimations(*ui);
+    settleAnimations(*ui);
     QObject* picker = sheet->property("datePicker").value<QObject*>();
     ASSERT_TRUE(picker);
     QObject* model = picker->property("model").value<QObject*>();
@@ -328,14 +355,15 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     QMetaObject::invokeMethod(model, "select", Q_ARG(QString, earlier.toString(Qt::ISODate)));
     ASSERT_TRUE(tap("dateConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftHistoryRow_1"); }, 8000));
-        settleAnimations(*ui);
-    EXPECT_EQ(textOf("shiftHistoryDateText"), DateTimeUtils::getDate(DateTime::local(earlier.year(), earlier.month(), earlier.day())));
+    settleAnimations(*ui);
+    EXPECT_EQ(textOf("shiftHistoryDateText"),
+              DateTimeUtils::getDate(DateTime::local(earlier.year(), earlier.month(), earlier.day())));
     EXPECT_NE(textOf("shiftHistoryCheckOut_1"), QStringLiteral("Still in shift"));
 
     // No printer of shift receipts: the notice, the popup stays.
     ASSERT_TRUE(tap("shiftHistoryPrint_1"));
     ASSERT_TRUE(ui->waitFor([&] { return visible("shiftPrint_total"); }));
-        settleAnimations(*ui);
+    settleAnimations(*ui);
     ASSERT_TRUE(tap("shiftPrint_total"));
     ASSERT_TRUE(tap("groupConfirm"));
     auto* toasts = root->toasts();
@@ -428,11 +456,12 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
         S::load(QStringLiteral("en_US"));
         signInAt(p.shop, p.startingCents);
         if (HasFatalFailure()) return;
-        const nlohmann::json past{{"userId", "user-manager"},
-                                  {"shopId", p.shop.shopId},
-                                  {"checkInTime", QDateTime(QDate::currentDate(), QTime(0, 1)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
-                                  {"checkOutTime", QDateTime(QDate::currentDate(), QTime(0, 2)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
-                                  {"startingCash", p.startingCents / 2}};
+        const nlohmann::json past{
+            {"userId", "user-manager"},
+            {"shopId", p.shop.shopId},
+            {"checkInTime", QDateTime(QDate::currentDate(), QTime(0, 1)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
+            {"checkOutTime", QDateTime(QDate::currentDate(), QTime(0, 2)).toUTC().toString(Qt::ISODateWithMs).toStdString()},
+            {"startingCash", p.startingCents / 2}};
         ASSERT_EQ(demo->call("POST", "/__control/shifts", QByteArray::fromStdString(past.dump())).first, 200);
         for (const QString& lang : kShiftSheetLanguages) {
             for (const Canvas& c : kCanvases) {
@@ -484,7 +513,8 @@ TEST_F(ShiftSheetsScreen, PicturesInThreeLanguagesOnBothCanvases) {
                     ASSERT_NE(tile, nullptr) << key;
                     auto* title = tile->findChild<QQuickItem*>(QStringLiteral("shiftPrintTitle"));
                     ASSERT_NE(title, nullptr) << key;
-                    EXPECT_FALSE(title->property("truncated").toBool()) << key << " " << title->property("text").toString().toStdString();
+                    EXPECT_FALSE(title->property("truncated").toBool())
+                        << key << " " << title->property("text").toString().toStdString();
                     EXPECT_LE(title->height() + 16, tile->height()) << key;
                 }
                 picture("shift_print_dialog_" + at);

@@ -8,9 +8,9 @@
 #include "fakes/fake_clock.h"
 #include "presentation/features/shift_management/shift_history_cubit.h"
 
+#include <gtest/gtest.h>
 #include <QUrl>
 #include <QUrlQuery>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;

@@ -6,8 +6,8 @@
 
 #include "common/core/json.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -72,7 +72,10 @@ TEST_F(ShiftManagementCubitTest, LoadsTheShopsReportWithItsStockRowsAndTheCashSa
         const char* shop;
         std::optional<bool> set;  // by the demo's control call
         bool active;
-    } cases[] = {{"shop-nyc", std::nullopt, true}, {"shop-hcm", std::nullopt, false}, {"shop-hcm", true, true}, {"shop-nyc", false, false}};
+    } cases[] = {{"shop-nyc", std::nullopt, true},
+                 {"shop-hcm", std::nullopt, false},
+                 {"shop-hcm", true, true},
+                 {"shop-nyc", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shop) + (c.set ? (*c.set ? " set on" : " set off") : ""));
         if (c.set) {
@@ -152,42 +155,72 @@ TEST_F(ShiftManagementCubitTest, MoneyOperationsAnswerOnceByTheirOwnSuccessRules
                              CashSafeTransactionType::deposits);
     };
     const Op managerWithdrawal = [](ShiftManagementCubit& c, ShiftMgmCallback cb) {
-        return c.addManagerWithdrawal(std::move(cb), ShiftAddWithdrawalRequest::fromTyped(QStringLiteral("shop-nyc"), QStringLiteral("Bank"), 12.5,
-                                                                                           WithdrawalType::managerWithdrawal,
-                                                                                           QStringLiteral("user-manager")));
+        return c.addManagerWithdrawal(std::move(cb), ShiftAddWithdrawalRequest::fromTyped(
+                                                         QStringLiteral("shop-nyc"), QStringLiteral("Bank"), 12.5,
+                                                         WithdrawalType::managerWithdrawal, QStringLiteral("user-manager")));
     };
     struct Case {
         const char* name;
         Op op;
         bool openShift;
-        bool loadedFirst;        // a report was loaded before the operation
-        nlohmann::json fault;    // null: none
+        bool loadedFirst;      // a report was loaded before the operation
+        nlohmann::json fault;  // null: none
         std::optional<QString> answer;
         int reloads;
     };
     const nlohmann::json none;
     const Case cases[] = {
         {"cash count done", cashCount, true, true, none, std::nullopt, 1},
-        {"cash count with isSuccess and data false is done", cashCount, true, true,
-         {{"path", count}, {"body", envelope(false)}}, std::nullopt, 1},
-        {"cash count refused by isSuccess false", cashCount, true, true, {{"path", count}, {"body", envelope(true, false)}},
-         QStringLiteral("error"), 0},
+        {"cash count with isSuccess and data false is done",
+         cashCount,
+         true,
+         true,
+         {{"path", count}, {"body", envelope(false)}},
+         std::nullopt,
+         1},
+        {"cash count refused by isSuccess false",
+         cashCount,
+         true,
+         true,
+         {{"path", count}, {"body", envelope(true, false)}},
+         QStringLiteral("error"),
+         0},
         {"cash count without a shift answers not_in_shift", cashCount, false, true, none, QStringLiteral("not_in_shift"), 0},
         {"cash count 5xx", cashCount, true, true, {{"path", count}, {"status", 503}}, QStringLiteral("error"), 0},
         {"cash safe done reloads the loaded shop", cashSafe, true, true, none, std::nullopt, 1},
         {"cash safe done before any load reloads nothing", cashSafe, true, false, none, std::nullopt, 0},
-        {"cash safe with isSuccess but data false", cashSafe, true, true, {{"path", safe}, {"body", envelope(false)}},
-         QStringLiteral("error"), 0},
+        {"cash safe with isSuccess but data false",
+         cashSafe,
+         true,
+         true,
+         {{"path", safe}, {"body", envelope(false)}},
+         QStringLiteral("error"),
+         0},
         {"cash safe without a shift answers not_in_shift", cashSafe, false, true, none, QStringLiteral("not_in_shift"), 0},
-        {"cash safe 5xx with an error body", cashSafe, true, true,
+        {"cash safe 5xx with an error body",
+         cashSafe,
+         true,
+         true,
          {{"path", safe}, {"status", 500}, {"body", {{"error", "cash_safe_closed"}, {"message", "x"}}}},
-         QStringLiteral("cash_safe_closed"), 0},
+         QStringLiteral("cash_safe_closed"),
+         0},
         {"manager withdrawal done", managerWithdrawal, true, true, none, std::nullopt, 1},
-        {"manager withdrawal refused by isSuccess false", managerWithdrawal, true, true,
-         {{"path", withdrawal}, {"body", envelope(true, false)}}, QStringLiteral("error"), 0},
+        {"manager withdrawal refused by isSuccess false",
+         managerWithdrawal,
+         true,
+         true,
+         {{"path", withdrawal}, {"body", envelope(true, false)}},
+         QStringLiteral("error"),
+         0},
         {"manager withdrawal without a shift answers not_in_shift", managerWithdrawal, false, true, none,
          QStringLiteral("not_in_shift"), 0},
-        {"manager withdrawal 5xx", managerWithdrawal, true, true, {{"path", withdrawal}, {"status", 502}}, QStringLiteral("error"), 0},
+        {"manager withdrawal 5xx",
+         managerWithdrawal,
+         true,
+         true,
+         {{"path", withdrawal}, {"status", 502}},
+         QStringLiteral("error"),
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,8 +259,14 @@ TEST_F(ShiftManagementCubitTest, ABatchCloseSendsOnlyForFinixWithTheStoredTermin
     const Case cases[] = {
         {"finix without data: the stored terminal", PaymentProviderMethod::finix, std::nullopt, nullptr, std::nullopt, true},
         {"finix with the sheet's data", PaymentProviderMethod::finix, tips, nullptr, std::nullopt, true},
-        {"data false", PaymentProviderMethod::finix, std::nullopt, {{"path", path}, {"body", envelope(false)}}, QStringLiteral("error"), true},
-        {"another provider sends nothing and answers error", PaymentProviderMethod::gpay, std::nullopt, nullptr, QStringLiteral("error"), false},
+        {"data false",
+         PaymentProviderMethod::finix,
+         std::nullopt,
+         {{"path", path}, {"body", envelope(false)}},
+         QStringLiteral("error"),
+         true},
+        {"another provider sends nothing and answers error", PaymentProviderMethod::gpay, std::nullopt, nullptr,
+         QStringLiteral("error"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,12 +8,12 @@
 #include "presentation/features/shift_management/shift_management_stack.h"
 
 #include "common/core/clock.h"
+#include "common/queue/queue_manager.h"
 #include "common/utils/date_time_utils.h"
 #include "data/remote/app_api.h"
 #include "data/remote/receipt_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/receipt_repository.h"
-#include "common/queue/queue_manager.h"
 #include "fakes/fake_clock.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
@@ -27,12 +27,12 @@
 #include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "support/quick_fixture.h"
-#include "ui_core/widgets/count_up_clock.h"
 #include "support/screen_host.h"
+#include "ui_core/widgets/count_up_clock.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -188,7 +188,8 @@ TEST_F(ShiftManagementScreens, OpensFromTheSideMenuWithBothLoadsAtOnceAndWithout
         // The shift's answer is late: the setting is asked for without waiting for it.
         demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"delayMs", 700}, {"times", 1}});
         open(c);
-        ASSERT_TRUE(ui->waitFor([&] { return stack->requestsTo("GET", "/api/v1/kiosk/management/shift/cash-safe-setting") == 1; }));
+        ASSERT_TRUE(
+            ui->waitFor([&] { return stack->requestsTo("GET", "/api/v1/kiosk/management/shift/cash-safe-setting") == 1; }));
         EXPECT_EQ(stack->shiftLoads(), 1);
         EXPECT_EQ(cubit()->state().status, ShiftMgmStatus::loading) << "both asked before the shift answered";
         ASSERT_TRUE(loaded());
@@ -260,7 +261,8 @@ TEST_F(ShiftManagementScreens, EachUserOnTheDesktopHeaderAndInThePhoneMenu) {
                  {"cashier", "shop-hcm", "0900000002", "5678", true, false}};
     for (const Case& k : cases) {
         demo->reset();
-        ASSERT_TRUE(stack->signIn(QString::fromLatin1(k.shop), true, QString::fromLatin1(k.phone), QString::fromLatin1(k.pin))) << k.who;
+        ASSERT_TRUE(stack->signIn(QString::fromLatin1(k.shop), true, QString::fromLatin1(k.phone), QString::fromLatin1(k.pin)))
+            << k.who;
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(k.who) + " " + c.name);
             open(c);
@@ -356,12 +358,12 @@ TEST_F(ShiftManagementScreens, TheHoursWorkedClockCountsOnTheFakeClock) {
         SCOPED_TRACE(c.name);
         const QString checkIn = clock->now().addMSecs(-c.backMs).toIso();
         const auto made = demo->call("POST", "/__control/shifts",
-                                     QByteArray::fromStdString(nlohmann::json{{"userId", "user-manager"},
-                                                                              {"shopId", "shop-nyc"},
-                                                                              {"checkInTime", checkIn.toStdString()},
-                                                                              {"checkOutTime", nullptr},
-                                                                              {"startingCash", 20000}}
-                                                                   .dump()));
+                                     QByteArray::fromStdString(nlohmann::json{
+                                         {"userId", "user-manager"},
+                                         {"shopId", "shop-nyc"},
+                                         {"checkInTime", checkIn.toStdString()},
+                                         {"checkOutTime", nullptr},
+                                         {"startingCash", 20000}}.dump()));
         ASSERT_EQ(made.first, 200);
         // The report comes later, so that the clock is seen before it starts.
         demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"delayMs", 2000}, {"times", 1}});
@@ -414,8 +416,9 @@ TEST_F(ShiftManagementScreens, TipRowsAndAnEmptyTipListOnBothLayouts) {
         EXPECT_EQ(text("tipNetValue"), QStringLiteral("$98.72"));
         EXPECT_TRUE(shows("tipShareList"));
 
-        demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"},
-                     {"body", reportWith({{"tipSharing", nlohmann::json::array()}, {"totalTips", 1500}, {"totalNetTips", 1500}})}});
+        demo->fault(
+            {{"path", "/api/v2/kiosk/management/shift/shop-nyc"},
+             {"body", reportWith({{"tipSharing", nlohmann::json::array()}, {"totalTips", 1500}, {"totalNetTips", 1500}})}});
         open(c);
         ASSERT_TRUE(loaded());
         EXPECT_TRUE(lines().isEmpty());
@@ -466,7 +469,9 @@ TEST_F(ShiftManagementScreens, ClosesABatchFromTheHeaderAndThePhoneMenuWithAndWi
             EXPECT_EQ(body.value("provider", ""), "finix");
             EXPECT_TRUE(body["timeCloseBatch"].is_string()) << "the sheet's time";
             EXPECT_EQ(body["tipDistributions"].is_array(), distribute) << body.dump();
-            if (distribute) { EXPECT_EQ(body["tipDistributions"].size(), 3u); }
+            if (distribute) {
+                EXPECT_EQ(body["tipDistributions"].size(), 3u);
+            }
             EXPECT_FALSE(LoadingOverlay::instance().isVisible());
             root->toasts()->dismiss(root->toasts()->toasts().last().toMap().value("id").toInt());
         }

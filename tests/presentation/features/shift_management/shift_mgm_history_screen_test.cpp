@@ -33,10 +33,16 @@ protected:
     }
     bool openHistory() {
         if (!tapInSight("clockInOutHistoryButton")) return false;
-        return ui->waitFor([&] { return history() && history()->holder()->state().status == shift_management::ShiftHistoryStatus::loaded; }, 8000) &&
+        return ui->waitFor(
+                   [&] {
+                       return history() && history()->holder()->state().status == shift_management::ShiftHistoryStatus::loaded;
+                   },
+                   8000) &&
                ui->settle();
     }
-    QQuickItem* card(const std::string& id) { return ui->findVisible(QStringLiteral("shiftHistoryItem_%1").arg(QString::fromStdString(id))); }
+    QQuickItem* card(const std::string& id) {
+        return ui->findVisible(QStringLiteral("shiftHistoryItem_%1").arg(QString::fromStdString(id)));
+    }
     QQuickItem* sheetItem(const char* name) {
         QQuickItem* page = ui->findVisible(QStringLiteral("shiftHistoryScreen"));
         QObject* sheet = page ? qvariant_cast<QObject*>(page->property("openSheet")) : nullptr;
@@ -60,7 +66,8 @@ TEST_F(ShiftClockHistoryScreens, TodaysPeriodsAnotherCardsReportAndTheDateSheetO
         ASSERT_TRUE(openHistory());
         ASSERT_TRUE(card(closed) && card(running));
         EXPECT_FALSE(card(older)) << "another day";
-        EXPECT_EQ(textUnder(card(running), "historyHours"), QStringLiteral("<b>") + S::current().hoursReporting() + "</b>: 13:00:0" + QString::number(c.small ? 6 : 5))
+        EXPECT_EQ(textUnder(card(running), "historyHours"),
+                  QStringLiteral("<b>") + S::current().hoursReporting() + "</b>: 13:00:0" + QString::number(c.small ? 6 : 5))
             << "an open period counts up to now";
         EXPECT_FALSE(under(card(running), QStringLiteral("historyEnd"))->isVisible()) << "no End Shift line";
         EXPECT_TRUE(card(closed)->property("item").toMap().value("selected").toBool()) << "the first period";
@@ -69,12 +76,15 @@ TEST_F(ShiftClockHistoryScreens, TodaysPeriodsAnotherCardsReportAndTheDateSheetO
             ASSERT_TRUE(ui->waitFor([&] { return shows("historyReportTitle"); }));
         }
         tapItem(card(running));
-        ASSERT_TRUE(ui->waitFor([&] { return history()->holder()->state().summary &&
-                                             history()->holder()->state().summary->id == QString::fromStdString(running); }));
+        ASSERT_TRUE(ui->waitFor([&] {
+            return history()->holder()->state().summary &&
+                   history()->holder()->state().summary->id == QString::fromStdString(running);
+        }));
         EXPECT_TRUE(card(running)->property("item").toMap().value("selected").toBool());
         if (!c.small) {
             ASSERT_TRUE(ui->waitFor([&] { return shows("reportRow_hoursReporting"); }));
-            EXPECT_EQ(textUnder(ui->findVisible(QStringLiteral("reportRow_hoursReporting")), "reportValue"), QStringLiteral("13:00:0") + QString::number(c.small ? 6 : 5));
+            EXPECT_EQ(textUnder(ui->findVisible(QStringLiteral("reportRow_hoursReporting")), "reportValue"),
+                      QStringLiteral("13:00:0") + QString::number(c.small ? 6 : 5));
             EXPECT_EQ(textUnder(ui->findVisible(QStringLiteral("reportRow_endShift")), "reportValue"), QString());
         }
 

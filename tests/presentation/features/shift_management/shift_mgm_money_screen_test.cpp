@@ -29,10 +29,10 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
-#include <QQuickItem>
-#include <functional>
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QQuickItem>
+#include <QTest>
+#include <functional>
 
 using namespace pos;
 using namespace pos::test;
@@ -150,7 +150,8 @@ protected:
     }
     // The page of the cash count, on either layout.
     QQuickItem* countPage() {
-        return ui->findVisible(canvas.small ? QStringLiteral("shiftCashCountMobileScreen") : QStringLiteral("shiftCashCountScreen"));
+        return ui->findVisible(canvas.small ? QStringLiteral("shiftCashCountMobileScreen")
+                                            : QStringLiteral("shiftCashCountScreen"));
     }
     CashCountViewModel* count() {
         QQuickItem* p = countPage();
@@ -236,7 +237,9 @@ protected:
         QObject* sheet = openSheet();
         return sheet ? qvariant_cast<M*>(sheet->property("model")) : nullptr;
     }
-    bool waitSheet() { return ui->waitFor([&] { return openSheet() != nullptr; }, 8000) && ui->settle(); }
+    bool waitSheet() {
+        return ui->waitFor([&] { return openSheet() != nullptr; }, 8000) && ui->settle();
+    }
     bool sheetClosed() {
         return ui->waitFor([&] { return openSheet() == nullptr; }, 8000);
     }
@@ -336,8 +339,10 @@ TEST_F(ShiftMgmMoneyScreens, ARefusedCashCountStaysWithItsCountAndIsNotResent) {
     open(kDesktopCanvas);
     ASSERT_TRUE(openCashCount());
     ASSERT_TRUE(enterPieces("fiveDollar", QStringLiteral("4")));
-    demo->fault({{"path", "/api/v1/kiosk/management/shift/add-cash-count"}, {"status", 400},
-                 {"body", {{"error", "shift_has_ended"}, {"message", "ended"}}}, {"times", 1}});
+    demo->fault({{"path", "/api/v1/kiosk/management/shift/add-cash-count"},
+                 {"status", 400},
+                 {"body", {{"error", "shift_has_ended"}, {"message", "ended"}}},
+                 {"times", 1}});
     ASSERT_TRUE(confirmCount());
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(QStringLiteral("Shift has ended!")); }, 8000));
     QTest::qWait(300);
@@ -502,8 +507,11 @@ TEST_F(ShiftMgmMoneyScreens, TheCashSafeSheetChecksItsReasonAndAmountAndKeepsARe
         ASSERT_TRUE(keys(sheetBody(), QStringLiteral("1999")));
 
         // Refused: the toast "error", the sheet open with its inputs.
-        demo->fault({{"path", "/api/v1/kiosk/management/shift/cash-safe"}, {"status", 200}, {"refuse", true},
-                     {"body", {{"data", false}, {"errors", nullptr}, {"isSuccess", true}}}, {"times", 1}});
+        demo->fault({{"path", "/api/v1/kiosk/management/shift/cash-safe"},
+                     {"status", 200},
+                     {"refuse", true},
+                     {"body", {{"data", false}, {"errors", nullptr}, {"isSuccess", true}}},
+                     {"times", 1}});
         ASSERT_TRUE(tapIn(sheetBody(), QStringLiteral("cashSafeConfirm")));
         ASSERT_TRUE(ui->waitFor([&] { return toastSays(QStringLiteral("error")); }, 8000));
         EXPECT_NE(openSheet(), nullptr);
@@ -569,7 +577,8 @@ TEST_F(ShiftMgmMoneyScreens, ManagerWithdrawalPrintsItsReceiptAndAPurchasePayout
         ASSERT_TRUE(sheetClosed());
         EXPECT_TRUE(toastSays(S::current().successfullyWithdrawal()));
         ASSERT_TRUE(ui->waitFor([&] { return toastSays(S::current().printerConnecting()); }, 8000));
-        ASSERT_TRUE(ui->waitFor([&] { return size_t(printer.allBytes().size()) > bytesBefore; }, 15000)) << "the receipt is printed";
+        ASSERT_TRUE(ui->waitFor([&] { return size_t(printer.allBytes().size()) > bytesBefore; }, 15000))
+            << "the receipt is printed";
         EXPECT_TRUE(safeMoves().empty()) << "without a safe nothing asks about it";
 
         // A purchase payout: its own texts, nothing printed.
@@ -646,8 +655,10 @@ TEST_F(ShiftMgmMoneyScreens, WithTheSafeAManagerWithdrawalMayGoIntoItAndAPayoutN
     EXPECT_EQ(withdrawals().back().value("amount", -1.0), 1000);
     EXPECT_EQ(safeMoves().size(), 1u);
 
-    demo->fault({{"path", "/api/v2/kiosk/management/shift/withdrawal"}, {"status", 400},
-                 {"body", {{"error", "shift_has_ended"}, {"message", "ended"}}}, {"times", 1}});
+    demo->fault({{"path", "/api/v2/kiosk/management/shift/withdrawal"},
+                 {"status", 400},
+                 {"body", {{"error", "shift_has_ended"}, {"message", "ended"}}},
+                 {"times", 1}});
     withdraw("headerPurchasePayout", QStringLiteral("500"), QStringLiteral("Stamps"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(QStringLiteral("Shift has ended!")); }, 8000));
     EXPECT_EQ(dialog(), nullptr) << "a payout never asks about the safe";
@@ -695,7 +706,8 @@ TEST_F(ShiftMgmMoneyScreens, ADongShopSuggestsTenThousandToOneHundredThousand) {
     const QVariantList got = sheet->suggestions();
     ASSERT_EQ(got.size(), 4);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(got.at(i).toMap().value("text").toString(), formatCurrency(expected[i], CurrencyFormat{.hasSymbol = true, .isCent = false, .isPrint = false}));
+        EXPECT_EQ(got.at(i).toMap().value("text").toString(),
+                  formatCurrency(expected[i], CurrencyFormat{.hasSymbol = true, .isCent = false, .isPrint = false}));
     ASSERT_TRUE(tapIn(sheetBody(), QStringLiteral("withdrawSuggestion_3")));
     EXPECT_EQ(ManagerWithdrawRules::amountCents(sheet->amountText()), 10'000'000);
     typeReason("withdrawReason", QStringLiteral("Float"));
@@ -717,16 +729,24 @@ TEST_F(ShiftMgmMoneyScreens, PicturesOfTheCashCountAndTheSheetsInThreeLanguages)
             ASSERT_TRUE(openCashCount());
             ASSERT_TRUE(enterPieces("twentyDollar", QStringLiteral("2")));
             ASSERT_TRUE(enterPieces("quarter", QStringLiteral("3")));
-            EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_cash_count_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang))).isEmpty());
+            EXPECT_FALSE(
+                ui->screenshot(
+                      QStringLiteral("shift_cash_count_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang)))
+                    .isEmpty());
             ASSERT_TRUE(confirmCount());
             ASSERT_TRUE(ui->waitFor([&] { return dialog() != nullptr; }, 8000));
             ASSERT_TRUE(ui->settle());
-            EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_cash_safe_question_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang))).isEmpty());
+            EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_cash_safe_question_%1_%2")
+                                            .arg(QString::fromLatin1(c.name), QString::fromLatin1(lang)))
+                             .isEmpty());
             ASSERT_TRUE(answerDialog(true));
             ASSERT_TRUE(approveWithPin());
             ASSERT_TRUE(waitSheet());
             ASSERT_TRUE(tapIn(sheetBody(), QStringLiteral("cashSafeReason_other")));
-            EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_cash_safe_sheet_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang))).isEmpty());
+            EXPECT_FALSE(
+                ui->screenshot(
+                      QStringLiteral("shift_cash_safe_sheet_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang)))
+                    .isEmpty());
             ASSERT_TRUE(tapIn(sheetBody(), QStringLiteral("sheetClose")));
             ASSERT_TRUE(sheetClosed());
             ASSERT_TRUE(pageClosed());
@@ -747,7 +767,10 @@ TEST_F(ShiftMgmMoneyScreens, PicturesOfTheCashCountAndTheSheetsInThreeLanguages)
                 ASSERT_TRUE(menu && ui->waitFor([&] { return menu->property("position").toDouble() == 0; }));
             }
             ASSERT_TRUE(keys(sheetBody(), QStringLiteral("2500")));
-            EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_manager_withdraw_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang))).isEmpty());
+            EXPECT_FALSE(
+                ui->screenshot(
+                      QStringLiteral("shift_manager_withdraw_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang)))
+                    .isEmpty());
             closeScreenHost();
         }
     }

@@ -23,10 +23,10 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace pos::test {
 
@@ -121,8 +121,10 @@ Item { PageStack { anchors.fill: parent } }
             const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
             const qreal y = p->property("contentY").toReal();
             const qreal maxY = std::max<qreal>(0, p->property("contentHeight").toReal() - p->height());
-            if (top < y) p->setProperty("contentY", std::max<qreal>(0, top - 16));
-            else if (top + item->height() > y + p->height()) p->setProperty("contentY", std::min(maxY, top + item->height() - p->height() + 16));
+            if (top < y)
+                p->setProperty("contentY", std::max<qreal>(0, top - 16));
+            else if (top + item->height() > y + p->height())
+                p->setProperty("contentY", std::min(maxY, top + item->height() - p->height() + 16));
         }
         return ui->settle();
     }
@@ -163,8 +165,10 @@ Item { PageStack { anchors.fill: parent } }
     void shot(const QString& what, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(450);
-        EXPECT_FALSE(ui->screenshot(QStringLiteral("shift_mgm_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name), QString::fromLatin1(lang)))
-                         .isEmpty());
+        EXPECT_FALSE(
+            ui->screenshot(
+                  QStringLiteral("shift_mgm_%1_%2_%3").arg(what, QString::fromLatin1(canvas.name), QString::fromLatin1(lang)))
+                .isEmpty());
     }
 
     std::unique_ptr<ShiftManagementStack> stack;

@@ -27,7 +27,9 @@ protected:
         open(kDesktopCanvas);
         ASSERT_TRUE(loaded());
     }
-    QQuickItem* table(bool isCurrent) { return ui->findVisible(QString::fromLatin1(isCurrent ? "currentStockTable" : "startStockTable")); }
+    QQuickItem* table(bool isCurrent) {
+        return ui->findVisible(QString::fromLatin1(isCurrent ? "currentStockTable" : "startStockTable"));
+    }
     QQuickItem* stockRow(bool isCurrent, int n) {
         return under(table(isCurrent), QStringLiteral("stockRow_%1_%2").arg(isCurrent ? "current" : "start").arg(n));
     }
@@ -100,7 +102,8 @@ TEST_F(ShiftSoldPanelScreens, TabsOverTheShopsReportAndUnitsChosenOnThePanelAlon
     EXPECT_EQ(quantityOf(true, 0), QStringLiteral("13.25"));
     EXPECT_EQ(unitOf(false, 0), QStringLiteral("gallon")) << "the start table keeps its own unit";
     ASSERT_FALSE(cubit()->state().stockPrint.empty());
-    EXPECT_EQ(cubit()->state().stockPrint.front().currentUnitName, QStringLiteral("gallon")) << "the holder's rows stay as loaded";
+    EXPECT_EQ(cubit()->state().stockPrint.front().currentUnitName, QStringLiteral("gallon"))
+        << "the holder's rows stay as loaded";
     EXPECT_EQ(cubit()->state().stockPrint.front().currentAmount, QStringLiteral("3.5"));
 
     // A failed reload keeps the choice; a finished one starts over on the first unit.
@@ -173,7 +176,8 @@ TEST_F(ShiftSoldPanelScreens, TenRowsUntilMoreQuantitiesAsWrittenAndEmptyCategor
 
 TEST_F(ShiftSoldPanelScreens, SwitchingTabsKeepsTheSoldListsScroll) {
     nlohmann::json products = nlohmann::json::array();
-    for (int i = 0; i < 30; ++i) products.push_back({{"id", "p-" + std::to_string(i)}, {"name", "Product " + std::to_string(i)}, {"quantity", i}});
+    for (int i = 0; i < 30; ++i)
+        products.push_back({{"id", "p-" + std::to_string(i)}, {"name", "Product " + std::to_string(i)}, {"quantity", i}});
     setReport("shop-nyc", {{"categories", {{{"id", "c-all"}, {"name", "All"}, {"products", products}}}}});
     openLoaded();
     auto* list = ui->findVisible(QStringLiteral("soldProductList"));

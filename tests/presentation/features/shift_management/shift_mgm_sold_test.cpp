@@ -1,11 +1,11 @@
 // The sold panel's pieces without a back office: the categories and add-ons as shown, and the
 // stock tables' unit choice kept in the panel's own rows (the holder's rows untouched), ten rows
 // until "More", a fresh load starting over.
-#include "generated/s.h"
 #include "presentation/features/shift_management/shift_mgm_sold.h"
+#include "generated/s.h"
 
-#include <QVariantMap>
 #include <gtest/gtest.h>
+#include <QVariantMap>
 
 using namespace pos;
 
@@ -28,8 +28,8 @@ ShiftModel soldStockReport(int count) {
     for (int i = 0; i < count; ++i) {
         start.push_back(soldStockItem(i, {soldStockUnit("kg", "kg", 2 + i), soldStockUnit("gram", "g", (2 + i) * 1000.0),
                                           soldStockUnit("kilo", "kg", 2 + i)}));
-        current.push_back(soldStockItem(i, {soldStockUnit("kg", "kg", 1.5), soldStockUnit("gram", "g", 1500),
-                                            soldStockUnit("kilo", "kg", 1.5)}));
+        current.push_back(soldStockItem(
+            i, {soldStockUnit("kg", "kg", 1.5), soldStockUnit("gram", "g", 1500), soldStockUnit("kilo", "kg", 1.5)}));
     }
     log.startStock = start;
     log.currentStock = current;
@@ -47,17 +47,22 @@ QString shownQuantity(const ShiftMgmSold::StockPanel& panel, bool isCurrent, int
 TEST(ShiftMgmSoldTest, CategoriesWithoutProductsTakeNoPlaceAndAMissingQuantityIsX0) {
     S::load(QStringLiteral("en_US"));
     ShiftModel m;
-    m.categories = {{QStringLiteral("c1"), QStringLiteral("Coffee"),
-                     {{QStringLiteral("p1"), QStringLiteral("Latte"), 3, 0}, {QStringLiteral("p2"), QStringLiteral("Mocha"), std::nullopt, 0}}},
+    m.categories = {{QStringLiteral("c1"),
+                     QStringLiteral("Coffee"),
+                     {{QStringLiteral("p1"), QStringLiteral("Latte"), 3, 0},
+                      {QStringLiteral("p2"), QStringLiteral("Mocha"), std::nullopt, 0}}},
                     {QStringLiteral("c2"), QStringLiteral("Empty"), {}},
                     {QStringLiteral("c3"), std::nullopt, {{QStringLiteral("p3"), std::nullopt, 12, 1}}}};
-    m.toppings = {{QStringLiteral("t1"), QStringLiteral("Shot"), std::nullopt, 0}, {QStringLiteral("t2"), QStringLiteral("Pearl"), 7, 0}};
+    m.toppings = {{QStringLiteral("t1"), QStringLiteral("Shot"), std::nullopt, 0},
+                  {QStringLiteral("t2"), QStringLiteral("Pearl"), 7, 0}};
     const auto cats = ShiftMgmSold::categories(&m);
     const std::vector<ShiftMgmSold::SoldCategory> expected{
-        {QStringLiteral("Coffee"), {{QStringLiteral("Latte"), QStringLiteral("x3")}, {QStringLiteral("Mocha"), QStringLiteral("x0")}}},
+        {QStringLiteral("Coffee"),
+         {{QStringLiteral("Latte"), QStringLiteral("x3")}, {QStringLiteral("Mocha"), QStringLiteral("x0")}}},
         {QString(), {{QString(), QStringLiteral("x12")}}}};
     EXPECT_EQ(cats, expected);
-    const std::vector<ShiftMgmSold::SoldLine> tops{{QStringLiteral("Shot"), QStringLiteral("x0")}, {QStringLiteral("Pearl"), QStringLiteral("x7")}};
+    const std::vector<ShiftMgmSold::SoldLine> tops{{QStringLiteral("Shot"), QStringLiteral("x0")},
+                                                   {QStringLiteral("Pearl"), QStringLiteral("x7")}};
     EXPECT_EQ(ShiftMgmSold::toppings(&m), tops);
     EXPECT_TRUE(ShiftMgmSold::categories(nullptr).empty());
     EXPECT_TRUE(ShiftMgmSold::toppings(nullptr).empty());
@@ -136,12 +141,13 @@ TEST(ShiftMgmSoldTest, UnitChoiceStaysInThePanelAndAFreshLoadStartsOver) {
 TEST(ShiftMgmSoldTest, StartRowsOfIngredientsMissingNowStillSwitchAndQuantitiesKeepTheirDecimals) {
     ShiftModel m;
     StockLog log;
-    log.startStock = std::vector<IngredientStock>{soldStockItem(0, {soldStockUnit("kg", "kg", 2.5), soldStockUnit("gram", "g", 2500)}),
-                                                  soldStockItem(1, {soldStockUnit("l", "l", 3)}),
-                                                  soldStockItem(2, {soldStockUnit("l", "l", 0.05)}),
-                                                  soldStockItem(3, {soldStockUnit("l", "l", 1.10)}),
-                                                  soldStockItem(4, {soldStockUnit("l", "l", std::nullopt)}),
-                                                  soldStockItem(5, {})};
+    log.startStock =
+        std::vector<IngredientStock>{soldStockItem(0, {soldStockUnit("kg", "kg", 2.5), soldStockUnit("gram", "g", 2500)}),
+                                     soldStockItem(1, {soldStockUnit("l", "l", 3)}),
+                                     soldStockItem(2, {soldStockUnit("l", "l", 0.05)}),
+                                     soldStockItem(3, {soldStockUnit("l", "l", 1.10)}),
+                                     soldStockItem(4, {soldStockUnit("l", "l", std::nullopt)}),
+                                     soldStockItem(5, {})};
     log.currentStock = std::vector<IngredientStock>{soldStockItem(1, {soldStockUnit("l", "l", 3)})};
     m.stockLog = log;
     ShiftMgmSold::StockPanel panel;

@@ -14,7 +14,9 @@ namespace {
 
 class ShiftSummaryScreens : public ShiftMgmReportHost {
 protected:
-    QQuickItem* reportRow(const char* key) { return ui->findVisible(QStringLiteral("reportRow_%1").arg(QString::fromLatin1(key))); }
+    QQuickItem* reportRow(const char* key) {
+        return ui->findVisible(QStringLiteral("reportRow_%1").arg(QString::fromLatin1(key)));
+    }
     QString valueOf(const char* key) { return textUnder(reportRow(key), "reportValue"); }
     QString labelOf(const char* key) { return textUnder(reportRow(key), "reportLabel"); }
     int receiptsAsked(const std::string& path) {
@@ -43,14 +45,32 @@ TEST_F(ShiftSummaryScreens, RowsOfEachCashSafeAndOverShortCaseOnBothLayouts) {
     } cases[] = {
         {"a count and the safe used with 0",
          {{"cashCount", 10000}, {"cashSafeUsed", 0}, {"shortOverAmount", nullptr}},
-         {"newShiftCashSafeUsed", "newShiftBalanced"}, {"newShiftCashSafeNotUsed", "overShort"}, nullptr, nullptr, 0},
+         {"newShiftCashSafeUsed", "newShiftBalanced"},
+         {"newShiftCashSafeNotUsed", "overShort"},
+         nullptr,
+         nullptr,
+         0},
         {"the safe not used with a negative net cash",
          {{"cashCount", 10000}, {"cashSafeUsed", -500}, {"netCash", -1250}, {"shortOverAmount", -300}},
-         {"newShiftCashSafeNotUsed", "newShiftManagerOwes", "overShort"}, {"newShiftCashSafeUsed"}, "$12.50", "Short", 300},
+         {"newShiftCashSafeNotUsed", "newShiftManagerOwes", "overShort"},
+         {"newShiftCashSafeUsed"},
+         "$12.50",
+         "Short",
+         300},
         {"no cash count",
          {{"cashCount", nullptr}, {"cashSafeUsed", 300}, {"shortOverAmount", 300}},
-         {}, {"newShiftCashSafeUsed", "newShiftCashSafeNotUsed", "overShort"}, nullptr, nullptr, 0},
-        {"balanced", {{"cashCount", 10000}, {"shortOverAmount", 0}}, {"overShort"}, {"newShiftCashSafeUsed"}, nullptr, "Balanced", 0},
+         {},
+         {"newShiftCashSafeUsed", "newShiftCashSafeNotUsed", "overShort"},
+         nullptr,
+         nullptr,
+         0},
+        {"balanced",
+         {{"cashCount", 10000}, {"shortOverAmount", 0}},
+         {"overShort"},
+         {"newShiftCashSafeUsed"},
+         nullptr,
+         "Balanced",
+         0},
         {"over", {{"cashCount", 10000}, {"shortOverAmount", 300}}, {"overShort"}, {"newShiftCashSafeUsed"}, nullptr, "Over", 300},
     };
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
@@ -105,15 +125,18 @@ TEST_F(ShiftSummaryScreens, PrintsTheTotalOrTheTotalAndStaffBankWithEachAnswersT
         const char* phone;
         const char* pin;
         int staffBank;
-    } users[] = {{"a manager without the staff-bank right", "0900000001", "1234", 0}, {"the staff-bank account", "0900000004", "4680", 1}};
+    } users[] = {{"a manager without the staff-bank right", "0900000001", "1234", 0},
+                 {"the staff-bank account", "0900000004", "4680", 1}};
     for (const Who& w : users) {
         for (const Canvas& c : kCanvases) {
             for (bool openFirst : {false, true}) {
                 if (!c.small && openFirst) continue;
                 SCOPED_TRACE(std::string(w.why) + " " + c.name + (openFirst ? " open" : " folded"));
                 demo->reset();
-                ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc"), true, QString::fromLatin1(w.phone), QString::fromLatin1(w.pin)));
-                setPrinters({stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt, BillType::shift_receipt})});
+                ASSERT_TRUE(
+                    stack->signIn(QStringLiteral("shop-nyc"), true, QString::fromLatin1(w.phone), QString::fromLatin1(w.pin)));
+                setPrinters(
+                    {stationAt(printer, QStringLiteral("Counter"), {BillType::customer_receipt, BillType::shift_receipt})});
                 open(c);
                 ASSERT_TRUE(loaded());
                 clearToasts();
@@ -143,7 +166,9 @@ TEST_F(ShiftSummaryScreens, PrintsTheTotalOrTheTotalAndStaffBankWithEachAnswersT
 }
 
 TEST_F(ShiftSummaryScreens, PicturesOfThePhonesCardFoldedAndOpenInThreeLanguages) {
-    setReport("shop-nyc", {{"cashCount", 10000}, {"cashSafeUsed", 0}, {"shortOverAmount", -300},
+    setReport("shop-nyc", {{"cashCount", 10000},
+                           {"cashSafeUsed", 0},
+                           {"shortOverAmount", -300},
                            {"purchasePayouts", {{{"reason", "Milk delivery"}, {"amount", 1200}}}}});
     ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
     for (const char* lang : {"en_US", "es_ES", "vi_VN"}) {

@@ -1,11 +1,11 @@
 // The summary report's rows without a back office: the cash-safe block and the over/short row
 // for each case, a missing shift, the small device's drawer part, the history period's rows,
 // what "Print summary" prints for each user and what its answer shows.
+#include "presentation/features/shift_management/shift_mgm_summary.h"
 #include "common/core/shop_context.h"
 #include "common/utils/money_format.h"
 #include "generated/s.h"
 #include "presentation/features/shift_management/shift_clock_history_view_model.h"
-#include "presentation/features/shift_management/shift_mgm_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,15 @@ TEST(ShiftMgmSummaryTest, CashSafeBlockAndOverShortRowForEachCase) {
         double overShortValue;
     } cases[] = {
         {"safe used with 0", 1000.0, 0.0, std::nullopt, 0, {"newShiftCashSafeUsed", "newShiftBalanced"}, nullptr, nullptr, 0},
-        {"safe not used, negative net cash", 1000.0, -500.0, std::nullopt, -1250, {"newShiftCashSafeNotUsed", "newShiftManagerOwes"}, "$12.50", nullptr, 0},
+        {"safe not used, negative net cash",
+         1000.0,
+         -500.0,
+         std::nullopt,
+         -1250,
+         {"newShiftCashSafeNotUsed", "newShiftManagerOwes"},
+         "$12.50",
+         nullptr,
+         0},
         {"no cash count", std::nullopt, 300.0, -300.0, 0, {}, nullptr, nullptr, 0},
         {"short", 1000.0, std::nullopt, -300.0, 0, {}, nullptr, "Short", 300},
         {"balanced", 1000.0, std::nullopt, 0.0, 0, {}, nullptr, "Balanced", 0},
@@ -91,7 +99,8 @@ TEST(ShiftMgmSummaryTest, NoShiftShowsZerosAndTheSmallCardsDrawerPart) {
     const auto rows = ShiftMgmSummary::currentRows(nullptr, false, S::current());
     for (const auto& r : rows) {
         if (r.kind != ShiftMgmSummary::RowKind::value) continue;
-        EXPECT_EQ(r.value, r.key == QLatin1String("shiftCashCount") ? QStringLiteral("-") : formatCurrency(0)) << r.key.toStdString();
+        EXPECT_EQ(r.value, r.key == QLatin1String("shiftCashCount") ? QStringLiteral("-") : formatCurrency(0))
+            << r.key.toStdString();
         EXPECT_TRUE(r.placeholder) << r.key.toStdString();
         EXPECT_FALSE(r.drawer);
     }

@@ -2,17 +2,17 @@
 // stack (a cash count on top replaced, its action run once when it is finished), the tip-share
 // lines and percentages, the hours-worked text, the statistics cells of a missing report and the
 // state's copy rule.
-#include "common/core/shop_context.h"
-#include "common/core/rounding.h"
 #include "generated/s.h"
+#include "common/core/rounding.h"
+#include "common/core/shop_context.h"
 #include "presentation/features/shift_management/cash_count_cubit.h"
 #include "presentation/features/shift_management/shift_management_cubit.h"
 #include "presentation/features/shift_management/shift_mgm_panels.h"
 #include "presentation/features/shift_management/shift_navigate.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <cmath>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -22,9 +22,10 @@ TEST(ShiftNavigateTest, RouteTableAndStack) {
     struct Page {
         const char* name;
         const char* page;
-    } pages[] = {{"/", "home"}, {"/history", "history"}, {"/cash-count", "cashCount"}, {"/cash", "error"}, {"", "error"},
-                 {"/history/", "error"}};
-    for (const Page& p : pages) EXPECT_EQ(ShiftNavigate::pageOf(QString::fromLatin1(p.name)), QString::fromLatin1(p.page)) << p.name;
+    } pages[] = {{"/", "home"},      {"/history", "history"}, {"/cash-count", "cashCount"},
+                 {"/cash", "error"}, {"", "error"},           {"/history/", "error"}};
+    for (const Page& p : pages)
+        EXPECT_EQ(ShiftNavigate::pageOf(QString::fromLatin1(p.name)), QString::fromLatin1(p.page)) << p.name;
 
     ShiftNavigate nav;
     QSignalSpy pushed(&nav, &ShiftNavigate::pushed);
@@ -78,7 +79,8 @@ TEST(ShiftMgmPanelsTest, TipShareLinesAndPercentages) {
                     TipSharing{std::nullopt, std::nullopt, 0, 0}};
     const auto lines = ShiftMgmPanels::tipShares(&m);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], (ShiftMgmPanels::TipShareLine{QStringLiteral("Ava Brooks"), QStringLiteral("12.5%"), QStringLiteral("($12.34)")}));
+    EXPECT_EQ(lines[0],
+              (ShiftMgmPanels::TipShareLine{QStringLiteral("Ava Brooks"), QStringLiteral("12.5%"), QStringLiteral("($12.34)")}));
     EXPECT_EQ(lines[1], (ShiftMgmPanels::TipShareLine{QString(), QStringLiteral("0.0%"), QStringLiteral("($0.00)")}));
     EXPECT_TRUE(ShiftMgmPanels::tipShares(nullptr).empty());
 }
@@ -86,8 +88,12 @@ TEST(ShiftMgmPanelsTest, TipShareLinesAndPercentages) {
 TEST(ShiftMgmPanelsTest, HoursWorkedText) {
     struct Case {
         const char *d, *h, *m, *s, *text;
-    } cases[] = {{"", "", "", "", "..."},         {"", "", "", "45", "45"},          {"", "", "03", "07", "03:07"},
-                 {"", "02", "03", "07", "02:03:07"}, {"01", "00", "00", "05", "01:00:00:05"}, {"01", "00", "00", "00", "01:00:00:00"}};
+    } cases[] = {{"", "", "", "", "..."},
+                 {"", "", "", "45", "45"},
+                 {"", "", "03", "07", "03:07"},
+                 {"", "02", "03", "07", "02:03:07"},
+                 {"01", "00", "00", "05", "01:00:00:05"},
+                 {"01", "00", "00", "00", "01:00:00:00"}};
     for (const Case& c : cases)
         EXPECT_EQ(ShiftMgmPanels::hoursWorkedText(QString::fromLatin1(c.d), QString::fromLatin1(c.h), QString::fromLatin1(c.m),
                                                   QString::fromLatin1(c.s)),
@@ -178,8 +184,10 @@ TEST(CashCountCubitTest, CountsAndTheTypedTotalAreAlternatives) {
         DenominationType d;
         double cents;
         const char* label;
-    } labels[] = {{DenominationType::oneDollar, 100, "$1 Bill(s)"}, {DenominationType::penny, 1, "Pennies"},
-                  {DenominationType::hundredDollar, 10000, "$100 Bill(s)"}, {DenominationType::none, 0, ""}};
+    } labels[] = {{DenominationType::oneDollar, 100, "$1 Bill(s)"},
+                  {DenominationType::penny, 1, "Pennies"},
+                  {DenominationType::hundredDollar, 10000, "$100 Bill(s)"},
+                  {DenominationType::none, 0, ""}};
     for (const Label& l : labels) {
         EXPECT_EQ(DenominationTypeExt::cents(l.d), l.cents);
         EXPECT_EQ(DenominationTypeExt::label(l.d), QString::fromLatin1(l.label));
@@ -193,10 +201,16 @@ TEST(CashCountCubitTest, TypedTextsBecomeWholeCents) {
         bool moneyText;  // the desktop keypad's money text; else a phone's digits as cents
         double cents;
     } cases[] = {
-        {Currency::usd, "12.50", true, 1250},  {Currency::usd, "0.29", true, 29},    {Currency::usd, "19.99", true, 1999},
-        {Currency::usd, "1.005", true, static_cast<double>(toCents(1.005))},        {Currency::usd, "$1,234.5", true, 123450},
-        {Currency::usd, "1250", false, 1250},  {Currency::usd, "", true, 0},         {Currency::usd, "abc", false, 0},
-        {Currency::vnd, "12000", true, 1200000}, {Currency::vnd, "12.000", true, 1200000},
+        {Currency::usd, "12.50", true, 1250},
+        {Currency::usd, "0.29", true, 29},
+        {Currency::usd, "19.99", true, 1999},
+        {Currency::usd, "1.005", true, static_cast<double>(toCents(1.005))},
+        {Currency::usd, "$1,234.5", true, 123450},
+        {Currency::usd, "1250", false, 1250},
+        {Currency::usd, "", true, 0},
+        {Currency::usd, "abc", false, 0},
+        {Currency::vnd, "12000", true, 1200000},
+        {Currency::vnd, "12.000", true, 1200000},
     };
     for (const Case& c : cases) {
         CurrencyForShiftMgm currency(c.currency);

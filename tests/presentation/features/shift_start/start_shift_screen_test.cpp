@@ -11,9 +11,9 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QMetaObject>
 #include <QQmlContext>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -81,19 +81,22 @@ TEST_F(StartShiftScreen, TypingOverTheSelectedAmountReplacesItOnBothCanvasesInTh
                 const QString qml = QStringLiteral(
                     "import QtQuick\nimport Pos.App\n"
                     "Item { Loader { id: l; anchors.fill: parent }\n"
-                    "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/ShiftStart/StartShiftScreen.qml', {newShift: true}) }");
+                    "  Component.onCompleted: l.setSource('qrc:/qt/qml/Pos/Features/ShiftStart/StartShiftScreen.qml', {newShift: "
+                    "true}) }");
                 ASSERT_TRUE(ui.loadString(qml, c.size)) << ui.errors().toStdString();
                 ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("amountField") != nullptr; })) << ui.errors().toStdString();
                 setting->emitState(setting->state().copyWith({.currency = shop.currency}));
                 auto* field = ui.findVisible("amountField");
-                EXPECT_TRUE(ui.waitFor([&] { return ui.findVisible("currencySuffix")->property("text").toString() == shop.suffix; }));
+                EXPECT_TRUE(
+                    ui.waitFor([&] { return ui.findVisible("currencySuffix")->property("text").toString() == shop.suffix; }));
                 ASSERT_TRUE(ui.click("amountField"));
                 ui.type(QStringLiteral("10050"));
                 EXPECT_EQ(field->property("text").toString(), shop.first);
                 QMetaObject::invokeMethod(field, "selectAll");
                 ui.type(QStringLiteral("15029"));
                 EXPECT_EQ(field->property("text").toString(), shop.replaced);
-                ui.screenshot(QStringLiteral("start_shift_amount_%1_%2_%3").arg(c.name, QString::fromLatin1(shop.name), lang.left(2)));
+                ui.screenshot(
+                    QStringLiteral("start_shift_amount_%1_%2_%3").arg(c.name, QString::fromLatin1(shop.name), lang.left(2)));
                 getIt().reset();
             }
         }

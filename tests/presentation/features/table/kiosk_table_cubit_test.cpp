@@ -1,12 +1,12 @@
 // The table screen's holder against a scripted back end: the cache read at once (with and
 // without filter and group) and written only for unfiltered group loads, the newest load
 // applied, the counters per brand, clearing every table, and the help marks.
+#include "presentation/features/table/kiosk_table_cubit.h"
 #include "presentation/common/table/fake_table_interactors.h"
 #include "presentation/features/pos_order/pos_order_test_support.h"
-#include "presentation/features/table/kiosk_table_cubit.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -38,25 +38,54 @@ struct CacheCase {
     const char* name;
     std::optional<QString> filter;
     std::optional<TableGroup> group;
-    std::vector<QString> shownAtOnce;    // before the reply
+    std::vector<QString> shownAtOnce;  // before the reply
     std::vector<QString> cachedKeysAfter;
-    std::vector<QString> g1AfterReply;   // the cache of g1 once the reply is in
+    std::vector<QString> g1AfterReply;  // the cache of g1 once the reply is in
 };
 
 TEST(KioskTableCubitTest, TheCacheShowsAtOnceAndIsWrittenOnlyForUnfilteredGroupLoads) {
     const CacheCase cases[] = {
-        {"a group without filter", std::nullopt, tableGroup("g1", "Hall"), {"Window 1", "Bar 2", "<none>"}, {"g1", "g2"}, {"Fresh"}},
-        {"a group with a filter", QStringLiteral("WIN"), tableGroup("g1", "Hall"), {"Window 1"}, {"g1", "g2"},
+        {"a group without filter",
+         std::nullopt,
+         tableGroup("g1", "Hall"),
+         {"Window 1", "Bar 2", "<none>"},
+         {"g1", "g2"},
+         {"Fresh"}},
+        {"a group with a filter",
+         QStringLiteral("WIN"),
+         tableGroup("g1", "Hall"),
+         {"Window 1"},
+         {"g1", "g2"},
          {"Window 1", "Bar 2", "<none>"}},
-        {"all groups with a filter", QStringLiteral("window"), std::nullopt, {"Window 1", "window 3"}, {"g1", "g2"},
+        {"all groups with a filter",
+         QStringLiteral("window"),
+         std::nullopt,
+         {"Window 1", "window 3"},
+         {"g1", "g2"},
          {"Window 1", "Bar 2", "<none>"}},
-        {"an empty filter keeps only named tables", QString(), std::nullopt, {"Window 1", "Bar 2", "window 3"}, {"g1", "g2"},
+        {"an empty filter keeps only named tables",
+         QString(),
+         std::nullopt,
+         {"Window 1", "Bar 2", "window 3"},
+         {"g1", "g2"},
          {"Window 1", "Bar 2", "<none>"}},
-        {"all groups without filter: shown, not written", std::nullopt, std::nullopt, {"Window 1", "Bar 2", "<none>", "window 3"},
-         {"g1", "g2"}, {"Window 1", "Bar 2", "<none>"}},
-        {"nothing cached matches: the screen keeps its tables", QStringLiteral("patio"), std::nullopt, {"Shown"}, {"g1", "g2"},
+        {"all groups without filter: shown, not written",
+         std::nullopt,
+         std::nullopt,
+         {"Window 1", "Bar 2", "<none>", "window 3"},
+         {"g1", "g2"},
          {"Window 1", "Bar 2", "<none>"}},
-        {"a group not cached yet is written", std::nullopt, tableGroup("g3", "Roof"), {"Shown"}, {"g1", "g2", "g3"},
+        {"nothing cached matches: the screen keeps its tables",
+         QStringLiteral("patio"),
+         std::nullopt,
+         {"Shown"},
+         {"g1", "g2"},
+         {"Window 1", "Bar 2", "<none>"}},
+        {"a group not cached yet is written",
+         std::nullopt,
+         tableGroup("g3", "Roof"),
+         {"Shown"},
+         {"g1", "g2", "g3"},
          {"Window 1", "Bar 2", "<none>"}},
     };
     for (const auto& c : cases) {
@@ -119,19 +148,19 @@ struct CounterCase {
 
 TEST(KioskTableCubitTest, CountersComeFromTheRepliesTheBrandTakesThemFrom) {
     const CounterCase cases[] = {
-        {"vantorel", false, false, {5, 4, 3, 2}},
-        {"vantorel", true, false, {5, 4, 3, 2}},  // the tables reply answers last
-        {"ombrix", false, false, {9, 9, 9, 9}},   // untouched
-        {"ombrix", true, false, {1, 2, 3, 4}},
-        {"ombrix", true, true, {0, 0, 0, 0}},
+        {"vantorel", false, false, {5, 4, 3, 2}}, {"vantorel", true, false, {5, 4, 3, 2}},  // the tables reply answers last
+        {"ombrix", false, false, {9, 9, 9, 9}},                                             // untouched
+        {"ombrix", true, false, {1, 2, 3, 4}},    {"ombrix", true, true, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.brand) + (c.includeStatusCount ? " with counts" : "") + (c.countFails ? " failing" : ""));
         BrandScope brand(c.brand);
         Fixture f;
         f.cubit->emitState(f.cubit->state().copyWith({.bookedTables = 9, .doneTables = 9, .freeTables = 9, .occupiedTables = 9}));
-        if (c.countFails) f.api->counts.then([]() -> BaseResponse<KioskCountTableByStatus> { refuse("error"); });
-        else f.api->counts.reply(okReply(KioskCountTableByStatus{1, 2, 3, 4}));
+        if (c.countFails)
+            f.api->counts.then([]() -> BaseResponse<KioskCountTableByStatus> { refuse("error"); });
+        else
+            f.api->counts.reply(okReply(KioskCountTableByStatus{1, 2, 3, 4}));
         auto gate = f.api->tables["g1"].hold([] { return tablesReply({tableJson("t1", "T1")}, 5, 4, 3, 2); });
         spawn(f.cubit->getTables(std::nullopt, QStringLiteral("shop-1"), tableGroup("g1", "Hall"), c.includeStatusCount));
         QTest::qWait(10);  // the count answers first
@@ -167,8 +196,10 @@ TEST(KioskTableCubitTest, ClearingEveryTableReloadsOnlyOnATrueAnswer) {
         f.api->clears.then(c.answer);
         QString got = "<no callback>";
         await(f.cubit->clearAllTable([&got](std::optional<QString> e) { got = e.value_or("<ok>"); }));
-        if (c.callback == "<failure>") EXPECT_FALSE(got == "<ok>" || got == "error" || got == "<no callback>") << got.toStdString();
-        else EXPECT_EQ(got, c.callback);
+        if (c.callback == "<failure>")
+            EXPECT_FALSE(got == "<ok>" || got == "error" || got == "<no callback>") << got.toStdString();
+        else
+            EXPECT_EQ(got, c.callback);
         QTest::qWait(10);
         ASSERT_EQ(f.api->tableCalls.size(), size_t(c.reloads));
         if (c.reloads) {

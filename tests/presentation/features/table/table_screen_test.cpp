@@ -27,6 +27,7 @@
 #include "presentation/features/table/table_module.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/widgets/table/table_tiles.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
@@ -36,14 +37,13 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
-#include "presentation/support/screen_fit.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -76,7 +76,8 @@ protected:
         registerTableHolders(l);
         RouteRegistry routes;
         table_feature::registerModule(routes);
-        ASSERT_TRUE(signInAtShop(*user, nullptr, QStringLiteral("shop-hcm"), QStringLiteral("0900000002"), QStringLiteral("5678")));
+        ASSERT_TRUE(
+            signInAtShop(*user, nullptr, QStringLiteral("shop-hcm"), QStringLiteral("0900000002"), QStringLiteral("5678")));
         tables = l.get<TableCubit>();
         await(tables->getTableGroups(QStringLiteral("shop-hcm")));
         ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));
@@ -88,7 +89,8 @@ protected:
     }
     void open(const Canvas& c) {
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Table/TableScreen.qml"), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Table/TableScreen.qml"), c.size))
+            << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return tileOf("T1") != nullptr; }, 6000)) << ui->errors().toStdString();
     }
     TableScreenViewModel* vm() {
@@ -165,7 +167,8 @@ TEST_F(TableScreens, GroupsSearchAfterItsPauseAndTheCountersOnEachCanvas) {
 
         // A tab afterwards: the field is emptied and that group shows.
         ASSERT_TRUE(tap("group_grp-hcm-terrace"));
-        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") && tileOf("T7") && model->groups()[1].toMap().value("selected").toBool(); }));
+        ASSERT_TRUE(
+            ui->waitFor([&] { return tileOf("T5") && tileOf("T7") && model->groups()[1].toMap().value("selected").toBool(); }));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("tableSearch")->property("text").toString().isEmpty(); }));
         EXPECT_EQ(ui->findVisible("tableSearch")->property("text").toString(), QString());
         EXPECT_TRUE(model->groups()[1].toMap().value("selected").toBool());
@@ -187,7 +190,8 @@ TEST_F(TableScreens, EveryTabButtonAndTableTakesAFingerOnBothCanvasesInThreeLang
             int checked = 0;
             for (QQuickItem* item : visibleItems(ui->window()->contentItem())) {
                 const QString name = item->objectName();
-                if (!name.startsWith(QLatin1String("group_")) && !name.startsWith(QLatin1String("tile_")) && name != QLatin1String("clearAllTables"))
+                if (!name.startsWith(QLatin1String("group_")) && !name.startsWith(QLatin1String("tile_")) &&
+                    name != QLatin1String("clearAllTables"))
                     continue;
                 if (shownRect(item).isEmpty()) continue;
                 ++checked;
@@ -214,7 +218,9 @@ TEST_F(TableScreens, ATabTappedDuringTheSearchPauseKeepsTheTappedGroup) {
         ui->type(QStringLiteral("T7"));
         QTest::qWait(100);
         ASSERT_TRUE(tap("group_grp-hcm-terrace"));
-        ASSERT_TRUE(ui->waitFor([&] { return tileOf("T5") && tileOf("T6") && model->groups()[1].toMap().value("selected").toBool(); })) << c.name;
+        ASSERT_TRUE(ui->waitFor([&] {
+            return tileOf("T5") && tileOf("T6") && model->groups()[1].toMap().value("selected").toBool();
+        })) << c.name;
         EXPECT_EQ(ui->findVisible("tableSearch")->property("text").toString(), QString()) << c.name;
         QTest::qWait((c.small ? TableScreenViewModel::kSmallSearchPauseMs : TableScreenViewModel::kSearchPauseMs) + 400);
         EXPECT_EQ(tableLoads("T7"), searched) << c.name << ": the waiting search was dropped";
@@ -303,12 +309,16 @@ TEST_F(TableScreens, AHelpRequestThroughTheBrokerMarksTheTable) {
         EXPECT_FALSE(notifications->state().needHelp);
         EXPECT_EQ(statusOf("T1"), QString("empty")) << c.name;
         const auto connection = makeMqttConnectionFactory(d)();
-        ASSERT_TRUE(waitUntil([&] {
-            auto& mqtt = dynamic_cast<MqttRealtimeConnection&>(*connection);
-            return mqtt.events().manager() && mqtt.events().manager()->topics().size() == 5;
-        }, 10000)) << broker.log().toStdString();
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                auto& mqtt = dynamic_cast<MqttRealtimeConnection&>(*connection);
+                return mqtt.events().manager() && mqtt.events().manager()->topics().size() == 5;
+            },
+            10000))
+            << broker.log().toStdString();
         TestPublisher publisher(broker.tcpUri());
-        publisher.publish("table_shop_shop-hcm", R"({"event":"help","data":{"shopId":"shop-hcm","tableId":"tbl-hcm-2","tableName":"T2"}})");
+        publisher.publish("table_shop_shop-hcm",
+                          R"({"event":"help","data":{"shopId":"shop-hcm","tableId":"tbl-hcm-2","tableName":"T2"}})");
         ASSERT_TRUE(ui->waitFor([&] { return statusOf("T2") == QStringLiteral("needHelp"); }, 6000)) << c.name;
         EXPECT_FALSE(notifications->state().needHelp) << "the screen took the mark";
         EXPECT_FALSE(toasts.empty());

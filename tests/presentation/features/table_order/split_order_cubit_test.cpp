@@ -1,9 +1,9 @@
 // The split-order holder: remaining units laid out (refunded and voided ones never), the
 // selection limits of the first split order, moves, adding and deleting split orders, folding
 // units into lines, delivered quantities shared out, the request body and its answers.
+#include "presentation/features/table_order/split_order_cubit.h"
 #include "data/remote/order/order_action_request.h"
 #include "presentation/common/table/fake_table_interactors.h"
-#include "presentation/features/table_order/split_order_cubit.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +98,7 @@ TEST(SplitOrderCubitTest, TheFirstSplitOrderAlwaysKeepsOneUnitBack) {
         std::vector<bool> tappable;  // validateItemSelection for u0..u3 afterwards
     };
     const Step steps[] = {
-        {u0, first, 1, {true, true, true, true}},
-        {u1, first, 2, {true, true, true, true}},
+        {u0, first, 1, {true, true, true, true}},  {u1, first, 2, {true, true, true, true}},
         {u2, first, 3, {true, true, true, false}},  // three of four: the fourth is held back
         {u3, first, 3, {true, true, true, false}},  // refused
         {u2, first, 2, {true, true, true, true}},   // a selected one unselects
@@ -257,8 +256,10 @@ TEST(SplitOrderCubitTest, SendingAnswersExactlyOnce) {
         f.move(0, {0}, 1);
         f.api->orderSplits.then(c.reply);
         const QString got = f.send();
-        if (c.reported == "<text>") EXPECT_FALSE(got.isEmpty() || got == "<ok>" || got == "error") << got.toStdString();
-        else EXPECT_EQ(got, c.reported);
+        if (c.reported == "<text>")
+            EXPECT_FALSE(got.isEmpty() || got == "<ok>" || got == "error") << got.toStdString();
+        else
+            EXPECT_EQ(got, c.reported);
         EXPECT_EQ(f.api->splits.size(), c.sent);
     }
 }

@@ -52,7 +52,8 @@ protected:
         await(cubit->getOrders(t.id.value()));
         ASSERT_EQ(cubit->state().status, TableOrderStatus::success);
         if (!cubit->state().orders.empty()) {
-            ASSERT_TRUE(waitUntil([this] { return cubit->state().orderStatus == OrderDetailStatus::success && cubit->state().order; }));
+            ASSERT_TRUE(
+                waitUntil([this] { return cubit->state().orderStatus == OrderDetailStatus::success && cubit->state().order; }));
         }
     }
     std::vector<QString> atTable(const char* tableId) {
@@ -92,8 +93,8 @@ TEST_F(TableBackOfficeTest, ATablesOrdersAreMergedMovedCancelledAndClearedAsRead
     EXPECT_EQ(act([&](auto cb) { return cubit->mergeTable(QStringLiteral("tbl-hcm-2"), cb); }), "<ok>");
     EXPECT_TRUE(cubit->state().isUpdated);
     EXPECT_TRUE(atTable("tbl-hcm-2").empty());
-    EXPECT_EQ(atTable("tbl-hcm-3"), (std::vector<QString>{"tbl-hcm-2-dine", "tbl-hcm-2-gift", "tbl-hcm-2-paid",
-                                                          "tbl-hcm-3-dine", "tbl-hcm-3-gift", "tbl-hcm-3-paid"}));
+    EXPECT_EQ(atTable("tbl-hcm-3"), (std::vector<QString>{"tbl-hcm-2-dine", "tbl-hcm-2-gift", "tbl-hcm-2-paid", "tbl-hcm-3-dine",
+                                                          "tbl-hcm-3-gift", "tbl-hcm-3-paid"}));
     ASSERT_TRUE(waitUntil([&] { return cubit->state().orders.size() == 6 && cubit->state().order; }));
 
     // Move the selected order to table 4, then cancel the next selected one.
@@ -119,7 +120,8 @@ TEST_F(TableBackOfficeTest, ATablesOrdersAreMergedMovedCancelledAndClearedAsRead
     EXPECT_EQ(atTable("tbl-hcm-3").size(), 3u);
     // The merge reloads the table; the checks below need its selected order back.
     ASSERT_TRUE(waitUntil([&] {
-        return cubit->state().orders.size() == 3 && cubit->state().orderStatus == OrderDetailStatus::success && cubit->state().order;
+        return cubit->state().orders.size() == 3 && cubit->state().orderStatus == OrderDetailStatus::success &&
+               cubit->state().order;
     }));
     EXPECT_EQ(act([&](auto cb) { return cubit->mergeOrder(target, cb); }), "order_duplicate");
     EXPECT_EQ(act([&](auto cb) { return cubit->moveOrder(QStringLiteral("tbl-hcm-3"), cb); }), "table_duplicate");
@@ -153,7 +155,8 @@ TEST_F(TableBackOfficeTest, SplittingMovesOnlyRemainingUnitsIntoANewOrder) {
     // One Phở and one Trà đá go to the new order.
     for (const QString& id : {pho, tea}) {
         const auto& first = split->state().splitOrders[0];
-        const auto unit = std::find_if(first.orderItems.begin(), first.orderItems.end(), [&](const OrderItem& u) { return u.id == id; });
+        const auto unit =
+            std::find_if(first.orderItems.begin(), first.orderItems.end(), [&](const OrderItem& u) { return u.id == id; });
         split->onSelectOrderItem(*unit->splitId, first.id);
     }
     split->onMovedOrderItems(split->state().splitOrders[1].id);

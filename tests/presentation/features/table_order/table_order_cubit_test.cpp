@@ -1,13 +1,13 @@
 // The table-order holder against a scripted back end: the list load with its selection rules,
 // the newest list and selection applied, solving a help request, and each table action with
 // its checks, its request, the replies that count as done and the codes it reports.
-#include "presentation/common/table/fake_table_interactors.h"
 #include "presentation/features/table_order/table_order_cubit.h"
+#include "presentation/common/table/fake_table_interactors.h"
 #include "presentation/features/table_order/table_order_error.h"
 #include "support/async_test.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 using namespace pos;
 using namespace pos::test;
@@ -178,8 +178,8 @@ TEST(TableOrderCubitTest, AnActionIsDoneOnlyWhenItsReplySucceededAndIsNotFalse) 
     };
     // Whether a done action marks the state updated and reloads the table's orders.
     const std::tuple<Act, const char*, bool, bool> acts[] = {
-        {Act::clear, "", false, false},       {Act::mergeTable, "t2", true, true}, {Act::mergeOrder, "o2", true, true},
-        {Act::move, "t2", true, true},        {Act::cancel, "no show", true, false},
+        {Act::clear, "", false, false}, {Act::mergeTable, "t2", true, true},   {Act::mergeOrder, "o2", true, true},
+        {Act::move, "t2", true, true},  {Act::cancel, "no show", true, false},
     };
     for (const auto& [act, arg, marks, reloads] : acts) {
         for (const auto& a : answers) {

@@ -53,11 +53,10 @@ TEST_F(TableOrderRulesTest, AverageSpendSharesTheTotalByGuestsInWholeCents) {
         double cents;
     };
     const Case cases[] = {
-        {9000, 0, "...", 0},      // no guests: nothing is divided
-        {9000, -2, "...", 0},     // a broken count is no guests either
-        {9000, 3, "", 3000},
-        {10000, 3, "", 3333},     // 3333.33 cents
-        {4001, 2, "", 2001},      // 2000.5 rounds away from zero
+        {9000, 0, "...", 0},                         // no guests: nothing is divided
+        {9000, -2, "...", 0},                        // a broken count is no guests either
+        {9000, 3, "", 3000},  {10000, 3, "", 3333},  // 3333.33 cents
+        {4001, 2, "", 2001},                         // 2000.5 rounds away from zero
         {0, 4, "", 0},
     };
     for (const Case& c : cases) {
@@ -75,8 +74,10 @@ TEST_F(TableOrderRulesTest, ThePrintedCountShowsOnTheBillAndInTheReprintQuestion
     EXPECT_EQ(TableOrderRules::printBillText(0), QStringLiteral("Print Provisional Order"));
     EXPECT_EQ(TableOrderRules::printBillText(1), QStringLiteral("Print Provisional Order (1)"));
     EXPECT_EQ(TableOrderRules::printBillText(3), QStringLiteral("Print Provisional Order (3)"));
-    EXPECT_EQ(TableOrderRules::reprintQuestion(1), QStringLiteral("This bill is already printed 1 time. Do you want to print another one?"));
-    EXPECT_EQ(TableOrderRules::reprintQuestion(3), QStringLiteral("This bill is already printed 3 times. Do you want to print another one?"));
+    EXPECT_EQ(TableOrderRules::reprintQuestion(1),
+              QStringLiteral("This bill is already printed 1 time. Do you want to print another one?"));
+    EXPECT_EQ(TableOrderRules::reprintQuestion(3),
+              QStringLiteral("This bill is already printed 3 times. Do you want to print another one?"));
 }
 
 TEST_F(TableOrderRulesTest, TheInfoRowsShowOnlyWhatTheOrderHas) {

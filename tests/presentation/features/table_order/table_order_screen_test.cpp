@@ -12,6 +12,8 @@
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
 #include "common/queue/queue_manager.h"
+#include "common/utils/money_format.h"
+#include "data/models/order/order_ext.h"
 #include "data/remote/app_api.h"
 #include "data/remote/auth_api.h"
 #include "data/remote/catalog_api.h"
@@ -30,9 +32,6 @@
 #include "data/repositories/table_repository.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
-#include "data/models/order/order_ext.h"
-#include "common/utils/money_format.h"
-#include "presentation/features/table_order/table_order_error.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_interactor.h"
@@ -47,6 +46,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/table_order/split_order_cubit.h"
 #include "presentation/features/table_order/table_order_cubit.h"
+#include "presentation/features/table_order/table_order_error.h"
 #include "presentation/features/table_order/table_order_module.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/support/demo_session.h"
@@ -65,10 +65,10 @@
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -97,7 +97,8 @@ protected:
         auto o = quickPrinterOptions();
         printer = std::make_shared<PrinterDeviceBloc>(
             store, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr),
-            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; }), queue, o);
+            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; }),
+            queue, o);
         l.registerSingleton<PrinterDeviceBloc>(printer);
     }
     void TearDown() override {
@@ -109,12 +110,14 @@ protected:
     // Signs in as the manager, or as a cashier who may cancel but must ask a manager first.
     void signIn(bool manager) {
         if (!manager) {
-            const auto [status, reply] = demo->call("POST", "/api/v1/auth/kiosk/select-shop",
-                                                    R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
+            const auto [status, reply] =
+                demo->call("POST", "/api/v1/auth/kiosk/select-shop",
+                           R"({"brandCode":"demo","phoneNumber":"0900000002","password":"5678","shopId":"shop-hcm"})");
             ASSERT_EQ(status, 200);
             nlohmann::json body = nlohmann::json::parse(reply.toStdString());
             body["data"]["user"]["rights"] = {"kiosk_create_order", "kiosk_void_order", "kiosk_cancel_order"};
-            demo->fault({{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
+            demo->fault(
+                {{"method", "POST"}, {"path", "/api/v1/auth/kiosk/select-shop"}, {"status", 200}, {"body", body}, {"times", 1}});
         }
         auto auth = std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm);
         getIt().registerSingleton<AuthRepository>(auth);
@@ -122,14 +125,17 @@ protected:
         getIt().registerSingleton<UserCubit>(user);
         // The manager check asks the back office about the PIN for this signed-in user.
         VerificationCenter::instance().setVerifier(std::make_shared<UserPinVerifier>(auth, user));
-        ASSERT_TRUE(manager ? signInAtShop(*user, nullptr) : signInAtShop(*user, nullptr, QStringLiteral("shop-hcm"), QStringLiteral("0900000002"), QStringLiteral("5678")));
+        ASSERT_TRUE(manager ? signInAtShop(*user, nullptr)
+                            : signInAtShop(*user, nullptr, QStringLiteral("shop-hcm"), QStringLiteral("0900000002"),
+                                           QStringLiteral("5678")));
         ASSERT_TRUE(user->state().user);
         tables = getIt().get<TableCubit>();
         await(tables->getTableGroups(QStringLiteral("shop-hcm")));
         ASSERT_TRUE(waitUntil([&] { return tables->state().tableGroupMap.size() == 2; }, 6000));
     }
     void seed(const char* tableId, int printed = 0) {
-        const QByteArray body = QByteArray(R"({"tableId": ")") + tableId + R"(", "printed": )" + QByteArray::number(printed) + "}";
+        const QByteArray body =
+            QByteArray(R"({"tableId": ")") + tableId + R"(", "printed": )" + QByteArray::number(printed) + "}";
         const auto [status, reply] = demo->call("POST", "/__control/tables/orders", body);
         ASSERT_EQ(status, 200) << reply.toStdString();
         // The table screen hands over the table as last loaded: occupied now that it has orders.
@@ -150,12 +156,14 @@ protected:
         auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
         CartBlocOptions co;
         co.isOmbrix = [] { return false; };
-        cart = std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
+        cart =
+            std::make_shared<CartBloc>(std::make_shared<CartInteractorImpl>(orders, discountRepo, app, data.dm), discounts, co);
         OrderBlocOptions oo;
         oo.isOmbrix = [] { return false; };
         auto products = std::make_shared<ProductRepositoryImpl>(std::make_shared<ProductApi>(client), data.dm);
         editor = std::make_shared<OrderBloc>(
-            cart, discounts, std::make_shared<OrderEditInteractorImpl>(products, orders, getIt().get<AuthRepository>(), discountRepo), oo);
+            cart, discounts,
+            std::make_shared<OrderEditInteractorImpl>(products, orders, getIt().get<AuthRepository>(), discountRepo), oo);
         getIt().registerSingleton<DiscountBloc>(discounts);
         getIt().registerSingleton<CartBloc>(cart);
         getIt().registerSingleton<OrderBloc>(editor);
@@ -163,8 +171,9 @@ protected:
         settleSelling();
     }
     void settleSelling() {
-        ASSERT_TRUE(waitUntil([&] { return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && editor->runningHandlers() == 0; },
-                              10000));
+        ASSERT_TRUE(waitUntil(
+            [&] { return cart->runningHandlers() == 0 && discounts->runningHandlers() == 0 && editor->runningHandlers() == 0; },
+            10000));
     }
     const Cart& activeCart() { return CartStateExt::activeCart(cart->state()); }
     // `fromHome`: the home screen stands under the table screen, as after a sign-in.
@@ -180,9 +189,11 @@ protected:
         root->navigator()->push(QStringLiteral("/table"));
         result = root->navigator()->push(QStringLiteral("/tableOrder"), args);
         ASSERT_TRUE(result);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nTableOrderScreen { table: RouteProbe.table }"), c.size))
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nTableOrderScreen { table: RouteProbe.table }"),
+                                   c.size))
             << ui->errors().toStdString();
-        ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->status() == QStringLiteral("success") && !vm()->orderLoading(); }, 6000))
+        ASSERT_TRUE(
+            ui->waitFor([&] { return vm() && vm()->status() == QStringLiteral("success") && !vm()->orderLoading(); }, 6000))
             << ui->errors().toStdString();
     }
     TableOrderScreenViewModel* vm() {
@@ -198,7 +209,7 @@ protected:
             if (o.id == orderId && o.incrementId) {
                 // The number buttons on tablets, the order tabs on small devices.
                 const QString button = layout && layout->isSmallDevice() ? QStringLiteral("mtab_") + orderId
-                                                                          : QStringLiteral("orderNo_%1").arg(*o.incrementId);
+                                                                         : QStringLiteral("orderNo_%1").arg(*o.incrementId);
                 if (!tap(button)) return false;
                 return ui->waitFor([&] { return selected() && selected()->id == orderId && !vm()->orderLoading(); });
             }
@@ -245,13 +256,13 @@ protected:
     bool answerDialog(bool confirm) {
         if (!ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }, 4000)) return false;
         DialogEntry* d = DialogCenter::instance().top();
-        if (confirm) d->confirm();
-        else d->back();
+        if (confirm)
+            d->confirm();
+        else
+            d->back();
         return true;
     }
-    bool approve() {
-        return approveWithPin();
-    }
+    bool approve() { return approveWithPin(); }
     // The closing value of the screen, once it left the stack.
     std::optional<bool> closedWith() {
         if (!result || !result->isDone()) return std::nullopt;
@@ -272,7 +283,8 @@ protected:
         root->navigator()->push(QStringLiteral("/table"));
         result = root->navigator()->push(QStringLiteral("/splitOrder"), args);
         ASSERT_TRUE(result);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nSplitOrderScreen { order: RouteProbe.order }"), c.size))
+        ASSERT_TRUE(ui->loadString(QStringLiteral("import Pos.Features.TableOrder\nSplitOrderScreen { order: RouteProbe.order }"),
+                                   c.size))
             << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return splitVm() && splitVm()->splitOrders().size() == 2; }, 4000));
     }
@@ -299,9 +311,12 @@ protected:
     QString shot(const QString& what, const Canvas& c, const char* lang) {
         EXPECT_TRUE(ui->settle());
         QTest::qWait(300);
-        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"viewMore", "mergeTable", "clearTable", "addSplit", "saveSplit", "solvedButton", "printAll", "addNew", "editOrder"}), "")
+        EXPECT_EQ(fingerFaultsAmong(ui->window(), {"viewMore", "mergeTable", "clearTable", "addSplit", "saveSplit",
+                                                   "solvedButton", "printAll", "addNew", "editOrder"}),
+                  "")
             << what.toStdString() << " " << c.name << " " << lang;
-        return ui->screenshot(QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
+        return ui->screenshot(
+            QStringLiteral("table_order_%1_%2_%3").arg(what, QString::fromLatin1(c.name), QString::fromLatin1(lang)));
     }
     void loadPrinters(std::vector<POSPrinterDevice> list) {
         store->printers = std::move(list);
@@ -411,7 +426,8 @@ TEST_F(TableOrderScreens, OmbrixAsksHowTheProvisionalBillGoesBeforePrintingIt) {
     FakeNetworkPrinter counter;
     loadPrinters({counterPrinterAt(counter)});
     auto sentReceipts = [&] {
-        const auto reply = nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
+        const auto reply =
+            nlohmann::json::parse(demo->call("GET", QStringLiteral("/__control/sent-receipts")).second.toStdString());
         return reply.value("data", nlohmann::json::array());
     };
     struct Case {
@@ -459,7 +475,9 @@ TEST_F(TableOrderScreens, OmbrixAsksHowTheProvisionalBillGoesBeforePrintingIt) {
         EXPECT_EQ(counter.closedConnections(), printed) << "an e-mail prints nothing";
 
         // On paper: the counter's printer, then the choice closes and the count shows.
-        if (k.canvas->small && !popup("tableOrderActionsSheet")) { ASSERT_TRUE(tap("viewMore")); }
+        if (k.canvas->small && !popup("tableOrderActionsSheet")) {
+            ASSERT_TRUE(tap("viewMore"));
+        }
         ASSERT_TRUE(tap("printBill"));
         ASSERT_TRUE(ui->waitFor([&] { return popup("receiptSheet") != nullptr; }));
         ASSERT_TRUE(tap("receiptTile_print"));
@@ -534,7 +552,9 @@ TEST_F(TableOrderScreens, ACancelSendsTheApproverOfItsOwnCheck) {
     EXPECT_EQ(calls("PUT", "/api/v1/kiosk/order/cancel"), 0);
 
     // A refused cancel shows the code's message and sends the approval of this very check.
-    demo->fault({{"path", "/api/v1/kiosk/order/cancel"}, {"status", 400}, {"times", 1},
+    demo->fault({{"path", "/api/v1/kiosk/order/cancel"},
+                 {"status", 400},
+                 {"times", 1},
                  {"body", {{"code", 400}, {"error", "order_has_been_paid"}, {"message", "refused"}}}});
     ASSERT_TRUE(vm()->submitReason(QStringLiteral("  ")));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::order_has_been_paid)); }));
@@ -620,7 +640,9 @@ TEST_F(TableOrderScreens, MergingATableAndMovingAnOrderConfirmFirstAndShowTheirE
     EXPECT_EQ(calls("PUT", "/api/v1/kiosk/merge-table"), 0) << "nothing is sent before Confirm";
 
     // A refused merge keeps the chooser with the code's message; then the merge goes through.
-    demo->fault({{"path", "/api/v1/kiosk/merge-table"}, {"status", 400}, {"times", 1},
+    demo->fault({{"path", "/api/v1/kiosk/merge-table"},
+                 {"status", 400},
+                 {"times", 1},
                  {"body", {{"code", 400}, {"error", "new_table_not_found"}, {"message", "refused"}}}});
     model->tableChosen(QStringLiteral("tbl-hcm-2"));
     ASSERT_TRUE(answerPopup("groupConfirm"));
@@ -676,11 +698,14 @@ TEST_F(TableOrderScreens, MergingAnOrderListsWhatIsKeptAndDropped) {
     EXPECT_EQ(ui->findVisible("mergeHighlight")->property("text").toString(),
               S::current().mergeOrderNo(QString::number(otherNo), QString::number(targetNo)));
     EXPECT_EQ(ui->findVisible("mergeKept")->property("heading").toString(), S::current().orderApply(QString::number(targetNo)));
-    EXPECT_EQ(ui->findVisible("mergeDropped")->property("heading").toString(), S::current().orderNotApply(QString::number(otherNo)));
+    EXPECT_EQ(ui->findVisible("mergeDropped")->property("heading").toString(),
+              S::current().orderNotApply(QString::number(otherNo)));
     shot(QStringLiteral("merge_order_confirm"), kDesktopCanvas, "en_US");
 
     // A refused merge keeps the screen; a merge closes it and reloads the table.
-    demo->fault({{"path", "/api/v1/kiosk/merge-order"}, {"status", 400}, {"times", 1},
+    demo->fault({{"path", "/api/v1/kiosk/merge-order"},
+                 {"status", 400},
+                 {"times", 1},
                  {"body", {{"code", 400}, {"error", "from_or_to_orders"}, {"message", "refused"}}}});
     ASSERT_TRUE(answerPopup("groupConfirm"));
     ASSERT_TRUE(ui->waitFor([&] { return toastSays(message(TableOrderErrorType::from_or_to_orders)); }));
@@ -957,4 +982,3 @@ TEST_F(TableOrderScreens, EditOnASmallDeviceOpensTheEditorAndComesBackToTheReloa
 }
 
 }  // namespace
-

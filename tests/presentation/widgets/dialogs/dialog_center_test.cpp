@@ -1,10 +1,10 @@
 // The confirmation, notice and update dialogs as their callers see them.
-#include "generated/s.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "generated/s.h"
 #include "support/async_test.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 using namespace pos;
 
@@ -71,7 +71,8 @@ TEST_F(Dialog, AQuestionNamesItsOwnAnswers) {
 TEST_F(Dialog, OverrideConfirmLeavesDialogOpen) {
     ConfirmDialogOptions o;
     o.isOverrideConfirm = true;
-    auto task = center.handleConfirmDialog(QStringLiteral("Print?"), [&] { ++ran; }, o);
+    auto task = center.handleConfirmDialog(
+        QStringLiteral("Print?"), [&] { ++ran; }, o);
     DialogEntry* d = center.top();
     d->confirm();
     d->confirm();
@@ -98,12 +99,9 @@ TEST_F(Dialog, UpdateOpensOnlyHttpsAndStays) {
         const char* address;
         bool opened;
     };
-    const std::vector<Case> cases = {{"https://example.com/pos.apk", true},
-                                     {"http://example.com/pos.apk", false},
-                                     {"file:///tmp/pos.exe", false},
-                                     {"javascript:alert(1)", false},
-                                     {"ftp://example.com/pos", false},
-                                     {"", false}};
+    const std::vector<Case> cases = {{"https://example.com/pos.apk", true}, {"http://example.com/pos.apk", false},
+                                     {"file:///tmp/pos.exe", false},        {"javascript:alert(1)", false},
+                                     {"ftp://example.com/pos", false},      {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         QStringList opened;

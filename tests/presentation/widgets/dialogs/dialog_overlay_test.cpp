@@ -10,8 +10,8 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
-#include <QQuickItem>
 #include <gtest/gtest.h>
+#include <QQuickItem>
 
 using namespace pos;
 using namespace pos::test;
@@ -68,7 +68,10 @@ protected:
 }  // namespace
 
 TEST_F(DialogOverlayTest, ConfirmationShowsItsTextsAndAnswersWithThePressedButton) {
-    struct Case { const char* button; bool answer; };
+    struct Case {
+        const char* button;
+        bool answer;
+    };
     for (const Case c : {Case{"groupConfirm", true}, Case{"groupCancel", false}}) {
         auto answer = DialogCenter::instance().confirm(QStringLiteral("Leave the order?"), QStringLiteral("Careful"));
         ASSERT_TRUE(ui.waitFor([&] { return textOf("dialogMessage") == QStringLiteral("Leave the order?"); }))

@@ -1,8 +1,8 @@
 // What an order line carries in its one-per-line form, the return-stock choice of combo parts and
 // the billed time of a time-billed line: the rules, and the parts as drawn on both canvases in the
 // three languages.
-#include "presentation/widgets/order_sheets/billable_time.h"
 #include "presentation/widgets/order_sheets/order_item_parts.h"
+#include "presentation/widgets/order_sheets/billable_time.h"
 
 #include "common/core/shop_context.h"
 #include "generated/s.h"
@@ -10,10 +10,10 @@
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -177,7 +177,8 @@ TEST(OrderItemPartsPanels, TheVerticalPartsTheNoteBoxTheTimeAndTheReturnStepperO
             ui.setContextObject(QStringLiteral("Theme"), &theme);
             ui.setContextObject(QStringLiteral("AppHandler"), &layout);
             ui.setContextObject(QStringLiteral("stock"), &stock);
-            ui.engine().rootContext()->setContextProperty(QStringLiteral("verticalOptions"), OrderItemParts::verticalOptions({sugar}));
+            ui.engine().rootContext()->setContextProperty(QStringLiteral("verticalOptions"),
+                                                          OrderItemParts::verticalOptions({sugar}));
             ui.engine().rootContext()->setContextProperty(QStringLiteral("sampleLinked"), OrderItemParts::linkedRows(groups));
             ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderItemPartsHost), c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("returnList") != nullptr; }));
@@ -207,7 +208,9 @@ TEST(OrderItemPartsPanels, TheVerticalPartsTheNoteBoxTheTimeAndTheReturnStepperO
             EXPECT_EQ(picker->property("title").toString(), S::current().enterStartTime());
             ASSERT_TRUE(ui.settle());
             QTest::qWait(150);
-            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_item_parts_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2))).isEmpty());
+            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_item_parts_%1_%2")
+                                           .arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)))
+                             .isEmpty());
         }
     }
     S::load(QStringLiteral("en_US"));

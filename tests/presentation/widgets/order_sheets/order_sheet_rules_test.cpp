@@ -1,8 +1,8 @@
 // The decisions of the shared sale sheets without a screen: the value of a manual discount on
 // the sale, the two fields of a line's discount and what its Confirm does, the customer a
 // customer sheet reports, and the parts an order line shows of its choices.
-#include "presentation/widgets/order_sheets/order_item_parts.h"
 #include "presentation/widgets/order_sheets/order_sheet_rules.h"
+#include "presentation/widgets/order_sheets/order_item_parts.h"
 
 #include "common/core/shop_context.h"
 
@@ -43,11 +43,9 @@ TEST(ManualDiscountRules, RefusesWhatTheBackEndMustNotGetAndSendsAmountsInCents)
         const char* action;
     };
     const Case cases[] = {
-        {"", true, std::nullopt, ""},          {"", false, std::nullopt, ""},
-        {"0", true, std::nullopt, ""},         {"0", false, std::nullopt, ""},
-        {"100", true, 100, "fixed_percent"},   {"100.5", true, std::nullopt, ""},
-        {"12.5", true, 12.5, "fixed_percent"}, {"1000", false, 100000, "fixed_amount"},
-        {"12.5", false, 1250, "fixed_amount"},
+        {"", true, std::nullopt, ""},          {"", false, std::nullopt, ""},           {"0", true, std::nullopt, ""},
+        {"0", false, std::nullopt, ""},        {"100", true, 100, "fixed_percent"},     {"100.5", true, std::nullopt, ""},
+        {"12.5", true, 12.5, "fixed_percent"}, {"1000", false, 100000, "fixed_amount"}, {"12.5", false, 1250, "fixed_amount"},
     };
     for (const Case& c : cases) {
         const auto v = ManualDiscountRules::value(QString::fromLatin1(c.typed), c.percent);
@@ -127,7 +125,8 @@ TEST(DiscountItemRules, ConfirmRemovesRefusesKeepsOrSendsTheCentsOffOneUnit) {
         {"the price the line has already", discounted, "7.50", "25.0", true, O::unchanged, 0},
     };
     for (const Case& c : cases) {
-        const auto d = DiscountItemRules::confirm(c.prices, QString::fromLatin1(c.newPrice), QString::fromLatin1(c.discount), c.percent);
+        const auto d =
+            DiscountItemRules::confirm(c.prices, QString::fromLatin1(c.newPrice), QString::fromLatin1(c.discount), c.percent);
         EXPECT_EQ(d.outcome, c.outcome) << c.what;
         if (c.outcome != O::create) continue;
         EXPECT_DOUBLE_EQ(d.request.value, c.value) << c.what;
@@ -224,7 +223,8 @@ TEST(OrderItemParts, OptionsAndGroupsReadAsNameAndChoicesAndEmptyOnesTakeNoPart)
     EXPECT_EQ(OrderItemParts::note(QStringLiteral("   ")), QString());
     EXPECT_EQ(OrderItemParts::note(QStringLiteral("  no ice ")), QStringLiteral("no ice"));
     OrderItemParts::Part markup{QStringLiteral("<b>Hot</b>"), QString()};
-    EXPECT_EQ(OrderItemParts::toVariant({markup}).front().toMap().value("name").toString(), QStringLiteral("&lt;b&gt;Hot&lt;/b&gt;"));
+    EXPECT_EQ(OrderItemParts::toVariant({markup}).front().toMap().value("name").toString(),
+              QStringLiteral("&lt;b&gt;Hot&lt;/b&gt;"));
 }
 
 TEST(OrderItemParts, ReturnedStockIsBoundByWhatTheRemovedUnitsHeld) {
@@ -238,12 +238,19 @@ TEST(OrderItemParts, ReturnedStockIsBoundByWhatTheRemovedUnitsHeld) {
     ASSERT_EQ(shown.front().linkedProducts.size(), 1u);
     EXPECT_TRUE(OrderItemParts::tracked({untracked}).empty());
 
-    struct Case { qint64 q; std::optional<qint64> kept; };
+    struct Case {
+        qint64 q;
+        std::optional<qint64> kept;
+    };
     for (const Case c : {Case{6, 6}, Case{7, 6}, Case{0, 0}, Case{-1, std::nullopt}}) {
         const auto next = OrderItemParts::returnStock({combo}, QStringLiteral("g1"), QStringLiteral("l1"), c.q, 3);
         ASSERT_EQ(next.has_value(), c.kept.has_value()) << c.q;
-        if (next) { EXPECT_EQ(next->front().linkedProducts.front().qtyRefundIngredient, *c.kept) << c.q; }
-        if (next) { EXPECT_EQ(next->front().linkedProducts.back().qtyRefundIngredient, 0) << "the other product stays"; }
+        if (next) {
+            EXPECT_EQ(next->front().linkedProducts.front().qtyRefundIngredient, *c.kept) << c.q;
+        }
+        if (next) {
+            EXPECT_EQ(next->front().linkedProducts.back().qtyRefundIngredient, 0) << "the other product stays";
+        }
     }
 }
 

@@ -4,14 +4,14 @@
 
 #include "common/core/shop_context.h"
 #include "generated/s.h"
-#include "shell/theme/theme.h"
 #include "presentation/support/screen_fit.h"
+#include "shell/theme/theme.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QQuickItem>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -115,7 +115,10 @@ TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
             EXPECT_EQ(ui.findVisible("paymentGrossLabel")->property("text").toString(), S::current().grossTotalValue(3));
             ASSERT_TRUE(ui.settle());
             QTest::qWait(100);
-            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_summary_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2))).isEmpty());
+            EXPECT_FALSE(
+                ui.screenshot(
+                      QStringLiteral("order_summary_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)))
+                    .isEmpty());
         }
     }
 }
@@ -139,9 +142,9 @@ TEST(OrderSummaryPanels, EveryTargetTakesAFingerAndEveryTextShowsWhole) {
             ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderSummaryHost), c.size)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("panel") != nullptr; }));
             ASSERT_TRUE(ui.settle());
-            for (const char* name : {"chipInfo", "chipNote", "chipCustomer", "chipCustomerRemove", "summaryExtraFee",
-                                     "summaryDiscount", "summarySecond", "summaryMain", "barExtraFee", "barDiscount",
-                                     "barSecond", "barMain"}) {
+            for (const char* name :
+                 {"chipInfo", "chipNote", "chipCustomer", "chipCustomerRemove", "summaryExtraFee", "summaryDiscount",
+                  "summarySecond", "summaryMain", "barExtraFee", "barDiscount", "barSecond", "barMain"}) {
                 const QQuickItem* target = ui.findVisible(QString::fromLatin1(name));
                 ASSERT_NE(target, nullptr) << name;
                 EXPECT_EQ(fingerFault(target), "");
@@ -156,7 +159,9 @@ TEST(OrderSummaryPanels, EveryTargetTakesAFingerAndEveryTextShowsWhole) {
             ui.clickAt(remove->mapToScene(QPointF(remove->width() / 2, remove->height() / 2)));
             ASSERT_TRUE(ui.waitFor([&] { return panel->property("removals").toInt() == 1; }));
             EXPECT_EQ(panel->property("customerTaps").toInt(), 0);
-            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_summary_fit_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2))).isEmpty());
+            EXPECT_FALSE(ui.screenshot(QStringLiteral("order_summary_fit_%1_%2")
+                                           .arg(QString::fromLatin1(c.name), QString::fromLatin1(lang).left(2)))
+                             .isEmpty());
         }
     }
 }

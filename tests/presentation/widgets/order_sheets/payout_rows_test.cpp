@@ -25,12 +25,17 @@ TEST(PayoutInfoRules, ACardShowsItsLastFourAndAnAccountItsBankCodeAndNumber) {
     bank.maskedAccountNumber = QStringLiteral("XXXX6789");
     using R = PayoutInfoRules::Row;
     const S& s = S::current();
-    EXPECT_EQ(PayoutInfoRules::rows(payout, card),
-              (std::vector<R>{{s.merchantId(), "MU-7"}, {s.name(), "Visa"}, {s.verified(), "APPROVED"},
-                              {s.lastFour(), "4242"}, {s.status(), s.instrumentStatus(true)}}));
-    EXPECT_EQ(PayoutInfoRules::rows(payout, bank),
-              (std::vector<R>{{s.merchantId(), "MU-7"}, {s.name(), "Checking"}, {s.verified(), "APPROVED"},
-                              {s.bankCode(), "021000021"}, {s.account(), "XXXX6789"}, {s.status(), s.instrumentStatus(false)}}));
+    EXPECT_EQ(PayoutInfoRules::rows(payout, card), (std::vector<R>{{s.merchantId(), "MU-7"},
+                                                                   {s.name(), "Visa"},
+                                                                   {s.verified(), "APPROVED"},
+                                                                   {s.lastFour(), "4242"},
+                                                                   {s.status(), s.instrumentStatus(true)}}));
+    EXPECT_EQ(PayoutInfoRules::rows(payout, bank), (std::vector<R>{{s.merchantId(), "MU-7"},
+                                                                   {s.name(), "Checking"},
+                                                                   {s.verified(), "APPROVED"},
+                                                                   {s.bankCode(), "021000021"},
+                                                                   {s.account(), "XXXX6789"},
+                                                                   {s.status(), s.instrumentStatus(false)}}));
     EXPECT_EQ(PayoutInfoRules::rows(UserPayout{}, PaymentInstrument{}).at(0).value, QString()) << "a missing value is empty";
 }
 

@@ -21,10 +21,10 @@
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
+#include <gtest/gtest.h>
 #include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace pos;
 using namespace pos::test;
@@ -155,7 +155,9 @@ TEST_F(ChooseTableSheet, Photos) {
             open(c);
             ASSERT_TRUE(ui->settle());
             QTest::qWait(450);
-            EXPECT_FALSE(ui->screenshot(QStringLiteral("choose_table_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang))).isEmpty());
+            EXPECT_FALSE(
+                ui->screenshot(QStringLiteral("choose_table_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(lang)))
+                    .isEmpty());
         }
     }
 }

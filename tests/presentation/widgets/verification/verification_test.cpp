@@ -2,16 +2,16 @@
 // refused PINs, a dropped connection told apart from a wrong PIN, the field cleared after every
 // check, the approval id of each action taken from its own reply, own PIN against manager PIN.
 #include "common/core/service_locator.h"
-#include "fakes/log_capture.h"
 #include "fakes/fake_session_repositories.h"
+#include "fakes/log_capture.h"
 #include "generated/s.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "support/async_test.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <deque>
-#include <gtest/gtest.h>
 
 using namespace pos;
 
@@ -30,7 +30,8 @@ public:
     QStringList pins;
 
     Answer next() {
-        if (answers.empty()) return Answer{std::nullopt, false, test::httpFailure(400, QStringLiteral("user_incorrect_password"))};
+        if (answers.empty())
+            return Answer{std::nullopt, false, test::httpFailure(400, QStringLiteral("user_incorrect_password"))};
         Answer a = answers.front();
         answers.pop_front();
         return a;
@@ -106,7 +107,9 @@ protected:
         ASSERT_TRUE(test::await(e->runCheck()));
     }
     template <class T>
-    T finish(QCoro::Task<T>& task) { return test::await(std::move(task)); }
+    T finish(QCoro::Task<T>& task) {
+        return test::await(std::move(task));
+    }
 
     std::shared_ptr<QueuedAuth> auth;
     std::shared_ptr<UserCubit> user;
@@ -124,11 +127,17 @@ TEST_F(Verification, OwnPinOutcomesTable) {
     const std::vector<Case> cases = {
         {"accepted", {std::nullopt, true, nullptr}, true, {}},
         {"refused reply", {std::nullopt, false, nullptr}, false, QStringLiteral("Incorrect PIN!")},
-        {"refused by a client error", {std::nullopt, false, test::httpFailure(400, QStringLiteral("user_incorrect_password"))}, false,
+        {"refused by a client error",
+         {std::nullopt, false, test::httpFailure(400, QStringLiteral("user_incorrect_password"))},
+         false,
          QStringLiteral("Incorrect PIN!")},
-        {"no connection", {std::nullopt, false, test::httpFailure(0, std::nullopt, false)}, false,
+        {"no connection",
+         {std::nullopt, false, test::httpFailure(0, std::nullopt, false)},
+         false,
          QStringLiteral("Something went wrong, please try again!")},
-        {"server error", {std::nullopt, false, test::httpFailure(503, QStringLiteral("error"))}, false,
+        {"server error",
+         {std::nullopt, false, test::httpFailure(503, QStringLiteral("error"))},
+         false,
          QStringLiteral("Something went wrong, please try again!")},
     };
     for (const Case& c : cases) {

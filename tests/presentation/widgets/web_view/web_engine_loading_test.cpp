@@ -4,10 +4,10 @@
 #include "presentation/widgets/web_view/web_view_policy.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace pos;
 

@@ -4,8 +4,8 @@
 #include "presentation/widgets/web_view/web_view_policy.h"
 #include "presentation/widgets/web_view/webview_handler.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 #include <memory>
 
 using namespace pos;
@@ -17,7 +17,10 @@ const QVariantMap bearer{{QStringLiteral("Authorization"), QStringLiteral("Beare
 
 TEST(WebViewPolicyFrames, SubFramesShowContentButNeverLaunchOrOpenLocalFiles) {
     const WebViewPolicy p(portal);
-    struct Case { const char* url; WebNavigation main, sub; };
+    struct Case {
+        const char* url;
+        WebNavigation main, sub;
+    };
     const Case cases[] = {
         {"https://acme.portal.test/x", WebNavigation::load, WebNavigation::load},
         {"https://ads.example.com/frame", WebNavigation::load, WebNavigation::load},
@@ -40,23 +43,27 @@ TEST(WebViewPolicyFrames, SubFramesShowContentButNeverLaunchOrOpenLocalFiles) {
 
 TEST(WebViewPolicyCredentials, OnlyPortalOriginRequestsStartedByTheTerminalOrThePortal) {
     const WebViewPolicy p(portal);
-    struct Case { const char* request; const char* initiator; bool attach; };
+    struct Case {
+        const char* request;
+        const char* initiator;
+        bool attach;
+    };
     const Case cases[] = {
-        {"https://acme.portal.test/pos/embed/reports/sales", "", true},           // the terminal's own load
+        {"https://acme.portal.test/pos/embed/reports/sales", "", true},            // the terminal's own load
         {"https://acme.portal.test/api/sales", "https://acme.portal.test", true},  // the portal's own call
         {"https://ACME.Portal.TEST/api", "https://acme.portal.test", true},        // host case is not a new origin
         {"https://acme.portal.test:443/api", "https://acme.portal.test:443", true},
-        {"https://acme.portal.test/api", "https://evil.example.com", false},      // a foreign page posts to the portal
-        {"https://acme.portal.test/api", "null", false},                          // opaque (sandboxed) origin
-        {"https://acme.portal.test/api", "http://acme.portal.test", false},       // portal host in clear text
+        {"https://acme.portal.test/api", "https://evil.example.com", false},       // a foreign page posts to the portal
+        {"https://acme.portal.test/api", "null", false},                           // opaque (sandboxed) origin
+        {"https://acme.portal.test/api", "http://acme.portal.test", false},        // portal host in clear text
         {"https://acme.portal.test/api", "https://acme.portal.test:8443", false},  // portal host, other port
-        {"http://acme.portal.test/api", "", false},                               // clear text
-        {"https://acme.portal.test:8443/api", "", false},                         // other port
-        {"https://other.portal.test/api", "", false},                             // another tenant
-        {"https://acme.portal.test.evil.com/", "", false},                        // look-alike suffix
+        {"http://acme.portal.test/api", "", false},                                // clear text
+        {"https://acme.portal.test:8443/api", "", false},                          // other port
+        {"https://other.portal.test/api", "", false},                              // another tenant
+        {"https://acme.portal.test.evil.com/", "", false},                         // look-alike suffix
         {"https://evil.com/acme.portal.test", "", false},
-        {"https://acme.portal.test@evil.com/", "", false},                        // user-info trick: host is evil.com
-        {"https://user:pw@acme.portal.test/", "", false},                         // user-info in the address
+        {"https://acme.portal.test@evil.com/", "", false},  // user-info trick: host is evil.com
+        {"https://user:pw@acme.portal.test/", "", false},   // user-info in the address
         {"wss://acme.portal.test/socket", "", false},
     };
     for (const auto& c : cases)
@@ -67,20 +74,24 @@ TEST(WebViewPolicyCredentials, OnlyPortalOriginRequestsStartedByTheTerminalOrThe
 // A portal on this machine (the demo's) may take the token over plain http: the request never
 // leaves the loopback. Anything that could reach a network still needs https.
 TEST(WebViewPolicyCredentials, PlainHttpOnlyBetweenLoopbackPortalAndLoopbackRequest) {
-    struct Case { const char* portal; const char* request; bool sends; };
+    struct Case {
+        const char* portal;
+        const char* request;
+        bool sends;
+    };
     const Case cases[] = {
         {"http://demo.localhost:18080/pos/embed/reports/sales", "http://demo.localhost:18080/x", true},
         {"http://DEMO.LOCALHOST:18080/", "http://demo.localhost:18080/x", true},
         {"http://127.0.0.1:18080/", "http://127.0.0.1:18080/x", true},
         {"http://[::1]:18080/", "http://[::1]:18080/x", true},
         {"http://localhost/", "http://localhost:80/x", true},
-        {"http://demo.localhost:18080/", "http://demo.localhost:9999/x", false},       // another port
-        {"http://demo.localhost:18080/", "http://other.localhost:18080/x", false},     // another tenant
+        {"http://demo.localhost:18080/", "http://demo.localhost:9999/x", false},           // another port
+        {"http://demo.localhost:18080/", "http://other.localhost:18080/x", false},         // another tenant
         {"http://demo.localhost:18080/", "http://demo.localhost.evil.com:18080/", false},  // look-alike
-        {"http://demo.localhost:18080/", "https://demo.localhost:18080/x", false},     // scheme differs
+        {"http://demo.localhost:18080/", "https://demo.localhost:18080/x", false},         // scheme differs
         {"http://demo.localhost:18080/", "http://user@demo.localhost:18080/x", false},
-        {"http://localhost.evil.com/", "http://localhost.evil.com/x", false},          // not loopback
-        {"http://10.0.0.5:18080/", "http://10.0.0.5:18080/x", false},                  // the LAN is a network
+        {"http://localhost.evil.com/", "http://localhost.evil.com/x", false},  // not loopback
+        {"http://10.0.0.5:18080/", "http://10.0.0.5:18080/x", false},          // the LAN is a network
         {"http://acme.portal.test/", "http://acme.portal.test/x", false},
         {"https://demo.localhost:18443/", "https://demo.localhost:18443/x", true},
     };
@@ -99,7 +110,8 @@ TEST(WebViewCredentialGate, HeadersGoOnlyWhereTheirGrantAllows) {
     WebCredentialGate gate;
     int a = 0, b = 0;
     gate.grant(&a, portal, bearer);
-    gate.grant(&b, QUrl("https://billing.example.com/invoice/1"), {{QStringLiteral("Authorization"), QStringLiteral("Bearer inv")}});
+    gate.grant(&b, QUrl("https://billing.example.com/invoice/1"),
+               {{QStringLiteral("Authorization"), QStringLiteral("Bearer inv")}});
 
     const HeaderList toPortal = gate.headersFor(QUrl("https://acme.portal.test/api"), QUrl());
     ASSERT_EQ(toPortal.size(), 1);
@@ -147,11 +159,16 @@ TEST_F(WebViewHandlerTest, NavigationsAreAcceptedLaunchedOrRefused) {
     WebviewHandler h;
     h.loadUrl(portal.toString(), bearer);
     QSignalSpy blocked(&h, &WebviewHandler::navigationBlocked);
-    struct Case { const char* url; bool mainFrame; int action; bool launches; };
+    struct Case {
+        const char* url;
+        bool mainFrame;
+        int action;
+        bool launches;
+    };
     const Case cases[] = {
         {"https://acme.portal.test/next", true, WebviewHandler::accept, false},
         {"https://help.example.com/", true, WebviewHandler::accept, false},
-        {"tel:+84900000001", true, WebviewHandler::ignore, true},   // the system dials; the page stays
+        {"tel:+84900000001", true, WebviewHandler::ignore, true},  // the system dials; the page stays
         {"mailto:x@example.com", true, WebviewHandler::ignore, true},
         {"tel:+84900000001", false, WebviewHandler::ignore, false},  // not from an embedded frame
         {"file:///etc/hosts", true, WebviewHandler::ignore, false},

@@ -19,8 +19,8 @@ QString enumName(PosOrderStatusEnum v) { return QStringLiteral("PosOrderStatusEn
 QString enumName(PosOrderTypeEnum v) { return QStringLiteral("PosOrderTypeEnum.") + toString(v); }
 
 std::vector<PosOrderStatusEnum> PosOrderStatusEnumExt::availableStatus() {
-    std::vector<PosOrderStatusEnum> all = {PosOrderStatusEnum::all,       PosOrderStatusEnum::waiting,
-                                           PosOrderStatusEnum::serving,   PosOrderStatusEnum::completed,
+    std::vector<PosOrderStatusEnum> all = {PosOrderStatusEnum::all,      PosOrderStatusEnum::waiting,
+                                           PosOrderStatusEnum::serving,  PosOrderStatusEnum::completed,
                                            PosOrderStatusEnum::refunded, PosOrderStatusEnum::failed};
     if (Project::isVantorel()) all.erase(all.begin());
     return all;
@@ -195,8 +195,10 @@ std::vector<std::pair<PaymentMethodModel, double>> refundTransactions(const PosO
         const auto m = OrderTransactionExt::method(t);
         if (!m) continue;
         auto it = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == *m; });
-        if (it == out.end()) out.emplace_back(*m, num(t.amount));
-        else it->second += num(t.amount);
+        if (it == out.end())
+            out.emplace_back(*m, num(t.amount));
+        else
+            it->second += num(t.amount);
     }
     out.erase(std::remove_if(out.begin(), out.end(), [](const auto& e) { return e.second <= 0; }), out.end());
     return out;
@@ -267,9 +269,7 @@ bool canPrint(const PosOrder& o) {
     return !(o.orderItemType == OrderItemTypeEnum::gift_card && o.status != OrderStatusEnum::completed);
 }
 
-bool canRefund(const PosOrder& o) {
-    return canAction(o) && o.canRefundTotal && o.paymentMethod != PaymentMethodTypeEnum::deduct;
-}
+bool canRefund(const PosOrder& o) { return canAction(o) && o.canRefundTotal && o.paymentMethod != PaymentMethodTypeEnum::deduct; }
 
 bool canSplit(const PosOrder& o) {
     if (!canAction(o) || !notGiftCardOrder(o) || isPaid(o) || !openForService(o)) return false;
@@ -279,8 +279,7 @@ bool canSplit(const PosOrder& o) {
 }
 
 bool canRecall(const PosOrder& o) {
-    if (!Project::isVantorel() || !canAction(o) || o.status != OrderStatusEnum::completed || !notGiftCardOrder(o))
-        return false;
+    if (!Project::isVantorel() || !canAction(o) || o.status != OrderStatusEnum::completed || !notGiftCardOrder(o)) return false;
     const OrderTransaction* only = nullptr;
     int count = 0;
     for (const auto& t : o.orderTransactions) {
@@ -294,8 +293,7 @@ bool canRecall(const PosOrder& o) {
 }
 
 bool canRecallPayment(const PosOrder& o) {
-    if (!Project::isVantorel() || !canAction(o) || o.status != OrderStatusEnum::completed || !notGiftCardOrder(o))
-        return false;
+    if (!Project::isVantorel() || !canAction(o) || o.status != OrderStatusEnum::completed || !notGiftCardOrder(o)) return false;
     return std::all_of(o.orderTransactions.begin(), o.orderTransactions.end(), [](const auto& t) {
         return t.transactionType != TransactionTypeEnum::payment || OrderTransactionExt::isRecallPaymentValid(t);
     });
@@ -305,8 +303,7 @@ bool canAdjustTip(const PosOrder& o) {
     if (!canAction(o) || !statusIn(o.status, {OrderStatusEnum::completed, OrderStatusEnum::confirm, OrderStatusEnum::processing}))
         return false;
     return std::none_of(o.orderTransactions.begin(), o.orderTransactions.end(), [](const auto& t) {
-        return t.status == St::refunded &&
-               ((t.refund && t.refund->type == RefundTypeEnum::amount) || num(t.tip) > 0);
+        return t.status == St::refunded && ((t.refund && t.refund->type == RefundTypeEnum::amount) || num(t.tip) > 0);
     });
 }
 

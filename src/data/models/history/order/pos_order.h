@@ -20,13 +20,16 @@ namespace pos {
 class S;
 
 enum class PosOrderStatusEnum { all, waiting, serving, completed, refunded, failed };
-POS_ENUM_TABLE(PosOrderStatusEnum, kPosOrderStatusStrings, {
-    {PosOrderStatusEnum::all, "all"},           {PosOrderStatusEnum::waiting, "waiting"},
-    {PosOrderStatusEnum::serving, "serving"},   {PosOrderStatusEnum::completed, "completed"},
-    {PosOrderStatusEnum::refunded, "refunded"}, {PosOrderStatusEnum::failed, "failed"}});
+POS_ENUM_TABLE(PosOrderStatusEnum, kPosOrderStatusStrings,
+               {{PosOrderStatusEnum::all, "all"},
+                {PosOrderStatusEnum::waiting, "waiting"},
+                {PosOrderStatusEnum::serving, "serving"},
+                {PosOrderStatusEnum::completed, "completed"},
+                {PosOrderStatusEnum::refunded, "refunded"},
+                {PosOrderStatusEnum::failed, "failed"}});
 enum class PosOrderTypeEnum { all, dine_in, to_go };
-POS_ENUM_TABLE(PosOrderTypeEnum, kPosOrderTypeStrings, {
-    {PosOrderTypeEnum::all, "all"}, {PosOrderTypeEnum::dine_in, "dine_in"}, {PosOrderTypeEnum::to_go, "to_go"}});
+POS_ENUM_TABLE(PosOrderTypeEnum, kPosOrderTypeStrings,
+               {{PosOrderTypeEnum::all, "all"}, {PosOrderTypeEnum::dine_in, "dine_in"}, {PosOrderTypeEnum::to_go, "to_go"}});
 QString toString(PosOrderStatusEnum v);
 QString toString(PosOrderTypeEnum v);
 QString enumName(PosOrderStatusEnum v);

@@ -10,9 +10,7 @@ using hjson::Json;
 using hjson::OJson;
 
 QString enumName(RefundItemEnum v) { return QStringLiteral("RefundItemEnum.") + hjson::enumText(kRefundItemStrings, v); }
-QString enumName(RefundReasonEnum v) {
-    return QStringLiteral("RefundReasonEnum.") + hjson::enumText(kRefundReasonStrings, v);
-}
+QString enumName(RefundReasonEnum v) { return QStringLiteral("RefundReasonEnum.") + hjson::enumText(kRefundReasonStrings, v); }
 QString memberName(RefundReasonEnum v) { return hjson::enumText(kRefundReasonStrings, v); }
 std::vector<RefundReasonEnum> allRefundReasons() {
     return {RefundReasonEnum::returned_goods, RefundReasonEnum::accidental_charge, RefundReasonEnum::canceled_order,
@@ -81,14 +79,13 @@ ItemToRefund ItemToRefund::copyWith(const Patch& p) const {
 template <>
 struct codec::Fields<ItemToRefund> {
     static constexpr std::string_view name = "ItemToRefund";
-    static constexpr auto list = std::tuple{
-        field(&ItemToRefund::id, "id"),
-        field(&ItemToRefund::name, "name"),
-        field(&ItemToRefund::type, "type"),
-        field(&ItemToRefund::refundPrice, "refundPrice"),
-        field(&ItemToRefund::isInventoryTracking, "isInventoryTracking"),
-        field(&ItemToRefund::productType, "productType"),
-        field(&ItemToRefund::linkedProductGroups, "linkedProductGroups")};
+    static constexpr auto list = std::tuple{field(&ItemToRefund::id, "id"),
+                                            field(&ItemToRefund::name, "name"),
+                                            field(&ItemToRefund::type, "type"),
+                                            field(&ItemToRefund::refundPrice, "refundPrice"),
+                                            field(&ItemToRefund::isInventoryTracking, "isInventoryTracking"),
+                                            field(&ItemToRefund::productType, "productType"),
+                                            field(&ItemToRefund::linkedProductGroups, "linkedProductGroups")};
 };
 
 POS_JSON_RECORD(ItemToRefund)

@@ -17,18 +17,19 @@ namespace pos {
 class S;
 
 enum class RefundItemEnum { order_item, gift_card, extra_fee, tip };
-POS_ENUM_TABLE(RefundItemEnum, kRefundItemStrings, {{RefundItemEnum::order_item, "order_item"},
-                                                                  {RefundItemEnum::gift_card, "gift_card"},
-                                                                  {RefundItemEnum::extra_fee, "extra_fee"},
-                                                                  {RefundItemEnum::tip, "tip"}});
+POS_ENUM_TABLE(RefundItemEnum, kRefundItemStrings,
+               {{RefundItemEnum::order_item, "order_item"},
+                {RefundItemEnum::gift_card, "gift_card"},
+                {RefundItemEnum::extra_fee, "extra_fee"},
+                {RefundItemEnum::tip, "tip"}});
 QString enumName(RefundItemEnum v);
 
 enum class RefundReasonEnum { returned_goods, accidental_charge, canceled_order, fraudulent_charge };
-POS_ENUM_TABLE(RefundReasonEnum, kRefundReasonStrings, {
-    {RefundReasonEnum::returned_goods, "returned_goods"},
-    {RefundReasonEnum::accidental_charge, "accidental_charge"},
-    {RefundReasonEnum::canceled_order, "canceled_order"},
-    {RefundReasonEnum::fraudulent_charge, "fraudulent_charge"}});
+POS_ENUM_TABLE(RefundReasonEnum, kRefundReasonStrings,
+               {{RefundReasonEnum::returned_goods, "returned_goods"},
+                {RefundReasonEnum::accidental_charge, "accidental_charge"},
+                {RefundReasonEnum::canceled_order, "canceled_order"},
+                {RefundReasonEnum::fraudulent_charge, "fraudulent_charge"}});
 QString enumName(RefundReasonEnum v);
 QString memberName(RefundReasonEnum v);  // "returned_goods": the identifier of a built-in reason
 std::vector<RefundReasonEnum> allRefundReasons();
@@ -39,7 +40,7 @@ QString toName(RefundTypeEnum v, const S& s);
 namespace RefundReasonEnumExt {
 // In the current language.
 QString toName(RefundReasonEnum v);
-}
+}  // namespace RefundReasonEnumExt
 
 struct TransactionToRefund {
     std::optional<QString> id;
@@ -66,9 +67,9 @@ struct ItemToRefund {
     std::optional<QString> name;
     std::optional<RefundItemEnum> type;
     std::optional<double> refundPrice;
-    std::optional<QString> uuid;     // not in JSON
-    bool isSelect = false;           // not in JSON
-    bool isRefundIngredient = false; // not in JSON
+    std::optional<QString> uuid;      // not in JSON
+    bool isSelect = false;            // not in JSON
+    bool isRefundIngredient = false;  // not in JSON
     bool isInventoryTracking = false;
     std::optional<ProductType> productType;
     std::vector<OrderLinkedProductGroup> linkedProductGroups;

@@ -47,9 +47,8 @@ OJson LinkedProductPrint::toJson() const {
 template <>
 struct codec::Fields<LinkedProductGroupPrint> {
     static constexpr std::string_view name = "LinkedProductGroupPrint";
-    static constexpr auto list = std::tuple{
-        field(&LinkedProductGroupPrint::name, "name"),
-        field(&LinkedProductGroupPrint::linkedProducts, "linkedProducts")};
+    static constexpr auto list = std::tuple{field(&LinkedProductGroupPrint::name, "name"),
+                                            field(&LinkedProductGroupPrint::linkedProducts, "linkedProducts")};
 };
 
 POS_JSON_RECORD(LinkedProductGroupPrint)
@@ -63,11 +62,10 @@ OrderItemPrint OrderItemPrint::copyWith(qint64 newQty, std::optional<double> new
 }
 
 bool OrderItemPrint::operator==(const OrderItemPrint& o) const {
-    return id == o.id && productName == o.productName && note == o.note && productSizeName == o.productSizeName &&
-           qty == o.qty && total == o.total && price == o.price && taxAmount == o.taxAmount &&
-           originPrice == o.originPrice && categoryId == o.categoryId && productId == o.productId &&
-           linkedProductGroups == o.linkedProductGroups && optionTypes == o.optionTypes &&
-           productType == o.productType && seat == o.seat;
+    return id == o.id && productName == o.productName && note == o.note && productSizeName == o.productSizeName && qty == o.qty &&
+           total == o.total && price == o.price && taxAmount == o.taxAmount && originPrice == o.originPrice &&
+           categoryId == o.categoryId && productId == o.productId && linkedProductGroups == o.linkedProductGroups &&
+           optionTypes == o.optionTypes && productType == o.productType && seat == o.seat;
 }
 
 OrderItemPrint OrderItemPrint::fromJson(const Json& j) {
@@ -218,9 +216,12 @@ ServedOrderPrint ServedOrderPrint::copyWith(std::vector<OrderItemPrint> newItems
 
 ServedOrderPrint ServedOrderPrint::fromJson(const Json& j) {
     json::requireObject(j);
-    return {json::optString(j, "id"),         json::optInt(j, "incrementId"),
-            json::optBool(j, "toGo"),          json::optString(j, "tableName"),
-            hjson::records<OrderItemPrint>(j, "orderItems"), json::optDateTime(j, "createdAt"),
+    return {json::optString(j, "id"),
+            json::optInt(j, "incrementId"),
+            json::optBool(j, "toGo"),
+            json::optString(j, "tableName"),
+            hjson::records<OrderItemPrint>(j, "orderItems"),
+            json::optDateTime(j, "createdAt"),
             json::optInt(j, "ticketNumber")};
 }
 

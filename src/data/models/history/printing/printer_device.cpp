@@ -43,9 +43,7 @@ QString enumName(DevicePaperSize v) { return nameOf("DevicePaperSize", kDevicePa
 QString enumName(DevicePrinterMode v) { return nameOf("DevicePrinterMode", kDevicePrinterModeStrings, v); }
 QString enumName(DPI v) { return nameOf("DPI", kDPIStrings, v); }
 QString enumName(ApplyPrinterForType v) { return nameOf("ApplyPrinterForType", kApplyPrinterForTypeStrings, v); }
-QString enumName(IngredientLabelPrintMode v) {
-    return nameOf("IngredientLabelPrintMode", kIngredientLabelPrintModeStrings, v);
-}
+QString enumName(IngredientLabelPrintMode v) { return nameOf("IngredientLabelPrintMode", kIngredientLabelPrintModeStrings, v); }
 
 namespace BillTypeExt {
 QString getName(BillType v, const S& s) {
@@ -71,9 +69,7 @@ namespace POSDeviceTypeExt {
 QString toName(POSDeviceType v, const S& s) {
     return v == POSDeviceType::thermal ? s.printerThermalType() : s.printerImpactType();
 }
-QString toPaperName(POSDeviceType v, const S& s) {
-    return v == POSDeviceType::thermal ? s.printerThermal() : s.printerImpact();
-}
+QString toPaperName(POSDeviceType v, const S& s) { return v == POSDeviceType::thermal ? s.printerThermal() : s.printerImpact(); }
 QString description(POSDeviceType v, const S& s) {
     return v == POSDeviceType::thermal ? s.printerDeviceTypeThermal() : s.printerDeviceTypeImpact();
 }
@@ -115,9 +111,7 @@ int value(DPI v) {
 }  // namespace DPIExt
 
 namespace ApplyPrinterForTypeExt {
-QString getName(ApplyPrinterForType v, const S& s) {
-    return v == ApplyPrinterForType::category ? s.category() : s.product();
-}
+QString getName(ApplyPrinterForType v, const S& s) { return v == ApplyPrinterForType::category ? s.category() : s.product(); }
 }  // namespace ApplyPrinterForTypeExt
 
 // ---- PrinterNumberConsecutive ----
@@ -125,11 +119,11 @@ QString getName(ApplyPrinterForType v, const S& s) {
 template <>
 struct codec::Fields<PrinterNumberConsecutive> {
     static constexpr std::string_view name = "PrinterNumberConsecutive";
-    static constexpr auto list = std::tuple{
-        field(&PrinterNumberConsecutive::customerReceipt, "customerReceipt"),
-        field(&PrinterNumberConsecutive::foodServiceCounterReceipt, "foodServiceCounterReceipt"),
-        field(&PrinterNumberConsecutive::shiftReceipt, "shiftReceipt"),
-        field(&PrinterNumberConsecutive::afterServingTheDishReceipt, "afterServingTheDishReceipt")};
+    static constexpr auto list =
+        std::tuple{field(&PrinterNumberConsecutive::customerReceipt, "customerReceipt"),
+                   field(&PrinterNumberConsecutive::foodServiceCounterReceipt, "foodServiceCounterReceipt"),
+                   field(&PrinterNumberConsecutive::shiftReceipt, "shiftReceipt"),
+                   field(&PrinterNumberConsecutive::afterServingTheDishReceipt, "afterServingTheDishReceipt")};
 };
 
 POS_JSON_RECORD(PrinterNumberConsecutive)
@@ -328,11 +322,8 @@ template <>
 struct codec::Fields<PrinterProfile> {
     static constexpr std::string_view name = "PrinterProfile";
     static constexpr auto list = std::tuple{
-        field(&PrinterProfile::id, "id"),
-        field(&PrinterProfile::name, "name"),
-        field(&PrinterProfile::printerIds, "printerIds"),
-        field(&PrinterProfile::printType, "printType"),
-        field(&PrinterProfile::printers, "printers")};
+        field(&PrinterProfile::id, "id"), field(&PrinterProfile::name, "name"), field(&PrinterProfile::printerIds, "printerIds"),
+        field(&PrinterProfile::printType, "printType"), field(&PrinterProfile::printers, "printers")};
 };
 
 POS_JSON_RECORD(PrinterProfile)

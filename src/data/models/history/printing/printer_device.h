@@ -21,28 +21,30 @@ enum class DPI { dpi200, dpi300, dpi600 };
 enum class ApplyPrinterForType { category, product };
 enum class IngredientLabelPrintMode { barcode, qr };
 
-POS_ENUM_TABLE(BillType, kBillTypeStrings, {
-    {BillType::customer_receipt, "customer_receipt"},
-    {BillType::food_service_counter_receipt, "food_service_counter_receipt"},
-    {BillType::shift_receipt, "shift_receipt"},
-    {BillType::after_serving_the_dish_receipt, "after_serving_the_dish_receipt"},
-    {BillType::unknown, "unknown"}});
-POS_ENUM_TABLE(ConnectionType, kConnectionTypeStrings, {
-    {ConnectionType::usb, "usb"}, {ConnectionType::tcp, "tcp"}, {ConnectionType::blt, "blt"},
-    {ConnectionType::sunmi_internal, "sunmi_internal"}});
-POS_ENUM_TABLE(POSDeviceType, kPOSDeviceTypeStrings, {{POSDeviceType::thermal, "thermal"},
-                                                                     {POSDeviceType::dot_matrix, "dot_matrix"}});
-POS_ENUM_TABLE(DeviceFontWeight, kDeviceFontWeightStrings, {{DeviceFontWeight::small, "small"},
-                                                                           {DeviceFontWeight::medium, "medium"}});
-POS_ENUM_TABLE(DevicePaperSize, kDevicePaperSizeStrings, {
-    {DevicePaperSize::mm76, "mm76"}, {DevicePaperSize::mm80, "mm80"}, {DevicePaperSize::mm58, "mm58"}});
-POS_ENUM_TABLE(DevicePrinterMode, kDevicePrinterModeStrings, {{DevicePrinterMode::receipt, "receipt"},
-                                                                             {DevicePrinterMode::label, "label"}});
+POS_ENUM_TABLE(BillType, kBillTypeStrings,
+               {{BillType::customer_receipt, "customer_receipt"},
+                {BillType::food_service_counter_receipt, "food_service_counter_receipt"},
+                {BillType::shift_receipt, "shift_receipt"},
+                {BillType::after_serving_the_dish_receipt, "after_serving_the_dish_receipt"},
+                {BillType::unknown, "unknown"}});
+POS_ENUM_TABLE(ConnectionType, kConnectionTypeStrings,
+               {{ConnectionType::usb, "usb"},
+                {ConnectionType::tcp, "tcp"},
+                {ConnectionType::blt, "blt"},
+                {ConnectionType::sunmi_internal, "sunmi_internal"}});
+POS_ENUM_TABLE(POSDeviceType, kPOSDeviceTypeStrings,
+               {{POSDeviceType::thermal, "thermal"}, {POSDeviceType::dot_matrix, "dot_matrix"}});
+POS_ENUM_TABLE(DeviceFontWeight, kDeviceFontWeightStrings,
+               {{DeviceFontWeight::small, "small"}, {DeviceFontWeight::medium, "medium"}});
+POS_ENUM_TABLE(DevicePaperSize, kDevicePaperSizeStrings,
+               {{DevicePaperSize::mm76, "mm76"}, {DevicePaperSize::mm80, "mm80"}, {DevicePaperSize::mm58, "mm58"}});
+POS_ENUM_TABLE(DevicePrinterMode, kDevicePrinterModeStrings,
+               {{DevicePrinterMode::receipt, "receipt"}, {DevicePrinterMode::label, "label"}});
 POS_ENUM_TABLE(DPI, kDPIStrings, {{DPI::dpi200, "dpi200"}, {DPI::dpi300, "dpi300"}, {DPI::dpi600, "dpi600"}});
-POS_ENUM_TABLE(ApplyPrinterForType, kApplyPrinterForTypeStrings, {
-    {ApplyPrinterForType::category, "category"}, {ApplyPrinterForType::product, "product"}});
-POS_ENUM_TABLE(IngredientLabelPrintMode, kIngredientLabelPrintModeStrings, {
-    {IngredientLabelPrintMode::barcode, "barcode"}, {IngredientLabelPrintMode::qr, "qr"}});
+POS_ENUM_TABLE(ApplyPrinterForType, kApplyPrinterForTypeStrings,
+               {{ApplyPrinterForType::category, "category"}, {ApplyPrinterForType::product, "product"}});
+POS_ENUM_TABLE(IngredientLabelPrintMode, kIngredientLabelPrintModeStrings,
+               {{IngredientLabelPrintMode::barcode, "barcode"}, {IngredientLabelPrintMode::qr, "qr"}});
 
 QString toString(BillType v);
 QString toString(ConnectionType v);

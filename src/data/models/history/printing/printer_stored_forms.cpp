@@ -1,6 +1,6 @@
 // Stored forms of the printer records and enumerations (identifiers 10 to 18 and 25).
-#include "data/models/history/printing/printer_device.h"
 #include "data/models/history/printing/printer_stored_forms.h"
+#include "data/models/history/printing/printer_device.h"
 
 namespace pos {
 
@@ -17,15 +17,19 @@ class ConnectionTypeAdapter : public EnumAdapter<ConnectionType> {
 public:
     ConnectionTypeAdapter()
         : EnumAdapter(typeid_::connectionType, "ConnectionType",
-                      {{ConnectionType::usb, 0}, {ConnectionType::tcp, 1}, {ConnectionType::blt, 2},
+                      {{ConnectionType::usb, 0},
+                       {ConnectionType::tcp, 1},
+                       {ConnectionType::blt, 2},
                        {ConnectionType::sunmi_internal, 4}}) {}
 };
 class BillTypeAdapter : public EnumAdapter<BillType> {
 public:
     BillTypeAdapter()
         : EnumAdapter(typeid_::billType, "BillType",
-                      {{BillType::customer_receipt, 0}, {BillType::food_service_counter_receipt, 1},
-                       {BillType::shift_receipt, 2}, {BillType::after_serving_the_dish_receipt, 3},
+                      {{BillType::customer_receipt, 0},
+                       {BillType::food_service_counter_receipt, 1},
+                       {BillType::shift_receipt, 2},
+                       {BillType::after_serving_the_dish_receipt, 3},
                        {BillType::unknown, 4}}) {}
 };
 class POSDeviceTypeAdapter : public EnumAdapter<POSDeviceType> {
@@ -100,9 +104,8 @@ public:
     void write(BinaryWriter& w, const PosPrinterSetting& s) const override {
         box::writeRecord(w, {Value::texts(s.categoryIds), Value::flag(s.applyAllCategories), Value::flag(s.showLogo),
                              Value::flag(s.showPrice), Value::record(s.fontWeight), Value::flag(s.printWhenPay),
-                             Value::flag(s.autoPrintCustomer), Value::texts(s.productIds),
-                             Value::record(s.numberConsecutive), Value::flag(s.allowPrintOrderStation),
-                             Value::flag(s.autoPrintShift), Value::flag(s.separateItems),
+                             Value::flag(s.autoPrintCustomer), Value::texts(s.productIds), Value::record(s.numberConsecutive),
+                             Value::flag(s.allowPrintOrderStation), Value::flag(s.autoPrintShift), Value::flag(s.separateItems),
                              Value::integer(s.paperHeight), Value::integer(s.paperWidth), Value::record(s.dpi)});
     }
 };
@@ -135,12 +138,12 @@ public:
         return d;
     }
     void write(BinaryWriter& w, const POSPrinterDevice& d) const override {
-        box::writeRecord(w, {Value::text(d.id), Value::optText(d.name), Value::optText(d.ip), Value::record(d.type),
-                             Value::records(d.billTypes), Value::record(d.deviceType), Value::integer(d.port),
-                             Value::optText(d.vendorId), Value::optText(d.productId), Value::record(d.paperSize),
-                             Value::optText(d.modelName), Value::optText(d.modelSeries), Value::record(d.setting),
-                             Value::record(d.mode), Value::optText(d.portName), Value::optText(d.connectionName),
-                             Value::flag(d.isSupportDevice)});
+        box::writeRecord(
+            w, {Value::text(d.id), Value::optText(d.name), Value::optText(d.ip), Value::record(d.type),
+                Value::records(d.billTypes), Value::record(d.deviceType), Value::integer(d.port), Value::optText(d.vendorId),
+                Value::optText(d.productId), Value::record(d.paperSize), Value::optText(d.modelName),
+                Value::optText(d.modelSeries), Value::record(d.setting), Value::record(d.mode), Value::optText(d.portName),
+                Value::optText(d.connectionName), Value::flag(d.isSupportDevice)});
     }
 };
 

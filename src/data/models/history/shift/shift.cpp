@@ -18,11 +18,8 @@ const auto& kMethods = EnumInfo<PaymentMethodTypeEnum>::strings;
 template <>
 struct codec::Fields<ShiftWithdrawal> {
     static constexpr std::string_view name = "ShiftWithdrawal";
-    static constexpr auto list = std::tuple{
-        field(&ShiftWithdrawal::id, "id"),
-        field(&ShiftWithdrawal::time, "time"),
-        field(&ShiftWithdrawal::reason, "reason"),
-        field(&ShiftWithdrawal::amount, "amount")};
+    static constexpr auto list = std::tuple{field(&ShiftWithdrawal::id, "id"), field(&ShiftWithdrawal::time, "time"),
+                                            field(&ShiftWithdrawal::reason, "reason"), field(&ShiftWithdrawal::amount, "amount")};
 };
 
 POS_JSON_RECORD(ShiftWithdrawal)
@@ -35,10 +32,8 @@ ShiftEmployee ShiftEmployee::copyWith(double newTip) const {
 template <>
 struct codec::Fields<ShiftEmployee> {
     static constexpr std::string_view name = "ShiftEmployee";
-    static constexpr auto list = std::tuple{
-        field(&ShiftEmployee::id, "id"),
-        field(&ShiftEmployee::firstname, "firstname"),
-        field(&ShiftEmployee::lastname, "lastname")};
+    static constexpr auto list = std::tuple{field(&ShiftEmployee::id, "id"), field(&ShiftEmployee::firstname, "firstname"),
+                                            field(&ShiftEmployee::lastname, "lastname")};
 };
 
 POS_JSON_RECORD(ShiftEmployee)
@@ -50,10 +45,8 @@ QString ShiftEmployeeExtension::fullName(const ShiftEmployee& e) {
 template <>
 struct codec::Fields<CashOverAndShort> {
     static constexpr std::string_view name = "CashOverAndShort";
-    static constexpr auto list = std::tuple{
-        field(&CashOverAndShort::id, "id"),
-        field(&CashOverAndShort::reason, "reason"),
-        field(&CashOverAndShort::amount, "amount")};
+    static constexpr auto list = std::tuple{field(&CashOverAndShort::id, "id"), field(&CashOverAndShort::reason, "reason"),
+                                            field(&CashOverAndShort::amount, "amount")};
 };
 
 POS_JSON_RECORD(CashOverAndShort)
@@ -61,11 +54,9 @@ POS_JSON_RECORD(CashOverAndShort)
 template <>
 struct codec::Fields<ShiftProduct> {
     static constexpr std::string_view name = "ShiftProduct";
-    static constexpr auto list = std::tuple{
-        field(&ShiftProduct::id, "id"),
-        field(&ShiftProduct::name, "name"),
-        field(&ShiftProduct::quantity, "quantity"),
-        field(&ShiftProduct::qtyRefunded, "qtyRefunded")};
+    static constexpr auto list =
+        std::tuple{field(&ShiftProduct::id, "id"), field(&ShiftProduct::name, "name"), field(&ShiftProduct::quantity, "quantity"),
+                   field(&ShiftProduct::qtyRefunded, "qtyRefunded")};
 };
 
 POS_JSON_RECORD(ShiftProduct)
@@ -73,10 +64,8 @@ POS_JSON_RECORD(ShiftProduct)
 template <>
 struct codec::Fields<ShiftPayment> {
     static constexpr std::string_view name = "ShiftPayment";
-    static constexpr auto list = std::tuple{
-        field(&ShiftPayment::paymentMethod, "paymentMethod"),
-        field(&ShiftPayment::total, "total"),
-        field(&ShiftPayment::quantity, "quantity")};
+    static constexpr auto list = std::tuple{field(&ShiftPayment::paymentMethod, "paymentMethod"),
+                                            field(&ShiftPayment::total, "total"), field(&ShiftPayment::quantity, "quantity")};
 };
 
 POS_JSON_RECORD(ShiftPayment)
@@ -84,10 +73,8 @@ POS_JSON_RECORD(ShiftPayment)
 template <>
 struct codec::Fields<StockDetail> {
     static constexpr std::string_view name = "StockDetail";
-    static constexpr auto list = std::tuple{
-        field(&StockDetail::unitName, "unitName"),
-        field(&StockDetail::unitCode, "unitCode"),
-        field(&StockDetail::amount, "amount")};
+    static constexpr auto list = std::tuple{field(&StockDetail::unitName, "unitName"), field(&StockDetail::unitCode, "unitCode"),
+                                            field(&StockDetail::amount, "amount")};
 };
 
 POS_JSON_RECORD(StockDetail)
@@ -264,9 +251,7 @@ double totalCredit(const Shift& s) {
 }
 double totalGiftCard(const Shift& s) { return sumOf(s, {PaymentMethodTypeEnum::gift_card}); }
 double totalDeduct(const Shift& s) { return sumOf(s, {PaymentMethodTypeEnum::deduct}); }
-QString employeeName(const Shift& s) {
-    return s.employee ? ShiftEmployeeExtension::fullName(*s.employee) : QString();
-}
+QString employeeName(const Shift& s) { return s.employee ? ShiftEmployeeExtension::fullName(*s.employee) : QString(); }
 }  // namespace ShiftExt
 
 }  // namespace pos

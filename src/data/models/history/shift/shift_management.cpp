@@ -17,10 +17,8 @@ using hjson::OJson;
 template <>
 struct codec::Fields<ShiftCategory> {
     static constexpr std::string_view name = "ShiftCategory";
-    static constexpr auto list = std::tuple{
-        field(&ShiftCategory::id, "id"),
-        field(&ShiftCategory::name, "name"),
-        field(&ShiftCategory::products, "products")};
+    static constexpr auto list = std::tuple{field(&ShiftCategory::id, "id"), field(&ShiftCategory::name, "name"),
+                                            field(&ShiftCategory::products, "products")};
 };
 
 POS_JSON_RECORD(ShiftCategory)
@@ -42,9 +40,8 @@ OJson TipSharing::toJson() const {
 template <>
 struct codec::Fields<ShiftManagementPayment> {
     static constexpr std::string_view name = "ShiftManagementPayment";
-    static constexpr auto list = std::tuple{
-        field(&ShiftManagementPayment::name, "name"),
-        field(&ShiftManagementPayment::total, "total")};
+    static constexpr auto list =
+        std::tuple{field(&ShiftManagementPayment::name, "name"), field(&ShiftManagementPayment::total, "total")};
 };
 
 POS_JSON_RECORD(ShiftManagementPayment)
@@ -52,9 +49,7 @@ POS_JSON_RECORD(ShiftManagementPayment)
 template <>
 struct codec::Fields<WithdrawalModel> {
     static constexpr std::string_view name = "WithdrawalModel";
-    static constexpr auto list = std::tuple{
-        field(&WithdrawalModel::reason, "reason"),
-        field(&WithdrawalModel::amount, "amount")};
+    static constexpr auto list = std::tuple{field(&WithdrawalModel::reason, "reason"), field(&WithdrawalModel::amount, "amount")};
 };
 
 POS_JSON_RECORD(WithdrawalModel)
@@ -62,53 +57,51 @@ POS_JSON_RECORD(WithdrawalModel)
 template <>
 struct codec::Fields<ShiftModel> {
     static constexpr std::string_view name = "ShiftModel";
-    static constexpr auto list = std::tuple{
-        field(&ShiftModel::id, "id"),
-        field(&ShiftModel::checkInTime, "checkInTime"),
-        field(&ShiftModel::checkOutTime, "checkOutTime"),
-        field(&ShiftModel::employee, "employee"),
-        field(&ShiftModel::categories, "categories"),
-        field(&ShiftModel::toppings, "toppings"),
-        field(&ShiftModel::itemQuantity, "itemQuantity"),
-        field(&ShiftModel::voidedOrders, "voidedOrders"),
-        field(&ShiftModel::voidedAmount, "voidedAmount"),
-        field(&ShiftModel::discountedOrders, "discountedOrders"),
-        field(&ShiftModel::discountedAmount, "discountedAmount"),
-        field(&ShiftModel::refundedOrders, "refundedOrders"),
-        field(&ShiftModel::refundedAmount, "refundedAmount"),
-        field(&ShiftModel::openOrders, "openOrders"),
-        field(&ShiftModel::openOrderAmount, "openOrderAmount"),
-        field(&ShiftModel::servedCustomers, "servedCustomers"),
-        field(&ShiftModel::totalServedCustomers, "totalServedCustomers"),
-        field(&ShiftModel::ordersTaken, "ordersTaken"),
-        field(&ShiftModel::startingCash, "startingCash"),
-        field(&ShiftModel::extraFee, "extraFee"),
-        field(&ShiftModel::netSale, "netSale"),
-        field(&ShiftModel::taxes, "taxes"),
-        field(&ShiftModel::grossSale, "grossSale"),
-        field(&ShiftModel::drawerCashSale, "drawerCashSale"),
-        field(&ShiftModel::lessStartCash, "lessStartCash"),
-        field(&ShiftModel::managerWithdrawals, "managerWithdrawals"),
-        field(&ShiftModel::purchasePayout, "purchasePayout"),
-        field(&ShiftModel::totalCreditTipWithdrawal, "totalCreditTipWithdrawal"),
-        field(&ShiftModel::totalAmountWithdrawal, "totalAmountWithdrawal"),
-        field(&ShiftModel::totalTipWithdrawal, "totalTipWithdrawal"),
-        field(&ShiftModel::totalCreditTip, "totalCreditTip"),
-        field(&ShiftModel::totalTips, "totalTips"),
-        field(&ShiftModel::totalNetTips, "totalNetTips"),
-        field(&ShiftModel::tipSharing, "tipSharing"),
-        field(&ShiftModel::payments, "payments"),
-        field(&ShiftModel::purchasePayouts, "purchasePayouts"),
-        field(&ShiftModel::stockLog, "stockLog"),
-        field(&ShiftModel::netCash, "netCash"),
-        field(&ShiftModel::shortOverAmount, "shortOverAmount"),
-        field(&ShiftModel::cashOverAndShort, "cashOverAndShort"),
-        field(&ShiftModel::cashCount, "cashCount"),
-        field(&ShiftModel::cashSafeUsed, "cashSafeUsed")};
+    static constexpr auto list = std::tuple{field(&ShiftModel::id, "id"),
+                                            field(&ShiftModel::checkInTime, "checkInTime"),
+                                            field(&ShiftModel::checkOutTime, "checkOutTime"),
+                                            field(&ShiftModel::employee, "employee"),
+                                            field(&ShiftModel::categories, "categories"),
+                                            field(&ShiftModel::toppings, "toppings"),
+                                            field(&ShiftModel::itemQuantity, "itemQuantity"),
+                                            field(&ShiftModel::voidedOrders, "voidedOrders"),
+                                            field(&ShiftModel::voidedAmount, "voidedAmount"),
+                                            field(&ShiftModel::discountedOrders, "discountedOrders"),
+                                            field(&ShiftModel::discountedAmount, "discountedAmount"),
+                                            field(&ShiftModel::refundedOrders, "refundedOrders"),
+                                            field(&ShiftModel::refundedAmount, "refundedAmount"),
+                                            field(&ShiftModel::openOrders, "openOrders"),
+                                            field(&ShiftModel::openOrderAmount, "openOrderAmount"),
+                                            field(&ShiftModel::servedCustomers, "servedCustomers"),
+                                            field(&ShiftModel::totalServedCustomers, "totalServedCustomers"),
+                                            field(&ShiftModel::ordersTaken, "ordersTaken"),
+                                            field(&ShiftModel::startingCash, "startingCash"),
+                                            field(&ShiftModel::extraFee, "extraFee"),
+                                            field(&ShiftModel::netSale, "netSale"),
+                                            field(&ShiftModel::taxes, "taxes"),
+                                            field(&ShiftModel::grossSale, "grossSale"),
+                                            field(&ShiftModel::drawerCashSale, "drawerCashSale"),
+                                            field(&ShiftModel::lessStartCash, "lessStartCash"),
+                                            field(&ShiftModel::managerWithdrawals, "managerWithdrawals"),
+                                            field(&ShiftModel::purchasePayout, "purchasePayout"),
+                                            field(&ShiftModel::totalCreditTipWithdrawal, "totalCreditTipWithdrawal"),
+                                            field(&ShiftModel::totalAmountWithdrawal, "totalAmountWithdrawal"),
+                                            field(&ShiftModel::totalTipWithdrawal, "totalTipWithdrawal"),
+                                            field(&ShiftModel::totalCreditTip, "totalCreditTip"),
+                                            field(&ShiftModel::totalTips, "totalTips"),
+                                            field(&ShiftModel::totalNetTips, "totalNetTips"),
+                                            field(&ShiftModel::tipSharing, "tipSharing"),
+                                            field(&ShiftModel::payments, "payments"),
+                                            field(&ShiftModel::purchasePayouts, "purchasePayouts"),
+                                            field(&ShiftModel::stockLog, "stockLog"),
+                                            field(&ShiftModel::netCash, "netCash"),
+                                            field(&ShiftModel::shortOverAmount, "shortOverAmount"),
+                                            field(&ShiftModel::cashOverAndShort, "cashOverAndShort"),
+                                            field(&ShiftModel::cashCount, "cashCount"),
+                                            field(&ShiftModel::cashSafeUsed, "cashSafeUsed")};
 };
 
 POS_JSON_RECORD(ShiftModel)
-
 
 std::vector<IngredientStockToPrint> ShiftModelX::stockPrint(const ShiftModel& m) {
     static const std::vector<IngredientStock> kNone;
@@ -157,19 +150,18 @@ OJson ShiftClockInOutHistory::toJson() const {
 template <>
 struct codec::Fields<ShiftClockInOutDetail> {
     static constexpr std::string_view name = "ShiftClockInOutDetail";
-    static constexpr auto list = std::tuple{
-        field(&ShiftClockInOutDetail::id, "id"),
-        field(&ShiftClockInOutDetail::incrementId, "incrementId"),
-        field(&ShiftClockInOutDetail::checkInTime, "checkInTime"),
-        field(&ShiftClockInOutDetail::checkOutTime, "checkOutTime"),
-        field(&ShiftClockInOutDetail::employee, "employee"),
-        field(&ShiftClockInOutDetail::shopId, "shopId"),
-        field(&ShiftClockInOutDetail::tenantId, "tenantId"),
-        field(&ShiftClockInOutDetail::netSale, "netSale"),
-        field(&ShiftClockInOutDetail::extraFee, "extraFee"),
-        field(&ShiftClockInOutDetail::generatedReportOn, "generatedReportOn"),
-        field(&ShiftClockInOutDetail::soldOrders, "soldOrders"),
-        field(&ShiftClockInOutDetail::payments, "payments")};
+    static constexpr auto list = std::tuple{field(&ShiftClockInOutDetail::id, "id"),
+                                            field(&ShiftClockInOutDetail::incrementId, "incrementId"),
+                                            field(&ShiftClockInOutDetail::checkInTime, "checkInTime"),
+                                            field(&ShiftClockInOutDetail::checkOutTime, "checkOutTime"),
+                                            field(&ShiftClockInOutDetail::employee, "employee"),
+                                            field(&ShiftClockInOutDetail::shopId, "shopId"),
+                                            field(&ShiftClockInOutDetail::tenantId, "tenantId"),
+                                            field(&ShiftClockInOutDetail::netSale, "netSale"),
+                                            field(&ShiftClockInOutDetail::extraFee, "extraFee"),
+                                            field(&ShiftClockInOutDetail::generatedReportOn, "generatedReportOn"),
+                                            field(&ShiftClockInOutDetail::soldOrders, "soldOrders"),
+                                            field(&ShiftClockInOutDetail::payments, "payments")};
 };
 
 POS_JSON_RECORD(ShiftClockInOutDetail)
@@ -177,8 +169,7 @@ POS_JSON_RECORD(ShiftClockInOutDetail)
 template <>
 struct codec::Fields<CashSafeSetting> {
     static constexpr std::string_view name = "CashSafeSetting";
-    static constexpr auto list = std::tuple{
-        field(&CashSafeSetting::isActive, "isActive")};
+    static constexpr auto list = std::tuple{field(&CashSafeSetting::isActive, "isActive")};
 };
 
 POS_JSON_RECORD(CashSafeSetting)

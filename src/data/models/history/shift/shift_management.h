@@ -99,7 +99,7 @@ struct ShiftModel {
 namespace ShiftModelX {
 // The rows of the printed stock report: one per current stock entry.
 std::vector<IngredientStockToPrint> stockPrint(const ShiftModel& m);
-}
+}  // namespace ShiftModelX
 
 struct ShiftClockInOutHistory {
     std::optional<QString> id;
@@ -141,10 +141,10 @@ struct CashSafeSetting {
 
 enum class CashSafeTransactionType { withdraws, deposits };
 enum class CashSafeType { manager_withdraw, cash_count };
-POS_ENUM_TABLE(CashSafeTransactionType, kCashSafeTransactionTypeStrings, {
-    {CashSafeTransactionType::withdraws, "withdraws"}, {CashSafeTransactionType::deposits, "deposits"}});
-POS_ENUM_TABLE(CashSafeType, kCashSafeTypeStrings, {{CashSafeType::manager_withdraw, "manager_withdraw"},
-                                                                   {CashSafeType::cash_count, "cash_count"}});
+POS_ENUM_TABLE(CashSafeTransactionType, kCashSafeTransactionTypeStrings,
+               {{CashSafeTransactionType::withdraws, "withdraws"}, {CashSafeTransactionType::deposits, "deposits"}});
+POS_ENUM_TABLE(CashSafeType, kCashSafeTypeStrings,
+               {{CashSafeType::manager_withdraw, "manager_withdraw"}, {CashSafeType::cash_count, "cash_count"}});
 QString enumName(CashSafeTransactionType v);
 QString enumName(CashSafeType v);
 

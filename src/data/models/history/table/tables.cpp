@@ -36,21 +36,20 @@ TableInfo TableInfo::copyWith(bool newIsHelp) const {
 template <>
 struct codec::Fields<TableInfo> {
     static constexpr std::string_view name = "TableInfo";
-    static constexpr auto list = std::tuple{
-        field(&TableInfo::id, "id"),
-        field(&TableInfo::name, "name"),
-        field(&TableInfo::pax, "pax"),
-        field(&TableInfo::status, "status"),
-        field(&TableInfo::isHelp, "isHelp"),
-        field(&TableInfo::ratioX, "ratioX"),
-        field(&TableInfo::ratioY, "ratioY"),
-        field(&TableInfo::ratioWidth, "ratioWidth"),
-        field(&TableInfo::ratioHeight, "ratioHeight"),
-        field(&TableInfo::rotation, "rotation"),
-        field(&TableInfo::isVisualize, "isVisualize"),
-        field(&TableInfo::shape, "shape"),
-        field(&TableInfo::seatTime, "seatTime"),
-        field(&TableInfo::isPrinted, "isPrinted")};
+    static constexpr auto list = std::tuple{field(&TableInfo::id, "id"),
+                                            field(&TableInfo::name, "name"),
+                                            field(&TableInfo::pax, "pax"),
+                                            field(&TableInfo::status, "status"),
+                                            field(&TableInfo::isHelp, "isHelp"),
+                                            field(&TableInfo::ratioX, "ratioX"),
+                                            field(&TableInfo::ratioY, "ratioY"),
+                                            field(&TableInfo::ratioWidth, "ratioWidth"),
+                                            field(&TableInfo::ratioHeight, "ratioHeight"),
+                                            field(&TableInfo::rotation, "rotation"),
+                                            field(&TableInfo::isVisualize, "isVisualize"),
+                                            field(&TableInfo::shape, "shape"),
+                                            field(&TableInfo::seatTime, "seatTime"),
+                                            field(&TableInfo::isPrinted, "isPrinted")};
 };
 
 POS_JSON_RECORD(TableInfo)
@@ -58,10 +57,8 @@ POS_JSON_RECORD(TableInfo)
 template <>
 struct codec::Fields<TableGroup> {
     static constexpr std::string_view name = "TableGroup";
-    static constexpr auto list = std::tuple{
-        field(&TableGroup::id, "id"),
-        field(&TableGroup::name, "name"),
-        field(&TableGroup::isVisualize, "isVisualize")};
+    static constexpr auto list = std::tuple{field(&TableGroup::id, "id"), field(&TableGroup::name, "name"),
+                                            field(&TableGroup::isVisualize, "isVisualize")};
 };
 
 POS_JSON_RECORD(TableGroup)
@@ -136,12 +133,10 @@ OJson ItemToCalPrice::toJson() const {
 template <>
 struct codec::Fields<OrderChangeGateway> {
     static constexpr std::string_view name = "OrderChangeGateway";
-    static constexpr auto list = std::tuple{
-        field(&OrderChangeGateway::orderId, "orderId"),
-        field(&OrderChangeGateway::incrementId, "incrementId"),
-        field(&OrderChangeGateway::shopId, "shopId"),
-        field(&OrderChangeGateway::orderIds, "orderIds"),
-        field(&OrderChangeGateway::isNew, "isNew")};
+    static constexpr auto list =
+        std::tuple{field(&OrderChangeGateway::orderId, "orderId"), field(&OrderChangeGateway::incrementId, "incrementId"),
+                   field(&OrderChangeGateway::shopId, "shopId"), field(&OrderChangeGateway::orderIds, "orderIds"),
+                   field(&OrderChangeGateway::isNew, "isNew")};
 };
 
 POS_JSON_RECORD(OrderChangeGateway)

@@ -15,12 +15,16 @@
 namespace pos {
 
 enum class TableStatusEnum { empty, occupied, booked, done, needHelp, printed };
-POS_ENUM_TABLE(TableStatusEnum, kTableStatusStrings, {
-    {TableStatusEnum::empty, "empty"},       {TableStatusEnum::occupied, "occupied"}, {TableStatusEnum::booked, "booked"},
-    {TableStatusEnum::done, "done"},         {TableStatusEnum::needHelp, "needHelp"}, {TableStatusEnum::printed, "printed"}});
+POS_ENUM_TABLE(TableStatusEnum, kTableStatusStrings,
+               {{TableStatusEnum::empty, "empty"},
+                {TableStatusEnum::occupied, "occupied"},
+                {TableStatusEnum::booked, "booked"},
+                {TableStatusEnum::done, "done"},
+                {TableStatusEnum::needHelp, "needHelp"},
+                {TableStatusEnum::printed, "printed"}});
 enum class TableShapeEnum { circle, rectangle };
-POS_ENUM_TABLE(TableShapeEnum, kTableShapeStrings, {{TableShapeEnum::circle, "circle"},
-                                                                   {TableShapeEnum::rectangle, "rectangle"}});
+POS_ENUM_TABLE(TableShapeEnum, kTableShapeStrings,
+               {{TableShapeEnum::circle, "circle"}, {TableShapeEnum::rectangle, "rectangle"}});
 enum class ServingOrderTab { orders, tables, items };
 QString enumName(TableStatusEnum v);
 QString enumName(TableShapeEnum v);
@@ -75,7 +79,7 @@ struct SplitPayment {
     double amount = 0;
     std::optional<PaymentMethodModel> paymentMethod;
     double cashAdvance = 0;
-    bool isPaid = false;                 // not in JSON
+    bool isPaid = false;                   // not in JSON
     std::optional<QString> transactionId;  // not in JSON
     std::optional<QString> urlPayment;     // not in JSON
 

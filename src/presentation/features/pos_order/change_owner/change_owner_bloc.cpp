@@ -55,8 +55,8 @@ QCoro::Task<> ChangeOwnerBloc::submit(SubmitChangeOwnerEvent e, Emit) {
         const auto reply = co_await interactor_->transferOrder(request);
         // Done only when the back end says so and its data is not a refusal: an order object (as
         // the back office answers) or true counts, a missing or false value does not.
-        const bool done = reply.isSuccess && reply.data && !reply.data->is_null() &&
-                          !(reply.data->is_boolean() && !reply.data->get<bool>());
+        const bool done =
+            reply.isSuccess && reply.data && !reply.data->is_null() && !(reply.data->is_boolean() && !reply.data->get<bool>());
         if (!done) co_return answer(QStringLiteral("error"));
         answer(std::nullopt);
     } catch (...) {

@@ -4,11 +4,11 @@
 // error it stays open with the error toast.
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -8,9 +8,7 @@
 
 namespace pos {
 
-DeductChargeMemory::DeductChargeMemory(std::shared_ptr<PreferenceStore> store) : store_(std::move(store)) {
-    memory_ = read();
-}
+DeductChargeMemory::DeductChargeMemory(std::shared_ptr<PreferenceStore> store) : store_(std::move(store)) { memory_ = read(); }
 
 QStringList DeductChargeMemory::read() const {
     if (!store_) return memory_;

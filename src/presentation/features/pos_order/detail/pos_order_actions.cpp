@@ -48,7 +48,8 @@ std::vector<Button> buttons(const PosOrder& o, const Rights& r, bool lock, bool 
     case Panel::serving:
         if (print) out.push_back({Action::print, true, detail ? Look::neutral : Look::cardGrey, 0});
         if (!detail && X::canEdit(o) && r.voidOrder) out.push_back({Action::edit, true, Look::cardRed, 0});
-        if (X::canPay(o) && !lock && r.createOrder) out.push_back({Action::pay, true, detail ? Look::primary : Look::cardGreen, 0});
+        if (X::canPay(o) && !lock && r.createOrder)
+            out.push_back({Action::pay, true, detail ? Look::primary : Look::cardGreen, 0});
         if (detail) {
             if (X::canSplit(o) && r.createOrder) out.push_back({Action::split, true, Look::soft, 1});
             if (X::canEdit(o) && r.voidOrder) out.push_back({Action::edit, true, Look::danger, 1});

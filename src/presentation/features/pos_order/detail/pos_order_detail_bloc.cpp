@@ -74,8 +74,7 @@ DeductRequest buildDeductRequest(const PosOrder& order, qint64 mode) {
 }
 
 PosOrderDetailBloc::PosOrderDetailBloc(std::shared_ptr<PosOrderInteractor> interactor,
-                                       std::shared_ptr<PaymentInteractor> payments,
-                                       std::shared_ptr<OrderHistoryPrinter> printer,
+                                       std::shared_ptr<PaymentInteractor> payments, std::shared_ptr<OrderHistoryPrinter> printer,
                                        std::shared_ptr<DeductChargeMemory> charges)
     : Bloc(PosOrderDetailState{}, QStringLiteral("PosOrderDetailBloc")),
       interactor_(std::move(interactor)),
@@ -109,7 +108,8 @@ PosOrderDetailBloc::PosOrderDetailBloc(std::shared_ptr<PosOrderInteractor> inter
         for (auto& i : items) {
             if (i.uuid == e.item.uuid) i = e.item;
             // Fees and the tip only go back with every line.
-            else if (!e.item.isSelect && ItemToRefundExt::isItemNotRefundable(i)) i.isSelect = false;
+            else if (!e.item.isSelect && ItemToRefundExt::isItemNotRefundable(i))
+                i.isSelect = false;
         }
         emit(emit.state().copyWith({.refundItems = items}));
         co_return;
@@ -266,8 +266,10 @@ QCoro::Task<> PosOrderDetailBloc::confirm(ConfirmOrderEvent e, Emit emit) {
             const auto refusal = co_await chargeOnce(*order, QStringLiteral("ConfirmOrderDeduct"));
             if (refusal) co_return answer(e.callback, refusal);
             const bool recorded = co_await recordDeductPayment(*order, QStringLiteral("ConfirmOrderPayment"));
-            if (recorded) applyStatus(id, OrderStatusEnum::completed, emit);
-            else error = kError;
+            if (recorded)
+                applyStatus(id, OrderStatusEnum::completed, emit);
+            else
+                error = kError;
         }
         if (e.isCorvask && !isClosed()) add(CorvaskSendMessEvent{order, true});
         answer(e.callback, error);
@@ -433,8 +435,10 @@ QCoro::Task<> PosOrderDetailBloc::initRefund(InitRefundEvent e, Emit emit) {
         bool amountOnly = false;
         if (!e.isFullRefund) {
             BaseResponse<ItemToToRefundRes> reply;
-            if (giftCardSale) reply = co_await interactor_->getItemGCToRefund(id);
-            else reply = co_await interactor_->getItemToRefund(id);
+            if (giftCardSale)
+                reply = co_await interactor_->getItemGCToRefund(id);
+            else
+                reply = co_await interactor_->getItemToRefund(id);
             if (reply.data)
                 for (const auto& item : reply.data->items)
                     if (item.refundPrice.value_or(0) > 0)
@@ -487,13 +491,19 @@ QCoro::Task<> PosOrderDetailBloc::refund(RefundEvent e, Emit) {
         if (e.callback) e.callback(*refusal, std::nullopt);
         co_return;
     }
-    if (X::isRefundAll(state())) add(RefundOrderEvent{e.reason, e.callback});
-    else add(RefundItemEvent{e.reason, e.callback});
+    if (X::isRefundAll(state()))
+        add(RefundOrderEvent{e.reason, e.callback});
+    else
+        add(RefundItemEvent{e.reason, e.callback});
 }
 
-QCoro::Task<> PosOrderDetailBloc::refundOrder(RefundOrderEvent e, Emit emit) { return sendRefund(true, e.reason, e.callback, emit); }
+QCoro::Task<> PosOrderDetailBloc::refundOrder(RefundOrderEvent e, Emit emit) {
+    return sendRefund(true, e.reason, e.callback, emit);
+}
 
-QCoro::Task<> PosOrderDetailBloc::refundItems(RefundItemEvent e, Emit emit) { return sendRefund(false, e.reason, e.callback, emit); }
+QCoro::Task<> PosOrderDetailBloc::refundItems(RefundItemEvent e, Emit emit) {
+    return sendRefund(false, e.reason, e.callback, emit);
+}
 
 QCoro::Task<> PosOrderDetailBloc::sendRefund(bool whole, QString reason, RefundCallback callback, Emit) {
     const auto reply = [&callback](std::optional<QString> error, std::optional<RefundRes> res) {

@@ -11,8 +11,8 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/common/order_edit/order_bloc.h"
-#include "presentation/common/payment/payment_state.h"
 #include "presentation/common/order_edit/order_edit_opener.h"
+#include "presentation/common/payment/payment_state.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/setting/setting_cubit.h"
 #include "presentation/common/user/user_cubit.h"
@@ -50,7 +50,6 @@ QString panelName(A::Panel p) {
 }
 
 }  // namespace
-
 
 PosOrderDetailViewModel::PosOrderDetailViewModel(QObject* parent)
     : QObject(parent),
@@ -288,7 +287,8 @@ void PosOrderDetailViewModel::quickPay(const QString& orderId) {
             e.orderStatus = OrderStatusEnum::draft;
             e.connecting = boundCallback(this, [this] { showInfo(S::current().printerConnecting()); });
             e.callback = boundCallback(this, [this](std::optional<QString> printError) {
-                if (printError && *printError == QLatin1String("no_equipment_setting")) showError(S::current().noEquipmentSetting());
+                if (printError && *printError == QLatin1String("no_equipment_setting"))
+                    showError(S::current().noEquipmentSetting());
             });
             printer_->add(std::move(e));
         }
@@ -355,26 +355,28 @@ void PosOrderDetailViewModel::offerReceipt() {
     if (!o) return;
     const QString id = o->id.value_or(QString());
     // The choice belongs to this view model, so its delivery may name it.
-    receipt_->show(std::nullopt, std::nullopt, std::nullopt,
-                   [this, id](DisplayReceiptType type, QString value) { deliverReceipt(id, type, value); }, [] {});
+    receipt_->show(
+        std::nullopt, std::nullopt, std::nullopt,
+        [this, id](DisplayReceiptType type, QString value) { deliverReceipt(id, type, value); }, [] {});
 }
 
 // The choice closes only once the receipt went out; a failure stays on it with a retry.
 void PosOrderDetailViewModel::deliverReceipt(const QString& orderId, DisplayReceiptType type, const QString& value) {
     if (type == DisplayReceiptType::print) {
         printReceipt(true, boundCallback(this, [this](std::optional<QString> error) {
-            if (!error) return receipt_->finished();
-            receipt_->failed(*error == QLatin1String("cant_print") ? S::current().orderCantPrint() : S::current().receiptNotPrinted());
-        }));
+                         if (!error) return receipt_->finished();
+                         receipt_->failed(*error == QLatin1String("cant_print") ? S::current().orderCantPrint()
+                                                                                : S::current().receiptNotPrinted());
+                     }));
         return;
     }
     if (!printer_) return receipt_->failed(S::current().receiptNotSent());
     setReceiptWaiting(true);
     printer_->add(receiptDeliveryEvent(orderId, type, value, boundCallback(this, [this](std::optional<QString> error) {
-        setReceiptWaiting(false);
-        if (!error) return receipt_->finished();
-        receipt_->failed(S::current().receiptNotSent());
-    })));
+                                           setReceiptWaiting(false);
+                                           if (!error) return receipt_->finished();
+                                           receipt_->failed(S::current().receiptNotSent());
+                                       })));
 }
 
 void PosOrderDetailViewModel::setReceiptWaiting(bool on) {
@@ -457,7 +459,8 @@ void PosOrderDetailViewModel::split() {
         const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/splitOrder"), args);
         if (!pending) return;
         QObject::connect(pending.get(), &PendingRoute::completed, this, [this](const QVariant& result) {
-            const QVariant value = result.typeId() == QMetaType::QVariantMap ? result.toMap().value(QStringLiteral("value")) : result;
+            const QVariant value =
+                result.typeId() == QMetaType::QVariantMap ? result.toMap().value(QStringLiteral("value")) : result;
             if (!value.toBool()) return;
             finish(true);
             showSuccess(S::current().splitOrderSuccess());

@@ -15,16 +15,16 @@
 // by text message); the wait notice shows while it goes out, and a receipt that did not go out
 // stays on the choice with its reason and a retry.
 #include "common/core/state_holder.h"
-#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 #include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_rules.h"
+#include "presentation/widgets/receipt/receipt_choice_view_model.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <functional>
 #include <QPointer>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,7 +39,6 @@ class SettingCubit;
 class UserCubit;
 struct PosOrder;
 struct PosOrderDetailState;
-
 
 class PosOrderDetailViewModel : public QObject {
     Q_OBJECT

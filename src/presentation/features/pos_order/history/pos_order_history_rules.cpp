@@ -6,17 +6,14 @@ namespace pos {
 
 namespace PosOrderHistoryRules {
 
-QString dateArgument(const QDate& day) {
-    return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000");
-}
+QString dateArgument(const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000"); }
 
 QString dateText(const std::optional<QString>& currentDate, bool dong) {
     const QString current = currentDate.value_or(QString());
     if (DateTimeUtils::isDate(current)) {
         try {
             return DateTimeUtils::date(current);
-        } catch (const FormatError&) {
-        }
+        } catch (const FormatError&) {}
     }
     return (dong ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("MM/dd/yyyy")).toLower();
 }

@@ -6,10 +6,10 @@
 // state did not touch are shared with the previous state and skipped without a look at their rows.
 #include "presentation/features/pos_order/order_groups.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QVariantList>
 #include <functional>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 

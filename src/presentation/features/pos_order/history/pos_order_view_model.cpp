@@ -23,8 +23,8 @@
 #include "shell/services/registry_lookup.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <QVariantMap>
+#include <algorithm>
 #include <chrono>
 
 namespace pos {
@@ -48,11 +48,11 @@ constexpr TypeLook kTypes[] = {{PosOrderTypeEnum::all, "#F4F5F5", "#4E5A65"},
                                {PosOrderTypeEnum::to_go, "#FDEFE9", "#EE6227"}};
 }  // namespace
 
-
 PosOrderViewModel::PosOrderViewModel(QObject* parent)
-    : PosOrderViewModel(fromRegistry<PosOrderCubit>(kPosOrderViewModelScreen), fromRegistry<PosOrderDetailBloc>(kPosOrderViewModelScreen),
-                        fromRegistry<UserCubit>(kPosOrderViewModelScreen), fromRegistry<NotificationCubit>(kPosOrderViewModelScreen),
-                        fromRegistry<SettingCubit>(kPosOrderViewModelScreen), parent) {}
+    : PosOrderViewModel(
+          fromRegistry<PosOrderCubit>(kPosOrderViewModelScreen), fromRegistry<PosOrderDetailBloc>(kPosOrderViewModelScreen),
+          fromRegistry<UserCubit>(kPosOrderViewModelScreen), fromRegistry<NotificationCubit>(kPosOrderViewModelScreen),
+          fromRegistry<SettingCubit>(kPosOrderViewModelScreen), parent) {}
 
 PosOrderViewModel::PosOrderViewModel(std::shared_ptr<PosOrderCubit> cubit, std::shared_ptr<PosOrderDetailBloc> detail,
                                      std::shared_ptr<UserCubit> user, std::shared_ptr<NotificationCubit> notifications,
@@ -189,8 +189,10 @@ void PosOrderViewModel::onState(const PosOrderState& s) {
     // A first page that is also the last ends the paging at once: nothing more to load, so the
     // footer's "loading" mark never shows under its last card.
     if (!nowLoading && lastLoading_ && s.status == PosOrderStatus::success) {
-        if (s.hasReachMax) refresher_->loadNoData();
-        else refresher_->loadComplete();
+        if (s.hasReachMax)
+            refresher_->loadNoData();
+        else
+            refresher_->loadComplete();
     }
     lastLoading_ = nowLoading;
     // A reload from the first page empties the groups until its page has come and been merged
@@ -199,8 +201,7 @@ void PosOrderViewModel::onState(const PosOrderState& s) {
     // listed again is changed where it is (its status, total and buttons follow the order)
     // rather than dropped and made again, which the recycling list could leave behind, unseen
     // but still there, beside the new card.
-    const bool pageComing =
-        s.mapOrders.empty() && (nowLoading || (s.status == PosOrderStatus::success && s.total > 0));
+    const bool pageComing = s.mapOrders.empty() && (nowLoading || (s.status == PosOrderStatus::success && s.total > 0));
     if (!pageComing && !(s.mapOrders == lastGroups_)) {
         lastGroups_ = s.mapOrders;
         orders_->apply(s.mapOrders);
@@ -250,8 +251,10 @@ void PosOrderViewModel::pullDown() {
     PosOrderCubit::LoadArgs args;
     args.pageIndex = 1;
     args.callback = boundCallback(this, [this](std::optional<QString> error) {
-        if (error) refresher_->refreshFailed();
-        else refresher_->refreshCompleted();
+        if (error)
+            refresher_->refreshFailed();
+        else
+            refresher_->refreshCompleted();
     });
     spawn(cubit_->onGetPosOrders(shopId(), std::move(args)), QStringLiteral("order history pull-down"));
 }
@@ -260,9 +263,12 @@ void PosOrderViewModel::pullUp() {
     if (!cubit_ || loading() || !refresher_->beginLoad()) return;
     PosOrderCubit::LoadArgs args;
     args.callback = boundCallback(this, [this](std::optional<QString> error) {
-        if (error) refresher_->loadFailed();
-        else if (cubit_->state().hasReachMax) refresher_->loadNoData();
-        else refresher_->loadComplete();
+        if (error)
+            refresher_->loadFailed();
+        else if (cubit_->state().hasReachMax)
+            refresher_->loadNoData();
+        else
+            refresher_->loadComplete();
     });
     spawn(cubit_->onGetPosOrders(shopId(), std::move(args)), QStringLiteral("order history next page"));
 }

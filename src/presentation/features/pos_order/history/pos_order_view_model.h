@@ -12,12 +12,12 @@
 #include "presentation/features/pos_order/history/pos_order_history_rules.h"
 #include "presentation/features/pos_order/order_groups.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
@@ -33,7 +33,6 @@ class SettingCubit;
 class UserCubit;
 struct PosOrder;
 struct PosOrderState;
-
 
 class PosOrderViewModel : public QObject {
     Q_OBJECT

@@ -44,8 +44,10 @@ void PullRefreshController::trackPull(qreal pastEdge) {
     pastEdge = std::max<qreal>(0, pastEdge);
     const qreal step = pastEdge - lastPastEdge_;
     lastPastEdge_ = pastEdge;
-    if (step > 0) pull_ += step;
-    else if (-step < kRelayoutJump) pull_ = std::max<qreal>(0, pull_ + step);
+    if (step > 0)
+        pull_ += step;
+    else if (-step < kRelayoutJump)
+        pull_ = std::max<qreal>(0, pull_ + step);
 }
 
 void PullRefreshController::resetNoData() {

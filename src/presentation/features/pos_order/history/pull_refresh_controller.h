@@ -3,9 +3,9 @@
 // the footer's (loading the next page, ready for more, no more data, failed). The list asks
 // through refresh() and loadMore(); whoever loads reports the outcome. No-more-data stays until
 // reset(), so pulling up past the last page asks for nothing.
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 namespace pos {
 

@@ -100,9 +100,10 @@ void RefundViewModel::setDetail(PosOrderDetailViewModel* d) {
     if (detail_) QObject::disconnect(detail_, nullptr, this, nullptr);
     detail_ = d;
     // The detail may take its holder after this view model is made.
-    if (d) QObject::connect(d, &PosOrderDetailViewModel::stateChanged, this, [this] {
-        if (bloc().get() != attached_) attach();
-    });
+    if (d)
+        QObject::connect(d, &PosOrderDetailViewModel::stateChanged, this, [this] {
+            if (bloc().get() != attached_) attach();
+        });
     attach();
 }
 
@@ -250,8 +251,10 @@ double RefundViewModel::capOf(const QString& transactionId) const {
     double others = 0;
     const TransactionToRefund* mine = nullptr;
     for (const TransactionToRefund& t : s->refundTransactions) {
-        if (t.id.value_or(QString()) == transactionId) mine = &t;
-        else others += t.amountToRefund;
+        if (t.id.value_or(QString()) == transactionId)
+            mine = &t;
+        else
+            others += t.amountToRefund;
     }
     if (!mine) return 0;
     return std::min(baseOf(*s, *mine), std::max(0.0, total - others));
@@ -269,12 +272,13 @@ QVariantList RefundViewModel::shares() const {
         const double shownMax = std::min(baseOf(*s, t), total);
         const double minimum = tip ? t.tip : 0;
         QString caption = S::current().refundMaxAvailable(formatCurrency(shownMax), label);
-        if (tip && t.tip > 0) caption += QStringLiteral(" (") + S::current().minTipRefundValue(formatCurrency(minimum)) + QLatin1Char(')');
+        if (tip && t.tip > 0)
+            caption += QStringLiteral(" (") + S::current().minTipRefundValue(formatCurrency(minimum)) + QLatin1Char(')');
         // The field keeps what was typed while it says the same amount as the holder.
         const QString typed = shareTexts_.value(id);
         const QString field = centsOf(typed) == t.amountToRefund && !typed.isEmpty() ? typed
-                              : t.amountToRefund > 0                                  ? fieldTextOf(t.amountToRefund)
-                                                                                      : QString();
+                              : t.amountToRefund > 0                                 ? fieldTextOf(t.amountToRefund)
+                                                                                     : QString();
         out.push_back(QVariantMap{{QStringLiteral("id"), id},
                                   {QStringLiteral("label"), label},
                                   {QStringLiteral("fixedText"), formatCurrency(std::min(t.amount, total))},
@@ -303,7 +307,8 @@ QString RefundViewModel::cashText() const {
 QVariantList RefundViewModel::reasons() const {
     QVariantList out;
     const auto add = [&](const QString& id, const QString& text, bool selected) {
-        out.push_back(QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("text"), text}, {QStringLiteral("selected"), selected}});
+        out.push_back(
+            QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("text"), text}, {QStringLiteral("selected"), selected}});
     };
     const std::vector<RefundSetting> configured = settings_ ? settings_->refundSetting() : std::vector<RefundSetting>{};
     if (!configured.empty()) {
@@ -340,7 +345,8 @@ QVariantList RefundViewModel::resultRows() const {
         out.push_back(QVariantMap{
             {QStringLiteral("refunded"), refunded},
             {QStringLiteral("amountText"), refunded ? S::current().refundedAmount(amount) : S::current().remainingAmount(amount)},
-            {QStringLiteral("methodText"), QStringLiteral("(") + (m ? methodLabel(m) : QStringLiteral("...")) + QLatin1Char(')')}});
+            {QStringLiteral("methodText"),
+             QStringLiteral("(") + (m ? methodLabel(m) : QStringLiteral("...")) + QLatin1Char(')')}});
     };
     for (const RefundPaymentRes& p : result_->paid) add(p.copyWithRefunded(), true);
     for (const RefundPaymentRes& p : result_->remain) add(p, false);
@@ -405,7 +411,8 @@ void RefundViewModel::setLinkedQty(const QString& uuid, int group, int product, 
         if (i.uuid.value_or(QString()) != uuid) continue;
         if (!RefundStockRules::showsLinkedRows(i)) return;
         const auto groups = RefundStockRules::withLinkedQty(i.linkedProductGroups, group, product, qty, 1);
-        if (groups && *groups != i.linkedProductGroups) b->add(UpdateItemRefundEvent{i.copyWith({.linkedProductGroups = *groups})});
+        if (groups && *groups != i.linkedProductGroups)
+            b->add(UpdateItemRefundEvent{i.copyWith({.linkedProductGroups = *groups})});
         return;
     }
 }

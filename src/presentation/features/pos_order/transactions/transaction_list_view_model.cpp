@@ -186,9 +186,10 @@ QVariantList TransactionListViewModel::tipSuggestions() const {
     const PosOrder* o = order();
     if (!o || !settings_) return out;
     for (const TipRules::Suggestion& s : TipRules::suggestions(o->grandTotal.value_or(0), settings_->tipOptions())) {
-        out.push_back(QVariantMap{{QStringLiteral("label"), QString::number(s.percent) + QStringLiteral("%")},
-                                  {QStringLiteral("amountText"), QStringLiteral("(") + formatCurrency(double(s.cents)) + QStringLiteral(")")},
-                                  {QStringLiteral("fieldText"), TipRules::fieldText(double(s.cents))}});
+        out.push_back(QVariantMap{
+            {QStringLiteral("label"), QString::number(s.percent) + QStringLiteral("%")},
+            {QStringLiteral("amountText"), QStringLiteral("(") + formatCurrency(double(s.cents)) + QStringLiteral(")")},
+            {QStringLiteral("fieldText"), TipRules::fieldText(double(s.cents))}});
     }
     return out;
 }
@@ -203,14 +204,14 @@ void TransactionListViewModel::confirmTip(const QString& transactionId, const QS
     if (!tip) return;
     LoadingOverlay::instance().show();
     const QString listedOrder = orderId_;
-    auto answer = boundCallback(this, [this, listedOrder](std::optional<QString> error, std::optional<QString> refNum,
-                                                          std::optional<double> tipCents) {
-        LoadingOverlay::instance().hide();
-        if (error) return showError(posOrderErrorMessage(*error, S::current().networkFailed()));
-        if (!small_ && history_ && history_->cubit())
-            spawn(history_->cubit()->onRefreshOrder(listedOrder), QStringLiteral("order refresh after tip"));
-        showSuccess(S::current().adjustTipSuccess(formatCurrency(tipCents.value_or(0)), refNum.value_or(QString())));
-    });
+    auto answer = boundCallback(
+        this, [this, listedOrder](std::optional<QString> error, std::optional<QString> refNum, std::optional<double> tipCents) {
+            LoadingOverlay::instance().hide();
+            if (error) return showError(posOrderErrorMessage(*error, S::current().networkFailed()));
+            if (!small_ && history_ && history_->cubit())
+                spawn(history_->cubit()->onRefreshOrder(listedOrder), QStringLiteral("order refresh after tip"));
+            showSuccess(S::current().adjustTipSuccess(formatCurrency(tipCents.value_or(0)), refNum.value_or(QString())));
+        });
     bloc_->add(AdjustTipEvent{*tip, transactionId, used.approver, std::move(answer)});
 }
 

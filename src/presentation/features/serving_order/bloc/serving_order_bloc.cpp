@@ -15,8 +15,6 @@ namespace {
 
 const QString kError = QStringLiteral("error");
 
-
-
 template <class Cb, class Outcome>
 void answer(const Cb& cb, Outcome outcome) {
     if (cb) cb(std::move(outcome));
@@ -99,15 +97,19 @@ void ServingOrderBloc::markUncertain(const std::vector<QString>& orderIds) {
 void ServingOrderBloc::settleUncertain(quint64 sentAt, const std::vector<QString>* ids) {
     for (auto it = uncertain_.begin(); it != uncertain_.end();) {
         const bool covered = !ids || std::find(ids->begin(), ids->end(), it.key()) != ids->end();
-        if (covered && it.value() < sentAt) it = uncertain_.erase(it);
-        else ++it;
+        if (covered && it.value() < sentAt)
+            it = uncertain_.erase(it);
+        else
+            ++it;
     }
 }
 
 void ServingOrderBloc::afterFailure(std::exception_ptr failure, const std::vector<QString>& orderIds) {
     if (!outcomeUnknown(failure)) return;
-    if (orderIds.empty()) scheduleRefetchOrder();
-    else markUncertain(orderIds);
+    if (orderIds.empty())
+        scheduleRefetchOrder();
+    else
+        markUncertain(orderIds);
 }
 
 // --- loads -------------------------------------------------------------------------------------
@@ -313,9 +315,7 @@ QCoro::Task<> ServingOrderBloc::onSyncServing(SyncServingOrderEvent e, Emit emit
             if (emit.isDone()) co_return;
             const ServingOrderState& s = emit.state();
             switch (s.currentTab) {
-            case ServingOrderTab::orders:
-                emit(s.copyWith({.servingOrders = M::syncServingOrder(s.servingOrders, order)}));
-                break;
+            case ServingOrderTab::orders: emit(s.copyWith({.servingOrders = M::syncServingOrder(s.servingOrders, order)})); break;
             case ServingOrderTab::tables:
                 emit(s.copyWith({.servingOrdersByTable = M::syncServingTable(s.servingOrdersByTable, order)}));
                 break;

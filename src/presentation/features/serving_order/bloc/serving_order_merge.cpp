@@ -253,10 +253,12 @@ std::vector<ServingItemProduct> syncServingItem(const std::vector<ServingItemPro
             out.push_back(p.copyWith(std::move(next)));
             continue;
         }
-        const bool takenEarlier =
-            std::any_of(entries.begin(), entries.end(), [&](const ServingOrderByItems& e) { return productOf(e) == p.productId; });
-        if (takenEarlier) out.push_back(p);
-        else out.push_back(p.copyWith(entriesWithout(p, id)));
+        const bool takenEarlier = std::any_of(entries.begin(), entries.end(),
+                                              [&](const ServingOrderByItems& e) { return productOf(e) == p.productId; });
+        if (takenEarlier)
+            out.push_back(p);
+        else
+            out.push_back(p.copyWith(entriesWithout(p, id)));
     }
     // What is left starts products of its own, in order of first appearance.
     std::vector<ServingItemProduct> added;
@@ -387,7 +389,8 @@ TableServe servedItemByTable(const std::vector<ServingTable>& list, const QStrin
         if (ServingTableExt::isValid(next)) r.list.push_back(std::move(next));
     }
     if (servedTable && !servedTable->isEmpty())
-        r.isDone = std::none_of(r.list.begin(), r.list.end(), [&](const ServingTable& t) { return text(t.tableId) == *servedTable; });
+        r.isDone =
+            std::none_of(r.list.begin(), r.list.end(), [&](const ServingTable& t) { return text(t.tableId) == *servedTable; });
     return r;
 }
 

@@ -1,12 +1,12 @@
 #include "presentation/features/settings/hardware/hardware_view_models.h"
 
+#include "common/core/bound_task.h"
 #include "generated/s.h"
+#include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/printer/printer_setup.h"
-#include "presentation/common/payment/payment_terminal_cubit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
-#include "common/core/bound_task.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -130,8 +130,10 @@ void CatalogPickerViewModel::search(const QString& query) {
 }
 
 void CatalogPickerViewModel::toggle(const QString& id) {
-    if (chosen_.contains(id)) chosen_.removeAll(id);
-    else chosen_.append(id);
+    if (chosen_.contains(id))
+        chosen_.removeAll(id);
+    else
+        chosen_.append(id);
     Q_EMIT chosenChanged();
     Q_EMIT shownChanged();
 }

@@ -3,11 +3,11 @@
 // printers, and the category or product chooser of a printer's options.
 #include "common/core/state_holder.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

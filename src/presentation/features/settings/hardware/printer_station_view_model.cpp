@@ -56,7 +56,7 @@ QString paperLimitError(const QString& text, qint64 max) {
 // A discovery after the page has settled; a failed one answers nothing, so the models of an
 // earlier discovery stay.
 QCoro::Task<std::optional<std::vector<printer::DeviceInfoModel>>> discoverAfter(std::shared_ptr<CreatePrinterDeviceCubit> holder,
-                                                                                 int waitMs) {
+                                                                                int waitMs) {
     co_await delay(std::chrono::milliseconds(waitMs));
     try {
         std::vector<printer::DeviceInfoModel> found = co_await holder->discoverDeviceModels();
@@ -82,8 +82,8 @@ std::vector<QString> fromVariantList(const QVariant& v) {
 }  // namespace
 
 PrinterStationViewModel::PrinterStationViewModel(QObject* parent)
-    : PrinterStationViewModel(fromRegistry<PrinterDeviceBloc>("PrinterStation"), fromRegistry<ProductBloc>("PrinterStation"),
-                              {}, parent) {}
+    : PrinterStationViewModel(fromRegistry<PrinterDeviceBloc>("PrinterStation"), fromRegistry<ProductBloc>("PrinterStation"), {},
+                              parent) {}
 
 PrinterStationViewModel::PrinterStationViewModel(std::shared_ptr<PrinterDeviceBloc> printers,
                                                  std::shared_ptr<ProductBloc> catalogue,
@@ -217,8 +217,10 @@ void PrinterStationViewModel::save() {
         }
         const S s = S::current();
         const auto code = printerErrorTypeFromString(*failure);
-        if (*failure == QLatin1String(kNegativeCopiesFailure)) showError(s.invalidNumberOfCopies());
-        else showError(code ? PrinterErrorTypeExt::msg(*code, s) : s.networkFailed());
+        if (*failure == QLatin1String(kNegativeCopiesFailure))
+            showError(s.invalidNumberOfCopies());
+        else
+            showError(code ? PrinterErrorTypeExt::msg(*code, s) : s.networkFailed());
     });
     printers_->add(AddNewPrinterDeviceEvent{d, answered});
 }
@@ -243,8 +245,10 @@ void PrinterStationViewModel::printTest() {
         testBusy_ = false;
         Q_EMIT changed();
         const S s = S::current();
-        if (printed) showSuccess(s.printTestSuccess());
-        else showError(s.connectionToDeviceFailed());
+        if (printed)
+            showSuccess(s.printTestSuccess());
+        else
+            showError(s.connectionToDeviceFailed());
     };
     startBound(this, printers_->printTest(device()), done, QStringLiteral("PrinterStation.printTest"));
 }
@@ -278,13 +282,12 @@ QVariantList PrinterStationViewModel::foundPrinters() const {
         const bool impact = printer::isImpactSeries(m.series);
         const DevicePaperSize paper = paperSizeFor(m);
         const auto id = DeviceInfoModelExt::primaryId(m);
-        out.append(QVariantMap{
-            {QStringLiteral("title"), m.name.isEmpty() ? QStringLiteral("Printer") : m.name},
-            {QStringLiteral("info"), DeviceInfoModelExt::deviceInfo(m)},
-            {QStringLiteral("kind"), impact ? s.printerDeviceTypeImpact() : s.printerDeviceTypeThermal()},
-            {QStringLiteral("paper"), impact ? s.printerImpact() : s.printerThermal()},
-            {QStringLiteral("size"), DevicePaperSizeExt::description(paper, s)},
-            {QStringLiteral("chosen"), id.has_value() && id == current}});
+        out.append(QVariantMap{{QStringLiteral("title"), m.name.isEmpty() ? QStringLiteral("Printer") : m.name},
+                               {QStringLiteral("info"), DeviceInfoModelExt::deviceInfo(m)},
+                               {QStringLiteral("kind"), impact ? s.printerDeviceTypeImpact() : s.printerDeviceTypeThermal()},
+                               {QStringLiteral("paper"), impact ? s.printerImpact() : s.printerThermal()},
+                               {QStringLiteral("size"), DevicePaperSizeExt::description(paper, s)},
+                               {QStringLiteral("chosen"), id.has_value() && id == current}});
     }
     return out;
 }
@@ -396,8 +399,8 @@ QVariantMap PrinterStationViewModel::options() const {
     const S s = S::current();
     const PosPrinterSetting& st = optWork_.setting;
     const auto& on = optWork_.billTypes;
-    const bool chosen = optApplyFor_ == ApplyPrinterForType::product ? !st.productIds.empty()
-                                                                     : !st.applyAllCategories && !st.categoryIds.empty();
+    const bool chosen =
+        optApplyFor_ == ApplyPrinterForType::product ? !st.productIds.empty() : !st.applyAllCategories && !st.categoryIds.empty();
     const bool copiesValid = copyCount(optCopiesText_).has_value();
     return {{QStringLiteral("type"), toString(optType_)},
             {QStringLiteral("title"), s.printerEnabledFor(BillTypeExt::getName(optType_, s))},
@@ -422,26 +425,38 @@ QVariantMap PrinterStationViewModel::options() const {
 
 void PrinterStationViewModel::setOption(const QString& key, const QVariant& value) {
     PosPrinterSetting& st = optWork_.setting;
-    if (key == QLatin1String("on")) optWork_.billTypes = toggled(optWork_.billTypes, optType_, value.toBool());
-    else if (key == QLatin1String("showLogo")) st.showLogo = value.toBool();
-    else if (key == QLatin1String("autoPrintCustomer")) st.autoPrintCustomer = value.toBool();
-    else if (key == QLatin1String("showPrice")) st.showPrice = value.toBool();
-    else if (key == QLatin1String("separateItems")) st.separateItems = value.toBool();
+    if (key == QLatin1String("on"))
+        optWork_.billTypes = toggled(optWork_.billTypes, optType_, value.toBool());
+    else if (key == QLatin1String("showLogo"))
+        st.showLogo = value.toBool();
+    else if (key == QLatin1String("autoPrintCustomer"))
+        st.autoPrintCustomer = value.toBool();
+    else if (key == QLatin1String("showPrice"))
+        st.showPrice = value.toBool();
+    else if (key == QLatin1String("separateItems"))
+        st.separateItems = value.toBool();
     else if (key == QLatin1String("fontWeight"))
         st.fontWeight = value.toString() == QLatin1String("medium") ? DeviceFontWeight::medium : DeviceFontWeight::small;
-    else if (key == QLatin1String("printWhenPay")) st.printWhenPay = value.toBool();
+    else if (key == QLatin1String("printWhenPay"))
+        st.printWhenPay = value.toBool();
     else if (key == QLatin1String("applyFor")) {
-        optApplyFor_ = value.toString() == QLatin1String("product") ? ApplyPrinterForType::product : ApplyPrinterForType::category;
+        optApplyFor_ =
+            value.toString() == QLatin1String("product") ? ApplyPrinterForType::product : ApplyPrinterForType::category;
         st = afterApplyForChange(st, optApplyFor_);
-    } else if (key == QLatin1String("allCategories")) st.applyAllCategories = value.toBool();
-    else if (key == QLatin1String("categoryIds")) st.categoryIds = fromVariantList(value);
-    else if (key == QLatin1String("productIds")) st.productIds = fromVariantList(value);
-    else if (key == QLatin1String("allowRelevant")) st.allowPrintOrderStation = value.toBool();
+    } else if (key == QLatin1String("allCategories"))
+        st.applyAllCategories = value.toBool();
+    else if (key == QLatin1String("categoryIds"))
+        st.categoryIds = fromVariantList(value);
+    else if (key == QLatin1String("productIds"))
+        st.productIds = fromVariantList(value);
+    else if (key == QLatin1String("allowRelevant"))
+        st.allowPrintOrderStation = value.toBool();
     else if (key == QLatin1String("copies")) {
         optCopiesText_ = value.toString();
         // A count that does not read, or is below 0, is stored as one copy; the field says why.
         st.numberConsecutive = withCopies(st.numberConsecutive, optType_, copyCount(optCopiesText_).value_or(1));
-    } else return;
+    } else
+        return;
     Q_EMIT workChanged();
 }
 
@@ -488,18 +503,24 @@ void PrinterStationViewModel::setLabel(const QString& key, const QVariant& value
     } else if (key == QLatin1String("dpi")) {
         const QString v = value.toString();
         st.dpi = v == QLatin1String("600") ? DPI::dpi600 : v == QLatin1String("300") ? DPI::dpi300 : DPI::dpi200;
-    } else if (key == QLatin1String("printWhenPay")) st.printWhenPay = value.toBool();
+    } else if (key == QLatin1String("printWhenPay"))
+        st.printWhenPay = value.toBool();
     else if (key == QLatin1String("applyFor")) {
-        labelApplyFor_ = value.toString() == QLatin1String("product") ? ApplyPrinterForType::product : ApplyPrinterForType::category;
+        labelApplyFor_ =
+            value.toString() == QLatin1String("product") ? ApplyPrinterForType::product : ApplyPrinterForType::category;
         st = afterApplyForChange(st, labelApplyFor_);
-    } else if (key == QLatin1String("allCategories")) st.applyAllCategories = value.toBool();
-    else if (key == QLatin1String("categoryIds")) st.categoryIds = fromVariantList(value);
-    else if (key == QLatin1String("productIds")) st.productIds = fromVariantList(value);
+    } else if (key == QLatin1String("allCategories"))
+        st.applyAllCategories = value.toBool();
+    else if (key == QLatin1String("categoryIds"))
+        st.categoryIds = fromVariantList(value);
+    else if (key == QLatin1String("productIds"))
+        st.productIds = fromVariantList(value);
     else if (key == QLatin1String("copies")) {
         labelCopiesText_ = value.toString();
-        st.numberConsecutive = withCopies(st.numberConsecutive, BillType::food_service_counter_receipt,
-                                          copyCount(labelCopiesText_).value_or(1));
-    } else return;
+        st.numberConsecutive =
+            withCopies(st.numberConsecutive, BillType::food_service_counter_receipt, copyCount(labelCopiesText_).value_or(1));
+    } else
+        return;
     POSPrinterDevice d = device();
     d.setting = boundTo(st, labelApplyFor_);
     cubit_->updateDeviceInfo(d);
@@ -513,25 +534,31 @@ QVariantList PrinterStationViewModel::catalogue(const QString& kind) const {
     if (!catalogue_) return out;
     if (kind == QLatin1String("product")) {
         for (const Product& p : catalogue_->state().products)
-            out.append(QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())}, {QStringLiteral("name"), p.name.value_or(QString())}});
+            out.append(QVariantMap{{QStringLiteral("id"), p.id.value_or(QString())},
+                                   {QStringLiteral("name"), p.name.value_or(QString())}});
         return out;
     }
     for (const Category& c : catalogue_->defaultCategories())
-        out.append(QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())}, {QStringLiteral("name"), c.name.value_or(QString())}});
+        out.append(
+            QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())}, {QStringLiteral("name"), c.name.value_or(QString())}});
     return out;
 }
 
 QVariantList PrinterStationViewModel::chips(const std::vector<QString>& ids, bool products) const {
     QVariantList out;
     if (!catalogue_) return out;
-    const auto chosen = [&ids](const std::optional<QString>& id) { return id && std::find(ids.begin(), ids.end(), *id) != ids.end(); };
+    const auto chosen = [&ids](const std::optional<QString>& id) {
+        return id && std::find(ids.begin(), ids.end(), *id) != ids.end();
+    };
     // In the catalogue's order; ids the catalogue no longer knows show no chip.
     if (products) {
         for (const Product& p : catalogue_->state().products)
-            if (chosen(p.id)) out.append(QVariantMap{{QStringLiteral("id"), *p.id}, {QStringLiteral("name"), p.name.value_or(QString())}});
+            if (chosen(p.id))
+                out.append(QVariantMap{{QStringLiteral("id"), *p.id}, {QStringLiteral("name"), p.name.value_or(QString())}});
     } else {
         for (const Category& c : catalogue_->state().categories)
-            if (chosen(c.id)) out.append(QVariantMap{{QStringLiteral("id"), *c.id}, {QStringLiteral("name"), c.name.value_or(QString())}});
+            if (chosen(c.id))
+                out.append(QVariantMap{{QStringLiteral("id"), *c.id}, {QStringLiteral("name"), c.name.value_or(QString())}});
     }
     return out;
 }

@@ -9,11 +9,11 @@
 #include "common/core/state_holder.h"
 #include "presentation/common/printer/printer_setup.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {
@@ -27,7 +27,6 @@ namespace PrinterEditorRoutes {
 QString pageOf(const QString& route, bool small);
 QString routeOf(const QString& page, bool small);
 }  // namespace PrinterEditorRoutes
-
 
 class PrinterStationViewModel : public QObject {
     Q_OBJECT

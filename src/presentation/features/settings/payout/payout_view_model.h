@@ -6,11 +6,11 @@
 #include "common/core/state_holder.h"
 #include "data/models/order/payment_method.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 #include <memory>
 
 namespace pos {

@@ -2,12 +2,12 @@
 // first web view (see portal_engine_api.h).
 #include "portal_engine_api.h"
 
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineCookieStore>
 #include <QWebEngineUrlRequestInterceptor>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 namespace {
 

@@ -39,8 +39,10 @@ TEST_F(PosOrderTest, UnpaidAndPaid) {
     };
     const std::vector<Case> cases = {
         {R"({"grandTotal":100,"orderTransactions":[{"status":"succeeded","amount":60,"tip":10}]})", 50, true},
-        {R"({"grandTotal":100,"orderTransactions":[{"status":"succeeded","amount":60,"tip":10},{"status":"succeeded","amount":70}]})", 0, true},
-        {R"({"grandTotal":100,"orderTransactions":[{"status":"failed","amount":60},{"status":"draft","amount":60},{"status":"succeeded","amount":0}]})", 100, false},
+        {R"({"grandTotal":100,"orderTransactions":[{"status":"succeeded","amount":60,"tip":10},{"status":"succeeded","amount":70}]})",
+         0, true},
+        {R"({"grandTotal":100,"orderTransactions":[{"status":"failed","amount":60},{"status":"draft","amount":60},{"status":"succeeded","amount":0}]})",
+         100, false},
         {R"({"grandTotal":0,"orderTransactions":[{"status":"succeeded","amount":60}]})", 0, false},
         {R"({})", 0, false},
     };
@@ -61,9 +63,11 @@ TEST_F(PosOrderTest, RefundsAndCash) {
     EXPECT_EQ(refunds[0].second, 12);
     EXPECT_EQ(PosOrderExt::grandTotalMinusRefunds(o), 85);
     EXPECT_EQ(PosOrderExt::cashPayment(o), (std::pair<double, double>{50, 8}));
-    EXPECT_EQ(PosOrderExt::cashPayment(order(R"({"status":"completed","orderTransactions":[{"status":"succeeded","amount":42,"paymentMethod":"cash"}]})")),
+    EXPECT_EQ(PosOrderExt::cashPayment(order(
+                  R"({"status":"completed","orderTransactions":[{"status":"succeeded","amount":42,"paymentMethod":"cash"}]})")),
               (std::pair<double, double>{42, 0}));
-    EXPECT_EQ(PosOrderExt::cashPayment(order(R"({"status":"processing","orderTransactions":[{"status":"succeeded","amount":42,"paymentMethod":"cash"}]})")),
+    EXPECT_EQ(PosOrderExt::cashPayment(order(
+                  R"({"status":"processing","orderTransactions":[{"status":"succeeded","amount":42,"paymentMethod":"cash"}]})")),
               (std::pair<double, double>{0, 0}));
 }
 
@@ -74,7 +78,8 @@ TEST_F(PosOrderTest, Texts) {
     EXPECT_EQ(PosOrderExt::customerInfo(order(R"({"customerName":"  ","customerPhone":"5551234567"})")),
               QStringLiteral("  (555)-123-4567"));
     EXPECT_EQ(PosOrderExt::customerInfo(order(R"({"customerName":"Ann"})")), QStringLiteral("Ann"));
-    EXPECT_EQ(PosOrderExt::customerInfo(order(R"({"customerName":"Ann","customerPhone":"12345"})")), QStringLiteral("Ann - 12345"));
+    EXPECT_EQ(PosOrderExt::customerInfo(order(R"({"customerName":"Ann","customerPhone":"12345"})")),
+              QStringLiteral("Ann - 12345"));
 }
 
 TEST_F(PosOrderTest, SplitAndCancel) {
@@ -85,10 +90,13 @@ TEST_F(PosOrderTest, SplitAndCancel) {
     const std::vector<Case> cases = {
         {R"({"status":"processing","grandTotal":10,"orderItems":[{"qty":2}]})", true, false},
         {R"({"status":"processing","grandTotal":10,"orderItems":[{"qty":1}]})", false, false},
-        {R"({"status":"processing","grandTotal":10,"orderItems":[{"qty":1},{"qty":3,"qtyRefunded":3},{"qty":2,"deletedAt":"2024-01-01T00:00:00Z"}]})", false, false},
-        {R"({"status":"processing","grandTotal":10,"orderItems":[{"qty":1,"productType":"billable"},{"qty":1,"productType":"billable"}]})", true, true},
+        {R"({"status":"processing","grandTotal":10,"orderItems":[{"qty":1},{"qty":3,"qtyRefunded":3},{"qty":2,"deletedAt":"2024-01-01T00:00:00Z"}]})",
+         false, false},
+        {R"({"status":"processing","grandTotal":10,"orderItems":[{"qty":1,"productType":"billable"},{"qty":1,"productType":"billable"}]})",
+         true, true},
         {R"({"status":"confirm","grandTotal":10,"orderItems":[{"qty":3}]})", true, true},
-        {R"({"status":"confirm","grandTotal":10,"orderItems":[{"qty":3}],"orderTransactions":[{"status":"succeeded","amount":1}]})", false, false},
+        {R"({"status":"confirm","grandTotal":10,"orderItems":[{"qty":3}],"orderTransactions":[{"status":"succeeded","amount":1}]})",
+         false, false},
         {R"({"orderItems":[]})", false, true},
     };
     for (const auto& c : cases) {
@@ -116,7 +124,8 @@ TEST_F(PosOrderTest, ActingOnOrdersOfOtherEmployees) {
     EXPECT_FALSE(PosOrderExt::canPrint(order(R"({"orderItemType":"gift_card","status":"processing"})")));
     EXPECT_TRUE(PosOrderExt::canPrint(order(R"({"orderItemType":"gift_card","status":"completed"})")));
     EXPECT_TRUE(PosOrderExt::canAdjustTip(order(R"({"status":"completed"})")));
-    EXPECT_FALSE(PosOrderExt::canAdjustTip(order(R"({"status":"completed","orderTransactions":[{"status":"refunded","tip":1}]})")));
+    EXPECT_FALSE(
+        PosOrderExt::canAdjustTip(order(R"({"status":"completed","orderTransactions":[{"status":"refunded","tip":1}]})")));
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(TransactionToRefundJson, DefaultsKeysAndStrictPaymentMethod) {
 }
 
 TEST(ItemToRefundJson, ScreenFieldsNeverComeFromJson) {
-    const auto i = ItemToRefund::fromJson(refundParse(R"({"id":"i","isSelect":true,"isRefundIngredient":true,"uuid":"u","type":"x"})"));
+    const auto i =
+        ItemToRefund::fromJson(refundParse(R"({"id":"i","isSelect":true,"isRefundIngredient":true,"uuid":"u","type":"x"})"));
     EXPECT_FALSE(i.isSelect);
     EXPECT_FALSE(i.isRefundIngredient);
     EXPECT_FALSE(i.uuid.has_value());

@@ -23,7 +23,8 @@ TEST(OrderPrintJson, EmptyObjectDefaultsAndFortyKeys) {
 }
 
 TEST(OrderPrintJson, LinesLinkedProductsAndDates) {
-    const auto line = OrderItemPrint::fromJson(printPayloadsParse(R"({"productType":"voucher","linkedProductGroups":[{"linkedProducts":[{}]}]})"));
+    const auto line = OrderItemPrint::fromJson(
+        printPayloadsParse(R"({"productType":"voucher","linkedProductGroups":[{"linkedProducts":[{}]}]})"));
     EXPECT_EQ(line.qty, 1);
     EXPECT_FALSE(line.productType.has_value());
     EXPECT_EQ(line.linkedProductGroups[0].linkedProducts[0].qty, 0);

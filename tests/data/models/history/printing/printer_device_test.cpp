@@ -19,8 +19,8 @@ TEST(PrinterJson, OnlyAnIdReadsEveryDefaultAndWritesEveryKeyButIsSupportDevice) 
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "ip", "type", "billTypes", "deviceType", "port", "vendorId",
-                                              "productId", "paperSize", "modelName", "modelSeries", "setting", "mode",
-                                              "portName", "connectionName"}));
+                                              "productId", "paperSize", "modelName", "modelSeries", "setting", "mode", "portName",
+                                              "connectionName"}));
     EXPECT_EQ(j["port"], 9100);
     EXPECT_EQ(j["type"], "tcp");
     EXPECT_TRUE(j["name"].is_null());
@@ -36,11 +36,11 @@ TEST(PrinterJson, EnumerationStringsOfNoMember) {
     struct Case {
         const char* text;
     };
-    for (const char* bad : {R"({"id":"p","type":"wifi"})", R"({"id":"p","deviceType":"laser"})",
-                            R"({"id":"p","paperSize":"a4"})", R"({"id":"p","mode":"x"})",
-                            R"({"id":"p","setting":{"fontWeight":"huge"}})", R"({"id":"p","setting":{"dpi":"dpi100"}})",
-                            R"({"id":"p","billTypes":[null]})", R"({"id":"p","port":"9100"})", R"({"name":"no id"})",
-                            R"({"id":null})", R"({"id":"p","setting":[]})"}) {
+    for (const char* bad :
+         {R"({"id":"p","type":"wifi"})", R"({"id":"p","deviceType":"laser"})", R"({"id":"p","paperSize":"a4"})",
+          R"({"id":"p","mode":"x"})", R"({"id":"p","setting":{"fontWeight":"huge"}})", R"({"id":"p","setting":{"dpi":"dpi100"}})",
+          R"({"id":"p","billTypes":[null]})", R"({"id":"p","port":"9100"})", R"({"name":"no id"})", R"({"id":null})",
+          R"({"id":"p","setting":[]})"}) {
         EXPECT_THROW(fromText(bad), json::ReadError) << bad;
     }
     try {

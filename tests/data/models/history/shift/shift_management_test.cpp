@@ -60,7 +60,8 @@ TEST(ShiftModelStock, RowsFollowTheCurrentStock) {
 
 TEST(CashSafe, SettingAndRequest) {
     EXPECT_FALSE(CashSafeSetting::fromJson(json::Json::object()).isActive);
-    CashSafeRequest r{CashSafeTransactionType::deposits, CashSafeType::manager_withdraw, 500.0, std::nullopt, QStringLiteral("m")};
+    CashSafeRequest r{CashSafeTransactionType::deposits, CashSafeType::manager_withdraw, 500.0, std::nullopt,
+                      QStringLiteral("m")};
     EXPECT_EQ(r.toJson().dump(),
               R"({"type":"deposits","actionType":"manager_withdraw","amount":500.0,"reason":null,"approvedById":"m"})");
     EXPECT_EQ(enumName(CashSafeType::cash_count), QStringLiteral("CashSafeType.cash_count"));

@@ -92,8 +92,8 @@ TEST(ShiftParts, BatchCloseAndEmployees) {
     EXPECT_NE(e.copyWith(5), e);
     EXPECT_EQ(e.copyWith(5).toJson().size(), 3u);
 
-    IngredientStockToPrint row{QStringLiteral("i"), QStringLiteral("Milk"), QStringLiteral("l"), QStringLiteral("ml"),
-                               QStringLiteral("1"), QStringLiteral("2")};
+    IngredientStockToPrint row{QStringLiteral("i"),  QStringLiteral("Milk"), QStringLiteral("l"),
+                               QStringLiteral("ml"), QStringLiteral("1"),    QStringLiteral("2")};
     const auto changed = row.copyWith({.currentUnitName = QStringLiteral("l")});
     EXPECT_EQ(changed.currentUnitName, QStringLiteral("l"));
     EXPECT_EQ(changed.startAmount, row.startAmount);
