@@ -138,6 +138,8 @@ double parseAmount(const QString& text) {
     return v;
 }
 
+double typedAmountCents(const QString& typed) { return double(toCents(parseAmount(cleanTextInputCurrency(typed)))); }
+
 QString formatInputCurrency(const QString& text) {
     const double value = parseAmount(cleanTextInputCurrency(text));
     return formatCurrency(value, {.hasSymbol = false, .isCent = false}).trimmed();

@@ -43,6 +43,10 @@ QString groupDigits(const QString& digits, QChar separator);
 // Reads a cleaned amount text; 0 when it does not parse.
 double parseAmount(const QString& text);
 
+// A money text as the cashier typed it (shop currency, separators and symbol allowed) in whole
+// cents, rounded as `pos::toCents` does; 0 when it does not parse.
+double typedAmountCents(const QString& typed);
+
 namespace Ex {
 // The value rounded to 2 decimals.
 double toPrecision(double value);

@@ -17,7 +17,7 @@ namespace pos {
 
 namespace CashSafeRules {
 
-double amountCents(const QString& amountText) { return double(toCents(parseAmount(cleanTextInputCurrency(amountText)))); }
+double amountCents(const QString& amountText) { return typedAmountCents(amountText); }
 
 QString labelOf(CashSafeReasonType reason) {
     switch (reason) {

@@ -19,7 +19,7 @@ namespace pos {
 
 namespace ManagerWithdrawRules {
 
-double amountCents(const QString& amountText) { return double(toCents(parseAmount(cleanTextInputCurrency(amountText)))); }
+double amountCents(const QString& amountText) { return typedAmountCents(amountText); }
 
 std::vector<double> suggestions(bool dong) {
     const double factor = dong ? 1000 : 1;
