@@ -18,7 +18,8 @@
 //   DELETE /__control/fault    drops every fault
 //   POST   /__control/reset    faults, request log and state back to the fixtures
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
-//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients)
+//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients,
+//                                      warehouses, vendors, units)
 // GET /files/reports/<name> serves the report files that getReport names, without a token.
 // The first line on standard output is "listening on <port>".
 'use strict';
@@ -438,6 +439,7 @@ Object.assign(root, {
     });
     checkLines(state, lines);
     moveStock(state, r, lines);
+    stockLedger.bookRequest(state, r, lines);
     r.ingredients = lines;
     r.status = 'confirmed';
     return true;
@@ -585,6 +587,14 @@ Object.assign(root, {
     return true;
   },
 });
+
+// ---- Warehouses, vendors and units (master-data.js) --------------------------------------------
+
+require('./master-data')(root, { failure, newId: () => nextId++ });
+
+// ---- Stock reports, in-and-out history and lost goods (reports.js) -----------------------------
+
+const stockLedger = require('./reports')(root, { failure, newId: () => nextId++ });
 
 // The other operations are typed by the schema (their documents validate) but not served yet.
 function notServed(info) {
