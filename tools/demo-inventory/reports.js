@@ -16,7 +16,9 @@
 // two ends, both inclusive; the end is the stock now less what moved after the period, the begin
 // the end less what moved in it. Quantities are given per unit of the ingredient, in the order of
 // its recipe measures (its purchase unit first, as "measureUnits" lists them); an ingredient
-// whose "reportQuantitiesAsText" is true has them as texts. Amounts are the purchase-unit
+// whose "reportQuantitiesAsText" is true has them as texts. (The objects keep the order in which
+// the codes are added; a code that reads as a whole number would be moved first by JavaScript,
+// which the fixture's codes never are.) Amounts are the purchase-unit
 // quantity × costPerUnit in cents; a warehouse's stock value is whole currency units, so over all
 // warehouses it is the report's final amount / 100. Warning status: nothing in stock is
 // "out_of_stock", at or below the ingredient's warningStock "warning_stock", else "in_stock".

@@ -4,6 +4,7 @@
 // goods with the transactions they book.
 #include "data/models/inventory/ingredient_operations.h"
 #include "data/models/inventory/lost_report_operations.h"
+#include "data/models/inventory/request_transaction_operations.h"
 #include "data/models/inventory/stock_report_operations.h"
 #include "data/models/inventory/transaction_history_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
@@ -359,6 +360,50 @@ TEST_F(StockReportWire, LostGoodsLowerTheStockMakeUpsPutItBackAndBookTransaction
         0, 20, {.transactionType = QStringLiteral("import_from_lost_to_warehouses")}, now));
     ASSERT_EQ(lostLines.parsedData()->getTransactionItemsDetail.data.size(), 1u);
     EXPECT_EQ(lostLines.parsedData()->getTransactionItemsDetail.data[0].destinationName, QStringLiteral("Old store room"));
+}
+
+TEST_F(StockReportWire, AConfirmedStockRequestBooksItsLinesIntoTheHistoryAndTheReport) {
+    // The approved delivery of coffee and sugar from the roaster, confirmed with what arrived.
+    const OJson request = OJson::parse(R"({"id": "rt-3", "ingredients": [
+        {"id": "rtl-3", "ingredientId": "ing-coffee", "sku": "COF-1KG", "unitCost": 24000, "requestQuantity": 5,
+         "isPercentageDiscount": true, "discountAmount": 10, "measureUnitCode": "kg", "ratio": 1, "actualQuantity": 4},
+        {"id": "rtl-4", "ingredientId": "ing-sugar", "sku": null, "unitCost": 3000, "requestQuantity": 2,
+         "isPercentageDiscount": false, "discountAmount": 500, "measureUnitCode": "kg", "ratio": 1, "actualQuantity": 2}],
+        "sourceId": "vendor-roaster", "destinationId": "wh-main", "transactionType": "import_from_vendors_to_warehouses",
+        "execDate": "2026-04-05T10:00:00.000Z", "code": "RT0003"})");
+    const auto confirmed = await(mutate$ConfirmQuantityRequestTransaction(
+        *client, Options$Mutation$ConfirmQuantityRequestTransaction(Variables$Mutation$ConfirmQuantityRequestTransaction(
+                     {.request = Input$ConfirmQuantityRequestTransactionRequest::fromJson(request)}))));
+    ASSERT_FALSE(confirmed.hasException()) << confirmed.exception()->toString().toStdString();
+    ASSERT_TRUE(confirmed.parsedData()->confirmQuantityRequestTransaction);
+
+    const DateTime now = DateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch());
+    const auto lines = history(Variables$Query$GetTransactions::historyPage(0, 20, {}, now));
+    const auto& page = lines.parsedData()->getTransactionItemsDetail;
+    EXPECT_EQ(page.total, 7);
+    ASSERT_GE(page.data.size(), 2u);
+    for (const auto& line : {page.data[0], page.data[1]}) {
+        EXPECT_EQ(line.requestTransactionId, QStringLiteral("rt-3"));
+        EXPECT_EQ(line.code, QStringLiteral("RT0003"));
+        EXPECT_EQ(line.sourceName, QStringLiteral("Highland Roasters"));
+        EXPECT_EQ(line.transferDate->toIso(), QStringLiteral("2026-04-05T10:00:00.000Z"));
+    }
+    EXPECT_DOUBLE_EQ(*page.data[0].actualQuantity, 4.0);
+
+    const std::vector<QString> april{QStringLiteral("2026-04-01T00:00:00.000Z"), QStringLiteral("2026-04-30T23:59:59.000Z")};
+    const auto aprilVars = Variables$Query$GetIngredientStock::reportPage(1, 10, april, QStringLiteral("wh-main"), std::nullopt);
+    const auto coffee = reportLine(aprilVars, "ing-coffee");
+    EXPECT_EQ(coffee->inStockBegin.dump(), R"({"kg":"12.5","g":"12500"})");
+    EXPECT_EQ(coffee->inStockImport.dump(), R"({"kg":"4","g":"4000"})");
+    EXPECT_EQ(coffee->inStockEnd.dump(), R"({"kg":"16.5","g":"16500"})");
+    EXPECT_DOUBLE_EQ(coffee->amountImport, 4 * 240 * 100);
+    EXPECT_EQ(reportLine(aprilVars, "ing-sugar")->inStockImport.dump(), R"({"kg":2,"g":2000,"box":0.4})");
+    // March ends where it ended.
+    EXPECT_EQ(
+        reportLine(Variables$Query$GetIngredientStock::reportPage(1, 10, marchPeriod(), QStringLiteral("wh-main"), std::nullopt),
+                   "ing-coffee")
+            ->inStockEnd.dump(),
+        R"({"kg":"12.5","g":"12500"})");
 }
 
 }  // namespace
