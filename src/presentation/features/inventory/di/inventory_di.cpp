@@ -5,6 +5,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/master_data_repositories.h"
+#include "data/repositories/inventory/request_inbound_repository.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/common/user/user_cubit.h"
@@ -76,6 +77,7 @@ void InventoryDI::provideRepositories() {
     l.registerSingleton<InventoryGraphQLClient>(client);
     // One of each, all on the one client.
     l.registerSingleton<InventoryRepository>(std::make_shared<InventoryRepositoryImpl>(client));
+    l.registerSingleton<RequestInboundRepository>(std::make_shared<RequestInboundRepositoryImpl>(*client));
     l.registerSingleton<UnitRepository>(std::make_shared<UnitRepositoryImpl>(client));
     l.registerSingleton<VendorRepository>(std::make_shared<VendorRepositoryImpl>(client));
     l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
