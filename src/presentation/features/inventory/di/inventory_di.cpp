@@ -4,7 +4,10 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/inv_report_repository.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
+#include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
 #include "shell/config/config.h"
 
 namespace pos::inventory {
@@ -72,9 +75,21 @@ void InventoryDI::provideRepositories() {
     if (!l.isRegistered<InventoryGraphQLClient>())
         l.registerSingleton<InventoryGraphQLClient>(
             std::make_shared<InventoryGraphQLClient>(inventoryClientOptions(clientOptions_)));
+    if (!l.isRegistered<InvReportRepository>())
+        l.registerLazySingleton<InvReportRepository>(
+            [] { return std::make_shared<InvReportRepositoryImpl>(*getIt().get<InventoryGraphQLClient>()); });
 }
 
-void InventoryDI::provideBlocs() { followUser(); }
+void InventoryDI::provideBlocs() {
+    auto& l = getIt();
+    // The report holders: a new one for each opening of their page.
+    if (!l.isRegistered<IngredientStockCubit>())
+        l.registerFactory<IngredientStockCubit>(
+            [] { return std::make_shared<IngredientStockCubit>(getIt().get<InvReportRepository>()); });
+    if (!l.isRegistered<WarningStockCubit>())
+        l.registerFactory<WarningStockCubit>([] { return std::make_shared<WarningStockCubit>(getIt().get<InvReportRepository>()); });
+    followUser();
+}
 
 void InventoryDI::followUser() {
     lastUser_.reset();
