@@ -5,6 +5,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/inv_report_repository.h"
+#include "data/repositories/inventory/request_inbound_repository.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
@@ -78,6 +79,11 @@ void InventoryDI::provideRepositories() {
     if (!l.isRegistered<InvReportRepository>())
         l.registerLazySingleton<InvReportRepository>(
             [] { return std::make_shared<InvReportRepositoryImpl>(*getIt().get<InventoryGraphQLClient>()); });
+    if (!l.isRegistered<RequestInboundRepository>()) {
+        l.registerLazySingleton<RequestInboundRepository>([]() -> std::shared_ptr<RequestInboundRepository> {
+            return std::make_shared<RequestInboundRepositoryImpl>(*getIt().get<InventoryGraphQLClient>());
+        });
+    }
 }
 
 void InventoryDI::provideBlocs() {
