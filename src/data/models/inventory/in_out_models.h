@@ -16,26 +16,26 @@
 namespace pos::inventory {
 
 struct InOutTransactionItemModel {
-    std::optional<QString> transactionId;
-    std::optional<QString> code;
-    std::optional<QString> transactionType;
-    std::optional<QString> sourceId;
-    std::optional<QString> sourceName;
-    std::optional<QString> destinationName;
-    std::optional<QString> destinationId;
-    std::optional<DateTime> createdAt;
-    std::optional<QString> ingredientId;
-    std::optional<QString> ingredientName;
-    std::optional<double> unitCost;
-    std::optional<double> actualQuantity;
-    std::optional<double> requestQuantity;
-    std::optional<double> total;
-    std::optional<QString> purchaseMeasureCode;
-    std::optional<QString> measureUnitCode;
-    std::optional<bool> deletedDestination;
-    std::optional<bool> deletedSource;
-    std::optional<QString> requestTransactionId;
-    std::optional<DateTime> transferDate;
+    std::optional<QString> transactionId{};
+    std::optional<QString> code{};
+    std::optional<QString> transactionType{};
+    std::optional<QString> sourceId{};
+    std::optional<QString> sourceName{};
+    std::optional<QString> destinationName{};
+    std::optional<QString> destinationId{};
+    std::optional<DateTime> createdAt{};
+    std::optional<QString> ingredientId{};
+    std::optional<QString> ingredientName{};
+    std::optional<double> unitCost{};
+    std::optional<double> actualQuantity{};
+    std::optional<double> requestQuantity{};
+    std::optional<double> total{};
+    std::optional<QString> purchaseMeasureCode{};
+    std::optional<QString> measureUnitCode{};
+    std::optional<bool> deletedDestination{};
+    std::optional<bool> deletedSource{};
+    std::optional<QString> requestTransactionId{};
+    std::optional<DateTime> transferDate{};
 
     static InOutTransactionItemModel fromJson(const json::Json& j);
     json::OJson toJson() const;
@@ -44,22 +44,22 @@ struct InOutTransactionItemModel {
 
 // What the history is filtered by; every part optional.
 struct InvInOutFilter {
-    std::optional<TransactionTypeEnum> transactionType;
-    std::optional<QString> transactionCode;
-    std::optional<QString> ingredientName;
-    std::optional<QString> fromId;  // the source vendor or warehouse
-    std::optional<QString> toId;    // the destination vendor or warehouse
-    std::optional<DateTime> fromDate;
-    std::optional<DateTime> toDate;
+    std::optional<TransactionTypeEnum> transactionType{};
+    std::optional<QString> transactionCode{};
+    std::optional<QString> ingredientName{};
+    std::optional<QString> fromId{};  // the source vendor or warehouse
+    std::optional<QString> toId{};    // the destination vendor or warehouse
+    std::optional<DateTime> fromDate{};
+    std::optional<DateTime> toDate{};
 
     struct Patch {
-        std::optional<TransactionTypeEnum> transactionType;
-        std::optional<QString> transactionCode;
-        std::optional<QString> ingredientName;
-        std::optional<QString> fromId;
-        std::optional<QString> toId;
-        std::optional<DateTime> fromDate;
-        std::optional<DateTime> toDate;
+        std::optional<TransactionTypeEnum> transactionType{};
+        std::optional<QString> transactionCode{};
+        std::optional<QString> ingredientName{};
+        std::optional<QString> fromId{};
+        std::optional<QString> toId{};
+        std::optional<DateTime> fromDate{};
+        std::optional<DateTime> toDate{};
     };
     // Given parts replace, the others stay: nothing can be cleared this way.
     InvInOutFilter copyWith(const Patch& p) const;
@@ -68,13 +68,13 @@ struct InvInOutFilter {
     template <class T>
     using Set = std::function<std::optional<T>()>;
     struct NullablePatch {
-        Set<TransactionTypeEnum> transactionType;
-        Set<QString> transactionCode;
-        Set<QString> ingredientName;
-        Set<QString> fromId;
-        Set<QString> toId;
-        Set<DateTime> fromDate;
-        Set<DateTime> toDate;
+        Set<TransactionTypeEnum> transactionType{};
+        Set<QString> transactionCode{};
+        Set<QString> ingredientName{};
+        Set<QString> fromId{};
+        Set<QString> toId{};
+        Set<DateTime> fromDate{};
+        Set<DateTime> toDate{};
     };
     InvInOutFilter copyWithNullable(const NullablePatch& p) const;
 
@@ -83,7 +83,7 @@ struct InvInOutFilter {
 
 // One page of rows: `total` counts the matches over all pages.
 struct InvInOutResult {
-    std::vector<InOutTransactionItemModel> transactions;
+    std::vector<InOutTransactionItemModel> transactions{};
     qint64 total = 0;
     bool hasReachMax = false;
     bool operator==(const InvInOutResult&) const = default;

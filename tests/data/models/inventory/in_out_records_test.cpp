@@ -48,7 +48,9 @@ TEST(InOutRecords, ARowReadsEveryFieldAndWritesAllTwentyKeysInOrder) {
     // Nothing but keys: every field absent, written as null.
     const auto empty = InOutTransactionItemModel::fromJson(InOutJson::object());
     EXPECT_EQ(empty, InOutTransactionItemModel{});
-    for (const auto& [key, value] : empty.toJson().items()) EXPECT_TRUE(value.is_null()) << key;
+    const auto emptyWritten = empty.toJson();
+    EXPECT_EQ(emptyWritten.size(), 20u);
+    for (const auto& [key, value] : emptyWritten.items()) EXPECT_TRUE(value.is_null()) << key;
 }
 
 TEST(InOutRecords, NullDatesAreAbsentAndAMalformedOneFailsTheRead) {

@@ -377,9 +377,12 @@ TEST_F(InvInOutMobileBlocTest, FailuresKeepTheRowsAndPassTheirTextToTheCallback)
     EXPECT_EQ(bloc->state().transactions.size(), 20u);
 
     repo->failures.push_back(QStringLiteral("Server down"));
+    repo->holdCalls = true;
     const auto refreshed = refresh();
     EXPECT_TRUE(bloc->state().isRefreshing);
     EXPECT_EQ(bloc->state().status, InvInOutMobileStatus::success);  // the rows stay visible
+    repo->holdCalls = false;
+    repo->release(repo->calls.size() - 1);
     settle();
     EXPECT_EQ(refreshed->error, QStringLiteral("Server down"));
     EXPECT_FALSE(bloc->state().isRefreshing);

@@ -35,6 +35,12 @@ QString inOutDay(const DateTime& d) { return d.toLocal().toQDateTime().toString(
 
 }  // namespace
 
+InvInOutState InvInOutState::copyWith(InvInOutStatus next) const {
+    InvInOutState out = *this;
+    out.status = next;
+    return out;
+}
+
 InvInOutState InvInOutState::copyWith(InvInOutStatus next, const Patch& p) const {
     InvInOutState out = *this;
     out.status = next;

@@ -24,33 +24,34 @@ enum class InvInOutStatus { initial, loading, success, failure };
 
 struct InvInOutState {
     InvInOutStatus status = InvInOutStatus::initial;
-    std::vector<InOutTransactionItemModel> transactions;
+    std::vector<InOutTransactionItemModel> transactions{};
     int page = 1;  // the page shown, from 1
     int take = 10;
     qint64 total = 0;
     bool hasReachMax = false;
-    InvInOutFilter filter;
+    InvInOutFilter filter{};
 
     struct Patch {
-        std::optional<int> page;
-        std::optional<int> take;
-        std::optional<qint64> total;
-        std::optional<std::vector<InOutTransactionItemModel>> transactions;
-        std::optional<bool> hasReachMax;
-        std::optional<InvInOutFilter> filter;
+        std::optional<int> page{};
+        std::optional<int> take{};
+        std::optional<qint64> total{};
+        std::optional<std::vector<InOutTransactionItemModel>> transactions{};
+        std::optional<bool> hasReachMax{};
+        std::optional<InvInOutFilter> filter{};
     };
-    InvInOutState copyWith(InvInOutStatus next, const Patch& p = {}) const;
+    InvInOutState copyWith(InvInOutStatus next) const;
+    InvInOutState copyWith(InvInOutStatus next, const Patch& p) const;
     bool operator==(const InvInOutState&) const = default;
 };
 
 struct GetTransactionsEvent {
     int page = 1;
-    std::optional<int> take;              // absent: the state's
-    std::optional<InvInOutFilter> filter;  // absent: the state's
+    std::optional<int> take{};              // absent: the state's
+    std::optional<InvInOutFilter> filter{};  // absent: the state's
 };
 
 struct SetFilterEvent {
-    InvInOutFilter filter;
+    InvInOutFilter filter{};
 };
 
 class InvInOutBloc final : public Bloc<InvInOutState> {
@@ -72,24 +73,24 @@ enum class InvInOutMobileStatus { initial, loading, success, failure };
 
 struct InvInOutMobileState {
     InvInOutMobileStatus status = InvInOutMobileStatus::initial;
-    std::vector<InOutTransactionItemModel> transactions;
+    std::vector<InOutTransactionItemModel> transactions{};
     int page = 1;  // pages loaded
     int take = 10;
     qint64 total = 0;
     bool hasReachMax = false;
     bool isLoadingMore = false;
     bool isRefreshing = false;
-    InvInOutFilter filter;
+    InvInOutFilter filter{};
 
     struct Patch {
-        std::optional<InvInOutMobileStatus> status;
-        std::optional<std::vector<InOutTransactionItemModel>> transactions;
-        std::optional<int> page;
-        std::optional<qint64> total;
-        std::optional<bool> hasReachMax;
-        std::optional<bool> isLoadingMore;
-        std::optional<bool> isRefreshing;
-        std::optional<InvInOutFilter> filter;
+        std::optional<InvInOutMobileStatus> status{};
+        std::optional<std::vector<InOutTransactionItemModel>> transactions{};
+        std::optional<int> page{};
+        std::optional<qint64> total{};
+        std::optional<bool> hasReachMax{};
+        std::optional<bool> isLoadingMore{};
+        std::optional<bool> isRefreshing{};
+        std::optional<InvInOutFilter> filter{};
     };
     // `take` stays 10.
     InvInOutMobileState copyWith(const Patch& p) const;
@@ -101,13 +102,13 @@ using InOutDone = std::function<void(std::optional<QString>)>;
 
 struct LoadInitialTransactionsEvent {};
 struct LoadMoreTransactionsEvent {
-    InOutDone onComplete;
+    InOutDone onComplete{};
 };
 struct RefreshTransactionsEvent {
-    InOutDone onComplete;
+    InOutDone onComplete{};
 };
 struct SetMobileFilterEvent {
-    std::optional<InvInOutFilter> localFilter;  // absent keeps the current filter
+    std::optional<InvInOutFilter> localFilter{};  // absent keeps the current filter
 };
 
 class InvInOutMobileBloc final : public Bloc<InvInOutMobileState> {
