@@ -146,9 +146,15 @@ void IngredientListViewModel::refresh() {
     load();
 }
 
-QCoro::Task<bool> IngredientListViewModel::deleteIngredient(QString id) {
-    std::shared_ptr<IngredientDetailCubit> holder = fromRegistry<IngredientDetailCubit>("ingredients");
+std::shared_ptr<IngredientDetailCubit> IngredientListViewModel::detailHolder() const {
+    std::shared_ptr<IngredientDetailCubit> holder;
+    if (detailFromRegistry_) holder = fromRegistry<IngredientDetailCubit>("ingredients");
     if (!holder && repository_) holder = std::make_shared<IngredientDetailCubit>(repository_);
+    return holder;
+}
+
+QCoro::Task<bool> IngredientListViewModel::deleteIngredient(QString id) {
+    std::shared_ptr<IngredientDetailCubit> holder = detailHolder();
     if (!holder) co_return false;
     auto run = [](std::shared_ptr<IngredientDetailCubit> h, QString ingredientId) -> QCoro::Task<bool> {
         const bool deleted = co_await h->deleteIngredient(std::move(ingredientId));
@@ -205,8 +211,7 @@ void IngredientListViewModel::openForm(int index) {
     const auto& list = ingredients();
     std::optional<IngredientModel> ingredient;
     if (index >= 0 && index < int(list.size())) ingredient = list[size_t(index)];
-    std::shared_ptr<IngredientDetailCubit> holder = fromRegistry<IngredientDetailCubit>("ingredients");
-    if (!holder && repository_) holder = std::make_shared<IngredientDetailCubit>(repository_);
+    std::shared_ptr<IngredientDetailCubit> holder = detailHolder();
     std::vector<UnitModel> units = cubit_ ? cubit_->state().units : std::vector<UnitModel>{};
     if (form_) form_->deleteLater();
     form_ = new IngredientFormViewModel(std::move(ingredient), std::move(units), std::move(holder), this);

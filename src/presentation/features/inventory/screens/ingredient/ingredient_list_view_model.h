@@ -29,6 +29,7 @@ class InventoryCubit;
 class IngredientRepository;
 class IngredientLabelDialog;
 class IngredientFormViewModel;
+class IngredientDetailCubit;
 struct InventoryState;
 
 class IngredientListViewModel : public QObject {
@@ -98,6 +99,9 @@ Q_SIGNALS:
 
 private:
     void applyState(const InventoryState& state);
+    // A fresh detail holder: the registry's (the screen's own view model) or one over the given
+    // repository.
+    std::shared_ptr<IngredientDetailCubit> detailHolder() const;
     const std::vector<IngredientModel>& ingredients() const;
 
     std::shared_ptr<InventoryCubit> cubit_;
@@ -112,6 +116,7 @@ private:
     int page_ = 1;
     int pageSize_ = 10;
     bool afterDelete_ = false;
+    bool detailFromRegistry_ = false;
 };
 
 }  // namespace pos::inventory
