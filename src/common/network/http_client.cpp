@@ -1,6 +1,7 @@
 #include "common/network/http_client.h"
 
 #include "common/core/json_depth.h"
+#include "common/core/off_thread.h"
 
 #include "common/network/one_shot_body.h"
 
@@ -160,15 +161,27 @@ QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(
     HttpResponse response = co_await exchange(request);
     if (response.rawBody.trimmed().isEmpty())
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
-    if (json::nestsDeeperThan(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size()))))
-        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
-    bool isObject = false;
-    try {
-        isObject = read(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size())));
-    } catch (const json::MalformedJson&) {
-        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
+    enum class Read { object, notObject, notJson };
+    const std::string_view body(response.rawBody.constData(), std::size_t(response.rawBody.size()));
+    auto readBody = [body, read = std::move(read)]() {
+        if (json::nestsDeeperThan(body)) return Read::notJson;
+        try {
+            return read(body) ? Read::object : Read::notObject;
+        } catch (const json::MalformedJson&) {
+            return Read::notJson;
+        }
+    };
+    // A large body is read on a worker (a whole catalogue takes many frames' time); the reply
+    // stays here, untouched, until the read is done.
+    Read outcome = Read::notJson;
+    if (body.size() >= kStreamOffThreadBytes) {
+        outcome = co_await offThread(std::move(readBody));
+    } else {
+        outcome = readBody();
     }
-    if (!isObject)
+    if (outcome == Read::notJson)
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
+    if (outcome == Read::notObject)
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not a JSON object"), response),
              request);
 }

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace pos {
 
@@ -61,7 +62,8 @@ public:
     void saveFirstOpenApp() { preferences().saveFirstOpenApp(); }
 
     // The product box (catalogue cache). Before init, or when the box could not be opened,
-    // reads give nothing and writes are dropped (logged).
+    // reads give nothing and writes are dropped (logged). A large catalogue is saved on a
+    // worker thread (the product repository): these six take their turns, whatever the thread.
     virtual std::vector<Product> getProducts() = 0;
     virtual std::optional<Product> getProduct(const QString& id) = 0;
     virtual void saveProducts(const std::vector<Product>& products) = 0;  // replaces the whole box
@@ -128,6 +130,8 @@ private:
     box::Box<POSPrinterDevice>* printerBox();
     void fail(const QString& message, std::exception_ptr error);
     std::unique_ptr<BoxStore> boxes_;
+    // The product box is used by one thread at a time: a large catalogue is saved on a worker.
+    std::recursive_mutex productBoxMutex_;
     std::vector<std::function<void(BoxStore&)>> boxSetups_;
     std::function<void(std::exception_ptr)> reportFailure_;
 };
