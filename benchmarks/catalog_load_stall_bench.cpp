@@ -166,8 +166,7 @@ private:
                 sent += std::size_t(n);
             }
             ::shutdown(connection, SHUT_WR);
-            while (::read(connection, buffer, sizeof buffer) > 0) {
-            }
+            while (::read(connection, buffer, sizeof buffer) > 0) {}
             ::close(connection);
         }
     }
@@ -372,7 +371,13 @@ void BM_ProductBoxOpenAndRead(benchmark::State& state) {
     }
     pool->setMaxThreadCount(before);
 }
-BENCHMARK(BM_ProductBoxOpenAndRead)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_ProductBoxOpenAndRead)
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
 

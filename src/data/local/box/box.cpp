@@ -1,7 +1,7 @@
 #include "data/local/box/box.h"
 
-#include "common/log/log_categories.h"
 #include "common/core/off_thread.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <QDir>
@@ -216,7 +216,8 @@ void BoxBase::forEachValueAt(const IndexedValueUse& use) const {
     // Each record decodes from the one copy of the file on its own: a large box on several threads.
     offthread::inParallel(order.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i)
-            hand(*order[i].first, *order[i].second, [&](Value&& v) { use(i, std::move(v)); }, file);
+            hand(
+                *order[i].first, *order[i].second, [&](Value&& v) { use(i, std::move(v)); }, file);
     });
 }
 
