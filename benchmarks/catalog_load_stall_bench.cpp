@@ -15,7 +15,9 @@
 //                         read_ms), on one thread (the former decode) and with the workers
 //
 // Reported per run: longest_stall_ms (the goal is under 50), load_ms (from the request to the
-// grid's selection), and the manual time is the load time.
+// grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall), and
+// the manual time is the load time. POS_BENCH_GAPS=1 also prints every gap over 30 ms and the
+// time of each state.
 #include "common/core/async.h"
 #include "common/core/json_depth.h"
 #include "common/network/http_client.h"
@@ -48,6 +50,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -58,9 +61,15 @@ using namespace pos;
 
 constexpr int kLarge = 80000;
 
+std::string numbered(const char* prefix, int n) {
+    std::string out(prefix);
+    out += std::to_string(n);
+    return out;
+}
+
 json::OJson product(int i) {
     using json::OJson;
-    const std::string id = "p" + std::to_string(i);
+    const std::string id = numbered("p", i);
     OJson hours = OJson::array({OJson{
         {"type", 99},
         {"name", "All"},
@@ -73,7 +82,7 @@ json::OJson product(int i) {
     for (int s = 0; s < 3; ++s)
         sizes.push_back(OJson{{"id", id + "s" + std::to_string(s)},
                               {"productId", id},
-                              {"size", "S" + std::to_string(s)},
+                              {"size", numbered("S", s)},
                               {"price", 1000 + 100 * s},
                               {"visibility", "visible"},
                               {"sizeDescription", "a_b"},
@@ -83,14 +92,14 @@ json::OJson product(int i) {
     OJson linked = OJson::array();
     for (int l = 0; l < 3; ++l)
         linked.push_back(OJson{{"id", id + "l" + std::to_string(l)},
-                               {"name", "Extra " + std::to_string(l)},
+                               {"name", numbered("Extra ", l)},
                                {"price", 150},
                                {"tax", 10},
                                {"visibility", "visible"},
                                {"qty", 0}});
     return OJson{
         {"id", id},
-        {"name", "Product " + std::to_string(i)},
+        {"name", numbered("Product ", i)},
         {"price", 1200.5},
         {"visibility", "visible"},
         {"tax", 8},
@@ -107,7 +116,7 @@ json::OJson product(int i) {
              {OJson{{"id", "sp"}, {"startAt", "2024-01-01T00:00:00Z"}, {"endAt", nullptr}, {"jsonOpeningHourPrices", hours}}})},
         {"priority", OJson::array({OJson{{"shopId", "shop"}, {"channel", "pos"}, {"priority", i}, {"categoryId", "c1"}}})},
         {"discounts", OJson::array({OJson{{"id", "d"}, {"price", 1000}, {"priority", 1}, {"discountAction", "fixed_price"}}})},
-        {"skuCode", "SKU" + std::to_string(i)}};
+        {"skuCode", numbered("SKU", i)}};
 }
 
 // The HTTP reply carrying `count` products.
@@ -116,8 +125,10 @@ std::string catalogueReply(int count) {
     for (int i = 0; i < count; ++i) all.push_back(product(i));
     const json::OJson reply{{"data", all}, {"isSuccess", true}, {"errors", nullptr}};
     const std::string body = reply.dump();
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    std::string head("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: ");
+    head += std::to_string(body.size());
+    head += "\r\nConnection: close\r\n\r\n";
+    return head + body;
 }
 
 // Answers every request on a loopback port with the same reply, on a thread of its own, until
@@ -187,6 +198,8 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 now = clock_.nsecsElapsed();
             longest_ = std::max(longest_, now - last_);
+            if (qEnvironmentVariableIsSet("POS_BENCH_GAPS") && now - last_ > 30000000)
+                std::fprintf(stderr, "gap %.1f ms ending at %.1f ms\n", double(now - last_) / 1e6, double(now) / 1e6);
             last_ = now;
         });
     }
@@ -269,8 +282,17 @@ void BM_CatalogueLoad(benchmark::State& state) {
         std::size_t held = 0;
         std::size_t shown = 0;
         // The home's grid takes its selection from every state.
+        double longestFilter = 0;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
         auto grid = bloc->listen([&](const ProductState& st) {
+            QElapsedTimer filtering;
+            filtering.start();
             shown = ProductStateExt::filterProducts(st).size();
+            longestFilter = std::max(longestFilter, double(filtering.nsecsElapsed()) / 1e6);
+            if (qEnvironmentVariableIsSet("POS_BENCH_GAPS"))
+                std::fprintf(stderr, "state %d (%zu products) at %.1f ms, filter %.1f ms\n", int(st.status), st.products.size(),
+                             double(sinceStart.nsecsElapsed()) / 1e6, double(filtering.nsecsElapsed()) / 1e6);
             if (st.status == ProductStatus::success || st.status == ProductStatus::failure) {
                 held = st.products.size();
                 done = true;
@@ -286,6 +308,7 @@ void BM_CatalogueLoad(benchmark::State& state) {
         const double stall = beat.stop();
         benchmark::DoNotOptimize(shown);
         report(state, stall, loadMs, held);
+        state.counters["grid_filter_ms"] = longestFilter;
         bloc->close();
     }
 }

@@ -37,6 +37,9 @@ void start(std::function<void()> job, std::function<void()> resume) {
     QAbstractEventDispatcher* home = QAbstractEventDispatcher::instance();
     helpers->start([job = std::move(job), resume = std::move(resume), home]() mutable {
         job();
+        // Its captures are let go before the caller resumes: whatever the job held is then the
+        // caller's to free, on its own thread.
+        job = nullptr;
         QMetaObject::invokeMethod(home, std::move(resume), Qt::QueuedConnection);
     });
 }

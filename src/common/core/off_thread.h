@@ -61,21 +61,27 @@ struct Outcome<void> {
 template <class F>
 QCoro::Task<std::invoke_result_t<F&>> offThread(F job) {
     using R = std::invoke_result_t<F&>;
-    auto outcome = std::make_shared<offthread::Outcome<R>>();
-    offthread::Hop hop{[job = std::move(job), outcome]() mutable {
+    // The job and its outcome are held once, here: what travels to the worker (and may be copied
+    // on the way) is only a pointer to them, never the job's captures.
+    struct Work {
+        F job;
+        offthread::Outcome<R> outcome;
+    };
+    auto work = std::make_shared<Work>(Work{std::move(job), {}});
+    offthread::Hop hop{[work] {
         try {
             if constexpr (std::is_void_v<R>)
-                job();
+                work->job();
             else
-                outcome->value.emplace(job());
+                work->outcome.value.emplace(work->job());
         } catch (...) {
-            outcome->failure = std::current_exception();
+            work->outcome.failure = std::current_exception();
         }
     }};
     co_await hop;
-    if (outcome->failure) std::rethrow_exception(outcome->failure);
+    if (work->outcome.failure) std::rethrow_exception(work->outcome.failure);
     if constexpr (!std::is_void_v<R>) {
-        R value = std::move(*outcome->value);
+        R value = std::move(*work->outcome.value);
         co_return value;
     }
 }

@@ -231,8 +231,9 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
         if (reply.isSuccess) {
             std::vector<Product> products = reply.data ? std::move(*reply.data) : std::vector<Product>{};
             const qsizetype count = qsizetype(products.size());
+            const bool large = products.size() >= ProductList::kIndexOffThreadCount;
             ProductList list;
-            if (products.size() >= ProductList::kIndexOffThreadCount) {
+            if (large) {
                 // A large catalogue gets its search index on a worker: the home's first filter
                 // and every keystroke after it then find it made.
                 auto index = [held = std::move(products)]() mutable {
@@ -248,9 +249,10 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
             logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
             // The catalogue before this one, the reply and the reader's buffers are gone by the
             // next turn of the event loop; what they held goes back to the system then, once,
-            // instead of staying resident for the rest of the run (a walk of the whole heap: on a
-            // worker).
-            QTimer::singleShot(0, [] { offthread::release([] { releaseFreedMemory(); }); });
+            // instead of staying resident for the rest of the run. Not after a large catalogue:
+            // its records were made and are freed on workers, and a trim of a heap that large
+            // holds the UI thread's allocator too for longer than a frame.
+            if (!large) QTimer::singleShot(0, [] { releaseFreedMemory(); });
             answer(std::nullopt);
             co_return;
         }

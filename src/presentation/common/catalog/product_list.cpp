@@ -2,7 +2,6 @@
 
 #include "presentation/common/catalog/catalog_search_index.h"
 
-#include "common/core/freed_memory.h"
 #include "common/core/off_thread.h"
 
 namespace pos {
@@ -14,13 +13,10 @@ ProductList::ProductList(std::vector<Product> products) {
         data_ = std::make_shared<const Data>(Data{std::move(products), nullptr});
         return;
     }
-    // A large list goes on a worker; what it held returns to the system there too.
-    data_ = std::shared_ptr<const Data>(new Data{std::move(products), nullptr}, [](const Data* gone) {
-        offthread::release([gone] {
-            delete gone;
-            releaseFreedMemory();
-        });
-    });
+    // A large list is freed on a worker. No trim follows: a trim of a heap this large holds
+    // every thread's allocator, the UI thread's too, for longer than a frame.
+    data_ = std::shared_ptr<const Data>(new Data{std::move(products), nullptr},
+                                        [](const Data* gone) { offthread::release([gone] { delete gone; }); });
 }
 
 const CatalogSearchIndex& ProductList::searchIndex() const {
