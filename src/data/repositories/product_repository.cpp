@@ -14,7 +14,14 @@ QCoro::Task<BaseListResponse<HomeMenu>> CategoryRepositoryImpl::getMenus(QString
 
 QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProducts(bool forceRefresh) {
     if (!forceRefresh) {
-        auto stored = dataManager_->getProducts();
+        // A large stored catalogue is decoded on a worker.
+        std::vector<Product> stored;
+        if (dataManager_->storedProductCount() >= kSaveOffThreadCount) {
+            auto read = [store = dataManager_] { return store->getProducts(); };
+            stored = co_await offThread(std::move(read));
+        } else {
+            stored = dataManager_->getProducts();
+        }
         if (!stored.empty()) {
             BaseResponse<std::vector<Product>> cached;
             cached.data = std::move(stored);

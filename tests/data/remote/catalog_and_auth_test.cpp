@@ -164,6 +164,13 @@ TEST_F(ProductCacheTest, ALargeCatalogueIsReadAndSavedOnWorkersWithTheSameResult
     EXPECT_EQ(read.data->at(2999).id, QStringLiteral("big-2999"));
     EXPECT_EQ(read.data->at(7).name, QStringLiteral("Cà phê sữa đá số 7"));
     EXPECT_EQ(dm->getProducts(), *read.data);
+    EXPECT_EQ(dm->storedProductCount(), 3000u);
+    // Served back from the box (decoded on a worker) without asking the back office.
+    const int asked = requestsTo("/api/v1/kiosk/catalog/products");
+    const auto stored = test::await(repo->getProducts(false));
+    ASSERT_TRUE(stored.isSuccess && stored.data);
+    EXPECT_EQ(*stored.data, *read.data);
+    EXPECT_EQ(requestsTo("/api/v1/kiosk/catalog/products"), asked);
 
     struct Case {
         const char* name;

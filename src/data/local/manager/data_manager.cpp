@@ -96,6 +96,12 @@ std::vector<Product> DataManagerImpl::getProducts() {
     }
 }
 
+std::size_t DataManagerImpl::storedProductCount() {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+    auto* b = productBox();
+    return b ? std::size_t(b->length()) : 0;
+}
+
 std::optional<Product> DataManagerImpl::getProduct(const QString& id) {
     const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
     for (auto& p : getProducts())

@@ -65,6 +65,8 @@ public:
     // reads give nothing and writes are dropped (logged). A large catalogue is saved on a
     // worker thread (the product repository): these six take their turns, whatever the thread.
     virtual std::vector<Product> getProducts() = 0;
+    // How many products the box holds, without reading them (0 where not known).
+    virtual std::size_t storedProductCount() { return 0; }
     virtual std::optional<Product> getProduct(const QString& id) = 0;
     virtual void saveProducts(const std::vector<Product>& products) = 0;  // replaces the whole box
     virtual void updateProduct(const Product& product) = 0;               // replaces by id, or adds
@@ -104,6 +106,7 @@ public:
     void setFailureReporter(std::function<void(std::exception_ptr)> report) { reportFailure_ = std::move(report); }
 
     std::vector<Product> getProducts() override;
+    std::size_t storedProductCount() override;
     std::optional<Product> getProduct(const QString& id) override;
     void saveProducts(const std::vector<Product>& products) override;
     void updateProduct(const Product& product) override;
