@@ -5,6 +5,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "shell/config/config.h"
 
@@ -80,7 +81,16 @@ void InventoryDI::provideRepositories() {
     }
 }
 
-void InventoryDI::provideBlocs() { followUser(); }
+void InventoryDI::provideBlocs() {
+    auto& l = getIt();
+    // One detail holder per detail screen, closed with it.
+    if (!l.isRegistered<RequestInboundDetailBloc>()) {
+        l.registerFactory<RequestInboundDetailBloc>([] {
+            return std::make_shared<RequestInboundDetailBloc>(getIt().get<RequestInboundRepository>());
+        });
+    }
+    followUser();
+}
 
 void InventoryDI::followUser() {
     lastUser_.reset();
