@@ -11,6 +11,7 @@
 #include "presentation/features/inventory/blocs/in_out/inv_in_out_bloc.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
+#include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
@@ -102,6 +103,9 @@ void InventoryDI::provideBlocs() {
         [&l] { return std::make_shared<WarehouseDetailCubit>(l.get<WarehouseRepository>()); });
     l.registerFactory<IngredientDetailCubit>(
         [&l] { return std::make_shared<IngredientDetailCubit>(l.get<IngredientRepository>()); });
+    // One stock request detail holder per detail screen, closed with it.
+    l.registerFactory<RequestInboundDetailBloc>(
+        [&l] { return std::make_shared<RequestInboundDetailBloc>(l.get<RequestInboundRepository>()); });
     // The report holders: a new one for each opening of their page.
     l.registerFactory<IngredientStockCubit>(
         [&l] { return std::make_shared<IngredientStockCubit>(l.get<InvReportRepository>()); });
