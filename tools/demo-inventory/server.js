@@ -76,9 +76,29 @@ function addSeries(state) {
   }
 }
 
+// Audits over a generated warehouse: "generated": {"audits": [{"id", "name", "warehouseId",
+// "status", "createdAt", "items": N}]} counts the first N stock rows of that warehouse (in-stock
+// as held, actual one more on every third row, one less on every fifth, in the row's unit).
+function addSeriesAudits(state) {
+  const g = state.generated;
+  if (!g || !g.audits) return;
+  for (const spec of g.audits) {
+    const stock = state.stock[spec.warehouseId] || {};
+    const items = Object.entries(stock).slice(0, spec.items || 0).map(([ingredientId, row], k) => {
+      const actual = row.qty + (k % 3 === 0 ? 1 : 0) - (k % 5 === 0 ? 1 : 0);
+      return { ingredientId, inStockQty: row.qty, actualQty: actual, differenceQty: actual - row.qty, measureUnitCode: row.measureUnitCode, active: true };
+    });
+    state.audits.push({ id: spec.id, name: spec.name, warehouseId: spec.warehouseId, status: spec.status || 'draft',
+      balanceDate: null, createdAt: spec.createdAt, inventoryAuditItems: items });
+  }
+}
+
 function reset() {
   tenants = JSON.parse(fs.readFileSync(dataPath, 'utf8')).tenants || {};
-  for (const state of Object.values(tenants)) addSeries(state);
+  for (const state of Object.values(tenants)) {
+    addSeries(state);
+    addSeriesAudits(state);
+  }
   faults = [];
   requestLog = [];
   nextId = 1;
@@ -118,8 +138,10 @@ function warehouseOf(state, id) {
   return w ? { name: w.name, deletedAt: w.deletedAt || null } : null;
 }
 
+// An audit carries the warehouse's name and deletion as the back end copied them; a fixture may
+// give that copy itself ("warehouse"), else it is the warehouse's own.
 function auditView(state, a) {
-  return { ...a, warehouse: warehouseOf(state, a.warehouseId) };
+  return { ...a, warehouse: 'warehouse' in a ? a.warehouse : warehouseOf(state, a.warehouseId) };
 }
 
 function findAudit(state, id) {

@@ -1,5 +1,6 @@
 #include "data/models/inventory/audit_operations.h"
 
+#include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/graphql_engine.h"
 
 namespace pos::inventory {
@@ -136,6 +137,20 @@ QCoro::Task<gql::Result<Mutation$DeleteInventoryAudit>> mutate$DeleteInventoryAu
 QCoro::Task<gql::Result<Mutation$UpdateBalanceAudit>> mutate$UpdateBalanceAudit(gql::Client& client,
                                                                                 Options$Mutation$UpdateBalanceAudit options) {
     return gql::run<Mutation$UpdateBalanceAudit>(client, std::move(options));
+}
+
+std::vector<Input$CreateInventoryAuditItemRequest> createAuditItemInputs(const std::vector<InventoryAuditItemModel>& items) {
+    std::vector<Input$CreateInventoryAuditItemRequest> out;
+    out.reserve(items.size());
+    for (const auto& item : items) {
+        out.emplace_back(
+            Input$CreateInventoryAuditItemRequest::Args{.ingredientId = item.ingredientId.value_or(QString()),
+                                                        .actualQty = item.actualQty.value_or(0),
+                                                        .inStockQty = item.inStockQty.value_or(0),
+                                                        .differenceQty = item.differenceQty.value_or(0),
+                                                        .measureUnitCode = item.measureUnitCode.value_or(QString())});
+    }
+    return out;
 }
 
 }  // namespace pos::inventory

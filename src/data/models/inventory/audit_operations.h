@@ -364,6 +364,11 @@ struct Options$Mutation$UpdateBalanceAudit : gql::OperationOptions<Mutation$Upda
     explicit Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables);
 };
 
+struct InventoryAuditItemModel;
+// The items as the create and update inputs take them, in the order given: an absent text is
+// sent empty, an absent quantity as 0.
+std::vector<Input$CreateInventoryAuditItemRequest> createAuditItemInputs(const std::vector<InventoryAuditItemModel>& items);
+
 // The call routines: one request each, every failure inside the result.
 QCoro::Task<gql::Result<Query$GetAudits>> query$GetAudits(gql::Client& client, Options$Query$GetAudits options);
 QCoro::Task<gql::Result<Query$GetInventoryAudit>> query$GetInventoryAudit(gql::Client& client,

@@ -23,22 +23,6 @@ Record auditRecordOf(const Row& row) {
     return Record::fromJson(json::Json(row.toJson()));
 }
 
-// The items as the create and update inputs take them: an absent text is sent empty, an absent
-// quantity as 0, in the order given.
-std::vector<Input$CreateInventoryAuditItemRequest> auditItemInputs(const std::vector<InventoryAuditItemModel>& items) {
-    std::vector<Input$CreateInventoryAuditItemRequest> out;
-    out.reserve(items.size());
-    for (const auto& item : items) {
-        out.emplace_back(
-            Input$CreateInventoryAuditItemRequest::Args{.ingredientId = item.ingredientId.value_or(QString()),
-                                                        .actualQty = item.actualQty.value_or(0),
-                                                        .inStockQty = item.inStockQty.value_or(0),
-                                                        .differenceQty = item.differenceQty.value_or(0),
-                                                        .measureUnitCode = item.measureUnitCode.value_or(QString())});
-    }
-    return out;
-}
-
 }  // namespace
 
 // ---- the list ------------------------------------------------------------------------------
@@ -157,7 +141,7 @@ QCoro::Task<bool> AuditDetailRepositoryImpl::updateBalanceAudit(QString id) {
 QCoro::Task<bool> AuditDetailRepositoryImpl::createAudit(std::vector<InventoryAuditItemModel> items, QString name,
                                                          StatusAuditEnum status, QString warehouseId) {
     const Input$CreateInventoryAuditRequest input(
-        {.name = name, .warehouseId = warehouseId, .status = value(status), .inventoryAuditItems = auditItemInputs(items)});
+        {.name = name, .warehouseId = warehouseId, .status = value(status), .inventoryAuditItems = createAuditItemInputs(items)});
     const Options$Mutation$CreateInventoryAudit options{Variables$Mutation$CreateInventoryAudit({.request = input})};
     const auto result = co_await mutate$CreateInventoryAudit(client_, options);
     const CallText text{QStringLiteral("Create audit failed: ")};
@@ -171,7 +155,7 @@ QCoro::Task<bool> AuditDetailRepositoryImpl::updateAudit(QString id, std::vector
     const Input$UpdateInventoryAuditRequest input({.name = name,
                                                    .warehouseId = warehouseId,
                                                    .status = value(status),
-                                                   .inventoryAuditItems = auditItemInputs(items),
+                                                   .inventoryAuditItems = createAuditItemInputs(items),
                                                    .id = id});
     const Options$Mutation$UpdateInventoryAudit options{Variables$Mutation$UpdateInventoryAudit({.request = input})};
     const auto result = co_await mutate$UpdateInventoryAudit(client_, options);

@@ -6,16 +6,16 @@
 
 namespace pos::test {
 
-DemoInventory::DemoInventory() : process_(std::make_unique<QProcess>()) {
+DemoInventory::DemoInventory(const QString& fixture) : process_(std::make_unique<QProcess>()), fixture_(fixture) {
     const QString dir = QStringLiteral(POS_SOURCE_DIR "/tools/demo-inventory");
     if (!QFileInfo::exists(dir + QStringLiteral("/node_modules/graphql"))) {
         POS_FIXTURE_FAILURE() << "the demo inventory service is not installed (scripts/setup.sh runs npm ci in "
                               << dir.toStdString() << ")";
         return;
     }
-    port_ = startLoopbackService(*process_, QStringLiteral("node"),
-                                 {dir + QStringLiteral("/server.js"), QStringLiteral("--port"), QStringLiteral("0")},
-                                 "the demo inventory service", 30000);
+    QStringList arguments{dir + QStringLiteral("/server.js"), QStringLiteral("--port"), QStringLiteral("0")};
+    if (!fixture.isEmpty()) arguments << QStringLiteral("--data") << dir + QStringLiteral("/fixtures/") + fixture;
+    port_ = startLoopbackService(*process_, QStringLiteral("node"), arguments, "the demo inventory service", 30000);
 }
 
 DemoInventory::~DemoInventory() {

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the demo inventory service (tools/demo-inventory on Node) on a free loopback port for
 // the length of a test suite, and talks to its control routes: scripted faults by operation
-// name, the request log, reset, a tenant's state.
+// name, the request log, reset, a tenant's state. The state comes from fixtures/inventory.json, or
+// from another file of tools/demo-inventory/fixtures when one is named.
 #include "common/core/json_library.h"
 
 #include <QProcess>
@@ -12,13 +13,14 @@ namespace pos::test {
 
 class DemoInventory {
 public:
-    DemoInventory();
+    explicit DemoInventory(const QString& fixture = {});
     ~DemoInventory();
     DemoInventory(const DemoInventory&) = delete;
     DemoInventory& operator=(const DemoInventory&) = delete;
 
     bool running() const { return port_ != 0; }
     QString endpoint() const;  // http://127.0.0.1:P/graphql
+    const QString& fixture() const { return fixture_; }
 
     nlohmann::json fault(const nlohmann::json& fault);
     void reset();
@@ -30,6 +32,7 @@ private:
     std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
     std::unique_ptr<QProcess> process_;
     quint16 port_ = 0;
+    QString fixture_;
 };
 
 }  // namespace pos::test

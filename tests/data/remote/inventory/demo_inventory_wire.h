@@ -1,7 +1,8 @@
 #pragma once
 // The fixture the inventory wire tests share: one demo back office (for the manager's token) and
 // one demo inventory service for the length of a suite, reset before each test, and a client
-// signed in as the demo manager of "tenant-demo".
+// signed in as the demo manager of "tenant-demo". A suite on another fixture file of the service
+// names it in `fixture()`.
 #include "common/core/json_library.h"
 #include "data/remote/inventory/demo_inventory.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
@@ -25,9 +26,10 @@ protected:
         backoffice = nullptr;
     }
     void SetUp() override {
-        if (!service) {
-            backoffice = new DemoBackoffice();
-            service = new DemoInventory();
+        if (!backoffice) backoffice = new DemoBackoffice();
+        if (!service || service->fixture() != fixture()) {
+            delete service;
+            service = new DemoInventory(fixture());
         }
         ASSERT_TRUE(backoffice->running());
         ASSERT_TRUE(service->running());
@@ -40,6 +42,8 @@ protected:
         o.timeoutMs = 5000;
         client = std::make_unique<inventory::InventoryGraphQLClient>(std::move(o));
     }
+
+    virtual QString fixture() const { return {}; }
 
     // The body of the last request the service received, keys in the order they were sent.
     nlohmann::ordered_json lastBody() {

@@ -4,10 +4,13 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/audit_repository.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/in_out_repository.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "presentation/features/inventory/blocs/audit/audit_cubit.h"
+#include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/in_out/inv_in_out_bloc.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
@@ -90,6 +93,8 @@ void InventoryDI::provideRepositories() {
     l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
     l.registerSingleton<IngredientRepository>(std::make_shared<IngredientRepositoryImpl>(client));
     l.registerSingleton<InvReportRepository>(std::make_shared<InvReportRepositoryImpl>(*client));
+    l.registerSingleton<AuditRepository>(std::make_shared<AuditRepositoryImpl>(*client));
+    l.registerSingleton<AuditDetailRepository>(std::make_shared<AuditDetailRepositoryImpl>(*client));
 }
 
 void InventoryDI::provideBlocs() {
@@ -114,6 +119,10 @@ void InventoryDI::provideBlocs() {
     l.registerFactory<InvInOutBloc>([&l] { return std::make_shared<InvInOutBloc>(l.get<InvInOutRepository>()); });
     l.registerFactory<InvInOutMobileBloc>(
         [&l] { return std::make_shared<InvInOutMobileBloc>(l.get<InvInOutRepository>()); });
+    // The audits: a new list holder for each opening of the list, a new detail holder for each
+    // detail or form.
+    l.registerFactory<AuditCubit>([&l] { return std::make_shared<AuditCubit>(l.get<AuditRepository>()); });
+    l.registerFactory<AuditDetailCubit>([&l] { return std::make_shared<AuditDetailCubit>(l.get<AuditDetailRepository>()); });
     followUser();
 }
 

@@ -1,0 +1,153 @@
+#include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
+
+#include "common/core/async.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "data/repositories/inventory/audit_repository.h"
+
+namespace pos::inventory {
+
+AuditDetailState AuditDetailState::copyWith(const Patch& p) const {
+    AuditDetailState next = *this;
+    if (p.clearAudit)
+        next.audit.reset();
+    else if (p.audit)
+        next.audit = p.audit;
+    if (p.ingredientQuantities) next.ingredientQuantities = *p.ingredientQuantities;
+    if (p.selectedIngredientQuantities) next.selectedIngredientQuantities = *p.selectedIngredientQuantities;
+    if (p.status) next.status = *p.status;
+    if (p.warehouseId) next.warehouseId = p.warehouseId;
+    return next;
+}
+
+AuditDetailState AuditDetailState::resetIngredientQuantities() const {
+    AuditDetailState next = *this;
+    next.ingredientQuantities.clear();
+    next.selectedIngredientQuantities.clear();
+    return next;
+}
+
+namespace {
+QString auditDetailErrorText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+// A flag that a raised error turns into false, logged.
+QCoro::Task<bool> auditDetailFlagOf(QCoro::Task<bool> call, QString what) {
+    auto [done, failure] = co_await attempt(std::move(call));
+    if (failure) {
+        logger(lcApp()).e(what + auditDetailErrorText(failure));
+        co_return false;
+    }
+    const bool answer = *done;
+    co_return answer;
+}
+}  // namespace
+
+AuditDetailCubit::AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository)
+    : Cubit(AuditDetailState{}, QStringLiteral("AuditDetailCubit")), repository_(std::move(repository)) {}
+
+QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
+    const auto keep = weak_from_this().lock();
+    if (isClosed()) co_return;
+    const quint64 load = ++auditLoads_;
+    emitState(state().copyWith({.status = AuditDetailStatus::loading}));
+    auto [audit, failure] = co_await attempt(repository_->getInventoryAudit(id));
+    if (isClosed() || load != auditLoads_) co_return;
+    if (failure) {
+        logger(lcApp()).e(QStringLiteral("Failed to load the audit: ") + auditDetailErrorText(failure));
+        emitState(state().copyWith({.clearAudit = true, .status = AuditDetailStatus::error}));
+        co_return;
+    }
+    if (*audit && (*audit)->warehouseId) {
+        const QString warehouse = *(*audit)->warehouseId;
+        const auto stock = co_await getIngredientQuantityByWarehouseId(warehouse);
+        if (isClosed() || load != auditLoads_) co_return;
+        emitState(state().copyWith({.selectedIngredientQuantities = IngredientItemModifierExt::rowsOfAudit(**audit, stock)}));
+    }
+    const std::optional<QString> warehouse = *audit ? (*audit)->warehouseId : std::nullopt;
+    emitState(state().copyWith({.audit = *audit, .status = AuditDetailStatus::success, .warehouseId = warehouse}));
+}
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getIngredientQuantityByWarehouseId(QString warehouseId) {
+    const auto keep = weak_from_this().lock();
+    const quint64 load = ++stockLoads_;
+    auto [stock, failure] = co_await attempt(repository_->getIngredientQuantityByWarehouseId(warehouseId));
+    // An answer for a warehouse left meanwhile is not applied.
+    const bool current = !isClosed() && load == stockLoads_;
+    if (failure) {
+        logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + auditDetailErrorText(failure));
+        if (current) emitState(state().copyWith({.ingredientQuantities = std::vector<IngredientQuantityModel>{}}));
+        co_return std::vector<IngredientQuantityModel>{};
+    }
+    if (current) emitState(state().copyWith({.ingredientQuantities = *stock, .warehouseId = warehouseId}));
+    co_return std::move(*stock);
+}
+
+QCoro::Task<> AuditDetailCubit::loadStock(QString warehouseId) {
+    const auto keep = weak_from_this().lock();
+    co_await getIngredientQuantityByWarehouseId(warehouseId);
+}
+
+void AuditDetailCubit::setWarehouseId(std::optional<QString> warehouseId) {
+    if (isClosed()) return;
+    emitState(state().copyWith({.warehouseId = warehouseId}));
+    if (!warehouseId) {
+        ++stockLoads_;  // a stock read under way belongs to the warehouse left
+        emitState(state().resetIngredientQuantities());
+        return;
+    }
+    spawn(loadStock(*warehouseId), QStringLiteral("AuditDetailCubit"));
+}
+
+void AuditDetailCubit::initSelectedIngredientQuantities(std::vector<IngredientItemModifierDataProps> rows) {
+    if (isClosed()) return;
+    emitState(state().copyWith({.selectedIngredientQuantities = std::move(rows)}));
+}
+
+void AuditDetailCubit::addSelectedIngredientQuantity(IngredientItemModifierDataProps row) {
+    if (isClosed()) return;
+    auto rows = state().selectedIngredientQuantities;
+    rows.push_back(std::move(row));
+    emitState(state().copyWith({.selectedIngredientQuantities = std::move(rows)}));
+}
+
+void AuditDetailCubit::removeSelectedIngredientQuantity(const QString& ingredientId) {
+    if (isClosed()) return;
+    auto rows = state().selectedIngredientQuantities;
+    std::erase_if(rows, [&ingredientId](const IngredientItemModifierDataProps& r) { return r.ingredientId == ingredientId; });
+    emitState(state().copyWith({.selectedIngredientQuantities = std::move(rows)}));
+}
+
+QCoro::Task<bool> AuditDetailCubit::updateBalanceAudit(QString id) {
+    const auto keep = weak_from_this().lock();
+    const QString failed = QStringLiteral("Update balance audit failed: ");
+    QCoro::Task<bool> call = repository_->updateBalanceAudit(id);
+    const bool done = co_await auditDetailFlagOf(std::move(call), failed);
+    if (done && !isClosed()) spawn(getInventoryAudit(id), QStringLiteral("AuditDetailCubit"));
+    co_return done;
+}
+
+QCoro::Task<bool> AuditDetailCubit::onCreateAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                  StatusAuditEnum status, QString warehouseId) {
+    const auto repository = repository_;
+    const QString failed = QStringLiteral("Create audit failed: ");
+    QCoro::Task<bool> call = repository->createAudit(std::move(items), name, status, warehouseId);
+    co_return co_await auditDetailFlagOf(std::move(call), failed);
+}
+
+QCoro::Task<bool> AuditDetailCubit::onUpdateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                                  StatusAuditEnum status, QString warehouseId) {
+    const auto repository = repository_;
+    const QString failed = QStringLiteral("Update audit failed: ");
+    QCoro::Task<bool> call = repository->updateAudit(id, std::move(items), name, status, warehouseId);
+    co_return co_await auditDetailFlagOf(std::move(call), failed);
+}
+
+}  // namespace pos::inventory
