@@ -77,7 +77,8 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
     add("/ingredientStock", [n] {
         return InventoryPage{n, QStringLiteral("IngredientStockScreen"), QStringLiteral("IngredientStockCubit"),
-                             inventoryPageUrl("screens/reports/IngredientStockScreen.qml"), {}};
+                             inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("IngredientStockScreen")}}};
     });
     add("/warningStock", [n] { return pendingPage(n, "WarningStockScreen", "WarningStockCubit"); });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
