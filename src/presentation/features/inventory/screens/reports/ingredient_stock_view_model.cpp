@@ -6,6 +6,7 @@
 #include "common/utils/money_format.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
+#include "data/repositories/inventory/inv_report_repository.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/registry_lookup.h"
