@@ -18,7 +18,8 @@
 //   DELETE /__control/fault    drops every fault
 //   POST   /__control/reset    faults, request log and state back to the fixtures
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
-//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients)
+//   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients,
+//                                      warehouses, vendors, units)
 // GET /files/reports/<name> serves the report files that getReport names, without a token (faults
 // under "reportFile": "truncate", "status"; see serveReport).
 // The first line on standard output is "listening on <port>".
@@ -586,6 +587,10 @@ Object.assign(root, {
     return true;
   },
 });
+
+// ---- Warehouses, vendors and units (master-data.js) --------------------------------------------
+
+require('./master-data')(root, { failure, newId: () => nextId++ });
 
 // The other operations are typed by the schema (their documents validate) but not served yet.
 function notServed(info) {

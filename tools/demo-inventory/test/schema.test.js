@@ -10,18 +10,11 @@ const { buildSchema, parse, validate } = require('graphql');
 const dir = path.join(__dirname, '..');
 const resources = path.join(dir, '..', '..', 'src', 'data', 'models', 'inventory', 'graphql');
 const schema = buildSchema(fs.readFileSync(path.join(dir, 'schema.graphql'), 'utf8'));
-const documents = [
-  path.join(resources, 'queries', 'get_audits.graphql'),
-  path.join(resources, 'mutations', 'update_balance_audit.graphql'),
-  path.join(resources, 'queries', 'get_request_transactions.graphql'),
-  path.join(resources, 'queries', 'get_request_transaction_detail.graphql'),
-  path.join(resources, 'mutations', 'request_transaction_mutations.graphql'),
-  path.join(resources, 'mutations', 'transaction_mutations.graphql'),
-  path.join(resources, 'queries', 'get_ingredients.graphql'),
-  path.join(resources, 'queries', 'get_duplicate_sku.graphql'),
-  path.join(resources, 'mutations', 'ingredient_mutations.graphql'),
-  path.join(dir, 'operations.graphql'),
-];
+// Every resource of the terminal, then the documents it does not send yet.
+const resourceFiles = (folder) =>
+  fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? resourceFiles(path.join(folder, e.name)) : e.name.endsWith('.graphql') ? [path.join(folder, e.name)] : []);
+const documents = [...resourceFiles(resources).sort(), path.join(dir, 'operations.graphql')];
 const operations = documents.flatMap((file) => parse(fs.readFileSync(file, 'utf8')).definitions);
 
 test('every inventory operation validates against the schema', () => {
