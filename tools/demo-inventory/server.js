@@ -440,6 +440,7 @@ Object.assign(root, {
     });
     checkLines(state, lines);
     moveStock(state, r, lines);
+    stockLedger.bookRequest(state, r, lines);
     r.ingredients = lines;
     r.status = 'confirmed';
     return true;
@@ -591,6 +592,10 @@ Object.assign(root, {
 // ---- Warehouses, vendors and units (master-data.js) --------------------------------------------
 
 require('./master-data')(root, { failure, newId: () => nextId++ });
+
+// ---- Stock reports, in-and-out history and lost goods (reports.js) -----------------------------
+
+const stockLedger = require('./reports')(root, { failure, newId: () => nextId++ });
 
 // The other operations are typed by the schema (their documents validate) but not served yet.
 function notServed(info) {

@@ -127,6 +127,12 @@ Rectangle {
             CartItemSlidableWidget { width: 375
                 Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Bánh mì"; font.family: Theme.fontFamily; color: Theme.text }
                 Component.onCompleted: open() }
+            Caption { text: "SlidableRow (open, two actions)" }
+            SlidableRow { width: 375; height: 64
+                actions: [{ key: "print", icon: "print", color: "#EE6227", background: "#FFF3EC" },
+                          { key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "white" }]
+                Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Bột mì"; font.family: Theme.fontFamily; color: Theme.text }
+                Component.onCompleted: open() }
             EmptyWidget {}
         }
         Row {

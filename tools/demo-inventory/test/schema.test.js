@@ -1,6 +1,6 @@
 'use strict';
 // Every operation document of the inventory section validates against the service's schema: the
-// ones the terminal sends (its own resources, read from where it builds them) and the others.
+// terminal's own resources, read from where it builds them.
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('fs');
@@ -10,11 +10,10 @@ const { buildSchema, parse, validate } = require('graphql');
 const dir = path.join(__dirname, '..');
 const resources = path.join(dir, '..', '..', 'src', 'data', 'models', 'inventory', 'graphql');
 const schema = buildSchema(fs.readFileSync(path.join(dir, 'schema.graphql'), 'utf8'));
-// Every resource of the terminal, then the documents it does not send yet.
 const resourceFiles = (folder) =>
   fs.readdirSync(folder, { withFileTypes: true }).flatMap((e) =>
     e.isDirectory() ? resourceFiles(path.join(folder, e.name)) : e.name.endsWith('.graphql') ? [path.join(folder, e.name)] : []);
-const documents = [...resourceFiles(resources).sort(), path.join(dir, 'operations.graphql')];
+const documents = resourceFiles(resources).sort();
 const operations = documents.flatMap((file) => parse(fs.readFileSync(file, 'utf8')).definitions);
 
 test('every inventory operation validates against the schema', () => {

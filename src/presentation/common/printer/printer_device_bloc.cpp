@@ -15,6 +15,7 @@
 #include "presentation/common/printer/kitchen_ticket.h"
 #include "presentation/common/printer/print_rules.h"
 #include "presentation/common/printer/printer_setup.h"
+#include "printer_link/code128.h"
 #include "printer_link/print_renderings.h"
 #include "printer_link/printer_manager.h"
 
@@ -762,6 +763,16 @@ QCoro::Task<> PrinterDeviceBloc::printShift(StartPrintShiftEvent e) {
 QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice station, std::vector<IngredientLabelData> labels,
                                                           IngredientLabelPrintMode mode) {
     if (labels.empty()) co_return false;
+    // Code 128 B has bars for printable ASCII only: a tag whose SKU holds anything else would
+    // come out without bars, so such a run is refused before anything prints.
+    if (mode == IngredientLabelPrintMode::barcode) {
+        for (const IngredientLabelData& l : labels) {
+            if (printer::Code128::encodeB(l.sku).empty()) {
+                logger(lcApp()).w(QStringLiteral("[PRINTER] a barcode tag needs a SKU of printable ASCII"));
+                co_return false;
+            }
+        }
+    }
     std::unique_ptr<printer::PrinterManager> manager;
     bool failed = false;
     try {
@@ -787,7 +798,7 @@ QCoro::Task<bool> PrinterDeviceBloc::printIngredientLabel(POSPrinterDevice stati
     // A label the printer did not take leaves the connection spoiled: the run is then not
     // reported as printed.
     const bool closed = co_await manager->disconnect();
-    co_return closed && !failed;
+    co_return closed && !failed && !manager->sendFailed();
 }
 
 QCoro::Task<bool> PrinterDeviceBloc::printTest(POSPrinterDevice station) {

@@ -81,7 +81,8 @@ public:
     Subscription listenFailures(std::function<void(const PrintFailure&)> listener);
 
     // Stock labels of ingredients on one station, right away (the calling screen waits and
-    // shows its own answer): false for an empty list or a printer that cannot be reached.
+    // shows its own answer): false for an empty list, a printer that cannot be reached or
+    // does not take a label, and a barcode run over a SKU Code 128 B cannot draw.
     QCoro::Task<bool> printIngredientLabel(POSPrinterDevice station, std::vector<IngredientLabelData> labels,
                                            IngredientLabelPrintMode mode);
     // A test page on a station as it is being set up (saved or not), right away: true only

@@ -1,4 +1,5 @@
 #include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/common/printer/ingredient_label.h"
 #include "presentation/common/printer/printer_setup.h"
 
 #include "common/queue/queue_manager.h"
@@ -380,6 +381,91 @@ TEST_F(PrinterDeviceBlocTest, AJobCutOffHalfWayIsNotPrintedAgain) {
     EXPECT_EQ(failures.size(), 1u);
     ASSERT_EQ(counter.connections().size(), 1u);
     EXPECT_EQ(counter.connections()[0].bytes.size(), 40);
+}
+
+// Ingredient labels: each label is one picture on the station's printer, and the paper is cut
+// once, after the last; a run the printer cannot take, or a barcode tag whose SKU Code 128 B
+// cannot draw, answers false.
+IngredientLabelData ingredientLabel(const QString& name, const QString& sku) {
+    return IngredientLabelData{name, sku, QStringLiteral("Kilogram"), 12.5, 3};
+}
+
+// The pictures of a transcript: runs of raster strips.
+int pictureRuns(const test::EscposTranscript& t) {
+    int runs = 0;
+    bool inRun = false;
+    for (const QString& line : t.lines) {
+        const bool raster = line.startsWith(QStringLiteral("<raster"));
+        if (raster && !inRun) ++runs;
+        inRun = raster;
+    }
+    return runs;
+}
+
+TEST_F(PrinterDeviceBlocTest, IngredientLabelsPrintOnePictureEachAndOneCutAfterTheLast) {
+    struct Case {
+        const char* name;
+        std::vector<IngredientLabelData> labels;
+        IngredientLabelPrintMode mode;
+        bool printed;
+        int pictures;  // -1: the printer is never reached
+    };
+    const std::vector<Case> cases{
+        {"one QR label",
+         {ingredientLabel(QStringLiteral("Flour"), QStringLiteral("FL-001"))},
+         IngredientLabelPrintMode::qr,
+         true,
+         1},
+        {"three barcode tags",
+         {ingredientLabel(QStringLiteral("Flour"), QStringLiteral("FL-001")),
+          ingredientLabel(QStringLiteral("Sugar"), QStringLiteral("SG-002")),
+          ingredientLabel(QStringLiteral("Milk"), QStringLiteral("MK-003"))},
+         IngredientLabelPrintMode::barcode,
+         true,
+         3},
+        {"a QR label over a SKU beyond ASCII",
+         {ingredientLabel(QStringLiteral("Đường"), QStringLiteral("ĐƯỜNG-01"))},
+         IngredientLabelPrintMode::qr,
+         true,
+         1},
+        {"a barcode tag over a SKU beyond ASCII",
+         {ingredientLabel(QStringLiteral("Flour"), QStringLiteral("FL-001")),
+          ingredientLabel(QStringLiteral("Đường"), QStringLiteral("ĐƯỜNG-01"))},
+         IngredientLabelPrintMode::barcode,
+         false,
+         -1},
+        {"no labels", {}, IngredientLabelPrintMode::qr, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeNetworkPrinter printer;
+        const POSPrinterDevice station = at(printerDeviceBlocStation("Labels", {}), printer);
+        EXPECT_EQ(test::await(bloc->printIngredientLabel(station, c.labels, c.mode)), c.printed);
+        if (c.pictures < 0) {
+            test::spin(100);
+            EXPECT_TRUE(printer.connections().empty());
+            continue;
+        }
+        ASSERT_TRUE(printer.waitForClosed(1));
+        ASSERT_EQ(printer.connections().size(), 1u);
+        const test::EscposTranscript t = test::decodeEscpos(printer.connections()[0].bytes);
+        EXPECT_EQ(pictureRuns(t), c.pictures) << t.text().toStdString();
+        EXPECT_EQ(t.cuts, 1);
+        EXPECT_FALSE(t.printed.empty());
+        EXPECT_TRUE(!t.printed.empty() && t.printed.back().cutAfter);
+    }
+}
+
+TEST_F(PrinterDeviceBlocTest, IngredientLabelsOnAClosedPortAnswerFalse) {
+    make(PrinterDeviceBloc::Options{.connectAttempts = 1, .retryBase = 10ms});
+    FakeNetworkPrinter printer;
+    printer.refuse();
+    const POSPrinterDevice station = at(printerDeviceBlocStation("Labels", {}), printer);
+    const std::vector<IngredientLabelData> labels{ingredientLabel(QStringLiteral("Flour"), QStringLiteral("FL-001"))};
+    for (IngredientLabelPrintMode mode : {IngredientLabelPrintMode::qr, IngredientLabelPrintMode::barcode}) {
+        EXPECT_FALSE(test::await(bloc->printIngredientLabel(station, labels, mode))) << toString(mode).toStdString();
+    }
+    EXPECT_TRUE(printer.connections().empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "presentation/features/payment/qr_code_item.h"
+#include "presentation/widgets/qr_code/qr_code_item.h"
 
 #include <qrencode.h>
 #include <QPainter>

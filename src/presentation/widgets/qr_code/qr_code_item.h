@@ -1,6 +1,6 @@
 #pragma once
-// A QR code of a text (the payment link of a phone payment), drawn dark on white to fill the
-// item's square; nothing for an empty text or one too long for a QR code.
+// A QR code of a text (a phone payment's link, an ingredient's SKU), drawn dark on white to
+// fill the item's square; nothing for an empty text or one too long for a QR code.
 #include <QtQml/qqmlregistration.h>
 #include <QQuickPaintedItem>
 #include <vector>

@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shell
+
+// A list row that slides towards its start side to reveal its actions at its end side, from
+// behind the row. Each action takes `actionFraction` of the row's width; a row without actions
+// does not slide. A tap on an action closes the row and emits `triggered(key)`; a tap on the
+// row itself emits `tapped()` (and closes it when open). Rows of one `group` open one at a time.
+Item {
+    id: root
+    default property alias content: face.data
+    // Each action: { key, icon (a Material icon name) or svg (a kit icon path), color, background }.
+    property var actions: []
+    property real actionFraction: 0.18
+    property SlideGroup group: null
+    property color faceColor: "white"
+    property real faceRadius: 0
+    readonly property real paneWidth: root.width * root.actionFraction * root.actions.length
+    readonly property bool isOpen: root.actions.length > 0 && face.x <= -root.paneWidth + 1
+    signal triggered(string key)
+    signal tapped()
+    implicitWidth: 375
+    implicitHeight: 72
+    clip: true
+
+    function open() {
+        if (root.actions.length === 0) return
+        if (root.group !== null && root.group.openRow !== root) {
+            root.group.closeAll()
+            root.group.openRow = root
+        }
+        face.x = -root.paneWidth
+    }
+    function close() {
+        face.x = 0
+        if (root.group !== null && root.group.openRow === root) root.group.openRow = null
+    }
+    onActionsChanged: if (root.actions.length === 0) root.close()
+
+    Row {
+        id: pane
+        objectName: "slideActions"
+        anchors.right: parent.right
+        width: root.paneWidth
+        height: parent.height
+        visible: face.x < 0
+        Repeater {
+            model: root.actions
+            delegate: Rectangle {
+                id: action
+                required property var modelData
+                objectName: "slideAction_" + action.modelData.key
+                width: root.width * root.actionFraction
+                height: pane.height
+                color: action.modelData.background !== undefined ? action.modelData.background : "transparent"
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    visible: action.modelData.icon !== undefined
+                    name: action.modelData.icon !== undefined ? action.modelData.icon : ""
+                    size: 24
+                    color: action.modelData.color !== undefined ? action.modelData.color : Theme.text
+                }
+                SvgIcon {
+                    anchors.centerIn: parent
+                    visible: action.modelData.svg !== undefined
+                    width: 40; height: 40
+                    source: action.modelData.svg !== undefined ? action.modelData.svg : ""
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: { root.close(); root.triggered(action.modelData.key) }
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: face
+        width: root.width
+        height: root.height
+        color: root.faceColor
+        radius: root.faceRadius
+        Behavior on x { enabled: !dragArea.drag.active; NumberAnimation { duration: 150 } }
+        MouseArea {
+            id: dragArea
+            anchors.fill: parent
+            drag.target: root.actions.length > 0 ? face : null
+            drag.axis: Drag.XAxis
+            drag.minimumX: -root.paneWidth
+            drag.maximumX: 0
+            drag.filterChildren: true
+            onPressed: if (root.group !== null && root.group.openRow !== null && root.group.openRow !== root) root.group.closeAll()
+            onReleased: {
+                if (face.x < -root.paneWidth / 2) root.open()
+                else if (face.x < 0) root.close()
+            }
+            onClicked: {
+                if (face.x < 0) { root.close(); return }
+                root.tapped()
+            }
+        }
+    }
+}
