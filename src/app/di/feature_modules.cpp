@@ -4,6 +4,7 @@
 #include "presentation/app/root_module.h"
 #include "presentation/features/cart/cart_module.h"
 #include "presentation/features/home/home_module.h"
+#include "presentation/features/inventory/inventory_module.h"
 #include "presentation/features/kds/kds_module.h"
 #include "presentation/features/onboarding/onboarding_module.h"
 #include "presentation/features/order_edit/order_edit_module.h"
@@ -39,6 +40,7 @@ void registerFeatureModules() {
     serving_order_feature::registerModule(routes);
     shift_feature::registerModule(routes);
     shift_management_feature::registerModule(routes);
+    inventory_feature::registerModule(routes);
     registerPrintHooks();
 }
 

@@ -4,6 +4,7 @@
 // Quận 1 shop, with the fake clock standing at the real time the demo's orders were made from.
 #include "presentation/features/kds/kds_home_view_model.h"
 
+#include "common/core/cron_schedule.h"
 #include "common/core/service_locator.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/network/dio_client.h"

@@ -1,0 +1,106 @@
+#include "presentation/features/inventory/routes/inventory_routes.h"
+
+#include "presentation/features/inventory/inventory_module.h"
+#include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "shell/routes/route_args.h"
+
+#include <functional>
+#include <vector>
+
+namespace pos::inventory {
+
+const QString InventoryRoutes::kHome = QStringLiteral("/");
+const QString InventoryRoutes::kDashboard = QStringLiteral("/dashboard");
+
+namespace {
+
+using InventoryPageBuilder = std::function<InventoryPage()>;
+
+QString inventoryPageUrl(const char* file) {
+    return Routes::qmlUrl(QString::fromLatin1(file), QString::fromLatin1(inventory_feature::kModule));
+}
+
+// A screen that is not built yet: the section's placeholder, named after its route, with the
+// properties the screen will take.
+InventoryPage pendingPage(const QString& name, const char* screen, const char* provides, QVariantMap props = {}) {
+    props.insert(QStringLiteral("routeName"), name);
+    props.insert(QStringLiteral("screen"), QString::fromLatin1(screen));
+    return InventoryPage{name, QString::fromLatin1(screen), QString::fromLatin1(provides),
+                         inventoryPageUrl("InventoryPlaceholderPage.qml"), props};
+}
+
+// The table of this navigation, in table order.
+std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const RouteSettings& s, bool small) {
+    const QString& n = s.name;
+    const RouteArguments& args = s.arguments;
+    std::vector<std::pair<QString, InventoryPageBuilder>> table;
+    auto add = [&table](const char* route, InventoryPageBuilder build) {
+        table.emplace_back(QString::fromLatin1(route), std::move(build));
+    };
+    if (small)
+        add("/", [n] {
+            return InventoryPage{n, QStringLiteral("InventoryHomeScreen"), {}, inventoryPageUrl("InventoryHomeScreen.qml"), {}};
+        });
+    add("/dashboard", [n] { return pendingPage(n, "InventoryDashboardScreen", "InventoryDashboardCubit"); });
+    add("/audit", [n] { return pendingPage(n, "InventoryAuditScreen", "AuditCubit"); });
+    add("/audit/detail", [n, &args] {
+        const auto* a = routeArg<InventoryAuditDetailArgs>(args);
+        if (!a) return InventoryRoutes::errorPage(n);
+        return pendingPage(n, "InventoryAuditDetailScreen", "AuditDetailCubit", {{QStringLiteral("auditId"), a->id}});
+    });
+    add("/audit/modify", [n, &args] {
+        const auto* a = routeArg<InventoryAuditModifyArgs>(args);
+        if (!a) return InventoryRoutes::errorPage(n);
+        // Without an id the form creates an audit.
+        return pendingPage(n, "InventoryAuditModifyScreen", "AuditDetailCubit",
+                           {{QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
+                            {QStringLiteral("isCreate"), !a->id.has_value()}});
+    });
+    add("/inbound", [n] { return pendingPage(n, "InventoryInboundScreen", "RequestInboundBloc"); });
+    add("/inbound/detail", [n, &args] {
+        const auto* a = routeArg<RequestInboundDetailArgs>(args);
+        if (!a) return InventoryRoutes::errorPage(n);
+        return pendingPage(n, "RequestInboundDetailScreen", "RequestInboundDetailBloc",
+                           {{QStringLiteral("requestId"), a->id},
+                            {QStringLiteral("requestCode"), a->code ? QVariant(*a->code) : QVariant()}});
+    });
+    add("/inbound/modify", [n, &args] {
+        const auto* a = routeArg<RequestInboundModifyArgs>(args);
+        if (!a) return InventoryRoutes::errorPage(n);
+        return pendingPage(n, "RequestInboundModifyScreen", "RequestInboundEditBloc",
+                           {{QStringLiteral("isCreate"), a->detail == nullptr}});
+    });
+    add("/lostGoods", [n] { return pendingPage(n, "InventoryLostGoodsScreen", "LostGoodsCubit"); });
+    if (small)
+        add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
+    else
+        add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
+    add("/ingredientStock", [n] { return pendingPage(n, "IngredientStockScreen", "IngredientStockCubit"); });
+    add("/warningStock", [n] { return pendingPage(n, "WarningStockScreen", "WarningStockCubit"); });
+    add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
+    add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
+    add("/warehouses", [n] { return pendingPage(n, "InventoryWarehouseScreen", ""); });
+    add("/materials", [n] { return pendingPage(n, "InventoryIngredientScreen", ""); });
+    return table;
+}
+
+}  // namespace
+
+QStringList InventoryRoutes::names(bool isSmallDevice) {
+    QStringList out;
+    for (const auto& entry : inventoryTable(RouteSettings{}, isSmallDevice)) out << entry.first;
+    return out;
+}
+
+InventoryPage InventoryRoutes::errorPage(const QString& name) {
+    const RoutePage shell = Routes::errorPage(name);
+    return InventoryPage{name, QStringLiteral("ErrorScreen"), {}, shell.url, {}};
+}
+
+InventoryPage InventoryRoutes::generateRoute(const RouteSettings& settings, bool isSmallDevice) {
+    for (const auto& [route, build] : inventoryTable(settings, isSmallDevice))
+        if (route == settings.name) return build();
+    return errorPage(settings.name);
+}
+
+}  // namespace pos::inventory
