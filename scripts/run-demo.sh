@@ -11,8 +11,9 @@
 # --fresh starts the demo back office with no orders, shifts or refunds kept from earlier runs.
 #
 # The terminal's addresses are compiled in; this script builds them from the demo ports, so a
-# port moved with POS_DEMO_HTTP_PORT, POS_DEMO_MQTT_WS_PORT or POS_DEMO_MQTT_PORT moves the
-# servers and the terminal together (changing one rebuilds only what reads the addresses).
+# port moved with POS_DEMO_HTTP_PORT, POS_DEMO_MQTT_WS_PORT, POS_DEMO_MQTT_PORT or
+# POS_DEMO_INVENTORY_PORT moves the servers and the terminal together (changing one rebuilds only
+# what reads the addresses).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 brand="${POS_DEMO_BRAND:-vantorel}"
@@ -52,9 +53,18 @@ fi
 if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
   bash "$root/scripts/setup.sh"
   base="http://127.0.0.1:$http_port"
+  # Compiles go through ccache where it is installed (POS_CCACHE=0 turns it off), hashed relative
+  # to the checkout: the editions differ in one source file, so a second edition's first build
+  # takes the first one's objects.
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER= -DCMAKE_C_COMPILER_LAUNCHER=)
+  if [ "${POS_CCACHE:-1}" != 0 ] && command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  fi
   # The report and invoice pages come from the demo back office too: "<brand>.localhost" is
   # loopback to the browser engine, and a loopback portal may take the token over plain http.
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPOS_PROJECT_NAME="$brand" \
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" -DPOS_PROJECT_NAME="$brand" \
     -DPOS_BASE_URL="$base" -DPOS_INVENTORY_BASE_URL="http://127.0.0.1:$inventory_port/graphql" -DPOS_RESOURCE_URL="$base/resources" \
     -DPOS_CRM_URL="$base/crm" -DPOS_MQTT_HOST="ws://127.0.0.1:$ws_port/mqtt" \
     -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" \

@@ -74,6 +74,21 @@ bool matchesSearch(const std::string& id, const Json& order, const QString& filt
     return demo::qs(id) == filter || textOf(order, "incrementId") == filter || textOf(order, "ticketNumber") == filter;
 }
 
+// The order a control call names: by "orderId", or else by "incrementId", the number the
+// terminal shows ("#12"); of several orders with that number, the one made last.
+Json* controlledOrder(Json& s, const Json& body) {
+    if (body.contains("orderId")) return o::find(s, body.value("orderId", std::string()));
+    const auto number = body.find("incrementId");
+    if (number == body.end() || !number->is_number_integer()) return nullptr;
+    Json* latest = nullptr;
+    for (Json& order : s["orders"]) {
+        const auto own = order.find("incrementId");
+        if (own == order.end() || !own->is_number() || own->get<qint64>() != number->get<qint64>()) continue;
+        if (!latest || order.value("createdAt", std::string()) >= latest->value("createdAt", std::string())) latest = &order;
+    }
+    return latest;
+}
+
 Json refundable(const Json& order) {
     Json out = Json::array();
     for (const auto& t : order.value("orderTransactions", Json::array())) {
@@ -330,12 +345,13 @@ DEMO_ROUTES(orders) {
             }
         return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No such payment"), req.path);
     });
-    // Test and demo control: sets top-level fields of one order {"shopId", "orderId", "set": {...}}
-    // (an online order charged by the LAN deduct service, or one already paid online, say).
+    // Test and demo control: sets top-level fields of one order {"shopId", "orderId" or
+    // "incrementId", "set": {...}} (an online order charged by the LAN deduct service, or one
+    // already paid online, say).
     server.route("POST", "/__control/orders/patch", [&server](const Request& req) {
         const Json body = req.json();
         Json& s = o::store(server, demo::qs(body.value("shopId", std::string("shop-hcm"))));
-        Json* order = o::find(s, body.value("orderId", std::string()));
+        Json* order = controlledOrder(s, body);
         if (!order) return o::orderNotFound(req);
         const Json set = body.value("set", Json::object());
         if (!set.is_object())

@@ -222,6 +222,46 @@ TEST_F(OrderApiTest, PlaceReadBackAndEdit) {
     EXPECT_EQ(last()["target"], "/api/v1/kiosk/orders-by-ids?orderIds%5B%5D=" + id.toStdString() + "&orderIds%5B%5D=missing");
 }
 
+// The demo's control call names an order by the number the terminal shows as well as by its id;
+// of two orders with one number it takes the one made last.
+TEST_F(OrderApiTest, TheOrderPatchFindsAnOrderByItsNumber) {
+    const QString first = place();
+    const QString second = place();
+    const qint64 number = read(second).incrementId.value_or(0);
+    ASSERT_GT(number, 0);
+    ASSERT_NE(read(first).incrementId, number);
+    const auto patch = [this](nlohmann::json body) {
+        return demo.call("POST", QStringLiteral("/__control/orders/patch"), QByteArray::fromStdString(body.dump())).first;
+    };
+    const nlohmann::json waiting{{"status", "waiting"}};
+
+    ASSERT_EQ(patch({{"incrementId", number}, {"set", waiting}}), 200);
+    EXPECT_EQ(read(second).status, OrderStatusEnum::waiting);
+    EXPECT_EQ(read(first).status, OrderStatusEnum::processing) << "only the order of that number";
+
+    // The first order takes the same number, made earlier and then later than the second.
+    struct Case {
+        const char* firstMadeAt;
+        bool firstChanges;
+    };
+    for (const Case& c : {Case{"2020-01-01T00:00:00.000Z", false}, Case{"2099-01-01T00:00:00.000Z", true}}) {
+        SCOPED_TRACE(c.firstMadeAt);
+        const nlohmann::json renumber{{"incrementId", number}, {"createdAt", c.firstMadeAt}, {"note", "first"}};
+        ASSERT_EQ(patch({{"orderId", first.toStdString()}, {"set", renumber}}), 200);
+        ASSERT_EQ(patch({{"orderId", second.toStdString()}, {"set", {{"note", "second"}}}}), 200);
+        ASSERT_EQ(patch({{"incrementId", number}, {"set", {{"note", "patched"}}}}), 200);
+        EXPECT_EQ(read(c.firstChanges ? first : second).note, QStringLiteral("patched"));
+        EXPECT_NE(read(c.firstChanges ? second : first).note, QStringLiteral("patched"));
+    }
+
+    for (const nlohmann::json& unknown : {nlohmann::json{{"incrementId", 987654}},
+                                          nlohmann::json{{"incrementId", std::to_string(number)}}, nlohmann::json::object()}) {
+        nlohmann::json body = unknown;
+        body["set"] = waiting;
+        EXPECT_EQ(patch(body), 404) << body.dump();
+    }
+}
+
 TEST_F(OrderApiTest, HistoryQueryAndActions) {
     const QString id = place();
     const auto page = run(orders->getPosOrders({.orderStatus = "processing", .shopId = "shop-hcm"}));

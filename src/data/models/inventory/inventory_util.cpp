@@ -3,6 +3,7 @@
 #include "common/utils/money_format.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,6 +111,50 @@ bool InventoryUtil::compareStockQty(std::optional<double> stock, std::optional<d
     const double a = Ex::toPrecision(*stock);
     const double b = Ex::toPrecision(*requested);
     return a > 0 && b > 0 && b <= a;
+}
+
+IngredientStockMap InventoryUtil::mapIngredientQuantities(const std::vector<IngredientModel>& ingredients,
+                                                          const std::vector<TransactionItemModel>& lines,
+                                                          const std::vector<IngredientQuantityItemModel>& stockRows,
+                                                          bool isFormWarehouse) {
+    IngredientStockMap out;
+    if (ingredients.empty()) return out;
+    if (isFormWarehouse && stockRows.empty()) return out;
+
+    const QString none;
+    QHash<QString, const IngredientQuantityItemModel*> stockById;
+    stockById.reserve(qsizetype(stockRows.size()));
+    for (const auto& row : stockRows) stockById.insert(row.ingredientId ? *row.ingredientId : none, &row);
+    QHash<QString, const TransactionItemModel*> lineById;
+    lineById.reserve(qsizetype(lines.size()));
+    for (const auto& line : lines) lineById.insert(line.ingredientId ? *line.ingredientId : none, &line);
+
+    out.reserve(ingredients.size());
+    for (const auto& ingredient : ingredients) {
+        const QString& key = ingredient.id ? *ingredient.id : none;
+        const IngredientQuantityItemModel* stock = stockById.value(key, nullptr);
+        const TransactionItemModel* line = lineById.value(key, nullptr);
+
+        const double stockRatio = stock && stock->ratio ? *stock->ratio : 1.0;
+        double quantities[4] = {stock ? stock->inStockQty.value_or(0) : 0.0, stock ? stock->lostQty.value_or(0) : 0.0,
+                                stock ? stock->defectiveQty.value_or(0) : 0.0, stock ? stock->requestedQty.value_or(0) : 0.0};
+        const double lineRatio = line && line->ratio ? *line->ratio : 1.0;
+        QString unit;
+        if (line && line->measureUnitCode)
+            unit = *line->measureUnitCode;
+        else if (ingredient.purchaseMeasureCode)
+            unit = *ingredient.purchaseMeasureCode;
+
+        // A ratio that is not a number differs from every other, itself included.
+        if (!(lineRatio == stockRatio)) {
+            for (double& q : quantities) q = transferQuantityFraction(q * lineRatio / stockRatio);
+        }
+        auto entry = IngredientTransactionModel::fromIngredient(ingredient, unit, quantities[0], quantities[1], quantities[2],
+                                                                quantities[3], lineRatio);
+        entry.costPerUnit = convertDollar(ingredient.costPerUnit.value_or(0));
+        out.put(key, std::move(entry));
+    }
+    return out;
 }
 
 }  // namespace pos::inventory

@@ -1,7 +1,10 @@
 #pragma once
 // Small shared operations of the inventory screens: the code of a new stock request, the display
-// text of a quantity, and the rounding and comparison of stock quantities.
+// text of a quantity, the rounding and comparison of stock quantities, and the join of a request's
+// lines with a warehouse's stock.
 #include "common/core/date_time.h"
+#include "data/models/inventory/request_inbound_models.h"
+#include "data/models/inventory/request_line_stock.h"
 
 #include <QString>
 #include <optional>
@@ -25,6 +28,17 @@ public:
     // Whether a stock quantity covers a requested one, both at 2 decimals: true when both are
     // above zero and the request is at most the stock. A missing quantity never covers.
     static bool compareStockQty(std::optional<double> stock, std::optional<double> requested);
+
+    // One entry per ingredient of the catalogue, keyed by its id ("" without one): the stock row
+    // of that id converted into the line's measure (quantity × line ratio ÷ stock ratio, rounded
+    // to 6 decimals only when the ratios differ), the line's unit (else the purchase unit, else
+    // ""), the line's ratio (else 1) and the cost divided by 100. Of two rows or lines with one
+    // id the later counts. Empty for an empty catalogue, and for a request out of a warehouse
+    // whose stock is not known (no rows); other requests join missing stock as zeros.
+    static IngredientStockMap mapIngredientQuantities(const std::vector<IngredientModel>& ingredients,
+                                                      const std::vector<TransactionItemModel>& lines,
+                                                      const std::vector<IngredientQuantityItemModel>& stockRows,
+                                                      bool isFormWarehouse);
 };
 
 }  // namespace pos::inventory

@@ -134,12 +134,12 @@ struct TransactionItemModel {
 
     // Only these six change; the other fields are always copied.
     struct Patch {
-        std::optional<double> unitCost;
-        std::optional<double> requestQuantity;
-        std::optional<QString> measureUnitCode;
-        std::optional<double> ratio;
-        std::optional<double> total;
-        std::optional<double> discountAmount;
+        std::optional<double> unitCost{};
+        std::optional<double> requestQuantity{};
+        std::optional<QString> measureUnitCode{};
+        std::optional<double> ratio{};
+        std::optional<double> total{};
+        std::optional<double> discountAmount{};
     };
     TransactionItemModel copyWith(const Patch& p) const;
 

@@ -4,8 +4,12 @@
 #include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "data/models/inventory/ingredient_operations.h"
 #include "data/models/inventory/request_transaction_operations.h"
+#include "data/models/inventory/vendor_unit_operations.h"
+#include "data/models/inventory/warehouse_operations.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace pos::inventory {
@@ -199,6 +203,88 @@ QCoro::Task<ReportResult> RequestInboundRepositoryImpl::getReportPath(QString re
         logger(lcData()).e(failed + QString::fromUtf8(error.what()), error);
         co_return ReportResult{std::nullopt, QString::fromUtf8(error.what())};
     }
+}
+
+QCoro::Task<CallOutcome<std::vector<IngredientModel>>> RequestInboundRepositoryImpl::getAllIngredients() {
+    std::vector<IngredientModel> all;
+    for (qint64 start = 0;;) {
+        const Options$Query$GetIngredients options{Variables$Query$GetIngredients({.start = start, .limit = kRequestLookupPage})};
+        const auto result = co_await query$GetIngredients(client_, options);
+        qint64 total = 0;
+        auto page =
+            gql::settle<std::vector<IngredientModel>>(CallShape::listSilent, result, [&total](const Query$GetIngredients& data) {
+                total = data.getIngredients.total;
+                std::vector<IngredientModel> rows;
+                rows.reserve(data.getIngredients.data.size());
+                for (const auto& row : data.getIngredients.data) rows.push_back(requestRecordOf<IngredientModel>(row));
+                return rows;
+            });
+        if (page.failed()) co_return requestFailure<std::vector<IngredientModel>>(*page.failure);
+        const auto received = qint64(page.value->size());
+        all.insert(all.end(), std::make_move_iterator(page.value->begin()), std::make_move_iterator(page.value->end()));
+        start += received;
+        if (received == 0 || start >= total) break;
+    }
+    CallOutcome<std::vector<IngredientModel>> out;
+    out.value = std::move(all);
+    co_return out;
+}
+
+QCoro::Task<CallOutcome<std::vector<WarehouseModel>>> RequestInboundRepositoryImpl::getAllWarehouses() {
+    const Options$Query$GetWarehouses options{};
+    const auto result = co_await query$GetWarehouses(client_, options);
+    co_return gql::settle<std::vector<WarehouseModel>>(CallShape::listSilent, result, [](const Query$GetWarehouses& data) {
+        std::vector<WarehouseModel> rows;
+        rows.reserve(data.getAllWarehouses.size());
+        for (const auto& row : data.getAllWarehouses) rows.push_back(requestRecordOf<WarehouseModel>(row));
+        return rows;
+    });
+}
+
+QCoro::Task<CallOutcome<std::vector<VendorModel>>> RequestInboundRepositoryImpl::getAllVendors() {
+    const Options$Query$GetVendors options{};
+    const auto result = co_await query$GetVendors(client_, options);
+    co_return gql::settle<std::vector<VendorModel>>(CallShape::listSilent, result, [](const Query$GetVendors& data) {
+        std::vector<VendorModel> rows;
+        rows.reserve(data.getAllVendors.size());
+        for (const auto& row : data.getAllVendors) rows.push_back(requestRecordOf<VendorModel>(row));
+        return rows;
+    });
+}
+
+QCoro::Task<CallOutcome<std::vector<IngredientQuantityItemModel>>>
+RequestInboundRepositoryImpl::getIngredientQuantityByWarehouseId(QString warehouseId) {
+    std::vector<IngredientQuantityItemModel> all;
+    // A back end that ignored the start would send the same rows again: a page that brings no
+    // ingredient not seen before ends the read.
+    QSet<QString> seen;
+    for (qint64 start = 0;;) {
+        const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
+            {.start = start, .limit = kRequestLookupPage, .warehouseId = warehouseId})};
+        const auto result = co_await query$GetIngredientQuantityByWarehouseId(client_, options);
+        auto page = gql::settle<std::vector<IngredientQuantityItemModel>>(
+            CallShape::listSilent, result, [](const Query$GetIngredientQuantityByWarehouseId& data) {
+                std::vector<IngredientQuantityItemModel> rows;
+                rows.reserve(data.getIngredientQuantityByWarehouseId.size());
+                for (const auto& row : data.getIngredientQuantityByWarehouseId)
+                    rows.push_back(requestRecordOf<IngredientQuantityItemModel>(row));
+                return rows;
+            });
+        if (page.failed()) co_return requestFailure<std::vector<IngredientQuantityItemModel>>(*page.failure);
+        const auto received = qint64(page.value->size());
+        bool anyNew = false;
+        for (const auto& row : *page.value) anyNew = anyNew || !seen.contains(row.ingredientId.value_or(QString()));
+        if (!anyNew && received > 0) break;
+        for (auto& row : *page.value) {
+            seen.insert(row.ingredientId.value_or(QString()));
+            all.push_back(std::move(row));
+        }
+        start += received;
+        if (received < kRequestLookupPage) break;
+    }
+    CallOutcome<std::vector<IngredientQuantityItemModel>> out;
+    out.value = std::move(all);
+    co_return out;
 }
 
 }  // namespace pos::inventory

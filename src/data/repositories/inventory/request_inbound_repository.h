@@ -7,6 +7,7 @@
 #include "common/core/json_fwd.h"
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/request_inbound_models.h"
+#include "data/models/inventory/request_line_stock.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -48,7 +49,18 @@ public:
     virtual QCoro::Task<gql::CallOutcome<bool>> deleteRequestTransaction(QString id) = 0;
     // The report file's address, or ReportResult::noFile(), or the raised error's text.
     virtual QCoro::Task<ReportResult> getReportPath(QString requestTransactionId, QString type) = 0;
+
+    // The lookups of the forms, read whole: the ingredient catalogue page after page up to its
+    // total, a warehouse's stock rows page after page up to a short page.
+    virtual QCoro::Task<gql::CallOutcome<std::vector<IngredientModel>>> getAllIngredients() = 0;
+    virtual QCoro::Task<gql::CallOutcome<std::vector<WarehouseModel>>> getAllWarehouses() = 0;
+    virtual QCoro::Task<gql::CallOutcome<std::vector<VendorModel>>> getAllVendors() = 0;
+    virtual QCoro::Task<gql::CallOutcome<std::vector<IngredientQuantityItemModel>>> getIngredientQuantityByWarehouseId(
+        QString warehouseId) = 0;
 };
+
+// Rows asked for per page by the lookups.
+inline constexpr qint64 kRequestLookupPage = 100;
 
 class RequestInboundRepositoryImpl final : public RequestInboundRepository {
 public:
@@ -62,6 +74,11 @@ public:
     QCoro::Task<gql::CallOutcome<bool>> confirmQuantityRequestTransaction(json::OJson request) override;
     QCoro::Task<gql::CallOutcome<bool>> deleteRequestTransaction(QString id) override;
     QCoro::Task<ReportResult> getReportPath(QString requestTransactionId, QString type) override;
+    QCoro::Task<gql::CallOutcome<std::vector<IngredientModel>>> getAllIngredients() override;
+    QCoro::Task<gql::CallOutcome<std::vector<WarehouseModel>>> getAllWarehouses() override;
+    QCoro::Task<gql::CallOutcome<std::vector<VendorModel>>> getAllVendors() override;
+    QCoro::Task<gql::CallOutcome<std::vector<IngredientQuantityItemModel>>> getIngredientQuantityByWarehouseId(
+        QString warehouseId) override;
 
 private:
     gql::Client& client_;

@@ -1,6 +1,8 @@
 // The request code, the quantity text, the six-decimal rounding and the stock comparison.
 #include "data/models/inventory/inventory_util.h"
 
+#include "common/core/json_library.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
@@ -115,6 +117,260 @@ TEST(InventoryUtilQty, StockCoversARequestAtTwoDecimals) {
         SCOPED_TRACE(testing::Message() << c.stock.value_or(-999) << " / " << c.requested.value_or(-999));
         EXPECT_EQ(InventoryUtil::compareStockQty(c.stock, c.requested), c.covered);
     }
+}
+
+}  // namespace
+}  // namespace pos::inventory
+
+namespace pos::inventory {
+namespace {
+
+using JoinJson = nlohmann::json;
+
+IngredientModel joinIngredient(const char* id, std::optional<double> cost = std::nullopt, const char* purchase = "kg") {
+    JoinJson j = {{"name", std::string("Ingredient ") + (id ? id : "-")}, {"active", true}};
+    if (id) j["id"] = id;
+    if (purchase) j["purchaseMeasureCode"] = purchase;
+    if (cost) j["costPerUnit"] = *cost;
+    return IngredientModel::fromJson(j);
+}
+
+IngredientQuantityItemModel joinStock(const char* id, std::optional<double> ratio, double inStock, double lost = 0,
+                                      double defective = 0, double requested = 0) {
+    JoinJson j = {{"inStockQty", inStock}, {"lostQty", lost}, {"defectiveQty", defective}, {"requestedQty", requested}};
+    if (id) j["ingredientId"] = id;
+    if (ratio) j["ratio"] = *ratio;
+    return IngredientQuantityItemModel::fromJson(j);
+}
+
+TransactionItemModel joinLine(const char* id, std::optional<double> ratio, const char* unit = nullptr) {
+    JoinJson j = {{"requestQuantity", 1}};
+    if (id) j["ingredientId"] = id;
+    if (ratio) j["ratio"] = *ratio;
+    if (unit) j["measureUnitCode"] = unit;
+    return TransactionItemModel::fromJson(j);
+}
+
+TEST(InventoryUtilJoin, StockIsConvertedIntoTheLinesMeasure) {
+    struct Case {
+        const char* what;
+        std::vector<IngredientModel> ingredients;
+        std::vector<TransactionItemModel> lines;
+        std::vector<IngredientQuantityItemModel> stock;
+        bool outOfWarehouse;
+        std::size_t entries;
+        // The entry of "a" (when there are entries).
+        double inStock, lost, defective, requested, ratio;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {"empty catalogue", {}, {joinLine("a", 1)}, {joinStock("a", 1, 2)}, false, 0, 0, 0, 0, 0, 0, nullptr},
+        {"out of a warehouse without stock rows", {joinIngredient("a")}, {joinLine("a", 1)}, {}, true, 0, 0, 0, 0, 0, 0, nullptr},
+        {"an import without stock rows",
+         {joinIngredient("a"), joinIngredient("b")},
+         {joinLine("a", 1000, "g")},
+         {},
+         false,
+         2,
+         0,
+         0,
+         0,
+         0,
+         1000,
+         "g"},
+        {"ratio 1 to a line of ratio 1000",
+         {joinIngredient("a")},
+         {joinLine("a", 1000, "g")},
+         {joinStock("a", 1, 2, 1, 0.5, 3)},
+         true,
+         1,
+         2000,
+         1000,
+         500,
+         3000,
+         1000,
+         "g"},
+        {"ratio 3 to a line of ratio 1",
+         {joinIngredient("a")},
+         {joinLine("a", 1, "box")},
+         {joinStock("a", 3, 1, 2)},
+         true,
+         1,
+         0.333333,
+         0.666667,
+         0,
+         0,
+         1,
+         "box"},
+        {"equal ratios: no rounding",
+         {joinIngredient("a")},
+         {joinLine("a", 1, "kg")},
+         {joinStock("a", 1, 0.1234567)},
+         true,
+         1,
+         0.1234567,
+         0,
+         0,
+         0,
+         1,
+         "kg"},
+        {"different ratios: six decimals",
+         {joinIngredient("a")},
+         {joinLine("a", 2, "kg")},
+         {joinStock("a", 2.0000001, 0.1234567)},
+         true,
+         1,
+         0.123457,
+         0,
+         0,
+         0,
+         2,
+         "kg"},
+        {"no line: ratio 1 and the purchase unit",
+         {joinIngredient("a", std::nullopt, "l")},
+         {},
+         {joinStock("a", 1000, 500)},
+         true,
+         1,
+         0.5,
+         0,
+         0,
+         0,
+         1,
+         "l"},
+        {"a line without unit takes the purchase unit",
+         {joinIngredient("a", std::nullopt, "l")},
+         {joinLine("a", 1)},
+         {joinStock("a", 1, 4)},
+         true,
+         1,
+         4,
+         0,
+         0,
+         0,
+         1,
+         "l"},
+        {"no unit anywhere",
+         {joinIngredient("a", std::nullopt, nullptr)},
+         {joinLine("a", 1)},
+         {joinStock("a", 1, 4)},
+         true,
+         1,
+         4,
+         0,
+         0,
+         0,
+         1,
+         ""},
+        {"two stock rows: the later counts",
+         {joinIngredient("a")},
+         {},
+         {joinStock("a", 1, 4), joinStock("a", 1, 7)},
+         true,
+         1,
+         7,
+         0,
+         0,
+         0,
+         1,
+         "kg"},
+        {"two lines: the later counts",
+         {joinIngredient("a")},
+         {joinLine("a", 10, "hg"), joinLine("a", 1000, "g")},
+         {joinStock("a", 1, 2)},
+         true,
+         1,
+         2000,
+         0,
+         0,
+         0,
+         1000,
+         "g"},
+        {"a stock row without ratio counts as 1",
+         {joinIngredient("a")},
+         {joinLine("a", 1000, "g")},
+         {joinStock("a", std::nullopt, 2)},
+         true,
+         1,
+         2000,
+         0,
+         0,
+         0,
+         1000,
+         "g"},
+        {"a stock row of another ingredient", {joinIngredient("a")}, {}, {joinStock("b", 1, 9)}, true, 1, 0, 0, 0, 0, 1, "kg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto joined = InventoryUtil::mapIngredientQuantities(c.ingredients, c.lines, c.stock, c.outOfWarehouse);
+        ASSERT_EQ(joined.size(), c.entries);
+        if (!c.entries) continue;
+        const auto* a = joined.find(QStringLiteral("a"));
+        ASSERT_NE(a, nullptr);
+        EXPECT_DOUBLE_EQ(a->inStockQty, c.inStock);
+        EXPECT_DOUBLE_EQ(a->lostQty, c.lost);
+        EXPECT_DOUBLE_EQ(a->defectiveQty, c.defective);
+        EXPECT_DOUBLE_EQ(a->requestedQty, c.requested);
+        EXPECT_DOUBLE_EQ(a->ratio, c.ratio);
+        EXPECT_EQ(a->measureUnitCode, QString::fromLatin1(c.unit));
+    }
+}
+
+TEST(InventoryUtilJoin, EntriesCarryTheIngredientAndItsCostInUnits) {
+    JoinJson full = {
+        {"id", "a"},          {"name", "Milk"},       {"purchaseMeasureCode", "l"}, {"purchaseMeasureUnit", {{"code", "l"}}},
+        {"canDelete", false}, {"costPerUnit", 12345}, {"warningStock", 5},          {"requestQuantity", 9},
+        {"sku", "MILK"},      {"active", true}};
+    const auto milk = IngredientModel::fromJson(full);
+    const auto joined = InventoryUtil::mapIngredientQuantities({milk, joinIngredient("b")}, {}, {joinStock("a", 1, 3)}, false);
+    const auto* a = joined.find(QStringLiteral("a"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->name, QStringLiteral("Milk"));
+    EXPECT_EQ(a->purchaseMeasureUnit, milk.purchaseMeasureUnit);
+    EXPECT_EQ(a->canDelete, false);
+    EXPECT_EQ(a->costPerUnit, 123.45);
+    EXPECT_EQ(a->warningStock, 5.0);
+    EXPECT_EQ(a->requestQuantity, 9.0);  // the ingredient's own
+    EXPECT_EQ(a->sku, QStringLiteral("MILK"));
+    EXPECT_TRUE(a->active);
+    EXPECT_EQ(joined.find(QStringLiteral("b"))->costPerUnit, 0.0);  // no cost
+
+    const auto written = a->toJson();
+    std::vector<std::string> keys;
+    for (auto it = written.begin(); it != written.end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "name", "purchaseMeasureCode", "purchaseMeasureUnit", "canDelete",
+                                              "costPerUnit", "warningStock", "requestQuantity", "sku", "active", "inStockQty",
+                                              "lostQty", "defectiveQty", "requestedQty", "measureUnitCode", "ratio"}));
+    EXPECT_EQ(written["purchaseMeasureUnit"]["code"], "l");
+    EXPECT_EQ(written["inStockQty"], 3.0);
+
+    // copyWith changes the stock side only.
+    const auto moved =
+        a->copyWith({.costPerUnit = 1.0, .inStockQty = 8.0, .measureUnitCode = QStringLiteral("ml"), .ratio = 1000.0});
+    EXPECT_EQ(moved.costPerUnit, 1.0);
+    EXPECT_EQ(moved.inStockQty, 8.0);
+    EXPECT_EQ(moved.lostQty, a->lostQty);
+    EXPECT_EQ(moved.measureUnitCode, QStringLiteral("ml"));
+    EXPECT_EQ(moved.name, a->name);
+}
+
+TEST(InventoryUtilJoin, KeysAreIdsInCatalogueOrderAndAMissingIdIsEmpty) {
+    const std::vector<IngredientModel> catalogue{joinIngredient("b"), joinIngredient(nullptr), joinIngredient("a"),
+                                                 IngredientModel::fromJson({{"id", "b"}, {"name", "Later b"}})};
+    const auto joined = InventoryUtil::mapIngredientQuantities(catalogue, {joinLine(nullptr, 1000, "g")},
+                                                               {joinStock(nullptr, 1, 2), joinStock("a", 1, 5)}, true);
+    ASSERT_EQ(joined.size(), 3u);
+    std::vector<QString> keys;
+    for (const auto& [key, entry] : joined.entries()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<QString>{QStringLiteral("b"), QString(), QStringLiteral("a")}));
+    // The later "b" took the earlier one's place.
+    EXPECT_EQ(joined.find(QStringLiteral("b"))->name, QStringLiteral("Later b"));
+    // The ingredient without id met the row and the line without id.
+    const auto* unnamed = joined.find(QString());
+    ASSERT_NE(unnamed, nullptr);
+    EXPECT_EQ(unnamed->inStockQty, 2000.0);
+    EXPECT_EQ(unnamed->measureUnitCode, QStringLiteral("g"));
+    EXPECT_EQ(joined.find(QStringLiteral("a"))->inStockQty, 5.0);
 }
 
 }  // namespace

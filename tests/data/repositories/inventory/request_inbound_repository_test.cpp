@@ -4,6 +4,7 @@
 #include "data/repositories/inventory/request_inbound_repository.h"
 
 #include "common/core/json_library.h"
+#include "data/models/inventory/inventory_util.h"
 #include "data/remote/inventory/demo_inventory.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "fakes/log_capture.h"
@@ -432,6 +433,123 @@ TEST_F(RequestInboundRepositoryTest, TheReportLookupGivesTheAddressOrWhyNot) {
         EXPECT_TRUE(report.error->contains(QString::fromLatin1(c.error))) << report.error->toStdString();
         EXPECT_TRUE(log.contains(QStringLiteral("Get report path failed: "))) << log.all().toStdString();
     }
+}
+
+TEST_F(RequestInboundRepositoryTest, TheLookupsAreReadWholePageAfterPage) {
+    // 3 ingredients of the fixture and 300 of the series: four pages of at most 100.
+    const auto before = requestCount();
+    const auto ingredients = await(repository->getAllIngredients());
+    ASSERT_FALSE(ingredients.failed()) << ingredients.failure->toStdString();
+    EXPECT_EQ(ingredients.value->size(), 303u);
+    EXPECT_EQ(requestCount() - before, 4u);
+    EXPECT_EQ(lastBody()["variables"], (OJson{{"start", 300}, {"limit", 100}}));
+    EXPECT_EQ(ingredients.value->front().id, QStringLiteral("ing-milk"));
+    EXPECT_EQ(ingredients.value->back().id, QStringLiteral("ing-gen-300"));
+    EXPECT_EQ(ingredients.value->front().purchaseMeasureCode, QStringLiteral("l"));
+
+    // 3 rows of the fixture and 150 of the series in the main kitchen: two pages, the second short.
+    const auto at = requestCount();
+    const auto stock = await(repository->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main")));
+    ASSERT_FALSE(stock.failed()) << stock.failure->toStdString();
+    EXPECT_EQ(stock.value->size(), 153u);
+    EXPECT_EQ(requestCount() - at, 2u);
+    EXPECT_EQ(lastBody()["variables"], (OJson{{"start", 100}, {"limit", 100}, {"warehouseId", "wh-main"}}));
+    EXPECT_FALSE(lastBody()["variables"].contains("onlyGetInStockItem"));
+    const auto& milk = stock.value->front();
+    EXPECT_EQ(milk.ingredientId, QStringLiteral("ing-milk"));
+    EXPECT_EQ(milk.inStockQty, 24.0);
+    EXPECT_EQ(milk.ratio, 1.0);
+    ASSERT_TRUE(milk.ingredient.has_value());
+    EXPECT_EQ(milk.ingredient->name, QStringLiteral("Milk"));
+    EXPECT_FALSE(milk.warehouseId.has_value());
+
+    // Every row of the stock joins with the catalogue.
+    const auto joined = InventoryUtil::mapIngredientQuantities(*ingredients.value, {}, *stock.value, true);
+    EXPECT_EQ(joined.size(), 303u);
+    EXPECT_EQ(joined.find(QStringLiteral("ing-gen-150"))->inStockQty, stock.value->back().inStockQty.value_or(-1));
+
+    // A warehouse without stock: one short page, empty and not failed.
+    const auto none = await(repository->getIngredientQuantityByWarehouseId(QStringLiteral("wh-nowhere")));
+    ASSERT_FALSE(none.failed());
+    EXPECT_TRUE(none.value->empty());
+
+    const auto warehouses = await(repository->getAllWarehouses());
+    ASSERT_FALSE(warehouses.failed()) << warehouses.failure->toStdString();
+    ASSERT_FALSE(warehouses.value->empty());
+    EXPECT_EQ(warehouses.value->front().id, QStringLiteral("wh-main"));
+    const auto vendors = await(repository->getAllVendors());
+    ASSERT_FALSE(vendors.failed()) << vendors.failure->toStdString();
+    ASSERT_FALSE(vendors.value->empty());
+    EXPECT_EQ(vendors.value->front().id, QStringLiteral("vendor-dairy"));
+}
+
+TEST_F(RequestInboundRepositoryTest, ALookupThatFailsIsAFailureNotAShortList) {
+    // The catalogue failing on its second page gives no partial catalogue.
+    answerOnce("GetIngredients",
+               {{"data",
+                 {{"getIngredients",
+                   {{"data", RepoJson::array(
+                                 {{{"id", "x"}, {"name", "X"}, {"purchaseMeasureCode", "kg"}, {"__typename", "Ingredient"}}})},
+                    {"total", 2},
+                    {"__typename", "GetIngredientsResult"}}},
+                  {"__typename", "Query"}}}});
+    {
+        test::LogCapture log;
+        service->fault({{"operationName", "GetIngredients"}, {"kind", "errors"}, {"message", "Boom"}, {"times", 1}});
+        const auto partial = await(repository->getAllIngredients());
+        EXPECT_TRUE(partial.failed());
+        EXPECT_FALSE(partial.value.has_value());
+        EXPECT_EQ(log.count(LogLevel::Error) + log.count(LogLevel::Warning), 0) << log.all().toStdString();
+    }
+    failOnce("GetIngredientQuantityByWarehouseId");
+    EXPECT_TRUE(await(repository->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main"))).failed());
+    failOnce("GetWarehouses");
+    EXPECT_TRUE(await(repository->getAllWarehouses()).failed());
+    failOnce("GetVendors");
+    const auto vendors = await(repository->getAllVendors());
+    EXPECT_TRUE(vendors.failed());
+    EXPECT_FALSE(vendors.value.has_value());
+    // A row that does not read fails the whole list, logged.
+    {
+        test::LogCapture log;
+        answerOnce("GetIngredientQuantityByWarehouseId",
+                   {{"data",
+                     {{"getIngredientQuantityByWarehouseId", RepoJson::array({{{"inStockQty", "many"},
+                                                                               {"lostQty", 0},
+                                                                               {"defectiveQty", 0},
+                                                                               {"requestedQty", 0},
+                                                                               {"ingredientId", "a"},
+                                                                               {"measureUnitCode", "kg"},
+                                                                               {"ratio", 1},
+                                                                               {"__typename", "Row"}}})},
+                      {"__typename", "Query"}}}});
+        EXPECT_TRUE(await(repository->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main"))).failed());
+        EXPECT_EQ(log.count(LogLevel::Error), 1) << log.all().toStdString();
+    }
+}
+
+TEST_F(RequestInboundRepositoryTest, AStockReadThatRepeatsItsRowsEnds) {
+    // A back end that ignores the start answers the same full page every time.
+    RepoJson rows = RepoJson::array();
+    for (int i = 0; i < 100; ++i) {
+        rows.push_back({{"inStockQty", 1},
+                        {"lostQty", 0},
+                        {"defectiveQty", 0},
+                        {"requestedQty", 0},
+                        {"ingredientId", "same-" + std::to_string(i)},
+                        {"measureUnitCode", "kg"},
+                        {"ratio", 1},
+                        {"__typename", "Row"}});
+    }
+    service->fault({{"operationName", "GetIngredientQuantityByWarehouseId"},
+                    {"kind", "answer"},
+                    {"body", {{"data", {{"getIngredientQuantityByWarehouseId", rows}, {"__typename", "Query"}}}}},
+                    {"times", 5}});
+    const auto before = requestCount();
+    const auto stock = await(repository->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main")));
+    ASSERT_FALSE(stock.failed());
+    EXPECT_EQ(requestCount() - before, 2u);
+    EXPECT_EQ(stock.value->size(), 100u);  // the repeated page is not taken
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/request_inbound_repository.h"
 #include "presentation/common/user/user_cubit.h"
 #include "shell/config/config.h"
 
@@ -72,6 +73,11 @@ void InventoryDI::provideRepositories() {
     if (!l.isRegistered<InventoryGraphQLClient>())
         l.registerSingleton<InventoryGraphQLClient>(
             std::make_shared<InventoryGraphQLClient>(inventoryClientOptions(clientOptions_)));
+    if (!l.isRegistered<RequestInboundRepository>()) {
+        l.registerLazySingleton<RequestInboundRepository>([]() -> std::shared_ptr<RequestInboundRepository> {
+            return std::make_shared<RequestInboundRepositoryImpl>(*getIt().get<InventoryGraphQLClient>());
+        });
+    }
 }
 
 void InventoryDI::provideBlocs() { followUser(); }
