@@ -35,6 +35,7 @@ Item {
         TransactionInfoWidget {
             objectName: "transSource"
             Layout.fillWidth: true
+            Layout.preferredWidth: implicitWidth
             Layout.maximumWidth: implicitWidth
             Layout.alignment: Qt.AlignVCenter
             label: root.showLabel ? S.from : ""
@@ -53,6 +54,7 @@ Item {
         TransactionInfoWidget {
             objectName: "transDestination"
             Layout.fillWidth: true
+            Layout.preferredWidth: implicitWidth
             Layout.maximumWidth: implicitWidth
             Layout.alignment: Qt.AlignVCenter
             label: root.showLabel ? S.to : ""
@@ -60,6 +62,5 @@ Item {
             color: ends.destinationColor
             isDeleted: root.isDestinationDeleted
         }
-        Item { Layout.fillWidth: true }
     }
 }

@@ -3,16 +3,22 @@ import Pos.Shell
 
 // One end of a stock movement: an optional grey caption over a chip in the end's colour, its
 // text struck through by a line of that colour when the end was deleted.
-Column {
+Item {
     id: root
     property string label
     property string text
     property color color: "#22313F"
     property color backgroundColor: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.1)
     property bool isDeleted: false
+    implicitWidth: Math.max(chipText.implicitWidth + 16, caption.visible ? caption.implicitWidth : 0)
+    implicitHeight: column.implicitHeight
+    Column {
+    id: column
+    width: root.width
     spacing: 4
 
     Text {
+        id: caption
         objectName: "transLabel"
         width: Math.min(implicitWidth, root.width)
         visible: root.label.length > 0
@@ -57,5 +63,5 @@ Column {
             color: root.color
         }
     }
-    implicitWidth: Math.max(chipText.implicitWidth + 16, root.label.length > 0 ? 40 : 0)
+    }
 }

@@ -92,4 +92,19 @@ QCoro::Task<inventory::ReportResult> FakeRequestInboundRepository::getReportPath
     co_return answer;
 }
 
+QCoro::Task<gql::CallOutcome<std::vector<inventory::IngredientModel>>> FakeRequestInboundRepository::getAllIngredients() {
+    co_return gql::CallOutcome<std::vector<inventory::IngredientModel>>{std::vector<inventory::IngredientModel>{}, std::nullopt};
+}
+QCoro::Task<gql::CallOutcome<std::vector<inventory::WarehouseModel>>> FakeRequestInboundRepository::getAllWarehouses() {
+    co_return gql::CallOutcome<std::vector<inventory::WarehouseModel>>{std::vector<inventory::WarehouseModel>{}, std::nullopt};
+}
+QCoro::Task<gql::CallOutcome<std::vector<inventory::VendorModel>>> FakeRequestInboundRepository::getAllVendors() {
+    co_return gql::CallOutcome<std::vector<inventory::VendorModel>>{std::vector<inventory::VendorModel>{}, std::nullopt};
+}
+QCoro::Task<gql::CallOutcome<std::vector<inventory::IngredientQuantityItemModel>>>
+FakeRequestInboundRepository::getIngredientQuantityByWarehouseId(QString) {
+    co_return gql::CallOutcome<std::vector<inventory::IngredientQuantityItemModel>>{
+        std::vector<inventory::IngredientQuantityItemModel>{}, std::nullopt};
+}
+
 }  // namespace pos::test

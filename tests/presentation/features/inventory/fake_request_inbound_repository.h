@@ -47,6 +47,12 @@ public:
     QCoro::Task<gql::CallOutcome<bool>> confirmQuantityRequestTransaction(json::OJson request) override;
     QCoro::Task<gql::CallOutcome<bool>> deleteRequestTransaction(QString id) override;
     QCoro::Task<inventory::ReportResult> getReportPath(QString requestTransactionId, QString type) override;
+    // The lookups of the detail and edit holders: empty lists.
+    QCoro::Task<gql::CallOutcome<std::vector<inventory::IngredientModel>>> getAllIngredients() override;
+    QCoro::Task<gql::CallOutcome<std::vector<inventory::WarehouseModel>>> getAllWarehouses() override;
+    QCoro::Task<gql::CallOutcome<std::vector<inventory::VendorModel>>> getAllVendors() override;
+    QCoro::Task<gql::CallOutcome<std::vector<inventory::IngredientQuantityItemModel>>> getIngredientQuantityByWarehouseId(
+        QString warehouseId) override;
 };
 
 }  // namespace pos::test

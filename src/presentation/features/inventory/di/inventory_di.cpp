@@ -5,6 +5,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "shell/config/config.h"
 
@@ -80,7 +81,13 @@ void InventoryDI::provideRepositories() {
     }
 }
 
-void InventoryDI::provideBlocs() { followUser(); }
+void InventoryDI::provideBlocs() {
+    auto& l = getIt();
+    // The stock request list: a new holder for every visit of the list.
+    if (!l.isRegistered<RequestInboundBloc>())
+        l.registerFactory<RequestInboundBloc>([] { return std::make_shared<RequestInboundBloc>(getIt().get<RequestInboundRepository>()); });
+    followUser();
+}
 
 void InventoryDI::followUser() {
     lastUser_.reset();

@@ -56,7 +56,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                            {{QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
                             {QStringLiteral("isCreate"), !a->id.has_value()}});
     });
-    add("/inbound", [n] { return pendingPage(n, "InventoryInboundScreen", "RequestInboundBloc"); });
+    add("/inbound", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryInboundScreen"), QStringLiteral("RequestInboundBloc"),
+                             inventoryPageUrl("InventoryInboundScreen.qml"), {}};
+    });
     add("/inbound/detail", [n, &args] {
         const auto* a = routeArg<RequestInboundDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
