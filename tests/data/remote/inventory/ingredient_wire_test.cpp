@@ -3,9 +3,8 @@
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/ingredient_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
-#include "demo_inventory.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,36 +15,8 @@ using gql::CallShape;
 using OJson = nlohmann::ordered_json;
 using test::await;
 
-std::vector<std::string> ingredientKeysOf(const OJson& o) {
-    std::vector<std::string> out;
-    for (auto it = o.begin(); it != o.end(); ++it) out.push_back(it.key());
-    return out;
-}
-
-class IngredientWire : public ::testing::Test {
+class IngredientWire : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
-    void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        o.timeoutMs = 5000;
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
-    }
 
     gql::Result<Query$GetIngredients> ingredients(const Variables$Query$GetIngredients::Args& args) {
         return await(query$GetIngredients(*client, Options$Query$GetIngredients(Variables$Query$GetIngredients(args))));
@@ -63,12 +34,7 @@ protected:
         if (page.hasException() || page.parsedData()->getIngredients.data.size() != 1) return std::nullopt;
         return page.parsedData()->getIngredients.data[0];
     }
-    OJson lastBody() { return OJson::parse(service->lastRequest().value("body", std::string("{}"))); }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
 };
 
 TEST_F(IngredientWire, PagesAndSearchSendStartLimitAndOnlyAGivenFilter) {
@@ -76,7 +42,7 @@ TEST_F(IngredientWire, PagesAndSearchSendStartLimitAndOnlyAGivenFilter) {
     ASSERT_FALSE(first.hasException()) << first.exception()->toString().toStdString();
     EXPECT_EQ(lastBody()["operationName"], "GetIngredients");
     EXPECT_EQ(lastBody()["query"].get<std::string>(), document$Query$GetIngredients().text.toStdString());
-    EXPECT_EQ(ingredientKeysOf(lastBody()["variables"]), (std::vector<std::string>{"start", "limit"}));
+    EXPECT_EQ(keysOf(lastBody()["variables"]), (std::vector<std::string>{"start", "limit"}));
     const auto& page = first.parsedData()->getIngredients;
     EXPECT_EQ(page.total, 303);
     ASSERT_EQ(page.data.size(), 100u);
@@ -89,7 +55,7 @@ TEST_F(IngredientWire, PagesAndSearchSendStartLimitAndOnlyAGivenFilter) {
     EXPECT_DOUBLE_EQ((*milk.recipeMeasures)[0].ratio, 1.0);
     EXPECT_EQ((*milk.recipeMeasures)[1].measureUnit->name, QStringLiteral("Millilitre"));
     const auto written = page.data[2].toJson();  // sugar: no warning stock
-    EXPECT_EQ(ingredientKeysOf(written),
+    EXPECT_EQ(keysOf(written),
               (std::vector<std::string>{"id", "name", "purchaseMeasureCode", "costPerUnit", "sku", "warningStock", "active",
                                         "canDelete", "purchaseMeasureUnit", "recipeMeasures", "__typename"}));
     EXPECT_TRUE(written["warningStock"].is_null());
@@ -111,7 +77,7 @@ TEST_F(IngredientWire, PagesAndSearchSendStartLimitAndOnlyAGivenFilter) {
         SCOPED_TRACE(c.what);
         const auto result = ingredients(c.args);
         ASSERT_FALSE(result.hasException());
-        EXPECT_EQ(ingredientKeysOf(lastBody()["variables"]), c.keys);
+        EXPECT_EQ(keysOf(lastBody()["variables"]), c.keys);
         EXPECT_EQ(result.parsedData()->getIngredients.total, c.total);
         EXPECT_EQ(result.parsedData()->getIngredients.data.size(), c.rows);
     }
@@ -152,7 +118,7 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
         SCOPED_TRACE(c.what);
         const auto result = stockRows(c.vars);
         ASSERT_FALSE(result.hasException()) << result.exception()->toString().toStdString();
-        EXPECT_EQ(ingredientKeysOf(lastBody()["variables"]), c.keys);
+        EXPECT_EQ(keysOf(lastBody()["variables"]), c.keys);
         EXPECT_EQ(result.parsedData()->getIngredientQuantityByWarehouseId.size(), c.rows);
     }
 
@@ -165,7 +131,7 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
     ASSERT_TRUE(rows[0].ingredient && rows[0].ingredient->recipeMeasures);
     EXPECT_EQ((*rows[0].ingredient->recipeMeasures)[0].ingredientId, QStringLiteral("ing-milk"));
     const auto written = rows[0].toJson();
-    EXPECT_EQ(ingredientKeysOf(written),
+    EXPECT_EQ(keysOf(written),
               (std::vector<std::string>{"inStockQty", "lostQty", "defectiveQty", "requestedQty", "ingredient", "ingredientId",
                                         "measureUnitCode", "ratio", "__typename"}));
 }
@@ -213,7 +179,7 @@ TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
                                  [](const Query$GetDuplicateSku& d) { return d.getDuplicateSku.isDuplicate; });
     };
     EXPECT_EQ(duplicateOf(QStringLiteral("MILK-1L")).value, true);
-    EXPECT_EQ(ingredientKeysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
+    EXPECT_EQ(keysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
     EXPECT_EQ(duplicateOf(QStringLiteral("OLIVE-1L")).value, false);
 
     // A new ingredient without cost, warning stock or SKU: those keys are not sent.
@@ -229,8 +195,8 @@ TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
     ASSERT_FALSE(created.hasException()) << created.exception()->toString().toStdString();
     EXPECT_TRUE(created.parsedData()->createIngredient);
     const auto sent = lastBody()["variables"]["request"];
-    EXPECT_EQ(ingredientKeysOf(sent), (std::vector<std::string>{"name", "purchaseMeasureCode", "recipeMeasures", "active"}));
-    EXPECT_EQ(ingredientKeysOf(sent["recipeMeasures"][0]), (std::vector<std::string>{"measureUnitCode", "ratio"}));
+    EXPECT_EQ(keysOf(sent), (std::vector<std::string>{"name", "purchaseMeasureCode", "recipeMeasures", "active"}));
+    EXPECT_EQ(keysOf(sent["recipeMeasures"][0]), (std::vector<std::string>{"measureUnitCode", "ratio"}));
     auto olive = found(QStringLiteral("olive"));
     ASSERT_TRUE(olive.has_value());
     EXPECT_FALSE(olive->costPerUnit.has_value());
@@ -256,7 +222,7 @@ TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
     const auto edited = updateWith(QStringLiteral("OLIVE-1L"));
     ASSERT_FALSE(edited.hasException()) << edited.exception()->toString().toStdString();
     EXPECT_TRUE(edited.parsedData()->updateIngredient);
-    EXPECT_EQ(ingredientKeysOf(lastBody()["variables"]["request"]),
+    EXPECT_EQ(keysOf(lastBody()["variables"]["request"]),
               (std::vector<std::string>{"name", "purchaseMeasureCode", "costPerUnit", "sku", "recipeMeasures", "active", "id"}));
     olive = found(QStringLiteral("OLIVE-1L"));
     ASSERT_TRUE(olive.has_value());

@@ -4,9 +4,8 @@
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/vendor_unit_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
-#include "demo_inventory.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +15,9 @@ namespace {
 using OJson = nlohmann::ordered_json;
 using test::await;
 
-std::vector<std::string> masterDataKeysOf(const OJson& o) {
-    std::vector<std::string> out;
-    for (auto it = o.begin(); it != o.end(); ++it) out.push_back(it.key());
-    return out;
-}
-
-class MasterDataWire : public ::testing::Test {
+class MasterDataWire : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
-    void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        o.timeoutMs = 5000;
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
-    }
 
-    OJson lastBody() { return OJson::parse(service->lastRequest().value("body", std::string("{}"))); }
     std::vector<Query$GetWarehouses$getAllWarehouses> warehouses() {
         const auto r = await(query$GetWarehouses(*client));
         EXPECT_FALSE(r.hasException());
@@ -76,10 +46,6 @@ protected:
         return std::nullopt;
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
 };
 
 TEST_F(MasterDataWire, TheWarehouseListWithAndWithoutLocationAndDeletion) {
@@ -98,7 +64,7 @@ TEST_F(MasterDataWire, TheWarehouseListWithAndWithoutLocationAndDeletion) {
     EXPECT_TRUE(list[1].toJson()["location"].is_null());
     ASSERT_TRUE(list[2].deletedAt.has_value());
     EXPECT_EQ(list[2].toJson()["deletedAt"], "2026-06-30T17:00:00.000Z");
-    EXPECT_EQ(masterDataKeysOf(main.toJson()),
+    EXPECT_EQ(keysOf(main.toJson()),
               (std::vector<std::string>{"id", "name", "code", "phoneNumber", "deletedAt", "location", "__typename"}));
 }
 
@@ -127,7 +93,7 @@ TEST_F(MasterDataWire, ThePageSendsTenByNameAndOnlyAGivenSearch) {
         SCOPED_TRACE(c.what);
         const auto r = await(query$GetWarehousesPaginated(*client, Options$Query$GetWarehousesPaginated(c.vars)));
         ASSERT_FALSE(r.hasException()) << r.exception()->toString().toStdString();
-        EXPECT_EQ(masterDataKeysOf(lastBody()["variables"]), c.keys);
+        EXPECT_EQ(keysOf(lastBody()["variables"]), c.keys);
         EXPECT_EQ(lastBody()["variables"]["limit"], 10);
         EXPECT_EQ(lastBody()["variables"]["sort"], "name:asc");
         const auto& page = r.parsedData()->getWarehouses;
@@ -181,7 +147,7 @@ TEST_F(MasterDataWire, AWarehouseFromCreationThroughSyncToDeletion) {
     edit.code = QStringLiteral("WH10");
     const auto updated = update();
     ASSERT_FALSE(updated.hasException());
-    EXPECT_EQ(masterDataKeysOf(lastBody()["variables"]["request"]),
+    EXPECT_EQ(keysOf(lastBody()["variables"]["request"]),
               (std::vector<std::string>{"name", "phoneNumber", "status", "code", "location", "id"}));
     EXPECT_EQ(warehouseNamed(QStringLiteral("Cold room"))->code, QStringLiteral("WH10"));
 
@@ -236,7 +202,7 @@ TEST_F(MasterDataWire, AVendorWithoutLocationOrCodeAndItsEdits) {
     const auto updated = await(mutate$UpdateVendor(
         *client, Options$Mutation$UpdateVendor(Variables$Mutation$UpdateVendor({.request = Input$UpdateVendorRequest(edit)}))));
     ASSERT_FALSE(updated.hasException());
-    EXPECT_EQ(masterDataKeysOf(lastBody()["variables"]["request"]),
+    EXPECT_EQ(keysOf(lastBody()["variables"]["request"]),
               (std::vector<std::string>{"location", "name", "phoneNumber", "code", "id"}));
     const auto edited = vendorNamed(QStringLiteral("Spice market"));
     EXPECT_EQ(edited->code, QStringLiteral("V10"));
@@ -258,7 +224,7 @@ TEST_F(MasterDataWire, UnitsTheirTypesTheCodeCheckAndWhatMayBeDeleted) {
 
     const auto duplicate = [&](const QString& typed) {
         const auto r = await(query$GetDuplicateCode(*client, Options$Query$GetDuplicateCode(duplicateCodeVariables(typed))));
-        EXPECT_EQ(masterDataKeysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
+        EXPECT_EQ(keysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
         return gql::settle<bool>(gql::CallShape::listSilent, r,
                                  [](const Query$GetDuplicateCode& d) { return d.getDuplicateCode.isDuplicate; });
     };
@@ -286,7 +252,7 @@ TEST_F(MasterDataWire, UnitsTheirTypesTheCodeCheckAndWhatMayBeDeleted) {
                      {.request = Input$UpdateUnitRequest(
                           {.name = QStringLiteral("Glass jar"), .code = QStringLiteral("jar"), .id = *jar->id})}))));
     ASSERT_FALSE(updated.hasException());
-    EXPECT_EQ(masterDataKeysOf(lastBody()["variables"]["request"]), (std::vector<std::string>{"name", "code", "id"}));
+    EXPECT_EQ(keysOf(lastBody()["variables"]["request"]), (std::vector<std::string>{"name", "code", "id"}));
     EXPECT_EQ(unitCoded(QStringLiteral("jar"))->name, QStringLiteral("Glass jar"));
 
     const auto remove = [&](const QString& id) {

@@ -4,9 +4,8 @@
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/request_transaction_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
-#include "demo_inventory.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 #include <QEventLoop>
@@ -21,36 +20,8 @@ using nlohmann::json;
 using OJson = nlohmann::ordered_json;
 using test::await;
 
-std::vector<std::string> requestKeysOf(const OJson& o) {
-    std::vector<std::string> out;
-    for (auto it = o.begin(); it != o.end(); ++it) out.push_back(it.key());
-    return out;
-}
-
-class RequestTransactionWire : public ::testing::Test {
+class RequestTransactionWire : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
-    void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        o.timeoutMs = 5000;
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
-    }
 
     gql::Result<Query$GetRequestTransactions> page(const Variables$Query$GetRequestTransactions::Args& args) {
         return await(query$GetRequestTransactions(
@@ -88,10 +59,6 @@ protected:
     // The request map of the last call, as sent.
     OJson sentRequest() { return lastBody()["variables"]["request"]; }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
 };
 
 // A done flag: true only with no failure and the root Boolean true.
@@ -111,7 +78,7 @@ TEST_F(RequestTransactionWire, PagesSendOnlyTheGivenVariablesAndReadTheRows) {
     const auto body = lastBody();
     EXPECT_EQ(body["operationName"], "GetRequestTransactions");
     EXPECT_EQ(body["query"].get<std::string>(), document$Query$GetRequestTransactions().text.toStdString());
-    EXPECT_EQ(requestKeysOf(body["variables"]), (std::vector<std::string>{"start", "limit", "sort"}));
+    EXPECT_EQ(keysOf(body["variables"]), (std::vector<std::string>{"start", "limit", "sort"}));
 
     const auto& list = first.parsedData()->getRequestTransactions;
     EXPECT_EQ(list.total, 5);
@@ -128,7 +95,7 @@ TEST_F(RequestTransactionWire, PagesSendOnlyTheGivenVariablesAndReadTheRows) {
     EXPECT_FALSE(destruction.destinationId.has_value());
     const auto written = destruction.toJson();
     EXPECT_EQ(
-        requestKeysOf(written),
+        keysOf(written),
         (std::vector<std::string>{"id", "code", "execDate", "transactionType", "totalAmount", "status", "sourceId", "sourceName",
                                   "destinationId", "destinationName", "deletedDestination", "deletedSource", "__typename"}));
     EXPECT_TRUE(written["destinationId"].is_null());
@@ -184,7 +151,7 @@ TEST_F(RequestTransactionWire, FiltersAddOnlyTheirOwnKeys) {
         SCOPED_TRACE(c.what);
         const auto result = page(c.args);
         ASSERT_FALSE(result.hasException()) << result.exception()->toString().toStdString();
-        EXPECT_EQ(requestKeysOf(lastBody()["variables"]), c.keys);
+        EXPECT_EQ(keysOf(lastBody()["variables"]), c.keys);
         std::vector<QString> ids;
         for (const auto& row : result.parsedData()->getRequestTransactions.data) ids.push_back(row.id.value_or(QString()));
         EXPECT_EQ(ids, c.ids);
@@ -245,7 +212,7 @@ TEST_F(RequestTransactionWire, OneBadRowFailsTheWholePage) {
 TEST_F(RequestTransactionWire, DetailReadsTheLinesAndANullListStaysNull) {
     const auto withLines = detail(QStringLiteral("rt-3"));
     ASSERT_FALSE(withLines.hasException()) << withLines.exception()->toString().toStdString();
-    EXPECT_EQ(requestKeysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
+    EXPECT_EQ(keysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
     const auto& request = withLines.parsedData()->getRequestTransaction;
     EXPECT_EQ(request.status, QStringLiteral("approved"));
     EXPECT_EQ(request.sourceName, QStringLiteral("Highland Roasters"));
@@ -278,7 +245,7 @@ TEST_F(RequestTransactionWire, TheReportNamesAFileThatIsDownloadedWithoutAToken)
         *client, Options$Query$GetReport(Variables$Query$GetReport(
                      {.type = QStringLiteral("request_transaction_items"), .requestTransactionId = QStringLiteral("rt-1")}))));
     ASSERT_FALSE(report.hasException()) << report.exception()->toString().toStdString();
-    EXPECT_EQ(requestKeysOf(lastBody()["variables"]), (std::vector<std::string>{"type", "requestTransactionId"}));
+    EXPECT_EQ(keysOf(lastBody()["variables"]), (std::vector<std::string>{"type", "requestTransactionId"}));
     const auto& found = report.parsedData()->getReport;
     ASSERT_TRUE(found.path.has_value());
     EXPECT_EQ(found.path->section(QLatin1Char('/'), -1), QStringLiteral("RT0001.csv"));
@@ -313,9 +280,9 @@ TEST_F(RequestTransactionWire, CreateSendsTheMapsFieldsInSchemaOrderAndNothingEl
                          "ingredientName": "Milk"}]})");
     ASSERT_TRUE(requestDone(create(map), created));
     const auto sent = sentRequest();
-    EXPECT_EQ(requestKeysOf(sent),
+    EXPECT_EQ(keysOf(sent),
               (std::vector<std::string>{"sourceId", "destinationId", "code", "transactionType", "ingredients"}));
-    EXPECT_EQ(requestKeysOf(sent["ingredients"][0]),
+    EXPECT_EQ(keysOf(sent["ingredients"][0]),
               (std::vector<std::string>{"ingredientId", "measureUnitCode", "ratio", "requestQuantity", "unitCost",
                                         "isPercentageDiscount", "discountAmount", "sku"}));
     EXPECT_TRUE(sent["ingredients"][0]["isPercentageDiscount"].is_null());
@@ -357,7 +324,7 @@ TEST_F(RequestTransactionWire, UpdateSendsAbsentAndNullApartAndAMissingRequestAn
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(requestDone(update(c.map), updated));
         const auto sent = sentRequest();
-        EXPECT_EQ(requestKeysOf(sent), c.keys);
+        EXPECT_EQ(keysOf(sent), c.keys);
         if (sent.contains("destinationId")) {
             EXPECT_TRUE(sent["destinationId"].is_null());
         }
@@ -433,7 +400,7 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
     EXPECT_EQ(early.exception()->code(), QStringLiteral("REQUEST_TRANSACTION_STATUS"));
 
     ASSERT_TRUE(requestDone(setStatus(id, QStringLiteral("approved")), statusSet));
-    EXPECT_EQ(requestKeysOf(sentRequest()), (std::vector<std::string>{"id", "status"}));
+    EXPECT_EQ(keysOf(sentRequest()), (std::vector<std::string>{"id", "status"}));
     // A second approval is refused, as is a rejection now.
     const auto twice = setStatus(id, QStringLiteral("approved"));
     EXPECT_FALSE(requestDone(twice, statusSet));
@@ -447,7 +414,7 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
         EXPECT_EQ(service->state(QStringLiteral("tenant-demo"))["stock"], before);
     }
     ASSERT_TRUE(requestDone(confirm(confirmMap(11)), confirmed));
-    EXPECT_EQ(requestKeysOf(sentRequest()), (std::vector<std::string>{"id", "ingredients", "sourceId", "destinationId",
+    EXPECT_EQ(keysOf(sentRequest()), (std::vector<std::string>{"id", "ingredients", "sourceId", "destinationId",
                                                                       "transactionType", "execDate", "code"}));
     const auto stock = service->state(QStringLiteral("tenant-demo"))["stock"];
     EXPECT_EQ(stock["wh-main"]["ing-milk"]["qty"], 13);
@@ -467,7 +434,7 @@ TEST_F(RequestTransactionWire, RequestRoadFromCreationToConfirmedStock) {
     EXPECT_EQ(detail(QStringLiteral("rt-4")).parsedData()->getRequestTransaction.status, QStringLiteral("rejected"));
     EXPECT_FALSE(requestDone(remove(QStringLiteral("rt-4")), deleted));
     ASSERT_TRUE(requestDone(remove(QStringLiteral("rt-5")), deleted));
-    EXPECT_EQ(requestKeysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
+    EXPECT_EQ(keysOf(lastBody()["variables"]), std::vector<std::string>{"id"});
     EXPECT_EQ(page({}).parsedData()->getRequestTransactions.total, 5);
 }
 

@@ -8,9 +8,8 @@
 #include "data/models/inventory/stock_report_operations.h"
 #include "data/models/inventory/transaction_history_operations.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
-#include "demo_inventory.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -20,44 +19,15 @@ namespace {
 using OJson = nlohmann::ordered_json;
 using test::await;
 
-std::vector<std::string> stockWireKeysOf(const OJson& o) {
-    std::vector<std::string> out;
-    for (auto it = o.begin(); it != o.end(); ++it) out.push_back(it.key());
-    return out;
-}
-
 const std::vector<QString>& marchPeriod() {
     static const std::vector<QString> period{QStringLiteral("2026-03-01T00:00:00.000Z"),
                                              QStringLiteral("2026-03-31T23:59:59.000Z")};
     return period;
 }
 
-class StockReportWire : public ::testing::Test {
+class StockReportWire : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
-    void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        o.timeoutMs = 5000;
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
-    }
 
-    OJson lastBody() { return OJson::parse(service->lastRequest().value("body", std::string("{}"))); }
     std::vector<Query$GetIngredientStock$getIngredientStock$data> report(const Variables$Query$GetIngredientStock& vars) {
         const auto r = await(query$GetIngredientStock(*client, Options$Query$GetIngredientStock(vars)));
         EXPECT_FALSE(r.hasException()) << (r.hasException() ? r.exception()->toString().toStdString() : "");
@@ -104,10 +74,6 @@ protected:
         return 0;
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
 };
 
 TEST_F(StockReportWire, APeriodsFiguresPerUnitAndInCents) {
@@ -115,7 +81,7 @@ TEST_F(StockReportWire, APeriodsFiguresPerUnitAndInCents) {
         Variables$Query$GetIngredientStock::reportPage(1, 10, marchPeriod(), QStringLiteral("wh-main"), std::nullopt);
     const auto lines = report(vars);
     EXPECT_EQ(lastBody()["query"].get<std::string>(), document$Query$GetIngredientStock().text.toStdString());
-    EXPECT_EQ(stockWireKeysOf(lastBody()["variables"]),
+    EXPECT_EQ(keysOf(lastBody()["variables"]),
               (std::vector<std::string>{"start", "limit", "dateRange", "warehouseId", "isActive"}));
     ASSERT_EQ(lines.size(), 10u);
     struct Case {
@@ -153,9 +119,9 @@ TEST_F(StockReportWire, APeriodsFiguresPerUnitAndInCents) {
     }
     // Sugar's units in the back end's order: the purchase unit first, box last.
     const auto sugar = reportLine(vars, "ing-sugar");
-    EXPECT_EQ(stockWireKeysOf(sugar->measureUnits), (std::vector<std::string>{"kg", "g", "box"}));
+    EXPECT_EQ(keysOf(sugar->measureUnits), (std::vector<std::string>{"kg", "g", "box"}));
     EXPECT_EQ(sugar->measureUnits.dump(), R"({"kg":"Kilogram","g":"Gram","box":"Box"})");
-    EXPECT_EQ(stockWireKeysOf(sugar->toJson()["inStock"]), (std::vector<std::string>{"kg", "g", "box"}));
+    EXPECT_EQ(keysOf(sugar->toJson()["inStock"]), (std::vector<std::string>{"kg", "g", "box"}));
 
     const auto thirdPage =
         report(Variables$Query$GetIngredientStock::reportPage(3, 10, marchPeriod(), QStringLiteral("wh-main"), std::nullopt));
@@ -165,7 +131,7 @@ TEST_F(StockReportWire, APeriodsFiguresPerUnitAndInCents) {
 
 TEST_F(StockReportWire, FiguresAndWarningCountsFollowTheStocksMovements) {
     const auto before = summary("wh-main");
-    EXPECT_EQ(stockWireKeysOf(lastBody()["variables"]), std::vector<std::string>{"warehouseId"});
+    EXPECT_EQ(keysOf(lastBody()["variables"]), std::vector<std::string>{"warehouseId"});
     // 11 of the 12.5 kg of coffee lost: 1.5 kg is under its warning level of 2 kg.
     ASSERT_FALSE(lose("ing-coffee", "wh-main", 11, "kg", 1).hasException());
     auto after = summary("wh-main");

@@ -5,11 +5,10 @@
 
 #include "common/core/json_library.h"
 #include "data/models/inventory/inventory_util.h"
-#include "data/remote/inventory/demo_inventory.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,6 @@ namespace {
 using RepoJson = nlohmann::json;
 using OJson = nlohmann::ordered_json;
 using test::await;
-
-std::vector<std::string> keysOfRequest(const OJson& o) {
-    std::vector<std::string> out;
-    for (auto it = o.begin(); it != o.end(); ++it) out.push_back(it.key());
-    return out;
-}
 
 RepoJson requestRow(int n, const char* type = "import_from_vendors_to_warehouses") {
     return {{"id", "rt-x" + std::to_string(n)},
@@ -48,28 +41,11 @@ RepoJson pageBody(const RepoJson& rows, qint64 total) {
               {"__typename", "Query"}}}};
 }
 
-class RequestInboundRepositoryTest : public ::testing::Test {
+class RequestInboundRepositoryTest : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         repository = std::make_unique<RequestInboundRepositoryImpl>(*client);
     }
 
@@ -80,13 +56,8 @@ protected:
         service->fault(
             {{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
     }
-    OJson lastBody() { return OJson::parse(service->lastRequest().value("body", std::string("{}"))); }
     std::size_t requestCount() { return service->requests().size(); }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
     std::unique_ptr<RequestInboundRepositoryImpl> repository;
 };
 
@@ -120,7 +91,7 @@ TEST_F(RequestInboundRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoR
 TEST_F(RequestInboundRepositoryTest, FiltersAreSentOnlyWhenGivenAndAsWireTexts) {
     const auto all = await(repository->getRequestTransactions({.limit = 10}));
     ASSERT_FALSE(all.failed());
-    EXPECT_EQ(keysOfRequest(lastBody()["variables"]), (std::vector<std::string>{"start", "limit", "sort"}));
+    EXPECT_EQ(keysOf(lastBody()["variables"]), (std::vector<std::string>{"start", "limit", "sort"}));
     EXPECT_EQ(lastBody()["variables"]["sort"], "createdAt:desc");
     ASSERT_EQ(all.value->transactions.size(), 5u);
     EXPECT_TRUE(all.value->hasReachMax);
