@@ -12,6 +12,8 @@ import Pos.Widgets
 Item {
     id: root
     objectName: "inventoryInboundScreen"
+    // The route that opened the page (every inventory page is told its name).
+    property string routeName
     readonly property real pullDistance: 72
     readonly property PullRefreshController refresher: vm.refresher
     property string openRowId

@@ -58,7 +58,7 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     });
     add("/inbound", [n] {
         return InventoryPage{n, QStringLiteral("InventoryInboundScreen"), QStringLiteral("RequestInboundBloc"),
-                             inventoryPageUrl("InventoryInboundScreen.qml"), {}};
+                             inventoryPageUrl("InventoryInboundScreen.qml"), {{QStringLiteral("routeName"), n}}};
     });
     add("/inbound/detail", [n, &args] {
         const auto* a = routeArg<RequestInboundDetailArgs>(args);
