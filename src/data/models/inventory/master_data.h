@@ -21,8 +21,8 @@ struct LocationDataModel {
     std::optional<QString> name{};
     std::optional<QString> value{};
 
-    static LocationDataModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static LocationDataModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const LocationDataModel&) const = default;
 };
 
@@ -35,8 +35,8 @@ struct LocationModel {
     std::optional<QString> address{};
     std::optional<QString> postalCode{};
 
-    static LocationModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static LocationModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const LocationModel&) const = default;
 };
 
@@ -56,8 +56,8 @@ struct WarehouseModel {
     std::optional<LocationModel> location{};
     std::optional<DateTime> deletedAt{};
 
-    static WarehouseModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static WarehouseModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const WarehouseModel&) const = default;
 };
 
@@ -74,8 +74,8 @@ struct VendorModel {
     std::optional<LocationModel> location{};
     std::optional<QString> deletedAt{};  // kept as the text it was read from
 
-    static VendorModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static VendorModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const VendorModel&) const = default;
 };
 
@@ -94,8 +94,8 @@ struct UnitModel {
     std::optional<QString> deletedAt{};
     std::optional<bool> canDelete{};
 
-    static UnitModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static UnitModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const UnitModel&) const = default;
 };
 
@@ -106,8 +106,8 @@ struct IngredientRecipeMeasureModel {
     std::optional<UnitModel> measureUnit{};
     std::optional<bool> canEdit{};
 
-    static IngredientRecipeMeasureModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static IngredientRecipeMeasureModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientRecipeMeasureModel&) const = default;
 };
 
@@ -124,8 +124,8 @@ struct IngredientModel {
     std::optional<std::vector<IngredientRecipeMeasureModel>> recipeMeasures{};  // absent stays absent
     bool active = false;
 
-    static IngredientModel fromJson(const json::Json& j);
-    json::OJson toJson() const;
+    static IngredientModel fromJson(const ::pos::json::Json& j);
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientModel&) const = default;
 };
 
@@ -135,7 +135,7 @@ struct IngredientListModel {
     qint64 total = 0;
 
     static const IngredientListModel& empty();
-    json::OJson toJson() const;
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientListModel&) const = default;
 };
 

@@ -16,10 +16,17 @@
 #include <optional>
 #include <vector>
 
+#include <memory>
+
+namespace pos::gql {
+class Client;
+}
+
 namespace pos::inventory {
 
 class Input$CreateIngredientRequest;
 class Input$UpdateIngredientRequest;
+class Input$CreateLocationDto;
 
 template <class T>
 using ListOutcome = gql::CallOutcome<std::vector<T>>;
@@ -75,5 +82,73 @@ public:
     virtual QCoro::Task<bool> updateUnit(UnitModel unit) = 0;
     virtual QCoro::Task<bool> deleteUnit(QString id) = 0;
 };
+
+// ---- The implementations over the inventory client -----------------------------------------
+
+class InventoryRepositoryImpl final : public InventoryRepository {
+public:
+    explicit InventoryRepositoryImpl(std::shared_ptr<gql::Client> client) : client_(std::move(client)) {}
+    QCoro::Task<ListOutcome<VendorModel>> getAllVendors() override;
+    QCoro::Task<ListOutcome<WarehouseModel>> getAllWarehouses() override;
+    QCoro::Task<ListOutcome<UnitModel>> getAllUnits() override;
+
+private:
+    std::shared_ptr<gql::Client> client_;
+};
+
+class IngredientRepositoryImpl final : public IngredientRepository {
+public:
+    explicit IngredientRepositoryImpl(std::shared_ptr<gql::Client> client) : client_(std::move(client)) {}
+    QCoro::Task<IngredientPageOutcome> getIngredients(qint64 limit, qint64 start,
+                                                      std::optional<QString> filter = std::nullopt) override;
+    QCoro::Task<DuplicateOutcome> isDuplicateSku(QString sku) override;
+    QCoro::Task<bool> createIngredient(const Input$CreateIngredientRequest& request) override;
+    QCoro::Task<bool> updateIngredient(const Input$UpdateIngredientRequest& request) override;
+    QCoro::Task<bool> deleteIngredient(QString id) override;
+
+private:
+    std::shared_ptr<gql::Client> client_;
+};
+
+class WarehouseRepositoryImpl final : public WarehouseRepository {
+public:
+    explicit WarehouseRepositoryImpl(std::shared_ptr<gql::Client> client) : client_(std::move(client)) {}
+    QCoro::Task<WarehousePageOutcome> getWarehouses(std::optional<QString> filter, qint64 limit, qint64 start) override;
+    QCoro::Task<bool> syncWarehouses() override;
+    QCoro::Task<bool> createWarehouse(WarehouseModel warehouse) override;
+    QCoro::Task<bool> updateWarehouse(WarehouseModel warehouse) override;
+    QCoro::Task<bool> deleteWarehouse(QString id) override;
+
+private:
+    std::shared_ptr<gql::Client> client_;
+};
+
+class VendorRepositoryImpl final : public VendorRepository {
+public:
+    explicit VendorRepositoryImpl(std::shared_ptr<gql::Client> client) : client_(std::move(client)) {}
+    QCoro::Task<bool> createVendor(VendorModel vendor) override;
+    QCoro::Task<bool> updateVendor(VendorModel vendor) override;
+    QCoro::Task<bool> deleteVendor(QString id) override;
+
+private:
+    std::shared_ptr<gql::Client> client_;
+};
+
+class UnitRepositoryImpl final : public UnitRepository {
+public:
+    explicit UnitRepositoryImpl(std::shared_ptr<gql::Client> client) : client_(std::move(client)) {}
+    QCoro::Task<DuplicateOutcome> isDuplicateCode(QString code) override;
+    QCoro::Task<bool> createUnit(UnitModel unit) override;
+    QCoro::Task<bool> updateUnit(UnitModel unit) override;
+    QCoro::Task<bool> deleteUnit(QString id) override;
+
+private:
+    std::shared_ptr<gql::Client> client_;
+};
+
+// The location a vendor or warehouse request sends: always a country (a value of "" when the
+// record's has neither value nor name), each other place only when it has a value or a name (an
+// absent value sent as "", an absent name left out), the address and postal code as they are.
+Input$CreateLocationDto toLocationInput(const std::optional<LocationModel>& location);
 
 }  // namespace pos::inventory

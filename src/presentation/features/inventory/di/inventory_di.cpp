@@ -4,7 +4,10 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "presentation/features/inventory/blocs/inventory_cubit.h"
+#include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "shell/config/config.h"
@@ -71,27 +74,53 @@ QCoro::Task<> InventoryDI::provides() {
 
 void InventoryDI::provideRepositories() {
     auto& l = getIt();
-    if (!l.isRegistered<InventoryGraphQLClient>())
-        l.registerSingleton<InventoryGraphQLClient>(
-            std::make_shared<InventoryGraphQLClient>(inventoryClientOptions(clientOptions_)));
-    if (!l.isRegistered<RequestInboundRepository>()) {
-        l.registerLazySingleton<RequestInboundRepository>([]() -> std::shared_ptr<RequestInboundRepository> {
-            return std::make_shared<RequestInboundRepositoryImpl>(*getIt().get<InventoryGraphQLClient>());
-        });
-    }
+    const auto client = std::make_shared<InventoryGraphQLClient>(inventoryClientOptions(clientOptions_));
+    l.registerSingleton<InventoryGraphQLClient>(client);
+    // One of each, all on the one client.
+    l.registerSingleton<InventoryRepository>(std::make_shared<InventoryRepositoryImpl>(client));
+    l.registerSingleton<RequestInboundRepository>(std::make_shared<RequestInboundRepositoryImpl>(*client));
+    l.registerSingleton<UnitRepository>(std::make_shared<UnitRepositoryImpl>(client));
+    l.registerSingleton<VendorRepository>(std::make_shared<VendorRepositoryImpl>(client));
+    l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
+    l.registerSingleton<IngredientRepository>(std::make_shared<IngredientRepositoryImpl>(client));
 }
 
 void InventoryDI::provideBlocs() {
     auto& l = getIt();
+    l.registerSingleton<InventoryCubit>(
+        std::make_shared<InventoryCubit>(l.get<InventoryRepository>(), l.get<IngredientRepository>()));
+    // A new holder for every form or action that asks, with the repository of its kind.
+    l.registerFactory<UnitDetailCubit>([&l] { return std::make_shared<UnitDetailCubit>(l.get<UnitRepository>()); });
+    l.registerFactory<VendorDetailCubit>([&l] { return std::make_shared<VendorDetailCubit>(l.get<VendorRepository>()); });
+    l.registerFactory<WarehouseDetailCubit>(
+        [&l] { return std::make_shared<WarehouseDetailCubit>(l.get<WarehouseRepository>()); });
+    l.registerFactory<IngredientDetailCubit>(
+        [&l] { return std::make_shared<IngredientDetailCubit>(l.get<IngredientRepository>()); });
     // The stock request list: a new holder for every visit of the list.
-    if (!l.isRegistered<RequestInboundBloc>())
-        l.registerFactory<RequestInboundBloc>([] { return std::make_shared<RequestInboundBloc>(getIt().get<RequestInboundRepository>()); });
+    l.registerFactory<RequestInboundBloc>([&l] { return std::make_shared<RequestInboundBloc>(l.get<RequestInboundRepository>()); });
     followUser();
 }
 
+namespace {
+std::optional<std::pair<QString, QString>> inventoryUserKey(const UserState& state) {
+    if (!state.user) return std::nullopt;
+    return std::make_pair(state.user->id.value_or(QString()), state.user->tenantId.value_or(QString()));
+}
+}  // namespace
+
 void InventoryDI::followUser() {
-    lastUser_.reset();
     userSubscription_ = {};
+    const auto user = getIt().isRegistered<UserCubit>() ? getIt().get<UserCubit>() : nullptr;
+    if (!user) return;
+    lastUser_ = inventoryUserKey(user->state());
+    const std::weak_ptr<InventoryCubit> inventory = getIt().get<InventoryCubit>();
+    // Another user's (or no user's) lists are never shown: sign-out and a change of user start over.
+    userSubscription_ = user->listen([this, inventory](const UserState& state) {
+        const auto key = inventoryUserKey(state);
+        if (key == lastUser_) return;
+        lastUser_ = key;
+        if (const auto cubit = inventory.lock()) cubit->reset();
+    });
 }
 
 }  // namespace pos::inventory

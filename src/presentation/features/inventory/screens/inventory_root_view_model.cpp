@@ -1,6 +1,9 @@
 #include "presentation/features/inventory/screens/inventory_root_view_model.h"
 
+#include "common/core/async.h"
 #include "common/core/bound_task.h"
+#include "common/core/service_locator.h"
+#include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/di/inventory_di.h"
 #include "presentation/features/inventory/screens/inventory_shell.h"
 
@@ -31,6 +34,16 @@ void InventoryRootViewModel::start() {
     // A registration that fails leaves the screen waiting; the failure goes to the error hook.
     const auto registered = [this] { onRegistered(); };
     startBound(this, InventoryDI::instance().provides(), registered, QStringLiteral("inventory registration"));
+}
+
+std::shared_ptr<InventoryCubit> InventoryRootViewModel::inventoryCubit() {
+    if (!getIt().isRegistered<InventoryCubit>()) return nullptr;
+    const auto cubit = getIt().get<InventoryCubit>();
+    if (!inventoryInitStarted_) {
+        inventoryInitStarted_ = true;
+        spawn(cubit->init(), QStringLiteral("inventory lists"));
+    }
+    return cubit;
 }
 
 void InventoryRootViewModel::onRegistered() {

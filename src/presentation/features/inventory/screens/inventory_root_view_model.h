@@ -12,6 +12,8 @@
 
 namespace pos::inventory {
 
+class InventoryCubit;
+
 class InventoryRootViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,10 @@ public:
     // The initial route of the layout.
     Q_INVOKABLE QString initialRoute() const;
 
+    // The section's shared holder; the first read of a visit starts loading its units, warehouses
+    // and vendors (not awaited). None before the registrations.
+    std::shared_ptr<InventoryCubit> inventoryCubit();
+
 Q_SIGNALS:
     void smallChanged();
     void loadedChanged();
@@ -49,6 +55,7 @@ private:
     bool started_ = false;
     bool loaded_ = false;
     bool sidebarVisible_ = false;
+    bool inventoryInitStarted_ = false;
     InventoryNavigator navigator_;
 };
 

@@ -45,6 +45,8 @@ void InventoryShell::backToHome() {
     if (Navigator::root()) AppNavigate::popHome();
 }
 
+std::shared_ptr<InventoryCubit> InventoryShell::inventoryCubit() { return root_ ? root_->inventoryCubit() : nullptr; }
+
 void InventoryShell::follow(InventoryRootViewModel* root) {
     if (root_ == root) return;
     QObject::disconnect(sidebarConnection_);

@@ -6,12 +6,14 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 class QJSEngine;
 class QQmlEngine;
 
 namespace pos::inventory {
 
+class InventoryCubit;
 class InventoryRootViewModel;
 
 class InventoryShell : public QObject {
@@ -36,6 +38,10 @@ public:
     // The sidebar's "Go back" (leaves the section) and "Back to Home" (the home screen alone).
     Q_INVOKABLE void leaveSection();
     Q_INVOKABLE void backToHome();
+
+    // The shared InventoryCubit as the root screen shown hands it out (its lists load at the
+    // visit's first read); none outside the section.
+    std::shared_ptr<InventoryCubit> inventoryCubit();
 
     void follow(InventoryRootViewModel* root);
     void forget(InventoryRootViewModel* root);
