@@ -4,12 +4,15 @@
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/inv_report_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
+#include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
+#include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
 #include "shell/config/config.h"
 
 namespace pos::inventory {
@@ -83,6 +86,7 @@ void InventoryDI::provideRepositories() {
     l.registerSingleton<VendorRepository>(std::make_shared<VendorRepositoryImpl>(client));
     l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
     l.registerSingleton<IngredientRepository>(std::make_shared<IngredientRepositoryImpl>(client));
+    l.registerSingleton<InvReportRepository>(std::make_shared<InvReportRepositoryImpl>(*client));
 }
 
 void InventoryDI::provideBlocs() {
@@ -96,6 +100,10 @@ void InventoryDI::provideBlocs() {
         [&l] { return std::make_shared<WarehouseDetailCubit>(l.get<WarehouseRepository>()); });
     l.registerFactory<IngredientDetailCubit>(
         [&l] { return std::make_shared<IngredientDetailCubit>(l.get<IngredientRepository>()); });
+    // The report holders: a new one for each opening of their page.
+    l.registerFactory<IngredientStockCubit>(
+        [&l] { return std::make_shared<IngredientStockCubit>(l.get<InvReportRepository>()); });
+    l.registerFactory<WarningStockCubit>([&l] { return std::make_shared<WarningStockCubit>(l.get<InvReportRepository>()); });
     // The stock request list: a new holder for every visit of the list.
     l.registerFactory<RequestInboundBloc>([&l] { return std::make_shared<RequestInboundBloc>(l.get<RequestInboundRepository>()); });
     followUser();
