@@ -1,0 +1,184 @@
+#include "data/repositories/inventory/audit_repository.h"
+
+#include "common/core/json_library.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "data/models/inventory/audit_operations.h"
+#include "data/models/inventory/graphql_call_shape.h"
+#include "data/models/inventory/ingredient_operations.h"
+
+#include <QSet>
+
+namespace pos::inventory {
+
+namespace {
+
+using gql::CallShape;
+using gql::CallText;
+
+// A result row turned into its JSON form and read back as the audit record: the record holds
+// exactly what the query selected.
+template <class Record, class Row>
+Record auditRecordOf(const Row& row) {
+    return Record::fromJson(json::Json(row.toJson()));
+}
+
+// The items as the create and update inputs take them: an absent text is sent empty, an absent
+// quantity as 0, in the order given.
+std::vector<Input$CreateInventoryAuditItemRequest> auditItemInputs(const std::vector<InventoryAuditItemModel>& items) {
+    std::vector<Input$CreateInventoryAuditItemRequest> out;
+    out.reserve(items.size());
+    for (const auto& item : items) {
+        out.emplace_back(
+            Input$CreateInventoryAuditItemRequest::Args{.ingredientId = item.ingredientId.value_or(QString()),
+                                                        .actualQty = item.actualQty.value_or(0),
+                                                        .inStockQty = item.inStockQty.value_or(0),
+                                                        .differenceQty = item.differenceQty.value_or(0),
+                                                        .measureUnitCode = item.measureUnitCode.value_or(QString())});
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- the list ------------------------------------------------------------------------------
+
+QCoro::Task<AuditListResult> AuditRepositoryImpl::getAudits(AuditsQuery query) {
+    Variables$Query$GetAudits::Args args;
+    args.start = query.start;
+    args.limit = query.limit;
+    args.sort = query.sort;
+    args.filter = query.filter;
+    args.warehouseId = query.warehouseId;
+    if (query.status) args.status = value(*query.status);
+    const Options$Query$GetAudits options{Variables$Query$GetAudits(args)};
+    const auto result = co_await query$GetAudits(client_, options);
+    const qint64 start = query.start;
+    const CallText text{QStringLiteral("Failed to load audits: "), true};
+    // A row whose status names none of the three fails the read of the whole page.
+    auto page = gql::settle<AuditListResult>(
+        CallShape::page, result,
+        [start](const Query$GetAudits& data) {
+            AuditListResult out;
+            out.audits.reserve(data.getAudits.data.size());
+            for (const auto& row : data.getAudits.data) out.audits.push_back(auditRecordOf<AuditModel>(row));
+            out.total = data.getAudits.total;
+            out.hasReachMax = out.audits.empty() || start + qint64(out.audits.size()) >= out.total;
+            return out;
+        },
+        text);
+    if (!page.value) co_return AuditListResult::empty();
+    co_return std::move(*page.value);
+}
+
+QCoro::Task<bool> AuditRepositoryImpl::deleteAudit(QString id) {
+    const Options$Mutation$DeleteInventoryAudit options{Variables$Mutation$DeleteInventoryAudit({.id = id})};
+    const auto result = co_await mutate$DeleteInventoryAudit(client_, options);
+    const CallText text{QStringLiteral("Delete audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$DeleteInventoryAudit& r) { return r.deleteInventoryAudit; }, text)
+        .value.value_or(false);
+}
+
+QCoro::Task<bool> AuditRepositoryImpl::balanceAudit(QString id) {
+    const Input$UpdateBalanceAuditRequest input({.id = id});
+    const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
+    const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
+    const CallText text{QStringLiteral("Balance audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text)
+        .value.value_or(false);
+}
+
+// ---- one audit -----------------------------------------------------------------------------
+
+QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::getIngredientQuantityByWarehouseId(
+    QString warehouseId) {
+    std::vector<IngredientQuantityModel> all;
+    // A back end that ignored the start would send the same rows again: a page that brings no
+    // ingredient not seen before ends the read.
+    QSet<QString> seen;
+    const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
+    for (qint64 start = 0;;) {
+        const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
+            {.start = start, .limit = kAuditStockPage, .warehouseId = warehouseId})};
+        const auto result = co_await query$GetIngredientQuantityByWarehouseId(client_, options);
+        auto page = gql::settle<std::vector<IngredientQuantityModel>>(
+            CallShape::readRethrown, result,
+            [](const Query$GetIngredientQuantityByWarehouseId& data) {
+                std::vector<IngredientQuantityModel> rows;
+                rows.reserve(data.getIngredientQuantityByWarehouseId.size());
+                for (const auto& row : data.getIngredientQuantityByWarehouseId)
+                    rows.push_back(auditRecordOf<IngredientQuantityModel>(row));
+                return rows;
+            },
+            text);
+        if (!page.value) break;  // no data: nothing more to read
+        const auto received = qint64(page.value->size());
+        bool anyNew = false;
+        for (const auto& row : *page.value) anyNew = anyNew || !seen.contains(row.ingredientId.value_or(QString()));
+        if (!anyNew && received > 0) break;
+        for (auto& row : *page.value) {
+            seen.insert(row.ingredientId.value_or(QString()));
+            all.push_back(std::move(row));
+        }
+        start += received;
+        if (received < kAuditStockPage) break;
+    }
+    co_return all;
+}
+
+QCoro::Task<std::optional<InventoryAuditModel>> AuditDetailRepositoryImpl::getInventoryAudit(QString id) {
+    const Options$Query$GetInventoryAudit options{Variables$Query$GetInventoryAudit({.id = id})};
+    const auto result = co_await query$GetInventoryAudit(client_, options);
+    // The back end answers a null audit for an id it does not know: none, not a failure.
+    if (!result.hasException() && result.data()) {
+        const auto& data = *result.data();
+        const auto it = data.is_object() ? data.find("getInventoryAudit") : data.end();
+        if (it == data.end() || it->is_null()) co_return std::nullopt;
+    }
+    const CallText text{QStringLiteral("Failed to load the audit: ")};
+    auto audit = gql::settle<InventoryAuditModel>(
+        CallShape::readRethrown, result,
+        [](const Query$GetInventoryAudit& data) { return auditRecordOf<InventoryAuditModel>(data.getInventoryAudit); }, text);
+    co_return std::move(audit.value);
+}
+
+QCoro::Task<bool> AuditDetailRepositoryImpl::updateBalanceAudit(QString id) {
+    const Input$UpdateBalanceAuditRequest input({.id = id});
+    const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
+    const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
+    const CallText text{QStringLiteral("Update balance audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text)
+        .value.value_or(false);
+}
+
+QCoro::Task<bool> AuditDetailRepositoryImpl::createAudit(std::vector<InventoryAuditItemModel> items, QString name,
+                                                         StatusAuditEnum status, QString warehouseId) {
+    const Input$CreateInventoryAuditRequest input(
+        {.name = name, .warehouseId = warehouseId, .status = value(status), .inventoryAuditItems = auditItemInputs(items)});
+    const Options$Mutation$CreateInventoryAudit options{Variables$Mutation$CreateInventoryAudit({.request = input})};
+    const auto result = co_await mutate$CreateInventoryAudit(client_, options);
+    const CallText text{QStringLiteral("Create audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$CreateInventoryAudit& r) { return r.createInventoryAudit; }, text)
+        .value.value_or(false);
+}
+
+QCoro::Task<bool> AuditDetailRepositoryImpl::updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                                         StatusAuditEnum status, QString warehouseId) {
+    const Input$UpdateInventoryAuditRequest input({.name = name,
+                                                   .warehouseId = warehouseId,
+                                                   .status = value(status),
+                                                   .inventoryAuditItems = auditItemInputs(items),
+                                                   .id = id});
+    const Options$Mutation$UpdateInventoryAudit options{Variables$Mutation$UpdateInventoryAudit({.request = input})};
+    const auto result = co_await mutate$UpdateInventoryAudit(client_, options);
+    const CallText text{QStringLiteral("Update audit failed: ")};
+    co_return gql::settle<bool>(
+        CallShape::answerFlag, result, [](const Mutation$UpdateInventoryAudit& r) { return r.updateInventoryAudit; }, text)
+        .value.value_or(false);
+}
+
+}  // namespace pos::inventory

@@ -1,0 +1,82 @@
+#pragma once
+// The audit repositories: each call is one inventory operation (the warehouse's stock, one page
+// after another) through the inventory client, its result turned into the audit records.
+//
+// The list side never raises: a failed or unreadable page is AuditListResult::empty(), a failed
+// mutation false. A mutation succeeds only when the back end answered true. The detail reads
+// raise gql::CallError with the back end's failure after logging it.
+#include "data/models/inventory/audit_models.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace pos::gql {
+class Client;
+}
+
+namespace pos::inventory {
+
+// One page of the audit list: "start", "limit" and "sort" always, the filters when given.
+struct AuditsQuery {
+    std::optional<QString> filter{};  // sent as it stands, an empty text included
+    qint64 limit = 10;
+    QString sort = QStringLiteral("createdAt:desc");
+    qint64 start = 0;  // audits to skip
+    std::optional<StatusAuditEnum> status{};
+    std::optional<QString> warehouseId{};
+};
+
+class AuditRepository {
+public:
+    virtual ~AuditRepository() = default;
+    virtual QCoro::Task<AuditListResult> getAudits(AuditsQuery query) = 0;
+    virtual QCoro::Task<bool> deleteAudit(QString id) = 0;
+    virtual QCoro::Task<bool> balanceAudit(QString id) = 0;
+};
+
+class AuditDetailRepository {
+public:
+    virtual ~AuditDetailRepository() = default;
+    // The warehouse's whole stock list, in the back end's order.
+    virtual QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) = 0;
+    // None when the back end answers without an audit.
+    virtual QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) = 0;
+    virtual QCoro::Task<bool> updateBalanceAudit(QString id) = 0;
+    virtual QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
+                                          QString warehouseId) = 0;
+    virtual QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
+                                          StatusAuditEnum status, QString warehouseId) = 0;
+};
+
+// Stock rows asked for per page; a shorter page is the last.
+inline constexpr qint64 kAuditStockPage = 100;
+
+class AuditRepositoryImpl final : public AuditRepository {
+public:
+    explicit AuditRepositoryImpl(gql::Client& client) : client_(client) {}
+    QCoro::Task<AuditListResult> getAudits(AuditsQuery query) override;
+    QCoro::Task<bool> deleteAudit(QString id) override;
+    QCoro::Task<bool> balanceAudit(QString id) override;
+
+private:
+    gql::Client& client_;
+};
+
+class AuditDetailRepositoryImpl final : public AuditDetailRepository {
+public:
+    explicit AuditDetailRepositoryImpl(gql::Client& client) : client_(client) {}
+    QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
+    QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
+    QCoro::Task<bool> updateBalanceAudit(QString id) override;
+    QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
+                                  QString warehouseId) override;
+    QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
+                                  QString warehouseId) override;
+
+private:
+    gql::Client& client_;
+};
+
+}  // namespace pos::inventory
