@@ -1,6 +1,7 @@
 #include "common/network/http_client.h"
 
 #include "common/core/json_depth.h"
+#include "common/core/off_thread.h"
 
 #include "common/network/one_shot_body.h"
 
@@ -12,7 +13,16 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace pos::net {
+
+namespace {
+// Only white space, or nothing (without copying a large body as trimmed() would).
+bool replyBodyIsBlank(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+}  // namespace
 
 const char* failureKindName(FailureKind kind) {
     switch (kind) {
@@ -158,17 +168,29 @@ QCoro::Task<json::Json> HttpClient::sendForObject(HttpRequest request) {
 QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(std::string_view)> read) {
     request.decodeBody = false;
     HttpResponse response = co_await exchange(request);
-    if (response.rawBody.trimmed().isEmpty())
+    if (replyBodyIsBlank(response.rawBody))
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
-    if (json::nestsDeeperThan(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size()))))
-        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
-    bool isObject = false;
-    try {
-        isObject = read(std::string_view(response.rawBody.constData(), std::size_t(response.rawBody.size())));
-    } catch (const json::MalformedJson&) {
-        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
+    enum class Read { object, notObject, notJson };
+    const std::string_view body(response.rawBody.constData(), std::size_t(response.rawBody.size()));
+    auto readBody = [body, read = std::move(read)]() {
+        if (json::nestsDeeperThan(body)) return Read::notJson;
+        try {
+            return read(body) ? Read::object : Read::notObject;
+        } catch (const json::MalformedJson&) {
+            return Read::notJson;
+        }
+    };
+    // A large body is read on a worker (a whole catalogue takes many frames' time); the reply
+    // stays here, untouched, until the read is done.
+    Read outcome = Read::notJson;
+    if (body.size() >= kStreamOffThreadBytes) {
+        outcome = co_await offThread(std::move(readBody));
+    } else {
+        outcome = readBody();
     }
-    if (!isObject)
+    if (outcome == Read::notJson)
+        fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not valid JSON"), response), request);
+    if (outcome == Read::notObject)
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply body is not a JSON object"), response),
              request);
 }
@@ -214,6 +236,9 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     enum class Phase { connecting, transferring };
     Phase phase = Phase::connecting;
     std::optional<FailureKind> timedOut;
+    // The body is taken as it arrives: a large reply is copied chunk by chunk while the transfer
+    // runs, not in one piece at its end.
+    QByteArray arrived;
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, raw, [&]() {
@@ -231,6 +256,7 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     };
     QObject::connect(raw, &QNetworkReply::metaDataChanged, &timer, progress);
     QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, progress);
+    QObject::connect(raw, &QNetworkReply::readyRead, &timer, [&]() { arrived.append(raw->readAll()); });
     bool sslFailed = false;
     QObject::connect(raw, &QNetworkReply::sslErrors, &timer, [&](const QList<QSslError>&) { sslFailed = true; });
     timer.start(int(options_.connectTimeout.count()));
@@ -240,9 +266,10 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
 
     HttpResponse response;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    response.rawBody = raw->readAll();
+    arrived.append(raw->readAll());
+    response.rawBody = std::move(arrived);
     const bool succeeded = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
-    if ((request.decodeBody || !succeeded) && !response.rawBody.trimmed().isEmpty()) {
+    if ((request.decodeBody || !succeeded) && !replyBodyIsBlank(response.rawBody)) {
         try {
             response.body = json::parse(response.rawBody);  // refuses text nested too deep
         } catch (const std::exception&) {

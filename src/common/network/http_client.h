@@ -140,7 +140,10 @@ public:
     // replies: no JSON tree). `read` answers false when the body is JSON but not an object; that
     // and text that is not JSON (json::MalformedJson) fail as invalid bodies, exactly as
     // sendForObject does. Record errors (json::ReadError) reach the caller unchanged.
+    // A body of kStreamOffThreadBytes or more is read on a worker thread (see off_thread.h):
+    // `read` must then make its records without touching what the UI thread uses.
     QCoro::Task<> sendForStream(HttpRequest request, std::function<bool(std::string_view)> read);
+    static constexpr std::size_t kStreamOffThreadBytes = std::size_t(256) << 10;
 
 private:
     QCoro::Task<HttpResponse> exchange(HttpRequest& request);

@@ -3,7 +3,8 @@
 namespace pos::remote {
 
 codec::OnDemandDocument& streamDocument() {
-    static codec::OnDemandDocument document;
+    // One per thread: a large reply is read on a worker, a small one where it arrived.
+    thread_local codec::OnDemandDocument document;
     return document;
 }
 

@@ -12,8 +12,8 @@
 
 namespace pos::remote {
 
-// The parser and the shared texts stay between reads on the UI thread, so a second catalogue
-// read allocates nothing in the parser.
+// The parser and the shared texts stay between reads on the same thread (one document per
+// thread), so a second catalogue read allocates nothing in the parser.
 codec::OnDemandDocument& streamDocument();
 
 // Answers false (and leaves `out` alone) when the root is JSON but not an object.

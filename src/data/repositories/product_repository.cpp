@@ -1,5 +1,7 @@
 #include "data/repositories/product_repository.h"
 
+#include "common/core/off_thread.h"
+
 namespace pos {
 
 QCoro::Task<BaseListResponse<Category>> CategoryRepositoryImpl::getCategories(QString shopId) {
@@ -12,7 +14,14 @@ QCoro::Task<BaseListResponse<HomeMenu>> CategoryRepositoryImpl::getMenus(QString
 
 QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProducts(bool forceRefresh) {
     if (!forceRefresh) {
-        auto stored = dataManager_->getProducts();
+        // A large stored catalogue is decoded on a worker.
+        std::vector<Product> stored;
+        if (dataManager_->storedProductCount() >= kSaveOffThreadCount) {
+            auto read = [store = dataManager_] { return store->getProducts(); };
+            stored = co_await offThread(std::move(read));
+        } else {
+            stored = dataManager_->getProducts();
+        }
         if (!stored.empty()) {
             BaseResponse<std::vector<Product>> cached;
             cached.data = std::move(stored);
@@ -21,7 +30,16 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProduc
         }
     }
     auto reply = co_await api_->getProducts();
-    if (reply.isSuccess && reply.data) dataManager_->saveProducts(*reply.data);
+    if (reply.isSuccess && reply.data) {
+        if (reply.data->size() >= kSaveOffThreadCount) {
+            // Written on a worker (encoding and writing a large catalogue takes many frames); the
+            // reply waits here untouched until the box holds it.
+            auto save = [store = dataManager_, &products = std::as_const(*reply.data)] { store->saveProducts(products); };
+            co_await offThread(std::move(save));
+        } else {
+            dataManager_->saveProducts(*reply.data);
+        }
+    }
     co_return reply;
 }
 

@@ -40,7 +40,10 @@ public:
         : api_(std::move(api)), dataManager_(std::move(dataManager)) {}
 
     // A refresh replaces the cached catalogue only with a successful reply that carries a list:
-    // an unsuccessful or empty-handed reply (or a failure) leaves the cache as it was.
+    // an unsuccessful or empty-handed reply (or a failure) leaves the cache as it was. A list of
+    // kSaveOffThreadCount products or more is saved (and a stored one that large read) on a
+    // worker thread.
+    static constexpr std::size_t kSaveOffThreadCount = 2000;
     QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool forceRefresh) override;
     // Served from the box when the stored copy holds the detail; otherwise fetched, stored as
     // detailed, and returned with the server's own success flag and errors.

@@ -587,3 +587,54 @@ TEST(BoxCrash, AKillMidWriteLosesAtMostTheRecordBeingWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large box decodes its frames on several threads when it opens and when it is read whole:
+// the records come back the same and in order, later frames of a key still win, deletions still
+// count, and an unreadable record anywhere still fails the opening.
+TEST_P(BoxTest, ALargeBoxReadsWholeInOrderAndAnUnreadableRecordAnywhereFailsTheOpening) {
+    constexpr int kNotes = 6000;
+    {
+        std::vector<Note> notes;
+        for (int i = 0; i < kNotes; ++i) notes.push_back(note(i));
+        auto& b = box();
+        b.replaceAll(notes);
+        b.putAt(10, note(100010));
+        b.deleteAt(kNotes - 1);
+        b.add(note(200000));
+    }
+    std::vector<qint64> expected;
+    for (int i = 0; i < kNotes - 1; ++i) expected.push_back(i == 10 ? 100010 : i);
+    expected.push_back(200000);
+    EXPECT_EQ(seqs(), expected);
+    reopenStore();
+    EXPECT_EQ(seqs(), expected);
+    EXPECT_EQ(box().obsoleteEntries(), 2);
+
+    // The same kind of stray frame as above, once in the middle of a large box and once at its end.
+    const Value stray = Value::flag(true);
+    QByteArray unreadable = encodeFrame(quint32(0), &stray, &store->registry());
+    unreadable[9] = char(50 + 32);
+    unreadable.chop(4);
+    const quint32 crc = crc32Of(unreadable.constData(), unreadable.size());
+    unreadable.append(reinterpret_cast<const char*>(&crc), 4);
+    for (const int at : {kNotes / 2, kNotes}) {
+        SCOPED_TRACE(at);
+        store->closeAll();
+        QByteArray content;
+        for (int i = 0; i < kNotes; ++i) {
+            if (i == at) content += unreadable;
+            content += frameOf(quint32(i), note(i));
+        }
+        if (at == kNotes) content += unreadable;
+        writeContent(content);
+        EXPECT_THROW(box(), BoxDamagedError);
+        pos::test::LogCapture logs;
+        auto& b = store->openBoxOrRecreate<Note>(kBox, residence);
+        EXPECT_TRUE(b.isEmpty());
+        EXPECT_EQ(contentBytes().size(), 0);
+    }
+}
+
+}  // namespace

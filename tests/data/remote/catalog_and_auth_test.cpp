@@ -143,6 +143,65 @@ TEST_F(ProductCacheTest, FailedOrEmptyRefreshKeepsTheCache) {
     }
 }
 
+// A large catalogue (a reply past the size read on a worker, more products than are saved where
+// the reply arrived) is read and saved on workers: the same result, the same stored copy, and the
+// same failures as a small one.
+TEST_F(ProductCacheTest, ALargeCatalogueIsReadAndSavedOnWorkersWithTheSameResultsAndFailures) {
+    Json products = Json::array();
+    for (int i = 0; i < 3000; ++i)
+        products.push_back({{"id", "big-" + std::to_string(i)},
+                            {"name", "Cà phê sữa đá số " + std::to_string(i)},
+                            {"price", 25000 + i},
+                            {"visibility", "visible"},
+                            {"description", std::string(60, 'x')}});
+    const Json reply{{"data", products}, {"isSuccess", true}, {"errors", nullptr}};
+    ASSERT_GT(reply.dump().size(), net::HttpClient::kStreamOffThreadBytes);
+    ASSERT_GT(products.size(), ProductRepositoryImpl::kSaveOffThreadCount);
+    demo->fault({{"path", "/api/v1/kiosk/catalog/products"}, {"body", reply}});
+    const auto read = test::await(repo->getProducts(true));
+    ASSERT_TRUE(read.isSuccess && read.data);
+    ASSERT_EQ(read.data->size(), 3000u);
+    EXPECT_EQ(read.data->at(2999).id, QStringLiteral("big-2999"));
+    EXPECT_EQ(read.data->at(7).name, QStringLiteral("Cà phê sữa đá số 7"));
+    EXPECT_EQ(dm->getProducts(), *read.data);
+    EXPECT_EQ(dm->storedProductCount(), 3000u);
+    // Served back from the box (decoded on a worker) without asking the back office.
+    const int asked = requestsTo("/api/v1/kiosk/catalog/products");
+    const auto stored = test::await(repo->getProducts(false));
+    ASSERT_TRUE(stored.isSuccess && stored.data);
+    EXPECT_EQ(*stored.data, *read.data);
+    EXPECT_EQ(requestsTo("/api/v1/kiosk/catalog/products"), asked);
+
+    struct Case {
+        const char* name;
+        std::string rawBody;
+        bool invalidBody;  // else a record error
+    };
+    const std::string large = reply.dump();
+    Json wrongPrice = reply;
+    wrongPrice["data"][2500]["price"] = "many";
+    const Case cases[] = {
+        {"not JSON", large.substr(0, large.size() - 10), true},
+        {"a list, not an object", Json::array({reply}).dump(), true},
+        {"a record of the wrong kind", wrongPrice.dump(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo->clearFaults();
+        demo->fault({{"path", "/api/v1/kiosk/catalog/products"}, {"rawBody", c.rawBody}});
+        try {
+            test::await(repo->getProducts(true));
+            ADD_FAILURE() << "the reply was taken";
+        } catch (const net::HttpClientFailure& f) {
+            EXPECT_TRUE(c.invalidBody);
+            EXPECT_EQ(f.kind(), net::FailureKind::invalidBody);
+        } catch (const json::ReadError&) {
+            EXPECT_FALSE(c.invalidBody);
+        }
+        EXPECT_EQ(dm->getProducts().size(), 3000u);
+    }
+}
+
 TEST_F(ProductCacheTest, DetailAddsModifiersToSizesAndIsCached) {
     auto reply = test::await(repo->getProductById(QStringLiteral("p10"), QStringLiteral("shop-hcm")));
     ASSERT_TRUE(reply.isSuccess && reply.data);

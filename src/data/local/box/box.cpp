@@ -1,5 +1,6 @@
 #include "data/local/box/box.h"
 
+#include "common/core/off_thread.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
@@ -77,44 +78,62 @@ void BoxBase::readAll() {
     highestKey_.reset();
     obsolete_ = 0;
     const QByteArray data = file_.readAll();
+    // The frames up to the first broken one (where the file ends for us).
+    std::vector<std::pair<qsizetype, quint32>> spans;
     qsizetype offset = 0;
+    bool broken = false;
     for (;;) {
         quint32 length = 0;
         const FrameCheck check = checkFrame(data, offset, length);
         if (check == FrameCheck::end) break;
         if (check == FrameCheck::broken) {
-            logger(lcBox()).w(QStringLiteral("[Box] Recovering corrupted box."));
-            if (!file_.resize(offset)) throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
+            broken = true;
             break;
         }
-        DecodedFrame frame;
-        try {
-            frame = decodeFrame(data.constData() + offset, length, &registry_);
-        } catch (const std::exception& e) {
-            throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
+        spans.emplace_back(offset, length);
+        offset += length;
+    }
+    // Every record is decoded here even when none is kept, so that a box that cannot be read
+    // fails its opening (and is recreated) rather than a later read. The frames are independent:
+    // a large box decodes them on several threads; the earliest failing frame is the one reported.
+    std::vector<DecodedFrame> frames(spans.size());
+    offthread::inParallel(spans.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            DecodedFrame& frame = frames[i];
+            try {
+                frame = decodeFrame(data.constData() + spans[i].first, spans[i].second, &registry_);
+            } catch (const std::exception& e) {
+                throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
+            }
+            if (frame.value) {
+                const auto* record = std::get_if<RecordValue>(&frame.value->data());
+                if (!record || record->type != valueType_)
+                    throw BoxDamagedError("box '" + text(name_) + "' holds a value of another type");
+                if (residence_ == Residence::disk) frame.value = Value();
+            }
         }
-        if (frame.value) {
-            const auto* record = std::get_if<RecordValue>(&frame.value->data());
-            if (!record || record->type != valueType_)
-                throw BoxDamagedError("box '" + text(name_) + "' holds a value of another type");
-        }
+    });
+    if (broken) {
+        logger(lcBox()).w(QStringLiteral("[Box] Recovering corrupted box."));
+        if (!file_.resize(offset)) throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        DecodedFrame& frame = frames[i];
+        const auto [at, length] = spans[i];
         if (const auto* k = std::get_if<quint32>(&frame.key))
             if (!highestKey_ || *k > *highestKey_) highestKey_ = *k;
         auto it = entries_.find(frame.key);
         if (frame.value) {
-            // Every record is decoded here even when none is kept, so that a box that cannot be
-            // read fails its opening (and is recreated) rather than a later read.
             if (it != entries_.end()) {
                 ++obsolete_;
-                it->second = Entry{kept(std::move(*frame.value)), offset, length};
+                it->second = Entry{kept(std::move(*frame.value)), at, length};
             } else {
-                entries_.emplace(frame.key, Entry{kept(std::move(*frame.value)), offset, length});
+                entries_.emplace(frame.key, Entry{kept(std::move(*frame.value)), at, length});
             }
         } else {
             ++obsolete_;
             if (it != entries_.end()) entries_.erase(it);
         }
-        offset += length;
     }
     size_ = file_.size();
 }
@@ -168,16 +187,38 @@ void BoxBase::hand(const Key& key, const Entry& entry, const ValueUse& use, cons
     use(std::move(*frame.value));
 }
 
+QByteArray BoxBase::wholeFile() const {
+    ensureOpen();
+    if (!file_.seek(0)) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
+    QByteArray file = file_.read(size_);
+    if (file.size() != size_) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
+    return file;
+}
+
 void BoxBase::forEachValue(const ValueUse& use) const {
     if (entries_.empty()) return;
     QByteArray file;
-    if (residence_ == Residence::disk) {
-        ensureOpen();
-        if (!file_.seek(0)) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
-        file = file_.read(size_);
-        if (file.size() != size_) throw BoxError("cannot read box '" + text(name_) + "': " + text(file_.errorString()));
-    }
+    if (residence_ == Residence::disk) file = wholeFile();
     for (const auto& [k, e] : entries_) hand(k, e, use, file);
+}
+
+void BoxBase::forEachValueAt(const IndexedValueUse& use) const {
+    if (entries_.empty()) return;
+    if (residence_ == Residence::memory) {
+        std::size_t i = 0;
+        for (const auto& [k, e] : entries_) use(i++, Value(e.value));
+        return;
+    }
+    const QByteArray file = wholeFile();
+    std::vector<std::pair<const Key*, const Entry*>> order;
+    order.reserve(entries_.size());
+    for (const auto& [k, e] : entries_) order.emplace_back(&k, &e);
+    // Each record decodes from the one copy of the file on its own: a large box on several threads.
+    offthread::inParallel(order.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            hand(
+                *order[i].first, *order[i].second, [&](Value&& v) { use(i, std::move(v)); }, file);
+    });
 }
 
 bool BoxBase::withValue(const Key& key, const ValueUse& use) const {

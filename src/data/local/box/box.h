@@ -104,6 +104,12 @@ protected:
     using ValueUse = std::function<void(Value&&)>;
     // Every live record, in order.
     void forEachValue(const ValueUse& use) const;
+    // Every live record with its position; `use` may run on several threads at once (a large
+    // box read from its file), once for each position.
+    using IndexedValueUse = std::function<void(std::size_t, Value&&)>;
+    void forEachValueAt(const IndexedValueUse& use) const;
+    // From this many frames on, a box decodes its frames on several threads.
+    static constexpr std::size_t kFramesPerPart = 1000;
     // The record under `key` / at `index`; false when there is none.
     bool withValue(const Key& key, const ValueUse& use) const;
     bool withValueAt(int index, const ValueUse& use) const;
@@ -130,6 +136,7 @@ private:
     Value kept(Value&& value) const { return residence_ == Residence::memory ? std::move(value) : Value(); }
     Value keptCopy(const Value& value) const { return residence_ == Residence::memory ? value : Value(); }
     void ensureOpen() const;
+    QByteArray wholeFile() const;
     void readAll();
     void maybeCompact();
     // Writes `bytes` to the compaction copy, moves it over the content file and reopens it;
@@ -158,9 +165,8 @@ public:
         : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T)), residence) {}
 
     std::vector<T> values() const {
-        std::vector<T> out;
-        out.reserve(std::size_t(length()));
-        forEachValue([&](Value&& v) { out.push_back(v.takeRecord<T>()); });
+        std::vector<T> out(static_cast<std::size_t>(length()));
+        forEachValueAt([&](std::size_t i, Value&& v) { out[i] = v.takeRecord<T>(); });
         return out;
     }
     std::optional<T> get(const Key& key) const {

@@ -84,6 +84,7 @@ box::Box<POSPrinterDevice>* DataManagerImpl::printerBox() {
 }
 
 std::vector<Product> DataManagerImpl::getProducts() {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
     auto* b = productBox();
     if (!b) return {};
     try {
@@ -95,13 +96,21 @@ std::vector<Product> DataManagerImpl::getProducts() {
     }
 }
 
+std::size_t DataManagerImpl::storedProductCount() {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+    auto* b = productBox();
+    return b ? std::size_t(b->length()) : 0;
+}
+
 std::optional<Product> DataManagerImpl::getProduct(const QString& id) {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
     for (auto& p : getProducts())
         if (p.id == id) return p;
     return std::nullopt;
 }
 
 void DataManagerImpl::saveProducts(const std::vector<Product>& products) {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
     auto* b = productBox();
     if (!b) {
         logger(lcStore()).w(QStringLiteral("[Hive] the product box is not open; the catalogue is not cached"));
@@ -116,6 +125,7 @@ void DataManagerImpl::saveProducts(const std::vector<Product>& products) {
 }
 
 void DataManagerImpl::updateProducts(const std::vector<Product>& products) {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
     auto* b = productBox();
     if (!b) return;
     try {
@@ -144,6 +154,7 @@ void DataManagerImpl::updateProducts(const std::vector<Product>& products) {
 void DataManagerImpl::updateProduct(const Product& product) { updateProducts({product}); }
 
 void DataManagerImpl::deleteProductByIds(const std::vector<QString>& ids) {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
     auto* b = productBox();
     if (!b) return;
     const std::set<QString> gone(ids.begin(), ids.end());

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace pos {
 
@@ -61,8 +62,11 @@ public:
     void saveFirstOpenApp() { preferences().saveFirstOpenApp(); }
 
     // The product box (catalogue cache). Before init, or when the box could not be opened,
-    // reads give nothing and writes are dropped (logged).
+    // reads give nothing and writes are dropped (logged). A large catalogue is saved on a
+    // worker thread (the product repository): these six take their turns, whatever the thread.
     virtual std::vector<Product> getProducts() = 0;
+    // How many products the box holds, without reading them (0 where not known).
+    virtual std::size_t storedProductCount() { return 0; }
     virtual std::optional<Product> getProduct(const QString& id) = 0;
     virtual void saveProducts(const std::vector<Product>& products) = 0;  // replaces the whole box
     virtual void updateProduct(const Product& product) = 0;               // replaces by id, or adds
@@ -102,6 +106,7 @@ public:
     void setFailureReporter(std::function<void(std::exception_ptr)> report) { reportFailure_ = std::move(report); }
 
     std::vector<Product> getProducts() override;
+    std::size_t storedProductCount() override;
     std::optional<Product> getProduct(const QString& id) override;
     void saveProducts(const std::vector<Product>& products) override;
     void updateProduct(const Product& product) override;
@@ -128,6 +133,8 @@ private:
     box::Box<POSPrinterDevice>* printerBox();
     void fail(const QString& message, std::exception_ptr error);
     std::unique_ptr<BoxStore> boxes_;
+    // The product box is used by one thread at a time: a large catalogue is saved on a worker.
+    std::recursive_mutex productBoxMutex_;
     std::vector<std::function<void(BoxStore&)>> boxSetups_;
     std::function<void(std::exception_ptr)> reportFailure_;
 };

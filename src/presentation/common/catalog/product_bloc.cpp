@@ -1,6 +1,7 @@
 #include "presentation/common/catalog/product_bloc.h"
 
 #include "common/core/freed_memory.h"
+#include "common/core/off_thread.h"
 #include "common/log/logger.h"
 #include "data/local/manager/data_manager.h"
 #include "presentation/common/catalog/catalog_change.h"
@@ -230,12 +231,28 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
         if (reply.isSuccess) {
             std::vector<Product> products = reply.data ? std::move(*reply.data) : std::vector<Product>{};
             const qsizetype count = qsizetype(products.size());
-            emit(state().copyWith({.products = ProductList(std::move(products)), .status = ProductStatus::success}));
+            const bool large = products.size() >= ProductList::kIndexOffThreadCount;
+            ProductList list;
+            if (large) {
+                // A large catalogue gets its search index on a worker: the home's first filter
+                // and every keystroke after it then find it made.
+                auto index = [held = std::move(products)]() mutable {
+                    ProductList made(std::move(held));
+                    made.searchIndex();
+                    return made;
+                };
+                list = co_await offThread(std::move(index));
+            } else {
+                list = ProductList(std::move(products));
+            }
+            emit(state().copyWith({.products = std::move(list), .status = ProductStatus::success}));
             logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
             // The catalogue before this one, the reply and the reader's buffers are gone by the
             // next turn of the event loop; what they held goes back to the system then, once,
-            // instead of staying resident for the rest of the run.
-            QTimer::singleShot(0, [] { releaseFreedMemory(); });
+            // instead of staying resident for the rest of the run. Not after a large catalogue:
+            // its records were made and are freed on workers, and a trim of a heap that large
+            // holds the UI thread's allocator too for longer than a frame.
+            if (!large) QTimer::singleShot(0, [] { releaseFreedMemory(); });
             answer(std::nullopt);
             co_return;
         }

@@ -2,12 +2,22 @@
 
 #include "presentation/common/catalog/catalog_search_index.h"
 
+#include "common/core/off_thread.h"
+
 namespace pos {
 
 ProductList::ProductList() : data_(std::make_shared<const Data>()) {}
 
-ProductList::ProductList(std::vector<Product> products)
-    : data_(std::make_shared<const Data>(Data{std::move(products), nullptr})) {}
+ProductList::ProductList(std::vector<Product> products) {
+    if (products.size() < kIndexOffThreadCount) {
+        data_ = std::make_shared<const Data>(Data{std::move(products), nullptr});
+        return;
+    }
+    // A large list is freed on a worker. No trim follows: a trim of a heap this large holds
+    // every thread's allocator, the UI thread's too, for longer than a frame.
+    data_ = std::shared_ptr<const Data>(new Data{std::move(products), nullptr},
+                                        [](const Data* gone) { offthread::release([gone] { delete gone; }); });
+}
 
 const CatalogSearchIndex& ProductList::searchIndex() const {
     if (!data_->index) data_->index = std::make_shared<const CatalogSearchIndex>(data_->products);

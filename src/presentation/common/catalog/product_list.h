@@ -15,6 +15,11 @@ class CatalogSearchIndex;
 
 class ProductList {
 public:
+    // From this many products on, the catalogue holder has the index made on a worker, and the
+    // last copy of a list lets its products go on a worker (freeing a large catalogue takes
+    // longer than a frame).
+    static constexpr std::size_t kIndexOffThreadCount = 2000;
+
     ProductList();
     ProductList(std::vector<Product> products);  // NOLINT: a list reads as one
     ProductList(std::initializer_list<Product> products) : ProductList(std::vector<Product>(products)) {}
