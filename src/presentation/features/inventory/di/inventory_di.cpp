@@ -6,9 +6,12 @@
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
+#include "data/repositories/inventory/in_out_repository.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "presentation/features/inventory/blocs/in_out/inv_in_out_bloc.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
+#include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
@@ -82,6 +85,7 @@ void InventoryDI::provideRepositories() {
     // One of each, all on the one client.
     l.registerSingleton<InventoryRepository>(std::make_shared<InventoryRepositoryImpl>(client));
     l.registerSingleton<RequestInboundRepository>(std::make_shared<RequestInboundRepositoryImpl>(*client));
+    l.registerSingleton<InvInOutRepository>(std::make_shared<InvInOutRepositoryImpl>(*client));
     l.registerSingleton<UnitRepository>(std::make_shared<UnitRepositoryImpl>(client));
     l.registerSingleton<VendorRepository>(std::make_shared<VendorRepositoryImpl>(client));
     l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
@@ -100,10 +104,17 @@ void InventoryDI::provideBlocs() {
         [&l] { return std::make_shared<WarehouseDetailCubit>(l.get<WarehouseRepository>()); });
     l.registerFactory<IngredientDetailCubit>(
         [&l] { return std::make_shared<IngredientDetailCubit>(l.get<IngredientRepository>()); });
+    // One stock request detail holder per detail screen, closed with it.
+    l.registerFactory<RequestInboundDetailBloc>(
+        [&l] { return std::make_shared<RequestInboundDetailBloc>(l.get<RequestInboundRepository>()); });
     // The report holders: a new one for each opening of their page.
     l.registerFactory<IngredientStockCubit>(
         [&l] { return std::make_shared<IngredientStockCubit>(l.get<InvReportRepository>()); });
     l.registerFactory<WarningStockCubit>([&l] { return std::make_shared<WarningStockCubit>(l.get<InvReportRepository>()); });
+    // The in-and-out history: a new holder for each of its screens.
+    l.registerFactory<InvInOutBloc>([&l] { return std::make_shared<InvInOutBloc>(l.get<InvInOutRepository>()); });
+    l.registerFactory<InvInOutMobileBloc>(
+        [&l] { return std::make_shared<InvInOutMobileBloc>(l.get<InvInOutRepository>()); });
     // The stock request list: a new holder for every visit of the list.
     l.registerFactory<RequestInboundBloc>([&l] { return std::make_shared<RequestInboundBloc>(l.get<RequestInboundRepository>()); });
     followUser();
