@@ -26,16 +26,16 @@ namespace {
 
 using pos::test::FakeRequestInboundRepository;
 using pos::test::requestRows;
-using St = RequestTransactionStatusEnum;
+using RowStatus = RequestTransactionStatusEnum;
 
 // The rows of the gate cases, in this order.
 std::vector<RequestTransactionModel> gateRows() {
     auto rows = requestRows(1, 6);
     rows[1].deletedSource.reset();          // requested, source unknown
     rows[2].deletedDestination = true;      // requested, destination deleted
-    rows[3].status = St::approved;
-    rows[4].status = St::confirmed;
-    rows[5].status = St::rejected;
+    rows[3].status = RowStatus::approved;
+    rows[4].status = RowStatus::confirmed;
+    rows[5].status = RowStatus::rejected;
     return rows;
 }
 
@@ -173,7 +173,7 @@ TEST_F(InboundScreenTest, FiltersAndTheSearchPauseReloadPageOne) {
             settleLoads();
             ASSERT_FALSE(repo->queries.empty());
             EXPECT_EQ(repo->queries.back().type, TransactionTypeEnum::transferFromWarehousesToVendors);
-            EXPECT_EQ(repo->queries.back().status, St::approved);
+            EXPECT_EQ(repo->queries.back().status, RowStatus::approved);
             EXPECT_EQ(repo->queries.back().start, 0);
             EXPECT_EQ(vm()->selectedTypeTitle(), title(TransactionTypeEnum::transferFromWarehousesToVendors, S::current()));
             EXPECT_FALSE(ui->screenshot(QStringLiteral("inventory_inbound_filters_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(language))).isEmpty());

@@ -14,7 +14,7 @@ namespace {
 
 using pos::test::FakeRequestInboundRepository;
 using pos::test::requestRows;
-using Status = RequestInboundStatus;
+using InboundListStatus = RequestInboundStatus;
 
 class RequestInboundBlocTest : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ protected:
     std::shared_ptr<FakeRequestInboundRepository> repo = std::make_shared<FakeRequestInboundRepository>();
     std::shared_ptr<RequestInboundBloc> bloc;
     Subscription states;
-    std::vector<Status> seen;
+    std::vector<InboundListStatus> seen;
 };
 
 TEST_F(RequestInboundBlocTest, ThreeFilterChangesWithinTheWindowGiveOneLoadOfPageOneWithAllThree) {
@@ -62,7 +62,7 @@ TEST_F(RequestInboundBlocTest, ThreeFilterChangesWithinTheWindowGiveOneLoadOfPag
     EXPECT_EQ(q.status, RequestTransactionStatusEnum::approved);
     EXPECT_EQ(q.objectId, QStringLiteral("wh-1"));
     EXPECT_FALSE(q.filter.has_value()) << "no search typed, none sent";
-    EXPECT_EQ(bloc->state().status, Status::success);
+    EXPECT_EQ(bloc->state().status, InboundListStatus::success);
     EXPECT_EQ(bloc->state().page, 1);
     EXPECT_EQ(bloc->state().requestTransactions.size(), 3u);
     EXPECT_EQ(bloc->state().pageSize, 10);
@@ -87,18 +87,18 @@ TEST_F(RequestInboundBlocTest, APageAfterTheThirdLoadsPageFourAtStartThirtyAndAp
     ASSERT_EQ(bloc->state().requestTransactions.size(), 34u);
     EXPECT_EQ(bloc->state().requestTransactions.front().code, QStringLiteral("RQ-0001"));
     EXPECT_EQ(bloc->state().requestTransactions.back().code, QStringLiteral("RQ-0034"));
-    EXPECT_EQ(seen, std::vector<Status>{Status::success}) << "a next page shows no loading state";
+    EXPECT_EQ(seen, std::vector<InboundListStatus>{InboundListStatus::success}) << "a next page shows no loading state";
 
     // A refresh of a later page does show it; page 1 replaces the rows.
     seen.clear();
     bloc->add(GetRequestTransactionEvent{.isRefresh = true});
     settle();
-    EXPECT_EQ(seen, (std::vector<Status>{Status::loading, Status::success}));
+    EXPECT_EQ(seen, (std::vector<InboundListStatus>{InboundListStatus::loading, InboundListStatus::success}));
     repo->pages.push_back(FakeRequestInboundRepository::page(requestRows(1, 2), false));
     seen.clear();
     bloc->add(GetRequestTransactionEvent{.page = 1});
     settle();
-    EXPECT_EQ(seen, (std::vector<Status>{Status::loading, Status::success}));
+    EXPECT_EQ(seen, (std::vector<InboundListStatus>{InboundListStatus::loading, InboundListStatus::success}));
     EXPECT_EQ(bloc->state().requestTransactions.size(), 2u);
     EXPECT_FALSE(bloc->state().hasReachMax);
 }
@@ -159,7 +159,7 @@ TEST_F(RequestInboundBlocTest, AFailedPageAnswersItsErrorAndIsNotTheEndOfTheList
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), QStringLiteral("Network unreachable"));
     const RequestInboundState& s = bloc->state();
-    EXPECT_EQ(s.status, Status::failure);
+    EXPECT_EQ(s.status, InboundListStatus::failure);
     EXPECT_FALSE(s.hasReachMax) << "a failure never marks the end";
     EXPECT_EQ(s.page, 1) << "the same page is asked for again";
     EXPECT_EQ(s.requestTransactions.size(), 10u);
