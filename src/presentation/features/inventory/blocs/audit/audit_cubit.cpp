@@ -1,0 +1,122 @@
+#include "presentation/features/inventory/blocs/audit/audit_cubit.h"
+
+#include "common/core/async.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+#include "data/repositories/inventory/audit_repository.h"
+
+namespace pos::inventory {
+
+AuditState AuditState::copyWith(const Patch& p) const {
+    AuditState next = *this;
+    if (p.auditList) next.auditList = *p.auditList;
+    if (p.total) next.total = *p.total;
+    if (p.pageSize) next.pageSize = *p.pageSize;
+    if (p.pageIndex) next.pageIndex = *p.pageIndex;
+    if (p.filterString) next.filterString = *p.filterString;
+    if (p.statusFilter) next.statusFilter = *p.statusFilter;
+    if (p.warehouseIdFilter) next.warehouseIdFilter = *p.warehouseIdFilter;
+    if (p.status) next.status = *p.status;
+    if (p.errorMessage) next.errorMessage = *p.errorMessage;
+    if (p.hasReachMax) next.hasReachMax = *p.hasReachMax;
+    return next;
+}
+
+namespace {
+QString auditListErrorText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+// A flag that a raised error turns into false, logged.
+QCoro::Task<bool> auditFlagOf(QCoro::Task<bool> call, QString what) {
+    auto [done, failure] = co_await attempt(std::move(call));
+    if (failure) {
+        logger(lcApp()).e(what + auditListErrorText(failure));
+        co_return false;
+    }
+    const bool answer = *done;
+    co_return answer;
+}
+}  // namespace
+
+AuditCubit::AuditCubit(std::shared_ptr<AuditRepository> repository)
+    : Cubit(AuditState{}, QStringLiteral("AuditCubit")), repository_(std::move(repository)) {}
+
+QCoro::Task<> AuditCubit::fetchAudit(int page, AuditFetchOptions options) {
+    const auto keep = weak_from_this().lock();
+    if (isClosed()) co_return;
+    const quint64 load = ++loads_;
+    const auto filter = options.filterStringFn ? options.filterStringFn() : state().filterString;
+    const auto status = options.statusFn ? options.statusFn() : state().statusFilter;
+    const auto warehouseId = options.warehouseIdFn ? options.warehouseIdFn() : state().warehouseIdFilter;
+    emitState(state().copyWith({.status = AuditStatus::loading}));
+
+    AuditsQuery query;
+    query.filter = filter;
+    query.limit = state().pageSize;
+    query.start = qint64(page - 1) * state().pageSize;
+    query.status = status;
+    query.warehouseId = warehouseId;
+    auto [result, failure] = co_await attempt(repository_->getAudits(query));
+    if (isClosed() || load != loads_) co_return;
+    if (failure) {
+        const QString why = auditListErrorText(failure);
+        logger(lcApp()).e(QStringLiteral("Failed to load audits: ") + why);
+        emitState(state().copyWith({.status = AuditStatus::failure, .errorMessage = std::optional(why)}));
+        co_return;
+    }
+    std::vector<AuditModel> rows;
+    if (page == 1 || !options.appendOnLoadMore) {
+        rows = std::move(result->audits);
+    } else {
+        rows = state().auditList;
+        rows.insert(rows.end(), std::make_move_iterator(result->audits.begin()), std::make_move_iterator(result->audits.end()));
+    }
+    emitState(state().copyWith({.auditList = std::move(rows),
+                                .total = result->total,
+                                .pageIndex = page,
+                                .filterString = filter,
+                                .statusFilter = status,
+                                .warehouseIdFilter = warehouseId,
+                                .status = AuditStatus::success,
+                                .errorMessage = std::optional<QString>{},
+                                .hasReachMax = result->hasReachMax}));
+}
+
+QCoro::Task<> AuditCubit::loadPage(int page) {
+    const auto keep = weak_from_this().lock();
+    if (page < 1) co_return;
+    AuditFetchOptions replace;
+    replace.appendOnLoadMore = false;
+    co_await fetchAudit(page, std::move(replace));
+}
+
+QCoro::Task<> AuditCubit::changePageSize(int pageSize) {
+    const auto keep = weak_from_this().lock();
+    if (isClosed() || pageSize < 1) co_return;
+    emitState(state().copyWith({.pageSize = pageSize}));
+    AuditFetchOptions stored;
+    co_await fetchAudit(1, std::move(stored));
+}
+
+QCoro::Task<bool> AuditCubit::onDeleteAudit(QString id) {
+    const auto repository = repository_;
+    const QString failed = QStringLiteral("Delete audit failed: ");
+    QCoro::Task<bool> call = repository->deleteAudit(id);
+    co_return co_await auditFlagOf(std::move(call), failed);
+}
+
+QCoro::Task<bool> AuditCubit::onBalanceAudit(QString id) {
+    const auto repository = repository_;
+    const QString failed = QStringLiteral("Balance audit failed: ");
+    QCoro::Task<bool> call = repository->balanceAudit(id);
+    co_return co_await auditFlagOf(std::move(call), failed);
+}
+
+}  // namespace pos::inventory
