@@ -83,7 +83,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
     add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
     add("/warehouses", [n] { return pendingPage(n, "InventoryWarehouseScreen", ""); });
-    add("/materials", [n] { return pendingPage(n, "InventoryIngredientScreen", ""); });
+    add("/materials", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryIngredientScreen"), {}, inventoryPageUrl("InventoryIngredientScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     return table;
 }
 
