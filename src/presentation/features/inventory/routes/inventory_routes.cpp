@@ -56,7 +56,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                            {{QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
                             {QStringLiteral("isCreate"), !a->id.has_value()}});
     });
-    add("/inbound", [n] { return pendingPage(n, "InventoryInboundScreen", "RequestInboundBloc"); });
+    add("/inbound", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryInboundScreen"), QStringLiteral("RequestInboundBloc"),
+                             inventoryPageUrl("InventoryInboundScreen.qml"), {{QStringLiteral("routeName"), n}}};
+    });
     add("/inbound/detail", [n, &args] {
         const auto* a = routeArg<RequestInboundDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
@@ -84,7 +87,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
     add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
     add("/warehouses", [n] { return pendingPage(n, "InventoryWarehouseScreen", ""); });
-    add("/materials", [n] { return pendingPage(n, "InventoryIngredientScreen", ""); });
+    add("/materials", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryIngredientScreen"), {}, inventoryPageUrl("InventoryIngredientScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     return table;
 }
 

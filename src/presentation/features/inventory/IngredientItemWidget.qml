@@ -1,0 +1,196 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shell
+import Pos.Widgets
+
+// One ingredient of the list: icon badge, name with its status, the chips; on desktop the print,
+// edit and delete buttons at the right, on small devices a row that slides to print or delete.
+// Consecutive cards form one framed block: the first draws the top edge and curved top corners,
+// the last curved bottom corners.
+Item {
+    id: root
+    required property var card
+    property bool first: false
+    property bool last: false
+    property bool smallDevice: AppHandler.isSmallDevice
+    property SlideGroup slideGroup: null
+    signal tapped()
+    signal removeRequested()
+    signal printRequested()
+    signal skuTapped()
+    implicitWidth: 800
+    implicitHeight: Math.max(76, info.implicitHeight + 24)
+
+    readonly property var slideActions: {
+        const list = []
+        if (root.card.hasSku) list.push({ key: "print", icon: "print", color: "#EE6227", background: "#FFF3EC" })
+        if (root.card.canDelete) list.push({ key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "#FFFFFF" })
+        return list
+    }
+
+    // The frame: white, the sides and the bottom edge of every card, the top edge of the first.
+    Rectangle {
+        id: frame
+        anchors.fill: parent
+        color: "white"
+        radius: root.first || root.last ? 12 : 0
+        border.width: 1
+        border.color: "#E6E8EB"
+        // Square corners where the block goes on.
+        Rectangle {
+            visible: !root.first && root.last
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 12; color: "white"
+            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+        }
+        Rectangle {
+            visible: root.first && !root.last
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 12; color: "white"
+            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E6E8EB" }
+        }
+        // Inner cards share their top edge with the card above.
+        Rectangle { visible: !root.first; width: parent.width; height: 1; color: "white"; x: 0; y: 0; z: -1 }
+    }
+
+    SlidableRow {
+        id: slider
+        objectName: "ingredientSlide"
+        anchors.fill: parent
+        anchors.margins: 1
+        group: root.slideGroup
+        actions: root.smallDevice ? root.slideActions : []
+        faceColor: "white"
+        onTapped: root.tapped()
+        onTriggered: (key) => { if (key === "print") root.printRequested(); else root.removeRequested() }
+    
+        Row {
+            id: content
+            x: 16
+            height: root.height - 2
+            spacing: 12
+            Rectangle {
+                id: badge
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44; height: 44; radius: 10
+                color: root.card.active ? "#FFF3EC" : "#F1F2F4"
+                MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 24; color: root.card.active ? "#EE6227" : "#9AA1A9" }
+            }
+            Column {
+                id: info
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.width - 32 - badge.width - 12 - (root.smallDevice ? 0 : rightSide.width + 12)
+                spacing: 6
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    Text {
+                        objectName: "ingredientName"
+                        width: Math.min(implicitWidth, parent.width - status.width - 8)
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.card.name
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.titleSmall
+                        font.weight: Font.DemiBold
+                    }
+                    Rectangle {
+                        id: status
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: statusRow.implicitWidth + 12; height: 22; radius: 11
+                        color: root.card.active ? "#FFF3EC" : "#F1F2F4"
+                        Row {
+                            id: statusRow
+                            anchors.centerIn: parent
+                            spacing: 4
+                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: root.card.active ? "check_circle" : "cancel"; size: 14; color: root.card.active ? "#EE6227" : "#9AA1A9" }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.card.active ? "Active" : "Inactive"
+                                color: root.card.active ? "#EE6227" : "#7A828A"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.labelSmall
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 6
+                    visible: root.card.chips.length > 0
+                    Repeater {
+                        model: root.card.chips
+                        delegate: Rectangle {
+                            id: chip
+                            required property var modelData
+                            objectName: "chip_" + chip.modelData.kind
+                            width: chipRow.implicitWidth + 12
+                            height: chip.modelData.tappable ? 32 : 24
+                            radius: 6
+                            color: "#F6F7F9"
+                            Row {
+                                id: chipRow
+                                anchors.centerIn: parent
+                                spacing: 4
+                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: chip.modelData.icon; size: 14; color: chip.modelData.color }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: chip.modelData.text
+                                    color: chip.modelData.color
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.labelMedium
+                                }
+                            }
+                            MouseArea {
+                                enabled: chip.modelData.tappable
+                                anchors.centerIn: parent
+                                width: Math.max(parent.width, 44); height: 44
+                                onClicked: root.skuTapped()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: rightSide
+            visible: !root.smallDevice
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Repeater {
+                model: [
+                    { key: "print", icon: "print", color: "#EE6227", shown: root.card.hasSku, live: true },
+                    { key: "edit", icon: "edit", color: "#EE6227", shown: true, live: true },
+                    { key: "delete", icon: "delete", color: root.card.canDelete ? "#E53935" : "#B0B5BA", shown: true, live: root.card.canDelete }
+                ]
+                delegate: Rectangle {
+                    id: action
+                    required property var modelData
+                    objectName: "ingredientAction_" + action.modelData.key
+                    visible: action.modelData.shown
+                    width: 44; height: 44; radius: 8
+                    color: Qt.rgba(Qt.color(action.modelData.color).r, Qt.color(action.modelData.color).g, Qt.color(action.modelData.color).b, 0.12)
+                    MaterialIcon { anchors.centerIn: parent; name: action.modelData.icon; size: 20; color: action.modelData.color }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: action.modelData.live
+                        onClicked: {
+                            if (action.modelData.key === "print") root.printRequested()
+                            else if (action.modelData.key === "edit") root.tapped()
+                            else root.removeRequested()
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,258 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Pos.Shell
+import Pos.Shared
+import Pos.Widgets
+import Pos.Features.Inventory
+
+// The ingredients page ("/materials"): search and Add on top, the summary, the cards of the
+// current server page and the page selector (desktop); on small devices the search, the cards
+// with pull to refresh and the floating add button. Sheets: the SKU code, the label kind and
+// printer choice, and the ingredient form.
+Rectangle {
+    id: page
+    objectName: "inventoryIngredientScreen"
+    color: "white"
+    property string routeName: ""
+    readonly property bool small: AppHandler.isSmallDevice
+    // The page's view model; a test hands in its own.
+    property IngredientListViewModel model: IngredientListViewModel { toasts: Toasts }
+    SlideGroup { id: slides; tag: "ingredient_list" }
+
+    TapHandler { onTapped: page.forceActiveFocus() }
+
+    InventoryContentAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: S.invIngredientTitle
+    }
+
+    Item {
+        id: topRow
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; margins: 16 }
+        height: 44
+        Rectangle {
+            anchors { left: parent.left; right: addButton.visible ? addButton.left : parent.right; rightMargin: addButton.visible ? 12 : 0 }
+            height: 44; radius: 8; color: "#F4F5F6"
+            MaterialIcon { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 20; color: Theme.hint }
+            TextField {
+                objectName: "ingredientSearchField"
+                anchors { left: searchIcon.right; right: parent.right; top: parent.top; bottom: parent.bottom; leftMargin: 4 }
+                background: Item {}
+                placeholderText: S.invIngredientSearchPlaceholder
+                placeholderTextColor: Theme.hint
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyLarge
+                inputMethodHints: Qt.ImhNoPredictiveText
+                text: page.model.searchText
+                onTextEdited: page.model.searchText = text
+            }
+        }
+        ButtonContainer {
+            id: addButton
+            objectName: "ingredientAddButton"
+            visible: !page.small
+            anchors.right: parent.right
+            width: Math.min(220, implicitWidth + 24)
+            height: 44
+            text: S.invIngredientAddIngredient
+            leading: Component { MaterialIcon { name: "add"; size: 20; color: "white" } }
+            onPressed: { page.model.openForm(-1); formSheet.show() }
+        }
+    }
+
+    Row {
+        id: summaryRow
+        anchors { left: parent.left; top: topRow.bottom; leftMargin: 16; topMargin: 12 }
+        height: visible ? 24 : 0
+        visible: page.model.summary.length > 0
+        spacing: 6
+        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "inventory_2"; size: 16; color: Theme.hint }
+        Text {
+            objectName: "ingredientSummary"
+            anchors.verticalCenter: parent.verticalCenter
+            text: page.model.summary
+            color: Theme.hint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelLarge
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "ingredientList"
+        anchors { left: parent.left; right: parent.right; top: summaryRow.bottom; bottom: pager.visible ? pager.top : parent.bottom; topMargin: 8; leftMargin: 16; rightMargin: 16 }
+        clip: true
+        visible: page.model.cards.length > 0
+        model: page.model.cards
+        boundsBehavior: page.small ? Flickable.DragOverBounds : Flickable.StopAtBounds
+        onMovementStarted: slides.closeAll()
+        onDragEnded: if (page.small && contentY < -72) page.model.refresh()
+        delegate: IngredientItemWidget {
+            id: cardItem
+            required property var modelData
+            required property int index
+            objectName: "ingredientCard_" + cardItem.index
+            width: list.width
+            card: cardItem.modelData
+            first: cardItem.index === 0
+            last: cardItem.index === page.model.cards.length - 1
+            slideGroup: slides
+            onTapped: { page.model.openForm(cardItem.index); formSheet.show() }
+            onRemoveRequested: page.model.remove(cardItem.index)
+            onPrintRequested: page.model.printLabels(cardItem.index)
+            onSkuTapped: { qrSheet.sku = cardItem.modelData.sku; qrSheet.ingredientName = cardItem.modelData.qrTitle; qrSheet.show() }
+        }
+        // Room under the last card, so that the floating button does not cover it.
+        bottomMargin: page.small ? 100 : 16
+    }
+
+    PaginationWidget {
+        id: pager
+        objectName: "ingredientPager"
+        visible: !page.small && page.model.cards.length > 0
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+        currentPage: page.model.page
+        totalItems: page.model.total
+        pageSize: page.model.pageSize
+        pageSizeOptions: [10, 20, 50, 100]
+        onPageRequested: (p) => page.model.setPage(p)
+        onPageSizeRequested: (n) => page.model.setPageSize(n)
+    }
+
+    Column {
+        objectName: "ingredientEmpty"
+        visible: page.model.cards.length === 0
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 32, 360)
+        spacing: 12
+        MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: page.model.failed ? "error_outline" : "inventory_2"; size: 64; color: "#C3C8CD" }
+        Text {
+            objectName: "ingredientEmptyText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: page.model.emptyText
+            color: Theme.hint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSmall
+        }
+        ButtonOutline {
+            objectName: "ingredientRetry"
+            visible: page.model.failed
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 160; height: 44
+            text: S.retry
+            onPressed: page.model.load()
+        }
+    }
+
+    Rectangle {
+        objectName: "ingredientAddFab"
+        visible: page.small
+        anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+        width: 56; height: 56; radius: 28
+        color: Theme.primary
+        SvgIcon { anchors.centerIn: parent; width: 24; height: 24; source: "assets/icons/ic_add.svg"; color: "white" }
+        MouseArea { anchors.fill: parent; onClicked: { page.model.openForm(-1); formSheet.show() } }
+    }
+
+    IngredientQrSheet { id: qrSheet }
+
+    IngredientFormSheet {
+        id: formSheet
+        form: page.model.form as IngredientFormViewModel
+        onFinished: page.model.formClosed()
+    }
+
+    Connections {
+        target: page.model ? page.model.labels as IngredientLabelDialog : null
+        function onModeRequested() { modeSheet.show() }
+    }
+
+    BaseBottomSheet {
+        id: modeSheet
+        objectName: "ingredientLabelModeSheet"
+        title: S.invIngredientPrintLabelTitle
+        readonly property IngredientLabelDialog labels: page.model.labels as IngredientLabelDialog
+        content: Component {
+            Column {
+                width: modeSheet.width
+                bottomPadding: 16
+                Item {
+                    width: parent.width; height: 64
+                    Column {
+                        x: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 48 - (changeButton.visible ? changeButton.width + 8 : 0)
+                        Text { objectName: "labelPrinterName"; width: parent.width; elide: Text.ElideRight; text: modeSheet.labels ? modeSheet.labels.printerName : ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall; font.weight: Font.Bold }
+                        Text { width: parent.width; elide: Text.ElideRight; text: modeSheet.labels ? modeSheet.labels.printerConnection : ""; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
+                    }
+                    InkwellWidget {
+                        id: changeButton
+                        objectName: "labelPrinterChange"
+                        visible: modeSheet.labels !== null && modeSheet.labels.canChangePrinter
+                        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                        width: changeRow.implicitWidth + 16; height: 44
+                        onTapped: printerSheet.show()
+                        Row {
+                            id: changeRow
+                            anchors.centerIn: parent
+                            spacing: 4
+                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "swap_horiz"; size: 18; color: Theme.primary }
+                            Text { anchors.verticalCenter: parent.verticalCenter; text: S.change; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge; font.weight: Font.Medium }
+                        }
+                    }
+                }
+                Rectangle { x: 24; width: parent.width - 48; height: 1; color: "#E6E8EB" }
+                IngredientLabelChoice {
+                    objectName: "labelModeQr"
+                    icon: "qr_code"; title: S.invIngredientQrLabel; subtitle: S.invIngredientQrLabelSubtitle
+                    onTapped: { modeSheet.close(); if (modeSheet.labels) modeSheet.labels.print("qr") }
+                }
+                IngredientLabelChoice {
+                    objectName: "labelModeBarcode"
+                    icon: "view_week"; title: S.invIngredientBarcodeTag; subtitle: S.invIngredientBarcodeTagSubtitle
+                    onTapped: { modeSheet.close(); if (modeSheet.labels) modeSheet.labels.print("barcode") }
+                }
+            }
+        }
+    }
+
+    BaseBottomSheet {
+        id: printerSheet
+        objectName: "ingredientPrinterSheet"
+        title: S.selectPrinter
+        content: Component {
+            ListView {
+                id: printers
+                width: printerSheet.width
+                height: Math.min(contentHeight, 320)
+                implicitHeight: Math.min(contentHeight, 320)
+                clip: true
+                model: modeSheet.labels ? modeSheet.labels.printers : []
+                delegate: InkwellWidget {
+                    id: printerRow
+                    required property var modelData
+                    required property int index
+                    objectName: "labelPrinter_" + printerRow.index
+                    width: printers.width
+                    height: 60
+                    onTapped: { if (modeSheet.labels) modeSheet.labels.choosePrinter(printerRow.index); printerSheet.close() }
+                    Rectangle { x: 24; anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; radius: 10; border.width: 2; border.color: printerRow.modelData.selected ? Theme.primary : "#B0B5BA"
+                        Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: Theme.primary; visible: printerRow.modelData.selected } }
+                    Column {
+                        x: 60
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 120
+                        Text { width: parent.width; elide: Text.ElideRight; text: printerRow.modelData.name; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleSmall }
+                        Text { width: parent.width; elide: Text.ElideRight; text: printerRow.modelData.connection; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
+                    }
+                    MaterialIcon { visible: printerRow.modelData.selected; anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter } name: "check_circle"; size: 22; color: Theme.primary }
+                }
+            }
+        }
+    }
+}
