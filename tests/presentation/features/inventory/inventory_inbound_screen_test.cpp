@@ -13,6 +13,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "shell/services/shell_services.h"
+#include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
