@@ -78,7 +78,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
     else
         add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
-    add("/ingredientStock", [n] { return pendingPage(n, "IngredientStockScreen", "IngredientStockCubit"); });
+    add("/ingredientStock", [n] {
+        return InventoryPage{n, QStringLiteral("IngredientStockScreen"), QStringLiteral("IngredientStockCubit"),
+                             inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("IngredientStockScreen")}}};
+    });
     add("/warningStock", [n] { return pendingPage(n, "WarningStockScreen", "WarningStockCubit"); });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
     add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
