@@ -1,8 +1,8 @@
 #pragma once
 // Starts the demo inventory service (tools/demo-inventory on Node) on a free loopback port for
 // the length of a test suite, and talks to its control routes: scripted faults by operation
-// name, the request log, reset, a tenant's state. The state comes from fixtures/inventory.json, or
-// from another file of tools/demo-inventory/fixtures when one is named.
+// name, the request log, reset, a tenant's state and its seeding. The state comes from
+// fixtures/inventory.json, or from another file of tools/demo-inventory/fixtures when one is named.
 #include "common/core/json_library.h"
 
 #include <QProcess>
@@ -27,6 +27,9 @@ public:
     nlohmann::json requests();
     nlohmann::json lastRequest();
     nlohmann::json state(const QString& tenant);
+    // Replaces the parts of a tenant's state that `parts` names ({"ingredients": [...], …}) until
+    // the next reset.
+    void seed(const QString& tenant, const nlohmann::json& parts);
 
 private:
     std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
