@@ -67,30 +67,35 @@ Item {
         Row {
             width: parent.width
             spacing: 8
-            InboundFilterField {
+            SelectBottomSheetWidget {
                 objectName: "typeFilter"
                 width: (parent.width - 8) / 2
-                label: S.selectTransactionType
-                valueText: vm.selectedTypeTitle
-                onOpen: { typeSheet.selected = vm.selectedType; typeSheet.show() }
-                onClear: vm.chooseType("")
+                height: 40
+                title: S.selectTransactionType
+                options: vm.typeOptions
+                selectedValue: vm.selectedType.length > 0 ? vm.selectedType : undefined
+                clearable: true
+                onChanged: function (value) { vm.chooseType(value === undefined ? "" : value) }
             }
-            InboundFilterField {
+            SelectBottomSheetWidget {
                 objectName: "statusFilter"
                 width: (parent.width - 8) / 2
-                label: S.selectTransactionStatus
-                valueText: vm.selectedStatusTitle
-                onOpen: { statusSheet.selected = vm.selectedStatus; statusSheet.show() }
-                onClear: vm.chooseStatus("")
+                height: 40
+                title: S.selectTransactionStatus
+                options: vm.statusOptions
+                selectedValue: vm.selectedStatus.length > 0 ? vm.selectedStatus : undefined
+                clearable: true
+                onChanged: function (value) { vm.chooseStatus(value === undefined ? "" : value) }
             }
         }
-        InboundFilterField {
+        SelectWarehouseVendorWidget {
             objectName: "partyFilter"
             width: parent.width
-            label: S.selectWarehouseOrVendor
-            valueText: vm.selectedVendorOrWarehouseName
-            onOpen: { partySheet.selected = vm.selectedVendorOrWarehouseId; partySheet.show() }
-            onClear: vm.chooseVendorOrWarehouse("")
+            height: 40
+            vendors: vm.vendors
+            warehouses: vm.warehouses
+            selectedId: vm.selectedVendorOrWarehouseId.length > 0 ? vm.selectedVendorOrWarehouseId : undefined
+            onChanged: function (id, isVendor) { vm.chooseVendorOrWarehouse(id === undefined ? "" : id) }
         }
     }
 
@@ -129,9 +134,11 @@ Item {
         clip: true
         model: vm.rows
         cacheBuffer: 3000
+        // The last row scrolls clear of the add button.
+        bottomMargin: 88
         boundsBehavior: Flickable.DragOverBounds
         readonly property real pulledDown: Math.max(0, list.originY - list.contentY)
-        readonly property real pulledUp: Math.max(0, list.contentY + list.height - list.originY - list.contentHeight)
+        readonly property real pulledUp: Math.max(0, list.contentY + list.height - list.originY - list.contentHeight - list.bottomMargin)
         onDragStarted: { root.openRowId = ""; root.refresher.beginPull() }
         onContentYChanged: if (list.dragging) root.refresher.trackPull(list.pulledDown)
         onDragEnded: {
@@ -166,24 +173,5 @@ Item {
         background: Rectangle { radius: 28; color: "#FB7331" }
         contentItem: MaterialIcon { name: "add"; color: "white"; size: 28 }
         onClicked: vm.create()
-    }
-
-    InboundOptionSheet {
-        id: typeSheet
-        title: S.selectTransactionType
-        options: vm.typeOptions
-        onChosen: function (value) { vm.chooseType(value) }
-    }
-    InboundOptionSheet {
-        id: statusSheet
-        title: S.selectTransactionStatus
-        options: vm.statusOptions
-        onChosen: function (value) { vm.chooseStatus(value) }
-    }
-    InboundOptionSheet {
-        id: partySheet
-        title: S.selectWarehouseOrVendor
-        options: vm.partyOptions
-        onChosen: function (value) { vm.chooseVendorOrWarehouse(value) }
     }
 }

@@ -2,6 +2,7 @@
 // the row gates and status colours, the filters and the search pause, delete with its question,
 // a report that cannot be looked up, paging, back from the detail; pictures on both canvases in
 // English, Spanish and Vietnamese.
+#include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/screens/inbound/inventory_inbound_view_model.h"
@@ -13,6 +14,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "shell/services/shell_services.h"
+#include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
@@ -39,10 +41,34 @@ std::vector<RequestTransactionModel> gateRows() {
     return rows;
 }
 
+// The list with the dialogs above it, as the main window stacks them.
+constexpr const char* kInboundHost = R"(
+import QtQuick
+import Pos.Features.Inventory
+Item {
+    InventoryInboundScreen { anchors.fill: parent; routeName: "/inbound" }
+    Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+}
+)";
+
 class InboundScreenTest : public ::testing::Test, protected pos::test::ScreenHost {
 protected:
     void SetUp() override {
         clock->driveWaits();
+        // The section's parties, for the vendor-or-warehouse filter.
+        sectionHolder = std::make_shared<InventoryCubit>(nullptr, nullptr);
+        InventoryInboundViewModel::setInventorySource([this] { return sectionHolder; });
+        VendorModel vendor;
+        vendor.id = QStringLiteral("v-fresh");
+        vendor.name = QStringLiteral("Fresh Farm Supplies");
+        WarehouseModel central;
+        central.id = QStringLiteral("w-central");
+        central.name = QStringLiteral("Central warehouse");
+        WarehouseModel bar;
+        bar.id = QStringLiteral("w-bar");
+        bar.name = QStringLiteral("Bar");
+        sectionHolder->emitState(sectionHolder->state().copyWith(
+            {.warehouses = std::vector<WarehouseModel>{central, bar}, .vendors = std::vector<VendorModel>{vendor}}));
         InventoryInboundViewModel::setHolderSource([this] {
             bloc = std::make_shared<RequestInboundBloc>(repo);
             return bloc;
@@ -56,14 +82,15 @@ protected:
         closeScreenHost();
         InventoryInboundViewModel::setHolderSource({});
         navigator.reset();
+        InventoryInboundViewModel::setInventorySource({});
+        sectionHolder->close();
         S::load(QStringLiteral("en_US"));
     }
     void open(const pos::test::Canvas& c, const char* language = "en_US") {
         small = c.small;
         S::load(QString::fromLatin1(language));
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/InventoryInboundScreen.qml"), c.size))
-            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kInboundHost), c.size)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return bloc != nullptr; }));
         settleLoads();
     }
@@ -94,6 +121,21 @@ protected:
         return true;
     }
     bool tap(const char* name) { return tapItem(ui->findVisible(QString::fromLatin1(name))); }
+    QString fieldText(const char* field, const char* label) {
+        QQuickItem* f = ui->findVisible(QString::fromLatin1(field));
+        QQuickItem* l = f ? inside(f, QString::fromLatin1(label)) : nullptr;
+        return l ? l->property("text").toString() : QStringLiteral("<none>");
+    }
+    // The titles of the open option sheet's rows, in order.
+    QStringList optionTitles() {
+        QStringList out;
+        for (int i = 0;; ++i) {
+            QQuickItem* r = ui->findVisible(QStringLiteral("selectOptionRow_%1").arg(i));
+            if (!r) return out;
+            QQuickItem* t = inside(r, QStringLiteral("selectOptionTitle"));
+            out << (t ? t->property("text").toString() : QString());
+        }
+    }
     bool openActions(const QString& requestId) {
         QQuickItem* screen = ui->find(QStringLiteral("inventoryInboundScreen"));
         screen->setProperty("openRowId", requestId);
@@ -105,6 +147,7 @@ protected:
     std::shared_ptr<FakeRequestInboundRepository> repo = std::make_shared<FakeRequestInboundRepository>();
     std::shared_ptr<RequestInboundBloc> bloc;
     std::unique_ptr<InventoryNavigator> navigator;
+    std::shared_ptr<InventoryCubit> sectionHolder;
     bool small = false;
 };
 
@@ -162,26 +205,49 @@ TEST_F(InboundScreenTest, FiltersAndTheSearchPauseReloadPageOne) {
             repo->queries.clear();
             open(c, language);
             ASSERT_TRUE(tap("typeFilter"));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("option_transfer_from_warehouses_to_vendors")); }));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_2")); }));
+            EXPECT_EQ(optionTitles(), (QStringList{title(TransactionTypeEnum::importFromVendorsToWarehouses, S::current()),
+                                                   title(TransactionTypeEnum::transferFromWarehousesToVendors, S::current()),
+                                                   title(TransactionTypeEnum::transferFromWarehousesToWarehouses, S::current())}));
             EXPECT_FALSE(ui->screenshot(QStringLiteral("inventory_inbound_type_sheet_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(language))).isEmpty());
-            ASSERT_TRUE(tap("option_transfer_from_warehouses_to_vendors"));
-            ASSERT_TRUE(ui->waitFor([&] { return !ui->findVisible(QStringLiteral("inboundOptions")); }));
+            ASSERT_TRUE(tap("selectOptionRow_1"));
+            ASSERT_TRUE(ui->waitFor([&] { return !ui->findVisible(QStringLiteral("inventorySelectSheet")); }));
             ASSERT_TRUE(tap("statusFilter"));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("option_approved")); }));
-            ASSERT_TRUE(tap("option_approved"));
-            ASSERT_TRUE(ui->waitFor([&] { return !ui->findVisible(QStringLiteral("inboundOptions")); }));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_3")); }));
+            ASSERT_TRUE(tap("selectOptionRow_1"));
+            ASSERT_TRUE(ui->waitFor([&] { return !ui->findVisible(QStringLiteral("inventorySelectSheet")); }));
             settleLoads();
             ASSERT_FALSE(repo->queries.empty());
             EXPECT_EQ(repo->queries.back().type, TransactionTypeEnum::transferFromWarehousesToVendors);
             EXPECT_EQ(repo->queries.back().status, RowStatus::approved);
             EXPECT_EQ(repo->queries.back().start, 0);
-            EXPECT_EQ(vm()->selectedTypeTitle(), title(TransactionTypeEnum::transferFromWarehousesToVendors, S::current()));
+            EXPECT_EQ(fieldText("typeFilter", "selectFieldLabel"), title(TransactionTypeEnum::transferFromWarehousesToVendors, S::current()));
+            EXPECT_EQ(fieldText("statusFilter", "selectFieldLabel"), title(RowStatus::approved, S::current()));
+
+            // The vendor-or-warehouse picker lists the section's parties; a warehouse chosen
+            // filters on its id and shows its name.
+            ASSERT_TRUE(tap("partyFilter"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("pickerCard_2")); }));
+            ASSERT_TRUE(tap("pickerCard_1"));
+            ASSERT_TRUE(ui->waitFor([&] { return !ui->findVisible(QStringLiteral("inventoryPickerSheet")); }));
+            settleLoads();
+            EXPECT_EQ(repo->queries.back().objectId, QStringLiteral("w-central"));
+            EXPECT_EQ(repo->queries.back().start, 0);
+            EXPECT_EQ(fieldText("partyFilter", "partyFieldLabel"), QStringLiteral("Central warehouse"));
             EXPECT_FALSE(ui->screenshot(QStringLiteral("inventory_inbound_filters_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(language))).isEmpty());
 
-            // The clear mark clears only the status.
-            ASSERT_TRUE(tapItem(inside(ui->findVisible(QStringLiteral("statusFilter")), QStringLiteral("filterClear"))));
+            // Each clear mark clears only its own filter and opens nothing.
+            ASSERT_TRUE(tapItem(inside(ui->findVisible(QStringLiteral("statusFilter")), QStringLiteral("selectFieldClearTapArea"))));
             settleLoads();
+            EXPECT_FALSE(ui->findVisible(QStringLiteral("inventorySelectSheet")));
             EXPECT_FALSE(repo->queries.back().status.has_value());
+            EXPECT_EQ(repo->queries.back().type, TransactionTypeEnum::transferFromWarehousesToVendors);
+            EXPECT_EQ(repo->queries.back().objectId, QStringLiteral("w-central"));
+            EXPECT_EQ(fieldText("statusFilter", "selectFieldLabel"), S::current().selectTransactionStatus());
+            ASSERT_TRUE(tapItem(inside(ui->findVisible(QStringLiteral("partyFilter")), QStringLiteral("partyFieldClearTapArea"))));
+            settleLoads();
+            EXPECT_FALSE(ui->findVisible(QStringLiteral("inventoryPickerSheet")));
+            EXPECT_FALSE(repo->queries.back().objectId.has_value());
             EXPECT_EQ(repo->queries.back().type, TransactionTypeEnum::transferFromWarehousesToVendors);
 
             // The search waits 300 ms of quiet, then the holder's window.
@@ -221,8 +287,9 @@ TEST_F(InboundScreenTest, DeleteAsksFirstAndTheOnlyRowOfPageTwoGoneReloadsPageOn
             DialogEntry* question = DialogCenter::instance().top();
             EXPECT_EQ(question->title(), S::current().deleteRequestInbound());
             EXPECT_EQ(question->message(), S::current().confirmDeleteRequestInbound());
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("groupConfirm")) != nullptr; }));
             EXPECT_FALSE(ui->screenshotAsItIs(QStringLiteral("inventory_inbound_delete_%1_%2").arg(QString::fromLatin1(c.name), QString::fromLatin1(language))).isEmpty());
-            question->confirm();
+            ASSERT_TRUE(tap("groupConfirm"));
             ASSERT_TRUE(ui->waitFor([&] { return !repo->deleted.empty() && repo->deleted.back() == QStringLiteral("rt-11"); }));
             repo->pages.push_back(FakeRequestInboundRepository::page(requestRows(1, 10), true));
             settleLoads();

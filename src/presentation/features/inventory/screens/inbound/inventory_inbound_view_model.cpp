@@ -8,6 +8,7 @@
 #include "presentation/features/inventory/routes/inventory_route_args.h"
 #include "presentation/features/inventory/screens/inbound/inbound_rows.h"
 #include "presentation/features/inventory/utils/download_utils.h"
+#include "presentation/features/inventory/widgets/inventory_parties.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "shell/services/registry_lookup.h"
@@ -29,9 +30,19 @@ std::function<std::shared_ptr<RequestInboundBloc>()>& inboundHolderSource() {
     return source;
 }
 
+std::function<std::shared_ptr<InventoryCubit>()>& inboundInventorySource() {
+    static std::function<std::shared_ptr<InventoryCubit>()> source;
+    return source;
+}
+
 std::shared_ptr<RequestInboundBloc> inboundHolder() {
     if (const auto& source = inboundHolderSource()) return source();
     return fromRegistry<RequestInboundBloc>("InventoryInboundScreen");
+}
+
+std::shared_ptr<InventoryCubit> inboundInventory() {
+    if (const auto& source = inboundInventorySource()) return source();
+    return fromRegistry<InventoryCubit>("InventoryInboundScreen");
 }
 }  // namespace
 
@@ -39,9 +50,12 @@ void InventoryInboundViewModel::setHolderSource(std::function<std::shared_ptr<Re
     inboundHolderSource() = std::move(source);
 }
 
+void InventoryInboundViewModel::setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source) {
+    inboundInventorySource() = std::move(source);
+}
+
 InventoryInboundViewModel::InventoryInboundViewModel(QObject* parent)
-    : InventoryInboundViewModel(inboundHolder(),
-                                fromRegistry<InventoryCubit>("InventoryInboundScreen"), parent) {}
+    : InventoryInboundViewModel(inboundHolder(), inboundInventory(), parent) {}
 
 InventoryInboundViewModel::InventoryInboundViewModel(std::shared_ptr<RequestInboundBloc> bloc,
                                                      std::shared_ptr<InventoryCubit> inventory, QObject* parent)
@@ -63,7 +77,20 @@ InventoryInboundViewModel::~InventoryInboundViewModel() {
 void InventoryInboundViewModel::follow() {
     if (bloc_)
         blocSubscription_ = bloc_->listen([this](const RequestInboundState&) { showState(); });
-    if (inventory_) inventorySubscription_ = inventory_->listen([this](const InventoryState&) { Q_EMIT changed(); });
+    if (inventory_) {
+        inventorySubscription_ = inventory_->listen([this](const InventoryState&) { showParties(); });
+        showParties();
+    }
+}
+
+void InventoryInboundViewModel::showParties() {
+    const InventoryState& s = inventory_->state();
+    QVariantList vendors = partyList(s.vendors);
+    QVariantList warehouses = partyList(s.warehouses);
+    if (vendors == vendors_ && warehouses == warehouses_) return;
+    vendors_ = std::move(vendors);
+    warehouses_ = std::move(warehouses);
+    Q_EMIT partiesChanged();
 }
 
 void InventoryInboundViewModel::showState() {
@@ -107,16 +134,6 @@ QString InventoryInboundViewModel::selectedStatusTitle() const {
 QString InventoryInboundViewModel::selectedVendorOrWarehouseId() const {
     return bloc_ ? bloc_->state().selectedVendorOrWarehouseId.value_or(QString()) : QString();
 }
-QString InventoryInboundViewModel::selectedVendorOrWarehouseName() const {
-    const QString id = selectedVendorOrWarehouseId();
-    if (id.isEmpty()) return {};
-    for (const QVariant& o : partyOptions()) {
-        const QVariantMap m = o.toMap();
-        if (m.value(QStringLiteral("value")).toString() == id) return m.value(QStringLiteral("title")).toString();
-    }
-    return id;
-}
-
 QVariantList InventoryInboundViewModel::typeOptions() const {
     QVariantList out;
     for (TransactionTypeEnum t : createTransactionTypes())
@@ -128,23 +145,6 @@ QVariantList InventoryInboundViewModel::statusOptions() const {
     QVariantList out;
     for (RequestTransactionStatusEnum st : requestTransactionStatusValues())
         out.append(QVariantMap{{QStringLiteral("value"), value(st)}, {QStringLiteral("title"), title(st, S::current())}});
-    return out;
-}
-
-QVariantList InventoryInboundViewModel::partyOptions() const {
-    QVariantList out;
-    if (!inventory_) return out;
-    // Vendors first: an id both lists share shows the vendor's name.
-    for (const auto& v : inventory_->state().vendors)
-        if (v.id)
-            out.append(QVariantMap{{QStringLiteral("value"), *v.id},
-                                   {QStringLiteral("title"), v.name.value_or(*v.id)},
-                                   {QStringLiteral("kind"), QStringLiteral("vendor")}});
-    for (const auto& w : inventory_->state().warehouses)
-        if (w.id)
-            out.append(QVariantMap{{QStringLiteral("value"), *w.id},
-                                   {QStringLiteral("title"), w.name.value_or(*w.id)},
-                                   {QStringLiteral("kind"), QStringLiteral("warehouse")}});
     return out;
 }
 

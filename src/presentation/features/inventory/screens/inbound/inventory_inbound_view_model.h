@@ -41,12 +41,13 @@ class InventoryInboundViewModel : public QObject, public BaseStatefulWidget {
     Q_PROPERTY(QString selectedStatus READ selectedStatus NOTIFY changed)
     Q_PROPERTY(QString selectedStatusTitle READ selectedStatusTitle NOTIFY changed)
     Q_PROPERTY(QString selectedVendorOrWarehouseId READ selectedVendorOrWarehouseId NOTIFY changed)
-    Q_PROPERTY(QString selectedVendorOrWarehouseName READ selectedVendorOrWarehouseName NOTIFY changed)
-    // {value, title} of the types a request may have, of the four statuses; {value, title, kind}
-    // of the vendors and warehouses ("vendor" or "warehouse").
+    // {value, title} of the types a request may have, of the four statuses.
     Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT)
     Q_PROPERTY(QVariantList statusOptions READ statusOptions CONSTANT)
-    Q_PROPERTY(QVariantList partyOptions READ partyOptions NOTIFY changed)
+    // The section's vendors and warehouses as party maps (see inventory_parties.h), for the
+    // vendor-or-warehouse filter; they follow the section's holder.
+    Q_PROPERTY(QVariantList vendors READ vendors NOTIFY partiesChanged)
+    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY partiesChanged)
 public:
     static constexpr int kSearchPauseMs = 300;
     static inline const QString kSearchKey = QStringLiteral("search_request_inbound");
@@ -59,6 +60,8 @@ public:
     // Where a page made by QML takes its holder (default: the registry's factory); tests give
     // holders over fakes.
     static void setHolderSource(std::function<std::shared_ptr<RequestInboundBloc>()> source);
+    // The same for the section's shared holder (default: the registry's).
+    static void setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source);
 
     QAbstractItemModel* rows() const;
     int rowCount() const;
@@ -70,10 +73,10 @@ public:
     QString selectedStatus() const;
     QString selectedStatusTitle() const;
     QString selectedVendorOrWarehouseId() const;
-    QString selectedVendorOrWarehouseName() const;
     QVariantList typeOptions() const;
     QVariantList statusOptions() const;
-    QVariantList partyOptions() const;
+    QVariantList vendors() const { return vendors_; }
+    QVariantList warehouses() const { return warehouses_; }
     RequestInboundBloc* bloc() const { return bloc_.get(); }
 
     // The first frame: page 1.
@@ -93,11 +96,13 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void partiesChanged();
     void toastsChanged();
 
 private:
     void follow();
     void showState();
+    void showParties();
     QCoro::Task<> confirmDelete(QString id);
     ToastCenter* toastCenter() const;
 
@@ -107,6 +112,7 @@ private:
     PullRefreshController* refresher_ = nullptr;
     KeyedDebounce* debounce_ = nullptr;
     QPointer<QObject> toasts_;
+    QVariantList vendors_, warehouses_;
     Subscription blocSubscription_;
     Subscription inventorySubscription_;
     int shownPage_ = 1;
