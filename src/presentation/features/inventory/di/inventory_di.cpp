@@ -6,6 +6,7 @@
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/audit_repository.h"
 #include "data/repositories/inventory/inv_report_repository.h"
+#include "data/repositories/inventory/lost_goods_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/in_out_repository.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
@@ -96,6 +97,7 @@ void InventoryDI::provideRepositories() {
     l.registerSingleton<InvReportRepository>(std::make_shared<InvReportRepositoryImpl>(*client));
     l.registerSingleton<AuditRepository>(std::make_shared<AuditRepositoryImpl>(*client));
     l.registerSingleton<AuditDetailRepository>(std::make_shared<AuditDetailRepositoryImpl>(*client));
+    l.registerSingleton<LostGoodsRepository>(std::make_shared<LostGoodsRepositoryImpl>(*client));
 }
 
 void InventoryDI::provideBlocs() {
