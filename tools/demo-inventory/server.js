@@ -20,7 +20,8 @@
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
 //   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients,
 //                                      warehouses, vendors, units)
-// GET /files/reports/<name> serves the report files that getReport names, without a token.
+// GET /files/reports/<name> serves the report files that getReport names, without a token (faults
+// under "reportFile": "truncate", "status"; see serveReport).
 // The first line on standard output is "listening on <port>".
 'use strict';
 
@@ -611,12 +612,50 @@ function fieldResolver(source, args, ctx, info) {
 
 // ---- HTTP ------------------------------------------------------------------------------------
 
+// ---- Report files ----------------------------------------------------------------------------
+
 // A report file named by getReport: a plain download, no token asked (the request log keeps the
-// headers it came with).
-function serveReport(res, url) {
+// headers it came with, so a test sees that none of the inventory headers went along). Its body
+// follows the name's extension. Faults under the operation name "reportFile" (that name only):
+// "truncate" promises a longer body than it sends and drops the connection halfway, "status"
+// answers the given status without a file.
+const reportTypes = {
+  csv: 'text/csv',
+  xlsx: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet',
+  xls: 'application/vnd.ms-excel',
+  pdf: 'application/pdf',
+};
+
+function takeReportFileFault() {
+  const i = faults.findIndex((f) => f.operationName === 'reportFile');
+  if (i < 0) return null;
+  const fault = faults[i];
+  if (fault.times != null && --fault.times <= 0) faults.splice(i, 1);
+  return fault;
+}
+
+function reportBody(name) {
+  const base = name.replace(/\.[^.]*$/, '');
+  // Large enough to arrive in several pieces, so a download is written as it comes.
+  const rows = Array.from({ length: 2000 }, (_, i) => `${base},ingredient ${i + 1},${i % 9},${i % 7}`);
+  return Buffer.from(`code,ingredient,requested,actual\n${rows.join('\n')}\n`, 'utf8');
+}
+
+function serveReport(req, res, url) {
   const name = decodeURIComponent(url.pathname.slice('/files/reports/'.length));
-  res.writeHead(200, { 'Content-Type': 'text/csv', 'Content-Disposition': `attachment; filename="${name}"` });
-  res.end(`code,ingredient,requested,actual\n${name.replace(/\.csv$/, '')},,,\n`);
+  const extension = (name.match(/\.([^.]*)$/) || [])[1] || '';
+  const body = reportBody(name);
+  const fault = takeReportFileFault();
+  if (fault && fault.kind === 'status') return send(res, Number(fault.status) || 500, { errors: [{ message: 'Scripted file failure' }] });
+  res.writeHead(200, {
+    'Content-Type': reportTypes[extension.toLowerCase()] || 'application/octet-stream',
+    'Content-Length': String(body.length),
+  });
+  if (fault && fault.kind === 'truncate') {
+    res.write(body.subarray(0, Math.floor(body.length / 2)));
+    return setTimeout(() => req.socket.destroy(), 50);
+  }
+  res.end(body);
 }
 
 function send(res, status, body, headers = {}) {
@@ -699,7 +738,7 @@ const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     if (url.pathname.startsWith('/__control/')) return serveControl(req, res, url, text);
     requestLog.push({ method: req.method, path: url.pathname, headers: req.headers, body: text });
-    if (url.pathname.startsWith('/files/reports/') && req.method === 'GET') return serveReport(res, url);
+    if (url.pathname.startsWith('/files/reports/') && req.method === 'GET') return serveReport(req, res, url);
     if (url.pathname === '/graphql' && req.method === 'POST')
       return serveGraphql(req, res, text).catch((e) => send(res, 500, { errors: [{ message: String(e) }] }));
     send(res, 404, { errors: [{ message: `No route ${req.method} ${url.pathname}` }] });

@@ -3,6 +3,7 @@
 // event type, each with its policy). States are immutable values replaced whole (copyWith);
 // a state equal to the current one is not emitted again.
 #include "common/core/async.h"
+#include "common/core/clock.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
@@ -170,7 +171,8 @@ struct EventPolicy {
     static EventPolicy droppable() { return {Kind::Droppable, {}}; }
     // A new event silences the running one (its later emits are dropped) and starts at once.
     static EventPolicy restartable() { return {Kind::Restartable, {}}; }
-    // Runs the last event once no new one came for the window (restartable after that).
+    // Runs the last event once no new one came for the window (restartable after that). The
+    // window is measured on the app clock (a test's fake clock may drive it).
     static EventPolicy debounce(std::chrono::milliseconds w) { return {Kind::Debounce, w}; }
     // Runs the first event, ignores the rest for the window.
     static EventPolicy throttle(std::chrono::milliseconds w) { return {Kind::Throttle, w}; }
@@ -245,7 +247,7 @@ private:
         int running = 0;
         std::deque<std::shared_ptr<void>> pending;
         std::shared_ptr<bool> current;
-        std::unique_ptr<QTimer> timer;
+        std::unique_ptr<ClockWait> timer;  // the debounce window, measured on the app clock
         std::shared_ptr<void> debounced;
         qint64 lastStartMs = -1;
     };
@@ -267,10 +269,9 @@ private:
         case K::Debounce:
             slot.debounced = std::move(event);
             if (!slot.timer) {
-                slot.timer = std::make_unique<QTimer>();
-                slot.timer->setSingleShot(true);
-                QObject::connect(slot.timer.get(), &QTimer::timeout, this, [this, &slot]() {
-                    if (!this->closed_ && slot.debounced) start(slot, std::exchange(slot.debounced, nullptr));
+                std::weak_ptr<int> life = this->life_;
+                slot.timer = appClock().makeWait([this, &slot, life]() {
+                    if (!life.expired() && !this->closed_ && slot.debounced) start(slot, std::exchange(slot.debounced, nullptr));
                 });
             }
             slot.timer->start(slot.policy.window);

@@ -1,11 +1,11 @@
 #include "common/utils/keyed_debounce.h"
 
-#include <QTimer>
+#include "common/core/clock.h"
 
 namespace pos {
 
 struct KeyedDebounce::Wait {
-    QTimer timer;
+    std::unique_ptr<ClockWait> timer;  // measured on the app clock
     std::function<void()> action;
 };
 
@@ -17,9 +17,8 @@ KeyedDebounce::Wait& KeyedDebounce::waitFor(const QString& key) {
     auto& slot = waits_[key];
     if (!slot) {
         slot = std::make_unique<Wait>();
-        slot->timer.setSingleShot(true);
         Wait* wait = slot.get();
-        connect(&wait->timer, &QTimer::timeout, this, [wait] {
+        wait->timer = appClock().makeWait([wait] {
             // Taken out first: the action may start the same name's wait again.
             auto action = std::exchange(wait->action, {});
             if (action) action();
@@ -31,34 +30,34 @@ KeyedDebounce::Wait& KeyedDebounce::waitFor(const QString& key) {
 void KeyedDebounce::run(const QString& key, std::chrono::milliseconds delay, std::function<void()> action) {
     auto& wait = waitFor(key);
     wait.action = std::move(action);
-    wait.timer.start(delay);
+    wait.timer->start(delay);
 }
 
 void KeyedDebounce::cancel(const QString& key) {
     const auto it = waits_.find(key);
     if (it == waits_.end()) return;
-    it->second->timer.stop();
+    it->second->timer->stop();
     it->second->action = {};
 }
 
 void KeyedDebounce::cancelAll() {
     for (auto& [key, wait] : waits_) {
-        wait->timer.stop();
+        wait->timer->stop();
         wait->action = {};
     }
 }
 
 void KeyedDebounce::flush(const QString& key) {
     const auto it = waits_.find(key);
-    if (it == waits_.end() || !it->second->timer.isActive()) return;
-    it->second->timer.stop();
+    if (it == waits_.end() || !it->second->timer->isActive()) return;
+    it->second->timer->stop();
     auto action = std::exchange(it->second->action, {});
     if (action) action();
 }
 
 bool KeyedDebounce::isPending(const QString& key) const {
     const auto it = waits_.find(key);
-    return it != waits_.end() && it->second->timer.isActive();
+    return it != waits_.end() && it->second->timer->isActive();
 }
 
 }  // namespace pos

@@ -2,15 +2,14 @@
 // Named pauses: each name has one restartable wait, so a screen with several fields that settle on
 // their own (a search text, a date range, a filter) keeps one object for all of them. Calling
 // `run` again for a name before its wait is over replaces the action and starts the wait anew;
-// other names are untouched. Nothing runs after the owner is gone.
+// other names are untouched. Nothing runs after the owner is gone. The waits are measured on the
+// app clock.
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <unordered_map>
-
-class QTimer;
 
 namespace pos {
 

@@ -1,5 +1,6 @@
 #include "common/core/state_holder.h"
 
+#include "fakes/fake_clock.h"
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,24 @@ TEST(Bloc, DebounceRunsOnlyTheLastEvent) {
     ASSERT_TRUE(test::waitUntil([&] { return bloc.state().value != 0; }));
     test::spin(50);
     EXPECT_EQ(bloc.state().value, 3);
+}
+
+// The window is measured on the app clock: a test clock that drives its waits decides when the
+// last event runs, to the millisecond, with no real time passing.
+TEST(Bloc, DebounceWindowRunsOnTheAppClock) {
+    test::ScopedFakeClock clock;
+    clock->driveWaits();
+    CounterBloc bloc(EventPolicy::concurrent(), EventPolicy::debounce(500ms));
+    bloc.add(Load{1, 0});
+    clock->advanceMs(300);
+    bloc.add(Load{2, 0});  // starts the window again
+    clock->advanceMs(499);
+    test::spin(20);
+    EXPECT_EQ(bloc.state().value, 0);
+    clock->advanceMs(1);
+    ASSERT_TRUE(test::waitUntil([&] { return bloc.runningHandlers() == 0 && bloc.state().value != 0; }));
+    EXPECT_EQ(bloc.state().value, 2);
+    EXPECT_EQ(clock->pendingWaits(), 0);
 }
 
 TEST(Bloc, ThrottleRunsTheFirstEventOfAWindow) {

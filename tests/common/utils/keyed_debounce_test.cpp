@@ -1,5 +1,7 @@
 #include "common/utils/keyed_debounce.h"
 
+#include "fakes/fake_clock.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -25,6 +27,29 @@ TEST(KeyedDebounce, OnlyTheLastActionOfANameRunsOnceThePauseEnds) {
     QTest::qWait(kSettleMs);  // nothing else arrives late
     EXPECT_EQ(ran, QStringList{QStringLiteral("caf")});
     EXPECT_FALSE(debounce.isPending(QStringLiteral("search")));
+}
+
+TEST(KeyedDebounce, PausesAreMeasuredOnTheAppClock) {
+    test::ScopedFakeClock clock;
+    clock->driveWaits();
+    KeyedDebounce debounce;
+    QStringList ran;
+    debounce.run(QStringLiteral("search"), 300ms, [&] { ran << QStringLiteral("search"); });
+    debounce.run(QStringLiteral("date"), 100ms, [&] { ran << QStringLiteral("date"); });
+    clock->advanceMs(299);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("date")});
+    EXPECT_TRUE(debounce.isPending(QStringLiteral("search")));
+    clock->advanceMs(1);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("date"), QStringLiteral("search")}));
+    // A wait started while another one fires ends on its own time, not within the same move.
+    debounce.run(QStringLiteral("search"), 300ms, [&] {
+        ran << QStringLiteral("again");
+        debounce.run(QStringLiteral("search"), 300ms, [&] { ran << QStringLiteral("late"); });
+    });
+    clock->advanceMs(400);
+    EXPECT_EQ(ran.last(), QStringLiteral("again"));
+    clock->advanceMs(200);
+    EXPECT_EQ(ran.last(), QStringLiteral("late"));
 }
 
 TEST(KeyedDebounce, NamesWaitApartFromEachOther) {

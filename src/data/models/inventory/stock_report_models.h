@@ -7,6 +7,7 @@
 // back end in that unit; a value is a number or a text holding one. `measureUnits` maps the codes
 // to their labels. Maps keep the back end's key order: the first unit is a row's default. The
 // terminal never converts between units, it only picks which entry it reads.
+#include "common/core/json_fwd.h"
 #include "common/core/json_library.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "presentation/features/pos_order/history/pos_order_card.h"
 #include "presentation/features/pos_order/history/pos_order_history_rules.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
-#include "presentation/features/pos_order/history/pull_refresh_controller.h"
+#include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 
 #include <gtest/gtest.h>
 

@@ -40,7 +40,7 @@
 #include "presentation/features/pos_order/detail/pos_order_detail_view_model.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "presentation/features/pos_order/history/pos_order_view_model.h"
-#include "presentation/features/pos_order/history/pull_refresh_controller.h"
+#include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "presentation/features/pos_order/pos_order_module.h"
 #include "presentation/features/pos_order/refund/refund_view_model.h"

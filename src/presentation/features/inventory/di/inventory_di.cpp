@@ -13,6 +13,7 @@
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
+#include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
@@ -118,6 +119,8 @@ void InventoryDI::provideBlocs() {
     l.registerFactory<InvInOutBloc>([&l] { return std::make_shared<InvInOutBloc>(l.get<InvInOutRepository>()); });
     l.registerFactory<InvInOutMobileBloc>(
         [&l] { return std::make_shared<InvInOutMobileBloc>(l.get<InvInOutRepository>()); });
+    // The stock request list: a new holder for every visit of the list.
+    l.registerFactory<RequestInboundBloc>([&l] { return std::make_shared<RequestInboundBloc>(l.get<RequestInboundRepository>()); });
     followUser();
 }
 

@@ -56,7 +56,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                            {{QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
                             {QStringLiteral("isCreate"), !a->id.has_value()}});
     });
-    add("/inbound", [n] { return pendingPage(n, "InventoryInboundScreen", "RequestInboundBloc"); });
+    add("/inbound", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryInboundScreen"), QStringLiteral("RequestInboundBloc"),
+                             inventoryPageUrl("InventoryInboundScreen.qml"), {{QStringLiteral("routeName"), n}}};
+    });
     add("/inbound/detail", [n, &args] {
         const auto* a = routeArg<RequestInboundDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
@@ -75,7 +78,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
     else
         add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
-    add("/ingredientStock", [n] { return pendingPage(n, "IngredientStockScreen", "IngredientStockCubit"); });
+    add("/ingredientStock", [n] {
+        return InventoryPage{n, QStringLiteral("IngredientStockScreen"), QStringLiteral("IngredientStockCubit"),
+                             inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("IngredientStockScreen")}}};
+    });
     add("/warningStock", [n] { return pendingPage(n, "WarningStockScreen", "WarningStockCubit"); });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
     add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });

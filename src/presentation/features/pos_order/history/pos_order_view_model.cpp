@@ -16,7 +16,7 @@
 #include "presentation/features/pos_order/detail/pos_order_actions.h"
 #include "presentation/features/pos_order/detail/pos_order_detail_bloc.h"
 #include "presentation/features/pos_order/history/pos_order_list_model.h"
-#include "presentation/features/pos_order/history/pull_refresh_controller.h"
+#include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "presentation/features/pos_order/pos_order_cubit.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"

@@ -38,7 +38,7 @@ class PosOrderViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("presentation/features/pos_order/history/pos_order_list_model.h")
-    Q_MOC_INCLUDE("presentation/features/pos_order/history/pull_refresh_controller.h")
+    Q_MOC_INCLUDE("presentation/widgets/pull_refresh/pull_refresh_controller.h")
     Q_PROPERTY(QObject* toasts READ toasts WRITE setToasts NOTIFY toastsChanged)
     Q_PROPERTY(bool isOnlineOrder READ isOnlineOrder WRITE setIsOnlineOrder NOTIFY filtersChanged)
     // Set by the screen from the layout switch: small devices push the detail route.

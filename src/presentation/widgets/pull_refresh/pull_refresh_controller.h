@@ -2,7 +2,8 @@
 // The pull-to-refresh marks of a list: the header's (a refresh running, completed or failed) and
 // the footer's (loading the next page, ready for more, no more data, failed). The list asks
 // through refresh() and loadMore(); whoever loads reports the outcome. No-more-data stays until
-// reset(), so pulling up past the last page asks for nothing.
+// reset(), so pulling up past the last page asks for nothing. Shared by the lists that page this
+// way (order history, stock requests).
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "presentation/features/pos_order/history/pull_refresh_controller.h"
+#include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 
 #include <algorithm>
 

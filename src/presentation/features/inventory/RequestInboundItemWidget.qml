@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Pos.Shell
+import Pos.Widgets
+
+// One stock request of the list: code, status in its colour and total on the first line, the
+// kind and the date below; dragged towards the start it shows Edit, Report and Delete (edit and
+// delete dimmed where the request does not allow them).
+Item {
+    id: root
+    required property string requestId
+    required property string code
+    required property string statusText
+    required property color statusColor
+    required property string totalText
+    required property string typeText
+    required property string dateText
+    required property bool canEdit
+    required property bool canDelete
+    required property bool isFirst
+    required property bool isLast
+    // The row whose actions show (one at a time in the list).
+    property bool isOpen: false
+    signal view()
+    signal edit()
+    signal report()
+    signal remove()
+    signal opened()
+    signal closed()
+    implicitHeight: 72
+    clip: true
+
+    readonly property real paneWidth: width / 2
+    Row {
+        id: pane
+        anchors.right: parent.right
+        width: root.paneWidth
+        height: parent.height
+        Repeater {
+            model: [
+                { key: "edit", icon: "edit", active: root.canEdit },
+                { key: "report", icon: "file_download", active: true },
+                { key: "delete", icon: "delete", active: root.canDelete }
+            ]
+            delegate: Rectangle {
+                id: action
+                required property var modelData
+                objectName: "rowAction_" + action.modelData.key
+                width: pane.width / 3
+                height: pane.height
+                color: "#F4F5F5"
+                readonly property bool active: action.modelData.active
+                MaterialIcon {
+                    anchors.centerIn: parent
+                    name: action.modelData.icon
+                    color: action.active ? (action.modelData.key === "delete" ? "#F16063" : "#005BAA") : "#C4C8CC"
+                }
+                InkwellWidget {
+                    anchors.fill: parent
+                    onTapped: {
+                        if (!action.active) return
+                        root.closed()
+                        if (action.modelData.key === "edit") root.edit()
+                        else if (action.modelData.key === "report") root.report()
+                        else root.remove()
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        id: face
+        objectName: "rowFace"
+        width: root.width
+        height: root.height
+        x: root.isOpen ? -root.paneWidth : 0
+        Behavior on x { NumberAnimation { duration: 150 } }
+        color: "white"
+        border.width: 1
+        border.color: "#E6E8EA"
+        radius: 0
+        ColumnLayout {
+            anchors { fill: parent; leftMargin: 16; rightMargin: 16; topMargin: 10; bottomMargin: 10 }
+            spacing: 6
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    objectName: "rowCode"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    text: root.code
+                    elide: Text.ElideRight
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyLarge
+                }
+                Text {
+                    objectName: "rowStatus"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    text: root.statusText
+                    elide: Text.ElideRight
+                    color: root.statusColor
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyLarge
+                    font.weight: Font.Medium
+                }
+                Text {
+                    objectName: "rowTotal"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 3
+                    horizontalAlignment: Text.AlignRight
+                    text: root.totalText
+                    elide: Text.ElideLeft
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyLarge
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: root.typeText
+                    elide: Text.ElideRight
+                    color: "#7A838C"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelMedium
+                    font.italic: true
+                }
+                Text {
+                    visible: root.dateText.length > 0
+                    text: root.dateText
+                    color: "#7A838C"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelMedium
+                }
+            }
+        }
+        MouseArea {
+            id: drag
+            anchors.fill: parent
+            property real startX: 0
+            onPressed: function (mouse) { drag.startX = mouse.x }
+            onReleased: function (mouse) {
+                const moved = mouse.x - drag.startX
+                if (moved < -24) root.opened()
+                else if (moved > 24 || root.isOpen) root.closed()
+                else root.view()
+            }
+        }
+    }
+}

@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pos.Shell
+import Pos.Widgets
+
+// One row of the ingredient stock report: number, name and id, the ending value, the current
+// stock in the row's unit with its unit choice, the four flows of the period and the net change
+// with the rebuild button. Everything comes from the row's roles; changes go out as signals.
+Rectangle {
+    id: card
+    required property int index
+    required property int number
+    required property string name
+    required property string idText
+    required property bool hasId
+    required property var unitChoices
+    required property int unitIndex
+    required property string stock
+    required property string begin
+    required property string imported
+    required property string exported
+    required property string lost
+    required property string beginAmount
+    required property string importAmount
+    required property string exportAmount
+    required property string lostAmount
+    required property string endAmount
+    required property bool endPositive
+    required property string netText
+    required property bool netPositive
+    signal unitChosen(int row, string code)
+    signal recreateRequested(int row)
+
+    readonly property color accent: "#FB7331"
+    readonly property color green: "#13CE66"
+    readonly property color red: "#F16063"
+    height: body.implicitHeight + 32
+    radius: 12
+    color: "white"
+    border.color: "#E6E8EA"
+
+    Column {
+        id: body
+        x: 16; y: 16
+        width: card.width - 32
+        spacing: 12
+        Row {
+            width: parent.width
+            spacing: 12
+            Rectangle {
+                width: 40; height: 40; radius: 8; color: card.accent
+                Text { anchors.centerIn: parent; text: card.number; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 15; font.weight: Font.Bold }
+            }
+            Column {
+                width: parent.width - 52 - ending.width - 12
+                spacing: 4
+                Text { width: parent.width; text: card.name; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.DemiBold }
+                Row {
+                    spacing: 4
+                    MaterialIcon { name: "sell"; size: 14; color: "#7A838C" }
+                    Text { objectName: "stockCardId"; text: card.idText; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                }
+            }
+            Rectangle {
+                id: ending
+                objectName: "stockCardEnding"
+                width: endingColumn.implicitWidth + 20; height: 48; radius: 8
+                color: card.endPositive ? "#1A13CE66" : "#1AF16063"
+                Column {
+                    id: endingColumn
+                    anchors.centerIn: parent
+                    Row {
+                        spacing: 4
+                        MaterialIcon { name: card.endPositive ? "trending_up" : "trending_down"; size: 16; color: card.endPositive ? card.green : card.red }
+                        Text { text: S.invStockEnding; color: card.endPositive ? card.green : card.red; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                    }
+                    Text { text: card.endAmount; color: card.endPositive ? card.green : card.red; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.Bold }
+                }
+            }
+        }
+        Rectangle {
+            width: parent.width; height: 52; radius: 8; color: "#FFF6F1"
+            Row {
+                x: 12; anchors.verticalCenter: parent.verticalCenter; spacing: 8
+                MaterialIcon { name: "inventory_2"; size: 20; color: card.accent; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: S.invStockCurrentStock; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Row {
+                anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; spacing: 8
+                Text { objectName: "stockCardQuantity"; text: card.stock; color: card.accent; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+                Rectangle {
+                    objectName: "stockCardUnit"
+                    width: Math.max(72, unitText.implicitWidth + (card.unitChoices.length > 1 ? 40 : 20)); height: 44; radius: 8
+                    color: card.unitChoices.length > 1 ? card.accent : "#EEF0F2"
+                    Row {
+                        anchors.centerIn: parent; spacing: 2
+                        Text {
+                            id: unitText
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: card.unitChoices.length === 0 ? S.invTableNA
+                                : (card.unitIndex >= 0 ? card.unitChoices[card.unitIndex].label : "")
+                            color: card.unitChoices.length > 1 ? "white" : Theme.text
+                            font.family: Theme.fontFamily; font.pixelSize: 14
+                        }
+                        MaterialIcon { visible: card.unitChoices.length > 1; name: "expand_more"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    TapHandler { enabled: card.unitChoices.length > 1; onTapped: unitMenu.open() }
+                    Menu {
+                        id: unitMenu
+                        objectName: "stockCardUnitMenu"
+                        y: parent.height
+                        Repeater {
+                            model: card.unitChoices
+                            MenuItem {
+                                id: unitEntry
+                                required property var modelData
+                                objectName: "unit_" + unitEntry.modelData.code
+                                text: unitEntry.modelData.label
+                                font.family: Theme.fontFamily
+                                onTriggered: card.unitChosen(card.index, unitEntry.modelData.code)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Row {
+            spacing: 6
+            MaterialIcon { name: "swap_horiz"; size: 18; color: Theme.text }
+            Text { text: "Stock Flow"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold }
+        }
+        Row {
+            id: flows
+            width: parent.width
+            spacing: 8
+            readonly property real cell: (width - 3 * spacing) / 4
+            Repeater {
+                model: [
+                    { label: S.invStockBegin, qty: card.begin, amount: card.beginAmount, tint: "#3B82F6", icon: "inventory" },
+                    { label: S.invStockImport, qty: card.imported, amount: card.importAmount, tint: "#13CE66", icon: "arrow_downward" },
+                    { label: S.invStockExport, qty: card.exported, amount: card.exportAmount, tint: "#EE873C", icon: "arrow_upward" },
+                    { label: S.invStockLost, qty: card.lost, amount: card.lostAmount, tint: "#F16063", icon: "warning_amber" }
+                ]
+                Rectangle {
+                    id: flowCell
+                    required property var modelData
+                    required property int index
+                    objectName: "stockFlow" + flowCell.index
+                    width: flows.cell; height: 76; radius: 8
+                    color: Qt.rgba(Qt.color(flowCell.modelData.tint).r, Qt.color(flowCell.modelData.tint).g, Qt.color(flowCell.modelData.tint).b, 0.08)
+                    Column {
+                        x: 6; y: 6; width: parent.width - 12; spacing: 2
+                        Row {
+                            spacing: 4
+                            MaterialIcon { name: flowCell.modelData.icon; size: 14; color: flowCell.modelData.tint }
+                            Text { width: flowCell.width - 30; text: flowCell.modelData.label; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                        }
+                        Text { objectName: "stockFlowQty"; width: parent.width; text: flowCell.modelData.qty; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 16; font.weight: Font.Bold }
+                        Text { width: parent.width; text: flowCell.modelData.amount; elide: Text.ElideRight; color: flowCell.modelData.tint; font.family: Theme.fontFamily; font.pixelSize: 11 }
+                    }
+                }
+            }
+        }
+        Item {
+            width: parent.width; height: 44
+            Rectangle {
+                objectName: "stockCardNet"
+                anchors.verticalCenter: parent.verticalCenter
+                width: netRow.implicitWidth + 16; height: 32; radius: 16
+                color: card.netPositive ? "#1A13CE66" : "#1AF16063"
+                Row {
+                    id: netRow
+                    anchors.centerIn: parent; spacing: 4
+                    MaterialIcon { name: card.netPositive ? "arrow_upward" : "arrow_downward"; size: 14; color: card.netPositive ? card.green : card.red; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: card.netText; color: card.netPositive ? card.green : card.red; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold }
+                }
+            }
+            Rectangle {
+                objectName: "stockCardRecreate"
+                anchors.right: parent.right
+                width: recreateRow.implicitWidth + 24; height: 44; radius: 8
+                color: card.hasId ? card.accent : "#D3D6D9"
+                Row {
+                    id: recreateRow
+                    anchors.centerIn: parent; spacing: 6
+                    MaterialIcon { name: "refresh"; size: 18; color: card.hasId ? "white" : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: S.invStockRecreate; color: card.hasId ? "white" : "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                }
+                TapHandler { enabled: card.hasId; onTapped: card.recreateRequested(card.index) }
+            }
+        }
+    }
+}

@@ -1,0 +1,238 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pos.Shell
+import Pos.Widgets
+import Pos.Features.Inventory
+
+// "/ingredientStock": the filters (date range, warehouse, ingredient, warehouse type), the
+// summary, the report cards and the pagination bar. Everything comes from the view model.
+Item {
+    id: screen
+    objectName: "ingredientStockScreen"
+    property string routeName: ""
+    property string screen: ""
+    readonly property alias vm: model
+    readonly property alias datePicker: picker
+    readonly property color accent: "#FB7331"
+    readonly property bool small: AppHandler.isSmallDevice
+
+    IngredientStockViewModel {
+        id: model
+        onNotify: function (kind, title, message) {
+            if (kind === "success") Toasts.showSuccess(message, title)
+            else Toasts.showError(message, title)
+        }
+    }
+    Component.onCompleted: Qt.callLater(model.start)
+
+    CustomDatePicker {
+        id: picker
+        objectName: "ingredientStockDatePicker"
+        rangeMode: true
+        onFinished: function (result) {
+            if (result !== undefined && result !== null) model.applyPickedRange(picker.model.rangeDates)
+        }
+    }
+    function openPicker() {
+        const initial = model.pickerInitialRange()
+        picker.lastDate = model.pickerLastDate()
+        picker.model.firstDate = new Date(2020, 0, 1)
+        picker.openAt(new Date(initial[0] + "T00:00:00"))
+        picker.model.setRange(new Date(initial[0] + "T00:00:00"), new Date(initial[1] + "T00:00:00"))
+    }
+
+    component FilterLabel: Text {
+        color: screen.accent; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold
+    }
+    component ChoiceField: Rectangle {
+        id: field
+        property string icon
+        property var entries: []
+        property int current: 0
+        signal picked(int index)
+        height: 44; radius: 8
+        color: field.current > 0 ? "#1AFB7331" : "white"
+        border.color: field.current > 0 ? screen.accent : "#D3D6D9"
+        Row {
+            x: 10; anchors.verticalCenter: parent.verticalCenter; spacing: 6
+            MaterialIcon { name: field.icon; size: 18; color: field.current > 0 ? screen.accent : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                width: field.width - 64; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight
+                text: field.entries.length > field.current ? field.entries[field.current] : ""
+                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14
+            }
+        }
+        MaterialIcon { anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; name: "expand_more"; color: field.current > 0 ? screen.accent : "#7A838C" }
+        TapHandler { onTapped: menu.open() }
+        Menu {
+            id: menu
+            y: field.height
+            width: field.width
+            Repeater {
+                model: field.entries
+                MenuItem {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    objectName: field.objectName + "_" + entry.index
+                    text: entry.modelData
+                    font.family: Theme.fontFamily
+                    onTriggered: field.picked(entry.index)
+                }
+            }
+        }
+    }
+
+    InventoryContentAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: S.invReportsIngredientStockTitle
+    }
+
+    Rectangle {
+        id: filters
+        anchors { left: parent.left; right: parent.right; top: bar.bottom }
+        height: filterColumn.implicitHeight + 24
+        color: "white"
+        Column {
+            id: filterColumn
+            x: 16; y: 12; width: parent.width - 32; spacing: 6
+            FilterLabel { text: S.invFiltersDateRange }
+            Rectangle {
+                objectName: "ingredientStockRange"
+                width: parent.width; height: 44; radius: 8
+                color: model.hasRange ? "#1AFB7331" : "white"
+                border.color: model.hasRange ? screen.accent : "#D3D6D9"
+                Row {
+                    x: 10; anchors.verticalCenter: parent.verticalCenter; spacing: 8
+                    MaterialIcon { name: "calendar_today"; size: 18; color: model.hasRange ? screen.accent : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "ingredientStockRangeText"; text: model.rangeText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                }
+                MaterialIcon { objectName: "ingredientStockRangeCheck"; visible: model.hasRange; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; name: "check_circle"; size: 20; color: screen.accent }
+                TapHandler { onTapped: screen.openPicker() }
+            }
+            Row {
+                width: parent.width; spacing: 8
+                readonly property real third: (width - 16) / 3
+                Column {
+                    width: parent.third; spacing: 6
+                    FilterLabel { width: parent.width; elide: Text.ElideRight; text: S.invFiltersWarehouse }
+                    ChoiceField { objectName: "ingredientStockWarehouse"; width: parent.width; icon: "warehouse"; entries: model.warehouseEntries; current: model.warehouseIndex; onPicked: function (i) { model.pickWarehouse(i) } }
+                }
+                Column {
+                    width: parent.third; spacing: 6
+                    FilterLabel { width: parent.width; elide: Text.ElideRight; text: S.invFiltersIngredient }
+                    ChoiceField { objectName: "ingredientStockIngredient"; width: parent.width; icon: "kitchen"; entries: model.ingredientEntries; current: model.ingredientIndex; onPicked: function (i) { model.pickIngredient(i) } }
+                }
+                Column {
+                    width: parent.third; spacing: 6
+                    FilterLabel { width: parent.width; elide: Text.ElideRight; text: S.invFiltersWarehouseType }
+                    ChoiceField { objectName: "ingredientStockType"; width: parent.width; icon: "category"; entries: model.typeEntries; current: model.typeIndex; onPicked: function (i) { model.pickType(i) } }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: summary
+        objectName: "ingredientStockSummary"
+        visible: model.showSummary
+        anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 8; leftMargin: 16; rightMargin: 16 }
+        height: visible ? 56 : 0
+        radius: 10; color: "white"
+        Row {
+            anchors.fill: parent
+            Column {
+                width: parent.width / 2 - 1; anchors.verticalCenter: parent.verticalCenter
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invStockCurrentStock; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                Text { objectName: "ingredientStockTotal"; anchors.horizontalCenter: parent.horizontalCenter; text: model.totalText; color: screen.accent; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
+            }
+            Rectangle { width: 1; height: 36; color: "#E6E8EA"; anchors.verticalCenter: parent.verticalCenter }
+            Column {
+                width: parent.width / 2; anchors.verticalCenter: parent.verticalCenter
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invStockFinalAmount; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 12 }
+                Text { objectName: "ingredientStockFinalAmount"; anchors.horizontalCenter: parent.horizontalCenter; text: model.finalAmountText; color: model.finalAmountPositive ? "#13CE66" : "#F16063"; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.Bold }
+            }
+        }
+    }
+
+    Item {
+        id: content
+        anchors { left: parent.left; right: parent.right; top: summary.bottom; bottom: parent.bottom; topMargin: 8 }
+        Column {
+            objectName: "ingredientStockSkeleton"
+            visible: model.content === "skeleton"
+            x: 16; width: parent.width - 32; spacing: 12
+            Repeater {
+                model: 6
+                Rectangle {
+                    width: parent.width; height: 120; radius: 12; color: "white"
+                    Rectangle { x: 16; y: 16; width: 40; height: 40; radius: 8; color: "#EEF0F2" }
+                    Rectangle { x: 68; y: 18; width: 160; height: 14; radius: 4; color: "#EEF0F2" }
+                    Rectangle { x: 68; y: 40; width: 90; height: 10; radius: 4; color: "#EEF0F2" }
+                    Row {
+                        x: 16; y: 72; spacing: 8
+                        Repeater { model: 4; Rectangle { width: 60; height: 32; radius: 6; color: "#EEF0F2" } }
+                    }
+                }
+            }
+        }
+        Column {
+            objectName: "ingredientStockError"
+            visible: model.content === "error"
+            anchors.centerIn: parent; spacing: 8; width: parent.width - 32
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "cloud_off"; size: 48; color: "#F16063" }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.error; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
+            Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: model.errorMessage; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 13 }
+            Rectangle {
+                objectName: "ingredientStockRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: retryRow.implicitWidth + 32; height: 44; radius: 8; color: screen.accent
+                Row {
+                    id: retryRow
+                    anchors.centerIn: parent; spacing: 6
+                    MaterialIcon { name: "refresh"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: S.retry; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                }
+                TapHandler { onTapped: model.retry() }
+            }
+        }
+        Column {
+            objectName: "ingredientStockEmpty"
+            visible: model.content === "empty"
+            anchors.centerIn: parent; spacing: 8
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inventory"; size: 48; color: screen.accent }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.noData; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 18; font.weight: Font.DemiBold }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: S.invFiltersSelectDateRange; color: "#7A838C"; font.family: Theme.fontFamily; font.pixelSize: 13 }
+        }
+        ListView {
+            id: list
+            objectName: "ingredientStockList"
+            visible: model.content === "list"
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: pager.top; leftMargin: 16; rightMargin: 16 }
+            clip: true
+            spacing: 12
+            reuseItems: true
+            model: model.rows
+            delegate: IngredientStockCard {
+                width: list.width
+                onUnitChosen: function (row, code) { model.chooseUnit(row, code) }
+                onRecreateRequested: function (row) { model.recreate(row) }
+            }
+        }
+        PaginationWidget {
+            id: pager
+            objectName: "ingredientStockPager"
+            visible: model.content === "list"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 16; rightMargin: 16 }
+            currentPage: model.currentPage
+            totalItems: model.total
+            pageSize: model.pageSize
+            pageSizeOptions: [10, 20, 50, 100]
+            loading: model.loading
+            onPageRequested: function (page) { model.requestPage(page) }
+            onPageSizeRequested: function (size) { model.requestPageSize(size) }
+        }
+    }
+}

@@ -1,0 +1,86 @@
+#pragma once
+// What a stock movement's two ends look like wherever one is shown: the source and the
+// destination, each with its text and the colour of its kind (vendor, warehouse, lost,
+// destruction, balance or order), and the legend of the six kinds. DescribeTransTypeWidget.qml
+// and TransferTypeHintWidget.qml draw these.
+#include "data/models/inventory/request_inbound_models.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+namespace pos::inventory {
+
+// The kind-to-colour table, in the legend's order.
+struct TypeColor {
+    QString key;  // "vendor", "warehouse", "lost", "destruction", "balance", "order"
+    QColor color;
+};
+const std::vector<TypeColor>& typeColors();
+// The colour of a kind; the dark text colour for no kind (an unknown movement's ends).
+QColor typeColorOf(const QString& key);
+// The legend text of a kind ("" for a key not in the table).
+QString transTypeText(const QString& key);
+
+struct TransEnd {
+    QString text;
+    QString kind;  // empty for an unknown movement
+    bool operator==(const TransEnd&) const = default;
+};
+struct TransEnds {
+    TransEnd source;
+    TransEnd destination;
+    bool operator==(const TransEnds&) const = default;
+};
+// The two ends of a movement of `type` between the named source and destination; the order
+// ends read "Order #" and the order id.
+TransEnds describeTransType(TransactionTypeEnum type, const QString& sourceName, const QString& destinationName,
+                            const QString& orderId);
+
+// The ends for QML: set the movement's type (its wire text; any other text is an unknown
+// movement) and names, read the texts and colours.
+class TransTypeDescription : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString transactionType READ transactionType WRITE setTransactionType NOTIFY inputChanged)
+    Q_PROPERTY(QString sourceName READ sourceName WRITE setSourceName NOTIFY inputChanged)
+    Q_PROPERTY(QString destinationName READ destinationName WRITE setDestinationName NOTIFY inputChanged)
+    Q_PROPERTY(QString orderId READ orderId WRITE setOrderId NOTIFY inputChanged)
+    Q_PROPERTY(QString sourceText READ sourceText NOTIFY endsChanged)
+    Q_PROPERTY(QColor sourceColor READ sourceColor NOTIFY endsChanged)
+    Q_PROPERTY(QString destinationText READ destinationText NOTIFY endsChanged)
+    Q_PROPERTY(QColor destinationColor READ destinationColor NOTIFY endsChanged)
+    // The legend: one {key, text, color} per kind, in the table's order.
+    Q_PROPERTY(QVariantList legend READ legend CONSTANT)
+public:
+    explicit TransTypeDescription(QObject* parent = nullptr);
+
+    QString transactionType() const { return type_; }
+    void setTransactionType(const QString& type);
+    QString sourceName() const { return sourceName_; }
+    void setSourceName(const QString& name);
+    QString destinationName() const { return destinationName_; }
+    void setDestinationName(const QString& name);
+    QString orderId() const { return orderId_; }
+    void setOrderId(const QString& id);
+
+    QString sourceText() const { return ends_.source.text; }
+    QColor sourceColor() const { return typeColorOf(ends_.source.kind); }
+    QString destinationText() const { return ends_.destination.text; }
+    QColor destinationColor() const { return typeColorOf(ends_.destination.kind); }
+    static QVariantList legend();
+
+Q_SIGNALS:
+    void inputChanged();
+    void endsChanged();
+
+private:
+    void update();
+    QString type_, sourceName_, destinationName_, orderId_;
+    TransEnds ends_;
+};
+
+}  // namespace pos::inventory
