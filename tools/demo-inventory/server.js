@@ -20,6 +20,8 @@
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
 //   GET    /__control/state?tenant=T   the tenant's state (audits, stock, request transactions, ingredients,
 //                                      warehouses, vendors, units)
+//   POST   /__control/state?tenant=T   {"ingredients": [...], "units": [...], …}: replaces those parts of the
+//                                      tenant's state (the others stay) until the next reset
 // GET /files/reports/<name> serves the report files that getReport names, without a token (faults
 // under "reportFile": "truncate", "status"; see serveReport).
 // The first line on standard output is "listening on <port>".
@@ -727,6 +729,16 @@ function serveControl(req, res, url, text) {
   if (route === '/__control/requests' && req.method === 'GET') return send(res, 200, { data: requestLog });
   if (route === '/__control/state' && req.method === 'GET')
     return send(res, 200, { data: tenants[url.searchParams.get('tenant')] || null });
+  if (route === '/__control/state' && req.method === 'POST') {
+    const tenant = url.searchParams.get('tenant');
+    const parts = JSON.parse(text || '{}');
+    if (!tenant || parts === null || typeof parts !== 'object' || Array.isArray(parts))
+      return send(res, 400, { errors: [{ message: 'A tenant and an object of state parts are needed' }] });
+    const state = (tenants[tenant] = tenants[tenant] ||
+      { warehouses: [], vendors: [], units: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] });
+    Object.assign(state, parts);
+    return send(res, 200, { data: true });
+  }
   send(res, 404, { errors: [{ message: `No route ${req.method} ${route}` }] });
 }
 

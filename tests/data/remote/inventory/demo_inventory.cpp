@@ -44,4 +44,10 @@ nlohmann::json DemoInventory::state(const QString& tenant) {
     return controlReplyData(call("GET", QStringLiteral("/__control/state?tenant=") + tenant));
 }
 
+void DemoInventory::seed(const QString& tenant, const nlohmann::json& parts) {
+    const auto [status, body] =
+        call("POST", QStringLiteral("/__control/state?tenant=") + tenant, QByteArray::fromStdString(parts.dump()));
+    if (status != 200) POS_FIXTURE_FAILURE() << "the demo inventory service refused the seed: " << body.toStdString();
+}
+
 }  // namespace pos::test

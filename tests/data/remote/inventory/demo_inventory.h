@@ -1,7 +1,7 @@
 #pragma once
 // Starts the demo inventory service (tools/demo-inventory on Node) on a free loopback port for
 // the length of a test suite, and talks to its control routes: scripted faults by operation
-// name, the request log, reset, a tenant's state.
+// name, the request log, reset, a tenant's state and its seeding.
 #include "common/core/json_library.h"
 
 #include <QProcess>
@@ -25,6 +25,9 @@ public:
     nlohmann::json requests();
     nlohmann::json lastRequest();
     nlohmann::json state(const QString& tenant);
+    // Replaces the parts of a tenant's state that `parts` names ({"ingredients": [...], …}) until
+    // the next reset.
+    void seed(const QString& tenant, const nlohmann::json& parts);
 
 private:
     std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});

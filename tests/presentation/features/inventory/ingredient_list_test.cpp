@@ -1,11 +1,12 @@
-// The ingredients page's view models over the shared InventoryCubit and a scripted ingredient
-// repository: paging, the debounced server search, the summary, failure versus empty, deletes
-// (the page before an emptied one), the form's checks and requests, and the label dialogue
-// against the fake network printer.
+// The ingredients page's view models over the shared InventoryCubit and the demo inventory
+// service: paging, the debounced server search, the summary, failure versus empty, deletes (the
+// page before an emptied one), the form's checks and requests, and the label dialogue against the
+// fake network printer.
 #include "../../common/printer/printer_store.h"
 #include "common/core/service_locator.h"
 #include "common/queue/queue_manager.h"
 #include "data/models/inventory/ingredient_operations.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "fakes/fake_network_printer.h"
 #include "generated/s.h"
@@ -22,14 +23,15 @@
 #include "support/printer_transcript.h"
 
 #include <gtest/gtest.h>
-#include <QCoroSignal>
 #include <QSignalSpy>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace pos::inventory {
 namespace {
 
 using namespace std::chrono_literals;
+using IngredientJson = nlohmann::json;
 
 IngredientModel listIngredient(int n, std::optional<QString> sku = std::nullopt) {
     IngredientModel i;
@@ -48,242 +50,245 @@ UnitModel listUnit(const char* code, const char* name) {
     return u;
 }
 
-struct PageCall {
-    qint64 limit;
-    qint64 start;
-    std::optional<QString> filter;
-};
+// An ingredient as the service stores it: bought and counted in kilograms.
+IngredientJson storedIngredient(int n, const std::string& name, bool canDelete = true) {
+    const std::string id = "ing-" + std::to_string(n);
+    return {{"id", id},
+            {"name", name},
+            {"sku", "ING-" + std::to_string(n)},
+            {"purchaseMeasureCode", "kg"},
+            {"active", true},
+            {"canDelete", canDelete},
+            {"recipeMeasures", {{{"id", "rm-" + std::to_string(n)}, {"measureUnitCode", "kg"}, {"ratio", 1}}}}};
+}
 
-class ScriptedIngredients final : public IngredientRepository {
+IngredientJson storedSeries(int count) {
+    IngredientJson out = IngredientJson::array();
+    for (int n = 1; n <= count; ++n) out.push_back(storedIngredient(n, "Ingredient " + std::to_string(n)));
+    return out;
+}
+
+IngredientJson storedUnit(const char* id, const char* code, const char* name) {
+    return {{"id", id}, {"code", code}, {"name", name}, {"type", "default"}};
+}
+
+// The service's repository, counting the pages it has answered so that a test waits for the
+// answer it is about.
+class AnsweredIngredients final : public IngredientRepository {
 public:
-    std::vector<IngredientModel> rows;
-    std::vector<PageCall> pages;
-    std::vector<json::OJson> creates;
-    std::vector<json::OJson> updates;
-    std::vector<QString> deletes;
-    std::vector<QString> skuChecks;
-    bool failPages = false;
-    bool failDuplicateCheck = false;
-    bool refuseSaves = false;
-    QStringList usedSkus;
-
+    explicit AnsweredIngredients(std::shared_ptr<gql::Client> client) : inner_(std::move(client)) {}
     QCoro::Task<IngredientPageOutcome> getIngredients(qint64 limit, qint64 start, std::optional<QString> filter) override {
-        pages.push_back({limit, start, filter});
-        IngredientPageOutcome out;
-        if (failPages) {
-            out.failure = QStringLiteral("the inventory service is down");
-            co_return out;
-        }
-        std::vector<IngredientModel> matching;
-        for (const IngredientModel& i : rows)
-            if (!filter || i.name.value_or(QString()).contains(*filter, Qt::CaseInsensitive)) matching.push_back(i);
-        IngredientListModel page;
-        page.total = qint64(matching.size());
-        for (qint64 k = start; k < qint64(matching.size()) && k < start + limit; ++k) page.data.push_back(matching[size_t(k)]);
-        out.value = page;
+        IngredientPageOutcome out = co_await inner_.getIngredients(limit, start, std::move(filter));
+        ++pages;
         co_return out;
     }
     QCoro::Task<DuplicateOutcome> isDuplicateSku(QString sku) override {
-        skuChecks.push_back(sku);
-        // The answer comes on a later turn of the event loop, as the service's does.
-        QTimer turn;
-        turn.setSingleShot(true);
-        turn.start(0);
-        co_await qCoro(&turn, &QTimer::timeout);
-        DuplicateOutcome out;
-        if (failDuplicateCheck) {
-            out.failure = QStringLiteral("no answer");
-            co_return out;
-        }
-        out.value = usedSkus.contains(sku);
+        DuplicateOutcome out = co_await inner_.isDuplicateSku(std::move(sku));
         co_return out;
     }
     QCoro::Task<bool> createIngredient(const Input$CreateIngredientRequest& request) override {
-        creates.push_back(request.toJson());
-        co_return !refuseSaves;
+        const bool out = co_await inner_.createIngredient(request);
+        co_return out;
     }
     QCoro::Task<bool> updateIngredient(const Input$UpdateIngredientRequest& request) override {
-        updates.push_back(request.toJson());
-        co_return !refuseSaves;
+        const bool out = co_await inner_.updateIngredient(request);
+        co_return out;
     }
     QCoro::Task<bool> deleteIngredient(QString id) override {
-        deletes.push_back(id);
-        for (auto it = rows.begin(); it != rows.end(); ++it) {
-            if (it->id == id) {
-                if (!it->canDelete.value_or(false)) co_return false;
-                rows.erase(it);
-                co_return true;
-            }
-        }
-        co_return false;
+        const bool out = co_await inner_.deleteIngredient(std::move(id));
+        co_return out;
     }
+    size_t pages = 0;
+
+private:
+    IngredientRepositoryImpl inner_;
 };
 
-class ScriptedInventory final : public InventoryRepository {
-public:
-    std::vector<UnitModel> units;
-    QCoro::Task<ListOutcome<VendorModel>> getAllVendors() override {
-        co_return ListOutcome<VendorModel>{std::vector<VendorModel>{}, {}};
-    }
-    QCoro::Task<ListOutcome<WarehouseModel>> getAllWarehouses() override {
-        co_return ListOutcome<WarehouseModel>{std::vector<WarehouseModel>{}, {}};
-    }
-    QCoro::Task<ListOutcome<UnitModel>> getAllUnits() override { co_return ListOutcome<UnitModel>{units, {}}; }
-};
-
-class IngredientListTest : public ::testing::Test {
+class IngredientListTest : public test::DemoInventoryWire {
 protected:
     void SetUp() override {
+        test::DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
-        inventory->units = {listUnit("kg", "Kilogram"), listUnit("g", "Gram"), listUnit("l", "Litre"),
-                            listUnit("kg", "Duplicate")};
-        cubit = std::make_shared<InventoryCubit>(inventory, repo);
+        // Two units of one code: the form offers the code once.
+        service->seed(QStringLiteral("tenant-demo"),
+                      {{"units", {storedUnit("unit-kg", "kg", "Kilogram"), storedUnit("unit-g", "g", "Gram"),
+                                  storedUnit("unit-l", "l", "Litre"), storedUnit("unit-kg2", "kg", "Duplicate")}},
+                       {"ingredients", IngredientJson::array()}});
+        std::shared_ptr<gql::Client> shared = std::move(client);
+        repo = std::make_shared<AnsweredIngredients>(shared);
+        cubit = std::make_shared<InventoryCubit>(std::make_shared<InventoryRepositoryImpl>(shared), repo);
         test::await(cubit->getAllUnits());
+        ASSERT_EQ(cubit->state().units.size(), 4u);
     }
     void TearDown() override {
         vm.reset();
         DialogCenter::instance().dismissAll();
-        cubit->close();
+        if (cubit) cubit->close();
     }
-    // The page after every answer so far.
+    void seedIngredients(const IngredientJson& rows) { service->seed(QStringLiteral("tenant-demo"), {{"ingredients", rows}}); }
+    // The page once its first answer is shown.
     void open() {
         vm = std::make_unique<IngredientListViewModel>(cubit, repo, nullptr);
         vm->setToasts(&toasts);
-        settle();
+        ASSERT_TRUE(answered(1));
     }
-    void settle() { test::spin(30); }
-    const PageCall& lastPage() { return repo->pages.back(); }
+    // The variables of every page asked for so far.
+    std::vector<nlohmann::json> pagesAsked() {
+        std::vector<nlohmann::json> out;
+        for (const auto& r : service->requests()) {
+            const auto body = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (body.is_object() && body.value("operationName", std::string()) == "GetIngredients")
+                out.push_back(body.value("variables", nlohmann::json::object()));
+        }
+        return out;
+    }
+    // Waits until `count` pages were answered (and so are shown).
+    bool answered(size_t count) {
+        return test::waitUntil([&] { return repo->pages >= count; });
+    }
     QStringList toastMessages() {
         QStringList out;
         for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
         return out;
     }
+    int countOf(const char* operation) {
+        int n = 0;
+        for (const auto& r : service->requests()) {
+            const auto body = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (body.is_object() && body.value("operationName", std::string()) == operation) ++n;
+        }
+        return n;
+    }
 
-    std::shared_ptr<ScriptedIngredients> repo = std::make_shared<ScriptedIngredients>();
-    std::shared_ptr<ScriptedInventory> inventory = std::make_shared<ScriptedInventory>();
+    std::shared_ptr<AnsweredIngredients> repo;
     std::shared_ptr<InventoryCubit> cubit;
     ToastCenter toasts{nullptr};
     std::unique_ptr<IngredientListViewModel> vm;
 };
 
 TEST_F(IngredientListTest, PagesPageSizesAndTheSummary) {
-    for (int n = 1; n <= 57; ++n) repo->rows.push_back(listIngredient(n));
+    seedIngredients(storedSeries(57));
     open();
-    ASSERT_EQ(repo->pages.size(), 1u);
-    EXPECT_EQ(lastPage().limit, 10);
-    EXPECT_EQ(lastPage().start, 0);
-    EXPECT_FALSE(lastPage().filter.has_value());
+    auto asked = pagesAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], (nlohmann::json{{"start", 0}, {"limit", 10}})) << "no filter without a search";
     EXPECT_EQ(vm->summary(), QStringLiteral("10 / 57 ingredients"));
     EXPECT_EQ(vm->cards().size(), 10);
 
     vm->setPage(6);
-    settle();
-    EXPECT_EQ(lastPage().start, 50);
+    ASSERT_TRUE(answered(2));
+    EXPECT_EQ(pagesAsked().back().value("start", -1), 50);
     EXPECT_EQ(vm->summary(), QStringLiteral("7 / 57 ingredients"));
 
+    // A new page size from page 3 goes back to page 1.
     vm->setPageSize(20);
+    ASSERT_TRUE(answered(3));
     vm->setPage(3);
+    ASSERT_TRUE(answered(4));
+    EXPECT_EQ(pagesAsked().back().value("start", -1), 40);
     vm->setPageSize(50);
-    settle();
-    EXPECT_EQ(lastPage().start, 0);
-    EXPECT_EQ(lastPage().limit, 50);
+    ASSERT_TRUE(answered(5));
+    EXPECT_EQ(pagesAsked().back(), (nlohmann::json{{"start", 0}, {"limit", 50}}));
     EXPECT_EQ(vm->page(), 1);
 
-    repo->rows.resize(7);
+    seedIngredients(storedSeries(7));
     vm->refresh();
-    settle();
+    ASSERT_TRUE(answered(6));
     EXPECT_EQ(vm->summary(), QStringLiteral("7 ingredients"));
 }
 
 TEST_F(IngredientListTest, TheSearchSettlesTrimmedOnPageOneAndClearsItsFilter) {
-    for (int n = 1; n <= 30; ++n) repo->rows.push_back(listIngredient(n));
-    repo->rows[4].name = QStringLiteral("Flour");
+    IngredientJson rows = storedSeries(30);
+    rows[4]["name"] = "Flour";
+    seedIngredients(rows);
     open();
     vm->setPage(3);
-    settle();
-    const size_t before = repo->pages.size();
+    ASSERT_TRUE(answered(2));
     vm->setSearchText(QStringLiteral("  flo"));
     vm->setSearchText(QStringLiteral("  flour  "));
     EXPECT_TRUE(vm->searchPending());
-    EXPECT_EQ(repo->pages.size(), before) << "nothing is asked before the quiet time";
     EXPECT_EQ(IngredientListViewModel::kSearchDelayMs, 300);
+    EXPECT_EQ(pagesAsked().size(), 2u) << "nothing is asked before the quiet time";
     vm->flushSearch();
-    settle();
-    ASSERT_EQ(repo->pages.size(), before + 1) << "one request for the settled text";
-    EXPECT_EQ(lastPage().filter, QStringLiteral("flour"));
-    EXPECT_EQ(lastPage().start, 0);
+    ASSERT_TRUE(answered(3));
+    EXPECT_EQ(pagesAsked().size(), 3u) << "one request for the settled text";
+    EXPECT_EQ(pagesAsked().back(), (nlohmann::json{{"start", 0}, {"limit", 10}, {"filter", "flour"}}));
     EXPECT_EQ(vm->cards().size(), 1);
 
     vm->setSearchText(QStringLiteral("zzz"));
     vm->flushSearch();
-    settle();
+    ASSERT_TRUE(answered(4));
     EXPECT_EQ(vm->emptyText(), QStringLiteral("No ingredients found"));
 
     vm->setSearchText(QString());
     vm->flushSearch();
-    settle();
-    EXPECT_FALSE(lastPage().filter.has_value());
+    ASSERT_TRUE(answered(5));
+    EXPECT_FALSE(pagesAsked().back().contains("filter"));
     EXPECT_EQ(vm->cards().size(), 10);
 }
 
 TEST_F(IngredientListTest, AFailedLoadShowsTheErrorAndATrulyEmptyListSaysSo) {
-    repo->failPages = true;
+    service->fault({{"operationName", "GetIngredients"}, {"kind", "errors"}, {"times", 1}});
     open();
     EXPECT_TRUE(vm->failed());
     EXPECT_EQ(vm->emptyText(), QStringLiteral("Error"));
-    repo->failPages = false;
     vm->load();
-    settle();
+    ASSERT_TRUE(answered(2));
     EXPECT_FALSE(vm->failed());
     EXPECT_EQ(vm->emptyText(), QStringLiteral("No ingredients yet"));
     EXPECT_TRUE(vm->summary().isEmpty());
 }
 
 TEST_F(IngredientListTest, DeletesReloadAndAnEmptiedPageFallsBackToThePageBefore) {
-    for (int n = 1; n <= 51; ++n) repo->rows.push_back(listIngredient(n));
-    repo->rows[3].canDelete = false;
+    IngredientJson rows = storedSeries(51);
+    rows[3]["canDelete"] = false;
+    seedIngredients(rows);
     open();
     vm->setPage(6);
-    settle();
+    ASSERT_TRUE(answered(2));
     ASSERT_EQ(vm->cards().size(), 1);
     EXPECT_TRUE(test::await(vm->deleteIngredient(QStringLiteral("ing-51"))));
-    settle();
+    // Page 6 comes back empty, then page 5 is read.
+    ASSERT_TRUE(answered(4));
     EXPECT_EQ(vm->page(), 5);
-    EXPECT_EQ(lastPage().start, 40);
+    EXPECT_EQ(pagesAsked()[2].value("start", -1), 50);
+    EXPECT_EQ(pagesAsked()[3].value("start", -1), 40);
     EXPECT_EQ(vm->cards().size(), 10);
 
-    const size_t before = repo->pages.size();
     EXPECT_FALSE(test::await(vm->deleteIngredient(QStringLiteral("ing-4"))));
-    settle();
-    EXPECT_EQ(repo->pages.size(), before) << "a refused delete does not reload";
     EXPECT_EQ(toastMessages(), QStringList{QStringLiteral("Failed to delete ingredient")});
+    // The next page read is the refresh's own: the refused delete read none.
+    vm->refresh();
+    ASSERT_TRUE(answered(5));
+    EXPECT_EQ(pagesAsked().size(), 5u) << "a refused delete does not reload";
+    EXPECT_EQ(service->state(QStringLiteral("tenant-demo"))["ingredients"].size(), 50u);
 }
 
 TEST_F(IngredientListTest, TheDeleteAsksFirstAndAClosedFormSheetStillReloads) {
-    repo->rows = {listIngredient(1), listIngredient(2)};
+    seedIngredients(IngredientJson::array({storedIngredient(1, "Salt"), storedIngredient(2, "Pepper")}));
     open();
     vm->remove(0);
-    settle();
-    ASSERT_NE(DialogCenter::instance().top(), nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return DialogCenter::instance().top() != nullptr; }));
     EXPECT_EQ(DialogCenter::instance().top()->title(), QStringLiteral("Delete Ingredient"));
     EXPECT_EQ(DialogCenter::instance().top()->message(), QStringLiteral("Are you sure you want to delete this ingredient?"));
     DialogCenter::instance().top()->back();
-    settle();
-    EXPECT_TRUE(repo->deletes.empty());
+    ASSERT_TRUE(test::waitUntil([&] { return DialogCenter::instance().top() == nullptr; }));
+    EXPECT_EQ(countOf("DeleteIngredient"), 0);
     vm->remove(0);
-    settle();
+    ASSERT_TRUE(test::waitUntil([&] { return DialogCenter::instance().top() != nullptr; }));
     DialogCenter::instance().top()->confirm();
     ASSERT_TRUE(test::waitUntil([&] { return vm->cards().size() == 1; }));
-    EXPECT_EQ(repo->deletes, std::vector<QString>{QStringLiteral("ing-1")});
+    ASSERT_EQ(countOf("DeleteIngredient"), 1);
+    EXPECT_EQ(vm->cards()[0].toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Pepper"));
 
-    const size_t before = repo->pages.size();
+    const size_t before = repo->pages;
     vm->openForm(-1);
     ASSERT_NE(vm->formModel(), nullptr);
     EXPECT_FALSE(vm->formModel()->isEdit());
     vm->formClosed();
-    settle();
-    EXPECT_EQ(repo->pages.size(), before + 1);
-    EXPECT_TRUE(repo->creates.empty());
+    ASSERT_TRUE(answered(before + 1));
+    EXPECT_EQ(countOf("CreateIngredient"), 0);
 }
 
 TEST(IngredientCardTest, ChipsInTheirOrderWithUnitPricesAndCutTexts) {
@@ -335,6 +340,16 @@ protected:
         f.save();
         return test::waitUntil([&] { return !f.saving(); });
     }
+    // The "request" of the last call of `operation` the service received.
+    nlohmann::ordered_json lastSent(const char* operation) {
+        nlohmann::ordered_json out;
+        for (const auto& r : service->requests()) {
+            const auto body = nlohmann::ordered_json::parse(r.value("body", std::string("{}")), nullptr, false);
+            if (body.is_object() && body.value("operationName", std::string()) == operation)
+                out = body["variables"]["request"];
+        }
+        return out;
+    }
 };
 
 TEST_F(IngredientFormTest, AMinimalIngredientSendsNoCostWarningOrSku) {
@@ -350,18 +365,22 @@ TEST_F(IngredientFormTest, AMinimalIngredientSendsNoCostWarningOrSku) {
     QSignalSpy closed(f.get(), &IngredientFormViewModel::closeRequested);
     ASSERT_TRUE(saveAndWait(*f));
     EXPECT_EQ(closed.count(), 1);
-    ASSERT_EQ(repo->creates.size(), 1u);
-    const json::OJson& sent = repo->creates[0];
+    ASSERT_EQ(countOf("CreateIngredient"), 1);
+    const nlohmann::ordered_json sent = lastSent("CreateIngredient");
+    std::vector<std::string> keys = keysOf(sent);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"active", "name", "purchaseMeasureCode", "recipeMeasures"}))
+        << "no cost, warning or SKU keys";
     EXPECT_EQ(sent.value("name", ""), "Flour");
     EXPECT_EQ(sent.value("purchaseMeasureCode", ""), "kg");
     EXPECT_EQ(sent.value("active", false), true);
-    EXPECT_FALSE(sent.contains("costPerUnit"));
-    EXPECT_FALSE(sent.contains("warningStock"));
-    EXPECT_FALSE(sent.contains("sku"));
     ASSERT_EQ(sent["recipeMeasures"].size(), 1u);
     EXPECT_EQ(sent["recipeMeasures"][0].value("measureUnitCode", ""), "kg");
     EXPECT_EQ(sent["recipeMeasures"][0].value("ratio", 0.0), 1.0);
-    EXPECT_TRUE(repo->skuChecks.empty());
+    EXPECT_EQ(countOf("GetDuplicateSku"), 0);
+    const auto stored = service->state(QStringLiteral("tenant-demo"))["ingredients"];
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].value("name", ""), "Flour");
 }
 
 TEST_F(IngredientFormTest, TheChecksRefuseTheSaveWithTheirMessages) {
@@ -412,7 +431,9 @@ TEST_F(IngredientFormTest, TheChecksRefuseTheSaveWithTheirMessages) {
          },
          "", "", "SKU already exists", ""},
     };
-    repo->usedSkus = {QStringLiteral("USED-1")};
+    IngredientJson used = storedIngredient(1, "Yeast");
+    used["sku"] = "USED-1";
+    seedIngredients(IngredientJson::array({used}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto f = form();
@@ -430,7 +451,7 @@ TEST_F(IngredientFormTest, TheChecksRefuseTheSaveWithTheirMessages) {
         }
         EXPECT_EQ(rowErrors.join(QLatin1Char('|')), c.rowErrors);
     }
-    EXPECT_TRUE(repo->creates.empty());
+    EXPECT_EQ(countOf("CreateIngredient"), 0);
 }
 
 TEST_F(IngredientFormTest, AFailedDuplicateCheckBlocksAndAFailedSaveKeepsTheInput) {
@@ -438,29 +459,29 @@ TEST_F(IngredientFormTest, AFailedDuplicateCheckBlocksAndAFailedSaveKeepsTheInpu
     f->setName(QStringLiteral("Milk"));
     f->choosePurchaseUnit(QStringLiteral("l"));
     f->setSku(QStringLiteral("MILK-1"));
-    repo->failDuplicateCheck = true;
+    service->fault({{"operationName", "GetDuplicateSku"}, {"kind", "errors"}, {"times", 1}});
     ASSERT_TRUE(saveAndWait(*f));
-    EXPECT_TRUE(repo->creates.empty());
+    EXPECT_EQ(countOf("CreateIngredient"), 0);
     EXPECT_EQ(toastMessages(), QStringList{duplicateCheckFailedText()});
 
-    repo->failDuplicateCheck = false;
-    repo->refuseSaves = true;
+    service->fault({{"operationName", "CreateIngredient"}, {"kind", "errors"}, {"times", 1}});
     QSignalSpy closed(f.get(), &IngredientFormViewModel::closeRequested);
     ASSERT_TRUE(saveAndWait(*f));
-    EXPECT_EQ(repo->creates.size(), 1u);
+    EXPECT_EQ(countOf("CreateIngredient"), 1);
     EXPECT_EQ(closed.count(), 0);
     EXPECT_EQ(f->name(), QStringLiteral("Milk"));
     EXPECT_EQ(f->sku(), QStringLiteral("MILK-1"));
     EXPECT_TRUE(toastMessages().contains(QStringLiteral("Failed to save ingredient")));
 
     // A second tap while a save runs starts nothing more.
-    repo->refuseSaves = false;
     f->save();
     EXPECT_TRUE(f->saving()) << "locked while the SKU is checked";
     f->save();
     ASSERT_TRUE(test::waitUntil([&] { return !f->saving(); }));
-    EXPECT_EQ(repo->creates.size(), 2u);
-    EXPECT_EQ(repo->skuChecks.size(), 3u);
+    EXPECT_EQ(countOf("CreateIngredient"), 2);
+    EXPECT_EQ(countOf("GetDuplicateSku"), 3);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(service->state(QStringLiteral("tenant-demo"))["ingredients"].size(), 1u) << "one ingredient made";
 }
 
 TEST_F(IngredientFormTest, APurchaseUnitALaterRowUsesLeavesBothRowsWithIt) {
@@ -481,20 +502,24 @@ TEST_F(IngredientFormTest, APurchaseUnitALaterRowUsesLeavesBothRowsWithIt) {
 }
 
 TEST_F(IngredientFormTest, AnEditKeepsMeasuresOfUnknownUnitsAndLockedOnesUnchanged) {
-    IngredientModel i = listIngredient(9, QStringLiteral("SUGAR-009"));
-    i.name = QStringLiteral("Sugar");
-    i.purchaseMeasureCode = QStringLiteral("kg");
-    i.costPerUnit = 12;
-    IngredientRecipeMeasureModel kg, locked, unknown;
-    kg.measureUnitCode = QStringLiteral("kg");
-    kg.ratio = 1;
-    locked.measureUnitCode = QStringLiteral("g");
-    locked.ratio = 1000;
-    locked.canEdit = false;
-    unknown.measureUnitCode = QStringLiteral("tbsp");
-    unknown.ratio = 66.5;
-    i.recipeMeasures = std::vector<IngredientRecipeMeasureModel>{kg, locked, unknown};
-    auto f = form(i);
+    IngredientJson sugar = storedIngredient(9, "Sugar");
+    sugar["sku"] = "SUGAR-009";
+    sugar["costPerUnit"] = 12;
+    sugar["recipeMeasures"] = {{{"id", "rm-9-kg"}, {"measureUnitCode", "kg"}, {"ratio", 1}},
+                               {{"id", "rm-9-g"}, {"measureUnitCode", "g"}, {"ratio", 1000}},
+                               {{"id", "rm-9-tbsp"}, {"measureUnitCode", "tbsp"}, {"ratio", 66.5}}};
+    // The tablespoon was made after this terminal read its units: the form does not offer it.
+    auto units = service->state(QStringLiteral("tenant-demo"))["units"];
+    units.push_back(storedUnit("unit-tbsp", "tbsp", "Tablespoon"));
+    service->seed(QStringLiteral("tenant-demo"), {{"units", units}, {"ingredients", IngredientJson::array({sugar})}});
+    open();
+    ASSERT_EQ(cubit->state().ingredients.size(), 1u);
+    IngredientModel read = cubit->state().ingredients[0];
+    ASSERT_TRUE(read.recipeMeasures && read.recipeMeasures->size() == 3u);
+    // The gram measure is one the back office locked (the list's documents do not carry it).
+    (*read.recipeMeasures)[1].canEdit = false;
+
+    auto f = form(read);
     EXPECT_TRUE(f->isEdit());
     EXPECT_EQ(f->cost(), QStringLiteral("12.0"));
     ASSERT_EQ(f->rows().size(), 3);
@@ -510,15 +535,24 @@ TEST_F(IngredientFormTest, AnEditKeepsMeasuresOfUnknownUnitsAndLockedOnesUnchang
 
     f->setCost(QString());
     ASSERT_TRUE(saveAndWait(*f));
-    EXPECT_TRUE(repo->skuChecks.empty()) << "an edit never checks the SKU";
-    ASSERT_EQ(repo->updates.size(), 1u);
-    const json::OJson& sent = repo->updates[0];
+    EXPECT_EQ(countOf("GetDuplicateSku"), 0) << "an edit never checks the SKU";
+    ASSERT_EQ(countOf("UpdateIngredient"), 1);
+    const nlohmann::ordered_json sent = lastSent("UpdateIngredient");
     EXPECT_EQ(sent.value("id", ""), "ing-9");
     EXPECT_FALSE(sent.contains("costPerUnit"));
     ASSERT_EQ(sent["recipeMeasures"].size(), 3u);
     EXPECT_EQ(sent["recipeMeasures"][1].value("ratio", 0.0), 1000.0);
     EXPECT_EQ(sent["recipeMeasures"][2].value("measureUnitCode", ""), "tbsp");
     EXPECT_EQ(sent["recipeMeasures"][2].value("ratio", 0.0), 66.5);
+
+    // Read back: all three measures kept, the cost gone.
+    vm->refresh();
+    ASSERT_TRUE(answered(2));
+    const IngredientModel back = cubit->state().ingredients.at(0);
+    EXPECT_FALSE(back.costPerUnit.has_value());
+    ASSERT_TRUE(back.recipeMeasures && back.recipeMeasures->size() == 3u);
+    EXPECT_EQ((*back.recipeMeasures)[2].measureUnitCode, QStringLiteral("tbsp"));
+    EXPECT_DOUBLE_EQ((*back.recipeMeasures)[2].ratio.value_or(0), 66.5);
 }
 
 // ---- Labels ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/inv_report_repository.h"
+#include "data/repositories/inventory/lost_goods_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/in_out_repository.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
@@ -92,6 +93,7 @@ void InventoryDI::provideRepositories() {
     l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
     l.registerSingleton<IngredientRepository>(std::make_shared<IngredientRepositoryImpl>(client));
     l.registerSingleton<InvReportRepository>(std::make_shared<InvReportRepositoryImpl>(*client));
+    l.registerSingleton<LostGoodsRepository>(std::make_shared<LostGoodsRepositoryImpl>(*client));
 }
 
 void InventoryDI::provideBlocs() {

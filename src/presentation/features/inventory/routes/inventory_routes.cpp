@@ -83,7 +83,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("IngredientStockScreen")}}};
     });
-    add("/warningStock", [n] { return pendingPage(n, "WarningStockScreen", "WarningStockCubit"); });
+    add("/warningStock", [n] {
+        return InventoryPage{n, QStringLiteral("WarningStockScreen"), QStringLiteral("WarningStockCubit"),
+                             inventoryPageUrl("screens/reports/WarningStockScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
+    });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
     add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
     add("/warehouses", [n] { return pendingPage(n, "InventoryWarehouseScreen", ""); });

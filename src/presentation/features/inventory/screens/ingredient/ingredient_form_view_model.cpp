@@ -4,6 +4,7 @@
 #include "common/core/bound_task.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
+#include "presentation/features/inventory/widgets/select_option.h"
 #include "shell/services/shell_services.h"
 
 #include <cmath>
@@ -131,6 +132,15 @@ QVariantList IngredientFormViewModel::unitOptions() const {
     QVariantList out;
     for (const UnitModel& u : units_) out << unitOption(u);
     return out;
+}
+
+QVariantList IngredientFormViewModel::purchaseOptions() const {
+    std::vector<SelectOption> out;
+    for (const UnitModel& u : units_) {
+        const QString code = u.code.value_or(QString());
+        out.push_back({unitDisplayName(u), code, code == purchaseCode_});
+    }
+    return SelectOptionRules::toVariantList(out);
 }
 
 // The units a row may pick: its own, and those no other row uses.

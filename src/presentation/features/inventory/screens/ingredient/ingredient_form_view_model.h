@@ -34,6 +34,8 @@ class IngredientFormViewModel : public QObject {
     Q_PROPERTY(QString purchaseText READ purchaseText NOTIFY changed)
     // [{label, value}] of the offered units.
     Q_PROPERTY(QVariantList unitOptions READ unitOptions CONSTANT)
+    // The same units as the purchase unit's select sheet takes them: [{title, value, selected}].
+    Q_PROPERTY(QVariantList purchaseOptions READ purchaseOptions NOTIFY changed)
     Q_PROPERTY(bool showMeasures READ showMeasures NOTIFY changed)
     // [{code, unitText, ratio, known, unitEnabled, ratioEnabled, removable, unitError, ratioError,
     //   options: [{label, value}]}]
@@ -65,6 +67,7 @@ public:
     QString purchaseCode() const { return purchaseCode_.value_or(QString()); }
     QString purchaseText() const;
     QVariantList unitOptions() const;
+    QVariantList purchaseOptions() const;
     bool showMeasures() const { return purchaseCode_.has_value(); }
     QVariantList rows() const;
     QString nameError() const { return nameError_; }

@@ -42,48 +42,6 @@ Item {
         picker.model.setRange(new Date(initial[0] + "T00:00:00"), new Date(initial[1] + "T00:00:00"))
     }
 
-    component FilterLabel: Text {
-        color: screen.accent; font.family: Theme.fontFamily; font.pixelSize: 13; font.weight: Font.DemiBold
-    }
-    component ChoiceField: Rectangle {
-        id: field
-        property string icon
-        property var entries: []
-        property int current: 0
-        signal picked(int index)
-        height: 44; radius: 8
-        color: field.current > 0 ? "#1AFB7331" : "white"
-        border.color: field.current > 0 ? screen.accent : "#D3D6D9"
-        Row {
-            x: 10; anchors.verticalCenter: parent.verticalCenter; spacing: 6
-            MaterialIcon { name: field.icon; size: 18; color: field.current > 0 ? screen.accent : "#7A838C"; anchors.verticalCenter: parent.verticalCenter }
-            Text {
-                width: field.width - 64; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight
-                text: field.entries.length > field.current ? field.entries[field.current] : ""
-                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 14
-            }
-        }
-        MaterialIcon { anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; name: "expand_more"; color: field.current > 0 ? screen.accent : "#7A838C" }
-        TapHandler { onTapped: menu.open() }
-        Menu {
-            id: menu
-            y: field.height
-            width: field.width
-            Repeater {
-                model: field.entries
-                MenuItem {
-                    id: entry
-                    required property var modelData
-                    required property int index
-                    objectName: field.objectName + "_" + entry.index
-                    text: entry.modelData
-                    font.family: Theme.fontFamily
-                    onTriggered: field.picked(entry.index)
-                }
-            }
-        }
-    }
-
     InventoryContentAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
@@ -98,7 +56,7 @@ Item {
         Column {
             id: filterColumn
             x: 16; y: 12; width: parent.width - 32; spacing: 6
-            FilterLabel { text: S.invFiltersDateRange }
+            ReportFilterLabel { text: S.invFiltersDateRange }
             Rectangle {
                 objectName: "ingredientStockRange"
                 width: parent.width; height: 44; radius: 8
@@ -112,23 +70,47 @@ Item {
                 MaterialIcon { objectName: "ingredientStockRangeCheck"; visible: model.hasRange; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; name: "check_circle"; size: 20; color: screen.accent }
                 TapHandler { onTapped: screen.openPicker() }
             }
-            Row {
-                width: parent.width; spacing: 8
-                readonly property real third: (width - 16) / 3
-                Column {
-                    width: parent.third; spacing: 6
-                    FilterLabel { width: parent.width; elide: Text.ElideRight; text: S.invFiltersWarehouse }
-                    ChoiceField { objectName: "ingredientStockWarehouse"; width: parent.width; icon: "warehouse"; entries: model.warehouseEntries; current: model.warehouseIndex; onPicked: function (i) { model.pickWarehouse(i) } }
-                }
-                Column {
-                    width: parent.third; spacing: 6
-                    FilterLabel { width: parent.width; elide: Text.ElideRight; text: S.invFiltersIngredient }
-                    ChoiceField { objectName: "ingredientStockIngredient"; width: parent.width; icon: "kitchen"; entries: model.ingredientEntries; current: model.ingredientIndex; onPicked: function (i) { model.pickIngredient(i) } }
-                }
-                Column {
-                    width: parent.third; spacing: 6
-                    FilterLabel { width: parent.width; elide: Text.ElideRight; text: S.invFiltersWarehouseType }
-                    ChoiceField { objectName: "ingredientStockType"; width: parent.width; icon: "category"; entries: model.typeEntries; current: model.typeIndex; onPicked: function (i) { model.pickType(i) } }
+            // Three fields of equal width side by side; on a small device one under the other,
+            // each after its label, so every entry stays readable.
+            Grid {
+                id: choices
+                width: parent.width
+                columns: screen.small ? 1 : 3
+                columnSpacing: 8
+                rowSpacing: 8
+                readonly property real cell: screen.small ? width : (width - 16) / 3
+                Repeater {
+                    model: [
+                        { name: "ingredientStockWarehouse", label: S.invFiltersWarehouse, icon: "warehouse" },
+                        { name: "ingredientStockIngredient", label: S.invFiltersIngredient, icon: "kitchen" },
+                        { name: "ingredientStockType", label: S.invFiltersWarehouseType, icon: "category" }
+                    ]
+                    Flow {
+                        id: choice
+                        required property var modelData
+                        required property int index
+                        width: choices.cell
+                        spacing: 6
+                        readonly property real labelWidth: screen.small ? 112 : width
+                        ReportFilterLabel {
+                            width: choice.labelWidth
+                            height: screen.small ? 44 : implicitHeight
+                            verticalAlignment: Text.AlignVCenter
+                            text: choice.modelData.label
+                        }
+                        ReportChoiceField {
+                            objectName: choice.modelData.name
+                            width: screen.small ? choice.width - choice.labelWidth - choice.spacing : choice.width
+                            icon: choice.modelData.icon
+                            entries: choice.index === 0 ? screen.vm.warehouseEntries : (choice.index === 1 ? screen.vm.ingredientEntries : screen.vm.typeEntries)
+                            current: choice.index === 0 ? screen.vm.warehouseIndex : (choice.index === 1 ? screen.vm.ingredientIndex : screen.vm.typeIndex)
+                            onPicked: function (i) {
+                                if (choice.index === 0) screen.vm.pickWarehouse(i)
+                                else if (choice.index === 1) screen.vm.pickIngredient(i)
+                                else screen.vm.pickType(i)
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -1,0 +1,11 @@
+import QtQuick
+import Pos.Shell
+
+// The accent label above a filter field of the stock reports.
+Text {
+    color: "#FB7331"
+    font.family: Theme.fontFamily
+    font.pixelSize: 13
+    font.weight: Font.DemiBold
+    elide: Text.ElideRight
+}
