@@ -16,6 +16,7 @@
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
+#include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
@@ -114,6 +115,9 @@ void InventoryDI::provideBlocs() {
     // One stock request detail holder per detail screen, closed with it.
     l.registerFactory<RequestInboundDetailBloc>(
         [&l] { return std::make_shared<RequestInboundDetailBloc>(l.get<RequestInboundRepository>()); });
+    // One stock request form holder per create-or-edit screen, closed with it.
+    l.registerFactory<RequestInboundEditBloc>(
+        [&l] { return std::make_shared<RequestInboundEditBloc>(l.get<RequestInboundRepository>()); });
     // The report holders: a new one for each opening of their page.
     l.registerFactory<IngredientStockCubit>(
         [&l] { return std::make_shared<IngredientStockCubit>(l.get<InvReportRepository>()); });
