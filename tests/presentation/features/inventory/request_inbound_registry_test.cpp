@@ -3,6 +3,7 @@
 #include "common/core/service_locator.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/di/inventory_di.h"
 #include "support/async_test.h"
 
@@ -25,6 +26,17 @@ TEST_F(RequestInboundRegistry, OneRepositoryFromTheFirstOpeningOn) {
     ASSERT_NE(dynamic_cast<RequestInboundRepositoryImpl*>(first.get()), nullptr);
     test::await(InventoryDI::instance().provides());
     EXPECT_EQ(getIt().get<RequestInboundRepository>(), first);
+}
+
+TEST_F(RequestInboundRegistry, EachFormGetsANewEditHolder) {
+    test::await(InventoryDI::instance().provides());
+    ASSERT_TRUE(getIt().isRegistered<RequestInboundEditBloc>());
+    const auto first = getIt().get<RequestInboundEditBloc>();
+    const auto second = getIt().get<RequestInboundEditBloc>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->state(), RequestInboundEditState{});
+    first->close();
+    second->close();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/inv_report_repository.h"
+#include "data/repositories/inventory/lost_goods_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/in_out_repository.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
@@ -12,6 +13,7 @@
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
+#include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
@@ -91,6 +93,7 @@ void InventoryDI::provideRepositories() {
     l.registerSingleton<WarehouseRepository>(std::make_shared<WarehouseRepositoryImpl>(client));
     l.registerSingleton<IngredientRepository>(std::make_shared<IngredientRepositoryImpl>(client));
     l.registerSingleton<InvReportRepository>(std::make_shared<InvReportRepositoryImpl>(*client));
+    l.registerSingleton<LostGoodsRepository>(std::make_shared<LostGoodsRepositoryImpl>(*client));
 }
 
 void InventoryDI::provideBlocs() {
@@ -107,6 +110,9 @@ void InventoryDI::provideBlocs() {
     // One stock request detail holder per detail screen, closed with it.
     l.registerFactory<RequestInboundDetailBloc>(
         [&l] { return std::make_shared<RequestInboundDetailBloc>(l.get<RequestInboundRepository>()); });
+    // One stock request form holder per create-or-edit screen, closed with it.
+    l.registerFactory<RequestInboundEditBloc>(
+        [&l] { return std::make_shared<RequestInboundEditBloc>(l.get<RequestInboundRepository>()); });
     // The report holders: a new one for each opening of their page.
     l.registerFactory<IngredientStockCubit>(
         [&l] { return std::make_shared<IngredientStockCubit>(l.get<InvReportRepository>()); });

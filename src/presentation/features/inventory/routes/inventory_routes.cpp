@@ -63,9 +63,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/inbound/detail", [n, &args] {
         const auto* a = routeArg<RequestInboundDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
-        return pendingPage(n, "RequestInboundDetailScreen", "RequestInboundDetailBloc",
-                           {{QStringLiteral("requestId"), a->id},
-                            {QStringLiteral("requestCode"), a->code ? QVariant(*a->code) : QVariant()}});
+        return InventoryPage{n, QStringLiteral("RequestInboundDetailScreen"), QStringLiteral("RequestInboundDetailBloc"),
+                             inventoryPageUrl("RequestInboundDetailScreen.qml"),
+                             {{QStringLiteral("routeName"), n},
+                              {QStringLiteral("requestId"), a->id},
+                              {QStringLiteral("requestCode"), a->code ? QVariant(*a->code) : QVariant()}}};
     });
     add("/inbound/modify", [n, &args] {
         const auto* a = routeArg<RequestInboundModifyArgs>(args);

@@ -3,6 +3,7 @@
 // nothing on success, "error" when the back end said no or the state did not allow it, the
 // raised error's text otherwise.
 #include "data/models/inventory/request_inbound_models.h"
+#include "presentation/features/inventory/blocs/request_inbound/stock_load_event.h"
 
 #include <QString>
 #include <functional>
@@ -24,8 +25,6 @@ struct UpdateStatusRequestInboundEvent {
     RequestInboundDetailCallback onComplete;
     RequestTransactionStatusEnum status = RequestTransactionStatusEnum::approved;
 };
-
-struct GetIngredientQuantityEvent {};
 
 // Starts every line's actual quantity from its requested quantity (the sheet is opening).
 struct InitIngredientActualQuantityEvent {};

@@ -1,0 +1,165 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shell
+import Pos.Widgets
+
+// The lines of a stock request as a table: ingredient (with its unit below), quantity, the actual
+// quantity once the request is approved, unit cost and total. Each column is as wide as its widest
+// cell, kept between 60 and 200; the ingredient column also takes what the others leave of the
+// width, and the table scrolls sideways when the columns need more.
+Flickable {
+    id: root
+    // [{ingredientName, unitName, requestQuantity, actualQuantity, unitCost, total}] of texts.
+    property var lines: []
+    property bool showActualQuantity: false
+    readonly property real headerHeight: 36
+    readonly property real rowHeight: 56
+    readonly property var columns: {
+        const out = [{ key: "quantity", header: S.quantity, role: "requestQuantity", align: Text.AlignHCenter }]
+        if (root.showActualQuantity)
+            out.push({ key: "actual", header: S.invStockActualQty, role: "actualQuantity", align: Text.AlignHCenter })
+        out.push({ key: "unitCost", header: S.unitCost, role: "unitCost", align: Text.AlignHCenter })
+        out.push({ key: "total", header: S.total, role: "total", align: Text.AlignRight })
+        return out
+    }
+    implicitHeight: table.height
+    height: implicitHeight
+    contentWidth: table.width
+    contentHeight: table.height
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    function clampWidth(w) { return Math.max(60, Math.min(200, Math.ceil(w) + 16)) }
+    // The natural width of a column: its header's and its widest cell's.
+    function naturalWidth(header, role) {
+        let w = headerMetrics.advanceWidth(header)
+        for (let i = 0; i < root.lines.length; ++i) {
+            const line = root.lines[i]
+            if (role === "ingredient")
+                w = Math.max(w, cellMetrics.advanceWidth(line.ingredientName), unitMetrics.advanceWidth(line.unitName))
+            else
+                w = Math.max(w, cellMetrics.advanceWidth(line[role]))
+        }
+        return w
+    }
+    FontMetrics { id: headerMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
+    FontMetrics { id: cellMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
+    FontMetrics { id: unitMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
+
+    Row {
+        id: table
+        readonly property real otherWidth: {
+            let sum = 0
+            for (let i = 0; i < numbers.count; ++i) {
+                const c = numbers.itemAt(i)
+                if (c) sum += c.width
+            }
+            return sum
+        }
+        // The ingredient column takes its own width, or what the others leave of the card when
+        // that is more, so the table is never narrower than the card.
+        readonly property real ingredientWidth: Math.max(root.clampWidth(root.naturalWidth(S.ingredient, "ingredient")),
+                                                         root.width - table.otherWidth)
+        height: root.headerHeight + root.lines.length * root.rowHeight
+        Column {
+            id: names
+            objectName: "tableColumn_ingredient"
+            width: table.ingredientWidth
+            Text {
+                width: names.width
+                height: root.headerHeight
+                verticalAlignment: Text.AlignVCenter
+                text: S.ingredient
+                elide: Text.ElideRight
+                color: Theme.disabledText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.labelLarge
+            }
+            Repeater {
+                model: root.lines
+                delegate: Item {
+                    id: nameCell
+                    required property var modelData
+                    required property int index
+                    objectName: "tableIngredient_" + nameCell.index
+                    width: names.width
+                    height: root.rowHeight
+                    Rectangle { width: parent.width; height: 1; color: "#EDEFF0" }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 8
+                        spacing: 2
+                        Text {
+                            id: nameText
+                            objectName: "tableIngredientName"
+                            width: parent.width
+                            text: nameCell.modelData.ingredientName
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyMedium
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            id: unitText
+                            objectName: "tableIngredientUnit"
+                            width: parent.width
+                            text: nameCell.modelData.unitName
+                            elide: Text.ElideRight
+                            color: Theme.disabledText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.labelMedium
+                        }
+                    }
+                }
+            }
+        }
+        Repeater {
+            id: numbers
+            model: root.columns
+            delegate: Column {
+                id: column
+                required property var modelData
+                objectName: "tableColumn_" + column.modelData.key
+                width: root.clampWidth(root.naturalWidth(column.modelData.header, column.modelData.role))
+                Text {
+                    width: column.width
+                    height: root.headerHeight
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: column.modelData.align
+                    text: column.modelData.header
+                    elide: Text.ElideRight
+                    color: Theme.disabledText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.labelLarge
+                }
+                Repeater {
+                    model: root.lines
+                    delegate: Item {
+                        id: cell
+                        required property var modelData
+                        required property int index
+                        objectName: "tableCell_" + column.modelData.key + "_" + cell.index
+                        width: column.width
+                        height: root.rowHeight
+                        Rectangle { width: parent.width; height: 1; color: "#EDEFF0" }
+                        Text {
+                            id: cellText
+                            objectName: "tableCellText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            horizontalAlignment: column.modelData.align
+                            text: cell.modelData[column.modelData.role]
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyMedium
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
