@@ -16,7 +16,7 @@ Item {
         "error_outline": 0xe001, "history": 0xe889, "hourglass_empty": 0xe88b, "info": 0xe88e,
         "info_outline": 0xe88f, "inbox": 0xe156, "person": 0xe7fd, "phone": 0xe0cd, "print": 0xe8ad,
         "receipt": 0xe8b0, "receipt_long": 0xef6e, "refresh": 0xe5d5, "schedule": 0xe8b5,
-        "settings": 0xe8b8, "store": 0xe8d1, "storefront": 0xea12, "visibility": 0xe8f4,
+        "settings": 0xe8b8, "store": 0xe8d1, "sync": 0xe627, "storefront": 0xea12, "visibility": 0xe8f4,
         "visibility_off": 0xe8f5, "warning": 0xe002, "wifi_off": 0xe648,
         "account_balance_wallet": 0xe850, "add": 0xe145, "apps": 0xe5c3, "arrow_downward": 0xe5db,
         "arrow_upward": 0xe5d8, "assignment": 0xe85d, "bar_chart": 0xe26b, "card_giftcard": 0xe8f6,

@@ -122,6 +122,17 @@ struct WarningStockSummaryModel {
     bool operator==(const WarningStockSummaryModel&) const = default;
 };
 
+// One warehouse's stock figures: how many ingredients it counts and what its stock is worth (whole
+// currency units).
+struct WarehouseStockValueModel {
+    QString warehouseId;
+    QString warehouseName;
+    double totalStockValue = 0;
+    double totalIngredientCount = 0;
+
+    bool operator==(const WarehouseStockValueModel&) const = default;
+};
+
 struct WarningStockListModel {
     std::vector<WarningStockModel> data{};
     qint64 total = 0;

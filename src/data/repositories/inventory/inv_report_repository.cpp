@@ -174,4 +174,17 @@ QCoro::Task<WarningStockSummaryModel> InvReportRepositoryImpl::getSummaryWarning
         });
 }
 
+QCoro::Task<std::vector<WarehouseStockValueModel>> InvReportRepositoryImpl::getWarehouseStockValues() {
+    const Options$Query$GetWarehouseStockValues options{Variables$Query$GetWarehouseStockValues({.onlyGetActive = false})};
+    const auto result = co_await query$GetWarehouseStockValues(client_, options);
+    co_return reportOf<std::vector<WarehouseStockValueModel>>(
+        result, QStringLiteral("Failed to fetch warehouse stock values: "), [](const Query$GetWarehouseStockValues& data) {
+            std::vector<WarehouseStockValueModel> out;
+            out.reserve(data.getWarehouseStockValues.size());
+            for (const auto& row : data.getWarehouseStockValues)
+                out.push_back({row.warehouseId, row.warehouseName, row.totalStockValue, row.totalIngredientCount});
+            return out;
+        });
+}
+
 }  // namespace pos::inventory

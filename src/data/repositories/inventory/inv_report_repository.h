@@ -57,6 +57,8 @@ public:
 
     virtual QCoro::Task<WarningStockListModel> getWarningStock(WarningStockQuery query) = 0;
     virtual QCoro::Task<WarningStockSummaryModel> getSummaryWarningStock(std::optional<QString> warehouseId) = 0;
+    // The stock figures of every warehouse, active or not, one row each in the order received.
+    virtual QCoro::Task<std::vector<WarehouseStockValueModel>> getWarehouseStockValues() = 0;
 };
 
 class InvReportRepositoryImpl final : public InvReportRepository {
@@ -69,6 +71,7 @@ public:
     QCoro::Task<bool> updateRecreateStockReport(QString ingredientId) override;
     QCoro::Task<WarningStockListModel> getWarningStock(WarningStockQuery query) override;
     QCoro::Task<WarningStockSummaryModel> getSummaryWarningStock(std::optional<QString> warehouseId) override;
+    QCoro::Task<std::vector<WarehouseStockValueModel>> getWarehouseStockValues() override;
 
 private:
     gql::Client& client_;

@@ -62,6 +62,9 @@ public:
     QCoro::Task<WarningStockSummaryModel> getSummaryWarningStock(std::optional<QString> warehouseId) override {
         return inner_->getSummaryWarningStock(warehouseId);
     }
+    QCoro::Task<std::vector<WarehouseStockValueModel>> getWarehouseStockValues() override {
+        return inner_->getWarehouseStockValues();
+    }
 
 private:
     // The held read's gate, or one already open.

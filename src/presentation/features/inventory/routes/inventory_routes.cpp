@@ -92,7 +92,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
     add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
-    add("/warehouses", [n] { return pendingPage(n, "InventoryWarehouseScreen", ""); });
+    add("/warehouses", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryWarehouseScreen"), {}, inventoryPageUrl("InventoryWarehouseScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/materials", [n] {
         return InventoryPage{n, QStringLiteral("InventoryIngredientScreen"), {}, inventoryPageUrl("InventoryIngredientScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};
