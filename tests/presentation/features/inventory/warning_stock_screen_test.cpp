@@ -26,7 +26,7 @@ namespace {
 
 using WarningOJson = nlohmann::ordered_json;
 
-class WarningStockScreenTest : public ::testing::Test, protected ScreenHost {
+class WarningStockScreenTest : public ::testing::Test, protected test::ScreenHost {
 protected:
     static void TearDownTestSuite() {
         delete service;

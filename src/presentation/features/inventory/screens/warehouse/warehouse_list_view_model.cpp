@@ -14,6 +14,7 @@
 #include "presentation/features/inventory/screens/warehouse/warehouse_card.h"
 #include "presentation/features/inventory/screens/warehouse/warehouse_form_view_model.h"
 #include "shell/services/registry_lookup.h"
+#include "shell/services/shell_services.h"
 
 #include <exception>
 #include <optional>
