@@ -37,6 +37,9 @@ KNOWN_UNUSED = {
     "src/presentation/features/inventory/widgets/SelectBottomSheetWidget.qml",
     "src/presentation/features/inventory/widgets/SelectWarehouseVendorWidget.qml",
     "src/presentation/features/inventory/widgets/VendorWarehouseDropdown.qml",
+    # The camera scanner sheet, made for the ingredient pickers of the stock request, audit and
+    # lost-goods screens; it leaves this list when a screen places it.
+    "src/presentation/features/inventory/widgets/QrScannerSheet.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
