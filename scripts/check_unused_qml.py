@@ -40,6 +40,9 @@ KNOWN_UNUSED = {
     # The camera scanner sheet, made for the ingredient pickers of the stock request, audit and
     # lost-goods screens; it leaves this list when a screen places it.
     "src/presentation/features/inventory/widgets/QrScannerSheet.qml",
+    # The editing cards of a stock request's lines, made for the request create-and-edit screen;
+    # it leaves this list when that screen places it.
+    "src/presentation/features/inventory/RequestIngredientLineList.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
