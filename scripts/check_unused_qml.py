@@ -40,6 +40,9 @@ KNOWN_UNUSED = {
     # form and the lost-goods create sheet; each leaves this list when one of them places it.
     "src/presentation/features/inventory/screens/audit/widget/AuditQuickAddWidget.qml",
     "src/presentation/features/inventory/screens/audit/widget/IngredientItemModifierList.qml",
+    # The editing cards of a stock request's lines, made for the request create-and-edit screen;
+    # it leaves this list when that screen places it.
+    "src/presentation/features/inventory/RequestIngredientLineList.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
