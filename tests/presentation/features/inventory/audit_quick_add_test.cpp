@@ -124,13 +124,13 @@ TEST(AuditQuickAdd, AnIngredientAlreadyCountedIsRefusedAndOneScanIsTakenOnce) {
         // One reader scan into the focused field arrives by the field and by the reader: one
         // row, no message.
         QuickAddHost host;
+        QuickAddHost drawer;
         host.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::field);
         clock->advanceMs(30);
         host.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::reader);
         EXPECT_EQ(host.added, QStringList{QStringLiteral("tea")});
         EXPECT_TRUE(host.messages().isEmpty());
         // A second panel's reader sees the same scan: dropped as well.
-        QuickAddHost drawer;
         drawer.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::reader);
         EXPECT_TRUE(drawer.added.isEmpty());
         EXPECT_TRUE(drawer.messages().isEmpty());
