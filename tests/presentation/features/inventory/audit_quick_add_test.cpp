@@ -364,6 +364,17 @@ TEST_F(QuickAddScreen, ScannedTypedTappedAndPhotographed) {
         ASSERT_TRUE(ui->waitFor([&] { return model->count() == 6; }));
         EXPECT_EQ(textOf("searchInput"), QString());
 
+        // Another warehouse's stock while a search is typed: the field empties and lists it all.
+        ui->type(QStringLiteral("tra"));
+        ASSERT_TRUE(ui->waitFor([&] { return model->count() == 1; }));
+        model->setIngredientQuantities({offeredStock("flour", "Bột mì", "BM-1"), offeredStock("egg", "Trứng", "EG-1")});
+        ASSERT_TRUE(ui->waitForFrame());
+        EXPECT_EQ(textOf("searchInput"), QString());
+        EXPECT_EQ(textOf("quickAddCount"), QStringLiteral("2 ingredients"));
+        EXPECT_EQ(textOf("quickAddBadgeText"), QStringLiteral("2"));
+        EXPECT_EQ(ui->findVisible(QStringLiteral("quickAddSearchClear")), nullptr);
+        model->setIngredientQuantities(kitchenStock());
+
         // The toggle folds the search away; the camera button asks for the sheet.
         ASSERT_TRUE(tap("quickAddSearchToggle"));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("quickAddSearchPanel")) == nullptr; }));
