@@ -74,8 +74,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/inbound/modify", [n, &args] {
         const auto* a = routeArg<RequestInboundModifyArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
-        return pendingPage(n, "RequestInboundModifyScreen", "RequestInboundEditBloc",
-                           {{QStringLiteral("isCreate"), a->detail == nullptr}});
+        // The page reads the request (none for a new one) and the type from its arguments.
+        return InventoryPage{n, QStringLiteral("RequestInboundModifyScreen"), QStringLiteral("RequestInboundEditBloc"),
+                             inventoryPageUrl("RequestInboundModifyScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("isCreate"), a->detail == nullptr}}};
     });
     add("/lostGoods", [n] { return pendingPage(n, "InventoryLostGoodsScreen", "LostGoodsCubit"); });
     if (small)
