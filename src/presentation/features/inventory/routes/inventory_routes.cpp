@@ -42,7 +42,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
             return InventoryPage{n, QStringLiteral("InventoryHomeScreen"), {}, inventoryPageUrl("InventoryHomeScreen.qml"), {}};
         });
     add("/dashboard", [n] { return pendingPage(n, "InventoryDashboardScreen", "InventoryDashboardCubit"); });
-    add("/audit", [n] { return pendingPage(n, "InventoryAuditScreen", "AuditCubit"); });
+    add("/audit", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryAuditScreen"), QStringLiteral("AuditCubit"),
+                             inventoryPageUrl("InventoryAuditScreen.qml"), {{QStringLiteral("routeName"), n}}};
+    });
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
