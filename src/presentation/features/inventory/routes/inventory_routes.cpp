@@ -41,7 +41,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         add("/", [n] {
             return InventoryPage{n, QStringLiteral("InventoryHomeScreen"), {}, inventoryPageUrl("InventoryHomeScreen.qml"), {}};
         });
-    add("/dashboard", [n] { return pendingPage(n, "InventoryDashboardScreen", "InventoryDashboardCubit"); });
+    add("/dashboard", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryDashboardScreen"), QStringLiteral("InventoryDashboardCubit"),
+                             inventoryPageUrl("screens/dashboard/InventoryDashboardScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryDashboardScreen")}}};
+    });
     add("/audit", [n] {
         return InventoryPage{n, QStringLiteral("InventoryAuditScreen"), QStringLiteral("AuditCubit"),
                              inventoryPageUrl("InventoryAuditScreen.qml"), {{QStringLiteral("routeName"), n}}};
@@ -49,7 +53,9 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
-        return pendingPage(n, "InventoryAuditDetailScreen", "AuditDetailCubit", {{QStringLiteral("auditId"), a->id}});
+        return InventoryPage{n, QStringLiteral("InventoryAuditDetailScreen"), QStringLiteral("AuditDetailCubit"),
+                             inventoryPageUrl("screens/audit/InventoryAuditDetailScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("auditId"), a->id}}};
     });
     add("/audit/modify", [n, &args] {
         const auto* a = routeArg<InventoryAuditModifyArgs>(args);
@@ -94,7 +100,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
     });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
-    add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
+    add("/vendors", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryVendorScreen"), {}, inventoryPageUrl("InventoryVendorScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/warehouses", [n] {
         return InventoryPage{n, QStringLiteral("InventoryWarehouseScreen"), {}, inventoryPageUrl("InventoryWarehouseScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};
