@@ -133,10 +133,10 @@ Item {
                 Flow {
                     width: info.width
                     spacing: 12
-                    AuditMetaChip { objectName: "auditItems"; icon: "assignment"; text: root.card.itemsText; tint: "#7A838C" }
+                    AuditMetaChip { objectName: "auditItems"; icon: "format_list_bulleted"; text: root.card.itemsText; tint: "#7A838C" }
                     AuditMetaChip {
                         objectName: "auditDifference"
-                        icon: "swap_horiz"
+                        icon: "compare_arrows"
                         text: root.card.differenceText
                         tint: root.card.differenceZero ? "#7A838C" : "#FFC226"
                     }
