@@ -36,10 +36,6 @@ KNOWN_UNUSED = {
     # master data); each leaves this list when a screen places it.
     "src/presentation/features/inventory/widgets/SelectWarehouseVendorWidget.qml",
     "src/presentation/features/inventory/widgets/VendorWarehouseDropdown.qml",
-    # The stock count's quick add and its list of counted-ingredient cards, made for the audit
-    # form and the lost-goods create sheet; each leaves this list when one of them places it.
-    "src/presentation/features/inventory/screens/audit/widget/AuditQuickAddWidget.qml",
-    "src/presentation/features/inventory/screens/audit/widget/IngredientItemModifierList.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
