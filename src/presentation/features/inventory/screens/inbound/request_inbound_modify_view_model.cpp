@@ -223,8 +223,9 @@ void RequestInboundModifyViewModel::start() {
 }
 
 void RequestInboundModifyViewModel::onState(const RequestInboundEditState& s) {
-    if (s.detail != shownDetail_) {
-        shownDetail_ = s.detail;
+    const bool same = s.detail ? (shownDetail_ && *shownDetail_ == *s.detail) : !shownDetail_;
+    if (!same) {
+        shownDetail_ = s.detail ? std::make_unique<RequestTransactionDetailModel>(*s.detail) : nullptr;
         if (shownDetail_ && form_) fillFromDetail(*shownDetail_);
     }
     Q_EMIT changed();

@@ -140,7 +140,8 @@ private:
     QPointer<InventoryFormModel> form_;
     QPointer<QObject> toasts_;
     Subscription subscription_;
-    std::optional<RequestTransactionDetailModel> shownDetail_;
+    // The request the form was last filled from (none before the load, or for a new one).
+    std::unique_ptr<RequestTransactionDetailModel> shownDetail_;
     bool metadataExpanded_ = true;
     bool started_ = false;
 };
