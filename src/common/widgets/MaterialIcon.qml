@@ -32,7 +32,9 @@ Item {
         "payments": 0xef63, "attach_money": 0xe227, "credit_score": 0xeff1, "point_of_sale": 0xf17e, "cancel": 0xe5c9,
         "qr_code": 0xef6b, "scale": 0xeb5f, "inventory_2": 0xe1a1, "view_week": 0xe8f3, "warning_amber": 0xf083,
         "warehouse": 0xebb8, "local_shipping": 0xe558, "location_on": 0xe0c8, "search_off": 0xea76, "file_download": 0xe2c4, "category": 0xe574, "cloud_off": 0xe2c1, "trending_up": 0xe8e5, "trending_down": 0xe8e3, "kitchen": 0xeb47,
-        "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd
+        "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
+        "south_west": 0xf1e5, "north_east": 0xf1e1, "sync_alt": 0xea18, "delete_forever": 0xe92b, "delete_outline": 0xe92e,
+        "balance": 0xeaf6, "filter_list": 0xe152, "call_received": 0xe0b5, "call_made": 0xe0b2, "keyboard_return": 0xe31b
     })
     implicitWidth: size
     implicitHeight: size

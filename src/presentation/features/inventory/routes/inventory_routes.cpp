@@ -79,7 +79,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     if (small)
         add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
     else
-        add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
+        add("/inOut", [n] {
+            return InventoryPage{n, QStringLiteral("InvTransactionScreen"), QStringLiteral("InvInOutBloc"),
+                                 inventoryPageUrl("screens/managements/transactions/InvTransactionScreen.qml"),
+                                 {{QStringLiteral("routeName"), n}}};
+        });
     add("/ingredientStock", [n] {
         return InventoryPage{n, QStringLiteral("IngredientStockScreen"), QStringLiteral("IngredientStockCubit"),
                              inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
