@@ -34,7 +34,8 @@ Item {
         "warehouse": 0xebb8, "local_shipping": 0xe558, "location_on": 0xe0c8, "search_off": 0xea76, "file_download": 0xe2c4, "category": 0xe574, "cloud_off": 0xe2c1, "trending_up": 0xe8e5, "trending_down": 0xe8e3, "kitchen": 0xeb47,
         "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
         "south_west": 0xf1e5, "north_east": 0xf1e1, "sync_alt": 0xea18, "delete_forever": 0xe92b, "delete_outline": 0xe92e,
-        "balance": 0xeaf6, "filter_list": 0xe152, "call_received": 0xe0b5, "call_made": 0xe0b2, "keyboard_return": 0xe31b
+        "balance": 0xeaf6, "filter_list": 0xe152, "call_received": 0xe0b5, "call_made": 0xe0b2, "keyboard_return": 0xe31b,
+        "straighten": 0xe41c, "calculate": 0xea5f, "tag": 0xe9ef
     })
     implicitWidth: size
     implicitHeight: size
