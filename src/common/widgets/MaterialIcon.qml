@@ -35,6 +35,7 @@ Item {
         "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
         "south_west": 0xf1e5, "north_east": 0xf1e1, "sync_alt": 0xea18, "delete_forever": 0xe92b, "delete_outline": 0xe92e,
         "balance": 0xeaf6, "filter_list": 0xe152, "call_received": 0xe0b5, "call_made": 0xe0b2, "keyboard_return": 0xe31b,
+        "no_photography": 0xf1a8, "list": 0xe896,
         "straighten": 0xe41c, "calculate": 0xea5f, "tag": 0xe9ef, "compare_arrows": 0xe915, "qr_code_scanner": 0xf206,
         "format_list_bulleted": 0xe241, "expand_less": 0xe5ce
     })
