@@ -88,7 +88,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     });
     add("/lostGoods", [n] { return pendingPage(n, "InventoryLostGoodsScreen", "LostGoodsCubit"); });
     if (small)
-        add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
+        add("/inOut", [n] {
+            return InventoryPage{n, QStringLiteral("InvInOutScreen"), QStringLiteral("InvInOutMobileBloc"),
+                                 inventoryPageUrl("screens/in_out/InvInOutScreen.qml"), {{QStringLiteral("routeName"), n}}};
+        });
     else
         add("/inOut", [n] {
             return InventoryPage{n, QStringLiteral("InvTransactionScreen"), QStringLiteral("InvInOutBloc"),

@@ -125,7 +125,7 @@ Rectangle {
         Row {
             id: metrics
             Layout.fillWidth: true
-            Layout.preferredHeight: 56
+            Layout.preferredHeight: 60
             readonly property real cell: (metrics.width - 2) / 3
             Metric { width: metrics.cell; objectName: "transactionQuantity"; icon: "scale"; tone: "#FB7331"; label: S.requestedQuantity; value: root.card.quantity }
             Rectangle { width: 1; height: 32; anchors.verticalCenter: parent.verticalCenter; color: "#EEF0F2" }
@@ -142,11 +142,14 @@ Rectangle {
         property string label
         property string value
         height: 56
+        // A narrow cell (small devices) gives its room to the texts.
+        readonly property bool narrow: metric.width < 140
         Rectangle {
             id: badge
-            x: 10
+            x: metric.narrow ? 0 : 10
+            visible: !metric.narrow
             anchors.verticalCenter: parent.verticalCenter
-            width: 28; height: 28; radius: 6
+            width: metric.narrow ? 0 : 28; height: 28; radius: 6
             color: Qt.rgba(metric.tone.r, metric.tone.g, metric.tone.b, 0.12)
             MaterialIcon { anchors.centerIn: parent; name: metric.icon; size: 16; color: metric.tone }
         }
@@ -160,6 +163,8 @@ Rectangle {
                 text: metric.label
                 color: "#7A838C"
                 font.family: Theme.fontFamily; font.pixelSize: 11
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
