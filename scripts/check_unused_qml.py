@@ -34,9 +34,11 @@ KNOWN_UNUSED = {
     "src/presentation/features/shift_management/PurchasePayoutReasonWidget.qml",
     # The inventory selection fields, made for the inventory screens (audit, stock movements,
     # master data); each leaves this list when a screen places it.
-    "src/presentation/features/inventory/widgets/SelectBottomSheetWidget.qml",
     "src/presentation/features/inventory/widgets/SelectWarehouseVendorWidget.qml",
     "src/presentation/features/inventory/widgets/VendorWarehouseDropdown.qml",
+    # The camera scanner sheet, made for the ingredient pickers of the stock request, audit and
+    # lost-goods screens; it leaves this list when a screen places it.
+    "src/presentation/features/inventory/widgets/QrScannerSheet.qml",
     # The editing cards of a stock request's lines, made for the request create-and-edit screen;
     # it leaves this list when that screen places it.
     "src/presentation/features/inventory/RequestIngredientLineList.qml",

@@ -41,8 +41,15 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         add("/", [n] {
             return InventoryPage{n, QStringLiteral("InventoryHomeScreen"), {}, inventoryPageUrl("InventoryHomeScreen.qml"), {}};
         });
-    add("/dashboard", [n] { return pendingPage(n, "InventoryDashboardScreen", "InventoryDashboardCubit"); });
-    add("/audit", [n] { return pendingPage(n, "InventoryAuditScreen", "AuditCubit"); });
+    add("/dashboard", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryDashboardScreen"), QStringLiteral("InventoryDashboardCubit"),
+                             inventoryPageUrl("screens/dashboard/InventoryDashboardScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryDashboardScreen")}}};
+    });
+    add("/audit", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryAuditScreen"), QStringLiteral("AuditCubit"),
+                             inventoryPageUrl("InventoryAuditScreen.qml"), {{QStringLiteral("routeName"), n}}};
+    });
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
@@ -54,9 +61,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         const auto* a = routeArg<InventoryAuditModifyArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
         // Without an id the form creates an audit.
-        return pendingPage(n, "InventoryAuditModifyScreen", "AuditDetailCubit",
-                           {{QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
-                            {QStringLiteral("isCreate"), !a->id.has_value()}});
+        return InventoryPage{n, QStringLiteral("InventoryAuditModifyScreen"), QStringLiteral("AuditDetailCubit"),
+                             inventoryPageUrl("screens/audit/InventoryAuditModifyScreen.qml"),
+                             {{QStringLiteral("routeName"), n},
+                              {QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
+                              {QStringLiteral("isCreate"), !a->id.has_value()}}};
     });
     add("/inbound", [n] {
         return InventoryPage{n, QStringLiteral("InventoryInboundScreen"), QStringLiteral("RequestInboundBloc"),
@@ -93,7 +102,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
     });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
-    add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
+    add("/vendors", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryVendorScreen"), {}, inventoryPageUrl("InventoryVendorScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/warehouses", [n] {
         return InventoryPage{n, QStringLiteral("InventoryWarehouseScreen"), {}, inventoryPageUrl("InventoryWarehouseScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};
