@@ -348,6 +348,41 @@ module.exports = function installReports(root, { failure, newId }) {
         };
       });
     },
+    // The ingredients moved by the most ledger transactions dated in the range (both ends
+    // inclusive), most first (then by name), at most `limit` (10 without one): the count of
+    // transactions, the quantity they moved (purchase units) and its median per transaction.
+    getTopIngredientsByTransactions(args, ctx) {
+      const state = ctx.state;
+      const { from, to } = periodOf(args.dateRange);
+      const moved = new Map();
+      for (const t of transactionsOf(state)) {
+        const d = dateOf(t);
+        if (!(d >= from && d <= to)) continue;
+        const perIngredient = new Map();
+        for (const l of t.lines) {
+          const qty = (l.actualQuantity == null ? l.requestQuantity : l.actualQuantity) * (l.ratio || 1);
+          perIngredient.set(l.ingredientId, (perIngredient.get(l.ingredientId) || 0) + qty);
+        }
+        for (const [id, qty] of perIngredient) moved.set(id, [...(moved.get(id) || []), qty]);
+      }
+      const median = (list) => {
+        const sorted = [...list].sort((a, b) => a - b);
+        const mid = Math.floor(sorted.length / 2);
+        return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+      };
+      const rows = [...moved].map(([id, list]) => {
+        const ingredient = ingredientOf(state, id);
+        return {
+          ingredientId: id,
+          ingredientName: ingredient ? ingredient.name : null,
+          transactionCount: list.length,
+          totalQty: round3(list.reduce((a, b) => a + b, 0)),
+          medianQty: round3(median(list)),
+        };
+      });
+      rows.sort((a, b) => b.transactionCount - a.transactionCount || String(a.ingredientName).localeCompare(String(b.ingredientName)));
+      return rows.slice(0, Math.max(0, args.limit == null ? 10 : args.limit));
+    },
     getIngredientsInStockReport(args, ctx) {
       return ctx.state.ingredients.map((i) => ({ id: i.id, name: i.name }));
     },

@@ -17,8 +17,8 @@ const documents = resourceFiles(resources).sort();
 const operations = documents.flatMap((file) => parse(fs.readFileSync(file, 'utf8')).definitions);
 
 test('every inventory operation validates against the schema', () => {
-  assert.strictEqual(operations.length, 46);
-  assert.strictEqual(new Set(operations.map((op) => op.name.value)).size, 46, 'each operation once');
+  assert.strictEqual(operations.length, 47);
+  assert.strictEqual(new Set(operations.map((op) => op.name.value)).size, 47, 'each operation once');
   for (const op of operations) {
     const errors = validate(schema, { kind: 'Document', definitions: [op] });
     assert.deepStrictEqual(errors.map((e) => e.message), [], op.name.value);

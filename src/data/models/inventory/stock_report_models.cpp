@@ -1,5 +1,6 @@
 #include "data/models/inventory/stock_report_models.h"
 
+#include "common/core/json.h"
 #include "generated/s.h"
 
 #include <cmath>
@@ -182,6 +183,17 @@ json::OJson WarningStockModel::toJson() const {
     j["measureUnits"] = measureUnits;
     j["warningStock"] = warningStock;
     return j;
+}
+
+IngredientTransactionStatModel IngredientTransactionStatModel::fromJson(const json::OJson& j) {
+    json::requireObject(j, "top ingredient");
+    IngredientTransactionStatModel out;
+    out.ingredientId = json::optString(j, "ingredientId").value_or(QString());
+    out.ingredientName = json::optString(j, "ingredientName").value_or(QString());
+    out.transactionCount = json::optInt(j, "transactionCount").value_or(0);
+    out.totalQty = json::optDouble(j, "totalQty").value_or(0.0);
+    out.medianQty = json::optDouble(j, "medianQty").value_or(0.0);
+    return out;
 }
 
 const WarningStockSummaryModel& WarningStockSummaryModel::zero() {

@@ -133,6 +133,20 @@ struct WarehouseStockValueModel {
     bool operator==(const WarehouseStockValueModel&) const = default;
 };
 
+// One ingredient of the top-ingredients report: in how many stock transactions of the range it
+// moved, the quantity moved in all of them and the median quantity per transaction.
+struct IngredientTransactionStatModel {
+    QString ingredientId;
+    QString ingredientName;
+    qint64 transactionCount = 0;
+    double totalQty = 0;
+    double medianQty = 0;
+
+    // Missing or null reads as "" and 0; a value of another kind fails the read (json::ReadError).
+    static IngredientTransactionStatModel fromJson(const json::OJson& j);
+    bool operator==(const IngredientTransactionStatModel&) const = default;
+};
+
 struct WarningStockListModel {
     std::vector<WarningStockModel> data{};
     qint64 total = 0;

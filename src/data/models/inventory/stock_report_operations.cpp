@@ -1,5 +1,6 @@
 #include "data/models/inventory/stock_report_operations.h"
 
+#include "common/core/json.h"
 #include "data/models/inventory/graphql_engine.h"
 
 #include <algorithm>
@@ -108,6 +109,24 @@ Variables$Query$GetWarehouseStockValues::Variables$Query$GetWarehouseStockValues
     put("onlyGetActive", args.onlyGetActive);
 }
 
+Query$GetTopIngredientsByTransactions Query$GetTopIngredientsByTransactions::fromJson(const ::pos::json::OJson& data) {
+    json::requireObject(data, "data");
+    Query$GetTopIngredientsByTransactions out;
+    out.getTopIngredientsByTransactions = json::list(data, "getTopIngredientsByTransactions", [](const json::OJson& row) {
+        return IngredientTransactionStatModel::fromJson(row);
+    });
+    return out;
+}
+
+Variables$Query$GetTopIngredientsByTransactions::Variables$Query$GetTopIngredientsByTransactions(const Args& args) {
+    put("limit", args.limit);
+    put("dateRange", args.dateRange);
+}
+
+std::optional<std::vector<QString>> Variables$Query$GetTopIngredientsByTransactions::dateRange() const {
+    return stockReportTexts(value("dateRange"));
+}
+
 namespace {
 QString stockReportDocument(const char* file) { return QStringLiteral(":/inventory/graphql/") + QLatin1String(file); }
 }  // namespace
@@ -122,6 +141,9 @@ POS_GQL_OPERATION_BODY(Query$GetWarningStock, stockReportDocument("queries/get_w
                        query$GetWarningStock)
 POS_GQL_OPERATION_BODY(Query$GetWarehouseStockValues, stockReportDocument("queries/get_warehouse_stock_values.graphql"),
                        "GetWarehouseStockValues", query$GetWarehouseStockValues)
+POS_GQL_OPERATION_BODY(Query$GetTopIngredientsByTransactions,
+                       stockReportDocument("queries/get_top_ingredients_by_transactions.graphql"),
+                       "GetTopIngredientsByTransactions", query$GetTopIngredientsByTransactions)
 POS_GQL_OPERATION_WITHOUT_VARIABLES_BODY(Query$GetIngredientsInStockReport,
                                          stockReportDocument("queries/get_ingredients_in_stock_report.graphql"),
                                          "GetIngredientsInStockReport", query$GetIngredientsInStockReport)

@@ -316,6 +316,32 @@ public:
     std::size_t hash() const { return hashOver(keys); }
 };
 
+// ---- GetTopIngredientsByTransactions -------------------------------------------------------
+//
+// Written by hand, not generated: its rows are read leniently (IngredientTransactionStatModel),
+// and a reply without the root field reads as no rows.
+
+struct Query$GetTopIngredientsByTransactions {
+    std::vector<IngredientTransactionStatModel> getTopIngredientsByTransactions;
+    // The root field must be a list, or absent or null (no rows); each row reads by its record.
+    static Query$GetTopIngredientsByTransactions fromJson(const ::pos::json::OJson& data);
+};
+
+class Variables$Query$GetTopIngredientsByTransactions : public gql::InputObject {
+public:
+    struct Args {
+        std::optional<qint64> limit{};
+        std::optional<std::vector<QString>> dateRange{};  // two ISO-8601 texts
+    };
+    explicit Variables$Query$GetTopIngredientsByTransactions(const Args& args);
+    using InputObject::InputObject;
+    std::optional<qint64> limit() const { return optInteger("limit"); }
+    std::optional<std::vector<QString>> dateRange() const;
+    static constexpr std::array<std::string_view, 2> keys{"limit", "dateRange"};
+    bool operator==(const Variables$Query$GetTopIngredientsByTransactions& other) const { return sameValues(other); }
+    std::size_t hash() const { return hashOver(keys); }
+};
+
 // ---- The report filters' lists -------------------------------------------------------------
 
 struct Query$GetIngredientsInStockReport$getIngredientsInStockReport {
@@ -370,6 +396,7 @@ POS_GQL_OPERATION(Mutation$UpdateRecreateStockReport);
 POS_GQL_OPERATION(Query$GetSummaryWarningStock);
 POS_GQL_OPERATION(Query$GetWarningStock);
 POS_GQL_OPERATION(Query$GetWarehouseStockValues);
+POS_GQL_OPERATION(Query$GetTopIngredientsByTransactions);
 POS_GQL_OPERATION_WITHOUT_VARIABLES(Query$GetIngredientsInStockReport);
 POS_GQL_OPERATION_WITHOUT_VARIABLES(Query$GetWarehousesInStockReport);
 
@@ -383,6 +410,8 @@ QCoro::Task<gql::Result<Query$GetSummaryWarningStock>> query$GetSummaryWarningSt
 QCoro::Task<gql::Result<Query$GetWarningStock>> query$GetWarningStock(gql::Client& client, Options$Query$GetWarningStock options);
 QCoro::Task<gql::Result<Query$GetWarehouseStockValues>> query$GetWarehouseStockValues(
     gql::Client& client, Options$Query$GetWarehouseStockValues options);
+QCoro::Task<gql::Result<Query$GetTopIngredientsByTransactions>> query$GetTopIngredientsByTransactions(
+    gql::Client& client, Options$Query$GetTopIngredientsByTransactions options);
 QCoro::Task<gql::Result<Query$GetIngredientsInStockReport>> query$GetIngredientsInStockReport(
     gql::Client& client, Options$Query$GetIngredientsInStockReport options = {});
 QCoro::Task<gql::Result<Query$GetWarehousesInStockReport>> query$GetWarehousesInStockReport(

@@ -1,6 +1,8 @@
 #include "data/repositories/inventory/inv_report_repository.h"
 
 #include "common/core/json_library.h"
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
 #include "data/models/inventory/stock_report_operations.h"
 
 namespace pos::inventory {
@@ -185,6 +187,25 @@ QCoro::Task<std::vector<WarehouseStockValueModel>> InvReportRepositoryImpl::getW
                 out.push_back({row.warehouseId, row.warehouseName, row.totalStockValue, row.totalIngredientCount});
             return out;
         });
+}
+
+QCoro::Task<std::vector<IngredientTransactionStatModel>> InvReportRepositoryImpl::getTopIngredientsByTransactions(
+    std::vector<QString> dateRange, qint64 limit) {
+    try {
+        const Variables$Query$GetTopIngredientsByTransactions vars({.limit = limit, .dateRange = std::move(dateRange)});
+        const Options$Query$GetTopIngredientsByTransactions options{vars};
+        const auto result = co_await query$GetTopIngredientsByTransactions(client_, options);
+        if (result.hasException() || !result.data()) {
+            const QString why = result.hasException() ? result.exception()->toString() : gql::noDataText();
+            logger(lcData()).e(QStringLiteral("getTopIngredientsByTransactions error: ") + why);
+            co_return std::vector<IngredientTransactionStatModel>{};
+        }
+        std::vector<IngredientTransactionStatModel> rows = result.parsedData()->getTopIngredientsByTransactions;
+        co_return rows;
+    } catch (const std::exception& error) {
+        logger(lcData()).e(QStringLiteral("getTopIngredientsByTransactions exception: ") + QString::fromUtf8(error.what()));
+    }
+    co_return std::vector<IngredientTransactionStatModel>{};
 }
 
 }  // namespace pos::inventory

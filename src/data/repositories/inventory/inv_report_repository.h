@@ -59,6 +59,11 @@ public:
     virtual QCoro::Task<WarningStockSummaryModel> getSummaryWarningStock(std::optional<QString> warehouseId) = 0;
     // The stock figures of every warehouse, active or not, one row each in the order received.
     virtual QCoro::Task<std::vector<WarehouseStockValueModel>> getWarehouseStockValues() = 0;
+    // The ingredients that moved in the most stock transactions of `dateRange` (two ISO-8601
+    // texts), at most `limit`, in the back end's order. Never raises: a failure is logged and
+    // gives no rows.
+    virtual QCoro::Task<std::vector<IngredientTransactionStatModel>> getTopIngredientsByTransactions(
+        std::vector<QString> dateRange, qint64 limit) = 0;
 };
 
 class InvReportRepositoryImpl final : public InvReportRepository {
@@ -72,6 +77,8 @@ public:
     QCoro::Task<WarningStockListModel> getWarningStock(WarningStockQuery query) override;
     QCoro::Task<WarningStockSummaryModel> getSummaryWarningStock(std::optional<QString> warehouseId) override;
     QCoro::Task<std::vector<WarehouseStockValueModel>> getWarehouseStockValues() override;
+    QCoro::Task<std::vector<IngredientTransactionStatModel>> getTopIngredientsByTransactions(std::vector<QString> dateRange,
+                                                                                             qint64 limit) override;
 
 private:
     gql::Client& client_;

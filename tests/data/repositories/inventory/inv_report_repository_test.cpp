@@ -6,6 +6,7 @@
 #include "common/core/json_library.h"
 #include "data/remote/inventory/demo_inventory.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
+#include "fakes/log_capture.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
@@ -217,6 +218,63 @@ TEST_F(InvReportRepositoryTest, FailuresRaiseWithTheirPrefixes) {
     // A reply without the total does not read: raised with the prefix as well.
     answerOnce("GetWarningStock", {{"data", {{"getWarningStock", {{"data", ReportJson::array()}}}}}});
     EXPECT_TRUE(raisedBy(repository->getWarningStock({})).startsWith(QLatin1String("Exception: Failed to fetch warning stock: ")));
+}
+
+TEST_F(InvReportRepositoryTest, TopIngredientsSendTheHandWrittenDocumentAndReadTheRowsInOrder) {
+    const std::vector<QString> range{QStringLiteral("2026-01-01T00:00:00.000"), QStringLiteral("2026-12-31T23:59:59.000")};
+    const auto rows = await(repository->getTopIngredientsByTransactions(range, 10));
+    const OJson body = OJson::parse(service->lastRequest().value("body", std::string("{}")));
+    EXPECT_EQ(body.value("operationName", std::string()), "GetTopIngredientsByTransactions");
+    EXPECT_EQ(body["variables"].dump(), R"({"limit":10,"dateRange":["2026-01-01T00:00:00.000","2026-12-31T23:59:59.000"]})");
+    // The selection asks for __typename on the rows and on the root.
+    const QString query = QString::fromStdString(body.value("query", std::string()));
+    EXPECT_EQ(query.count(QStringLiteral("__typename")), 2) << query.toStdString();
+    ASSERT_FALSE(rows.empty());
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].transactionCount, rows[i].transactionCount);
+    EXPECT_FALSE(rows.front().ingredientId.isEmpty());
+}
+
+TEST_F(InvReportRepositoryTest, TopIngredientsReadLenientlyAndNeverRaise) {
+    const ReportJson rows = ReportJson::array({{{"ingredientId", "ing-a"}, {"ingredientName", "A"}, {"transactionCount", 3.9},
+                                                {"totalQty", 4}, {"medianQty", 1.5}},
+                                               {{"ingredientId", "ing-b"}, {"ingredientName", nullptr}}});
+    const struct {
+        const char* name;
+        ReportJson answer;  // null: a GraphQL error
+        size_t rows;
+        const char* logged;  // "" for nothing at error level
+    } cases[] = {
+        {"rows", {{"data", {{"getTopIngredientsByTransactions", rows}}}}, 2, ""},
+        {"no root field", {{"data", ReportJson::object()}}, 0, ""},
+        {"null root field", {{"data", {{"getTopIngredientsByTransactions", nullptr}}}}, 0, ""},
+        {"root field no list", {{"data", {{"getTopIngredientsByTransactions", {{"ingredientId", "x"}}}}}}, 0,
+         "getTopIngredientsByTransactions exception: "},
+        {"count as text", {{"data", {{"getTopIngredientsByTransactions", {{{"transactionCount", "3"}}}}}}}, 0,
+         "getTopIngredientsByTransactions exception: "},
+        {"no data", {{"data", nullptr}}, 0, "getTopIngredientsByTransactions error: "},
+        {"graphql error", nullptr, 0, "getTopIngredientsByTransactions error: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::LogCapture log;
+        if (c.answer.is_null())
+            failOnce("GetTopIngredientsByTransactions");
+        else
+            answerOnce("GetTopIngredientsByTransactions", c.answer);
+        std::vector<IngredientTransactionStatModel> got;
+        ASSERT_NO_THROW(got = await(repository->getTopIngredientsByTransactions({QStringLiteral("a"), QStringLiteral("b")}, 10)));
+        EXPECT_EQ(got.size(), c.rows);
+        if (*c.logged) {
+            EXPECT_TRUE(log.contains(QLatin1String(c.logged))) << log.all().toStdString();
+        } else {
+            EXPECT_EQ(log.count(LogLevel::Error), 0) << log.all().toStdString();
+        }
+    }
+    answerOnce("GetTopIngredientsByTransactions", {{"data", {{"getTopIngredientsByTransactions", rows}}}});
+    const auto got = await(repository->getTopIngredientsByTransactions({QStringLiteral("a"), QStringLiteral("b")}, 10));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], (IngredientTransactionStatModel{QStringLiteral("ing-a"), QStringLiteral("A"), 3, 4.0, 1.5}));
+    EXPECT_EQ(got[1], (IngredientTransactionStatModel{QStringLiteral("ing-b"), QString(), 0, 0.0, 0.0}));
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ public:
     QCoro::Task<std::vector<WarehouseStockValueModel>> getWarehouseStockValues() override {
         return inner_->getWarehouseStockValues();
     }
+    QCoro::Task<std::vector<IngredientTransactionStatModel>> getTopIngredientsByTransactions(std::vector<QString> dateRange,
+                                                                                             qint64 limit) override {
+        return inner_->getTopIngredientsByTransactions(std::move(dateRange), limit);
+    }
 
 private:
     // The held read's gate, or one already open.

@@ -12,6 +12,7 @@
 #include "data/repositories/inventory/request_inbound_repository.h"
 #include "presentation/features/inventory/blocs/audit/audit_cubit.h"
 #include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
+#include "presentation/features/inventory/blocs/dashboard/inventory_dashboard_cubit.h"
 #include "presentation/features/inventory/blocs/in_out/inv_in_out_bloc.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
@@ -123,6 +124,10 @@ void InventoryDI::provideBlocs() {
     l.registerFactory<IngredientStockCubit>(
         [&l] { return std::make_shared<IngredientStockCubit>(l.get<InvReportRepository>()); });
     l.registerFactory<WarningStockCubit>([&l] { return std::make_shared<WarningStockCubit>(l.get<InvReportRepository>()); });
+    l.registerFactory<InventoryDashboardCubit>([&l] {
+        return std::make_shared<InventoryDashboardCubit>(l.get<IngredientRepository>(), l.get<InvReportRepository>(),
+                                                         l.get<RequestInboundRepository>());
+    });
     // The in-and-out history: a new holder for each of its screens.
     l.registerFactory<InvInOutBloc>([&l] { return std::make_shared<InvInOutBloc>(l.get<InvInOutRepository>()); });
     l.registerFactory<InvInOutMobileBloc>(
