@@ -25,7 +25,7 @@
 namespace pos::inventory {
 namespace {
 
-class IngredientStockScreenTest : public ::testing::Test, protected ScreenHost {
+class IngredientStockScreenTest : public ::testing::Test, protected test::ScreenHost {
 protected:
     static void TearDownTestSuite() {
         delete service;
@@ -57,7 +57,7 @@ protected:
         closeScreenHost();
         S::load(QStringLiteral("en_US"));
     }
-    void open(const Canvas& c) {
+    void open(const test::Canvas& c) {
         canvas = c;
         openScreenHost(c.small);
         ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/reports/IngredientStockScreen.qml"), c.size))
@@ -126,14 +126,14 @@ protected:
     }
     static inline test::DemoBackoffice* backoffice = nullptr;
     static inline test::DemoInventory* service = nullptr;
-    Canvas canvas = kDesktopCanvas;
+    test::Canvas canvas = test::kDesktopCanvas;
     std::optional<QString> token;
     std::shared_ptr<InventoryGraphQLClient> client;
 };
 
 TEST_F(IngredientStockScreenTest, OpensOnTheLastSevenDaysAndNumbersAcrossPages) {
     test::ScopedFakeClock clock(DateTime::local(2026, 12, 14, 9, 5, 3, 120));
-    open(kDesktopCanvas);
+    open(test::kDesktopCanvas);
     EXPECT_EQ(text("ingredientStockRangeText"), QStringLiteral("07/12/2026 \u2013 14/12/2026"));
     EXPECT_TRUE(ui->findVisible(QStringLiteral("ingredientStockRangeCheck")) != nullptr);
     auto cubit = vm()->cubit();
@@ -152,7 +152,7 @@ TEST_F(IngredientStockScreenTest, OpensOnTheLastSevenDaysAndNumbersAcrossPages) 
 }
 
 TEST_F(IngredientStockScreenTest, RecreateAsksFirstAndCancelSendsNothing) {
-    open(kDesktopCanvas);
+    open(test::kDesktopCanvas);
     const auto before = service->requests().size();
     QQuickItem* button = ui->findVisible(QStringLiteral("stockCardRecreate"));
     ASSERT_TRUE(tapItem(button));
@@ -165,7 +165,7 @@ TEST_F(IngredientStockScreenTest, RecreateAsksFirstAndCancelSendsNothing) {
 }
 
 TEST_F(IngredientStockScreenTest, RecreateConfirmedGivesItsToastForEachOutcome) {
-    open(kDesktopCanvas);
+    open(test::kDesktopCanvas);
     test::await(vm()->cubit()->filterByIngredient(QStringLiteral("ing-sugar")));
     ASSERT_TRUE(ui->waitForFrame());
     const size_t reads = service->requests().size();
@@ -214,7 +214,7 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
     Row body = Row::object();
     body["data"] = Row{{"getIngredientStock", page}, {"__typename", "Query"}};
     service->fault({{"operationName", "GetIngredientStock"}, {"kind", "answer"}, {"times", 1}, {"body", nlohmann::json::parse(body.dump())}});
-    open(kDesktopCanvas);
+    open(test::kDesktopCanvas);
     // The page's final amount is 0: red.
     EXPECT_FALSE(vm()->finalAmountPositive());
     EXPECT_EQ(ui->findVisible(QStringLiteral("ingredientStockFinalAmount"))->property("color").value<QColor>(), QColor(0xF1, 0x60, 0x63));
@@ -250,7 +250,7 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
 
 TEST_F(IngredientStockScreenTest, ScreenshotsOnBothCanvasesInThreeLanguages) {
     for (const char* lang : {"en_US", "es_ES", "vi_VN"}) {
-        for (const Canvas* c : {&kDesktopCanvas, &kSmallCanvas}) {
+        for (const test::Canvas* c : {&test::kDesktopCanvas, &test::kSmallCanvas}) {
             SCOPED_TRACE(std::string(lang) + " " + c->name);
             S::load(QString::fromLatin1(lang));
             open(*c);

@@ -170,8 +170,14 @@ protected:
     }
     bool tap(const QString& name) {
         if (!ui->waitFor([&] { return ui->findVisible(name) != nullptr; })) return false;
+        ui->settle();
+        // Apart from the last tap as the buttons' throttle counts it, from the moment that tap
+        // landed: a settle between the pause and the click would let the two come too close.
         tapsApart();
-        return ui->click(name);
+        QQuickItem* item = ui->findVisible(name);
+        if (!item) return false;
+        ui->clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return true;
     }
     // Taps a field and types into it, key by key.
     bool typeInto(QQuickItem* field, const QString& text) {
