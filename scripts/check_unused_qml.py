@@ -37,6 +37,9 @@ KNOWN_UNUSED = {
     "src/presentation/features/inventory/widgets/SelectBottomSheetWidget.qml",
     "src/presentation/features/inventory/widgets/SelectWarehouseVendorWidget.qml",
     "src/presentation/features/inventory/widgets/VendorWarehouseDropdown.qml",
+    # The editing cards of a stock request's lines, made for the request create-and-edit screen;
+    # it leaves this list when that screen places it.
+    "src/presentation/features/inventory/RequestIngredientLineList.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)

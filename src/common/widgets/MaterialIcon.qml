@@ -33,7 +33,8 @@ Item {
         "qr_code": 0xef6b, "scale": 0xeb5f, "inventory_2": 0xe1a1, "view_week": 0xe8f3, "warning_amber": 0xf083,
         "balance": 0xeaf6,
         "warehouse": 0xebb8, "local_shipping": 0xe558, "location_on": 0xe0c8, "search_off": 0xea76, "file_download": 0xe2c4, "category": 0xe574, "cloud_off": 0xe2c1, "trending_up": 0xe8e5, "trending_down": 0xe8e3, "kitchen": 0xeb47,
-        "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd
+        "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
+        "straighten": 0xe41c, "calculate": 0xea5f, "tag": 0xe9ef
     })
     implicitWidth: size
     implicitHeight: size
