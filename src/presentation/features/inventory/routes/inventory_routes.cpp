@@ -46,7 +46,9 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
-        return pendingPage(n, "InventoryAuditDetailScreen", "AuditDetailCubit", {{QStringLiteral("auditId"), a->id}});
+        return InventoryPage{n, QStringLiteral("InventoryAuditDetailScreen"), QStringLiteral("AuditDetailCubit"),
+                             inventoryPageUrl("screens/audit/InventoryAuditDetailScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("auditId"), a->id}}};
     });
     add("/audit/modify", [n, &args] {
         const auto* a = routeArg<InventoryAuditModifyArgs>(args);

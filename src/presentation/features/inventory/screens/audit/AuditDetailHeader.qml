@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Inventory
+import Pos.Shell
+import Pos.Widgets
+
+// The top of the audit detail: the audit (name, creation time, status badge, balance date and
+// warehouse) and the headings of its lines. Sized by its width.
+Column {
+    id: root
+    required property InventoryAuditDetailViewModel vm
+    topPadding: 16
+    spacing: 16
+    // The audit itself.
+    Rectangle {
+        objectName: "auditDetailHeader"
+        x: 16
+        width: root.width - 32
+        height: headerColumn.height + 32
+        radius: 12
+        color: "white"
+        Column {
+            id: headerColumn
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 16
+            Item {
+                width: headerColumn.width
+                height: Math.max(nameColumn.height, badge.height)
+                Column {
+                    id: nameColumn
+                    anchors { left: parent.left; right: badge.left; rightMargin: 12 }
+                    spacing: 4
+                    Text {
+                        objectName: "auditDetailName"
+                        width: nameColumn.width
+                        text: root.vm.name
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.titleLarge
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        objectName: "auditDetailCreatedAt"
+                        width: nameColumn.width
+                        text: root.vm.createdAtText
+                        elide: Text.ElideRight
+                        color: Theme.disabledText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyMedium
+                    }
+                }
+                Rectangle {
+                    id: badge
+                    anchors { right: parent.right; top: parent.top }
+                    width: Math.min(badgeText.implicitWidth + 24, headerColumn.width / 2)
+                    height: 32
+                    radius: 16
+                    color: root.vm.statusBackground
+                    Text {
+                        id: badgeText
+                        objectName: "auditDetailStatus"
+                        anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 24)
+                        text: root.vm.statusTitle
+                        elide: Text.ElideRight
+                        color: root.vm.statusColor
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.labelLarge
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+            Flow {
+                width: headerColumn.width
+                spacing: 32
+                Repeater {
+                    model: [
+                        { key: "balanceDate", label: S.balanceDate, value: root.vm.balanceDateText, shown: root.vm.balanceDateText.length > 0 },
+                        { key: "warehouse", label: S.warehouse, value: root.vm.warehouseName, shown: true }
+                    ]
+                    delegate: Column {
+                        id: pair
+                        required property var modelData
+                        visible: pair.modelData.shown
+                        spacing: 4
+                        Text {
+                            text: pair.modelData.label
+                            color: Theme.disabledText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.labelMedium
+                        }
+                        Text {
+                            objectName: "auditDetail_" + pair.modelData.key
+                            width: Math.min(implicitWidth, headerColumn.width)
+                            text: pair.modelData.value
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyMedium
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The top of the lines card: the column headings.
+    Rectangle {
+        x: 16
+        width: root.width - 32
+        height: headings.height + 16
+        radius: 12
+        color: "white"
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 12; color: "white" }
+        AuditLineColumns {
+            id: headings
+            objectName: "auditDetailHeadings"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            heading: true
+            nameText: S.productName
+            inStockText: S.inStock
+            actualText: S.actualQuantity
+            differenceText: S.difference
+        }
+    }
+}

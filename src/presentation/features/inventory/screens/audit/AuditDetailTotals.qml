@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Inventory
+import Pos.Shell
+import Pos.Widgets
+
+// The end of the audit detail's lines: the total actual and total difference on light orange.
+Item {
+    id: root
+    required property InventoryAuditDetailViewModel vm
+    height: totalsCard.height + 16
+    Rectangle {
+        id: totalsCard
+        x: 16
+        width: root.width - 32
+        height: totals.height + 32
+        radius: 12
+        color: "white"
+        Rectangle { width: parent.width; height: 12; color: "white" }
+        Rectangle {
+            id: totals
+            objectName: "auditDetailTotals"
+            x: 16
+            y: 16
+            width: parent.width - 32
+            height: totalsColumn.height + 24
+            radius: 8
+            color: "#FEE3D6"
+            Column {
+                id: totalsColumn
+                x: 12
+                y: 12
+                width: parent.width - 24
+                spacing: 8
+                Repeater {
+                    model: [
+                        { key: "actual", label: S.totalActualQty, value: root.vm.totalActualText },
+                        { key: "difference", label: S.totalDifferenceQty, value: root.vm.totalDifferenceText }
+                    ]
+                    delegate: Item {
+                        id: total
+                        required property var modelData
+                        width: totalsColumn.width
+                        height: Math.max(totalLabel.implicitHeight, totalValue.implicitHeight)
+                        Text {
+                            id: totalLabel
+                            anchors { left: parent.left; right: totalValue.left; rightMargin: 12 }
+                            text: total.modelData.label
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyMedium
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            id: totalValue
+                            objectName: "auditDetailTotal_" + total.modelData.key
+                            anchors.right: parent.right
+                            text: total.modelData.value
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodyMedium
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
