@@ -198,9 +198,9 @@ TEST_F(AuditDetailCubitTest, TheWarehouseChoiceLoadsItsStockAndALeftWarehouseIsD
     EXPECT_EQ(cubit->state().ingredientQuantities.size(), 5u);
     EXPECT_EQ(cubit->state().selectedIngredientQuantities.size(), 1u);  // the rows stay
 
-    // No warehouse: the stored id stays, stock and rows are emptied.
+    // No warehouse: no id, no stock, no rows.
     cubit->setWarehouseId(std::nullopt);
-    EXPECT_EQ(cubit->warehouseId(), QStringLiteral("wh-main"));
+    EXPECT_EQ(cubit->warehouseId(), std::nullopt);
     EXPECT_TRUE(cubit->state().ingredientQuantities.empty());
     EXPECT_TRUE(cubit->state().selectedIngredientQuantities.empty());
 

@@ -83,6 +83,26 @@ TEST(IngredientItemModifier, PatchSavedLineAndRatio) {
     EXPECT_EQ(IngredientItemModifierExt::ratioOf(row, QStringLiteral("kg")), 1.0);
     EXPECT_EQ(IngredientItemModifierExt::ratioOf(row, QStringLiteral("g")), std::nullopt);
     EXPECT_EQ(IngredientItemModifierExt::ratioOf(row, QStringLiteral("l")), std::nullopt);
+
+    // A card's report folded into the host's rows: the first row of its ingredient takes the
+    // held and counted quantities and the unit, an emptied count included; an ingredient no
+    // longer counted changes nothing.
+    IngredientItemModifierDataProps other = row;
+    other.ingredientId = QStringLiteral("ing-2");
+    const std::vector<IngredientItemModifierDataProps> rows{other, counted, counted};
+    auto report = counted;
+    report.actualQty.reset();
+    report.inStockQty = 5000;
+    report.measureUnitCode = QStringLiteral("g");
+    const auto next = IngredientItemModifierExt::takeOver(rows, report);
+    ASSERT_TRUE(next);
+    EXPECT_EQ((*next)[0], other);
+    EXPECT_EQ((*next)[1].actualQty, std::nullopt);
+    EXPECT_EQ((*next)[1].inStockQty, 5000.0);
+    EXPECT_EQ((*next)[1].measureUnitCode, QStringLiteral("g"));
+    EXPECT_EQ((*next)[2], counted);
+    report.ingredientId = QStringLiteral("ing-gone");
+    EXPECT_EQ(IngredientItemModifierExt::takeOver(rows, report), std::nullopt);
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
     });
     add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
-    add("/vendors", [n] { return pendingPage(n, "InventoryVendorScreen", ""); });
+    add("/vendors", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryVendorScreen"), {}, inventoryPageUrl("InventoryVendorScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/warehouses", [n] {
         return InventoryPage{n, QStringLiteral("InventoryWarehouseScreen"), {}, inventoryPageUrl("InventoryWarehouseScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};

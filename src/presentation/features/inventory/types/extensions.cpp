@@ -1,6 +1,7 @@
 #include "presentation/features/inventory/types/extensions.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace pos::inventory {
 
@@ -43,6 +44,33 @@ std::optional<std::size_t> firstUncounted(const std::vector<IngredientItemModifi
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!rows[i].actualQty) return i;
     return std::nullopt;
+}
+
+IngredientItemModifierDataProps withMeasureUnit(const IngredientItemModifierDataProps& row, const QString& fromUnit,
+                                                const QString& toUnit) {
+    IngredientItemModifierDataProps next = row;
+    next.measureUnitCode = toUnit;
+    if (toUnit == fromUnit || row.recipeMeasures.size() < 2) return next;
+    const auto from = ratioOf(row, fromUnit);
+    const auto to = ratioOf(row, toUnit);
+    // A unit without a usable ratio cannot be converted into: the figure is left alone.
+    if (!from || !to || !(*from > 0) || !(*to > 0)) return next;
+    next.inStockQty = row.inStockQty * *to / *from;
+    return next;
+}
+
+std::optional<std::vector<IngredientItemModifierDataProps>> takeOver(
+    const std::vector<IngredientItemModifierDataProps>& rows, const IngredientItemModifierDataProps& changed) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [&changed](const IngredientItemModifierDataProps& r) {
+        return r.ingredientId == changed.ingredientId;
+    });
+    if (found == rows.end()) return std::nullopt;
+    std::vector<IngredientItemModifierDataProps> next = rows;
+    auto& row = next[std::size_t(found - rows.begin())];
+    row.inStockQty = changed.inStockQty;
+    row.measureUnitCode = changed.measureUnitCode;
+    row.actualQty = changed.actualQty;
+    return next;
 }
 
 namespace {

@@ -44,6 +44,19 @@ std::vector<InventoryAuditItemModel> toAuditItems(const std::vector<IngredientIt
 // The index of the first row without a counted quantity; none when every row is counted.
 std::optional<std::size_t> firstUncounted(const std::vector<IngredientItemModifierDataProps>& rows);
 
+// The row counted in `toUnit` instead of `fromUnit`. With two recipe measures or more and another
+// unit, the held quantity is turned by the two units' ratios (held x new ratio / old ratio, not
+// rounded); when either ratio is missing or not above 0 the figure stays as it is. The counted
+// quantity keeps its value and is read in the new unit.
+IngredientItemModifierDataProps withMeasureUnit(const IngredientItemModifierDataProps& row, const QString& fromUnit,
+                                                const QString& toUnit);
+
+// A host's rows after a card reported `changed`: the first row of the same ingredient takes its
+// held quantity, unit and counted quantity (an emptied count clears the row's); none when no row
+// has that ingredient.
+std::optional<std::vector<IngredientItemModifierDataProps>> takeOver(
+    const std::vector<IngredientItemModifierDataProps>& rows, const IngredientItemModifierDataProps& changed);
+
 // The rows of an opened audit. With a line list: one row per line, in the lines' order, joined to
 // the first stock entry of the same ingredient (its name, SKU and recipe measures; the held
 // quantity from the stock, turned into the line's unit when the two units differ and both

@@ -16,7 +16,10 @@ AuditDetailState AuditDetailState::copyWith(const Patch& p) const {
     if (p.ingredientQuantities) next.ingredientQuantities = *p.ingredientQuantities;
     if (p.selectedIngredientQuantities) next.selectedIngredientQuantities = *p.selectedIngredientQuantities;
     if (p.status) next.status = *p.status;
-    if (p.warehouseId) next.warehouseId = p.warehouseId;
+    if (p.clearWarehouse)
+        next.warehouseId.reset();
+    else if (p.warehouseId)
+        next.warehouseId = p.warehouseId;
     return next;
 }
 
@@ -97,12 +100,12 @@ QCoro::Task<> AuditDetailCubit::loadStock(QString warehouseId) {
 
 void AuditDetailCubit::setWarehouseId(std::optional<QString> warehouseId) {
     if (isClosed()) return;
-    emitState(state().copyWith({.warehouseId = warehouseId}));
     if (!warehouseId) {
         ++stockLoads_;  // a stock read under way belongs to the warehouse left
-        emitState(state().resetIngredientQuantities());
+        emitState(state().copyWith({.clearWarehouse = true}).resetIngredientQuantities());
         return;
     }
+    emitState(state().copyWith({.warehouseId = warehouseId}));
     spawn(loadStock(*warehouseId), QStringLiteral("AuditDetailCubit"));
 }
 

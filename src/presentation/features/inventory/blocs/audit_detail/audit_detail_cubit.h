@@ -29,10 +29,12 @@ struct AuditDetailState {
     std::optional<QString> warehouseId{};
     std::vector<IngredientItemModifierDataProps> selectedIngredientQuantities{};  // the rows, in order
 
-    // A value left out (or none) keeps the field; the audit is cleared only by `clearAudit`.
+    // A value left out (or none) keeps the field; the audit and the warehouse are cleared only
+    // by `clearAudit` and `clearWarehouse`.
     struct Patch {
         std::optional<InventoryAuditModel> audit{};
         bool clearAudit = false;
+        bool clearWarehouse = false;
         std::optional<std::vector<IngredientQuantityModel>> ingredientQuantities{};
         std::optional<std::vector<IngredientItemModifierDataProps>> selectedIngredientQuantities{};
         std::optional<AuditDetailStatus> status{};
@@ -55,8 +57,8 @@ public:
     QCoro::Task<> getInventoryAudit(QString id);
     // The warehouse's whole stock into the state, also given back; empty when the read fails.
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId);
-    // A warehouse loads its stock (the rows stay); none keeps the stored id and empties stock
-    // and rows.
+    // A warehouse loads its stock (the rows stay); none leaves the audit without a warehouse,
+    // stock or rows.
     void setWarehouseId(std::optional<QString> warehouseId);
     void initSelectedIngredientQuantities(std::vector<IngredientItemModifierDataProps> rows);
     void addSelectedIngredientQuantity(IngredientItemModifierDataProps row);
