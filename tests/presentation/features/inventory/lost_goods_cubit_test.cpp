@@ -17,6 +17,9 @@
 #include <QFuture>
 #include <QPromise>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace pos::inventory {
 namespace {
 

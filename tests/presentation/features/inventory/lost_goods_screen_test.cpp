@@ -20,6 +20,7 @@
 #include "fakes/fake_clock.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
@@ -28,8 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace pos::inventory {
 namespace {
