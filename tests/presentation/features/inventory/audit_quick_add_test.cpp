@@ -124,13 +124,13 @@ TEST(AuditQuickAdd, AnIngredientAlreadyCountedIsRefusedAndOneScanIsTakenOnce) {
         // One reader scan into the focused field arrives by the field and by the reader: one
         // row, no message.
         QuickAddHost host;
+        QuickAddHost drawer;
         host.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::field);
         clock->advanceMs(30);
         host.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::reader);
         EXPECT_EQ(host.added, QStringList{QStringLiteral("tea")});
         EXPECT_TRUE(host.messages().isEmpty());
         // A second panel's reader sees the same scan: dropped as well.
-        QuickAddHost drawer;
         drawer.model.onSkuScanned(QStringLiteral("tea-9"), AuditQuickAddModel::Route::reader);
         EXPECT_TRUE(drawer.added.isEmpty());
         EXPECT_TRUE(drawer.messages().isEmpty());
@@ -363,6 +363,17 @@ TEST_F(QuickAddScreen, ScannedTypedTappedAndPhotographed) {
         ASSERT_TRUE(tap("quickAddSearchClear"));
         ASSERT_TRUE(ui->waitFor([&] { return model->count() == 6; }));
         EXPECT_EQ(textOf("searchInput"), QString());
+
+        // Another warehouse's stock while a search is typed: the field empties and lists it all.
+        ui->type(QStringLiteral("tra"));
+        ASSERT_TRUE(ui->waitFor([&] { return model->count() == 1; }));
+        model->setIngredientQuantities({offeredStock("flour", "Bột mì", "BM-1"), offeredStock("egg", "Trứng", "EG-1")});
+        ASSERT_TRUE(ui->waitForFrame());
+        EXPECT_EQ(textOf("searchInput"), QString());
+        EXPECT_EQ(textOf("quickAddCount"), QStringLiteral("2 ingredients"));
+        EXPECT_EQ(textOf("quickAddBadgeText"), QStringLiteral("2"));
+        EXPECT_EQ(ui->findVisible(QStringLiteral("quickAddSearchClear")), nullptr);
+        model->setIngredientQuantities(kitchenStock());
 
         // The toggle folds the search away; the camera button asks for the sheet.
         ASSERT_TRUE(tap("quickAddSearchToggle"));

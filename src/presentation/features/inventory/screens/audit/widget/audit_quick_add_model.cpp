@@ -38,7 +38,10 @@ QuickAddKeyboardScan& quickAddLastKeyboardScan() {
 
 AuditQuickAddModel::AuditQuickAddModel(QObject* parent)
     : QAbstractListModel(parent),
-      reader_(std::make_unique<BarcodeKeyboardReader>([this](const QString& code) { onSkuScanned(code, Route::reader); })) {}
+      reader_(std::make_unique<BarcodeKeyboardReader>([this](const QString& code) { onSkuScanned(code, Route::reader); })) {
+    // A new panel starts a new count: no scan before it is one of its own.
+    quickAddLastKeyboardScan() = {};
+}
 
 QString AuditQuickAddModel::fold(const QString& text) {
     ++folds_;
