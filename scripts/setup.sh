@@ -15,7 +15,7 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng libao4
   libpaho-mqttpp-dev libpaho-mqtt-dev libssl-dev openssl qcoro-qt6-dev nlohmann-json3-dev libsimdjson-dev qtkeychain-qt6-dev
-  libqrencode-dev libudev-dev libicu-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libqrencode-dev libzxing-dev libudev-dev libicu-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   mosquitto xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 fonts-dejavu-core
   fonts-inter fonts-material-design-icons-iconfont
   qt6-webengine-dev qml6-module-qtwebengine

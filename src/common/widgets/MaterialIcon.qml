@@ -34,6 +34,7 @@ Item {
         "balance": 0xeaf6,
         "warehouse": 0xebb8, "local_shipping": 0xe558, "location_on": 0xe0c8, "search_off": 0xea76, "file_download": 0xe2c4, "category": 0xe574, "cloud_off": 0xe2c1, "trending_up": 0xe8e5, "trending_down": 0xe8e3, "kitchen": 0xeb47,
         "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
+        "no_photography": 0xf1a8, "list": 0xe896,
         "straighten": 0xe41c, "calculate": 0xea5f, "tag": 0xe9ef, "compare_arrows": 0xe915, "qr_code_scanner": 0xf206,
         "format_list_bulleted": 0xe241, "expand_less": 0xe5ce
     })
