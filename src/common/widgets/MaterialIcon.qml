@@ -27,6 +27,7 @@ Item {
         "confirmation_number": 0xe638, "description": 0xe873, "edit": 0xe3c9, "event_seat": 0xe903,
         "expand_more": 0xe5cf, "people": 0xe7fb, "person_add": 0xe7fe, "calendar_today": 0xe935,
         "add_card": 0xeb86, "sell": 0xf05b, "arrow_forward": 0xe5c8, "shopping_bag": 0xf1cc,
+        "checklist": 0xe6b1, "compare_arrows": 0xe915, "north_east": 0xf1e1, "south_west": 0xf1e5, "open_in_new": 0xe89e,
         "undo": 0xe166,
         "call_merge": 0xe0b3, "call_split": 0xe0b6, "swap_horiz": 0xe8d4, "save": 0xe161, "check_box": 0xe834, "check_box_outline_blank": 0xe835,
         "payments": 0xef63, "attach_money": 0xe227, "credit_score": 0xeff1, "point_of_sale": 0xf17e, "cancel": 0xe5c9,

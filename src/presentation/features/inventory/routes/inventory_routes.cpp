@@ -41,7 +41,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         add("/", [n] {
             return InventoryPage{n, QStringLiteral("InventoryHomeScreen"), {}, inventoryPageUrl("InventoryHomeScreen.qml"), {}};
         });
-    add("/dashboard", [n] { return pendingPage(n, "InventoryDashboardScreen", "InventoryDashboardCubit"); });
+    add("/dashboard", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryDashboardScreen"), QStringLiteral("InventoryDashboardCubit"),
+                             inventoryPageUrl("screens/dashboard/InventoryDashboardScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryDashboardScreen")}}};
+    });
     add("/audit", [n] { return pendingPage(n, "InventoryAuditScreen", "AuditCubit"); });
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);

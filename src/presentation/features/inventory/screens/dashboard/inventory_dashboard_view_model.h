@@ -1,0 +1,110 @@
+#pragma once
+// The inventory dashboard's view model ("/dashboard"): it makes the page's InventoryDashboardCubit
+// from the registry, closes it with the page, starts its load once, and hands QML every figure
+// the page shows, derived from the holder's state: the period chips, the four metric cards with
+// their change badges, the warehouse bars, the chart's day series, the alerts, the top
+// ingredients and the recent requests. The quick actions and the warehouse bars navigate.
+//
+// Money: warehouse stock values are whole currency units and are shown as they are; request
+// amounts are cents. Chart days and the recent requests' dates are calendar days of the shop's
+// time zone.
+#include "common/core/state_holder.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pos::inventory {
+
+class InventoryDashboardCubit;
+struct InventoryDashboardState;
+
+// The figures the page derives, apart from the view model, for the page and its tests.
+namespace DashboardFigures {
+// (current - previous) / previous * 100; none when previous is 0.
+std::optional<double> change(double current, double previous);
+// "12.5%" for a change of 12.5 or -12.5.
+QString badgeText(double change);
+// Each bar's height as a fraction of the largest value (1 when none is above 0); a fraction
+// that is not above 0 is drawn as 0.02.
+QList<qreal> barFractions(const QList<qreal>& values);
+// Columns of 100 units that scroll once they do not fit, else equal shares of the width.
+qreal columnWidth(int columns, qreal available);
+}  // namespace DashboardFigures
+
+class InventoryDashboardViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString content READ content NOTIFY changed)  // "loading", "error", "content"
+    Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+    Q_PROPERTY(QVariantList periodChips READ periodChips NOTIFY changed)  // [{title, selected}]
+    Q_PROPERTY(QString periodLine READ periodLine NOTIFY changed)
+    // [{title, icon, value, valueColor, subtitle, subtitleColor, ring, badge, badgeText, badgeUp, badgeColor}]
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(QVariantList warehouses READ warehouses NOTIFY changed)  // [{name, valueText, fraction}]
+    Q_PROPERTY(QList<qreal> chartValues READ chartValues NOTIFY changed)
+    Q_PROPERTY(QVariantList alerts READ alerts NOTIFY changed)  // [{name, quantity, status, color}]
+    Q_PROPERTY(bool topLoading READ topLoading NOTIFY changed)
+    Q_PROPERTY(bool showTopRows READ showTopRows NOTIFY changed)
+    // [{rank, rankColor, name, fraction, countText, statsText}]
+    Q_PROPERTY(QVariantList topIngredients READ topIngredients NOTIFY changed)
+    // [{date, outgoing, color, arrow, code, party, type, status, amount, items}]
+    Q_PROPERTY(QVariantList recent READ recent NOTIFY changed)
+public:
+    static constexpr quint32 kAccent = 0xFFFB7331u;
+    static constexpr quint32 kPositive = 0xFF48C70Cu;
+    static constexpr quint32 kNegative = 0xFFF16063u;
+    static constexpr quint32 kAmber = 0xFFFFC226u;
+
+    explicit InventoryDashboardViewModel(QObject* parent = nullptr);
+    explicit InventoryDashboardViewModel(std::shared_ptr<InventoryDashboardCubit> cubit, QObject* parent = nullptr);
+    ~InventoryDashboardViewModel() override;
+    // Where a page made by QML takes its holder (default: the registry's factory); tests give
+    // holders of their own.
+    static void setHolderSource(std::function<std::shared_ptr<InventoryDashboardCubit>()> source);
+
+    QString content() const;
+    QString errorText() const;
+    QVariantList periodChips() const;
+    QString periodLine() const;
+    QVariantList cards() const;
+    QVariantList warehouses() const;
+    QList<qreal> chartValues() const;
+    QVariantList alerts() const;
+    bool topLoading() const;
+    bool showTopRows() const;
+    QVariantList topIngredients() const;
+    QVariantList recent() const;
+
+    // Once, after the first layout.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void choosePeriod(int index);
+    // The title row above the picker: on a small device or below 620 units.
+    Q_INVOKABLE bool topBarStacked(qreal width, bool smallDevice) const;
+    // The width of each of `columns` warehouse columns in `available` units.
+    Q_INVOKABLE qreal warehouseColumnWidth(qreal available, int columns) const;
+    Q_INVOKABLE void openAudit();
+    Q_INVOKABLE void openImport();
+    Q_INVOKABLE void openLostGoods();
+    Q_INVOKABLE void openWarehouses();
+
+    std::shared_ptr<InventoryDashboardCubit> cubit() const { return cubit_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    const InventoryDashboardState* state() const;
+
+    std::shared_ptr<InventoryDashboardCubit> cubit_;
+    Subscription watch_;
+    bool started_ = false;
+};
+
+}  // namespace pos::inventory
