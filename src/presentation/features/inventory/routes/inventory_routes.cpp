@@ -58,9 +58,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         const auto* a = routeArg<InventoryAuditModifyArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
         // Without an id the form creates an audit.
-        return pendingPage(n, "InventoryAuditModifyScreen", "AuditDetailCubit",
-                           {{QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
-                            {QStringLiteral("isCreate"), !a->id.has_value()}});
+        return InventoryPage{n, QStringLiteral("InventoryAuditModifyScreen"), QStringLiteral("AuditDetailCubit"),
+                             inventoryPageUrl("screens/audit/InventoryAuditModifyScreen.qml"),
+                             {{QStringLiteral("routeName"), n},
+                              {QStringLiteral("auditId"), a->id ? QVariant(*a->id) : QVariant()},
+                              {QStringLiteral("isCreate"), !a->id.has_value()}}};
     });
     add("/inbound", [n] {
         return InventoryPage{n, QStringLiteral("InventoryInboundScreen"), QStringLiteral("RequestInboundBloc"),
