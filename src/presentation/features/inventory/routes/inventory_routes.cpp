@@ -46,7 +46,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("screens/dashboard/InventoryDashboardScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryDashboardScreen")}}};
     });
-    add("/audit", [n] { return pendingPage(n, "InventoryAuditScreen", "AuditCubit"); });
+    add("/audit", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryAuditScreen"), QStringLiteral("AuditCubit"),
+                             inventoryPageUrl("InventoryAuditScreen.qml"), {{QStringLiteral("routeName"), n}}};
+    });
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);

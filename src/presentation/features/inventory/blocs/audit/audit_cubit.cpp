@@ -65,8 +65,9 @@ QCoro::Task<> AuditCubit::fetchAudit(int page, AuditFetchOptions options) {
     query.warehouseId = warehouseId;
     auto [result, failure] = co_await attempt(repository_->getAudits(query));
     if (isClosed() || load != loads_) co_return;
-    if (failure) {
-        const QString why = auditListErrorText(failure);
+    // A page the back end could not give is a failure too: the list tells it from an empty one.
+    if (failure || result->failure) {
+        const QString why = failure ? auditListErrorText(failure) : *result->failure;
         logger(lcApp()).e(QStringLiteral("Failed to load audits: ") + why);
         emitState(state().copyWith({.status = AuditStatus::failure, .errorMessage = std::optional(why)}));
         co_return;
