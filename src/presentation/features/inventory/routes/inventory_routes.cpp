@@ -105,7 +105,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("screens/reports/WarningStockScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
     });
-    add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
+    add("/units", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryUnitScreen"), {}, inventoryPageUrl("InventoryUnitScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/vendors", [n] {
         return InventoryPage{n, QStringLiteral("InventoryVendorScreen"), {}, inventoryPageUrl("InventoryVendorScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};
