@@ -32,6 +32,7 @@ Item {
         "call_merge": 0xe0b3, "call_split": 0xe0b6, "swap_horiz": 0xe8d4, "save": 0xe161, "check_box": 0xe834, "check_box_outline_blank": 0xe835,
         "payments": 0xef63, "attach_money": 0xe227, "credit_score": 0xeff1, "point_of_sale": 0xf17e, "cancel": 0xe5c9,
         "qr_code": 0xef6b, "scale": 0xeb5f, "inventory_2": 0xe1a1, "view_week": 0xe8f3, "warning_amber": 0xf083,
+        "balance": 0xeaf6,
         "warehouse": 0xebb8, "local_shipping": 0xe558, "location_on": 0xe0c8, "search_off": 0xea76, "file_download": 0xe2c4, "category": 0xe574, "cloud_off": 0xe2c1, "trending_up": 0xe8e5, "trending_down": 0xe8e3, "kitchen": 0xeb47,
         "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
         "south_west": 0xf1e5, "north_east": 0xf1e1, "sync_alt": 0xea18, "delete_forever": 0xe92b, "delete_outline": 0xe92e,

@@ -86,7 +86,11 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
         return pendingPage(n, "RequestInboundModifyScreen", "RequestInboundEditBloc",
                            {{QStringLiteral("isCreate"), a->detail == nullptr}});
     });
-    add("/lostGoods", [n] { return pendingPage(n, "InventoryLostGoodsScreen", "LostGoodsCubit"); });
+    add("/lostGoods", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryLostGoodsScreen"), QStringLiteral("LostGoodsCubit"),
+                             inventoryPageUrl("screens/lost_goods/InventoryLostGoodsScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryLostGoodsScreen")}}};
+    });
     if (small)
         add("/inOut", [n] {
             return InventoryPage{n, QStringLiteral("InvInOutScreen"), QStringLiteral("InvInOutMobileBloc"),
