@@ -88,11 +88,22 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("RequestInboundModifyScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("isCreate"), a->detail == nullptr}}};
     });
-    add("/lostGoods", [n] { return pendingPage(n, "InventoryLostGoodsScreen", "LostGoodsCubit"); });
+    add("/lostGoods", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryLostGoodsScreen"), QStringLiteral("LostGoodsCubit"),
+                             inventoryPageUrl("screens/lost_goods/InventoryLostGoodsScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryLostGoodsScreen")}}};
+    });
     if (small)
-        add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
+        add("/inOut", [n] {
+            return InventoryPage{n, QStringLiteral("InvInOutScreen"), QStringLiteral("InvInOutMobileBloc"),
+                                 inventoryPageUrl("screens/in_out/InvInOutScreen.qml"), {{QStringLiteral("routeName"), n}}};
+        });
     else
-        add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
+        add("/inOut", [n] {
+            return InventoryPage{n, QStringLiteral("InvTransactionScreen"), QStringLiteral("InvInOutBloc"),
+                                 inventoryPageUrl("screens/managements/transactions/InvTransactionScreen.qml"),
+                                 {{QStringLiteral("routeName"), n}}};
+        });
     add("/ingredientStock", [n] {
         return InventoryPage{n, QStringLiteral("IngredientStockScreen"), QStringLiteral("IngredientStockCubit"),
                              inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
@@ -103,7 +114,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("screens/reports/WarningStockScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
     });
-    add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
+    add("/units", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryUnitScreen"), {}, inventoryPageUrl("InventoryUnitScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/vendors", [n] {
         return InventoryPage{n, QStringLiteral("InventoryVendorScreen"), {}, inventoryPageUrl("InventoryVendorScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};

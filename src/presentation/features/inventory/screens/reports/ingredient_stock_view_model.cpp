@@ -114,8 +114,23 @@ void IngredientStockRows::show(const std::vector<IngredientStockModel>& rows, in
     endResetModel();
 }
 
+namespace {
+std::function<std::shared_ptr<IngredientStockCubit>()>& ingredientReportHolderSource() {
+    static std::function<std::shared_ptr<IngredientStockCubit>()> source;
+    return source;
+}
+std::shared_ptr<IngredientStockCubit> ingredientReportHolder() {
+    if (const auto& source = ingredientReportHolderSource()) return source();
+    return fromRegistry<IngredientStockCubit>("Ingredient stock");
+}
+}  // namespace
+
 IngredientStockViewModel::IngredientStockViewModel(QObject* parent)
-    : IngredientStockViewModel(fromRegistry<IngredientStockCubit>("Ingredient stock"), parent) {}
+    : IngredientStockViewModel(ingredientReportHolder(), parent) {}
+
+void IngredientStockViewModel::setHolderSource(std::function<std::shared_ptr<IngredientStockCubit>()> source) {
+    ingredientReportHolderSource() = std::move(source);
+}
 
 IngredientStockViewModel::IngredientStockViewModel(std::shared_ptr<IngredientStockCubit> cubit, QObject* parent)
     : QObject(parent), cubit_(std::move(cubit)), rows_(this) {

@@ -125,8 +125,23 @@ void WarningStockRows::show(const std::vector<WarningStockModel>& rows, int firs
     endResetModel();
 }
 
+namespace {
+std::function<std::shared_ptr<WarningStockCubit>()>& warningReportHolderSource() {
+    static std::function<std::shared_ptr<WarningStockCubit>()> source;
+    return source;
+}
+std::shared_ptr<WarningStockCubit> warningReportHolder() {
+    if (const auto& source = warningReportHolderSource()) return source();
+    return fromRegistry<WarningStockCubit>("Warning stock");
+}
+}  // namespace
+
 WarningStockViewModel::WarningStockViewModel(QObject* parent)
-    : WarningStockViewModel(fromRegistry<WarningStockCubit>("Warning stock"), parent) {}
+    : WarningStockViewModel(warningReportHolder(), parent) {}
+
+void WarningStockViewModel::setHolderSource(std::function<std::shared_ptr<WarningStockCubit>()> source) {
+    warningReportHolderSource() = std::move(source);
+}
 
 WarningStockViewModel::WarningStockViewModel(std::shared_ptr<WarningStockCubit> cubit, QObject* parent)
     : QObject(parent), cubit_(std::move(cubit)), rows_(this), debounce_(new KeyedDebounce(this)) {
