@@ -20,15 +20,6 @@ QString inventoryPageUrl(const char* file) {
     return Routes::qmlUrl(QString::fromLatin1(file), QString::fromLatin1(inventory_feature::kModule));
 }
 
-// A screen that is not built yet: the section's placeholder, named after its route, with the
-// properties the screen will take.
-InventoryPage pendingPage(const QString& name, const char* screen, const char* provides, QVariantMap props = {}) {
-    props.insert(QStringLiteral("routeName"), name);
-    props.insert(QStringLiteral("screen"), QString::fromLatin1(screen));
-    return InventoryPage{name, QString::fromLatin1(screen), QString::fromLatin1(provides),
-                         inventoryPageUrl("InventoryPlaceholderPage.qml"), props};
-}
-
 // The table of this navigation, in table order.
 std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const RouteSettings& s, bool small) {
     const QString& n = s.name;
