@@ -6,6 +6,7 @@
 #include "data/repositories/inventory/audit_repository.h"
 #include "data/repositories/inventory/lost_goods_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
+#include "presentation/features/inventory/blocs/holder_failure.h"
 
 namespace pos::inventory {
 
@@ -28,18 +29,6 @@ LostGoodsState LostGoodsState::copyWith(const Patch& p) const {
 double lostRowRatio(const IngredientItemModifierDataProps& row) {
     return IngredientItemModifierExt::ratioOf(row, row.measureUnitCode).value_or(1);
 }
-
-namespace {
-QString lostGoodsErrorText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-}  // namespace
 
 LostGoodsCubit::LostGoodsCubit(std::shared_ptr<AuditDetailRepository> auditDetail,
                                std::shared_ptr<InventoryRepository> inventory,
@@ -67,7 +56,7 @@ QCoro::Task<> LostGoodsCubit::fetchLostReports(LostReportsFetch fetch) {
     if (isClosed() || load != loads_) co_return;
     std::optional<QString> why;
     if (failure)
-        why = lostGoodsErrorText(failure);
+        why = holderFailureText(failure);
     else if (result->failed() || !result->value)
         why = result->failure.value_or(QStringLiteral("No data available"));
     if (why) {
@@ -108,7 +97,7 @@ QCoro::Task<bool> LostGoodsCubit::onCreateLostReport(QString ingredientId, QStri
     report.status = status;
     auto [done, failure] = co_await attempt(repository->createLostReport(report));
     if (failure) {
-        logger(lcApp()).e(QStringLiteral("Create lost report failed: ") + lostGoodsErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Create lost report failed: ") + holderFailureText(failure));
         co_return false;
     }
     const bool recorded = *done;
@@ -123,7 +112,7 @@ QCoro::Task<> LostGoodsCubit::onGetWarehouseList() {
     if (isClosed()) co_return;
     std::vector<WarehouseModel> warehouses;
     if (failure)
-        logger(lcApp()).e(QStringLiteral("Failed to load warehouses: ") + lostGoodsErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Failed to load warehouses: ") + holderFailureText(failure));
     else if (result->value)
         warehouses = std::move(*result->value);
     emitState(state().copyWith({.warehouses = std::move(warehouses)}));
@@ -133,7 +122,7 @@ QCoro::Task<std::optional<TransactionModel>> LostGoodsCubit::getLostTransactionB
     const auto repository = lostGoods_;
     auto [found, failure] = co_await attempt(repository->getLostReportById(id));
     if (failure) {
-        logger(lcApp()).e(QStringLiteral("Failed to load the lost report's transaction: ") + lostGoodsErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Failed to load the lost report's transaction: ") + holderFailureText(failure));
         co_return std::nullopt;
     }
     co_return std::move(*found);
@@ -147,7 +136,7 @@ QCoro::Task<std::vector<IngredientQuantityModel>> LostGoodsCubit::getIngredientQ
     if (isClosed() || load != stockLoads_) co_return std::vector<IngredientQuantityModel>{};
     std::vector<IngredientQuantityModel> rows;
     if (failure)
-        logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + lostGoodsErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + holderFailureText(failure));
     else
         rows = std::move(*stock);
     emitState(state().copyWith(
@@ -195,7 +184,7 @@ QCoro::Task<double> LostGoodsCubit::makeUpRatioOf(LostReportModel report) {
     const QString ingredientId = report.ingredientId.value_or(QString());
     auto [stock, failure] = co_await attempt(repository->getIngredientQuantityByWarehouseId(report.warehouseId.value_or(QString())));
     if (failure) {
-        logger(lcApp()).e(QStringLiteral("Failed to read the recipe measures for a make-up: ") + lostGoodsErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Failed to read the recipe measures for a make-up: ") + holderFailureText(failure));
         co_return 1.0;
     }
     for (const auto& line : *stock) {
