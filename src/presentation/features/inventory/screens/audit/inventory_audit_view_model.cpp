@@ -8,6 +8,7 @@
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
 #include "presentation/features/inventory/screens/audit/audit_row.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/widgets/select_option.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/registry_lookup.h"
@@ -18,26 +19,6 @@
 namespace pos::inventory {
 
 namespace {
-
-std::function<std::shared_ptr<AuditCubit>()>& auditHolderSource() {
-    static std::function<std::shared_ptr<AuditCubit>()> source;
-    return source;
-}
-
-std::function<std::shared_ptr<InventoryCubit>()>& auditInventorySource() {
-    static std::function<std::shared_ptr<InventoryCubit>()> source;
-    return source;
-}
-
-std::shared_ptr<AuditCubit> auditHolder() {
-    if (const auto& source = auditHolderSource()) return source();
-    return fromRegistry<AuditCubit>("InventoryAuditScreen");
-}
-
-std::shared_ptr<InventoryCubit> auditInventoryHolder() {
-    if (const auto& source = auditInventorySource()) return source();
-    return fromRegistry<InventoryCubit>("InventoryAuditScreen");
-}
 
 const std::vector<WarehouseModel>& noAuditWarehouses() {
     static const std::vector<WarehouseModel> none;
@@ -60,12 +41,13 @@ QCoro::Task<bool> auditAsk(QString question, ConfirmDialogOptions options) {
 
 void InventoryAuditViewModel::setHolderSource(std::function<std::shared_ptr<AuditCubit>()> audits,
                                               std::function<std::shared_ptr<InventoryCubit>()> inventory) {
-    auditHolderSource() = std::move(audits);
-    auditInventorySource() = std::move(inventory);
+    HolderSource<InventoryAuditViewModel, AuditCubit>::override() = std::move(audits);
+    HolderSource<InventoryAuditViewModel, InventoryCubit>::override() = std::move(inventory);
 }
 
 InventoryAuditViewModel::InventoryAuditViewModel(QObject* parent)
-    : InventoryAuditViewModel(auditHolder(), auditInventoryHolder(), parent) {}
+    : InventoryAuditViewModel(HolderSource<InventoryAuditViewModel, AuditCubit>::get("InventoryAuditScreen"),
+                              HolderSource<InventoryAuditViewModel, InventoryCubit>::get("InventoryAuditScreen"), parent) {}
 
 InventoryAuditViewModel::InventoryAuditViewModel(std::shared_ptr<AuditCubit> audits, std::shared_ptr<InventoryCubit> inventory,
                                                  QObject* parent)
@@ -103,7 +85,9 @@ void InventoryAuditViewModel::setSearchText(const QString& text) {
     });
 }
 
-bool InventoryAuditViewModel::searchPending() const { return debounce_->isPending(QString::fromLatin1(kInventorySearchPauseName)); }
+bool InventoryAuditViewModel::searchPending() const {
+    return debounce_->isPending(QString::fromLatin1(kInventorySearchPauseName));
+}
 
 QString InventoryAuditViewModel::region() const {
     if (!audits_) return QStringLiteral("empty");
@@ -163,7 +147,8 @@ QVariantList InventoryAuditViewModel::warehouseOptions() const {
     QVariantList out;
     if (!inventory_) return out;
     for (const WarehouseModel& w : inventory_->state().warehouses)
-        out.append(QVariantMap{{QStringLiteral("title"), w.name.value_or(QString())}, {QStringLiteral("value"), w.id.value_or(QString())}});
+        out.append(QVariantMap{{QStringLiteral("title"), w.name.value_or(QString())},
+                               {QStringLiteral("value"), w.id.value_or(QString())}});
     return out;
 }
 
@@ -227,9 +212,7 @@ void InventoryAuditViewModel::refresh() {
     startBound(this, auditReload(audits_), done, QStringLiteral("audit refresh"));
 }
 
-void InventoryAuditViewModel::add() {
-    InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{});
-}
+void InventoryAuditViewModel::add() { InventoryNavigate::pushNamed(QStringLiteral("/audit/modify"), InventoryAuditModifyArgs{}); }
 
 const AuditModel* InventoryAuditViewModel::rowAt(int index) const {
     if (!audits_) return nullptr;

@@ -7,6 +7,7 @@
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/in_out/in_out_card_format.h"
 #include "presentation/features/inventory/screens/in_out/in_out_screen_parts.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
@@ -18,23 +19,6 @@
 namespace pos::inventory {
 
 namespace {
-std::function<std::shared_ptr<InvInOutMobileBloc>()>& inOutHolderSource() {
-    static std::function<std::shared_ptr<InvInOutMobileBloc>()> source;
-    return source;
-}
-std::function<std::shared_ptr<InventoryCubit>()>& inOutInventorySource() {
-    static std::function<std::shared_ptr<InventoryCubit>()> source;
-    return source;
-}
-std::shared_ptr<InvInOutMobileBloc> inOutHolder() {
-    if (const auto& source = inOutHolderSource()) return source();
-    return fromRegistry<InvInOutMobileBloc>("InvInOutScreen");
-}
-std::shared_ptr<InventoryCubit> inOutInventory() {
-    if (const auto& source = inOutInventorySource()) return source();
-    return fromRegistry<InventoryCubit>("InvInOutScreen");
-}
-
 struct InOutCreateChoice {
     const char* icon;
     TransactionTypeEnum type;
@@ -49,13 +33,15 @@ bool inOutFilterIsEmpty(const InvInOutFilter& f) { return f == InvInOutFilter{};
 }  // namespace
 
 void InvInOutViewModel::setHolderSource(std::function<std::shared_ptr<InvInOutMobileBloc>()> source) {
-    inOutHolderSource() = std::move(source);
+    HolderSource<InvInOutViewModel, InvInOutMobileBloc>::override() = std::move(source);
 }
 void InvInOutViewModel::setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source) {
-    inOutInventorySource() = std::move(source);
+    HolderSource<InvInOutViewModel, InventoryCubit>::override() = std::move(source);
 }
 
-InvInOutViewModel::InvInOutViewModel(QObject* parent) : InvInOutViewModel(inOutHolder(), inOutInventory(), parent) {}
+InvInOutViewModel::InvInOutViewModel(QObject* parent)
+    : InvInOutViewModel(HolderSource<InvInOutViewModel, InvInOutMobileBloc>::get("InvInOutScreen"),
+                        HolderSource<InvInOutViewModel, InventoryCubit>::get("InvInOutScreen"), parent) {}
 
 InvInOutViewModel::InvInOutViewModel(std::shared_ptr<InvInOutMobileBloc> bloc, std::shared_ptr<InventoryCubit> inventory,
                                      QObject* parent)
@@ -84,7 +70,8 @@ QVariantList InvInOutViewModel::createChoices() const {
     QVariantList out;
     const S& s = S::current();
     for (const auto& c : kInOutCreateChoices)
-        out.append(QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(c.icon)}, {QStringLiteral("title"), title(c.type, s)}});
+        out.append(
+            QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(c.icon)}, {QStringLiteral("title"), title(c.type, s)}});
     return out;
 }
 
@@ -98,8 +85,8 @@ void InvInOutViewModel::showState() {
         const auto date = g.transferDate();
         const QString subtitle = (date ? DateTimeUtils::getDate(*date) : QStringLiteral("-")) + QStringLiteral(" \u2022 ") +
                                  QString::number(g.transactions.size()) + QLatin1Char(' ') + texts.items();
-        groups.append(QVariantMap{{QStringLiteral("code"), g.code}, {QStringLiteral("subtitle"), subtitle},
-                                  {QStringLiteral("cards"), cards}});
+        groups.append(QVariantMap{
+            {QStringLiteral("code"), g.code}, {QStringLiteral("subtitle"), subtitle}, {QStringLiteral("cards"), cards}});
     }
     groups_ = std::move(groups);
     // After a first load, a refresh or a filter the footer offers more again.

@@ -8,6 +8,7 @@
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/widgets/inventory_form_model.h"
 #include "presentation/features/inventory/widgets/inventory_parties.h"
 #include "shell/routes/route_args.h"
@@ -27,16 +28,6 @@ const QString kSourceField = QStringLiteral("sourceId");
 const QString kDestinationField = QStringLiteral("destinationId");
 const QString kDateField = QStringLiteral("execDate");
 const QString kCodeField = QStringLiteral("code");
-
-std::function<std::shared_ptr<RequestInboundEditBloc>()>& modifyHolderSource() {
-    static std::function<std::shared_ptr<RequestInboundEditBloc>()> source;
-    return source;
-}
-
-std::shared_ptr<RequestInboundEditBloc> modifyHolder() {
-    if (const auto& source = modifyHolderSource()) return source();
-    return fromRegistry<RequestInboundEditBloc>("RequestInboundModifyScreen");
-}
 
 // The arguments of the page on top of the section's navigator (this page, while it is made).
 const RequestInboundModifyArgs* modifyArgs() {
@@ -65,13 +56,14 @@ QString transactionCodePrefix(TransactionTypeEnum type) {
 }
 
 void RequestInboundModifyViewModel::setHolderSource(std::function<std::shared_ptr<RequestInboundEditBloc>()> source) {
-    modifyHolderSource() = std::move(source);
+    HolderSource<RequestInboundModifyViewModel, RequestInboundEditBloc>::override() = std::move(source);
 }
 
 RequestInboundModifyViewModel::RequestInboundModifyViewModel(QObject* parent)
-    : RequestInboundModifyViewModel(modifyHolder(), modifyArgs() ? modifyArgs()->detail : nullptr,
-                                    modifyArgs() && !modifyArgs()->detail ? std::optional(modifyArgs()->type) : std::nullopt,
-                                    parent) {}
+    : RequestInboundModifyViewModel(
+          HolderSource<RequestInboundModifyViewModel, RequestInboundEditBloc>::get("RequestInboundModifyScreen"),
+          modifyArgs() ? modifyArgs()->detail : nullptr,
+          modifyArgs() && !modifyArgs()->detail ? std::optional(modifyArgs()->type) : std::nullopt, parent) {}
 
 RequestInboundModifyViewModel::RequestInboundModifyViewModel(std::shared_ptr<RequestInboundEditBloc> bloc,
                                                              std::shared_ptr<const RequestTransactionDetailModel> detail,
@@ -99,7 +91,8 @@ void RequestInboundModifyViewModel::setForm(QObject* form) {
         form_->addField(kTypeField, QStringLiteral("required"));
         form_->addField(kDateField);
         form_->addField(kCodeField);
-        form_->setValue(kTypeField, static_cast<int>(detail_ && detail_->transactionType ? *detail_->transactionType : selectedType()));
+        form_->setValue(kTypeField,
+                        static_cast<int>(detail_ && detail_->transactionType ? *detail_->transactionType : selectedType()));
         form_->setValue(kDateField, QVariant::fromValue(appClock().now().toQDateTime()));
         form_->setValue(kCodeField, detail_ ? detail_->code.value_or(QString()) : generatedCode());
         connect(form_, &InventoryFormModel::valuesChanged, this, &RequestInboundModifyViewModel::changed);
@@ -122,7 +115,8 @@ QString RequestInboundModifyViewModel::title() const {
 QVariantList RequestInboundModifyViewModel::typeItems() const {
     QVariantList items;
     for (TransactionTypeEnum t : createTransactionTypes())
-        items << QVariantMap{{QStringLiteral("label"), ::pos::inventory::title(t, S::current())}, {QStringLiteral("value"), static_cast<int>(t)}};
+        items << QVariantMap{{QStringLiteral("label"), ::pos::inventory::title(t, S::current())},
+                             {QStringLiteral("value"), static_cast<int>(t)}};
     return items;
 }
 
@@ -206,7 +200,8 @@ bool RequestInboundModifyViewModel::metadataComplete() const {
 bool RequestInboundModifyViewModel::metadataExpanded() const { return metadataExpanded_ || !hasSource(); }
 QString RequestInboundModifyViewModel::codeText() const { return form_ ? textOf(form_->value(kCodeField)) : QString(); }
 
-QString RequestInboundModifyViewModel::generatedCode(std::optional<QDateTime> date, std::optional<TransactionTypeEnum> type) const {
+QString RequestInboundModifyViewModel::generatedCode(std::optional<QDateTime> date,
+                                                     std::optional<TransactionTypeEnum> type) const {
     return InventoryUtil::generateTransactionCode(DateTime::fromQDateTime(date ? *date : selectedExecDate()),
                                                   transactionCodePrefix(type ? *type : selectedType()));
 }

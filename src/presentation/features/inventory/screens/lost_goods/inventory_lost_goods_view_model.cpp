@@ -3,6 +3,7 @@
 #include "common/core/async.h"
 #include "common/utils/keyed_debounce.h"
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/lost_goods/lost_goods_rows.h"
 #include "presentation/features/inventory/widgets/select_option.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
@@ -11,25 +12,16 @@
 namespace pos::inventory {
 
 namespace {
-std::function<std::shared_ptr<LostGoodsCubit>()>& lostGoodsHolderSource() {
-    static std::function<std::shared_ptr<LostGoodsCubit>()> source;
-    return source;
-}
-
-std::shared_ptr<LostGoodsCubit> lostGoodsHolder() {
-    if (const auto& source = lostGoodsHolderSource()) return source();
-    return fromRegistry<LostGoodsCubit>("InventoryLostGoodsScreen");
-}
-
 const QString kLostGoodsScreen = QStringLiteral("InventoryLostGoodsScreen");
 }  // namespace
 
 void InventoryLostGoodsViewModel::setHolderSource(std::function<std::shared_ptr<LostGoodsCubit>()> source) {
-    lostGoodsHolderSource() = std::move(source);
+    HolderSource<InventoryLostGoodsViewModel, LostGoodsCubit>::override() = std::move(source);
 }
 
 InventoryLostGoodsViewModel::InventoryLostGoodsViewModel(QObject* parent)
-    : InventoryLostGoodsViewModel(lostGoodsHolder(), parent) {}
+    : InventoryLostGoodsViewModel(HolderSource<InventoryLostGoodsViewModel, LostGoodsCubit>::get("InventoryLostGoodsScreen"),
+                                  parent) {}
 
 InventoryLostGoodsViewModel::InventoryLostGoodsViewModel(std::shared_ptr<LostGoodsCubit> cubit, QObject* parent)
     : QObject(parent),

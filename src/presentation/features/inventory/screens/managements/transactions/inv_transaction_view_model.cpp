@@ -7,28 +7,13 @@
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/in_out/in_out_screen_parts.h"
 #include "shell/services/registry_lookup.h"
 
 namespace pos::inventory {
 
 namespace {
-std::function<std::shared_ptr<InvInOutBloc>()>& transactionHolderSource() {
-    static std::function<std::shared_ptr<InvInOutBloc>()> source;
-    return source;
-}
-std::function<std::shared_ptr<InventoryCubit>()>& transactionInventorySource() {
-    static std::function<std::shared_ptr<InventoryCubit>()> source;
-    return source;
-}
-std::shared_ptr<InvInOutBloc> transactionHolder() {
-    if (const auto& source = transactionHolderSource()) return source();
-    return fromRegistry<InvInOutBloc>("InvTransactionScreen");
-}
-std::shared_ptr<InventoryCubit> transactionInventory() {
-    if (const auto& source = transactionInventorySource()) return source();
-    return fromRegistry<InventoryCubit>("InvTransactionScreen");
-}
 std::optional<QString> transactionSearchText(const QString& typed) {
     const QString trimmed = typed.trimmed();
     return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
@@ -36,17 +21,18 @@ std::optional<QString> transactionSearchText(const QString& typed) {
 }  // namespace
 
 void InvTransactionViewModel::setHolderSource(std::function<std::shared_ptr<InvInOutBloc>()> source) {
-    transactionHolderSource() = std::move(source);
+    HolderSource<InvTransactionViewModel, InvInOutBloc>::override() = std::move(source);
 }
 void InvTransactionViewModel::setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source) {
-    transactionInventorySource() = std::move(source);
+    HolderSource<InvTransactionViewModel, InventoryCubit>::override() = std::move(source);
 }
 
 InvTransactionViewModel::InvTransactionViewModel(QObject* parent)
-    : InvTransactionViewModel(transactionHolder(), transactionInventory(), parent) {}
+    : InvTransactionViewModel(HolderSource<InvTransactionViewModel, InvInOutBloc>::get("InvTransactionScreen"),
+                              HolderSource<InvTransactionViewModel, InventoryCubit>::get("InvTransactionScreen"), parent) {}
 
-InvTransactionViewModel::InvTransactionViewModel(std::shared_ptr<InvInOutBloc> bloc,
-                                                 std::shared_ptr<InventoryCubit> inventory, QObject* parent)
+InvTransactionViewModel::InvTransactionViewModel(std::shared_ptr<InvInOutBloc> bloc, std::shared_ptr<InventoryCubit> inventory,
+                                                 QObject* parent)
     : QObject(parent), bloc_(std::move(bloc)), inventory_(std::move(inventory)), debounce_(new KeyedDebounce(this)) {
     if (bloc_) {
         filter_ = settled_ = bloc_->state().filter;
@@ -138,8 +124,12 @@ int InvTransactionViewModel::typeIndex() const {
 }
 
 QStringList InvTransactionViewModel::partyEntries() const { return partyLabels_; }
-int InvTransactionViewModel::sourceIndex() const { return filter_.fromId ? std::max<int>(0, int(partyIds_.indexOf(*filter_.fromId))) : 0; }
-int InvTransactionViewModel::destinationIndex() const { return filter_.toId ? std::max<int>(0, int(partyIds_.indexOf(*filter_.toId))) : 0; }
+int InvTransactionViewModel::sourceIndex() const {
+    return filter_.fromId ? std::max<int>(0, int(partyIds_.indexOf(*filter_.fromId))) : 0;
+}
+int InvTransactionViewModel::destinationIndex() const {
+    return filter_.toId ? std::max<int>(0, int(partyIds_.indexOf(*filter_.toId))) : 0;
+}
 
 void InvTransactionViewModel::start() {
     if (bloc_) bloc_->add(GetTransactionsEvent{1});
@@ -198,7 +188,9 @@ void InvTransactionViewModel::pickDestination(int index) {
     sendFilter(filter_.copyWithNullable({.toId = [id] { return id; }}));
 }
 
-QStringList InvTransactionViewModel::pickerInitialRange() const { return inOutPickerDays(rangeFrom_, rangeTo_, appClock().now()); }
+QStringList InvTransactionViewModel::pickerInitialRange() const {
+    return inOutPickerDays(rangeFrom_, rangeTo_, appClock().now());
+}
 QDate InvTransactionViewModel::pickerFirstDate() const { return inOutFirstPickableDay(); }
 QDate InvTransactionViewModel::pickerLastDate() const { return appClock().now().toLocal().toQDateTime().date(); }
 
@@ -208,8 +200,8 @@ void InvTransactionViewModel::applyPickedRange(const QStringList& days) {
     rangeFrom_ = range->first;
     rangeTo_ = range->second;
     const DateTime from = range->first, to = range->second;
-    sendFilter(filter_.copyWithNullable({.fromDate = [from] { return std::optional(from); },
-                                         .toDate = [to] { return std::optional(to); }}));
+    sendFilter(filter_.copyWithNullable(
+        {.fromDate = [from] { return std::optional(from); }, .toDate = [to] { return std::optional(to); }}));
 }
 
 void InvTransactionViewModel::createImport() { openCreate(TransactionTypeEnum::importFromVendorsToWarehouses); }
