@@ -16,7 +16,8 @@
 // each run alone: --benchmark_filter=BM_StreamFirstRead and --benchmark_filter=BM_SimdjsonFirstRead.
 // BM_ResidentAfterRead (run alone too: --benchmark_filter=BM_ResidentAfterRead) gives the
 // resident memory a 20,000-product read adds to the process while its records live, and what
-// stays once they are gone (what the reader itself keeps).
+// stays once they are gone (what the reader itself keeps), and the heap bytes the records hold
+// per product beside the JSON bytes per product.
 #include "bench_ratio.h"
 #include "common/core/json.h"
 #include "data/models/catalog/product_fields.h"
@@ -38,7 +39,7 @@ constexpr int kLarge = 80000;
 
 pos::json::OJson product(int i) {
     using pos::json::OJson;
-    const std::string id = "p" + std::to_string(i);
+    const std::string id = std::string("p").append(std::to_string(i));
     OJson hours = OJson::array({OJson{
         {"type", 99},
         {"name", "All"},
@@ -51,7 +52,7 @@ pos::json::OJson product(int i) {
     for (int s = 0; s < 3; ++s)
         sizes.push_back(OJson{{"id", id + "s" + std::to_string(s)},
                               {"productId", id},
-                              {"size", "S" + std::to_string(s)},
+                              {"size", std::string("S").append(std::to_string(s))},
                               {"price", 1000 + 100 * s},
                               {"visibility", "visible"},
                               {"sizeDescription", "a_b"},
@@ -61,14 +62,14 @@ pos::json::OJson product(int i) {
     OJson linked = OJson::array();
     for (int l = 0; l < 3; ++l)
         linked.push_back(OJson{{"id", id + "l" + std::to_string(l)},
-                               {"name", "Extra " + std::to_string(l)},
+                               {"name", std::string("Extra ").append(std::to_string(l))},
                                {"price", 150},
                                {"tax", 10},
                                {"visibility", "visible"},
                                {"qty", 0}});
     return OJson{
         {"id", id},
-        {"name", "Product " + std::to_string(i)},
+        {"name", std::string("Product ").append(std::to_string(i))},
         {"price", 1200.5},
         {"visibility", "visible"},
         {"tax", 8},
@@ -85,7 +86,7 @@ pos::json::OJson product(int i) {
              {OJson{{"id", "sp"}, {"startAt", "2024-01-01T00:00:00Z"}, {"endAt", nullptr}, {"jsonOpeningHourPrices", hours}}})},
         {"priority", OJson::array({OJson{{"shopId", "shop"}, {"channel", "pos"}, {"priority", i}, {"categoryId", "c1"}}})},
         {"discounts", OJson::array({OJson{{"id", "d"}, {"price", 1000}, {"priority", 1}, {"discountAction", "fixed_price"}}})},
-        {"skuCode", "SKU" + std::to_string(i)}};
+        {"skuCode", std::string("SKU").append(std::to_string(i))}};
 }
 
 // The reply's bytes for `count` products, made once per count.
@@ -256,17 +257,19 @@ long residentKb() {
 
 void BM_ResidentAfterRead(benchmark::State& state) {
     const std::string& text = catalogueText();
-    double withRecords = 0, afterRecords = 0;
+    double withRecords = 0, afterRecords = 0, heapPerProduct = 0;
     for (auto _ : state) {
         state.PauseTiming();
         malloc_trim(0);  // what making the text left free goes back first
         const long before = residentKb();
+        const std::size_t heapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
         state.ResumeTiming();
         auto reply = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
         pos::remote::readListEnvelope<pos::Product>(text, *reply);
         benchmark::DoNotOptimize(reply->data->data());
         state.PauseTiming();
         withRecords = double(residentKb() - before) / 1024.0;
+        heapPerProduct = double(mallinfo2().uordblks + mallinfo2().hblkhd - heapBefore) / kProducts;
         reply.reset();
         malloc_trim(0);
         afterRecords = double(residentKb() - before) / 1024.0;
@@ -274,6 +277,9 @@ void BM_ResidentAfterRead(benchmark::State& state) {
     }
     state.counters["resident_with_records_MB"] = withRecords;
     state.counters["resident_kept_by_reader_MB"] = afterRecords;
+    // The heap the records hold (in use, not what the allocator keeps free), and the JSON they came from.
+    state.counters["heap_bytes_per_product"] = heapPerProduct;
+    state.counters["json_bytes_per_product"] = double(text.size()) / kProducts;
 }
 BENCHMARK(BM_ResidentAfterRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,9 @@
 // goes past the splash to the home screen and loads the catalogue. Once the catalogue is held and
 // the process has settled, VmRSS is read (and what of it is anonymous memory, and whether the web
 // engine is mapped). The first start reads the catalogue from the back office only; later ones
-// find the stored copy too, as a cashier's machine does.
+// find the stored copy too, as a cashier's machine does. The reference in the same run is a bare
+// Qt Quick window under the same platform; the figures end with the terminal's own share against
+// the catalogue's JSON bytes.
 //
 // The platform is the caller's: offscreen unless a display is set (run it under xvfb-run for X11).
 //   home_memory_bench [--products=N] [--terminal=PATH] [benchmark flags]
@@ -61,6 +63,7 @@ using namespace pos;
 using Json = nlohmann::json;
 
 std::string terminalPath = POS_TERMINAL_BINARY;
+const char* const kBare = POS_BARE_WINDOW_BINARY;
 const char* const kBackoffice = POS_BACKOFFICE_BINARY;
 const char* const kFixtures = POS_BACKOFFICE_FIXTURES;
 // The port of the terminal's compiled-in back-office address (cmake/PosBuildSettings.cmake).
@@ -68,6 +71,7 @@ const char* const kPort = "18080";
 const char* const kCatalogueHeld = "Catalogue: products held";
 
 int productCount = 20000;
+std::size_t catalogueJsonBytes = 0;  // the products' JSON as the back office serves them
 bool withPhotos = false;
 constexpr int kPhotoFiles = 64;
 
@@ -159,6 +163,7 @@ std::string writeFixtures(const QString& dir, int count) {
         size_t next = 0;
         for (auto& category : catalog["categories"]) category["imageUrl"] = photos[next++ % photos.size()];
     }
+    catalogueJsonBytes = products.dump().size();
     catalog["products"] = std::move(products);
     if (!writeText(dir + QStringLiteral("/catalog.json"), catalog.dump())) return "cannot write the catalogue";
     return {};
@@ -257,6 +262,7 @@ struct Sample {
     bool webEngine = false;
 };
 std::vector<Sample> samples;
+std::vector<double> bareSamples;
 
 double rollup(pid_t pid, const char* field) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
@@ -295,6 +301,24 @@ void BM_ResidentAtHome(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentAtHome)->UseManualTime()->Iterations(1);
 
+// The reference: a bare Qt Quick window started the same way (same environment and platform),
+// sampled after the same settle once its first frame is on screen.
+void BM_ResidentBareWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        bench::Child bare(kBare);
+        if (!bare.started() || !bare.waitFor("Start: first frame", std::chrono::seconds(60))) {
+            state.SkipWithError(("the bare window never drew:\n" + bare.output()).c_str());
+            break;
+        }
+        bare.drainFor(std::chrono::seconds(5));
+        const double resident = double(bench::residentKb(bare.pid())) / 1024.0;
+        bareSamples.push_back(resident);
+        state.SetIterationTime(1);
+        state.counters["resident_MB"] = resident;
+    }
+}
+BENCHMARK(BM_ResidentBareWindow)->UseManualTime()->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -330,6 +354,15 @@ int main(int argc, char** argv) {
             productCount, withPhotos ? " with pictures" : "", platform ? platform : "default", samples.front().residentMb,
             bench::median(warm), bench::median(anonymous), samples.back().webEngine ? "yes" : "no",
             bench::median(warm) < 150 ? "ok" : "ABOVE GOAL");
+        if (!bareSamples.empty()) {
+            const double bare = bench::median(bareSamples);
+            const double json = double(catalogueJsonBytes) / (1024.0 * 1024.0);
+            const double limit = bare + 1.5 * json;
+            std::printf("bare window median %.1f MB, catalogue JSON %.1f MB; the terminal's own %.1f MB (%.2f x the JSON); "
+                        "goal at most bare + 1.5 x JSON = %.1f MB: %s\n",
+                        bare, json, bench::median(warm) - bare, (bench::median(warm) - bare) / json, limit,
+                        bench::median(warm) <= limit ? "ok" : "ABOVE GOAL");
+        }
     }
     delete setting;
     return 0;
