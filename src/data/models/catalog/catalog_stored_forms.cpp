@@ -52,6 +52,10 @@ template <class T>
 Value optRecords(const std::optional<std::vector<T>>& v) {
     return v ? Value::records(*v) : Value::null();
 }
+template <class T>
+Value optRecords(const HeapOptional<std::vector<T>>& v) {
+    return v ? Value::records(*v) : Value::null();
+}
 
 class SizePriceAdapter : public TypeAdapter<SizePrice> {
 public:

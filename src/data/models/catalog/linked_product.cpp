@@ -26,7 +26,7 @@ POS_JSON_RECORD(LinkedProduct)
 
 json::OJson linked_fields::UnknownVisibilityHides::write(const ItemVisibilityEnum& v) { return codec::writeValue(v); }
 
-json::OJson linked_fields::Metadata::write(const std::optional<LinkedProductMetadata>& m) {
+json::OJson linked_fields::Metadata::write(const HeapOptional<LinkedProductMetadata>& m) {
     if (!m) return nullptr;
     json::OJson o = json::OJson::object();
     o["discountedPrice"] = codec::writeValue(m->discountedPrice);

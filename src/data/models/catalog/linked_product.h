@@ -31,9 +31,9 @@ inline int toIndex(LinkedProductType v) { return static_cast<int>(v); }
 struct LinkedProduct {
     std::optional<QString> id;
     std::optional<QString> productId;
-    std::optional<QString> productSizeId;
+    HeapOptional<QString> productSizeId;
     std::optional<QString> linkedProductId;  // the catalogue product the entry stands for
-    std::optional<QString> linkedProductSizeId;
+    HeapOptional<QString> linkedProductSizeId;
     std::optional<QString> name;
     double price = 0;
     std::optional<double> tax;  // percent
@@ -42,7 +42,7 @@ struct LinkedProduct {
     qint64 qty = 0;                                               // 0: not chosen
     bool isInventoryTracking = false;
     std::vector<DiscountModel> discounts;
-    std::optional<LinkedProductMetadata> metaData;
+    HeapOptional<LinkedProductMetadata> metaData;
     std::vector<ProductOptionType> productOptionTypes;
 
     struct Patch {

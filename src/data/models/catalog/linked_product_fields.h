@@ -22,7 +22,7 @@ struct UnknownVisibilityHides {
 // The metadata's JSON form is its one key; read here so the catalogue stands on its own.
 struct Metadata {
     template <class In>
-    static void read(In& v, std::string_view key, std::optional<LinkedProductMetadata>& field) {
+    static void read(In& v, std::string_view key, HeapOptional<LinkedProductMetadata>& field) {
         if (v.isNull()) {
             field.reset();
             return;
@@ -34,7 +34,7 @@ struct Metadata {
         });
         field = m;
     }
-    static json::OJson write(const std::optional<LinkedProductMetadata>& m);
+    static json::OJson write(const HeapOptional<LinkedProductMetadata>& m);
 };
 
 }  // namespace linked_fields

@@ -23,7 +23,7 @@ struct ProductSize {
     std::optional<QString> productId;
     std::optional<QString> size;
     double price = 0;
-    std::optional<std::vector<LinkedProductGroup>> linkedProductGroups;  // stays absent when missing
+    HeapOptional<std::vector<LinkedProductGroup>> linkedProductGroups;  // stays absent when missing
     HeapOptional<DiscountModel> discount;
     std::optional<QString> sizeDescription;  // configurable: option ids joined by "_"
     std::optional<ItemVisibilityEnum> visibility;
@@ -52,23 +52,23 @@ struct Product {
     double price = 0;  // billable: the rate per hour
     std::optional<QString> photo;
     std::optional<ItemVisibilityEnum> visibility;
-    std::optional<QString> description;
+    HeapOptional<QString> description;
     std::optional<bool> takeawayAllowance;
     std::optional<bool> isTopping;
     std::optional<double> tax;  // percent
-    std::optional<QString> thumbnail;
+    HeapOptional<QString> thumbnail;
     bool applyToppingBySize = false;
     std::optional<bool> isPriceIncludedTax;
     std::vector<ProductSize> productSizes;
     std::vector<ProductOptionType> productOptionTypes;
     std::vector<LinkedProductGroup> linkedProductGroups;
     qint64 quantity = 1;
-    std::optional<QString> note;  // not in JSON
+    HeapOptional<QString> note;  // not in JSON
     double totalPrice = 0;
     double priceWithoutDiscount = 0;
     double taxAmount = 0;
-    std::optional<QString> uuid;         // not in JSON
-    std::optional<QString> orderItemId;  // not in JSON
+    HeapOptional<QString> uuid;         // not in JSON
+    HeapOptional<QString> orderItemId;  // not in JSON
     HeapOptional<DiscountModel> discount;
     HeapOptional<DiscountModel> manualDiscount;  // not in JSON
     bool isDetail = false;                       // not in JSON
@@ -81,9 +81,9 @@ struct Product {
     std::vector<ProductPriority> priority;
     std::vector<DiscountModel> discounts;
     std::optional<QString> skuCode;
-    std::optional<qint64> seat;
-    std::optional<QString> backgroundColor;
-    std::optional<double> fixedPrice;
+    HeapOptional<qint64> seat;
+    HeapOptional<QString> backgroundColor;
+    HeapOptional<double> fixedPrice;
 
     // The box that holds the local catalogue cache: "pos.product." and the box version.
     static QString boxName();

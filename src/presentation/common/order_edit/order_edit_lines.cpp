@@ -209,7 +209,10 @@ std::vector<Product> lines(const OrderState& s, Form form, bool included) {
         } else {
             const auto hit = std::find_if(loaded.begin(), loaded.end(), same);
             Product p = added;
-            p.orderItemId = hit != loaded.end() ? hit->orderItemId : std::optional<QString>(newUuid());
+            if (hit != loaded.end())
+                p.orderItemId = hit->orderItemId;
+            else
+                p.orderItemId = newUuid();
             out.push_back(std::move(p));
         }
     }
