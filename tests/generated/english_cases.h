@@ -1191,6 +1191,10 @@ inline const PlainCase kPlainCases[] = {
     {"invInOutTransactionsTitle", -1, u"In/Out transactions", [](const S& s) { return s.invInOutTransactionsTitle(); }},
     {"invQrScannerSubtitle", -1, u"Scan multiple SKUs. Scanner stays open.", [](const S& s) { return s.invQrScannerSubtitle(); }},
     {"invQrScannerTitle", -1, u"QR scanner", [](const S& s) { return s.invQrScannerTitle(); }},
+    {"invQrScannerHint", -1, u"Point camera at a SKU QR code", [](const S& s) { return s.invQrScannerHint(); }},
+    {"invQrScannerNoCamera", -1, u"No camera found, or access to the camera was refused",
+     [](const S& s) { return s.invQrScannerNoCamera(); }},
+    {"invScanSkuHint", -1, u"Scan barcode or type SKU...", [](const S& s) { return s.invScanSkuHint(); }},
     {"invSearchCodePlaceholder", -1, u"Search code", [](const S& s) { return s.invSearchCodePlaceholder(); }},
     {"invSearchIngredientPlaceholder", -1, u"Search ingredient", [](const S& s) { return s.invSearchIngredientPlaceholder(); }},
     {"invStockActualQty", -1, u"Actual QTY", [](const S& s) { return s.invStockActualQty(); }},
@@ -1344,6 +1348,13 @@ inline const ArgCase kArgCases[] = {
     {"averageSpendValue", [](const S& s) { return s.averageSpendValue(QStringLiteral("T1")); }, u"T1 per customer"},
     {"printerOfflineNotPrinted", [](const S& s) { return s.printerOfflineNotPrinted(QStringLiteral("T1")); },
      u"Printer T1 offline — not printed"},
+    {"invQrScannerProcessed", [](const S& s) { return s.invQrScannerProcessed(7); }, u"7 SKU scans processed"},
+    {"invSkuNotFound", [](const S& s) { return s.invSkuNotFound(QStringLiteral("T1")); }, u"SKU \"T1\" not found"},
+    {"invMissingValidUnit", [](const S& s) { return s.invMissingValidUnit(QStringLiteral("T1")); },
+     u"T1 is missing a valid unit. Please update ingredient units first."},
+    {"invPickerCount", [](const S& s) { return s.invPickerCount(7); }, u"7 ingredients"},
+    {"invQuickAddCounts", [](const S& s) { return s.invQuickAddCounts(7, 8); }, u"7 ingredients • 8 added"},
+    {"invPickerStock", [](const S& s) { return s.invPickerStock(QStringLiteral("T1")); }, u"Stock: T1"},
 };
 
 }  // namespace pos::test

@@ -122,6 +122,7 @@ inline constexpr const char* kSpanishKeptInEnglish[] = {
     "countTotal",
     "testPrintIp",
     "speakOrderItems",
+    "invPickerStock",
 };
 
 }  // namespace pos::test::translations

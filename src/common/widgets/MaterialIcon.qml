@@ -28,14 +28,15 @@ Item {
         "expand_more": 0xe5cf, "people": 0xe7fb, "person_add": 0xe7fe, "calendar_today": 0xe935,
         "add_card": 0xeb86, "sell": 0xf05b, "arrow_forward": 0xe5c8, "shopping_bag": 0xf1cc,
         "checklist": 0xe6b1, "compare_arrows": 0xe915, "north_east": 0xf1e1, "south_west": 0xf1e5, "open_in_new": 0xe89e,
-        "undo": 0xe166,
         "call_merge": 0xe0b3, "call_split": 0xe0b6, "swap_horiz": 0xe8d4, "save": 0xe161, "check_box": 0xe834, "check_box_outline_blank": 0xe835,
         "payments": 0xef63, "attach_money": 0xe227, "credit_score": 0xeff1, "point_of_sale": 0xf17e, "cancel": 0xe5c9,
         "qr_code": 0xef6b, "scale": 0xeb5f, "inventory_2": 0xe1a1, "view_week": 0xe8f3, "warning_amber": 0xf083,
         "warehouse": 0xebb8, "local_shipping": 0xe558, "location_on": 0xe0c8, "search_off": 0xea76, "file_download": 0xe2c4, "category": 0xe574, "cloud_off": 0xe2c1, "trending_up": 0xe8e5, "trending_down": 0xe8e3, "kitchen": 0xeb47,
         "remove_shopping_cart": 0xe928, "help_outline": 0xe8fd,
+        "sync_alt": 0xea18, "delete_forever": 0xe92b, "delete_outline": 0xe92e,
+        "balance": 0xeaf6, "filter_list": 0xe152, "call_received": 0xe0b5, "call_made": 0xe0b2, "keyboard_return": 0xe31b,
         "no_photography": 0xf1a8, "list": 0xe896,
-        "straighten": 0xe41c, "calculate": 0xea5f, "tag": 0xe9ef, "compare_arrows": 0xe915, "qr_code_scanner": 0xf206,
+        "straighten": 0xe41c, "calculate": 0xea5f, "tag": 0xe9ef, "qr_code_scanner": 0xf206,
         "format_list_bulleted": 0xe241, "expand_less": 0xe5ce
     })
     implicitWidth: size

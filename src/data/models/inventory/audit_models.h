@@ -144,8 +144,10 @@ struct AuditListResult {
     std::vector<AuditModel> audits;
     qint64 total = 0;  // matches over all pages
     bool hasReachMax = false;
+    // Why the page could not be read; absent for a page that was read (empty or not).
+    std::optional<QString> failure{};
 
-    // No audits, total 0, no page following: also what a failed page gives.
+    // No audits, total 0, no page following: also what a failed page gives (with its failure).
     static const AuditListResult& empty();
     bool operator==(const AuditListResult&) const = default;
 };

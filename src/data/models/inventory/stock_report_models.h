@@ -48,18 +48,18 @@ QString title(WarehouseTypesEnum type, const S& s);
 namespace StockQuantityExt {
 // A reply's map as a record keeps it: an object unchanged, null or absent as none, anything
 // else (an array, a text, a number) as an empty map.
-std::optional<json::OJson> convertJsonMap(const json::OJson* value);
+std::optional<::pos::json::OJson> convertJsonMap(const ::pos::json::OJson* value);
 // The (code, label) pairs of `measureUnits` in its order; a label that is no text reads as the
 // code when `codeForMissingLabel`, else as "".
-std::vector<std::pair<QString, QString>> unitChoices(const std::optional<json::OJson>& measureUnits,
+std::vector<std::pair<QString, QString>> unitChoices(const std::optional<::pos::json::OJson>& measureUnits,
                                                      bool codeForMissingLabel = true);
 // The chosen unit when given, else the first key of `measureUnits`, else "".
-QString effectiveUnit(const std::optional<QString>& chosen, const std::optional<json::OJson>& measureUnits);
+QString effectiveUnit(const std::optional<QString>& chosen, const std::optional<::pos::json::OJson>& measureUnits);
 // The map's quantity under `unit`: a number as it is, a numeric text read, anything else (no
 // map, no unit, no entry, a text that is no number) 0.
-double quantity(const std::optional<json::OJson>& map, const QString& unit);
+double quantity(const std::optional<::pos::json::OJson>& map, const QString& unit);
 // Whether the map holds a number (or a numeric text) under `unit`.
-bool hasQuantity(const std::optional<json::OJson>& map, const QString& unit);
+bool hasQuantity(const std::optional<::pos::json::OJson>& map, const QString& unit);
 // 0 as "0", a whole number without decimals ("12"), anything else with two ("2.50").
 QString formatQuantity(double quantity);
 }  // namespace StockQuantityExt
@@ -70,20 +70,20 @@ QString formatQuantity(double quantity);
 struct IngredientStockModel {
     std::optional<QString> ingredientId{};
     std::optional<QString> ingredientName{};
-    std::optional<json::OJson> inStock{};
-    std::optional<json::OJson> inStockBegin{};
-    std::optional<json::OJson> inStockImport{};
-    std::optional<json::OJson> inStockLost{};
-    std::optional<json::OJson> inStockExport{};
-    std::optional<json::OJson> inStockEnd{};
+    std::optional<::pos::json::OJson> inStock{};
+    std::optional<::pos::json::OJson> inStockBegin{};
+    std::optional<::pos::json::OJson> inStockImport{};
+    std::optional<::pos::json::OJson> inStockLost{};
+    std::optional<::pos::json::OJson> inStockExport{};
+    std::optional<::pos::json::OJson> inStockEnd{};
     std::optional<double> amountBegin{};
     std::optional<double> amountImport{};
     std::optional<double> amountLost{};
     std::optional<double> amountExport{};
     std::optional<double> amountEnd{};
-    std::optional<json::OJson> measureUnits{};
+    std::optional<::pos::json::OJson> measureUnits{};
 
-    json::OJson toJson() const;
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientStockModel&) const = default;
 };
 
@@ -92,7 +92,7 @@ struct IngredientStockListModel {
     std::vector<IngredientStockModel> data{};
     qint64 total = 0;
 
-    json::OJson toJson() const;
+    ::pos::json::OJson toJson() const;
     bool operator==(const IngredientStockListModel&) const = default;
 };
 
@@ -102,11 +102,11 @@ struct WarningStockModel {
     QString ingredientId{};
     QString ingredientName{};
     WarningStockStatusEnum status = WarningStockStatusEnum::unknown;
-    json::OJson inStock = json::OJson::object();
-    json::OJson measureUnits = json::OJson::object();
-    json::OJson warningStock = json::OJson::object();  // a unit may be missing
+    ::pos::json::OJson inStock = ::pos::json::OJson::object();
+    ::pos::json::OJson measureUnits = ::pos::json::OJson::object();
+    ::pos::json::OJson warningStock = ::pos::json::OJson::object();  // a unit may be missing
 
-    json::OJson toJson() const;
+    ::pos::json::OJson toJson() const;
     bool operator==(const WarningStockModel&) const = default;
 };
 
@@ -118,7 +118,7 @@ struct WarningStockSummaryModel {
 
     // Three zeros: what stands in for counts that could not be read.
     static const WarningStockSummaryModel& zero();
-    json::OJson toJson() const;
+    ::pos::json::OJson toJson() const;
     bool operator==(const WarningStockSummaryModel&) const = default;
 };
 
@@ -143,7 +143,7 @@ struct IngredientTransactionStatModel {
     double medianQty = 0;
 
     // Missing or null reads as "" and 0; a value of another kind fails the read (json::ReadError).
-    static IngredientTransactionStatModel fromJson(const json::OJson& j);
+    static IngredientTransactionStatModel fromJson(const ::pos::json::OJson& j);
     bool operator==(const IngredientTransactionStatModel&) const = default;
 };
 
@@ -151,7 +151,7 @@ struct WarningStockListModel {
     std::vector<WarningStockModel> data{};
     qint64 total = 0;
 
-    json::OJson toJson() const;
+    ::pos::json::OJson toJson() const;
     bool operator==(const WarningStockListModel&) const = default;
 };
 

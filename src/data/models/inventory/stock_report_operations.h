@@ -11,6 +11,7 @@
 // `measureUnits` key. Report amounts are in cents, a warehouse's stock value in whole currency
 // units. Stock statuses travel as text: "in_stock", "warning_stock", "out_of_stock", "unknown".
 #include "data/models/inventory/graphql_family.h"
+#include "data/models/inventory/stock_report_models.h"
 
 #include "common/core/json_library.h"
 

@@ -51,7 +51,11 @@ QCoro::Task<AuditListResult> AuditRepositoryImpl::getAudits(AuditsQuery query) {
             return out;
         },
         text);
-    if (!page.value) co_return AuditListResult::empty();
+    if (!page.value) {
+        AuditListResult failed = AuditListResult::empty();
+        failed.failure = page.failure.value_or(gql::noDataText());
+        co_return failed;
+    }
     co_return std::move(*page.value);
 }
 

@@ -87,7 +87,8 @@ Item {
                 width: 44; height: 44; radius: 8
                 color: root.deletable ? "#1FF16063" : "#F1F2F4"
                 MaterialIcon { anchors.centerIn: parent; name: "delete"; size: 20; color: root.deletable ? "#F16063" : "#B0B5BA" }
-                MouseArea { anchors.fill: parent; enabled: root.deletable; onClicked: root.removeRequested() }
+                // Inert when the record cannot be deleted: the tap stops here and does not edit.
+                MouseArea { anchors.fill: parent; onClicked: if (root.deletable) root.removeRequested() }
             }
         }
     }

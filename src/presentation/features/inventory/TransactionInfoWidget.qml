@@ -10,7 +10,8 @@ Item {
     property color color: "#22313F"
     property color backgroundColor: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.1)
     property bool isDeleted: false
-    implicitWidth: Math.max(chipText.implicitWidth + 16, caption.visible ? caption.implicitWidth : 0)
+    // Whole pixels: a layout that rounds a fractional width down would cut the text short.
+    implicitWidth: Math.ceil(Math.max(chipText.implicitWidth + 16, caption.visible ? caption.implicitWidth : 0))
     implicitHeight: column.implicitHeight
     Column {
     id: column

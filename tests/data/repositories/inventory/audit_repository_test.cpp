@@ -182,8 +182,10 @@ TEST_F(AuditRepositoryTest, AStatusOutsideTheThreeOrAFailureGivesTheEmptyPage) {
         test::LogCapture log;
         c.arrange();
         const auto page = await(list->getAudits({}));
-        EXPECT_EQ(page, AuditListResult::empty());
+        EXPECT_TRUE(page.audits.empty());
+        EXPECT_EQ(page.total, 0);
         EXPECT_TRUE(page.hasReachMax);
+        EXPECT_TRUE(page.failure.has_value()) << "the caller can tell it from an empty page";
         EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << log.all().toStdString();
     }
 }

@@ -233,13 +233,12 @@ TEST_F(AuditCubitTest, AFailedPageKeepsTheRowsAndALateAnswerIsDropped) {
     EXPECT_EQ(cubit->state().auditList, shown);
     EXPECT_EQ(cubit->state().statusFilter, std::nullopt);
 
-    // A back-end failure is an empty page at its end, and clears the error.
+    // A page the back end refused is a failure as well, told apart from an empty page.
     service->fault({{"operationName", "GetAudits"}, {"kind", "errors"}, {"message", "Boom"}, {"times", 1}});
     await(cubit->fetchAudit(1));
-    EXPECT_EQ(cubit->state().status, AuditStatus::success);
-    EXPECT_TRUE(cubit->state().auditList.empty());
-    EXPECT_TRUE(cubit->state().hasReachMax);
-    EXPECT_EQ(cubit->state().errorMessage, std::nullopt);
+    EXPECT_EQ(cubit->state().status, AuditStatus::failure);
+    EXPECT_TRUE(cubit->state().errorMessage.has_value());
+    EXPECT_EQ(cubit->state().auditList, shown);
 
     // The older of two loads answers last: dropped.
     repository->holdNext();

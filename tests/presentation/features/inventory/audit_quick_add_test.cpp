@@ -3,20 +3,24 @@
 // by the field and by the reader taken once, the host's current rows refusing a second add, the
 // search over pre-folded names (accents either way, no hits, emptied), the badge, tiles that add
 // and remove, another warehouse's list; and the panel in a window on both canvases, typed into,
-// read by a keyboard-emulating reader, tapped, and photographed in English, Spanish and
+// read by a keyboard-emulating reader and the camera, tapped, and photographed in English, Spanish and
 // Vietnamese.
 #include "presentation/features/inventory/screens/audit/widget/audit_quick_add_model.h"
 
 #include "fakes/fake_clock.h"
+#include "fakes/image_frame_source.h"
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "shell/services/shell_services.h"
+#include "support/barcode_pictures.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace pos::inventory {
 namespace {
@@ -220,6 +224,14 @@ TEST(AuditQuickAdd, ATileAddsItsIngredientAndOnceCountedTakesItOut) {
 
 const char* const kQuickAddLanguages[] = {"en_US", "es_ES", "vi_VN"};
 
+// A picture of the coffee's QR code, for the camera.
+QString quickAddCoffeePicture() {
+    static QTemporaryDir dir;
+    static const QString file =
+        test::writePng(test::barcodePicture(test::BarcodeKind::qr, QStringLiteral("CF-01")), dir.path(), QStringLiteral("coffee"));
+    return file;
+}
+
 class QuickAddScreen : public ::testing::Test, protected test::ScreenHost {
 protected:
     void SetUp() override { S::load(QStringLiteral("en_US")); }
@@ -248,11 +260,10 @@ protected:
         const QString qml = QStringLiteral(
                                 "import QtQuick\nimport Pos.Features.Inventory\n"
                                 "Rectangle { objectName: 'host'; color: 'white'\n"
-                                "  property int listAsked: 0\n  property int cameraAsked: 0\n"
+                                "  property int listAsked: 0\n"
                                 "  AuditQuickAddWidget { objectName: 'panel'; x: 16; y: 16; width: parent.width - 32\n"
                                 "    quickAdd: quickAddModel; showSearch: %1; showListButton: %2\n"
-                                "    onOpenIngredientList: parent.listAsked++\n"
-                                "    onScannerRequested: parent.cameraAsked++ } }")
+                                "    onOpenIngredientList: parent.listAsked++ } }")
                                 .arg(showSearch ? u"true" : u"false", showSearch ? u"false" : u"true");
         ASSERT_TRUE(ui->loadString(qml, c.size)) << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitForFrame());
@@ -292,6 +303,7 @@ protected:
     }
 
     test::Canvas canvas = test::kDesktopCanvas;
+    test::ImageFrameSources sources;
     std::unique_ptr<AuditQuickAddModel> model;
     QSet<QString> rows;
     QStringList added, removed;
@@ -375,20 +387,30 @@ TEST_F(QuickAddScreen, ScannedTypedTappedAndPhotographed) {
         EXPECT_EQ(ui->findVisible(QStringLiteral("quickAddSearchClear")), nullptr);
         model->setIngredientQuantities(kitchenStock());
 
-        // The toggle folds the search away; the camera button asks for the sheet.
+        // The toggle folds the search away.
         ASSERT_TRUE(tap("quickAddSearchToggle"));
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("quickAddSearchPanel")) == nullptr; }));
+        EXPECT_FALSE(scan->hasActiveFocus());
+
+        // The camera: the coffee's code held in front of it adds the coffee; closing the sheet
+        // gives the focus back to the scan field.
         ASSERT_TRUE(tap("quickAddCamera"));
-        QQuickItem* host = ui->find(QStringLiteral("host"));
-        ASSERT_NE(host, nullptr);
-        EXPECT_EQ(host->property("cameraAsked").toInt(), 1);
+        ASSERT_TRUE(ui->waitFor([&] { return sources.current() != nullptr; }));
+        ASSERT_TRUE(sources.current()->showFile(quickAddCoffeePicture()));
+        ASSERT_TRUE(ui->waitFor([&] { return added.contains(QStringLiteral("coffee")); }));
+        QTest::qWait(320);
+        ASSERT_TRUE(ui->click(QStringLiteral("qrScannerClose")));
+        ASSERT_TRUE(ui->waitFor([&] { return sources.current() == nullptr; }));
+        ASSERT_TRUE(ui->waitFor([&] { return scan->hasActiveFocus(); }));
 
         // The scan row alone, with its list button.
+        rows.clear();
+        added.clear();
         open(c, false);
         EXPECT_EQ(ui->findVisible(QStringLiteral("quickAddHeader")), nullptr);
         EXPECT_EQ(ui->findVisible(QStringLiteral("quickAddSearchPanel")), nullptr);
         ASSERT_TRUE(tap("quickAddList"));
-        host = ui->find(QStringLiteral("host"));
+        QQuickItem* host = ui->find(QStringLiteral("host"));
         EXPECT_EQ(host->property("listAsked").toInt(), 1);
         clock->advanceMs(1000);
         readerTypes(QStringLiteral("CF-01"));

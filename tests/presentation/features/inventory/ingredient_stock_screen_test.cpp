@@ -49,12 +49,12 @@ protected:
         o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
         client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         reports() = std::make_shared<InvReportRepositoryImpl>(*client);
-        if (!getIt().isRegistered<IngredientStockCubit>())
-            getIt().registerFactory<IngredientStockCubit>([] { return std::make_shared<IngredientStockCubit>(reports()); });
+        IngredientStockViewModel::setHolderSource([] { return std::make_shared<IngredientStockCubit>(reports()); });
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();
         closeScreenHost();
+        IngredientStockViewModel::setHolderSource({});
         S::load(QStringLiteral("en_US"));
     }
     void open(const test::Canvas& c) {
@@ -149,6 +149,18 @@ TEST_F(IngredientStockScreenTest, OpensOnTheLastSevenDaysAndNumbersAcrossPages) 
     const auto& first = cubit->state().ingredientStocks.front();
     if (first.ingredientId) cubit->updateMeasureUnit(*first.ingredientId, QStringLiteral("g"));
     EXPECT_EQ(vm()->rowModel().unitListBuilds(), builds + std::min<int>(100, int(cubit->state().total)));
+}
+
+TEST_F(IngredientStockScreenTest, APickerClosedOnOneDayLeavesTheRangeAsItWas) {
+    test::ScopedFakeClock clock(DateTime::local(2026, 12, 14, 9, 5, 3, 120));
+    open(test::kDesktopCanvas);
+    const auto range = vm()->cubit()->state().selectedDateRange;
+    const size_t reads = service->requests().size();
+    vm()->applyPickedRange({QStringLiteral("2026-12-03")});
+    test::spin(100);
+    EXPECT_EQ(vm()->cubit()->state().selectedDateRange, range);
+    EXPECT_EQ(service->requests().size(), reads);
+    EXPECT_EQ(text("ingredientStockRangeText"), QStringLiteral("07/12/2026 \u2013 14/12/2026"));
 }
 
 TEST_F(IngredientStockScreenTest, RecreateAsksFirstAndCancelSendsNothing) {

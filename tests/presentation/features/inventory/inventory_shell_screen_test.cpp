@@ -150,11 +150,11 @@ TEST_F(InventoryShellScreen, DesktopMenuHighlightsTheTappedEntryAndStartsOnTheDa
     EXPECT_EQ(nested(), QStringList{QStringLiteral("/units")});
     ui->settle();
     EXPECT_EQ(highlighted(), QStringList{QStringLiteral("units")});
-    QQuickItem* unitsPage = ui->findVisible(QStringLiteral("inventoryPlaceholderPage"));
+    QQuickItem* unitsPage = ui->findVisible(QStringLiteral("inventoryUnitScreen"));
     ASSERT_TRUE(tap("inventoryMenuItem_units"));
     ui->settle();
     EXPECT_EQ(nested(), QStringList{QStringLiteral("/units")}) << "one route after the stack is replaced";
-    EXPECT_NE(ui->findVisible(QStringLiteral("inventoryPlaceholderPage")), unitsPage) << "a fresh unit page";
+    EXPECT_NE(ui->findVisible(QStringLiteral("inventoryUnitScreen")), unitsPage) << "a fresh unit page";
     EXPECT_EQ(highlighted(), QStringList{QStringLiteral("units")});
 
     // A page opened elsewhere leaves the highlight alone.

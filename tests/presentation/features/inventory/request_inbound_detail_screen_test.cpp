@@ -358,6 +358,11 @@ TEST_F(DetailScreenTest, OutOfAWarehouseTheSheetHoldsConfirmWithinTheStockAndReo
             EXPECT_EQ(confirmEnabled(), k.enabled);
             EXPECT_EQ(rowOutlined(k.row), !k.enabled);
         }
+        // A cleared field sends 0, a typed 3 sends 3.
+        ASSERT_TRUE(retype(0, QString()));
+        EXPECT_EQ(bloc->state().ingredientActualQuantities.at(QStringLiteral("ing-milk")), 0.0);
+        ASSERT_TRUE(retype(0, QStringLiteral("3")));
+        EXPECT_EQ(bloc->state().ingredientActualQuantities.at(QStringLiteral("ing-milk")), 3.0);
         // Letters and a second point stay out of the field.
         ASSERT_TRUE(retype(0, QStringLiteral("1.2.x")));
         EXPECT_EQ(actualText(0), QStringLiteral("1.2"));

@@ -50,6 +50,9 @@ protected:
                                                  std::make_shared<IngredientRepositoryImpl>(shared));
     }
     void TearDown() override {
+        // The cards' fade-in ends before the window goes: an animation left running would be
+        // stepped on objects already gone.
+        if (ui) QTest::qWait(500);
         closeScreenHost();
         vm.reset();
         DialogCenter::instance().dismissAll();

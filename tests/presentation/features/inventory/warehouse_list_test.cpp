@@ -313,10 +313,18 @@ TEST_F(WarehouseListTest, SyncOutcomes) {
     EXPECT_TRUE(card(QStringLiteral("Airport kiosk")).value(QStringLiteral("isSync")).toBool());
     EXPECT_EQ(vm->page(), 1);
 
-    service->fault({{"operationName", "SyncWarehouse"}, {"kind", "errors"}, {"times", 1}});
-    EXPECT_FALSE(test::await(vm->runSync()));
-    EXPECT_TRUE(toastMessages().contains(QStringLiteral("Failed to sync warehouses")));
-    EXPECT_EQ(asked("GetWarehousesPaginated").size(), before + 1) << "a failed sync does not reload";
+    // An error and an answer of false alike are failures: their toast, no reload.
+    const WarehouseJson refusals[] = {
+        {{"operationName", "SyncWarehouse"}, {"kind", "errors"}, {"times", 1}},
+        {{"operationName", "SyncWarehouse"}, {"kind", "answer"}, {"body", {{"data", {{"syncWarehouse", false}, {"__typename", "Query"}}}}}, {"times", 1}},
+    };
+    for (const WarehouseJson& refusal : refusals) {
+        SCOPED_TRACE(refusal.dump());
+        service->fault(refusal);
+        EXPECT_FALSE(test::await(vm->runSync()));
+        EXPECT_EQ(toastMessages().back(), QStringLiteral("Failed to sync warehouses"));
+        EXPECT_EQ(asked("GetWarehousesPaginated").size(), before + 1) << "a failed sync does not reload";
+    }
 }
 
 TEST_F(WarehouseListTest, DeleteRules) {
@@ -342,11 +350,19 @@ TEST_F(WarehouseListTest, DeleteRules) {
     ASSERT_TRUE(test::waitUntil([&] { return vm->cards().size() == 3; }));
     EXPECT_FALSE(names().contains(QStringLiteral("Bravo kitchen")));
 
-    // A refused delete: its toast, no reload.
-    service->fault({{"operationName", "DeleteWarehouse"}, {"kind", "errors"}, {"times", 1}});
+    // A refused delete (an error, or an answer of false): its toast, no reload.
     const size_t before = asked("GetWarehousesPaginated").size();
-    EXPECT_FALSE(test::await(vm->deleteWarehouse(QStringLiteral("wh-a"))));
-    EXPECT_TRUE(toastMessages().contains(QStringLiteral("Failed to delete warehouse")));
+    const WarehouseJson refusals[] = {
+        {{"operationName", "DeleteWarehouse"}, {"kind", "errors"}, {"times", 1}},
+        {{"operationName", "DeleteWarehouse"}, {"kind", "answer"}, {"body", {{"data", {{"deleteWarehouse", false}, {"__typename", "Mutation"}}}}}, {"times", 1}},
+    };
+    for (const WarehouseJson& refusal : refusals) {
+        SCOPED_TRACE(refusal.dump());
+        service->fault(refusal);
+        EXPECT_FALSE(test::await(vm->deleteWarehouse(QStringLiteral("wh-a"))));
+        EXPECT_EQ(toastMessages().back(), QStringLiteral("Failed to delete warehouse"));
+    }
+    EXPECT_EQ(asked("GetWarehousesPaginated").size(), before) << "a refused delete does not reload";
     vm->load();
     ASSERT_TRUE(settled());
     EXPECT_EQ(asked("GetWarehousesPaginated").size(), before + 1);

@@ -50,11 +50,11 @@ protected:
         o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
         client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         reports() = std::make_shared<InvReportRepositoryImpl>(*client);
-        if (!getIt().isRegistered<WarningStockCubit>())
-            getIt().registerFactory<WarningStockCubit>([] { return std::make_shared<WarningStockCubit>(reports()); });
+        WarningStockViewModel::setHolderSource([] { return std::make_shared<WarningStockCubit>(reports()); });
     }
     void TearDown() override {
         closeScreenHost();
+        WarningStockViewModel::setHolderSource({});
         S::load(QStringLiteral("en_US"));
     }
     // Opens the page; with `settled` waits for the rows and the counts.

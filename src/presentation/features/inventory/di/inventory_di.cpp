@@ -15,6 +15,7 @@
 #include "presentation/features/inventory/blocs/dashboard/inventory_dashboard_cubit.h"
 #include "presentation/features/inventory/blocs/in_out/inv_in_out_bloc.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
+#include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
@@ -137,6 +138,11 @@ void InventoryDI::provideBlocs() {
     l.registerFactory<AuditDetailCubit>([&l] { return std::make_shared<AuditDetailCubit>(l.get<AuditDetailRepository>()); });
     // The stock request list: a new holder for every visit of the list.
     l.registerFactory<RequestInboundBloc>([&l] { return std::make_shared<RequestInboundBloc>(l.get<RequestInboundRepository>()); });
+    // The lost goods: a new holder for every visit of the list, shared by its sheets.
+    l.registerFactory<LostGoodsCubit>([&l] {
+        return std::make_shared<LostGoodsCubit>(l.get<AuditDetailRepository>(), l.get<InventoryRepository>(),
+                                                l.get<LostGoodsRepository>());
+    });
     followUser();
 }
 

@@ -20,15 +20,6 @@ QString inventoryPageUrl(const char* file) {
     return Routes::qmlUrl(QString::fromLatin1(file), QString::fromLatin1(inventory_feature::kModule));
 }
 
-// A screen that is not built yet: the section's placeholder, named after its route, with the
-// properties the screen will take.
-InventoryPage pendingPage(const QString& name, const char* screen, const char* provides, QVariantMap props = {}) {
-    props.insert(QStringLiteral("routeName"), name);
-    props.insert(QStringLiteral("screen"), QString::fromLatin1(screen));
-    return InventoryPage{name, QString::fromLatin1(screen), QString::fromLatin1(provides),
-                         inventoryPageUrl("InventoryPlaceholderPage.qml"), props};
-}
-
 // The table of this navigation, in table order.
 std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const RouteSettings& s, bool small) {
     const QString& n = s.name;
@@ -46,7 +37,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("screens/dashboard/InventoryDashboardScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryDashboardScreen")}}};
     });
-    add("/audit", [n] { return pendingPage(n, "InventoryAuditScreen", "AuditCubit"); });
+    add("/audit", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryAuditScreen"), QStringLiteral("AuditCubit"),
+                             inventoryPageUrl("InventoryAuditScreen.qml"), {{QStringLiteral("routeName"), n}}};
+    });
     add("/audit/detail", [n, &args] {
         const auto* a = routeArg<InventoryAuditDetailArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
@@ -80,14 +74,27 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
     add("/inbound/modify", [n, &args] {
         const auto* a = routeArg<RequestInboundModifyArgs>(args);
         if (!a) return InventoryRoutes::errorPage(n);
-        return pendingPage(n, "RequestInboundModifyScreen", "RequestInboundEditBloc",
-                           {{QStringLiteral("isCreate"), a->detail == nullptr}});
+        // The page reads the request (none for a new one) and the type from its arguments.
+        return InventoryPage{n, QStringLiteral("RequestInboundModifyScreen"), QStringLiteral("RequestInboundEditBloc"),
+                             inventoryPageUrl("RequestInboundModifyScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("isCreate"), a->detail == nullptr}}};
     });
-    add("/lostGoods", [n] { return pendingPage(n, "InventoryLostGoodsScreen", "LostGoodsCubit"); });
+    add("/lostGoods", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryLostGoodsScreen"), QStringLiteral("LostGoodsCubit"),
+                             inventoryPageUrl("screens/lost_goods/InventoryLostGoodsScreen.qml"),
+                             {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("InventoryLostGoodsScreen")}}};
+    });
     if (small)
-        add("/inOut", [n] { return pendingPage(n, "InvInOutScreen", "InvInOutMobileBloc"); });
+        add("/inOut", [n] {
+            return InventoryPage{n, QStringLiteral("InvInOutScreen"), QStringLiteral("InvInOutMobileBloc"),
+                                 inventoryPageUrl("screens/in_out/InvInOutScreen.qml"), {{QStringLiteral("routeName"), n}}};
+        });
     else
-        add("/inOut", [n] { return pendingPage(n, "InvTransactionScreen", "InvInOutBloc"); });
+        add("/inOut", [n] {
+            return InventoryPage{n, QStringLiteral("InvTransactionScreen"), QStringLiteral("InvInOutBloc"),
+                                 inventoryPageUrl("screens/managements/transactions/InvTransactionScreen.qml"),
+                                 {{QStringLiteral("routeName"), n}}};
+        });
     add("/ingredientStock", [n] {
         return InventoryPage{n, QStringLiteral("IngredientStockScreen"), QStringLiteral("IngredientStockCubit"),
                              inventoryPageUrl("screens/reports/IngredientStockScreen.qml"),
@@ -98,7 +105,10 @@ std::vector<std::pair<QString, InventoryPageBuilder>> inventoryTable(const Route
                              inventoryPageUrl("screens/reports/WarningStockScreen.qml"),
                              {{QStringLiteral("routeName"), n}, {QStringLiteral("screen"), QStringLiteral("WarningStockScreen")}}};
     });
-    add("/units", [n] { return pendingPage(n, "InventoryUnitScreen", ""); });
+    add("/units", [n] {
+        return InventoryPage{n, QStringLiteral("InventoryUnitScreen"), {}, inventoryPageUrl("InventoryUnitScreen.qml"),
+                             {{QStringLiteral("routeName"), n}}};
+    });
     add("/vendors", [n] {
         return InventoryPage{n, QStringLiteral("InventoryVendorScreen"), {}, inventoryPageUrl("InventoryVendorScreen.qml"),
                              {{QStringLiteral("routeName"), n}}};

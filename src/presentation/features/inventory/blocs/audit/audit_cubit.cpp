@@ -4,6 +4,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/inventory/audit_repository.h"
+#include "presentation/features/inventory/blocs/holder_failure.h"
 
 namespace pos::inventory {
 
@@ -21,29 +22,6 @@ AuditState AuditState::copyWith(const Patch& p) const {
     if (p.hasReachMax) next.hasReachMax = *p.hasReachMax;
     return next;
 }
-
-namespace {
-QString auditListErrorText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-// A flag that a raised error turns into false, logged.
-QCoro::Task<bool> auditFlagOf(QCoro::Task<bool> call, QString what) {
-    auto [done, failure] = co_await attempt(std::move(call));
-    if (failure) {
-        logger(lcApp()).e(what + auditListErrorText(failure));
-        co_return false;
-    }
-    const bool answer = *done;
-    co_return answer;
-}
-}  // namespace
 
 AuditCubit::AuditCubit(std::shared_ptr<AuditRepository> repository)
     : Cubit(AuditState{}, QStringLiteral("AuditCubit")), repository_(std::move(repository)) {}
@@ -65,8 +43,9 @@ QCoro::Task<> AuditCubit::fetchAudit(int page, AuditFetchOptions options) {
     query.warehouseId = warehouseId;
     auto [result, failure] = co_await attempt(repository_->getAudits(query));
     if (isClosed() || load != loads_) co_return;
-    if (failure) {
-        const QString why = auditListErrorText(failure);
+    // A page the back end could not give is a failure too: the list tells it from an empty one.
+    if (failure || result->failure) {
+        const QString why = failure ? holderFailureText(failure) : *result->failure;
         logger(lcApp()).e(QStringLiteral("Failed to load audits: ") + why);
         emitState(state().copyWith({.status = AuditStatus::failure, .errorMessage = std::optional(why)}));
         co_return;
@@ -109,14 +88,14 @@ QCoro::Task<bool> AuditCubit::onDeleteAudit(QString id) {
     const auto repository = repository_;
     const QString failed = QStringLiteral("Delete audit failed: ");
     QCoro::Task<bool> call = repository->deleteAudit(id);
-    co_return co_await auditFlagOf(std::move(call), failed);
+    co_return co_await holderFlagOf(std::move(call), failed);
 }
 
 QCoro::Task<bool> AuditCubit::onBalanceAudit(QString id) {
     const auto repository = repository_;
     const QString failed = QStringLiteral("Balance audit failed: ");
     QCoro::Task<bool> call = repository->balanceAudit(id);
-    co_return co_await auditFlagOf(std::move(call), failed);
+    co_return co_await holderFlagOf(std::move(call), failed);
 }
 
 }  // namespace pos::inventory

@@ -4,6 +4,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/inventory/audit_repository.h"
+#include "presentation/features/inventory/blocs/holder_failure.h"
 
 namespace pos::inventory {
 
@@ -30,29 +31,6 @@ AuditDetailState AuditDetailState::resetIngredientQuantities() const {
     return next;
 }
 
-namespace {
-QString auditDetailErrorText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}
-
-// A flag that a raised error turns into false, logged.
-QCoro::Task<bool> auditDetailFlagOf(QCoro::Task<bool> call, QString what) {
-    auto [done, failure] = co_await attempt(std::move(call));
-    if (failure) {
-        logger(lcApp()).e(what + auditDetailErrorText(failure));
-        co_return false;
-    }
-    const bool answer = *done;
-    co_return answer;
-}
-}  // namespace
-
 AuditDetailCubit::AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository)
     : Cubit(AuditDetailState{}, QStringLiteral("AuditDetailCubit")), repository_(std::move(repository)) {}
 
@@ -64,7 +42,7 @@ QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     auto [audit, failure] = co_await attempt(repository_->getInventoryAudit(id));
     if (isClosed() || load != auditLoads_) co_return;
     if (failure) {
-        logger(lcApp()).e(QStringLiteral("Failed to load the audit: ") + auditDetailErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Failed to load the audit: ") + holderFailureText(failure));
         emitState(state().copyWith({.clearAudit = true, .status = AuditDetailStatus::error}));
         co_return;
     }
@@ -85,7 +63,7 @@ QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailCubit::getIngredien
     // An answer for a warehouse left meanwhile is not applied.
     const bool current = !isClosed() && load == stockLoads_;
     if (failure) {
-        logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + auditDetailErrorText(failure));
+        logger(lcApp()).e(QStringLiteral("Failed to load the warehouse stock: ") + holderFailureText(failure));
         if (current) emitState(state().copyWith({.ingredientQuantities = std::vector<IngredientQuantityModel>{}}));
         co_return std::vector<IngredientQuantityModel>{};
     }
@@ -132,7 +110,7 @@ QCoro::Task<bool> AuditDetailCubit::updateBalanceAudit(QString id) {
     const auto keep = weak_from_this().lock();
     const QString failed = QStringLiteral("Update balance audit failed: ");
     QCoro::Task<bool> call = repository_->updateBalanceAudit(id);
-    const bool done = co_await auditDetailFlagOf(std::move(call), failed);
+    const bool done = co_await holderFlagOf(std::move(call), failed);
     if (done && !isClosed()) spawn(getInventoryAudit(id), QStringLiteral("AuditDetailCubit"));
     co_return done;
 }
@@ -142,7 +120,7 @@ QCoro::Task<bool> AuditDetailCubit::onCreateAudit(std::vector<InventoryAuditItem
     const auto repository = repository_;
     const QString failed = QStringLiteral("Create audit failed: ");
     QCoro::Task<bool> call = repository->createAudit(std::move(items), name, status, warehouseId);
-    co_return co_await auditDetailFlagOf(std::move(call), failed);
+    co_return co_await holderFlagOf(std::move(call), failed);
 }
 
 QCoro::Task<bool> AuditDetailCubit::onUpdateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
@@ -150,7 +128,7 @@ QCoro::Task<bool> AuditDetailCubit::onUpdateAudit(QString id, std::vector<Invent
     const auto repository = repository_;
     const QString failed = QStringLiteral("Update audit failed: ");
     QCoro::Task<bool> call = repository->updateAudit(id, std::move(items), name, status, warehouseId);
-    co_return co_await auditDetailFlagOf(std::move(call), failed);
+    co_return co_await holderFlagOf(std::move(call), failed);
 }
 
 }  // namespace pos::inventory

@@ -12,6 +12,7 @@
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
 #include "presentation/features/inventory/screens/audit/audit_detail_lines.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
@@ -21,34 +22,20 @@ namespace pos::inventory {
 namespace {
 const QString kAuditDateFormat = QStringLiteral("MM/dd/yyyy, HH:mm");
 
-std::function<std::shared_ptr<AuditDetailCubit>()>& auditDetailHolderSource() {
-    static std::function<std::shared_ptr<AuditDetailCubit>()> source;
-    return source;
-}
-std::function<std::shared_ptr<InventoryCubit>()>& auditDetailInventorySource() {
-    static std::function<std::shared_ptr<InventoryCubit>()> source;
-    return source;
-}
-std::shared_ptr<AuditDetailCubit> auditDetailHolder() {
-    if (const auto& source = auditDetailHolderSource()) return source();
-    return fromRegistry<AuditDetailCubit>("InventoryAuditDetailScreen");
-}
-std::shared_ptr<InventoryCubit> auditDetailInventory() {
-    if (const auto& source = auditDetailInventorySource()) return source();
-    return fromRegistry<InventoryCubit>("InventoryAuditDetailScreen");
-}
 }  // namespace
 
 void InventoryAuditDetailViewModel::setHolderSource(std::function<std::shared_ptr<AuditDetailCubit>()> source) {
-    auditDetailHolderSource() = std::move(source);
+    HolderSource<InventoryAuditDetailViewModel, AuditDetailCubit>::override() = std::move(source);
 }
 
 void InventoryAuditDetailViewModel::setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source) {
-    auditDetailInventorySource() = std::move(source);
+    HolderSource<InventoryAuditDetailViewModel, InventoryCubit>::override() = std::move(source);
 }
 
 InventoryAuditDetailViewModel::InventoryAuditDetailViewModel(QObject* parent)
-    : InventoryAuditDetailViewModel(auditDetailHolder(), auditDetailInventory(), parent) {}
+    : InventoryAuditDetailViewModel(
+          HolderSource<InventoryAuditDetailViewModel, AuditDetailCubit>::get("InventoryAuditDetailScreen"),
+          HolderSource<InventoryAuditDetailViewModel, InventoryCubit>::get("InventoryAuditDetailScreen"), parent) {}
 
 InventoryAuditDetailViewModel::InventoryAuditDetailViewModel(std::shared_ptr<AuditDetailCubit> cubit,
                                                              std::shared_ptr<InventoryCubit> inventory, QObject* parent)

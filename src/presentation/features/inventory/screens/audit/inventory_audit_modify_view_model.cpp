@@ -10,6 +10,7 @@
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/screens/audit/widget/audit_quick_add_model.h"
 #include "presentation/features/inventory/screens/audit/widget/ingredient_item_modifier_model.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -19,23 +20,6 @@
 namespace pos::inventory {
 
 namespace {
-std::function<std::shared_ptr<AuditDetailCubit>()>& auditFormHolderSource() {
-    static std::function<std::shared_ptr<AuditDetailCubit>()> source;
-    return source;
-}
-std::function<std::shared_ptr<InventoryCubit>()>& auditFormInventorySource() {
-    static std::function<std::shared_ptr<InventoryCubit>()> source;
-    return source;
-}
-std::shared_ptr<AuditDetailCubit> auditFormHolder() {
-    if (const auto& source = auditFormHolderSource()) return source();
-    return fromRegistry<AuditDetailCubit>("InventoryAuditModifyScreen");
-}
-std::shared_ptr<InventoryCubit> auditFormInventory() {
-    if (const auto& source = auditFormInventorySource()) return source();
-    return fromRegistry<InventoryCubit>("InventoryAuditModifyScreen");
-}
-
 // The rows whose ingredient name holds the query, both lower-cased (the query as typed).
 std::vector<IngredientItemModifierDataProps> auditRowsShown(const std::vector<IngredientItemModifierDataProps>& rows,
                                                             const QString& query) {
@@ -54,15 +38,17 @@ const std::vector<WarehouseModel>& auditFormWarehouses(const InventoryCubit* inv
 }  // namespace
 
 void InventoryAuditModifyViewModel::setHolderSource(std::function<std::shared_ptr<AuditDetailCubit>()> source) {
-    auditFormHolderSource() = std::move(source);
+    HolderSource<InventoryAuditModifyViewModel, AuditDetailCubit>::override() = std::move(source);
 }
 
 void InventoryAuditModifyViewModel::setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source) {
-    auditFormInventorySource() = std::move(source);
+    HolderSource<InventoryAuditModifyViewModel, InventoryCubit>::override() = std::move(source);
 }
 
 InventoryAuditModifyViewModel::InventoryAuditModifyViewModel(QObject* parent)
-    : InventoryAuditModifyViewModel(auditFormHolder(), auditFormInventory(), parent) {}
+    : InventoryAuditModifyViewModel(
+          HolderSource<InventoryAuditModifyViewModel, AuditDetailCubit>::get("InventoryAuditModifyScreen"),
+          HolderSource<InventoryAuditModifyViewModel, InventoryCubit>::get("InventoryAuditModifyScreen"), parent) {}
 
 InventoryAuditModifyViewModel::InventoryAuditModifyViewModel(std::shared_ptr<AuditDetailCubit> cubit,
                                                              std::shared_ptr<InventoryCubit> inventory, QObject* parent)

@@ -8,6 +8,7 @@
 #include "presentation/features/inventory/blocs/dashboard/inventory_dashboard_cubit.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "shell/services/registry_lookup.h"
 
 #include <QColor>
@@ -104,23 +105,15 @@ QString dashboardAlertQuantity(const WarningStockModel& alert) {
     return text;
 }
 
-std::function<std::shared_ptr<InventoryDashboardCubit>()>& dashboardHolderSource() {
-    static std::function<std::shared_ptr<InventoryDashboardCubit>()> source;
-    return source;
-}
-
-std::shared_ptr<InventoryDashboardCubit> dashboardHolder() {
-    if (const auto& source = dashboardHolderSource()) return source();
-    return fromRegistry<InventoryDashboardCubit>("Inventory dashboard");
-}
-
 }  // namespace
 
 void InventoryDashboardViewModel::setHolderSource(std::function<std::shared_ptr<InventoryDashboardCubit>()> source) {
-    dashboardHolderSource() = std::move(source);
+    HolderSource<InventoryDashboardViewModel, InventoryDashboardCubit>::override() = std::move(source);
 }
 
-InventoryDashboardViewModel::InventoryDashboardViewModel(QObject* parent) : InventoryDashboardViewModel(dashboardHolder(), parent) {}
+InventoryDashboardViewModel::InventoryDashboardViewModel(QObject* parent)
+    : InventoryDashboardViewModel(HolderSource<InventoryDashboardViewModel, InventoryDashboardCubit>::get("Inventory dashboard"),
+                                  parent) {}
 
 InventoryDashboardViewModel::InventoryDashboardViewModel(std::shared_ptr<InventoryDashboardCubit> cubit, QObject* parent)
     : QObject(parent), cubit_(std::move(cubit)) {
@@ -177,8 +170,8 @@ QVariantList InventoryDashboardViewModel::cards() const {
     const S& t = S::current();
     const QColor positive = dashboardColor(kPositive);
     const QColor negative = dashboardColor(kNegative);
-    auto card = [&](const QString& title, const char* icon, const QString& value, const QColor& valueColor, const QString& subtitle,
-                    const QColor& subtitleColor, bool hasChange, const std::optional<double>& change) {
+    auto card = [&](const QString& title, const char* icon, const QString& value, const QColor& valueColor,
+                    const QString& subtitle, const QColor& subtitleColor, bool hasChange, const std::optional<double>& change) {
         const bool ring = hasChange && s->isComparativeLoading;
         const bool up = change && *change >= 0;
         return QVariantMap{{QStringLiteral("title"), title},
@@ -195,8 +188,7 @@ QVariantList InventoryDashboardViewModel::cards() const {
     };
     const QColor plain(QStringLiteral("#1D2939"));
     const auto valueChange = DashboardFigures::change(s->currentPeriodInbound, s->previousPeriodInbound);
-    const auto txChange =
-        DashboardFigures::change(double(s->currentPeriodTxCount), double(s->previousPeriodTxCount));
+    const auto txChange = DashboardFigures::change(double(s->currentPeriodTxCount), double(s->previousPeriodTxCount));
     const qint64 out = s->warningStockSummary ? s->warningStockSummary->amountOutOfStock : 0;
     const qint64 warning = s->warningStockSummary ? s->warningStockSummary->amountWarningStock : 0;
     const qint64 low = out + warning;
@@ -207,8 +199,8 @@ QVariantList InventoryDashboardViewModel::cards() const {
         comparison = (*txChange >= 0 ? QStringLiteral("\u2191 ") : QStringLiteral("\u2193 ")) +
                      QString::number(std::abs(*txChange), 'f', 1) + QStringLiteral("% vs ") +
                      QString::number(s->previousPeriodTxCount) + QLatin1Char(' ') + t.invDashboardVsPrevPeriod();
-    return {card(t.invDashboardTotalSkus(), "inventory_2", QString::number(s->totalSkus), plain, t.invDashboardTotalSkusSub(), positive,
-                 false, std::nullopt),
+    return {card(t.invDashboardTotalSkus(), "inventory_2", QString::number(s->totalSkus), plain, t.invDashboardTotalSkusSub(),
+                 positive, false, std::nullopt),
             card(t.invDashboardTotalStockValue(), "payments", formatCurrency(s->totalStockValue, CurrencyFormat{.isCent = false}),
                  plain, t.invDashboardTotalStockUnitsSub(), positive, true, valueChange),
             card(t.invDashboardLowStockAlerts(), "warning", QString::number(low), lowColor,
@@ -280,9 +272,10 @@ QVariantList InventoryDashboardViewModel::topIngredients() const {
             {QStringLiteral("rankColor"), dashboardColor(dashboardRankColor(rank))},
             {QStringLiteral("name"), row.ingredientName.isEmpty() ? QStringLiteral("-") : row.ingredientName},
             {QStringLiteral("fraction"), top > 0 ? qreal(row.transactionCount) / qreal(top) : 0.0},
-            {QStringLiteral("countText"), QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions()},
-            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + QString::number(row.medianQty, 'f', 1) + QStringLiteral(" \u00B7 \u03A3 ") +
-                                              QString::number(row.totalQty, 'f', 1)},
+            {QStringLiteral("countText"),
+             QString::number(row.transactionCount) + QLatin1Char(' ') + S::current().invDashboardTopIngTransactions()},
+            {QStringLiteral("statsText"), QStringLiteral("\u2205 ") + QString::number(row.medianQty, 'f', 1) +
+                                              QStringLiteral(" \u00B7 \u03A3 ") + QString::number(row.totalQty, 'f', 1)},
             {QStringLiteral("last"), rank == int(s->topIngredients.size())}};
     }
     return out;

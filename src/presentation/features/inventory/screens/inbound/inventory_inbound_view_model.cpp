@@ -6,6 +6,7 @@
 #include "presentation/features/inventory/blocs/request_inbound/request_inbound_bloc.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/inbound/inbound_rows.h"
 #include "presentation/features/inventory/utils/download_utils.h"
 #include "presentation/features/inventory/widgets/inventory_parties.h"
@@ -25,37 +26,19 @@ std::optional<E> inboundEnumOf(const QString& text, const std::vector<E>& member
         if (value(m) == text) return m;
     return std::nullopt;
 }
-std::function<std::shared_ptr<RequestInboundBloc>()>& inboundHolderSource() {
-    static std::function<std::shared_ptr<RequestInboundBloc>()> source;
-    return source;
-}
-
-std::function<std::shared_ptr<InventoryCubit>()>& inboundInventorySource() {
-    static std::function<std::shared_ptr<InventoryCubit>()> source;
-    return source;
-}
-
-std::shared_ptr<RequestInboundBloc> inboundHolder() {
-    if (const auto& source = inboundHolderSource()) return source();
-    return fromRegistry<RequestInboundBloc>("InventoryInboundScreen");
-}
-
-std::shared_ptr<InventoryCubit> inboundInventory() {
-    if (const auto& source = inboundInventorySource()) return source();
-    return fromRegistry<InventoryCubit>("InventoryInboundScreen");
-}
 }  // namespace
 
 void InventoryInboundViewModel::setHolderSource(std::function<std::shared_ptr<RequestInboundBloc>()> source) {
-    inboundHolderSource() = std::move(source);
+    HolderSource<InventoryInboundViewModel, RequestInboundBloc>::override() = std::move(source);
 }
 
 void InventoryInboundViewModel::setInventorySource(std::function<std::shared_ptr<InventoryCubit>()> source) {
-    inboundInventorySource() = std::move(source);
+    HolderSource<InventoryInboundViewModel, InventoryCubit>::override() = std::move(source);
 }
 
 InventoryInboundViewModel::InventoryInboundViewModel(QObject* parent)
-    : InventoryInboundViewModel(inboundHolder(), inboundInventory(), parent) {}
+    : InventoryInboundViewModel(HolderSource<InventoryInboundViewModel, RequestInboundBloc>::get("InventoryInboundScreen"),
+                                HolderSource<InventoryInboundViewModel, InventoryCubit>::get("InventoryInboundScreen"), parent) {}
 
 InventoryInboundViewModel::InventoryInboundViewModel(std::shared_ptr<RequestInboundBloc> bloc,
                                                      std::shared_ptr<InventoryCubit> inventory, QObject* parent)
@@ -75,8 +58,7 @@ InventoryInboundViewModel::~InventoryInboundViewModel() {
 }
 
 void InventoryInboundViewModel::follow() {
-    if (bloc_)
-        blocSubscription_ = bloc_->listen([this](const RequestInboundState&) { showState(); });
+    if (bloc_) blocSubscription_ = bloc_->listen([this](const RequestInboundState&) { showState(); });
     if (inventory_) {
         inventorySubscription_ = inventory_->listen([this](const InventoryState&) { showParties(); });
         showParties();
@@ -240,17 +222,17 @@ QCoro::Task<> InventoryInboundViewModel::confirmDelete(QString id) {
     if (!confirmed || !self || !bloc_) co_return;
     showLoading();
     bloc_->add(DeleteRequestInboundEvent{id, [self](const std::optional<QString>& error) {
-                                              if (!self) return;
-                                              self->hideLoading();
-                                              const S& texts = S::current();
-                                              ToastCenter* toasts = self->toastCenter();
-                                              if (error) {
-                                                  if (toasts) toasts->showError(texts.deleteFailed(), texts.error());
-                                                  return;
-                                              }
-                                              if (toasts) toasts->showSuccess(texts.deleteSuccessfully(), texts.notification());
-                                              self->reload();
-                                          }});
+                                             if (!self) return;
+                                             self->hideLoading();
+                                             const S& texts = S::current();
+                                             ToastCenter* toasts = self->toastCenter();
+                                             if (error) {
+                                                 if (toasts) toasts->showError(texts.deleteFailed(), texts.error());
+                                                 return;
+                                             }
+                                             if (toasts) toasts->showSuccess(texts.deleteSuccessfully(), texts.notification());
+                                             self->reload();
+                                         }});
 }
 
 void InventoryInboundViewModel::downloadReport(const QString& id) {
@@ -262,7 +244,8 @@ void InventoryInboundViewModel::downloadReport(const QString& id) {
                                       self->hideLoading();
                                       ToastCenter* toasts = self->toastCenter();
                                       if (url && !error) {
-                                          spawn(DownloadUtils::downloadFileFromUrl(toasts, *url), QStringLiteral("report download"));
+                                          spawn(DownloadUtils::downloadFileFromUrl(toasts, *url),
+                                                QStringLiteral("report download"));
                                           return;
                                       }
                                       const S& texts = S::current();

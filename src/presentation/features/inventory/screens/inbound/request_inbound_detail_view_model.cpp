@@ -8,6 +8,7 @@
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/inbound/inbound_rows.h"
 #include "presentation/features/inventory/screens/inbound/request_line_units.h"
 #include "shell/services/registry_lookup.h"
@@ -18,16 +19,6 @@
 namespace pos::inventory {
 
 namespace {
-std::function<std::shared_ptr<RequestInboundDetailBloc>()>& detailHolderSource() {
-    static std::function<std::shared_ptr<RequestInboundDetailBloc>()> source;
-    return source;
-}
-
-std::shared_ptr<RequestInboundDetailBloc> detailHolder() {
-    if (const auto& source = detailHolderSource()) return source();
-    return fromRegistry<RequestInboundDetailBloc>("RequestInboundDetailScreen");
-}
-
 // A table number; nothing for a value the line does not have.
 QString detailQtyText(const std::optional<double>& v) { return v ? formatNumber(*v) : QString(); }
 QString detailMoneyText(const std::optional<double>& v) { return v ? formatCurrency(*v) : QString(); }
@@ -44,11 +35,12 @@ QColor requestStatusBackground(RequestTransactionStatusEnum status) {
 }
 
 void RequestInboundDetailViewModel::setHolderSource(std::function<std::shared_ptr<RequestInboundDetailBloc>()> source) {
-    detailHolderSource() = std::move(source);
+    HolderSource<RequestInboundDetailViewModel, RequestInboundDetailBloc>::override() = std::move(source);
 }
 
 RequestInboundDetailViewModel::RequestInboundDetailViewModel(QObject* parent)
-    : RequestInboundDetailViewModel(detailHolder(), parent) {}
+    : RequestInboundDetailViewModel(
+          HolderSource<RequestInboundDetailViewModel, RequestInboundDetailBloc>::get("RequestInboundDetailScreen"), parent) {}
 
 RequestInboundDetailViewModel::RequestInboundDetailViewModel(std::shared_ptr<RequestInboundDetailBloc> bloc, QObject* parent)
     : QObject(parent), bloc_(std::move(bloc)) {

@@ -4,10 +4,11 @@
 #include "common/core/bound_task.h"
 #include "common/core/clock.h"
 #include "common/utils/money_format.h"
+#include "data/repositories/inventory/inv_report_repository.h"
 #include "generated/message_runtime.h"
 #include "generated/s.h"
-#include "data/repositories/inventory/inv_report_repository.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/registry_lookup.h"
 
@@ -28,15 +29,24 @@ int unitPlace(const QVariantList& choices, const QString& unit) {
 int IngredientStockRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QHash<int, QByteArray> IngredientStockRows::roleNames() const {
-    return {{numberRole, "number"},           {nameRole, "name"},
-            {idTextRole, "idText"},           {hasIdRole, "hasId"},
-            {unitChoicesRole, "unitChoices"}, {unitIndexRole, "unitIndex"},
-            {stockRole, "stock"},             {beginRole, "begin"},
-            {importRole, "imported"},         {exportRole, "exported"},
-            {lostRole, "lost"},               {beginAmountRole, "beginAmount"},
-            {importAmountRole, "importAmount"}, {exportAmountRole, "exportAmount"},
-            {lostAmountRole, "lostAmount"},   {endAmountRole, "endAmount"},
-            {endPositiveRole, "endPositive"}, {netTextRole, "netText"},
+    return {{numberRole, "number"},
+            {nameRole, "name"},
+            {idTextRole, "idText"},
+            {hasIdRole, "hasId"},
+            {unitChoicesRole, "unitChoices"},
+            {unitIndexRole, "unitIndex"},
+            {stockRole, "stock"},
+            {beginRole, "begin"},
+            {importRole, "imported"},
+            {exportRole, "exported"},
+            {lostRole, "lost"},
+            {beginAmountRole, "beginAmount"},
+            {importAmountRole, "importAmount"},
+            {exportAmountRole, "exportAmount"},
+            {lostAmountRole, "lostAmount"},
+            {endAmountRole, "endAmount"},
+            {endPositiveRole, "endPositive"},
+            {netTextRole, "netText"},
             {netPositiveRole, "netPositive"}};
 }
 
@@ -115,7 +125,11 @@ void IngredientStockRows::show(const std::vector<IngredientStockModel>& rows, in
 }
 
 IngredientStockViewModel::IngredientStockViewModel(QObject* parent)
-    : IngredientStockViewModel(fromRegistry<IngredientStockCubit>("Ingredient stock"), parent) {}
+    : IngredientStockViewModel(HolderSource<IngredientStockViewModel, IngredientStockCubit>::get("Ingredient stock"), parent) {}
+
+void IngredientStockViewModel::setHolderSource(std::function<std::shared_ptr<IngredientStockCubit>()> source) {
+    HolderSource<IngredientStockViewModel, IngredientStockCubit>::override() = std::move(source);
+}
 
 IngredientStockViewModel::IngredientStockViewModel(std::shared_ptr<IngredientStockCubit> cubit, QObject* parent)
     : QObject(parent), cubit_(std::move(cubit)), rows_(this) {
@@ -318,8 +332,8 @@ QCoro::Task<> IngredientStockViewModel::recreateRow(int row) {
     if (!self) co_return;
     const S& now = S::current();
     if (failure)
-        Q_EMIT notify(QStringLiteral("error"), now.error(), now.invStockRecreateErrorMessage(name) + QStringLiteral(": ") +
-                                                                reportErrorText(failure));
+        Q_EMIT notify(QStringLiteral("error"), now.error(),
+                      now.invStockRecreateErrorMessage(name) + QStringLiteral(": ") + reportErrorText(failure));
     else if (*rebuilt)
         Q_EMIT notify(QStringLiteral("success"), now.success(), now.invStockRecreateSuccessMessage(name));
     else

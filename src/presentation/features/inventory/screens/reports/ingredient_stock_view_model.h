@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,9 @@ public:
     explicit IngredientStockViewModel(QObject* parent = nullptr);
     explicit IngredientStockViewModel(std::shared_ptr<IngredientStockCubit> cubit, QObject* parent = nullptr);
     ~IngredientStockViewModel() override;
+    // Where a page made by QML takes its holder (default: the registry's factory); tests give
+    // holders of their own.
+    static void setHolderSource(std::function<std::shared_ptr<IngredientStockCubit>()> source);
 
     QObject* rows() { return &rows_; }
     IngredientStockRows& rowModel() { return rows_; }

@@ -5,6 +5,7 @@
 #include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
+#include "presentation/features/inventory/screens/holder_source.h"
 #include "shell/services/registry_lookup.h"
 
 #include <QVariantMap>
@@ -19,8 +20,8 @@ namespace {
 
 // The statuses the chips offer, in chip order.
 const std::vector<WarningStockStatusEnum>& warningChipStatuses() {
-    static const std::vector<WarningStockStatusEnum> chips{
-        WarningStockStatusEnum::inStock, WarningStockStatusEnum::warningStock, WarningStockStatusEnum::outOfStock};
+    static const std::vector<WarningStockStatusEnum> chips{WarningStockStatusEnum::inStock, WarningStockStatusEnum::warningStock,
+                                                           WarningStockStatusEnum::outOfStock};
     return chips;
 }
 
@@ -45,12 +46,18 @@ int warningUnitPlace(const QVariantList& choices, const QString& unit) {
 int WarningStockRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QHash<int, QByteArray> WarningStockRows::roleNames() const {
-    return {{numberRole, "number"},           {nameRole, "name"},
-            {statusTitleRole, "statusTitle"}, {statusColorRole, "statusColor"},
-            {statusFillRole, "statusFill"},   {statusIconRole, "statusIcon"},
-            {stockRole, "stock"},             {hasWarningRole, "hasWarning"},
-            {warningRole, "warning"},         {unitChoicesRole, "unitChoices"},
-            {unitIndexRole, "unitIndex"},     {singleUnitRole, "singleUnit"}};
+    return {{numberRole, "number"},
+            {nameRole, "name"},
+            {statusTitleRole, "statusTitle"},
+            {statusColorRole, "statusColor"},
+            {statusFillRole, "statusFill"},
+            {statusIconRole, "statusIcon"},
+            {stockRole, "stock"},
+            {hasWarningRole, "hasWarning"},
+            {warningRole, "warning"},
+            {unitChoicesRole, "unitChoices"},
+            {unitIndexRole, "unitIndex"},
+            {singleUnitRole, "singleUnit"}};
 }
 
 QVariant WarningStockRows::data(const QModelIndex& index, int role) const {
@@ -84,8 +91,7 @@ void WarningStockRows::readIn(Row& row, const QString& unit) {
     row.warning = formatQuantity(quantity(levels, unit));
 }
 
-void WarningStockRows::show(const std::vector<WarningStockModel>& rows, int firstNumber,
-                            const QMap<QString, QString>& units) {
+void WarningStockRows::show(const std::vector<WarningStockModel>& rows, int firstNumber, const QMap<QString, QString>& units) {
     const auto chosen = [&units](const WarningStockModel& m) -> std::optional<QString> {
         if (units.contains(m.ingredientId)) return units.value(m.ingredientId);
         return std::nullopt;
@@ -126,7 +132,11 @@ void WarningStockRows::show(const std::vector<WarningStockModel>& rows, int firs
 }
 
 WarningStockViewModel::WarningStockViewModel(QObject* parent)
-    : WarningStockViewModel(fromRegistry<WarningStockCubit>("Warning stock"), parent) {}
+    : WarningStockViewModel(HolderSource<WarningStockViewModel, WarningStockCubit>::get("Warning stock"), parent) {}
+
+void WarningStockViewModel::setHolderSource(std::function<std::shared_ptr<WarningStockCubit>()> source) {
+    HolderSource<WarningStockViewModel, WarningStockCubit>::override() = std::move(source);
+}
 
 WarningStockViewModel::WarningStockViewModel(std::shared_ptr<WarningStockCubit> cubit, QObject* parent)
     : QObject(parent), cubit_(std::move(cubit)), rows_(this), debounce_(new KeyedDebounce(this)) {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,9 @@ public:
     explicit WarningStockViewModel(QObject* parent = nullptr);
     explicit WarningStockViewModel(std::shared_ptr<WarningStockCubit> cubit, QObject* parent = nullptr);
     ~WarningStockViewModel() override;
+    // Where a page made by QML takes its holder (default: the registry's factory); tests give
+    // holders of their own.
+    static void setHolderSource(std::function<std::shared_ptr<WarningStockCubit>()> source);
 
     QObject* rows() { return &rows_; }
     WarningStockRows& rowModel() { return rows_; }

@@ -7,23 +7,27 @@ import Pos.Widgets
 // The quick add of a stock count on an AuditQuickAddModel (`quickAdd`): with `showSearch` the
 // header (title, the number on offer, the search toggle), the scan row and the search list;
 // without it the scan row alone. The scan row's field takes a typed or read SKU; its camera
-// button opens the camera sheet; the list button shows only with `showListButton` and reports
-// openIngredientList(). Its texts other than the title, the search hint and the toast title are
-// the same in every language.
+// button opens the camera sheet, whose codes are looked up as they come and which gives the
+// focus back to the scan field when it closes; the list button shows only with `showListButton`
+// and reports openIngredientList(). Its texts other than the title, the search hint and the toast
+// title are the same in every language.
 Column {
     id: root
     required property AuditQuickAddModel quickAdd
     property bool showSearch: true
     property bool showListButton: false
     signal openIngredientList()
-    // The camera sheet is asked for; its codes go to quickAdd.cameraScanned and, once it closes,
-    // the focus goes back to the scan field (focusScanField).
-    signal scannerRequested()
     objectName: "auditQuickAdd"
     spacing: 8
 
-    function openQrScanner() { root.scannerRequested() }
+    function openQrScanner() { scannerSheet.show() }
     function focusScanField() { scanInput.forceActiveFocus() }
+
+    QrScannerSheet {
+        id: scannerSheet
+        onDetected: (code) => root.quickAdd.cameraScanned(code)
+        onFinished: root.focusScanField()
+    }
 
     Binding { target: root.quickAdd; property: "keyWindow"; value: root.Window.window }
     Binding { target: root.quickAdd; property: "toasts"; value: Toasts }

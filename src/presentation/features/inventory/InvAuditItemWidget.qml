@@ -1,0 +1,154 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Shell
+import Pos.Widgets
+
+// One audit of the list: the icon badge in its status colours, the name with the status badge,
+// the warehouse (grey and struck through once deleted) and the creation date, the number of
+// items, the difference total (amber when not zero) and the balance date. A tap opens the audit;
+// swiped towards its start it shows edit, balance and delete, each dimmed where the audit does
+// not allow it. Consecutive rows form one framed block.
+Item {
+    id: root
+    required property var card
+    property bool first: false
+    property bool last: false
+    property SlideGroup slideGroup: null
+    signal tapped()
+    signal editRequested()
+    signal balanceRequested()
+    signal removeRequested()
+    implicitWidth: 800
+    implicitHeight: Math.max(84, info.implicitHeight + 24)
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        radius: root.first || root.last ? 12 : 0
+        border.width: 1
+        border.color: "#E6E8EB"
+        // Square corners where the block goes on.
+        Rectangle {
+            visible: !root.first && root.last
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 12; color: "white"
+            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+        }
+        Rectangle {
+            visible: root.first && !root.last
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            height: 12; color: "white"
+            Rectangle { width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: "#E6E8EB" }
+            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E6E8EB" }
+        }
+    }
+
+    SlidableRow {
+        id: slider
+        objectName: "auditSlide"
+        anchors.fill: parent
+        anchors.margins: 1
+        group: root.slideGroup
+        actionFraction: 0.38 / 3
+        faceColor: "white"
+        faceRadius: root.first || root.last ? 11 : 0
+        actions: [
+            { key: "edit", icon: "edit", color: root.card.canModify ? "#005BAA" : "#C4C8CC", background: "#F4F5F5" },
+            { key: "balance", icon: "scale", color: root.card.canBalance ? "#13CE66" : "#C4C8CC", background: "#F4F5F5" },
+            { key: "delete", icon: "delete", color: root.card.canDelete ? "#F16063" : "#C4C8CC", background: "#F4F5F5" }
+        ]
+        onTapped: root.tapped()
+        onTriggered: function (key) {
+            if (key === "edit") root.editRequested()
+            else if (key === "balance") root.balanceRequested()
+            else root.removeRequested()
+        }
+
+        Row {
+            x: 16
+            height: root.height - 2
+            spacing: 12
+            Rectangle {
+                id: badge
+                objectName: "auditIconBadge"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 38; height: 38; radius: 8
+                color: root.card.light
+                MaterialIcon { anchors.centerIn: parent; name: "inventory_2"; size: 22; color: root.card.strong }
+            }
+            Column {
+                id: info
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.width - 32 - badge.width - 12
+                spacing: 6
+                Row {
+                    width: info.width
+                    spacing: 8
+                    Text {
+                        objectName: "auditName"
+                        width: Math.min(implicitWidth, info.width - (status.visible ? status.width + 8 : 0))
+                        text: root.card.name
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyLarge
+                        font.weight: Font.DemiBold
+                    }
+                    Rectangle {
+                        id: status
+                        objectName: "auditStatusBadge"
+                        visible: root.card.statusKey.length > 0
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: statusText.implicitWidth + 16
+                        height: 22
+                        radius: 11
+                        color: root.card.light
+                        Text {
+                            id: statusText
+                            anchors.centerIn: parent
+                            text: root.card.statusTitle
+                            color: root.card.strong
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.labelSmall
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+                Flow {
+                    width: info.width
+                    spacing: 12
+                    AuditMetaChip {
+                        objectName: "auditWarehouse"
+                        visible: root.card.warehouseShown
+                        icon: "warehouse"
+                        text: root.card.warehouseText
+                        tint: root.card.warehouseDeleted ? "#A7ADB2" : "#7A838C"
+                        struck: root.card.warehouseDeleted
+                    }
+                    AuditMetaChip { objectName: "auditCreated"; icon: "calendar_today"; text: root.card.createdText; tint: "#7A838C" }
+                }
+                Flow {
+                    width: info.width
+                    spacing: 12
+                    AuditMetaChip { objectName: "auditItems"; icon: "format_list_bulleted"; text: root.card.itemsText; tint: "#7A838C" }
+                    AuditMetaChip {
+                        objectName: "auditDifference"
+                        icon: "compare_arrows"
+                        text: root.card.differenceText
+                        tint: root.card.differenceZero ? "#7A838C" : "#FFC226"
+                    }
+                    AuditMetaChip {
+                        objectName: "auditBalanced"
+                        visible: root.card.balanceText.length > 0
+                        icon: "check_circle"
+                        text: root.card.balanceText
+                        tint: "#13CE66"
+                    }
+                }
+            }
+        }
+    }
+}

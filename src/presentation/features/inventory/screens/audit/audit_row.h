@@ -1,0 +1,41 @@
+#pragma once
+// One row of the audit list as it shows: the rules of its three actions, the warehouse it names,
+// its difference total and the texts and colours of its card.
+#include "data/models/inventory/audit_models.h"
+#include "data/models/inventory/master_data.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+#include <vector>
+
+namespace pos::inventory {
+
+// A balanced audit cannot be deleted (an audit without a status can).
+bool auditCanDelete(const AuditModel& audit);
+// Not balanced, and its warehouse in the list (when there) not deleted; the audit's own copy of
+// the warehouse is not consulted.
+bool auditCanModify(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
+// A success audit whose warehouse in the list (when there) is not deleted, with items, every one
+// of them active.
+bool auditCanBalance(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
+
+struct AuditRowWarehouse {
+    QString name;
+    bool deleted = false;
+};
+// The list's warehouse name, else the audit's own copy's; none for an empty name. Deleted when
+// either of the two is.
+std::optional<AuditRowWarehouse> auditRowWarehouse(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
+// The items' differences summed (absent as 0) and rounded to 2 decimals, always with a decimal
+// point: "3.0", "-2.5", "1.25", "0.0".
+QString auditDifferenceTotal(const AuditModel& audit);
+// A chip's text: cut to its first 28 characters and "…".
+QString auditChipText(const QString& text);
+
+// The card of a row: id, name, statusKey, statusTitle, strong, light, warehouseShown,
+// warehouseText, warehouseDeleted, createdText, itemsText, differenceText, differenceZero,
+// balanceText, canModify, canBalance, canDelete.
+QVariantMap auditRowCard(const AuditModel& audit, const std::vector<WarehouseModel>& warehouses);
+
+}  // namespace pos::inventory

@@ -1,0 +1,243 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Pos.Features.Inventory
+import Pos.Shell
+import Pos.Widgets
+
+// The ingredient part of the stock request form, in one of three arrangements: "full" (the
+// picker and the lines side by side), "pickerOnly" (the picker alone, as in the end drawer) and
+// "scannerWithList" (the SKU row with a list button above the lines). The picker is either the
+// searchable list or the SKU row with the camera scanner; a keyboard-emulating reader is heard
+// wherever the focus is. Everything it changes goes to the screen's holder (`bloc`).
+Item {
+    id: root
+    objectName: "requestInboundMaterialList"
+    property QtObject bloc
+    property string displayMode: "full"
+    property string initialMode: "scan"
+    // Given in "scannerWithList": the list button runs it.
+    property var openListAction: null
+    readonly property alias model: model
+    implicitHeight: root.displayMode === "full" ? Math.max(picker.implicitHeight, lines.implicitHeight)
+                  : root.displayMode === "pickerOnly" ? picker.implicitHeight
+                  : compact.implicitHeight
+
+    RequestInboundMaterialListModel {
+        id: model
+        bloc: root.bloc
+        toasts: Toasts
+        initialMode: root.initialMode
+        listening: root.visible
+        onFocusScanField: {
+            if (scanPanel.visible) scanPanel.field.forceActiveFocus()
+            else if (compactScan.visible) compactScan.field.forceActiveFocus()
+        }
+    }
+
+    // The picker column: header with the two modes and the fold arrow, then the mode's panel.
+    Column {
+        id: picker
+        visible: root.displayMode !== "scannerWithList"
+        width: root.displayMode === "full" ? (root.width - 16) / 2 : root.width
+        spacing: 8
+        Item {
+            id: header
+            width: picker.width
+            height: 44
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: S.invInboundMaterial
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.headlineSmall
+                    font.weight: Font.Bold
+                }
+                CountBadge {
+                    objectName: "pickerHeaderBadge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    count: model.offeredCount
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                ModeButton {
+                    objectName: "modeScan"
+                    icon: "qr_code_scanner"
+                    selected: model.mode === "scan"
+                    activeColor: "#1E88E5"
+                    onTapped: model.toggleMode("scan")
+                }
+                ModeButton {
+                    objectName: "modeSearch"
+                    icon: "search"
+                    selected: model.mode === "search"
+                    activeColor: Theme.primary
+                    onTapped: model.toggleMode("search")
+                }
+                Rectangle {
+                    objectName: "pickerFold"
+                    width: 44; height: 44; radius: 8
+                    color: "#F4F5F5"
+                    MaterialIcon {
+                        anchors.centerIn: parent
+                        name: model.expanded ? "expand_more" : "expand_more"
+                        rotation: model.expanded ? 180 : 0
+                        size: 22
+                        color: Theme.hint
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: model.toggleExpanded() }
+                }
+            }
+        }
+        IngredientScanPanel {
+            id: scanPanel
+            objectName: "scanPanel"
+            visible: model.expanded && model.mode === "scan" && picker.visible
+            width: picker.width
+            text: model.scanText
+            onEdited: function (text) { model.setScanText(text) }
+            onSubmitted: model.submitScan()
+            onOpenScanner: root.openScanner()
+        }
+        IngredientSearchPanel {
+            id: searchPanel
+            objectName: "searchPanel"
+            visible: model.expanded && model.mode === "search"
+            width: picker.width
+            tiles: model.tiles
+            count: model.tileCount
+            text: model.searchText
+            onEdited: function (text) { model.setSearchText(text) }
+            onTapped: function (id) { model.tapTile(id) }
+        }
+    }
+
+    // The line column: its title with the number of lines, then the lines or the empty state.
+    Column {
+        id: lines
+        visible: root.displayMode !== "pickerOnly"
+        x: root.displayMode === "full" ? picker.width + 16 : 0
+        y: root.displayMode === "scannerWithList" ? compactScan.height + 12 : 0
+        width: root.displayMode === "full" ? (root.width - 16) / 2 : root.width
+        spacing: 8
+        Item {
+            width: lines.width
+            height: 44
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: S.invInboundMaterial
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.headlineSmall
+                    font.weight: Font.Bold
+                }
+                CountBadge {
+                    objectName: "linesBadge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    count: model.lineCount
+                }
+            }
+        }
+        Rectangle {
+            objectName: "linesEmpty"
+            visible: model.lineCount === 0
+            width: lines.width
+            height: 120
+            radius: 12
+            color: "#F8F9FA"
+            border.color: "#E3E5E8"
+            Column {
+                anchors.centerIn: parent
+                spacing: 8
+                MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inventory_2"; size: 32; color: Theme.hint }
+                Text {
+                    text: S.invActionsAddMaterial
+                    color: Theme.hint
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodyMedium
+                }
+            }
+        }
+        RequestIngredientLineList {
+            objectName: "lineCards"
+            visible: model.lineCount > 0
+            width: lines.width
+            bloc: root.bloc
+        }
+    }
+
+    // The compact arrangement's SKU row, with the list button.
+    Item {
+        id: compact
+        visible: root.displayMode === "scannerWithList"
+        width: root.width
+        implicitHeight: compactScan.height + 12 + lines.implicitHeight
+        IngredientScanPanel {
+            id: compactScan
+            objectName: "compactScanPanel"
+            width: compact.width
+            visible: compact.visible
+            text: model.scanText
+            showListButton: root.openListAction !== null
+            listCount: model.offeredCount
+            onEdited: function (text) { model.setScanText(text) }
+            onSubmitted: model.submitScan()
+            onOpenScanner: root.openScanner()
+            onOpenList: if (root.openListAction) root.openListAction()
+        }
+    }
+
+    function openScanner() {
+        const sheet = scannerSheet.createObject(root)
+        sheet.finished.connect(function () {
+            sheet.destroy()
+            model.scannerClosed()
+        })
+        sheet.show()
+        return sheet
+    }
+    Component {
+        id: scannerSheet
+        QrScannerSheet {
+            onDetected: function (code) { model.cameraCode(code) }
+        }
+    }
+
+    component CountBadge: Rectangle {
+        property int count: 0
+        visible: count > 0
+        width: Math.max(24, label.implicitWidth + 14)
+        height: 24
+        radius: 12
+        color: "#FFEDE3"
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: String(parent.count)
+            color: Theme.primary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.labelMedium
+            font.weight: Font.Bold
+        }
+    }
+    component ModeButton: Rectangle {
+        id: mode
+        property string icon
+        property bool selected: false
+        property color activeColor: Theme.primary
+        signal tapped()
+        width: 44; height: 44; radius: 8
+        color: mode.selected ? mode.activeColor : "#F4F5F5"
+        Behavior on color { ColorAnimation { duration: 180 } }
+        MaterialIcon { anchors.centerIn: parent; name: mode.icon; size: 22; color: mode.selected ? "white" : Theme.hint }
+        MouseArea { anchors.fill: parent; onClicked: mode.tapped() }
+    }
+}

@@ -1,0 +1,201 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Pos.Features.Inventory
+import Pos.Shared
+import Pos.Shell
+import Pos.Widgets
+
+// The lost-goods list ("/lostGoods"): the name search and the warehouse filter, then the reports
+// newest first, pulled down to reload and up for the next page. A tap on a report shows its
+// transaction; sliding it offers Balance (while its warehouse stands) and Delete; the round
+// button records lost goods.
+Item {
+    id: root
+    objectName: "inventoryLostGoodsScreen"
+    // The route that opened the page (every inventory page is told its name).
+    property string routeName
+    property string screen
+    readonly property real pullDistance: 72
+    readonly property alias vm: vm
+    readonly property PullRefreshController refresher: vm.refresher
+    readonly property real margin: AppHandler.isSmallDevice ? 16 : 24
+
+    InventoryLostGoodsViewModel { id: vm }
+    Component.onCompleted: Qt.callLater(vm.start)
+
+    // Opens the transaction sheet of a report; answers the sheet.
+    function openTransaction(reportId) {
+        if (reportId.length === 0) return null
+        return root._open(transactionSheet, { reportId: reportId })
+    }
+    function _open(component, properties) {
+        const sheet = component.createObject(root, properties)
+        sheet.finished.connect(function () { sheet.destroy() })
+        sheet.show()
+        return sheet
+    }
+
+    Rectangle { anchors.fill: parent; color: "white" }
+    // A tap beside the fields takes the keyboard away.
+    MouseArea { anchors.fill: parent; onClicked: root.forceActiveFocus() }
+
+    InventoryContentAppBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        title: S.menuLostGoods
+    }
+
+    Row {
+        id: filters
+        objectName: "lostGoodsFilters"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; leftMargin: root.margin; rightMargin: root.margin; topMargin: 12 }
+        height: 44
+        spacing: 8
+        readonly property real selectWidth: AppHandler.isSmallDevice ? Math.min(150, filters.width * 0.42) : 280
+        SearchInputWidget {
+            objectName: "lostGoodsSearch"
+            width: filters.width - filters.selectWidth - filters.spacing
+            height: 44
+            hintText: S.searchByName
+            onChanged: function (text) { vm.search(text) }
+        }
+        SelectBottomSheetWidget {
+            objectName: "lostGoodsWarehouseFilter"
+            width: filters.selectWidth
+            height: 44
+            title: S.selectWarehouse
+            options: vm.warehouseOptions
+            selectedValue: vm.selectedWarehouseId.length > 0 ? vm.selectedWarehouseId : undefined
+            clearable: true
+            onChanged: function (value) { vm.chooseWarehouse(value === undefined ? "" : value) }
+        }
+    }
+
+    // The pull-down mark above the rows; a failed load stays marked until the next one.
+    Item {
+        id: pullMark
+        objectName: "lostGoodsPullMark"
+        anchors { left: parent.left; right: parent.right; top: filters.bottom; topMargin: 4 }
+        height: 44
+        visible: list.pulledDown > 8 || root.refresher.headerStatus === "refreshing" || root.refresher.headerStatus === "failed" || markTimer.running
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: root.refresher.headerStatus !== "completed"
+            KitSpinner { width: 16; height: 16; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter; visible: root.refresher.headerStatus !== "failed" }
+            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; visible: root.refresher.headerStatus === "failed"; name: "refresh"; size: 18; color: Theme.disabledText }
+            Text {
+                objectName: "lostGoodsPullText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.refresher.headerStatus === "failed" ? S.loadFail : S.loadMore
+                color: Theme.disabledText; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium
+            }
+        }
+        RefreshCompleteWidget { anchors.centerIn: parent; visible: root.refresher.headerStatus === "completed" }
+        // A failed mark asks again when tapped.
+        InkwellWidget {
+            objectName: "lostGoodsRetry"
+            anchors.fill: parent
+            enabled: root.refresher.headerStatus === "failed"
+            onTapped: vm.pullDown()
+        }
+    }
+    Timer { id: markTimer; interval: 1000 }
+    Connections {
+        target: root.refresher
+        function onChanged() {
+            if (root.refresher.headerStatus === "completed") markTimer.restart()
+        }
+    }
+
+    SlideGroup { id: slides; tag: "inventory_audit_list" }
+
+    ListView {
+        id: list
+        objectName: "lostGoodsList"
+        anchors {
+            left: parent.left; right: parent.right; top: pullMark.visible ? pullMark.bottom : filters.bottom; bottom: parent.bottom
+            leftMargin: root.margin; rightMargin: root.margin; topMargin: pullMark.visible ? 0 : 12
+        }
+        clip: true
+        model: vm.rows
+        cacheBuffer: 2000
+        // The last row scrolls clear of the add button.
+        bottomMargin: 100
+        boundsBehavior: Flickable.DragOverBounds
+        readonly property real pulledDown: Math.max(0, list.originY - list.contentY)
+        readonly property real pulledUp: Math.max(0, list.contentY + list.height - list.originY - list.contentHeight - list.bottomMargin)
+        onDragStarted: { slides.closeAll(); root.refresher.beginPull() }
+        onContentYChanged: if (list.dragging) root.refresher.trackPull(list.pulledDown)
+        onDragEnded: {
+            if (root.refresher.pulledFar(root.pullDistance)) vm.pullDown()
+            else if (list.pulledUp > root.pullDistance && list.count > 0) vm.pullUp()
+        }
+        onAtYEndChanged: if (list.atYEnd && list.count > 0 && list.contentHeight > list.height && !list.dragging) vm.pullUp()
+        delegate: LostGoodsItemWidget {
+            id: row
+            objectName: "lostGoodsRow_" + row.reportId
+            width: list.width
+            slideGroup: slides
+            onTapped: root.openTransaction(row.reportId)
+            onBalanceRequested: root.balance(row.reportId)
+        }
+        readonly property string footerStatus: root.refresher.footerStatus
+        readonly property bool footerShown: list.count > 0 && (root.refresher.footerStatus === "loading" || root.refresher.footerStatus === "failed")
+        function retry() { vm.pullUp() }
+        footer: parts.footer
+    }
+    InboundListParts { id: parts }
+
+    // Opens the balance sheet of a report whose warehouse stands; answers the sheet.
+    function balance(reportId) {
+        if (!vm.canBalance(reportId)) return null
+        return root._open(balanceSheet, { reportId: reportId })
+    }
+
+    RoundButton {
+        objectName: "lostGoodsCreate"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
+        width: 56
+        height: 56
+        background: Rectangle { radius: 28; color: "#FB7331" }
+        contentItem: MaterialIcon { name: "add"; color: "white"; size: 28 }
+    }
+
+    Component {
+        id: balanceSheet
+        InventorySheet {
+            id: balancing
+            objectName: "lostGoodsBalanceHolder"
+            required property string reportId
+            title: S.menuLostGoods
+            maxHeightFactor: 0.72
+            content: Component {
+                LostGoodsBalanceSheet {
+                    cubit: vm.cubit
+                    reportId: balancing.reportId
+                    sheet: balancing
+                    onSucceeded: vm.pullDown()
+                }
+            }
+        }
+    }
+    Component {
+        id: transactionSheet
+        InventorySheet {
+            id: held
+            objectName: "lostGoodsTransactionHolder"
+            required property string reportId
+            title: S.transactionDetail
+            maxHeightFactor: 0.7
+            content: Component {
+                LostGoodsTransactionWidget {
+                    cubit: vm.cubit
+                    reportId: held.reportId
+                    sheet: held
+                }
+            }
+        }
+    }
+}

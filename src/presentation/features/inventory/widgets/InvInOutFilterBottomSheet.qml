@@ -1,0 +1,107 @@
+import QtQuick
+import Pos.Features.Inventory
+import Pos.Shell
+import Pos.Widgets
+
+// The small-device in-and-out filter, in the sheet InventoryModal opens: the date range, the
+// code and ingredient fields, the kind, the source and the destination on a working copy of the
+// applied filter; Confirm (while something differs) and Clear (while anything is set). Closing
+// the sheet any other way sends nothing.
+Item {
+    id: root
+    objectName: "inOutFilterSheet"
+    required property QtObject inOutBloc
+    required property QtObject inventoryCubit
+    required property var sheet
+    readonly property real margin: AppHandler.isSmallDevice ? 16 : 24
+    readonly property alias model: sheetModel
+    implicitHeight: column.implicitHeight + root.margin
+
+    InOutFilterSheetModel {
+        id: sheetModel
+        bloc: root.inOutBloc
+        inventory: root.inventoryCubit
+        onCloseRequested: root.sheet.close()
+    }
+    MouseArea { anchors.fill: parent; onClicked: root.forceActiveFocus() }
+
+    Column {
+        id: column
+        x: root.margin
+        width: root.width - 2 * root.margin
+        spacing: 16
+        DateRangePickerWidget {
+            objectName: "sheetRange"
+            width: column.width
+            label: S.invFiltersDateRange
+            owner: sheetModel
+        }
+        SearchFilterWidget {
+            objectName: "sheetCodeSearch"
+            width: column.width
+            fieldHeight: 44
+            placeholder: S.invSearchCodePlaceholder
+            initialText: sheetModel.codeText
+            onEdited: function (text) { sheetModel.typeCode(text) }
+        }
+        SearchFilterWidget {
+            objectName: "sheetIngredientSearch"
+            width: column.width
+            fieldHeight: 44
+            placeholder: S.invSearchIngredientPlaceholder
+            initialText: sheetModel.ingredientText
+            onEdited: function (text) { sheetModel.typeIngredient(text) }
+        }
+        SelectBottomSheetWidget {
+            objectName: "sheetType"
+            width: column.width
+            height: 44
+            title: S.selectTransactionType
+            options: sheetModel.typeOptions
+            selectedValue: sheetModel.selectedType.length > 0 ? sheetModel.selectedType : undefined
+            clearable: true
+            onChanged: function (value) { sheetModel.pickType(value === undefined ? "" : value) }
+        }
+        SelectWarehouseVendorWidget {
+            objectName: "sheetSource"
+            width: column.width
+            height: 44
+            vendors: sheetModel.vendors
+            warehouses: sheetModel.warehouses
+            hintText: S.invFiltersSelectSource
+            selectedId: sheetModel.fromId.length > 0 ? sheetModel.fromId : undefined
+            onChanged: function (id, isVendor) { sheetModel.pickSource(id === undefined ? "" : id) }
+        }
+        SelectWarehouseVendorWidget {
+            objectName: "sheetDestination"
+            width: column.width
+            height: 44
+            vendors: sheetModel.vendors
+            warehouses: sheetModel.warehouses
+            hintText: S.invFiltersSelectDestination
+            selectedId: sheetModel.toId.length > 0 ? sheetModel.toId : undefined
+            onChanged: function (id, isVendor) { sheetModel.pickDestination(id === undefined ? "" : id) }
+        }
+        Row {
+            id: buttons
+            width: column.width
+            spacing: 12
+            ButtonContainer {
+                objectName: "sheetConfirm"
+                width: sheetModel.hasFilter ? (buttons.width - buttons.spacing) / 2 : buttons.width
+                text: S.confirm
+                backgroundColor: "#FB7331"
+                disabled: !sheetModel.hasChanges
+                onPressed: sheetModel.apply()
+            }
+            ButtonContainer {
+                objectName: "sheetClear"
+                visible: sheetModel.hasFilter
+                width: (buttons.width - buttons.spacing) / 2
+                text: S.invActionsClear
+                backgroundColor: "#F16063"
+                onPressed: sheetModel.reset()
+            }
+        }
+    }
+}

@@ -1,0 +1,511 @@
+// The lost-goods list on screen against the demo inventory service, tapped through the window:
+// the first page and the pages after it as the list scrolls to its end, a failed first or later
+// page marked as failed and asked for again, the name search after its pause (an emptied one sent
+// empty), the warehouse filter and its clear mark, a deleted warehouse struck through, a report
+// without a unit name or a creation time, the transaction sheet (and a report with none), the
+// balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end);
+// pictures on both canvases in English, Spanish and Vietnamese.
+#include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
+#include "presentation/features/inventory/screens/lost_goods/inventory_lost_goods_view_model.h"
+#include "presentation/features/inventory/screens/lost_goods/lost_goods_rows.h"
+#include "presentation/features/inventory/screens/lost_goods/lost_goods_transaction_model.h"
+
+#include "common/core/json_library.h"
+#include "common/utils/date_time_utils.h"
+#include "data/remote/inventory/demo_inventory.h"
+#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/audit_repository.h"
+#include "data/repositories/inventory/lost_goods_repository.h"
+#include "data/repositories/inventory/master_data_repositories.h"
+#include "fakes/fake_clock.h"
+#include "generated/s.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "support/quick_fixture.h"
+#include "support/screen_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace pos::inventory {
+namespace {
+
+using LostScreenJson = nlohmann::json;
+using LostScreenOJson = nlohmann::ordered_json;
+
+struct LostLanguage {
+    const char* code;
+    const char* tag;
+};
+const LostLanguage kLostLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+
+// `count` reports of milk lost in the main kitchen, newest first by number.
+LostScreenJson lostScreenReports(int count) {
+    LostScreenJson all = LostScreenJson::array();
+    for (int i = 1; i <= count; ++i) {
+        char at[32];
+        std::snprintf(at, sizeof at, "2026-04-%02dT%02d:00:00.000Z", 28 - i / 24, 23 - i % 24);
+        all.push_back({{"id", "lost-s" + std::to_string(i)},
+                       {"ingredientId", "ing-milk"},
+                       {"warehouseId", "wh-main"},
+                       {"qtyLost", 0.5},
+                       {"status", "lost"},
+                       {"createdByName", "Lan"},
+                       {"measureUnitCode", "l"},
+                       {"ratio", 1},
+                       {"createdAt", at}});
+    }
+    return all;
+}
+
+class LostGoodsScreenTest : public ::testing::Test, protected test::ScreenHost {
+protected:
+    static void TearDownTestSuite() {
+        delete service;
+        delete backoffice;
+        service = nullptr;
+        backoffice = nullptr;
+    }
+    void SetUp() override {
+        if (!service) {
+            backoffice = new test::DemoBackoffice();
+            service = new test::DemoInventory();
+        }
+        ASSERT_TRUE(backoffice->running());
+        ASSERT_TRUE(service->running());
+        service->reset();
+        S::load(QStringLiteral("en_US"));
+        token = backoffice->token(QStringLiteral("user-manager"));
+        InventoryClientOptions o;
+        o.endpoint = service->endpoint();
+        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
+        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
+        client = std::make_shared<InventoryGraphQLClient>(std::move(o));
+        InventoryLostGoodsViewModel::setHolderSource([this] {
+            cubit = std::make_shared<LostGoodsCubit>(std::make_shared<AuditDetailRepositoryImpl>(*client),
+                                                     std::make_shared<InventoryRepositoryImpl>(client),
+                                                     std::make_shared<LostGoodsRepositoryImpl>(*client));
+            return cubit;
+        });
+    }
+    void TearDown() override {
+        closeScreenHost();
+        InventoryLostGoodsViewModel::setHolderSource({});
+        S::load(QStringLiteral("en_US"));
+    }
+
+    // Opens the page; with `settled` waits for the warehouses and the first page.
+    void open(const test::Canvas& c, const char* language = "en_US", bool settled = true) {
+        canvas = c;
+        S::load(QString::fromLatin1(language));
+        cubit.reset();
+        openScreenHost(c.small);
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/lost_goods/InventoryLostGoodsScreen.qml"), c.size))
+            << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return cubit != nullptr; }));
+        if (settled) {
+            ASSERT_TRUE(ui->waitFor([&] { return cubit->state().warehouses.has_value() && cubit->state().status != LostGoodsStatus::initial; }, 10000));
+            ASSERT_TRUE(ui->settle());
+        }
+    }
+    InventoryLostGoodsViewModel* vm() {
+        QQuickItem* screen = ui->find(QStringLiteral("inventoryLostGoodsScreen"));
+        return screen ? qobject_cast<InventoryLostGoodsViewModel*>(screen->property("vm").value<QObject*>()) : nullptr;
+    }
+    QQuickItem* row(const char* id) { return ui->findVisible(QStringLiteral("lostGoodsRow_") + QString::fromLatin1(id)); }
+    static QQuickItem* inside(QQuickItem* within, const QString& name) {
+        if (!within) return nullptr;
+        for (QQuickItem* child : within->childItems()) {
+            if (child->objectName() == name && child->isVisible()) return child;
+            if (QQuickItem* found = inside(child, name)) return found;
+        }
+        return nullptr;
+    }
+    QString textIn(const char* rowId, const char* name) {
+        QQuickItem* item = inside(row(rowId), QString::fromLatin1(name));
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+    bool tapItem(QQuickItem* item) {
+        if (!item) return false;
+        QTest::qWait(320);  // the kit's tap throttle: a person's taps lie apart
+        ui->clickAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+        return ui->waitForFrame();
+    }
+    bool tap(const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (!ui->waitFor([&] { return ui->findVisible(n) != nullptr; })) return false;
+        return tapItem(ui->findVisible(n));
+    }
+    // Slides a row open towards its start.
+    bool swipe(const char* id) {
+        QQuickItem* r = row(id);
+        if (!r) return false;
+        QTest::qWait(320);
+        const QPoint from = r->mapToScene(QPointF(r->width() * 0.8, r->height() / 2)).toPoint();
+        const int by = int(r->width() * 0.4);
+        QTest::mousePress(ui->window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 12; ++i) QTest::mouseMove(ui->window(), from + QPoint(-by * i / 12, 0), 16);
+        QTest::mouseRelease(ui->window(), Qt::LeftButton, {}, from + QPoint(-by, 0), 16);
+        QQuickItem* slide = inside(r, QStringLiteral("lostGoodsSlide"));
+        return slide && ui->waitFor([&] { return slide->property("isOpen").toBool(); });
+    }
+    // A tap above the open sheet dismisses it.
+    void closeSheetOutside() {
+        QTest::qWait(320);
+        ui->clickAt(QPointF(ui->window()->width() / 2.0, 20));
+    }
+    // Scrolls the list to its end, as a finger flicking up would.
+    void scrollToEnd() {
+        QQuickItem* list = ui->findVisible(QStringLiteral("lostGoodsList"));
+        ASSERT_NE(list, nullptr);
+        // As far as the content goes, its bottom margin included.
+        const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() +
+                          list->property("bottomMargin").toReal() - list->height();
+        list->setProperty("contentY", std::max<qreal>(end, list->property("originY").toReal()));
+    }
+    std::vector<LostScreenOJson> sent(const char* operation) {
+        std::vector<LostScreenOJson> out;
+        for (const auto& r : service->requests()) {
+            const LostScreenOJson body = LostScreenOJson::parse(r.value("body", std::string("{}")));
+            if (body.value("operationName", std::string()) == operation) out.push_back(body.value("variables", LostScreenOJson::object()));
+        }
+        return out;
+    }
+    void failOnce(const char* operation) {
+        service->fault({{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
+    }
+    std::vector<QString> shownIds() {
+        std::vector<QString> ids;
+        for (const auto& r : cubit->state().lostReportsList) ids.push_back(r.id.value_or(QString()));
+        return ids;
+    }
+    QString headerStatus() { return vm()->refresher()->property("headerStatus").toString(); }
+    QString footerStatus() { return vm()->refresher()->property("footerStatus").toString(); }
+    QQuickItem* transactionSheet() { return ui->findVisible(QStringLiteral("lostGoodsTransactionSheet")); }
+    QQuickItem* balanceSheet() { return ui->findVisible(QStringLiteral("lostGoodsBalanceSheet")); }
+    // Slides the report open and taps Balance; answers whether its sheet opened.
+    bool openBalance(const char* id) {
+        if (!swipe(id) || !tap("slideAction_balance")) return false;
+        return ui->waitFor([&] { return balanceSheet() != nullptr; }, 1000) && ui->settle();
+    }
+    int lastToastId() {
+        const QVariantList all = root->toasts()->toasts();
+        return all.isEmpty() ? 0 : all.last().toMap().value(QStringLiteral("id")).toInt();
+    }
+    QVariantMap lastToastAfter(int before) {
+        EXPECT_TRUE(ui->waitFor([&] { return lastToastId() > before; }, 10000));
+        EXPECT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
+        const QVariantList all = root->toasts()->toasts();
+        return all.isEmpty() ? QVariantMap{} : all.last().toMap();
+    }
+    double stockOf(const char* warehouse, const char* ingredient) {
+        return service->state(QStringLiteral("tenant-demo"))["stock"][warehouse][ingredient]["qty"].get<double>();
+    }
+    QString shot(const QString& what, const char* tag) {
+        ui->settle();
+        return ui->screenshot(QStringLiteral("inventory-lost-goods-%1-%2-%3").arg(what, QLatin1String(canvas.name), QLatin1String(tag)));
+    }
+
+    static inline test::DemoBackoffice* backoffice = nullptr;
+    static inline test::DemoInventory* service = nullptr;
+    std::optional<QString> token;
+    std::shared_ptr<InventoryGraphQLClient> client;
+    std::shared_ptr<LostGoodsCubit> cubit;
+    test::Canvas canvas = test::kDesktopCanvas;
+};
+
+TEST_F(LostGoodsScreenTest, TheFirstPageThenMoreAsTheListReachesItsEndAndAFailedPageAskedAgain) {
+    service->seed(QStringLiteral("tenant-demo"), {{"lostReports", lostScreenReports(25)}});
+    open(test::kSmallCanvas);
+    ASSERT_EQ(sent("GetLostReports").size(), 1u);
+    EXPECT_EQ(sent("GetLostReports").front(), (LostScreenOJson{{"start", 0}, {"limit", 10}, {"sort", "createdAt:desc"}}));
+    EXPECT_EQ(vm()->rowCount(), 10);
+    ASSERT_NE(row("lost-s1"), nullptr);
+    EXPECT_EQ(textIn("lost-s1", "lostIngredientName"), QStringLiteral("Milk"));
+    EXPECT_EQ(textIn("lost-s1", "lostWarehouseName"), QStringLiteral("Main kitchen"));
+    EXPECT_EQ(textIn("lost-s1", "lostBy"), QStringLiteral("By Lan"));
+    EXPECT_EQ(textIn("lost-s1", "lostQuantityValue"), QStringLiteral("0.5"));
+
+    // The end of the list asks for page 2; a failed page 3 is marked and asked for again.
+    scrollToEnd();
+    ASSERT_TRUE(ui->waitFor([&] { return cubit->state().pageIndex == 2 && footerStatus() == QLatin1String("canLoading"); }));
+    EXPECT_EQ(sent("GetLostReports").back()["start"], 10);
+    EXPECT_EQ(vm()->rowCount(), 20);
+    failOnce("GetLostReports");
+    ASSERT_TRUE(ui->settle());
+    scrollToEnd();
+    ASSERT_TRUE(ui->waitFor([&] { return footerStatus() == QLatin1String("failed"); }));
+    EXPECT_EQ(cubit->state().status, LostGoodsStatus::failure);
+    EXPECT_EQ(vm()->rowCount(), 20) << "the rows on show stay";
+    ASSERT_TRUE(ui->settle());
+    scrollToEnd();
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("inboundRetry")) != nullptr; }));
+    ASSERT_TRUE(tap("inboundRetry"));
+    ASSERT_TRUE(ui->waitFor([&] { return cubit->state().pageIndex == 3 && footerStatus() == QLatin1String("noMore"); }));
+    EXPECT_EQ(sent("GetLostReports").back()["start"], 20);
+    EXPECT_EQ(vm()->rowCount(), 25);
+    EXPECT_TRUE(cubit->state().hasReachMax);
+    // Past the last page nothing more is asked for.
+    const auto asked = sent("GetLostReports").size();
+    ASSERT_TRUE(ui->settle());
+    scrollToEnd();
+    vm()->pullUp();
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(sent("GetLostReports").size(), asked);
+
+    // Pulled down: page 1 again, the footer offering more.
+    vm()->pullDown();
+    ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }));
+    EXPECT_EQ(cubit->state().pageIndex, 1);
+    EXPECT_EQ(vm()->rowCount(), 10);
+    EXPECT_NE(footerStatus(), QStringLiteral("noMore"));
+}
+
+TEST_F(LostGoodsScreenTest, AFailedFirstPageIsMarkedAndATapOnTheMarkAsksAgain) {
+    failOnce("GetLostReports");
+    open(test::kDesktopCanvas, "en_US", false);
+    ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("failed"); }));
+    ASSERT_TRUE(ui->settle());
+    QQuickItem* mark = ui->findVisible(QStringLiteral("lostGoodsPullText"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->property("text").toString(), S::current().loadFail());
+    EXPECT_EQ(vm()->rowCount(), 0);
+    ASSERT_TRUE(tap("lostGoodsRetry"));
+    ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }));
+    EXPECT_EQ(shownIds(), (std::vector<QString>{"lost-1", "lost-2"}));
+}
+
+TEST_F(LostGoodsScreenTest, TheSearchWaitsForItsPauseAndTheWarehouseFilterClearsToAll) {
+    test::ScopedFakeClock clock(DateTime::local(2026, 12, 14, 9, 0));
+    open(test::kDesktopCanvas);
+    clock->driveWaits();
+    ASSERT_TRUE(tap("lostGoodsSearch"));
+    ui->type(QStringLiteral("sug"));
+    clock->advanceMs(499);
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(sent("GetLostReports").size(), 1u) << "nothing before the pause";
+    clock->advanceMs(1);
+    ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() == 2u && shownIds() == std::vector<QString>{"lost-1"}; }));
+    EXPECT_EQ(sent("GetLostReports").back(), (LostScreenOJson{{"start", 0}, {"limit", 10}, {"sort", "createdAt:desc"}, {"filter", "sug"}}));
+    // Emptied: sent as an empty name.
+    for (int i = 0; i < 3; ++i) QTest::keyClick(ui->window(), Qt::Key_Backspace);
+    clock->advanceMs(500);
+    ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() == 3u && shownIds().size() == 2u; }));
+    EXPECT_EQ(sent("GetLostReports").back()["filter"], "");
+
+    // The warehouse filter: its sheet offers every warehouse, the deleted one too.
+    clock->advanceMs(1000);
+    ASSERT_TRUE(tap("lostGoodsWarehouseFilter"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionList")) != nullptr; }));
+    EXPECT_EQ(vm()->warehouseOptions().size(), 3);
+    ASSERT_TRUE(ui->settle());
+    ASSERT_TRUE(tap("selectOptionRow_1"));
+    ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() == 4u && cubit->state().warehouseIdFilter.has_value(); }));
+    EXPECT_EQ(sent("GetLostReports").back()["warehouseId"], "wh-bar");
+    EXPECT_EQ(sent("GetLostReports").back()["filter"], "") << "the search stays";
+    EXPECT_EQ(vm()->rowCount(), 0);
+    ASSERT_TRUE(ui->settle());
+    ASSERT_TRUE(tap("selectFieldClearTapArea"));
+    ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() == 5u && !cubit->state().warehouseIdFilter.has_value(); }));
+    EXPECT_FALSE(sent("GetLostReports").back().contains("warehouseId"));
+    ASSERT_TRUE(ui->waitFor([&] { return vm()->rowCount() == 2; }));
+}
+
+TEST_F(LostGoodsScreenTest, ADeletedWarehouseIsStruckThroughAndAReportMayLackItsUnitNameOrItsTime) {
+    test::ScopedFakeClock clock(DateTime::local(2026, 12, 14, 9, 30));
+    LostScreenJson reports = service->state(QStringLiteral("tenant-demo"))["lostReports"];
+    reports.push_back({{"id", "lost-nounit"}, {"ingredientId", "ing-coffee"}, {"warehouseId", "wh-bar"}, {"qtyLost", 1.25},
+                       {"status", "lost"}, {"createdByName", "Minh"}, {"measureUnitCode", "sack"}, {"ratio", 1},
+                       {"createdAt", "2026-01-05T03:00:00.000Z"}});
+    reports.push_back({{"id", "lost-notime"}, {"ingredientId", "ing-milk"}, {"warehouseId", "wh-bar"}, {"qtyLost", 2},
+                       {"status", "lost"}, {"createdByName", "Minh"}, {"measureUnitCode", "l"}, {"ratio", 1}, {"createdAt", nullptr}});
+    service->seed(QStringLiteral("tenant-demo"), {{"lostReports", reports}});
+    open(test::kDesktopCanvas);
+    ASSERT_EQ(vm()->rowCount(), 4);
+    QQuickItem* struck = inside(row("lost-2"), QStringLiteral("lostWarehouseName"));
+    ASSERT_NE(struck, nullptr);
+    EXPECT_EQ(struck->property("text").toString(), QStringLiteral("Old store room"));
+    EXPECT_TRUE(struck->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(inside(row("lost-1"), QStringLiteral("lostWarehouseName"))->property("font").value<QFont>().strikeOut());
+    EXPECT_FALSE(vm()->canBalance(QStringLiteral("lost-2")));
+    EXPECT_TRUE(vm()->canBalance(QStringLiteral("lost-1")));
+
+    QQuickItem* quantity = inside(row("lost-nounit"), QStringLiteral("lostQuantity"));
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->property("shown").toString(), QStringLiteral("Lost 1.25")) << "no unit name, no unit";
+    EXPECT_EQ(inside(row("lost-1"), QStringLiteral("lostQuantity"))->property("shown").toString(), QStringLiteral("Lost 1 Box"));
+    EXPECT_EQ(textIn("lost-notime", "lostTime"), QStringLiteral("12/14/2026, 09:30")) << "the current time";
+    EXPECT_EQ(textIn("lost-1", "lostTime"), DateTimeUtils::getDate(DateTime::parse(u"2026-03-07T02:00:00.000Z").value(),
+                                                                  QStringLiteral("MM/dd/yyyy, HH:mm")));
+}
+
+TEST_F(LostGoodsScreenTest, ATapShowsTheReportsTransactionAndAReportWithoutOneShowsNothing) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        service->reset();
+        open(c);
+        ASSERT_TRUE(tapItem(row("lost-1")));
+        ASSERT_TRUE(ui->waitFor([&] { return transactionSheet() && transactionSheet()->property("implicitHeight").toReal() > 0; }));
+        EXPECT_EQ(sent("GetTransactionByLostId").back(), (LostScreenOJson{{"id", "lost-1"}}));
+        ASSERT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
+        auto* model = transactionSheet()->property("model").value<LostGoodsTransactionModel*>();
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(model->code(), QStringLiteral("LOST0001"));
+        EXPECT_EQ(model->transactionType(), QStringLiteral("transfer_from_warehouses_to_lost")) << "as the back end sent it";
+        EXPECT_EQ(model->requestedQuantity(), QStringLiteral("1.0"));
+        EXPECT_FALSE(model->createdAt().isEmpty());
+        ASSERT_TRUE(tap("lostTransactionClose"));
+        ASSERT_TRUE(ui->waitFor([&] { return transactionSheet() == nullptr; }));
+
+        // No transaction booked for it: nothing but the title.
+        ASSERT_TRUE(tapItem(row("lost-2")));
+        ASSERT_TRUE(ui->waitFor([&] { return sent("GetTransactionByLostId").size() == 2u && !LoadingOverlay::instance().isVisible(); }));
+        ASSERT_TRUE(ui->settle());
+        ASSERT_NE(transactionSheet(), nullptr);
+        EXPECT_FALSE(transactionSheet()->property("model").value<LostGoodsTransactionModel*>()->loaded());
+        EXPECT_EQ(ui->findVisible(QStringLiteral("lostTransactionClose")), nullptr);
+        closeSheetOutside();
+        ASSERT_TRUE(ui->waitFor([&] { return transactionSheet() == nullptr; }));
+
+        // The holder outlives its sheets: a refresh still works.
+        vm()->pullDown();
+        ASSERT_TRUE(ui->waitFor([&] { return headerStatus() == QLatin1String("completed"); }));
+        EXPECT_FALSE(cubit->isClosed());
+    }
+}
+
+TEST_F(LostGoodsScreenTest, ABalanceAtOrBelowTheLostQuantityIsBookedInTheReportsUnitAndRatio) {
+    // Lost: 1 box of sugar (5 kg) in the main kitchen, which holds 8 kg.
+    struct Case {
+        const char* typed;
+        bool booked;
+        double stock;  // the main kitchen's sugar afterwards
+    };
+    const Case cases[] = {
+        {"1", true, 13},        // the whole lost quantity
+        {" 0.5 ", true, 10.5},  // below it, blanks around
+        {"1.01", false, 8},     // above it
+        {"0", false, 8},
+        {"", false, 8},
+        {"abc", false, 8},      // not a number
+        {"-1", false, 8},
+    };
+    for (const auto& c : test::kCanvases)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + " \"" + k.typed + "\"");
+            service->reset();
+            open(c);
+            ASSERT_TRUE(openBalance("lost-1"));
+            EXPECT_EQ(ui->findVisible(QStringLiteral("lostBalanceName"))->property("text").toString(), QStringLiteral("Sugar"));
+            EXPECT_EQ(ui->findVisible(QStringLiteral("lostBalanceLost"))->property("text").toString(), QStringLiteral("Lost: 1 Box"));
+            ASSERT_TRUE(tap("lostBalanceQuantity"));
+            ui->type(QString::fromLatin1(k.typed));
+            const auto reads = sent("GetLostReports").size();
+            const int toasts = lastToastId();
+            ASSERT_TRUE(tap("lostBalanceCompleted"));
+            const QVariantMap toast = lastToastAfter(toasts);
+            const S& s = S::current();
+            if (k.booked) {
+                EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), s.updateSuccessfully());
+                EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), s.success());
+                ASSERT_EQ(sent("CreateLostReport").size(), 1u);
+                EXPECT_EQ(sent("CreateLostReport").back()["request"],
+                          (LostScreenOJson{{"ingredientId", "ing-sugar"}, {"warehouseId", "wh-main"},
+                                           {"qtyLost", QString::fromLatin1(k.typed).trimmed().toDouble()}, {"status", "make_up"},
+                                           {"measureUnitCode", "box"}, {"ratio", 5}}));
+                ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+                ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > reads; })) << "the list reloads";
+                EXPECT_EQ(sent("GetLostReports").back()["start"], 0);
+            } else {
+                EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), s.pleaseFillInAllRequiredFields());
+                EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), s.error());
+                EXPECT_TRUE(sent("CreateLostReport").empty()) << "nothing is sent";
+                EXPECT_NE(balanceSheet(), nullptr) << "the sheet stays";
+            }
+            EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), k.stock);
+        }
+}
+
+TEST_F(LostGoodsScreenTest, ABalanceTheBackEndRefusesKeepsTheSheetAndADeletedWarehouseOrNoLostQuantityCannotBeBalanced) {
+    LostScreenJson reports = service->state(QStringLiteral("tenant-demo"))["lostReports"];
+    reports.push_back({{"id", "lost-none"}, {"ingredientId", "ing-milk"}, {"warehouseId", "wh-bar"}, {"qtyLost", 0},
+                       {"status", "lost"}, {"createdByName", "Minh"}, {"measureUnitCode", "l"}, {"ratio", 1},
+                       {"createdAt", "2026-01-05T03:00:00.000Z"}});
+    service->seed(QStringLiteral("tenant-demo"), {{"lostReports", reports}});
+    open(test::kDesktopCanvas);
+
+    // Made up once already on another terminal: the back end refuses a second whole make-up.
+    ASSERT_TRUE(test::await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 1, 5,
+                                                      QStringLiteral("make_up"))));
+    ASSERT_TRUE(openBalance("lost-1"));
+    ASSERT_TRUE(tap("lostBalanceQuantity"));
+    ui->type(QStringLiteral("1"));
+    int toasts = lastToastId();
+    ASSERT_TRUE(tap("lostBalanceCompleted"));
+    QVariantMap toast = lastToastAfter(toasts);
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().updateFailed());
+    EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().error());
+    EXPECT_NE(balanceSheet(), nullptr);
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 13) << "only the first make-up moved the stock";
+    closeSheetOutside();
+    ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+
+    // A report of a deleted warehouse: Balance does nothing.
+    EXPECT_FALSE(openBalance("lost-2"));
+    EXPECT_EQ(balanceSheet(), nullptr);
+
+    // A report without a lost quantity opens but takes no quantity.
+    ASSERT_TRUE(openBalance("lost-none"));
+    ASSERT_TRUE(tap("lostBalanceQuantity"));
+    ui->type(QStringLiteral("0.1"));
+    toasts = lastToastId();
+    ASSERT_TRUE(tap("lostBalanceCompleted"));
+    toast = lastToastAfter(toasts);
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().pleaseFillInAllRequiredFields());
+    EXPECT_EQ(sent("CreateLostReport").size(), 2u) << "the other terminal's and the refused one only";
+}
+
+TEST_F(LostGoodsScreenTest, ALostQuantityFormatsLikeADecimalInTheTransactionSheet) {
+    struct Case {
+        double quantity;
+        const char* text;
+    };
+    const Case cases[] = {{2, "2.0"}, {0, "0.0"}, {2.5, "2.5"}, {0.125, "0.125"}, {1.1234567, "1.123457"}};
+    for (const Case& c : cases) EXPECT_EQ(lostTransactionQuantityText(c.quantity), QString::fromLatin1(c.text)) << c.quantity;
+}
+
+TEST_F(LostGoodsScreenTest, PicturesOfTheListAndTheTransactionSheet) {
+    for (const auto& c : test::kCanvases)
+        for (const LostLanguage& l : kLostLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.code);
+            open(c, l.code);
+            EXPECT_FALSE(shot(QStringLiteral("list"), l.tag).isEmpty());
+            ASSERT_TRUE(swipe("lost-1"));
+            EXPECT_FALSE(shot(QStringLiteral("list-slid"), l.tag).isEmpty());
+            ASSERT_TRUE(tapItem(row("lost-1")));  // closes it
+            ASSERT_TRUE(tapItem(row("lost-1")));
+            ASSERT_TRUE(ui->waitFor([&] { return transactionSheet() && transactionSheet()->property("implicitHeight").toReal() > 0; }));
+            ASSERT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
+            EXPECT_FALSE(shot(QStringLiteral("transaction"), l.tag).isEmpty());
+            ASSERT_TRUE(tap("lostTransactionClose"));
+            ASSERT_TRUE(ui->waitFor([&] { return transactionSheet() == nullptr; }));
+            ASSERT_TRUE(openBalance("lost-1"));
+            ASSERT_TRUE(tap("lostBalanceQuantity"));
+            ui->type(QStringLiteral("0.5"));
+            EXPECT_FALSE(shot(QStringLiteral("balance"), l.tag).isEmpty());
+            closeSheetOutside();
+            ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+        }
+}
+
+}  // namespace
+}  // namespace pos::inventory

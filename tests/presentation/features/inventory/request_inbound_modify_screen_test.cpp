@@ -1,0 +1,297 @@
+// The stock request form on screen against the demo inventory service: a new request starting as
+// an import with its "NHAP" code, the type switch clearing both ends and the lines with a new
+// code, a line added by an SKU typed into the scan field, a save leaving with true, a failed save
+// keeping every value, an edited request filling the form, the SKU field taking the focus back
+// after the camera sheet; pictures of the form wide and compact, the picker drawer and the sheet
+// in English, Spanish and Vietnamese.
+#include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
+#include "presentation/features/inventory/routes/inventory_navigator.h"
+#include "presentation/features/inventory/routes/inventory_route_args.h"
+#include "presentation/features/inventory/screens/inbound/request_inbound_modify_view_model.h"
+
+#include "common/core/json_library.h"
+#include "data/remote/inventory/demo_inventory.h"
+#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/repositories/inventory/request_inbound_repository.h"
+#include "fakes/image_frame_source.h"
+#include "generated/s.h"
+#include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/services/shell_services.h"
+#include "support/async_test.h"
+#include "support/demo_backoffice.h"
+#include "support/quick_fixture.h"
+#include "support/screen_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace pos::inventory {
+namespace {
+
+using ModifyScreenJson = nlohmann::json;
+using ModifyType = TransactionTypeEnum;
+
+constexpr const char* kModifyScreenHost = R"(
+import QtQuick
+import Pos.Features.Inventory
+Item {
+    RequestInboundModifyScreen { anchors.fill: parent; routeName: "/inbound/modify" }
+}
+)";
+
+struct ModifyLanguage {
+    const char* code;
+    const char* tag;
+};
+const ModifyLanguage kModifyLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+
+class ModifyScreenTest : public ::testing::Test, protected test::ScreenHost {
+protected:
+    static void TearDownTestSuite() {
+        delete service;
+        delete backoffice;
+        service = nullptr;
+        backoffice = nullptr;
+    }
+    void SetUp() override {
+        if (!service) {
+            backoffice = new test::DemoBackoffice();
+            service = new test::DemoInventory();
+        }
+        ASSERT_TRUE(backoffice->running());
+        ASSERT_TRUE(service->running());
+        service->reset();
+        token = backoffice->token(QStringLiteral("user-manager"));
+        InventoryClientOptions o;
+        o.endpoint = service->endpoint();
+        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
+        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
+        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+        repository = std::make_shared<RequestInboundRepositoryImpl>(*client);
+        RequestInboundModifyViewModel::setHolderSource([this] {
+            bloc = std::make_shared<RequestInboundEditBloc>(repository);
+            return bloc;
+        });
+        navigator = std::make_unique<InventoryNavigator>([this] { return canvas.small; });
+        navigator->makeCurrent();
+        navigator->start(QStringLiteral("/inbound"));
+    }
+    void TearDown() override {
+        DialogCenter::instance().dismissAll();
+        closeScreenHost();
+        RequestInboundModifyViewModel::setHolderSource({});
+        navigator.reset();
+        S::load(QStringLiteral("en_US"));
+    }
+    // Pushes the form for `detail` (none: a new request) and shows it once loaded.
+    void open(const test::Canvas& c, std::shared_ptr<const RequestTransactionDetailModel> detail = nullptr,
+              const char* language = "en_US") {
+        canvas = c;
+        S::load(QString::fromLatin1(language));
+        RequestInboundModifyArgs args;
+        args.detail = std::move(detail);
+        result = navigator->push(QStringLiteral("/inbound/modify"), args);
+        bloc.reset();
+        openScreenHost(c.small);
+        ASSERT_TRUE(ui->loadString(QString::fromLatin1(kModifyScreenHost), c.size)) << ui->errors().toStdString();
+        ASSERT_TRUE(ui->waitFor([&] { return bloc != nullptr && vm() != nullptr; }));
+        ASSERT_TRUE(ui->waitFor([&] { return !bloc->state().ingredients.empty(); }, 10000));
+        idle();
+        ASSERT_TRUE(ui->settle());
+    }
+    RequestInboundModifyViewModel* vm() {
+        QQuickItem* screen = ui->find(QStringLiteral("requestInboundModifyScreen"));
+        return screen ? screen->findChild<RequestInboundModifyViewModel*>() : nullptr;
+    }
+    void idle() { ASSERT_TRUE(test::waitUntil([this] { return bloc->runningHandlers() == 0; }, 10000)); }
+    QVariant formValue(const char* name) {
+        QObject* form = vm()->form();
+        QVariant v;
+        QMetaObject::invokeMethod(form, "value", Q_RETURN_ARG(QVariant, v), Q_ARG(QString, QString::fromLatin1(name)));
+        return v;
+    }
+    bool tap(const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (!ui->waitFor([&] { return ui->findVisible(n) != nullptr; })) return false;
+        QTest::qWait(320);
+        return ui->click(n);
+    }
+    int lastToastId() {
+        const QVariantList all = root->toasts()->toasts();
+        return all.isEmpty() ? 0 : all.last().toMap().value(QStringLiteral("id")).toInt();
+    }
+    QVariantMap lastToastAfter(int before) {
+        EXPECT_TRUE(ui->waitFor([&] { return lastToastId() > before; }, 10000));
+        EXPECT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
+        idle();
+        const QVariantList all = root->toasts()->toasts();
+        return all.isEmpty() ? QVariantMap{} : all.last().toMap();
+    }
+    // The import's ends: the dairy into the main kitchen.
+    void chooseEnds(const char* source, const char* destination) {
+        vm()->changeSource(QString::fromLatin1(source));
+        QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("sourceId")), Q_ARG(QVariant, QString::fromLatin1(source)));
+        vm()->changeDestination(QString::fromLatin1(destination));
+        QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("destinationId")),
+                                  Q_ARG(QVariant, QString::fromLatin1(destination)));
+        idle();
+        ASSERT_TRUE(ui->settle());
+    }
+    // Types `code` into the visible SKU field and presses Enter.
+    bool scanSku(const QString& code) {
+        QQuickItem* field = nullptr;
+        if (!ui->waitFor([&] { return (field = ui->findVisible(QStringLiteral("skuField"))) != nullptr; })) return false;
+        QTest::qWait(320);
+        ui->clickAt(field->mapToScene(QPointF(field->width() / 2, field->height() / 2)));
+        if (!ui->waitFor([&] { return field->hasActiveFocus(); })) return false;
+        ui->type(code);
+        QTest::keyClick(ui->window(), Qt::Key_Return);
+        QTest::qWait(20);
+        idle();
+        return ui->settle();
+    }
+    QString shot(const QString& what, const ModifyLanguage& l) {
+        ui->settle();
+        return ui->screenshot(QStringLiteral("inventory-request-modify-%1-%2-%3").arg(what, QLatin1String(canvas.name), QLatin1String(l.tag)));
+    }
+    static inline test::DemoBackoffice* backoffice = nullptr;
+    static inline test::DemoInventory* service = nullptr;
+    std::optional<QString> token;
+    std::unique_ptr<InventoryGraphQLClient> client;
+    std::shared_ptr<RequestInboundRepositoryImpl> repository;
+    std::shared_ptr<RequestInboundEditBloc> bloc;
+    std::unique_ptr<InventoryNavigator> navigator;
+    RouteResult result;
+    test::Canvas canvas = test::kDesktopCanvas;
+};
+
+TEST_F(ModifyScreenTest, ANewRequestStartsAsAnImportAndTheTypeSwitchClearsEndsAndLines) {
+    open(test::kDesktopCanvas);
+    EXPECT_EQ(bloc->state().transactionType, ModifyType::importFromVendorsToWarehouses);
+    EXPECT_EQ(formValue("transactionType").toInt(), static_cast<int>(ModifyType::importFromVendorsToWarehouses));
+    EXPECT_TRUE(vm()->codeText().startsWith(QStringLiteral("NHAP-"))) << vm()->codeText().toStdString();
+    EXPECT_EQ(vm()->sourceVendors().size(), 3);
+    EXPECT_TRUE(vm()->sourceWarehouses().isEmpty());
+    EXPECT_FALSE(vm()->destinationWarehouses().isEmpty());
+    EXPECT_FALSE(vm()->canConfirm());
+    EXPECT_EQ(ui->findVisible(QStringLiteral("modifyMaterialList")), nullptr) << "no ingredients before a source";
+
+    chooseEnds("vendor-dairy", "wh-main");
+    ASSERT_TRUE(scanSku(QStringLiteral("milk-1l")));
+    ASSERT_EQ(bloc->state().requestIngredients.size(), 1u);
+    EXPECT_TRUE(vm()->canConfirm());
+
+    const struct {
+        ModifyType type;
+        const char* prefix;
+        bool sourceVendor, destinationVendor;
+    } cases[] = {
+        {ModifyType::transferFromWarehousesToVendors, "XUAT-", false, true},
+        {ModifyType::transferFromWarehousesToWarehouses, "LC-", false, false},
+        {ModifyType::importFromVendorsToWarehouses, "NHAP-", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        vm()->changeType(static_cast<int>(c.type));
+        idle();
+        EXPECT_EQ(bloc->state().transactionType, c.type);
+        EXPECT_FALSE(bloc->state().sourceId.has_value());
+        EXPECT_FALSE(bloc->state().destinationId.has_value());
+        EXPECT_TRUE(bloc->state().requestIngredients.empty());
+        EXPECT_TRUE(vm()->codeText().startsWith(QString::fromLatin1(c.prefix))) << vm()->codeText().toStdString();
+        EXPECT_EQ(!vm()->sourceVendors().isEmpty(), c.sourceVendor);
+        EXPECT_EQ(!vm()->destinationVendors().isEmpty(), c.destinationVendor);
+        EXPECT_EQ(vm()->sourceLabel(), S::current().invFormsFrom());
+    }
+}
+
+TEST_F(ModifyScreenTest, ConfirmSavesAndLeavesWithTrueAndAFailedSaveKeepsEveryValue) {
+    open(test::kDesktopCanvas);
+    chooseEnds("vendor-dairy", "wh-main");
+    ASSERT_TRUE(scanSku(QStringLiteral("COF-1KG")));
+    ASSERT_EQ(bloc->state().requestIngredients.size(), 1u);
+    vm()->changeCode(QString());  // an empty code is saved empty
+
+    service->fault({{"operationName", "CreateTransaction"}, {"kind", "errors"}, {"message", "Back end down"}, {"times", 1}});
+    int toasts = lastToastId();
+    vm()->submit();
+    QVariantMap toast = lastToastAfter(toasts);
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundCreateFailed());
+    EXPECT_EQ(navigator->currentName(), QStringLiteral("/inbound/modify"));
+    EXPECT_EQ(bloc->state().requestIngredients.size(), 1u);
+    EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+    EXPECT_EQ(formValue("destinationId").toString(), QStringLiteral("wh-main"));
+
+    bool leftWith = false;
+    QObject::connect(result.get(), &PendingRoute::completed, [&](const QVariant& r) { leftWith = r.toBool(); });
+    toasts = lastToastId();
+    vm()->submit();
+    toast = lastToastAfter(toasts);
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundCreateSuccess());
+    EXPECT_TRUE(leftWith);
+    EXPECT_EQ(navigator->currentName(), QStringLiteral("/inbound"));
+    // The code went as typed: empty.
+    ModifyScreenJson sentRequest;
+    for (const auto& r : service->requests()) {
+        const auto body = ModifyScreenJson::parse(r.value("body", std::string("{}")), nullptr, false);
+        if (body.is_object() && body.value("operationName", std::string()) == "CreateTransaction") sentRequest = body["variables"];
+    }
+    EXPECT_NE(sentRequest.dump().find("\"code\":\"\""), std::string::npos) << sentRequest.dump();
+}
+
+TEST_F(ModifyScreenTest, AnEditedRequestFillsTheForm) {
+    const auto detail = std::make_shared<const RequestTransactionDetailModel>(
+        test::await(repository->getRequestTransactionDetail(QStringLiteral("rt-4"))));
+    open(test::kDesktopCanvas, detail);
+    EXPECT_EQ(vm()->title(), detail->code.value_or(QString()));
+    EXPECT_EQ(vm()->codeText(), detail->code.value_or(QString()));
+    EXPECT_EQ(formValue("sourceId").toString(), detail->sourceId.value_or(QString()));
+    EXPECT_EQ(formValue("destinationId").toString(), detail->destinationId.value_or(QString()));
+    EXPECT_TRUE(vm()->metadataExpanded());
+    EXPECT_EQ(bloc->state().transactionType, detail->transactionType);
+    EXPECT_EQ(bloc->state().requestIngredients.size(), detail->ingredients ? detail->ingredients->size() : 0u);
+}
+
+TEST_F(ModifyScreenTest, TheSkuFieldHasTheFocusAgainAfterTheCameraSheetCloses) {
+    test::ImageFrameSources sources;
+    sources.refuseCamera(true);
+    open(test::kSmallCanvas);
+    chooseEnds("vendor-dairy", "wh-main");
+    ASSERT_TRUE(tap("skuCameraButton"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerClose")) != nullptr; }));
+    ASSERT_TRUE(ui->settle());
+    ASSERT_TRUE(tap("qrScannerClose"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerClose")) == nullptr; }));
+    QQuickItem* field = ui->findVisible(QStringLiteral("skuField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); }));
+}
+
+TEST_F(ModifyScreenTest, PicturesOfTheFormThePickerAndTheSheet) {
+    test::ImageFrameSources sources;
+    for (const auto& c : test::kCanvases) {
+        for (const auto& l : kModifyLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.code);
+            service->reset();
+            open(c, nullptr, l.code);
+            EXPECT_FALSE(shot(QStringLiteral("new"), l).isEmpty());
+            chooseEnds("vendor-dairy", "wh-main");
+            ASSERT_TRUE(scanSku(QStringLiteral("MILK-1L")));
+            ASSERT_TRUE(scanSku(QStringLiteral("cof-1kg")));
+            EXPECT_FALSE(shot(QStringLiteral("lines"), l).isEmpty());
+            if (c.small) {
+                ASSERT_TRUE(tap("modifyQuickAdd"));
+                ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("pickerTile_0")) != nullptr; }));
+            } else {
+                ASSERT_TRUE(tap("modeSearch"));
+            }
+            EXPECT_FALSE(shot(QStringLiteral("picker"), l).isEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pos::inventory
