@@ -268,17 +268,6 @@ TEST_F(AuditModifyScreenTest, ADraftAndACompletedAuditAreCreatedOnceEveryPartIsG
     }
 }
 
-TEST_F(AuditModifyScreenTest, TheCameraButtonOpensTheScannerWhoseCodesAddRows) {
-    open(test::kDesktopCanvas);
-    choose("wh-main");
-    ASSERT_TRUE(tap("quickAddCamera"));
-    QQuickItem* sheet = nullptr;
-    ASSERT_TRUE(ui->waitFor([&] { return (sheet = ui->findVisible(QStringLiteral("qrScannerSheet"))) != nullptr; }));
-    QMetaObject::invokeMethod(sheet, "detected", Q_ARG(QString, QStringLiteral("SUG-1KG")));
-    ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCount() == 1; }));
-    EXPECT_EQ(cubit->state().selectedIngredientQuantities.front().ingredientId, QStringLiteral("ing-sugar"));
-}
-
 TEST_F(AuditModifyScreenTest, AFailedCreateKeepsEverythingAndSaysCreateFailed) {
     open(test::kDesktopCanvas);
     choose("wh-main");

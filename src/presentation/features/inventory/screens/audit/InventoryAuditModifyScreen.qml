@@ -93,7 +93,6 @@ Item {
                     showSearch: root.wide
                     showListButton: !root.wide
                     onOpenIngredientList: drawer.open()
-                    onScannerRequested: root.openScanner(quickAdd)
                 }
             }
             Rectangle {
@@ -155,19 +154,6 @@ Item {
         }
     }
 
-    // The camera sheet of the quick add that asked for it: its codes go to that panel, and the
-    // panel's scan field takes the focus back when it closes.
-    property AuditQuickAddWidget scanningPanel: null
-    function openScanner(panel) {
-        root.scanningPanel = panel
-        scanner.show()
-    }
-    QrScannerSheet {
-        id: scanner
-        onDetected: function (code) { if (root.scanningPanel) root.scanningPanel.quickAdd.cameraScanned(code) }
-        onFinished: if (root.scanningPanel) root.scanningPanel.focusScanField()
-    }
-
     // The quick add with its search, from the end side; only while a warehouse is chosen.
     Drawer {
         id: drawer
@@ -195,7 +181,6 @@ Item {
                 quickAdd: vm.drawerQuickAdd
                 showSearch: true
                 showListButton: false
-                onScannerRequested: root.openScanner(drawerQuickAdd)
             }
         }
     }
