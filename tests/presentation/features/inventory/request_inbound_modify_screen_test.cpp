@@ -253,6 +253,75 @@ TEST_F(ModifyScreenTest, AnEditedRequestFillsTheForm) {
     EXPECT_TRUE(vm()->metadataExpanded());
     EXPECT_EQ(bloc->state().transactionType, detail->transactionType);
     EXPECT_EQ(bloc->state().requestIngredients.size(), detail->ingredients ? detail->ingredients->size() : 0u);
+    // This one goes to destruction and has no destination: it cannot be sent until one is chosen
+    // (the request page does not offer it for editing either).
+    ASSERT_FALSE(detail->destinationId.has_value());
+    EXPECT_FALSE(vm()->canConfirm());
+}
+
+// Two open requests the demo holds in cents: an import with an amount and a percentage discount,
+// and a transfer out of the main kitchen within its stock.
+ModifyScreenJson openRequests() {
+    ModifyScreenJson milk = {{"id", "rtl-e1"}, {"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1},
+                             {"requestQuantity", 3}, {"unitCost", 150000}, {"isPercentageDiscount", false},
+                             {"discountAmount", 25000}, {"actualQuantity", nullptr}, {"sku", "MILK-1L"}};
+    ModifyScreenJson sugar = {{"id", "rtl-e2"}, {"ingredientId", "ing-sugar"}, {"measureUnitCode", "kg"}, {"ratio", 1},
+                              {"requestQuantity", 2}, {"unitCost", 300000}, {"isPercentageDiscount", true},
+                              {"discountAmount", 10}, {"actualQuantity", nullptr}, {"sku", nullptr}};
+    ModifyScreenJson moved = milk;
+    moved["id"] = "rtl-e3";
+    moved["discountAmount"] = 0;
+    return {{{"id", "rt-edit-in"}, {"code", "RT0101"}, {"execDate", "2026-04-20T07:30:00.000Z"},
+             {"createdAt", "2026-04-20T07:30:00.000Z"}, {"transactionType", "import_from_vendors_to_warehouses"},
+             {"status", "requested"}, {"sourceId", "vendor-dairy"}, {"destinationId", "wh-main"},
+             {"ingredients", {milk, sugar}}},
+            {{"id", "rt-edit-move"}, {"code", "RT0102"}, {"execDate", "2026-04-21T02:00:00.000Z"},
+             {"createdAt", "2026-04-21T02:00:00.000Z"}, {"transactionType", "transfer_from_warehouses_to_warehouses"},
+             {"status", "requested"}, {"sourceId", "wh-main"}, {"destinationId", "wh-bar"}, {"ingredients", {moved}}}};
+}
+
+TEST_F(ModifyScreenTest, AnEditedRequestSavedUnchangedThroughTheWindowKeepsItsAmounts) {
+    for (const char* id : {"rt-edit-in", "rt-edit-move"}) {
+        SCOPED_TRACE(id);
+        service->reset();
+        ModifyScreenJson requests = service->state(QStringLiteral("tenant-demo"))["requestTransactions"];
+        for (const auto& r : openRequests()) requests.push_back(r);
+        service->seed(QStringLiteral("tenant-demo"), {{"requestTransactions", requests}});
+        const auto storedOf = [&] {
+            const ModifyScreenJson state = service->state(QStringLiteral("tenant-demo"));
+            for (const auto& r : state["requestTransactions"])
+                if (r["id"] == id) return r;
+            return ModifyScreenJson();
+        };
+        const ModifyScreenJson was = storedOf();
+        ASSERT_TRUE(was.is_object());
+        const auto detail = std::make_shared<const RequestTransactionDetailModel>(
+            test::await(repository->getRequestTransactionDetail(QString::fromLatin1(id))));
+        open(test::kDesktopCanvas, detail);
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->canConfirm(); })) << "an open request as it was loaded may be saved";
+        QQuickItem* confirm = ui->findVisible(QStringLiteral("groupConfirm"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_TRUE(confirm->isEnabled());
+
+        bool leftWith = false;
+        QObject::connect(result.get(), &PendingRoute::completed, [&](const QVariant& r) { leftWith = r.toBool(); });
+        const int toasts = lastToastId();
+        ASSERT_TRUE(tap("groupConfirm"));
+        const QVariantMap toast = lastToastAfter(toasts);
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundUpdateSuccess());
+        EXPECT_TRUE(leftWith);
+        closeScreenHost();
+
+        const ModifyScreenJson after = storedOf();
+        for (const char* key : {"code", "execDate", "sourceId", "destinationId", "transactionType", "status"})
+            EXPECT_EQ(after[key], was[key]) << key;
+        ASSERT_EQ(after["ingredients"].size(), was["ingredients"].size());
+        for (std::size_t i = 0; i < was["ingredients"].size(); ++i) {
+            SCOPED_TRACE(i);
+            for (const char* key : {"id", "unitCost", "discountAmount", "isPercentageDiscount", "requestQuantity"})
+                EXPECT_EQ(after["ingredients"][i][key], was["ingredients"][i][key]) << key;
+        }
+    }
 }
 
 TEST_F(ModifyScreenTest, TheSkuFieldHasTheFocusAgainAfterTheCameraSheetCloses) {
