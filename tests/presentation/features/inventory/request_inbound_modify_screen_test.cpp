@@ -131,12 +131,13 @@ protected:
         return all.isEmpty() ? QVariantMap{} : all.last().toMap();
     }
     // The import's ends: the dairy into the main kitchen.
+    // As the party fields do: the choice goes into the form, then to the page.
     void chooseEnds(const char* source, const char* destination) {
-        vm()->changeSource(QString::fromLatin1(source));
         QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("sourceId")), Q_ARG(QVariant, QString::fromLatin1(source)));
-        vm()->changeDestination(QString::fromLatin1(destination));
+        vm()->changeSource(QString::fromLatin1(source));
         QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("destinationId")),
                                   Q_ARG(QVariant, QString::fromLatin1(destination)));
+        vm()->changeDestination(QString::fromLatin1(destination));
         idle();
         ASSERT_TRUE(ui->settle());
     }
@@ -321,6 +322,56 @@ TEST_F(ModifyScreenTest, AnEditedRequestSavedUnchangedThroughTheWindowKeepsItsAm
             for (const char* key : {"id", "unitCost", "discountAmount", "isPercentageDiscount", "requestQuantity"})
                 EXPECT_EQ(after["ingredients"][i][key], was["ingredients"][i][key]) << key;
         }
+    }
+}
+
+TEST_F(ModifyScreenTest, TheFieldSectionFoldsOnceFilledAndOpensAgainWithItsValues) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        const auto fieldsShown = [&] { return ui->findVisible(QStringLiteral("modifyFields")) != nullptr; };
+        // Without a source the section stays open and its header does not fold it.
+        ASSERT_TRUE(tap("modifyMetadataHeader"));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(fieldsShown());
+
+        // Both ends picked in their sheets: type, ends and date are filled, so it folds.
+        for (const char* field : {"modifySourceField", "modifyDestinationField"}) {
+            SCOPED_TRACE(field);
+            ASSERT_TRUE(tap(field));
+            ASSERT_TRUE(tap("pickerCard_0"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("inventoryPickerSheet")) == nullptr; }));
+            idle();
+        }
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+        EXPECT_EQ(bloc->state().destinationId, QStringLiteral("wh-main"));
+        EXPECT_TRUE(vm()->metadataComplete());
+        EXPECT_FALSE(fieldsShown());
+        EXPECT_EQ(vm()->sourceLabel() + QStringLiteral(" → ") + vm()->destinationLabel(),
+                  QStringLiteral("Fresh Farm Dairy → Main kitchen"));
+        const QString code = vm()->codeText();
+        const QVariant date = formValue("execDate");
+
+        // The header opens it and folds it again; nothing it holds changes.
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown);
+            ASSERT_TRUE(tap("modifyMetadataHeader"));
+            ASSERT_TRUE(ui->settle());
+            EXPECT_EQ(fieldsShown(), shown);
+            EXPECT_EQ(vm()->metadataExpanded(), shown);
+            EXPECT_EQ(formValue("transactionType").toInt(), static_cast<int>(ModifyType::importFromVendorsToWarehouses));
+            EXPECT_EQ(formValue("sourceId").toString(), QStringLiteral("vendor-dairy"));
+            EXPECT_EQ(formValue("destinationId").toString(), QStringLiteral("wh-main"));
+            EXPECT_EQ(formValue("execDate"), date);
+            EXPECT_EQ(vm()->codeText(), code);
+            EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+        }
+        // A new type clears the ends: the section is drawn open again.
+        vm()->changeType(static_cast<int>(ModifyType::transferFromWarehousesToWarehouses));
+        idle();
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(fieldsShown());
     }
 }
 
