@@ -171,11 +171,13 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     POS_GQL_RESULT_RECORD(Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient);
 };
 
+// A back end that does not know a warehouse's lost, defective or requested figure sends null (or
+// leaves it out): that row reads with the figure unknown instead of failing the whole list.
 struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId {
     double inStockQty = 0;
-    double lostQty = 0;
-    double defectiveQty = 0;
-    double requestedQty = 0;
+    std::optional<double> lostQty;
+    std::optional<double> defectiveQty;
+    std::optional<double> requestedQty;
     std::optional<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient> ingredient;
     QString ingredientId;
     QString measureUnitCode;

@@ -127,7 +127,7 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
     const auto& rows = bar.parsedData()->getIngredientQuantityByWarehouseId;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_DOUBLE_EQ(rows[0].inStockQty, 6.0);
-    EXPECT_DOUBLE_EQ(rows[0].requestedQty, 1.0);
+    EXPECT_EQ(rows[0].requestedQty, 1.0);
     ASSERT_TRUE(rows[0].ingredient && rows[0].ingredient->recipeMeasures);
     EXPECT_EQ((*rows[0].ingredient->recipeMeasures)[0].ingredientId, QStringLiteral("ing-milk"));
     const auto written = rows[0].toJson();
