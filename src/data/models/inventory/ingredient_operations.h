@@ -31,10 +31,12 @@ POS_GQL_INGREDIENT_UNIT(Query$GetIngredients$getIngredients$data$purchaseMeasure
 POS_GQL_INGREDIENT_UNIT(Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit);
 #undef POS_GQL_INGREDIENT_UNIT
 
+// A measure without a unit code or a ratio reads without it: it is no usable measure (the request
+// form refuses to count in it), and it must not make the whole list unreadable.
 struct Query$GetIngredients$getIngredients$data$recipeMeasures {
     std::optional<QString> id;
-    QString measureUnitCode;
-    double ratio = 0;
+    std::optional<QString> measureUnitCode;
+    std::optional<double> ratio;
     std::optional<Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit> measureUnit;
     QString __typename;
     static constexpr auto fields() {
@@ -131,10 +133,11 @@ POS_GQL_STOCK_LINE_UNIT(
     Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit);
 #undef POS_GQL_STOCK_LINE_UNIT
 
+// As the measures of GetIngredients: a missing unit code or ratio leaves the stock rows readable.
 struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures {
     QString ingredientId;
-    QString measureUnitCode;
-    double ratio = 0;
+    std::optional<QString> measureUnitCode;
+    std::optional<double> ratio;
     std::optional<
         Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit>
         measureUnit;
