@@ -405,6 +405,10 @@ TEST_F(ModifyScreenTest, PicturesOfTheFormThePickerAndTheSheet) {
             if (c.small) {
                 ASSERT_TRUE(tap("modifyQuickAdd"));
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("pickerTile_0")) != nullptr; }));
+                // The drawer pictured once it has slid all the way in.
+                QObject* drawer = ui->find(QStringLiteral("requestInboundModifyScreen"))->findChild<QObject*>(QStringLiteral("modifyDrawer"));
+                ASSERT_NE(drawer, nullptr);
+                ASSERT_TRUE(ui->waitFor([&] { return drawer->property("position").toReal() >= 1.0; }));
             } else {
                 ASSERT_TRUE(tap("modeSearch"));
             }
