@@ -346,5 +346,25 @@ TEST_F(LostGoodsCubitTest, BookingsSendTheirStatusAndRatioAndAMakeUpTakesTheRepo
     }
 }
 
+TEST(LostRowRatio, IsTheRatioOfTheRowsUnitAmongItsRecipeMeasuresElseOne) {
+    const auto measure = [](const char* code, std::optional<double> ratio) {
+        lost_report::IngredientRecipeMeasureDetailModel m;
+        m.measureUnitCode = QString::fromLatin1(code);
+        m.ratio = ratio;
+        return m;
+    };
+    struct Case {
+        const char* unit;
+        double ratio;
+    };
+    const Case cases[] = {{"box", 2.5}, {"kg", 1}, {"g", 0.001}, {"bag", 1} /* no such measure */, {"tin", 1} /* no ratio */, {"", 1}};
+    IngredientItemModifierDataProps row;
+    row.recipeMeasures = {measure("kg", 1), measure("g", 0.001), measure("box", 2.5), measure("tin", std::nullopt), measure("box", 4)};
+    for (const Case& c : cases) {
+        row.measureUnitCode = QString::fromLatin1(c.unit);
+        EXPECT_DOUBLE_EQ(lostRowRatio(row), c.ratio) << c.unit;
+    }
+}
+
 }  // namespace
 }  // namespace pos::inventory

@@ -3,10 +3,16 @@
 // page marked as failed and asked for again, the name search after its pause (an emptied one sent
 // empty), the warehouse filter and its clear mark, a deleted warehouse struck through, a report
 // without a unit name or a creation time, the transaction sheet (and a report with none), the
-// balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end);
-// pictures on both canvases in English, Spanish and Vietnamese.
+// balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end),
+// the create sheet (several rows booked in their units and ratios, the refusals of an incomplete
+// form, another warehouse emptying the rows, a partial failure whose retry sends only the failed
+// row, every tap taken while it books); pictures on both canvases in English, Spanish and
+// Vietnamese.
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
+#include "presentation/features/inventory/screens/audit/widget/audit_quick_add_model.h"
+#include "presentation/features/inventory/screens/audit/widget/ingredient_item_modifier_model.h"
 #include "presentation/features/inventory/screens/lost_goods/inventory_lost_goods_view_model.h"
+#include "presentation/features/inventory/screens/lost_goods/lost_goods_create_model.h"
 #include "presentation/features/inventory/screens/lost_goods/lost_goods_rows.h"
 #include "presentation/features/inventory/screens/lost_goods/lost_goods_transaction_model.h"
 
@@ -209,6 +215,79 @@ protected:
     }
     double stockOf(const char* warehouse, const char* ingredient) {
         return service->state(QStringLiteral("tenant-demo"))["stock"][warehouse][ingredient]["qty"].get<double>();
+    }
+    // --- the create sheet
+    QQuickItem* createSheet() { return ui->findVisible(QStringLiteral("lostGoodsCreateSheet")); }
+    LostGoodsCreateModel* createModel() {
+        QQuickItem* sheet = createSheet();
+        return sheet ? qobject_cast<LostGoodsCreateModel*>(sheet->property("model").value<QObject*>()) : nullptr;
+    }
+    bool openCreate() {
+        if (!tap("lostGoodsCreate")) return false;
+        return ui->waitFor([&] { return createModel() != nullptr; }, 1000) && ui->settle();
+    }
+    // Taps the option at `place` of the open option sheet.
+    bool chooseOption(int place) {
+        if (!ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionList")) != nullptr; })) return false;
+        ui->settle();
+        const std::string name = "selectOptionRow_" + std::to_string(place);
+        return tap(name.c_str());
+    }
+    // The warehouse at `place` of the field's sheet (the warehouses not deleted), its stock loaded.
+    bool chooseCreateWarehouse(int place) {
+        if (!tap("lostCreateWarehouse") || !chooseOption(place)) return false;
+        return ui->waitFor([&] { return !createModel()->busy() && !LoadingOverlay::instance().isVisible(); }, 10000) && ui->settle();
+    }
+    // Finds the ingredient by its SKU in the quick add's search and taps its tile.
+    bool pick(const char* sku) {
+        if (!tap("quickAddSearch")) return false;
+        QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui->window(), Qt::Key_Backspace);
+        ui->type(QString::fromLatin1(sku));
+        if (!ui->waitFor([&] { return createModel()->quickAdd()->count() == 1; })) return false;
+        ui->settle();
+        const auto before = cubit->state().selectedIngredientQuantities.size();
+        return tap("quickAddTile_0") && ui->waitFor([&] { return cubit->state().selectedIngredientQuantities.size() == before + 1; });
+    }
+    QQuickItem* card(int place) { return ui->findVisible(QStringLiteral("countedCard_%1").arg(place)); }
+    // Types the lost quantity into the card at `place`.
+    bool typeLost(int place, const QString& text) {
+        QQuickItem* input = inside(card(place), QStringLiteral("countedActual"));
+        if (!tapItem(input) || !ui->waitFor([&] { return input->hasActiveFocus(); })) return false;
+        QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui->window(), Qt::Key_Backspace);
+        ui->type(text);
+        return ui->waitForFrame();
+    }
+    // Chooses the unit at `place` among the card's recipe measures.
+    bool chooseUnit(int cardPlace, int place) { return tapItem(inside(card(cardPlace), QStringLiteral("countedUnit"))) && chooseOption(place); }
+    // Taps Completed and answers the toast it ends in.
+    QVariantMap complete() {
+        const int before = lastToastId();
+        EXPECT_TRUE(tap("lostCreateCompleted"));
+        return lastToastAfter(before);
+    }
+    std::vector<QString> pickedIds() {
+        std::vector<QString> ids;
+        for (const auto& r : cubit->state().selectedIngredientQuantities) ids.push_back(r.ingredientId);
+        return ids;
+    }
+    // Coffee beans are also bought by the box of 2.5 kg.
+    void seedCoffeeBox() {
+        LostScreenJson ingredients = service->state(QStringLiteral("tenant-demo"))["ingredients"];
+        for (auto& i : ingredients)
+            if (i["id"] == "ing-coffee")
+                i["recipeMeasures"].push_back({{"id", "rm-cof-box"}, {"ingredientId", "ing-coffee"}, {"measureUnitCode", "box"}, {"ratio", 2.5}});
+        service->seed(QStringLiteral("tenant-demo"), {{"ingredients", ingredients}});
+    }
+    static LostScreenOJson lossOf(const char* ingredient, double qty, const char* unit, double ratio) {
+        return {{"ingredientId", ingredient}, {"warehouseId", "wh-main"}, {"qtyLost", qty}, {"status", "lost"},
+                {"measureUnitCode", unit}, {"ratio", ratio}};
+    }
+    std::vector<LostScreenOJson> sentLosses() {
+        std::vector<LostScreenOJson> out;
+        for (const auto& v : sent("CreateLostReport")) out.push_back(v["request"]);
+        return out;
     }
     QString shot(const QString& what, const char* tag) {
         ui->settle();
@@ -483,7 +562,164 @@ TEST_F(LostGoodsScreenTest, ALostQuantityFormatsLikeADecimalInTheTransactionShee
     for (const Case& c : cases) EXPECT_EQ(lostTransactionQuantityText(c.quantity), QString::fromLatin1(c.text)) << c.quantity;
 }
 
-TEST_F(LostGoodsScreenTest, PicturesOfTheListAndTheTransactionSheet) {
+TEST_F(LostGoodsScreenTest, TheCreateSheetBooksEveryRowInItsUnitAndRatioAndTheStockFollows) {
+    seedCoffeeBox();
+    open(test::kDesktopCanvas);
+    ASSERT_TRUE(openCreate());
+    EXPECT_NE(ui->findVisible(QStringLiteral("lostCreateWarehouseHint")), nullptr) << "no warehouse yet";
+    EXPECT_EQ(createModel()->warehouseOptions().size(), 2) << "the deleted warehouse is not offered";
+    ASSERT_TRUE(chooseCreateWarehouse(0));
+    EXPECT_EQ(sent("GetIngredientQuantityByWarehouseId").back()["warehouseId"], "wh-main");
+    ASSERT_TRUE(pick("MILK-1L"));
+    ASSERT_TRUE(pick("COF-1KG"));
+    ASSERT_TRUE(pick("SUG-1KG"));
+    ASSERT_TRUE(typeLost(0, QStringLiteral("2")));
+    ASSERT_TRUE(typeLost(1, QStringLiteral("2")));
+    ASSERT_TRUE(chooseUnit(1, 2));  // the box
+    ASSERT_TRUE(typeLost(2, QStringLiteral("0.5")));
+    EXPECT_EQ(inside(card(1), QStringLiteral("countedDifference")), nullptr) << "a loss is no count";
+
+    // The search shows the rows whose name holds it, whatever the case; it limits nothing sent.
+    ASSERT_TRUE(tap("lostCreateSearch"));
+    ui->type(QStringLiteral("SUG"));
+    ASSERT_TRUE(ui->waitFor([&] { return createModel()->rows()->count() == 1; }));
+    EXPECT_EQ(createModel()->rows()->cardRecord(0).ingredientId, QStringLiteral("ing-sugar"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(ui->window(), Qt::Key_Backspace);
+    ui->type(QStringLiteral("tea"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("lostCreatePickedHint")) != nullptr; }));
+
+    const auto reads = sent("GetLostReports").size();
+    const QVariantMap toast = complete();
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
+    EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().success());
+    EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 2, "l", 1), lossOf("ing-coffee", 2, "box", 2.5),
+                                                         lossOf("ing-sugar", 0.5, "kg", 1)}));
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 22);
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-coffee"), 7.5);
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 7.5);
+    ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
+    ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > reads; })) << "the list reloads";
+    EXPECT_EQ(sent("GetLostReports").back()["start"], 0);
+    EXPECT_TRUE(cubit->state().selectedIngredientQuantities.empty());
+}
+
+TEST_F(LostGoodsScreenTest, AnIncompleteCreateIsRefusedAndSendsNothing) {
+    struct Case {
+        const char* what;
+        bool warehouse;
+        const char* typed;  // the quantity of the one row; none: no row
+    };
+    const Case cases[] = {
+        {"no warehouse", false, nullptr},
+        {"no row", true, nullptr},
+        {"no quantity", true, ""},
+        {"quantity 0", true, "0"},
+    };
+    for (const auto& c : test::kCanvases)
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + k.what);
+            service->reset();
+            open(c);
+            ASSERT_TRUE(openCreate());
+            if (k.warehouse) {
+                ASSERT_TRUE(chooseCreateWarehouse(0));
+            }
+            if (k.typed) {
+                ASSERT_TRUE(pick("MILK-1L"));
+                ASSERT_TRUE(typeLost(0, QString::fromLatin1(k.typed)));
+            }
+            const QVariantMap toast = complete();
+            EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().pleaseFillInAllRequiredFields());
+            EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().error());
+            EXPECT_TRUE(sent("CreateLostReport").empty());
+            EXPECT_NE(createSheet(), nullptr) << "the sheet stays";
+            closeSheetOutside();
+            ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
+            EXPECT_TRUE(cubit->state().selectedIngredientQuantities.empty()) << "a closed sheet leaves nothing picked";
+        }
+}
+
+TEST_F(LostGoodsScreenTest, AnotherWarehouseEmptiesTheRowsAndAClearedOneHidesBothHalves) {
+    open(test::kDesktopCanvas);
+    ASSERT_TRUE(openCreate());
+    ASSERT_TRUE(chooseCreateWarehouse(0));
+    ASSERT_TRUE(pick("MILK-1L"));
+    ASSERT_TRUE(pick("SUG-1KG"));
+    ASSERT_TRUE(typeLost(0, QStringLiteral("1")));
+    ASSERT_TRUE(chooseCreateWarehouse(1));
+    EXPECT_EQ(sent("GetIngredientQuantityByWarehouseId").back()["warehouseId"], "wh-bar");
+    EXPECT_TRUE(pickedIds().empty());
+    EXPECT_EQ(createModel()->rows()->count(), 0);
+    EXPECT_EQ(createModel()->quickAdd()->offeredCount(), 1) << "the bar's stock";
+    ASSERT_TRUE(pick("MILK-1L"));
+    EXPECT_EQ(cubit->state().selectedIngredientQuantities.front().inStockQty, 6);
+
+    QQuickItem* clear = inside(ui->findVisible(QStringLiteral("lostCreateWarehouse")), QStringLiteral("selectFieldClearTapArea"));
+    ASSERT_TRUE(tapItem(clear));
+    ASSERT_TRUE(ui->waitFor([&] { return !createModel()->hasWarehouse(); }));
+    EXPECT_TRUE(pickedIds().empty());
+    EXPECT_NE(ui->findVisible(QStringLiteral("lostCreateWarehouseHint")), nullptr);
+    EXPECT_EQ(ui->findVisible(QStringLiteral("lostCreateQuickPane")), nullptr);
+    EXPECT_EQ(ui->findVisible(QStringLiteral("lostCreatePicked")), nullptr);
+}
+
+TEST_F(LostGoodsScreenTest, AfterAPartialFailureOnlyTheFailedRowStaysAndIsAllTheRetrySends) {
+    open(test::kDesktopCanvas);
+    ASSERT_TRUE(openCreate());
+    ASSERT_TRUE(chooseCreateWarehouse(0));
+    ASSERT_TRUE(pick("MILK-1L"));
+    ASSERT_TRUE(pick("SUG-1KG"));
+    ASSERT_TRUE(pick("COF-1KG"));
+    ASSERT_TRUE(typeLost(0, QStringLiteral("2")));
+    ASSERT_TRUE(typeLost(1, QStringLiteral("20")));  // the kitchen holds 8 kg of sugar
+    ASSERT_TRUE(typeLost(2, QStringLiteral("1")));
+    QVariantMap toast = complete();
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createFailed());
+    EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().error());
+    EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 2, "l", 1), lossOf("ing-sugar", 20, "kg", 1),
+                                                         lossOf("ing-coffee", 1, "kg", 1)}))
+        << "a failed row does not stop the others";
+    ASSERT_NE(createSheet(), nullptr);
+    EXPECT_EQ(pickedIds(), std::vector<QString>{QStringLiteral("ing-sugar")}) << "the booked rows leave the selection";
+    ASSERT_TRUE(ui->waitFor([&] { return createModel()->rows()->count() == 1; }));
+    EXPECT_EQ(inside(card(0), QStringLiteral("countedActual"))->property("text").toString(), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 22);
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-coffee"), 11.5);
+
+    ASSERT_TRUE(typeLost(0, QStringLiteral("3")));
+    toast = complete();
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
+    ASSERT_EQ(sentLosses().size(), 4u);
+    EXPECT_EQ(sentLosses().back(), lossOf("ing-sugar", 3, "kg", 1)) << "only the failed row is sent again";
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 5);
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 22) << "the milk is not booked twice";
+    ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
+}
+
+TEST_F(LostGoodsScreenTest, WhileTheCreateSheetBooksItTakesEveryTapAndStaysOpen) {
+    open(test::kDesktopCanvas);
+    ASSERT_TRUE(openCreate());
+    ASSERT_TRUE(chooseCreateWarehouse(0));
+    ASSERT_TRUE(pick("MILK-1L"));
+    ASSERT_TRUE(typeLost(0, QStringLiteral("1")));
+    service->fault({{"operationName", "CreateLostReport"}, {"kind", "delay"}, {"delayMs", 3000}, {"times", 1}});
+    const int before = lastToastId();
+    ASSERT_TRUE(tap("lostCreateCompleted"));
+    ASSERT_TRUE(ui->waitFor([&] { return createModel()->busy() && LoadingOverlay::instance().isVisible(); }));
+    ASSERT_TRUE(tap("lostCreateCompleted"));
+    ASSERT_TRUE(tapItem(inside(card(0), QStringLiteral("countedUnit"))));
+    closeSheetOutside();
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_NE(createSheet(), nullptr) << "no tap closes it";
+    EXPECT_EQ(ui->findVisible(QStringLiteral("selectOptionList")), nullptr) << "no tap reaches its fields";
+    const QVariantMap toast = lastToastAfter(before);
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
+    EXPECT_EQ(sentLosses().size(), 1u) << "booked once";
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 23);
+}
+
+TEST_F(LostGoodsScreenTest, PicturesOfTheListAndItsSheets) {
     for (const auto& c : test::kCanvases)
         for (const LostLanguage& l : kLostLanguages) {
             SCOPED_TRACE(std::string(c.name) + " " + l.code);
@@ -504,6 +740,19 @@ TEST_F(LostGoodsScreenTest, PicturesOfTheListAndTheTransactionSheet) {
             EXPECT_FALSE(shot(QStringLiteral("balance"), l.tag).isEmpty());
             closeSheetOutside();
             ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+            ASSERT_TRUE(openCreate());
+            EXPECT_FALSE(shot(QStringLiteral("create-empty"), l.tag).isEmpty());
+            ASSERT_TRUE(chooseCreateWarehouse(0));
+            ASSERT_TRUE(pick("MILK-1L"));
+            ASSERT_TRUE(pick("SUG-1KG"));
+            ASSERT_TRUE(typeLost(0, QStringLiteral("1.5")));
+            ASSERT_TRUE(tap("quickAddSearch"));
+            QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(ui->window(), Qt::Key_Backspace);
+            ASSERT_TRUE(ui->waitFor([&] { return createModel()->quickAdd()->count() > 1; }));
+            EXPECT_FALSE(shot(QStringLiteral("create"), l.tag).isEmpty());
+            closeSheetOutside();
+            ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
         }
 }
 

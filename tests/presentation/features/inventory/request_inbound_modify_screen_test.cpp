@@ -131,12 +131,13 @@ protected:
         return all.isEmpty() ? QVariantMap{} : all.last().toMap();
     }
     // The import's ends: the dairy into the main kitchen.
+    // As the party fields do: the choice goes into the form, then to the page.
     void chooseEnds(const char* source, const char* destination) {
-        vm()->changeSource(QString::fromLatin1(source));
         QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("sourceId")), Q_ARG(QVariant, QString::fromLatin1(source)));
-        vm()->changeDestination(QString::fromLatin1(destination));
+        vm()->changeSource(QString::fromLatin1(source));
         QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("destinationId")),
                                   Q_ARG(QVariant, QString::fromLatin1(destination)));
+        vm()->changeDestination(QString::fromLatin1(destination));
         idle();
         ASSERT_TRUE(ui->settle());
     }
@@ -253,6 +254,125 @@ TEST_F(ModifyScreenTest, AnEditedRequestFillsTheForm) {
     EXPECT_TRUE(vm()->metadataExpanded());
     EXPECT_EQ(bloc->state().transactionType, detail->transactionType);
     EXPECT_EQ(bloc->state().requestIngredients.size(), detail->ingredients ? detail->ingredients->size() : 0u);
+    // This one goes to destruction and has no destination: it cannot be sent until one is chosen
+    // (the request page does not offer it for editing either).
+    ASSERT_FALSE(detail->destinationId.has_value());
+    EXPECT_FALSE(vm()->canConfirm());
+}
+
+// Two open requests the demo holds in cents: an import with an amount and a percentage discount,
+// and a transfer out of the main kitchen within its stock.
+ModifyScreenJson openRequests() {
+    ModifyScreenJson milk = {{"id", "rtl-e1"}, {"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1},
+                             {"requestQuantity", 3}, {"unitCost", 150000}, {"isPercentageDiscount", false},
+                             {"discountAmount", 25000}, {"actualQuantity", nullptr}, {"sku", "MILK-1L"}};
+    ModifyScreenJson sugar = {{"id", "rtl-e2"}, {"ingredientId", "ing-sugar"}, {"measureUnitCode", "kg"}, {"ratio", 1},
+                              {"requestQuantity", 2}, {"unitCost", 300000}, {"isPercentageDiscount", true},
+                              {"discountAmount", 10}, {"actualQuantity", nullptr}, {"sku", nullptr}};
+    ModifyScreenJson moved = milk;
+    moved["id"] = "rtl-e3";
+    moved["discountAmount"] = 0;
+    return {{{"id", "rt-edit-in"}, {"code", "RT0101"}, {"execDate", "2026-04-20T07:30:00.000Z"},
+             {"createdAt", "2026-04-20T07:30:00.000Z"}, {"transactionType", "import_from_vendors_to_warehouses"},
+             {"status", "requested"}, {"sourceId", "vendor-dairy"}, {"destinationId", "wh-main"},
+             {"ingredients", {milk, sugar}}},
+            {{"id", "rt-edit-move"}, {"code", "RT0102"}, {"execDate", "2026-04-21T02:00:00.000Z"},
+             {"createdAt", "2026-04-21T02:00:00.000Z"}, {"transactionType", "transfer_from_warehouses_to_warehouses"},
+             {"status", "requested"}, {"sourceId", "wh-main"}, {"destinationId", "wh-bar"}, {"ingredients", {moved}}}};
+}
+
+TEST_F(ModifyScreenTest, AnEditedRequestSavedUnchangedThroughTheWindowKeepsItsAmounts) {
+    for (const char* id : {"rt-edit-in", "rt-edit-move"}) {
+        SCOPED_TRACE(id);
+        service->reset();
+        ModifyScreenJson requests = service->state(QStringLiteral("tenant-demo"))["requestTransactions"];
+        for (const auto& r : openRequests()) requests.push_back(r);
+        service->seed(QStringLiteral("tenant-demo"), {{"requestTransactions", requests}});
+        const auto storedOf = [&] {
+            const ModifyScreenJson state = service->state(QStringLiteral("tenant-demo"));
+            for (const auto& r : state["requestTransactions"])
+                if (r["id"] == id) return r;
+            return ModifyScreenJson();
+        };
+        const ModifyScreenJson was = storedOf();
+        ASSERT_TRUE(was.is_object());
+        const auto detail = std::make_shared<const RequestTransactionDetailModel>(
+            test::await(repository->getRequestTransactionDetail(QString::fromLatin1(id))));
+        open(test::kDesktopCanvas, detail);
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->canConfirm(); })) << "an open request as it was loaded may be saved";
+        QQuickItem* confirm = ui->findVisible(QStringLiteral("groupConfirm"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_TRUE(confirm->isEnabled());
+
+        bool leftWith = false;
+        QObject::connect(result.get(), &PendingRoute::completed, [&](const QVariant& r) { leftWith = r.toBool(); });
+        const int toasts = lastToastId();
+        ASSERT_TRUE(tap("groupConfirm"));
+        const QVariantMap toast = lastToastAfter(toasts);
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundUpdateSuccess());
+        EXPECT_TRUE(leftWith);
+        closeScreenHost();
+
+        const ModifyScreenJson after = storedOf();
+        for (const char* key : {"code", "execDate", "sourceId", "destinationId", "transactionType", "status"})
+            EXPECT_EQ(after[key], was[key]) << key;
+        ASSERT_EQ(after["ingredients"].size(), was["ingredients"].size());
+        for (std::size_t i = 0; i < was["ingredients"].size(); ++i) {
+            SCOPED_TRACE(i);
+            for (const char* key : {"id", "unitCost", "discountAmount", "isPercentageDiscount", "requestQuantity"})
+                EXPECT_EQ(after["ingredients"][i][key], was["ingredients"][i][key]) << key;
+        }
+    }
+}
+
+TEST_F(ModifyScreenTest, TheFieldSectionFoldsOnceFilledAndOpensAgainWithItsValues) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        const auto fieldsShown = [&] { return ui->findVisible(QStringLiteral("modifyFields")) != nullptr; };
+        // Without a source the section stays open and its header does not fold it.
+        ASSERT_TRUE(tap("modifyMetadataHeader"));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(fieldsShown());
+
+        // Both ends picked in their sheets: type, ends and date are filled, so it folds.
+        for (const char* field : {"modifySourceField", "modifyDestinationField"}) {
+            SCOPED_TRACE(field);
+            ASSERT_TRUE(tap(field));
+            ASSERT_TRUE(tap("pickerCard_0"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("inventoryPickerSheet")) == nullptr; }));
+            idle();
+        }
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+        EXPECT_EQ(bloc->state().destinationId, QStringLiteral("wh-main"));
+        EXPECT_TRUE(vm()->metadataComplete());
+        EXPECT_FALSE(fieldsShown());
+        EXPECT_EQ(vm()->sourceLabel() + QStringLiteral(" → ") + vm()->destinationLabel(),
+                  QStringLiteral("Fresh Farm Dairy → Main kitchen"));
+        const QString code = vm()->codeText();
+        const QVariant date = formValue("execDate");
+
+        // The header opens it and folds it again; nothing it holds changes.
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown);
+            ASSERT_TRUE(tap("modifyMetadataHeader"));
+            ASSERT_TRUE(ui->settle());
+            EXPECT_EQ(fieldsShown(), shown);
+            EXPECT_EQ(vm()->metadataExpanded(), shown);
+            EXPECT_EQ(formValue("transactionType").toInt(), static_cast<int>(ModifyType::importFromVendorsToWarehouses));
+            EXPECT_EQ(formValue("sourceId").toString(), QStringLiteral("vendor-dairy"));
+            EXPECT_EQ(formValue("destinationId").toString(), QStringLiteral("wh-main"));
+            EXPECT_EQ(formValue("execDate"), date);
+            EXPECT_EQ(vm()->codeText(), code);
+            EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+        }
+        // A new type clears the ends: the section is drawn open again.
+        vm()->changeType(static_cast<int>(ModifyType::transferFromWarehousesToWarehouses));
+        idle();
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(fieldsShown());
+    }
 }
 
 TEST_F(ModifyScreenTest, TheSkuFieldHasTheFocusAgainAfterTheCameraSheetCloses) {
@@ -285,6 +405,10 @@ TEST_F(ModifyScreenTest, PicturesOfTheFormThePickerAndTheSheet) {
             if (c.small) {
                 ASSERT_TRUE(tap("modifyQuickAdd"));
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("pickerTile_0")) != nullptr; }));
+                // The drawer pictured once it has slid all the way in.
+                QObject* drawer = ui->find(QStringLiteral("requestInboundModifyScreen"))->findChild<QObject*>(QStringLiteral("modifyDrawer"));
+                ASSERT_NE(drawer, nullptr);
+                ASSERT_TRUE(ui->waitFor([&] { return drawer->property("position").toReal() >= 1.0; }));
             } else {
                 ASSERT_TRUE(tap("modeSearch"));
             }

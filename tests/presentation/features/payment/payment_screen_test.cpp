@@ -326,6 +326,22 @@ protected:
         spin(100);
     }
     bool closedWith(bool reload) { return closeResults.size() == 1 && closeResults[0] == QVariant(reload); }
+    // Chooses the shop's card method of that provider and pays: the screen then waits for the
+    // terminal (or shows the QR) with its connection subscribed.
+    void payByCardAndWait(const char* provider = "finix", const char* dialog = "waiting") {
+        choose(PaymentMethodTypeEnum::credit, provider);
+        online("pending", 0);
+        payAndWait(dialog);
+    }
+    // A fresh order of the New York shop on the screen, paid by the Finix card and waiting for the
+    // terminal's outcome. Returns the order's id.
+    QString waitForTheCard() {
+        signInAt(QStringLiteral("shop-nyc"));
+        const QString id = place();
+        openScreen(id);
+        payByCardAndWait();
+        return id;
+    }
 
     // A fresh registry with the payment screens and the gift-card sale of the shop (its cart
     // returned), as the selling home composes them.
@@ -343,6 +359,23 @@ protected:
                 std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
         });
         return gcCart;
+    }
+    // The payment screen of the order as "/payment" builds it, over a fresh registry; its view
+    // model (null when it did not load).
+    PaymentScreenViewModel* loadPaymentScreen(const QString& orderId, const Canvas& c) {
+        getIt().reset();
+        getIt().registerSingleton<PaymentInteractor>(interactor);
+        getIt().registerSingleton<SettingCubit>(settings);
+        payment_feature::registerModule(RouteRegistry::instance());
+        openScreenHost(c.small);
+        if (!ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                           "PaymentScreen { orderId: '%1' }")
+                                .arg(orderId),
+                            c.size)) {
+            ADD_FAILURE() << ui->errors().toStdString();
+            return nullptr;
+        }
+        return qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
     }
     // The dialogs as the screen shows them, over the view model of the test.
     void openDialogsUi(const Canvas& c) {
@@ -379,12 +412,7 @@ protected:
 };
 
 TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfirmsItThenIsSigned) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     EXPECT_FALSE(vm->countdown()->enabled()) << "the check waits out its countdown";
     EXPECT_FALSE(vm->liveStatusUnavailable());
     decide("succeeded");
@@ -432,12 +460,7 @@ TEST_F(PaymentScreenRoad, ATipTypedBeforeTheCardStaysInTheTipSentWithTheSignatur
 }
 
 TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePaymentBeTriedAgain) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
     decide("failed", "Thẻ bị từ chối – số dư không đủ");
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000));
@@ -452,12 +475,7 @@ TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePayme
 }
 
 TEST_F(PaymentScreenRoad, AForgedSuccessThatTheBackOfficeRefusesChangesNothing) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     const std::string txn = vm->paymentBloc()->transactionId().value_or(QString()).toStdString();
     const int base = authorizationChecks();
     publish({{"orderId", id.toStdString()},
@@ -479,12 +497,7 @@ TEST_F(PaymentScreenRoad, AForgedSuccessThatTheBackOfficeRefusesChangesNothing) 
 // Messages that are not this screen's success are dropped without asking anything; the
 // payment's own success is asked of the back office.
 TEST_F(PaymentScreenRoad, OnlyThisPaymentsSuccessIsAskedOfTheBackOffice) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
     const QString ours = QStringLiteral(R"({"orderId":"%1","orderTransactionId":"%2","status":"%3","amount":6900})");
     struct Case {
@@ -514,12 +527,7 @@ TEST_F(PaymentScreenRoad, OnlyThisPaymentsSuccessIsAskedOfTheBackOffice) {
 }
 
 TEST_F(PaymentScreenRoad, ABrokerStoppedMidWaitIsShownTheCheckIsOfferedAndTheReturnCatchesUp) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     EXPECT_FALSE(vm->countdown()->enabled());
     broker->stop();
     ASSERT_TRUE(waitUntil([&] { return vm->liveStatusUnavailable(); }, 8000)) << "the lost connection is shown";
@@ -563,12 +571,7 @@ TEST_F(PaymentScreenRoad, AConnectionThatNeverComesShowsItAndTheCheckAnswers) {
 }
 
 TEST_F(PaymentScreenRoad, ACancelWhoseAnswerIsLostIsSettledByTheTransactionsState) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     vm->cancelWait();
     ASSERT_TRUE(vm->leaveQuestionOpen());
     vm->closeLeaveQuestion();
@@ -626,9 +629,7 @@ TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASe
     signInAt(QStringLiteral("shop-hcm"));
     const QString id = place();
     openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "gpay");
-    online("pending", 0);
-    payAndWait("qr");
+    payByCardAndWait("gpay", "qr");
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
     EXPECT_EQ(vm->qrLink(), "demo-pay://" + txn);
     vm->printQr();
@@ -706,17 +707,7 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
             const QString id = place();
-            getIt().reset();
-            getIt().registerSingleton<PaymentInteractor>(interactor);
-            getIt().registerSingleton<SettingCubit>(settings);
-            payment_feature::registerModule(RouteRegistry::instance());
-            openScreenHost(c.small);
-            ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                      "PaymentScreen { orderId: '%1' }")
-                                           .arg(id),
-                                       c.size))
-                << ui->errors().toStdString();
-            auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+            auto* screen = loadPaymentScreen(id, c);
             ASSERT_NE(screen, nullptr);
             ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
             ui->screenshot(QStringLiteral("payment_screen_chooser_%1_%2").arg(c.name, lang.left(2)));
@@ -770,17 +761,7 @@ TEST_F(PaymentScreenRoad, OnThePhoneEveryMethodActionAndKeypadIsWithinTheScreen)
         S::load(language);
         const Canvas& c = kSmallCanvas;
         const QString id = place();
-        getIt().reset();
-        getIt().registerSingleton<PaymentInteractor>(interactor);
-        getIt().registerSingleton<SettingCubit>(settings);
-        payment_feature::registerModule(RouteRegistry::instance());
-        openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                  "PaymentScreen { orderId: '%1' }")
-                                       .arg(id),
-                                   c.size))
-            << ui->errors().toStdString();
-        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        auto* screen = loadPaymentScreen(id, c);
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
         screen->methodChooser()->select(0);  // cash: the received and tip rows show
@@ -835,17 +816,7 @@ TEST_F(PaymentScreenRoad, ATapOnASheetReachesNothingUnderIt) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         const QString id = place();
-        getIt().reset();
-        getIt().registerSingleton<PaymentInteractor>(interactor);
-        getIt().registerSingleton<SettingCubit>(settings);
-        payment_feature::registerModule(RouteRegistry::instance());
-        openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                  "PaymentScreen { orderId: '%1' }")
-                                       .arg(id),
-                                   c.size))
-            << ui->errors().toStdString();
-        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        auto* screen = loadPaymentScreen(id, c);
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
@@ -929,9 +900,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             openDialogsUi(c);
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "method"; }));
             shot("method", c);
-            choose(PaymentMethodTypeEnum::credit, "finix");
-            online("pending", 0);
-            payAndWait();
+            payByCardAndWait();
             shot("waiting", c);
             vm->cancelWait();
             shot("leave", c);
@@ -978,9 +947,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             signInAt(QStringLiteral("shop-hcm"));
             openScreen(place(), c.small);
             openDialogsUi(c);
-            choose(PaymentMethodTypeEnum::credit, "gpay");
-            online("pending", 0);
-            payAndWait("qr");
+            payByCardAndWait("gpay", "qr");
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("qrCode") != nullptr; }));
             shot("qr", c);
             // The lost broker last. The back office's own client drops what it publishes until it

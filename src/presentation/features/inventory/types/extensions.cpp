@@ -73,6 +73,15 @@ std::optional<std::vector<IngredientItemModifierDataProps>> takeOver(
     return next;
 }
 
+std::vector<IngredientItemModifierDataProps> rowsNamed(const std::vector<IngredientItemModifierDataProps>& rows,
+                                                       const QString& query) {
+    if (query.isEmpty()) return rows;
+    std::vector<IngredientItemModifierDataProps> out;
+    for (const auto& row : rows)
+        if (row.ingredientName.contains(query, Qt::CaseInsensitive)) out.push_back(row);
+    return out;
+}
+
 namespace {
 // The ratio of a unit among a stock entry's recipe measures, when it is above 0.
 std::optional<double> stockRatioOf(const IngredientQuantityModel& quantity, const QString& unitCode) {

@@ -57,6 +57,11 @@ IngredientItemModifierDataProps withMeasureUnit(const IngredientItemModifierData
 std::optional<std::vector<IngredientItemModifierDataProps>> takeOver(
     const std::vector<IngredientItemModifierDataProps>& rows, const IngredientItemModifierDataProps& changed);
 
+// The rows whose ingredient name holds the query, regardless of letter case, in their order; all
+// of them for an empty query.
+std::vector<IngredientItemModifierDataProps> rowsNamed(const std::vector<IngredientItemModifierDataProps>& rows,
+                                                       const QString& query);
+
 // The rows of an opened audit. With a line list: one row per line, in the lines' order, joined to
 // the first stock entry of the same ingredient (its name, SKU and recipe measures; the held
 // quantity from the stock, turned into the line's unit when the two units differ and both

@@ -20,17 +20,6 @@
 namespace pos::inventory {
 
 namespace {
-// The rows whose ingredient name holds the query, both lower-cased (the query as typed).
-std::vector<IngredientItemModifierDataProps> auditRowsShown(const std::vector<IngredientItemModifierDataProps>& rows,
-                                                            const QString& query) {
-    if (query.isEmpty()) return rows;
-    const QString q = query.toLower();
-    std::vector<IngredientItemModifierDataProps> out;
-    for (const auto& row : rows)
-        if (row.ingredientName.toLower().contains(q)) out.push_back(row);
-    return out;
-}
-
 const std::vector<WarehouseModel>& auditFormWarehouses(const InventoryCubit* inventory) {
     static const std::vector<WarehouseModel> none;
     return inventory ? inventory->state().warehouses : none;
@@ -139,7 +128,7 @@ void InventoryAuditModifyViewModel::apply(const AuditDetailState& state) {
 
 void InventoryAuditModifyViewModel::showRows() {
     if (!cubit_) return;
-    rows_->setRows(auditRowsShown(cubit_->state().selectedIngredientQuantities, searchQuery_));
+    rows_->setRows(IngredientItemModifierExt::rowsNamed(cubit_->state().selectedIngredientQuantities, searchQuery_));
 }
 
 QVariant InventoryAuditModifyViewModel::warehouseId() const {

@@ -154,8 +154,12 @@ Item {
         return root._open(balanceSheet, { reportId: reportId })
     }
 
+    // Opens the create sheet; answers the sheet.
+    function create() { return root._open(createSheet, {}) }
+
     RoundButton {
         objectName: "lostGoodsCreate"
+        onClicked: root.create()
         anchors { right: parent.right; bottom: parent.bottom; margins: 24 }
         width: 56
         height: 56
@@ -163,6 +167,24 @@ Item {
         contentItem: MaterialIcon { name: "add"; color: "white"; size: 28 }
     }
 
+    Component {
+        id: createSheet
+        InventorySheet {
+            id: creating
+            objectName: "lostGoodsCreateHolder"
+            title: S.menuLostGoods
+            maxHeightFactor: 0.86
+            fillsMaxHeight: true
+            content: Component {
+                LostGoodsCreateSheet {
+                    cubit: vm.cubit
+                    sheet: creating
+                    implicitHeight: creating.bodyHeight
+                    onSucceeded: vm.pullDown()
+                }
+            }
+        }
+    }
     Component {
         id: balanceSheet
         InventorySheet {

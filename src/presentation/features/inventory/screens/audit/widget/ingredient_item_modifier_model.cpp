@@ -71,7 +71,7 @@ QVariant IngredientItemModifierModel::data(const QModelIndex& index, int role) c
     case UnitOptionsRole: return cardUnitOptions(card.own);
     case ActualTextRole: return card.text;
     case InvalidRole: return card.invalid;
-    case DifferenceTextRole: return cardDifferenceText(card.data);
+    case DifferenceTextRole: return showsDifference_ ? cardDifferenceText(card.data) : QString();
     default: return {};
     }
 }
@@ -137,7 +137,7 @@ void IngredientItemModifierModel::setRows(const std::vector<IngredientItemModifi
         Card& card = cards_[i];
         if (card.data == rows[i]) continue;
         if (card.own == rows[i]) {
-            const bool differenceMoved = cardDifferenceText(card.data) != cardDifferenceText(rows[i]);
+            const bool differenceMoved = showsDifference_ && cardDifferenceText(card.data) != cardDifferenceText(rows[i]);
             card.data = rows[i];
             if (differenceMoved) changed(int(i), {DifferenceTextRole});
             continue;

@@ -2,7 +2,8 @@
 // The counted-ingredient cards of a host (the audit form, the lost-goods create sheet): one card
 // per row the host holds, with the ingredient's name and SKU, the held quantity, the unit choice
 // among its recipe measures, the actual-quantity field and, while the host's row is counted at
-// another figure than the held one, the difference.
+// another figure than the held one, the difference (a host whose quantity is no count, as the
+// lost-goods sheet's lost quantity, turns it off).
 //
 // The host owns the rows. It hands them in with `setRows` each time they change and hears of a
 // card's edit through `onChanged` (the card's new record; `IngredientItemModifierExt::takeOver`
@@ -65,6 +66,8 @@ public:
     void setRows(const std::vector<IngredientItemModifierDataProps>& rows);
     void setOnChanged(ChangedCallback onChanged) { onChanged_ = std::move(onChanged); }
     void setOnRemove(RemoveCallback onRemove) { onRemove_ = std::move(onRemove); }
+    // Whether a card shows counted less held (on unless the host says otherwise).
+    void setShowsDifference(bool shows) { showsDifference_ = shows; }
     // Runs every pending pause now (before a save reads the host's rows).
     Q_INVOKABLE void flushPending();
     // Runs every pending pause, then marks every field without a figure; the first such row, -1
@@ -97,6 +100,7 @@ private:
     ChangedCallback onChanged_;
     RemoveCallback onRemove_;
     quint64 nextUid_ = 1;
+    bool showsDifference_ = true;
 };
 
 }  // namespace pos::inventory
