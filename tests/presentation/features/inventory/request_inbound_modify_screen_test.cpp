@@ -1,9 +1,10 @@
 // The stock request form on screen against the demo inventory service: a new request starting as
 // an import with its "NHAP" code, the type switch clearing both ends and the lines with a new
 // code, a line added by an SKU typed into the scan field, a save leaving with true, a failed save
-// keeping every value, an edited request filling the form, the SKU field taking the focus back
-// after the camera sheet; pictures of the form wide and compact, the picker drawer and the sheet
-// in English, Spanish and Vietnamese.
+// keeping every value, an edited request filling the form and an open one saved unchanged keeping
+// its amounts, the field section folding and opening again, camera pictures adding lines and the
+// SKU field taking the focus back after the camera sheet; pictures of the form wide and compact,
+// the picker drawer and the camera sheet over the form in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
@@ -13,12 +14,14 @@
 #include "data/remote/inventory/demo_inventory.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "fakes/fake_clock.h"
 #include "fakes/image_frame_source.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/barcode_pictures.h"
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace pos::inventory {
@@ -47,6 +51,22 @@ struct ModifyLanguage {
     const char* tag;
 };
 const ModifyLanguage kModifyLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+
+// The milk's SKU as a QR code and the coffee's as a Code 128 symbol in lower case, written once.
+struct ModifyCodePictures {
+    ModifyCodePictures() {
+        milk = test::writePng(test::barcodePicture(test::BarcodeKind::qr, QStringLiteral("MILK-1L")), dir.path(),
+                              QStringLiteral("milk_qr"));
+        coffee = test::writePng(test::barcodePicture(test::BarcodeKind::code128, QStringLiteral("cof-1kg"), 360, 120),
+                                dir.path(), QStringLiteral("coffee_code128"));
+    }
+    QTemporaryDir dir;
+    QString milk, coffee;
+};
+const ModifyCodePictures& modifyCodePictures() {
+    static const ModifyCodePictures pictures;
+    return pictures;
+}
 
 class ModifyScreenTest : public ::testing::Test, protected test::ScreenHost {
 protected:
@@ -390,7 +410,61 @@ TEST_F(ModifyScreenTest, TheSkuFieldHasTheFocusAgainAfterTheCameraSheetCloses) {
     EXPECT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); }));
 }
 
-TEST_F(ModifyScreenTest, PicturesOfTheFormThePickerAndTheSheet) {
+TEST_F(ModifyScreenTest, CameraPicturesAddLinesAndTheSkuFieldHasTheFocusWhenTheSheetCloses) {
+    ASSERT_FALSE(modifyCodePictures().milk.isEmpty());
+    ASSERT_FALSE(modifyCodePictures().coffee.isEmpty());
+    test::ImageFrameSources sources;
+    // One clock for both canvases: the pickers remember the last code on it.
+    test::ScopedFakeClock clock;
+    for (const auto& c : test::kCanvases) {
+        for (const auto& l : kModifyLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.code);
+            service->reset();
+            open(c, nullptr, l.code);
+            chooseEnds("vendor-dairy", "wh-main");
+            clock->advanceMs(1000);
+            ASSERT_TRUE(ui->click(QStringLiteral("skuCameraButton")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerCamera")) != nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return sources.current() != nullptr; }));
+
+            // The milk's QR code, then the coffee's bar code: a line each. The milk again a moment
+            // later: its line was added here and carries no SKU, so nothing changes, yet it counts.
+            QQuickItem* status = ui->findVisible(QStringLiteral("qrScannerStatusText"));
+            ASSERT_NE(status, nullptr);
+            const auto processed = [&](int n) {
+                return ui->waitFor([&] { return status->property("text").toString() == S::current().invQrScannerProcessed(n); });
+            };
+            ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().milk));
+            ASSERT_TRUE(processed(1));
+            idle();
+            clock->advanceMs(200);
+            ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().coffee));
+            ASSERT_TRUE(processed(2));
+            idle();
+            clock->advanceMs(200);
+            ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().milk));
+            ASSERT_TRUE(processed(3));
+            idle();
+            QStringList lines;
+            for (const auto& l : bloc->state().requestIngredients) lines << l.ingredientId.value_or(QString());
+            EXPECT_EQ(lines, (QStringList{QStringLiteral("ing-milk"), QStringLiteral("ing-coffee")}));
+            for (const auto& l : bloc->state().requestIngredients) EXPECT_EQ(l.requestQuantity, 1.0);
+            EXPECT_FALSE(shot(QStringLiteral("scanner"), l).isEmpty());
+
+            clock->advanceMs(1000);
+            ASSERT_TRUE(ui->click(QStringLiteral("qrScannerClose")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerCamera")) == nullptr; }));
+            EXPECT_TRUE(ui->waitFor([&] { return sources.current() == nullptr; })) << "the camera ends with the sheet";
+            QQuickItem* field = ui->findVisible(QStringLiteral("skuField"));
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); }));
+            closeScreenHost();
+            navigator->pop();
+        }
+    }
+}
+
+TEST_F(ModifyScreenTest, PicturesOfTheFormAndThePicker) {
     test::ImageFrameSources sources;
     for (const auto& c : test::kCanvases) {
         for (const auto& l : kModifyLanguages) {

@@ -42,6 +42,7 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/broker_demo_suite.h"
 #include "support/fixture_failure.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
@@ -148,20 +149,8 @@ QStringList paymentScreenToastTexts(const ToastCenter& toasts) {
 }
 
 // One back office and one broker for the suite; each test signs in to the shop it pays at.
-class PaymentScreenRoad : public ::testing::Test, protected ScreenHost {
+class PaymentScreenRoad : public BrokerAndDemoSuite, protected ScreenHost {
 protected:
-    static void SetUpTestSuite() {
-        if (!MosquittoBroker::available()) return;
-        broker = new MosquittoBroker();
-        if (!broker->start()) POS_FIXTURE_FAILURE() << broker->log().toStdString();
-        demo = new DemoBackoffice(broker->tcpUri());
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete broker;
-        demo = nullptr;
-        broker = nullptr;
-    }
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(demo && demo->running());
@@ -391,8 +380,6 @@ protected:
         return ui->screenshot(QStringLiteral("payment_dialog_%1_%2_%3").arg(what, c.name, lang));
     }
 
-    static inline MosquittoBroker* broker = nullptr;
-    static inline DemoBackoffice* demo = nullptr;
     TempDataManager data;
     QString shopId;
     QString lang = QStringLiteral("en");
