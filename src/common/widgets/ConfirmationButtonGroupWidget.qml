@@ -44,6 +44,7 @@ Item {
             onPressed: root.confirm()
         }
         ButtonContainer {
+            objectName: "groupCancel"
             visible: root.showCancel && root.vertical
             Layout.fillWidth: true
             implicitHeight: root.buttonHeight
