@@ -27,10 +27,10 @@ Item {
         exit: null
         background: null
         property Item keyboardOwner: null
-        onAboutToShow: keyboardOwner = parent ? parent.Window.activeFocusItem : null
+        onAboutToShow: layer.keyboardOwner = layer.parent ? layer.parent.Window.activeFocusItem : null
         onClosed: {
-            if (keyboardOwner && keyboardOwner.visible) keyboardOwner.forceActiveFocus()
-            keyboardOwner = null
+            if (layer.keyboardOwner && layer.keyboardOwner.visible) layer.keyboardOwner.forceActiveFocus()
+            layer.keyboardOwner = null
         }
         contentItem: Rectangle {
             objectName: "loadingOverlay"

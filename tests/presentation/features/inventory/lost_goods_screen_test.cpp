@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -747,9 +748,9 @@ TEST_F(LostGoodsScreenTest, WhileTheLoadingOverlayShowsOverTheBalanceSheetNoTapO
         ASSERT_TRUE(openBalance("lost-1"));
         ASSERT_TRUE(tap("lostBalanceQuantity"));
         ui->type(QStringLiteral("0.5"));
-        QQuickItem* quantity = ui->findVisible(QStringLiteral("lostBalanceQuantity"));
+        QPointer<QQuickItem> quantity = ui->findVisible(QStringLiteral("lostBalanceQuantity"));
         ASSERT_NE(quantity, nullptr);
-        auto* input = quantity->property("textInput").value<QQuickItem*>();
+        QPointer<QQuickItem> input = quantity->property("textInput").value<QQuickItem*>();
         ASSERT_TRUE(input && input->hasActiveFocus());
 
         LoadingOverlay::instance().show();
@@ -760,12 +761,13 @@ TEST_F(LostGoodsScreenTest, WhileTheLoadingOverlayShowsOverTheBalanceSheetNoTapO
         closeSheetOutside();
         ASSERT_TRUE(ui->settle());
         EXPECT_TRUE(sent("CreateLostReport").empty()) << "Completed under the overlay does nothing";
-        EXPECT_NE(balanceSheet(), nullptr) << "a tap beside the sheet does not close it";
+        ASSERT_NE(balanceSheet(), nullptr) << "a tap beside the sheet does not close it";
+        ASSERT_TRUE(quantity);
         EXPECT_EQ(quantity->property("text").toString(), QStringLiteral("0.5")) << "no key reaches the field";
 
         LoadingOverlay::instance().hide();
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("loadingOverlay")) == nullptr; }));
-        ASSERT_TRUE(ui->waitFor([&] { return input->hasActiveFocus(); })) << "the field has the keyboard back";
+        ASSERT_TRUE(ui->waitFor([&] { return input && input->hasActiveFocus(); })) << "the field has the keyboard back";
         const int toasts = lastToastId();
         ASSERT_TRUE(tap("lostBalanceCompleted"));
         lastToastAfter(toasts);
