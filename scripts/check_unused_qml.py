@@ -32,10 +32,6 @@ KNOWN_UNUSED = {
     # The shift area's list of purchase payouts, made for its summary reports; it leaves this
     # list when a report places it.
     "src/presentation/features/shift_management/PurchasePayoutReasonWidget.qml",
-    # The inventory selection fields, made for the inventory screens (audit, stock movements,
-    # master data); each leaves this list when a screen places it.
-    "src/presentation/features/inventory/widgets/SelectWarehouseVendorWidget.qml",
-    "src/presentation/features/inventory/widgets/VendorWarehouseDropdown.qml",
 }
 
 COMMENTS = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)

@@ -566,9 +566,10 @@ Object.assign(root, {
       const measure = ingredient && (ingredient.recipeMeasures || []).find((m) => m.measureUnitCode === row.measureUnitCode);
       return {
         inStockQty: row.qty,
-        lostQty: row.lostQty || 0,
-        defectiveQty: row.defectiveQty || 0,
-        requestedQty: requestedOut(state, args.warehouseId, ingredientId),
+        // A figure a stock row holds as null is one the back end does not know: sent as null.
+        lostQty: row.lostQty === null ? null : row.lostQty || 0,
+        defectiveQty: row.defectiveQty === null ? null : row.defectiveQty || 0,
+        requestedQty: row.requestedQty === null ? null : requestedOut(state, args.warehouseId, ingredientId),
         ingredient: ingredient && ingredientView(state, ingredient),
         ingredientId,
         measureUnitCode: row.measureUnitCode,

@@ -5,11 +5,7 @@
 // Names join the operation name and the path of response keys with `$`.
 //
 // An audit's status travels as text: "draft", "success" (finished) or "balance" (balanced).
-#include "data/models/inventory/graphql_input.h"
-#include "data/models/inventory/graphql_operation.h"
-#include "data/models/inventory/graphql_record.h"
-
-#include <array>
+#include "data/models/inventory/graphql_family.h"
 
 namespace pos::inventory {
 
@@ -178,18 +174,7 @@ struct Query$GetInventoryAudit {
     POS_GQL_RESULT_RECORD(Query$GetInventoryAudit);
 };
 
-class Variables$Query$GetInventoryAudit : public gql::InputObject {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetInventoryAudit(const Args& args);
-    using InputObject::InputObject;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetInventoryAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
-};
+POS_GQL_ID_VARIABLES(Variables$Query$GetInventoryAudit);
 
 // ---- Inputs of the mutations ---------------------------------------------------------------
 
@@ -275,21 +260,10 @@ public:
 // ---- The mutations -------------------------------------------------------------------------
 
 // The four mutations answer a Boolean root field, then `__typename`.
-#define POS_GQL_AUDIT_MUTATION(Name, rootField)                                   \
-    struct Mutation$##Name {                                                      \
-        bool rootField = false;                                                   \
-        QString __typename;                                                       \
-        static constexpr auto fields() {                                          \
-            return std::tuple{field(&Mutation$##Name::rootField, #rootField),     \
-                              field(&Mutation$##Name::__typename, "__typename")}; \
-        }                                                                         \
-        POS_GQL_RESULT_RECORD(Mutation$##Name);                                   \
-    }
-POS_GQL_AUDIT_MUTATION(CreateInventoryAudit, createInventoryAudit);
-POS_GQL_AUDIT_MUTATION(UpdateInventoryAudit, updateInventoryAudit);
-POS_GQL_AUDIT_MUTATION(DeleteInventoryAudit, deleteInventoryAudit);
-POS_GQL_AUDIT_MUTATION(UpdateBalanceAudit, updateBalanceAudit);
-#undef POS_GQL_AUDIT_MUTATION
+POS_GQL_FLAG_RESULT(Mutation$CreateInventoryAudit, createInventoryAudit);
+POS_GQL_FLAG_RESULT(Mutation$UpdateInventoryAudit, updateInventoryAudit);
+POS_GQL_FLAG_RESULT(Mutation$DeleteInventoryAudit, deleteInventoryAudit);
+POS_GQL_FLAG_RESULT(Mutation$UpdateBalanceAudit, updateBalanceAudit);
 
 // A variables record holding one required key, `request` (an input) or `id` (text).
 template <class Input>
@@ -316,53 +290,16 @@ class Variables$Mutation$UpdateBalanceAudit : public RequestVariables<Input$Upda
     using RequestVariables::RequestVariables;
 };
 
-class Variables$Mutation$DeleteInventoryAudit : public gql::InputObject {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteInventoryAudit(const Args& args);
-    using InputObject::InputObject;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteInventoryAudit& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
-};
+POS_GQL_ID_VARIABLES(Variables$Mutation$DeleteInventoryAudit);
 
 // ---- Documents, result readers, options and call routines ----------------------------------
 
-const gql::Document& document$Query$GetAudits();
-const gql::Document& document$Query$GetInventoryAudit();
-const gql::Document& document$Mutation$CreateInventoryAudit();
-const gql::Document& document$Mutation$UpdateInventoryAudit();
-const gql::Document& document$Mutation$DeleteInventoryAudit();
-const gql::Document& document$Mutation$UpdateBalanceAudit();
-
-Query$GetAudits _parserFn$Query$GetAudits(const json::OJson& data);
-Query$GetInventoryAudit _parserFn$Query$GetInventoryAudit(const json::OJson& data);
-Mutation$CreateInventoryAudit _parserFn$Mutation$CreateInventoryAudit(const json::OJson& data);
-Mutation$UpdateInventoryAudit _parserFn$Mutation$UpdateInventoryAudit(const json::OJson& data);
-Mutation$DeleteInventoryAudit _parserFn$Mutation$DeleteInventoryAudit(const json::OJson& data);
-Mutation$UpdateBalanceAudit _parserFn$Mutation$UpdateBalanceAudit(const json::OJson& data);
-
-struct Options$Query$GetAudits : gql::OperationOptions<Query$GetAudits> {
-    explicit Options$Query$GetAudits(const Variables$Query$GetAudits& variables);
-};
-struct Options$Query$GetInventoryAudit : gql::OperationOptions<Query$GetInventoryAudit> {
-    explicit Options$Query$GetInventoryAudit(const Variables$Query$GetInventoryAudit& variables);
-};
-struct Options$Mutation$CreateInventoryAudit : gql::OperationOptions<Mutation$CreateInventoryAudit> {
-    explicit Options$Mutation$CreateInventoryAudit(const Variables$Mutation$CreateInventoryAudit& variables);
-};
-struct Options$Mutation$UpdateInventoryAudit : gql::OperationOptions<Mutation$UpdateInventoryAudit> {
-    explicit Options$Mutation$UpdateInventoryAudit(const Variables$Mutation$UpdateInventoryAudit& variables);
-};
-struct Options$Mutation$DeleteInventoryAudit : gql::OperationOptions<Mutation$DeleteInventoryAudit> {
-    explicit Options$Mutation$DeleteInventoryAudit(const Variables$Mutation$DeleteInventoryAudit& variables);
-};
-struct Options$Mutation$UpdateBalanceAudit : gql::OperationOptions<Mutation$UpdateBalanceAudit> {
-    explicit Options$Mutation$UpdateBalanceAudit(const Variables$Mutation$UpdateBalanceAudit& variables);
-};
+POS_GQL_OPERATION(Query$GetAudits);
+POS_GQL_OPERATION(Query$GetInventoryAudit);
+POS_GQL_OPERATION(Mutation$CreateInventoryAudit);
+POS_GQL_OPERATION(Mutation$UpdateInventoryAudit);
+POS_GQL_OPERATION(Mutation$DeleteInventoryAudit);
+POS_GQL_OPERATION(Mutation$UpdateBalanceAudit);
 
 struct InventoryAuditItemModel;
 // The items as the create and update inputs take them, in the order given: an absent text is

@@ -1,8 +1,8 @@
 #pragma once
-// Shorthands shared by the operation headers of the warehouse, vendor, unit, stock report,
-// history and lost-goods groups: the Boolean result of a mutation (or of a query that only
-// answers yes or no), the variables record of one required `id`, and the declarations and bodies
-// of an operation's document, result reader, options record and call routine.
+// Shorthands shared by the operation headers of the inventory groups (warehouse, vendor, unit,
+// ingredient, audit, stock request, stock report, history and lost goods): the Boolean result of a mutation (or of a query that
+// only answers yes or no), the variables record of one required `id`, and the declarations and bodies of an operation's document,
+// result reader, options record and call routine.
 #include "data/models/inventory/graphql_input.h"
 #include "data/models/inventory/graphql_operation.h"
 #include "data/models/inventory/graphql_record.h"

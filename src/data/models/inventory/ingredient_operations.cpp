@@ -36,10 +36,6 @@ Variables$Query$GetIngredientQuantityByWarehouseId::Variables$Query$GetIngredien
     put("warehouseId", args.warehouseId);
 }
 
-Variables$Query$GetDuplicateSku::Variables$Query$GetDuplicateSku(const Args& args) { put("id", args.id); }
-
-Variables$Mutation$DeleteIngredient::Variables$Mutation$DeleteIngredient(const Args& args) { put("id", args.id); }
-
 Input$RecipeMeasure::Input$RecipeMeasure(const Args& args) {
     put("measureUnitCode", args.measureUnitCode);
     put("ratio", args.ratio);
@@ -66,24 +62,12 @@ const QString kDuplicateSkuQuery = QStringLiteral(":/inventory/graphql/queries/g
 const QString kIngredientMutations = QStringLiteral(":/inventory/graphql/mutations/ingredient_mutations.graphql");
 }  // namespace
 
-#define POS_GQL_INGREDIENT_OPERATION(Root, resource, name, call)                                                          \
-    const gql::Document& document$##Root() {                                                                              \
-        static const gql::Document d = gql::loadDocument(resource, QStringLiteral(name));                                 \
-        return d;                                                                                                         \
-    }                                                                                                                     \
-    Root _parserFn$##Root(const json::OJson& data) { return Root::fromJson(data); }                                       \
-    Options$##Root::Options$##Root(const Variables$##Root& variables)                                                     \
-        : gql::OperationOptions<Root>{&document$##Root(), gql::variablesObject(variables.toJson()), &_parserFn$##Root} {} \
-    QCoro::Task<gql::Result<Root>> call(gql::Client& client, Options$##Root options) {                                    \
-        return gql::run<Root>(client, std::move(options));                                                                \
-    }
-POS_GQL_INGREDIENT_OPERATION(Query$GetIngredients, kIngredientQueries, "GetIngredients", query$GetIngredients)
-POS_GQL_INGREDIENT_OPERATION(Query$GetIngredientQuantityByWarehouseId, kIngredientQueries, "GetIngredientQuantityByWarehouseId",
-                             query$GetIngredientQuantityByWarehouseId)
-POS_GQL_INGREDIENT_OPERATION(Query$GetDuplicateSku, kDuplicateSkuQuery, "GetDuplicateSku", query$GetDuplicateSku)
-POS_GQL_INGREDIENT_OPERATION(Mutation$CreateIngredient, kIngredientMutations, "CreateIngredient", mutate$CreateIngredient)
-POS_GQL_INGREDIENT_OPERATION(Mutation$UpdateIngredient, kIngredientMutations, "UpdateIngredient", mutate$UpdateIngredient)
-POS_GQL_INGREDIENT_OPERATION(Mutation$DeleteIngredient, kIngredientMutations, "DeleteIngredient", mutate$DeleteIngredient)
-#undef POS_GQL_INGREDIENT_OPERATION
+POS_GQL_OPERATION_BODY(Query$GetIngredients, kIngredientQueries, "GetIngredients", query$GetIngredients)
+POS_GQL_OPERATION_BODY(Query$GetIngredientQuantityByWarehouseId, kIngredientQueries, "GetIngredientQuantityByWarehouseId",
+                       query$GetIngredientQuantityByWarehouseId)
+POS_GQL_OPERATION_BODY(Query$GetDuplicateSku, kDuplicateSkuQuery, "GetDuplicateSku", query$GetDuplicateSku)
+POS_GQL_OPERATION_BODY(Mutation$CreateIngredient, kIngredientMutations, "CreateIngredient", mutate$CreateIngredient)
+POS_GQL_OPERATION_BODY(Mutation$UpdateIngredient, kIngredientMutations, "UpdateIngredient", mutate$UpdateIngredient)
+POS_GQL_OPERATION_BODY(Mutation$DeleteIngredient, kIngredientMutations, "DeleteIngredient", mutate$DeleteIngredient)
 
 }  // namespace pos::inventory

@@ -31,10 +31,12 @@ POS_GQL_INGREDIENT_UNIT(Query$GetIngredients$getIngredients$data$purchaseMeasure
 POS_GQL_INGREDIENT_UNIT(Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit);
 #undef POS_GQL_INGREDIENT_UNIT
 
+// A measure without a unit code or a ratio reads without it: it is no usable measure (the request
+// form refuses to count in it), and it must not make the whole list unreadable.
 struct Query$GetIngredients$getIngredients$data$recipeMeasures {
     std::optional<QString> id;
-    QString measureUnitCode;
-    double ratio = 0;
+    std::optional<QString> measureUnitCode;
+    std::optional<double> ratio;
     std::optional<Query$GetIngredients$getIngredients$data$recipeMeasures$measureUnit> measureUnit;
     QString __typename;
     static constexpr auto fields() {
@@ -131,10 +133,11 @@ POS_GQL_STOCK_LINE_UNIT(
     Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit);
 #undef POS_GQL_STOCK_LINE_UNIT
 
+// As the measures of GetIngredients: a missing unit code or ratio leaves the stock rows readable.
 struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures {
     QString ingredientId;
-    QString measureUnitCode;
-    double ratio = 0;
+    std::optional<QString> measureUnitCode;
+    std::optional<double> ratio;
     std::optional<
         Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient$recipeMeasures$measureUnit>
         measureUnit;
@@ -171,11 +174,13 @@ struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouse
     POS_GQL_RESULT_RECORD(Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient);
 };
 
+// A back end that does not know a warehouse's lost, defective or requested figure sends null (or
+// leaves it out): that row reads with the figure unknown instead of failing the whole list.
 struct Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId {
     double inStockQty = 0;
-    double lostQty = 0;
-    double defectiveQty = 0;
-    double requestedQty = 0;
+    std::optional<double> lostQty;
+    std::optional<double> defectiveQty;
+    std::optional<double> requestedQty;
     std::optional<Query$GetIngredientQuantityByWarehouseId$getIngredientQuantityByWarehouseId$ingredient> ingredient;
     QString ingredientId;
     QString measureUnitCode;
@@ -255,18 +260,7 @@ struct Query$GetDuplicateSku {
 };
 
 // The SKU text travels in a variable named `id`.
-class Variables$Query$GetDuplicateSku : public gql::InputObject {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetDuplicateSku(const Args& args);
-    using InputObject::InputObject;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetDuplicateSku& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
-};
+POS_GQL_ID_VARIABLES(Variables$Query$GetDuplicateSku);
 
 // ---- Inputs of the mutations ---------------------------------------------------------------
 
@@ -341,20 +335,9 @@ public:
 
 // ---- The mutations -------------------------------------------------------------------------
 
-#define POS_GQL_INGREDIENT_MUTATION(Name, rootField)                              \
-    struct Mutation$##Name {                                                      \
-        bool rootField = false;                                                   \
-        QString __typename;                                                       \
-        static constexpr auto fields() {                                          \
-            return std::tuple{field(&Mutation$##Name::rootField, #rootField),     \
-                              field(&Mutation$##Name::__typename, "__typename")}; \
-        }                                                                         \
-        POS_GQL_RESULT_RECORD(Mutation$##Name);                                   \
-    }
-POS_GQL_INGREDIENT_MUTATION(CreateIngredient, createIngredient);
-POS_GQL_INGREDIENT_MUTATION(UpdateIngredient, updateIngredient);
-POS_GQL_INGREDIENT_MUTATION(DeleteIngredient, deleteIngredient);
-#undef POS_GQL_INGREDIENT_MUTATION
+POS_GQL_FLAG_RESULT(Mutation$CreateIngredient, createIngredient);
+POS_GQL_FLAG_RESULT(Mutation$UpdateIngredient, updateIngredient);
+POS_GQL_FLAG_RESULT(Mutation$DeleteIngredient, deleteIngredient);
 
 class Variables$Mutation$CreateIngredient : public RequestVariables<Input$CreateIngredientRequest> {
     using RequestVariables::RequestVariables;
@@ -363,34 +346,16 @@ class Variables$Mutation$UpdateIngredient : public RequestVariables<Input$Update
     using RequestVariables::RequestVariables;
 };
 
-class Variables$Mutation$DeleteIngredient : public gql::InputObject {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteIngredient(const Args& args);
-    using InputObject::InputObject;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteIngredient& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
-};
+POS_GQL_ID_VARIABLES(Variables$Mutation$DeleteIngredient);
 
 // ---- Documents, result readers, options and call routines ----------------------------------
 
-#define POS_GQL_INGREDIENT_OPERATION(Root)                          \
-    const gql::Document& document$##Root();                         \
-    Root _parserFn$##Root(const ::pos::json::OJson& data);          \
-    struct Options$##Root : gql::OperationOptions<Root> {           \
-        explicit Options$##Root(const Variables$##Root& variables); \
-    }
-POS_GQL_INGREDIENT_OPERATION(Query$GetIngredients);
-POS_GQL_INGREDIENT_OPERATION(Query$GetIngredientQuantityByWarehouseId);
-POS_GQL_INGREDIENT_OPERATION(Query$GetDuplicateSku);
-POS_GQL_INGREDIENT_OPERATION(Mutation$CreateIngredient);
-POS_GQL_INGREDIENT_OPERATION(Mutation$UpdateIngredient);
-POS_GQL_INGREDIENT_OPERATION(Mutation$DeleteIngredient);
-#undef POS_GQL_INGREDIENT_OPERATION
+POS_GQL_OPERATION(Query$GetIngredients);
+POS_GQL_OPERATION(Query$GetIngredientQuantityByWarehouseId);
+POS_GQL_OPERATION(Query$GetDuplicateSku);
+POS_GQL_OPERATION(Mutation$CreateIngredient);
+POS_GQL_OPERATION(Mutation$UpdateIngredient);
+POS_GQL_OPERATION(Mutation$DeleteIngredient);
 
 // The call routines: one request each, every failure inside the result.
 QCoro::Task<gql::Result<Query$GetIngredients>> query$GetIngredients(gql::Client& client, Options$Query$GetIngredients options);

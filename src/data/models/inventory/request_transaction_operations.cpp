@@ -28,14 +28,10 @@ Variables$Query$GetRequestTransactions::Variables$Query$GetRequestTransactions(c
     put("status", args.status);
 }
 
-Variables$Query$GetRequestTransactionDetail::Variables$Query$GetRequestTransactionDetail(const Args& args) { put("id", args.id); }
-
 Variables$Query$GetReport::Variables$Query$GetReport(const Args& args) {
     put("type", args.type);
     put("requestTransactionId", args.requestTransactionId);
 }
-
-Variables$Mutation$DeleteRequestTransaction::Variables$Mutation$DeleteRequestTransaction(const Args& args) { put("id", args.id); }
 
 Input$CreateTransactionItemRequest::Input$CreateTransactionItemRequest(const Args& args) {
     put("ingredientId", args.ingredientId);
@@ -157,31 +153,19 @@ const QString kRequestTransactionMutations =
 const QString kTransactionMutations = QStringLiteral(":/inventory/graphql/mutations/transaction_mutations.graphql");
 }  // namespace
 
-#define POS_GQL_REQUEST_OPERATION(Root, resource, name, call)                                                             \
-    const gql::Document& document$##Root() {                                                                              \
-        static const gql::Document d = gql::loadDocument(resource, QStringLiteral(name));                                 \
-        return d;                                                                                                         \
-    }                                                                                                                     \
-    Root _parserFn$##Root(const json::OJson& data) { return Root::fromJson(data); }                                       \
-    Options$##Root::Options$##Root(const Variables$##Root& variables)                                                     \
-        : gql::OperationOptions<Root>{&document$##Root(), gql::variablesObject(variables.toJson()), &_parserFn$##Root} {} \
-    QCoro::Task<gql::Result<Root>> call(gql::Client& client, Options$##Root options) {                                    \
-        return gql::run<Root>(client, std::move(options));                                                                \
-    }
-POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactions, kRequestTransactionQueries, "GetRequestTransactions",
-                          query$GetRequestTransactions)
-POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactionDetail, kRequestTransactionDetail, "GetRequestTransactionDetail",
-                          query$GetRequestTransactionDetail)
-POS_GQL_REQUEST_OPERATION(Query$GetReport, kRequestTransactionQueries, "GetReport", query$GetReport)
-POS_GQL_REQUEST_OPERATION(Mutation$DeleteRequestTransaction, kRequestTransactionQueries, "DeleteRequestTransaction",
-                          mutate$DeleteRequestTransaction)
-POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransaction, kRequestTransactionMutations, "UpdateRequestTransaction",
-                          mutate$UpdateRequestTransaction)
-POS_GQL_REQUEST_OPERATION(Mutation$ConfirmQuantityRequestTransaction, kRequestTransactionMutations,
-                          "ConfirmQuantityRequestTransaction", mutate$ConfirmQuantityRequestTransaction)
-POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransactionStatus, kRequestTransactionMutations, "UpdateRequestTransactionStatus",
-                          mutate$UpdateRequestTransactionStatus)
-POS_GQL_REQUEST_OPERATION(Mutation$CreateTransaction, kTransactionMutations, "CreateTransaction", mutate$CreateTransaction)
-#undef POS_GQL_REQUEST_OPERATION
+POS_GQL_OPERATION_BODY(Query$GetRequestTransactions, kRequestTransactionQueries, "GetRequestTransactions",
+                       query$GetRequestTransactions)
+POS_GQL_OPERATION_BODY(Query$GetRequestTransactionDetail, kRequestTransactionDetail, "GetRequestTransactionDetail",
+                       query$GetRequestTransactionDetail)
+POS_GQL_OPERATION_BODY(Query$GetReport, kRequestTransactionQueries, "GetReport", query$GetReport)
+POS_GQL_OPERATION_BODY(Mutation$DeleteRequestTransaction, kRequestTransactionQueries, "DeleteRequestTransaction",
+                       mutate$DeleteRequestTransaction)
+POS_GQL_OPERATION_BODY(Mutation$UpdateRequestTransaction, kRequestTransactionMutations, "UpdateRequestTransaction",
+                       mutate$UpdateRequestTransaction)
+POS_GQL_OPERATION_BODY(Mutation$ConfirmQuantityRequestTransaction, kRequestTransactionMutations,
+                       "ConfirmQuantityRequestTransaction", mutate$ConfirmQuantityRequestTransaction)
+POS_GQL_OPERATION_BODY(Mutation$UpdateRequestTransactionStatus, kRequestTransactionMutations, "UpdateRequestTransactionStatus",
+                       mutate$UpdateRequestTransactionStatus)
+POS_GQL_OPERATION_BODY(Mutation$CreateTransaction, kTransactionMutations, "CreateTransaction", mutate$CreateTransaction)
 
 }  // namespace pos::inventory

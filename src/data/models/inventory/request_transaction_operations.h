@@ -186,18 +186,7 @@ struct Query$GetRequestTransactionDetail {
     POS_GQL_RESULT_RECORD(Query$GetRequestTransactionDetail);
 };
 
-class Variables$Query$GetRequestTransactionDetail : public gql::InputObject {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Query$GetRequestTransactionDetail(const Args& args);
-    using InputObject::InputObject;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Query$GetRequestTransactionDetail& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
-};
+POS_GQL_ID_VARIABLES(Variables$Query$GetRequestTransactionDetail);
 
 // ---- GetReport -----------------------------------------------------------------------------
 
@@ -425,22 +414,11 @@ public:
 // ---- The mutations -------------------------------------------------------------------------
 
 // The five mutations answer a Boolean root field, then `__typename`.
-#define POS_GQL_REQUEST_MUTATION(Name, rootField)                                 \
-    struct Mutation$##Name {                                                      \
-        bool rootField = false;                                                   \
-        QString __typename;                                                       \
-        static constexpr auto fields() {                                          \
-            return std::tuple{field(&Mutation$##Name::rootField, #rootField),     \
-                              field(&Mutation$##Name::__typename, "__typename")}; \
-        }                                                                         \
-        POS_GQL_RESULT_RECORD(Mutation$##Name);                                   \
-    }
-POS_GQL_REQUEST_MUTATION(CreateTransaction, createTransaction);
-POS_GQL_REQUEST_MUTATION(UpdateRequestTransaction, updateRequestTransaction);
-POS_GQL_REQUEST_MUTATION(UpdateRequestTransactionStatus, updateRequestTransactionStatus);
-POS_GQL_REQUEST_MUTATION(ConfirmQuantityRequestTransaction, confirmQuantityRequestTransaction);
-POS_GQL_REQUEST_MUTATION(DeleteRequestTransaction, deleteRequestTransaction);
-#undef POS_GQL_REQUEST_MUTATION
+POS_GQL_FLAG_RESULT(Mutation$CreateTransaction, createTransaction);
+POS_GQL_FLAG_RESULT(Mutation$UpdateRequestTransaction, updateRequestTransaction);
+POS_GQL_FLAG_RESULT(Mutation$UpdateRequestTransactionStatus, updateRequestTransactionStatus);
+POS_GQL_FLAG_RESULT(Mutation$ConfirmQuantityRequestTransaction, confirmQuantityRequestTransaction);
+POS_GQL_FLAG_RESULT(Mutation$DeleteRequestTransaction, deleteRequestTransaction);
 
 class Variables$Mutation$CreateTransaction : public RequestVariables<Input$CreateTransactionRequest> {
     using RequestVariables::RequestVariables;
@@ -456,36 +434,18 @@ class Variables$Mutation$ConfirmQuantityRequestTransaction
     using RequestVariables::RequestVariables;
 };
 
-class Variables$Mutation$DeleteRequestTransaction : public gql::InputObject {
-public:
-    struct Args {
-        QString id{};
-    };
-    explicit Variables$Mutation$DeleteRequestTransaction(const Args& args);
-    using InputObject::InputObject;
-    QString id() const { return text("id"); }
-    static constexpr std::array<std::string_view, 1> keys{"id"};
-    bool operator==(const Variables$Mutation$DeleteRequestTransaction& other) const { return sameValues(other); }
-    std::size_t hash() const { return hashOver(keys); }
-};
+POS_GQL_ID_VARIABLES(Variables$Mutation$DeleteRequestTransaction);
 
 // ---- Documents, result readers, options and call routines ----------------------------------
 
-#define POS_GQL_REQUEST_OPERATION(Root)                             \
-    const gql::Document& document$##Root();                         \
-    Root _parserFn$##Root(const ::pos::json::OJson& data);          \
-    struct Options$##Root : gql::OperationOptions<Root> {           \
-        explicit Options$##Root(const Variables$##Root& variables); \
-    }
-POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactions);
-POS_GQL_REQUEST_OPERATION(Query$GetRequestTransactionDetail);
-POS_GQL_REQUEST_OPERATION(Query$GetReport);
-POS_GQL_REQUEST_OPERATION(Mutation$CreateTransaction);
-POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransaction);
-POS_GQL_REQUEST_OPERATION(Mutation$UpdateRequestTransactionStatus);
-POS_GQL_REQUEST_OPERATION(Mutation$ConfirmQuantityRequestTransaction);
-POS_GQL_REQUEST_OPERATION(Mutation$DeleteRequestTransaction);
-#undef POS_GQL_REQUEST_OPERATION
+POS_GQL_OPERATION(Query$GetRequestTransactions);
+POS_GQL_OPERATION(Query$GetRequestTransactionDetail);
+POS_GQL_OPERATION(Query$GetReport);
+POS_GQL_OPERATION(Mutation$CreateTransaction);
+POS_GQL_OPERATION(Mutation$UpdateRequestTransaction);
+POS_GQL_OPERATION(Mutation$UpdateRequestTransactionStatus);
+POS_GQL_OPERATION(Mutation$ConfirmQuantityRequestTransaction);
+POS_GQL_OPERATION(Mutation$DeleteRequestTransaction);
 
 // The call routines: one request each, every failure inside the result.
 QCoro::Task<gql::Result<Query$GetRequestTransactions>> query$GetRequestTransactions(gql::Client& client,

@@ -186,6 +186,8 @@ Item {
                             width: fields.width
                             name: "code"
                             label: S.invFormsCode
+                            // The code may be left empty (it is then saved empty).
+                            isRequired: false
                             initialValue: vm.codeText
                             onChanged: function (value) { vm.changeCode(value) }
                             suffix: Item {

@@ -63,7 +63,12 @@ TEST(IngredientRecords, UnitsAndMeasuresReadByTheirNullRules) {
     OJson noRatio = ingredient;
     noRatio["recipeMeasures"] =
         OJson::array({OJson{{"id", "m"}, {"measureUnitCode", "g"}, {"measureUnit", nullptr}, {"__typename", "M"}}});
-    EXPECT_THROW(Query$GetIngredients$getIngredients$data::fromJson(noRatio), pos::json::ReadError);
+    // A measure without a ratio (or a unit code) is read without it; the ingredient still reads.
+    const auto withoutRatio = Query$GetIngredients$getIngredients$data::fromJson(noRatio);
+    ASSERT_TRUE(withoutRatio.recipeMeasures && withoutRatio.recipeMeasures->size() == 1u);
+    EXPECT_FALSE((*withoutRatio.recipeMeasures)[0].ratio.has_value());
+    EXPECT_EQ((*withoutRatio.recipeMeasures)[0].measureUnitCode, QStringLiteral("g"));
+    EXPECT_TRUE(withoutRatio.toJson()["recipeMeasures"][0]["ratio"].is_null());
     EXPECT_THROW(Query$GetDuplicateSku::fromJson(
                      OJson{{"getDuplicateSku", {{"isDuplicate", nullptr}, {"__typename", "D"}}}, {"__typename", "Query"}}),
                  pos::json::ReadError);

@@ -52,7 +52,7 @@ TEST_F(IngredientWire, PagesAndSearchSendStartLimitAndOnlyAGivenFilter) {
     EXPECT_DOUBLE_EQ(*milk.costPerUnit, 15.0);  // whole currency units
     ASSERT_TRUE(milk.purchaseMeasureUnit && milk.recipeMeasures && milk.recipeMeasures->size() == 2u);
     EXPECT_EQ(milk.purchaseMeasureUnit->code, QStringLiteral("l"));
-    EXPECT_DOUBLE_EQ((*milk.recipeMeasures)[0].ratio, 1.0);
+    EXPECT_EQ((*milk.recipeMeasures)[0].ratio, 1.0);
     EXPECT_EQ((*milk.recipeMeasures)[1].measureUnit->name, QStringLiteral("Millilitre"));
     const auto written = page.data[2].toJson();  // sugar: no warning stock
     EXPECT_EQ(keysOf(written),
@@ -127,7 +127,7 @@ TEST_F(IngredientWire, AWarehousesStockRowsTakeTheDocumentsDefaultsAndTheInStock
     const auto& rows = bar.parsedData()->getIngredientQuantityByWarehouseId;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_DOUBLE_EQ(rows[0].inStockQty, 6.0);
-    EXPECT_DOUBLE_EQ(rows[0].requestedQty, 1.0);
+    EXPECT_EQ(rows[0].requestedQty, 1.0);
     ASSERT_TRUE(rows[0].ingredient && rows[0].ingredient->recipeMeasures);
     EXPECT_EQ((*rows[0].ingredient->recipeMeasures)[0].ingredientId, QStringLiteral("ing-milk"));
     const auto written = rows[0].toJson();
@@ -144,6 +144,13 @@ TEST_F(IngredientWire, StockRowsThatDoNotFitFailAsAWhole) {
     noStock.erase("inStockQty");
     OJson noRatio = row;
     noRatio["ratio"] = nullptr;
+    // The ingredient's own measures may lack a unit code or a ratio: the row still reads.
+    OJson measureWithoutRatio = row;
+    measureWithoutRatio["ingredient"] = {
+        {"id", "i"}, {"name", "Ice"}, {"sku", nullptr}, {"active", true}, {"purchaseMeasureUnit", nullptr},
+        {"recipeMeasures", {{{"ingredientId", "i"}, {"measureUnitCode", nullptr}, {"ratio", nullptr},
+                             {"measureUnit", nullptr}, {"__typename", "Measure"}}}},
+        {"__typename", "Ingredient"}};
     struct Case {
         const char* what;
         OJson rows;
@@ -153,6 +160,7 @@ TEST_F(IngredientWire, StockRowsThatDoNotFitFailAsAWhole) {
         {"no ingredient, integral quantities", OJson::array({row}), false},
         {"no inStockQty", OJson::array({row, noStock}), true},
         {"null ratio", OJson::array({noRatio}), true},
+        {"a measure without unit code or ratio", OJson::array({measureWithoutRatio}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -166,8 +174,14 @@ TEST_F(IngredientWire, StockRowsThatDoNotFitFailAsAWhole) {
         if (c.fails) {
             EXPECT_THROW(result.parsedData(), pos::json::ReadError);
         } else {
-            EXPECT_FALSE(result.parsedData()->getIngredientQuantityByWarehouseId[0].ingredient.has_value());
-            EXPECT_DOUBLE_EQ(result.parsedData()->getIngredientQuantityByWarehouseId[0].inStockQty, 2.0);
+            const auto& read = result.parsedData()->getIngredientQuantityByWarehouseId[0];
+            EXPECT_EQ(read.ingredient.has_value(), !c.rows[0]["ingredient"].is_null());
+            if (read.ingredient && read.ingredient->recipeMeasures) {
+                ASSERT_EQ(read.ingredient->recipeMeasures->size(), 1u);
+                EXPECT_FALSE((*read.ingredient->recipeMeasures)[0].ratio.has_value());
+                EXPECT_FALSE((*read.ingredient->recipeMeasures)[0].measureUnitCode.has_value());
+            }
+            EXPECT_DOUBLE_EQ(read.inStockQty, 2.0);
         }
     }
 }

@@ -381,6 +381,50 @@ TEST_F(AuditRepositoryTest, AStockReadThatFailsIsRaisedAndABackEndIgnoringTheSta
     EXPECT_EQ(requestCount(), 3u);  // the failure, the page, its repetition
 }
 
+TEST_F(AuditRepositoryTest, ALostDefectiveOrRequestedFigureTheBackEndDoesNotKnowReadsAsUnknown) {
+    struct Case {
+        const char* what;
+        AuditJson figure;  // a JSON null, a number, or "absent" (the key left out)
+        std::optional<double> read;
+    };
+    const Case cases[] = {
+        {"null", nullptr, std::nullopt},
+        {"absent", "absent", std::nullopt},
+        {"a real", 1.25, 1.25},
+        {"an integer", 3, 3.0},
+        {"zero", 0, 0.0},
+    };
+    using Figure = std::optional<double> IngredientQuantityModel::*;
+    const std::pair<const char*, Figure> figures[] = {{"lostQty", &IngredientQuantityModel::lostQty},
+                                                      {"defectiveQty", &IngredientQuantityModel::defectiveQty},
+                                                      {"requestedQty", &IngredientQuantityModel::requestedQty}};
+    for (const auto& [key, member] : figures) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(key) + ": " + c.what);
+            AuditJson row = {{"inStockQty", 2},     {"lostQty", 0.5},        {"defectiveQty", 0.5}, {"requestedQty", 0.5},
+                             {"ingredient", nullptr}, {"ingredientId", "ing-x"}, {"measureUnitCode", "kg"}, {"ratio", 1},
+                             {"__typename", "IngredientQuantity"}};
+            if (c.figure == "absent")
+                row.erase(key);
+            else
+                row[key] = c.figure;
+            AuditJson other = row;
+            other["ingredientId"] = "ing-y";
+            answerOnce("GetIngredientQuantityByWarehouseId",
+                       {{"data", {{"getIngredientQuantityByWarehouseId", {row, other}}, {"__typename", "Query"}}}});
+            const auto rows = await(detail->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main")));
+            ASSERT_EQ(rows.size(), 2u) << "the other rows are read too";
+            EXPECT_EQ(rows[0].*member, c.read);
+            EXPECT_EQ(rows[0].inStockQty, 2.0);
+            for (const auto& [otherKey, otherMember] : figures) {
+                if (otherMember != member) {
+                    EXPECT_EQ(rows[0].*otherMember, 0.5) << otherKey;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(AuditRepositoryTest, OneAuditIsReadOrNoneOrRaised) {
     const auto balanced = await(detail->getInventoryAudit(QStringLiteral("audit-1")));
     ASSERT_TRUE(balanced.has_value());

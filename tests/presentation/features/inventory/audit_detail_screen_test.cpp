@@ -63,43 +63,13 @@ AuditJson auditOf(const char* id, const char* status, const char* warehouse, Aud
             {"inventoryAuditItems", items}};
 }
 
-// The service's repository, except that the stock it reads may leave one ingredient's lost figure
-// unknown (the service always gives one).
-class LostUnknownAuditRepository final : public AuditDetailRepository {
-public:
-    explicit LostUnknownAuditRepository(std::shared_ptr<AuditDetailRepository> inner) : inner_(std::move(inner)) {}
-    QString lostUnknownFor;
-
-    QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override {
-        auto rows = co_await inner_->getIngredientQuantityByWarehouseId(warehouseId);
-        for (auto& row : rows)
-            if (row.ingredientId == lostUnknownFor) row.lostQty.reset();
-        co_return rows;
-    }
-    QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override {
-        return inner_->getInventoryAudit(id);
-    }
-    QCoro::Task<bool> updateBalanceAudit(QString id) override { return inner_->updateBalanceAudit(id); }
-    QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
-                                  QString warehouseId) override {
-        return inner_->createAudit(std::move(items), name, status, warehouseId);
-    }
-    QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
-                                  StatusAuditEnum status, QString warehouseId) override {
-        return inner_->updateAudit(id, std::move(items), name, status, warehouseId);
-    }
-
-private:
-    std::shared_ptr<AuditDetailRepository> inner_;
-};
-
 class AuditDetailScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
     void SetUp() override {
         test::DemoInventoryWire::SetUp();
         if (HasFatalFailure()) return;
         shared = std::shared_ptr<gql::Client>(std::move(client));
-        repository = std::make_shared<LostUnknownAuditRepository>(std::make_shared<AuditDetailRepositoryImpl>(*shared));
+        repository = std::make_shared<AuditDetailRepositoryImpl>(*shared);
         section = std::make_shared<InventoryCubit>(std::make_shared<InventoryRepositoryImpl>(shared),
                                                    std::make_shared<IngredientRepositoryImpl>(shared));
         InventoryAuditDetailViewModel::setHolderSource([this] {
@@ -228,7 +198,7 @@ protected:
     }
 
     std::shared_ptr<gql::Client> shared;
-    std::shared_ptr<LostUnknownAuditRepository> repository;
+    std::shared_ptr<AuditDetailRepositoryImpl> repository;
     std::shared_ptr<AuditDetailCubit> cubit;
     std::shared_ptr<InventoryCubit> section;
     std::unique_ptr<InventoryNavigator> navigator;
@@ -295,7 +265,8 @@ TEST_F(AuditDetailScreenTest, EditAndBalanceFollowTheStatusAndTheListedWarehouse
 }
 
 TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfTheWarehouse) {
-    // Milk 40 l with no lost figure known, coffee 2.456 kg, and salt counted in one unit only.
+    // Milk 40 l with no lost figure known, coffee 2.456 kg, and salt counted in one unit only,
+    // its defective and requested figures not known.
     AuditJson state = service->state(QStringLiteral("tenant-demo"));
     AuditJson ingredients = state["ingredients"];
     ingredients.push_back({{"id", "ing-salt"},
@@ -305,10 +276,9 @@ TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfThe
                            {"active", true},
                            {"recipeMeasures", {{{"id", "rm-salt-kg"}, {"measureUnitCode", "kg"}, {"ratio", 1}}}}});
     AuditJson stock = state["stock"];
-    stock["wh-main"]["ing-milk"] = {{"qty", 40}, {"measureUnitCode", "l"}};
-    repository->lostUnknownFor = QStringLiteral("ing-milk");
+    stock["wh-main"]["ing-milk"] = {{"qty", 40}, {"measureUnitCode", "l"}, {"lostQty", nullptr}};
     stock["wh-main"]["ing-coffee"] = {{"qty", 2.456}, {"measureUnitCode", "kg"}, {"lostQty", 0.5}, {"defectiveQty", 1.236}};
-    stock["wh-main"]["ing-salt"] = {{"qty", 3}, {"measureUnitCode", "kg"}};
+    stock["wh-main"]["ing-salt"] = {{"qty", 3}, {"measureUnitCode", "kg"}, {"defectiveQty", nullptr}, {"requestedQty", nullptr}};
     service->seed(QStringLiteral("tenant-demo"), {{"ingredients", ingredients}, {"stock", stock}});
     seedAudits(AuditJson::array({auditOf("a-lines", "success", "wh-main",
                                          AuditJson::array({auditItem("ing-milk", "l", 40, 38.5, -1.5),
@@ -350,8 +320,9 @@ TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfThe
         const char* inStock;
         const char* lost;
         const char* defective;
+        const char* requested;
     };
-    const PanelCase panels[] = {{0, "40.0", "--", "0.0"}, {1, "2.46", "0.5", "1.24"}, {3, "3.0", "0.0", "0.0"}};
+    const PanelCase panels[] = {{0, "40.0", "--", "0.0", "0.0"}, {1, "2.46", "0.5", "1.24", "0.0"}, {3, "3.0", "0.0", "--", "--"}};
     for (const PanelCase& p : panels) {
         SCOPED_TRACE(p.row);
         ASSERT_TRUE(tapLine(p.row));
@@ -359,7 +330,7 @@ TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfThe
         EXPECT_EQ(lineText(p.row, "auditCell_inStock"), QString::fromLatin1(p.inStock));
         EXPECT_EQ(lineText(p.row, "auditCell_lost"), QString::fromLatin1(p.lost));
         EXPECT_EQ(lineText(p.row, "auditCell_defective"), QString::fromLatin1(p.defective));
-        EXPECT_EQ(lineText(p.row, "auditCell_requested"), QStringLiteral("0.0"));
+        EXPECT_EQ(lineText(p.row, "auditCell_requested"), QString::fromLatin1(p.requested));
     }
     ASSERT_TRUE(tapLine(2));
     EXPECT_EQ(inLine(2, "auditLinePanel"), nullptr);

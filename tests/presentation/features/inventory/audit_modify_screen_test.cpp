@@ -3,8 +3,9 @@
 // audit whose lines lie beyond the first stock rows edited with every line shown and sent, a save
 // refused for a row the search hides and one made just after typing, the rows kept with their
 // figures when another warehouse is chosen and all gone when the field is cleared, the layout at
-// 600 and 599 px and the drawer per device; pictures of the form wide and narrow and of the
-// drawer in English, Spanish and Vietnamese.
+// 600 and 599 px and the drawer per device, the camera sheet of the quick add adding the
+// ingredients whose codes it is shown; pictures of the form wide and narrow, of the drawer and of
+// the camera sheet over the form in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
@@ -16,17 +17,21 @@
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/audit_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
+#include "fakes/fake_clock.h"
+#include "fakes/image_frame_source.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/barcode_pictures.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace pos::inventory {
@@ -39,6 +44,22 @@ struct FormLanguage {
     const char* tag;
 };
 const FormLanguage kFormLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+
+// The milk's QR code and the coffee's Code 128 symbol (its SKU in lower case), written once.
+struct FormCodePictures {
+    FormCodePictures() {
+        milk = test::writePng(test::barcodePicture(test::BarcodeKind::qr, QStringLiteral("MILK-1L")), dir.path(),
+                              QStringLiteral("milk_qr"));
+        coffee = test::writePng(test::barcodePicture(test::BarcodeKind::code128, QStringLiteral("cof-1kg"), 360, 120), dir.path(),
+                                QStringLiteral("coffee_code128"));
+    }
+    QTemporaryDir dir;
+    QString milk, coffee;
+};
+const FormCodePictures& formCodePictures() {
+    static const FormCodePictures pictures;
+    return pictures;
+}
 
 constexpr const char* kAuditFormHost = R"(
 import QtQuick
@@ -268,20 +289,92 @@ TEST_F(AuditModifyScreenTest, ADraftAndACompletedAuditAreCreatedOnceEveryPartIsG
     }
 }
 
-TEST_F(AuditModifyScreenTest, AFailedCreateKeepsEverythingAndSaysCreateFailed) {
-    open(test::kDesktopCanvas);
-    choose("wh-main");
-    typeName(QStringLiteral("Shelf"));
-    scan("MILK-1L");
-    ASSERT_TRUE(typeActual(0, QStringLiteral("20")));
-    service->fault({{"operationName", "CreateInventoryAudit"}, {"kind", "errors"}, {"times", 1}});
-    const int before = lastToastId();
-    ASSERT_TRUE(tap("auditCompleted"));
-    const QVariantMap toast = toastAfter(before);
-    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createFailed());
-    EXPECT_EQ(navigator->currentName(), QStringLiteral("/audit/modify"));
-    EXPECT_EQ(vm()->rowModel()->count(), 1);
-    EXPECT_EQ(vm()->name(), QStringLiteral("Shelf"));
+TEST_F(AuditModifyScreenTest, TheCameraSheetAddsTheIngredientsItIsShownAndGivesTheFocusBackToTheScanField) {
+    ASSERT_FALSE(formCodePictures().milk.isEmpty());
+    ASSERT_FALSE(formCodePictures().coffee.isEmpty());
+    test::ImageFrameSources sources;
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        test::ScopedFakeClock clock;
+        open(c);
+        choose("wh-main");
+        QQuickItem* scanField = ui->findVisible(QStringLiteral("quickAddScan"));
+        ASSERT_NE(scanField, nullptr);
+        clock->advanceMs(1000);
+        ASSERT_TRUE(tap("quickAddCamera"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerCamera")) != nullptr; }));
+        ASSERT_TRUE(ui->waitFor([&] { return sources.current() != nullptr; }));
+        EXPECT_EQ(textOf("qrScannerStatusText"), S::current().invQrScannerHint());
+
+        // The milk's QR code adds its row; the coffee's bar code, read in another case, the next.
+        ASSERT_TRUE(sources.current()->showFile(formCodePictures().milk));
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCount() == 1; }));
+        clock->advanceMs(200);
+        ASSERT_TRUE(sources.current()->showFile(formCodePictures().coffee));
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCount() == 2; }));
+        const auto& counted = cubit->state().selectedIngredientQuantities;
+        ASSERT_EQ(counted.size(), 2u);
+        EXPECT_EQ(counted[0].ingredientId, QStringLiteral("ing-milk"));
+        EXPECT_EQ(counted[1].ingredientId, QStringLiteral("ing-coffee"));
+        EXPECT_DOUBLE_EQ(counted[1].inStockQty, 12.5);
+
+        // The milk again: already counted, nothing added, and still one more code processed.
+        const int before = lastToastId();
+        clock->advanceMs(200);
+        ASSERT_TRUE(sources.current()->showFile(formCodePictures().milk));
+        const QVariantMap toast = toastAfter(before);
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), QStringLiteral("Ingredient already added to cart"));
+        EXPECT_EQ(vm()->itemCount(), 2);
+        ASSERT_TRUE(ui->waitForFrame());
+        EXPECT_EQ(textOf("qrScannerStatusText"), S::current().invQrScannerProcessed(3));
+        for (const FormLanguage& l : kFormLanguages) {
+            S::load(QString::fromLatin1(l.code));
+            shot("scanner", c.name, l);
+        }
+        S::load(QStringLiteral("en_US"));
+
+        clock->advanceMs(1000);
+        ASSERT_TRUE(tap("qrScannerClose"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerCamera")) == nullptr; }));
+        EXPECT_TRUE(ui->waitFor([&] { return sources.current() == nullptr; })) << "the camera ends with the sheet";
+        EXPECT_TRUE(ui->waitFor([&] { return scanField->hasActiveFocus(); })) << "the scan field has the focus again";
+        EXPECT_EQ(vm()->rowModel()->count(), 2);
+        closeScreenHost();
+        navigator->pop();
+    }
+}
+
+TEST_F(AuditModifyScreenTest, AFailedSaveKeepsEverythingAndSaysCreateOrUpdateFailed) {
+    struct Case {
+        const char* id;  // "" for a new audit
+        const char* operation;
+        QString (S::*message)() const;
+    };
+    const Case cases[] = {{"", "CreateInventoryAudit", &S::createFailed}, {"audit-2", "UpdateInventoryAudit", &S::updateFailed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        service->reset();
+        open(test::kDesktopCanvas, c.id);
+        if (!*c.id) {
+            choose("wh-main");
+            scan("MILK-1L");
+            ASSERT_TRUE(typeActual(0, QStringLiteral("20")));
+        }
+        typeName(QStringLiteral("Shelf"));
+        const int rows = vm()->rowModel()->count();
+        ASSERT_GT(rows, 0);
+        service->fault({{"operationName", c.operation}, {"kind", "errors"}, {"times", 1}});
+        const int before = lastToastId();
+        ASSERT_TRUE(tap("auditCompleted"));
+        const QVariantMap toast = toastAfter(before);
+        EXPECT_EQ(toast.value(QStringLiteral("kind")).toString(), QStringLiteral("error"));
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), (S::current().*c.message)());
+        EXPECT_EQ(navigator->currentName(), QStringLiteral("/audit/modify"));
+        EXPECT_EQ(vm()->rowModel()->count(), rows);
+        EXPECT_EQ(vm()->name(), QStringLiteral("Shelf"));
+        closeScreenHost();
+        navigator->pop();
+    }
 }
 
 TEST_F(AuditModifyScreenTest, AnAuditCountedBeyondTheFirstStockRowsIsEditedWhole) {

@@ -169,6 +169,59 @@ TEST_F(MaterialListTest, TypedSkusIgnoreCaseAndBlanksAndRefuseWhatCannotBeAdded)
     EXPECT_EQ(quantityOf("ing-caphe"), 1.0);
 }
 
+TEST_F(MaterialListTest, AMeasureWithoutARatioTakesOnlyThatMeasureOut) {
+    // One ingredient whose first measure has no ratio (its second is usable), one whose only
+    // measure has none; both held in the main kitchen.
+    PickerJson ingredients = service->state(QStringLiteral("tenant-demo"))["ingredients"];
+    const auto measure = [](const char* id, const char* code, PickerJson ratio) {
+        return PickerJson{{"id", id}, {"measureUnitCode", code}, {"ratio", std::move(ratio)}};
+    };
+    ingredients.push_back({{"id", "ing-tea"}, {"name", "Tea leaves"}, {"sku", "TEA-1"}, {"purchaseMeasureCode", "kg"},
+                           {"costPerUnit", 80}, {"active", true}, {"canDelete", true},
+                           {"recipeMeasures", {measure("rm-tea-g", "g", nullptr), measure("rm-tea-kg", "kg", 1)}}});
+    ingredients.push_back({{"id", "ing-ice"}, {"name", "Ice"}, {"sku", "ICE-1"}, {"purchaseMeasureCode", "kg"},
+                           {"costPerUnit", 2}, {"active", true}, {"canDelete", true},
+                           {"recipeMeasures", {measure("rm-ice-bag", "bag", nullptr)}}});
+    PickerJson stock = service->state(QStringLiteral("tenant-demo"))["stock"];
+    stock["wh-main"]["ing-tea"] = {{"qty", 3}, {"measureUnitCode", "kg"}};
+    stock["wh-main"]["ing-ice"] = {{"qty", 9}, {"measureUnitCode", "kg"}};
+    service->seed(QStringLiteral("tenant-demo"), {{"ingredients", ingredients}, {"stock", stock}});
+
+    const struct {
+        PickerType type;
+        const char* source;
+        const char* destination;
+    } cases[] = {
+        {PickerType::importFromVendorsToWarehouses, "vendor-dairy", "wh-main"},
+        {PickerType::transferFromWarehousesToWarehouses, "wh-main", "wh-bar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        bloc->add(InitRequestInboundEvent{std::nullopt, c.type});
+        settle();
+        bloc->add(UpdateSourceDestinationEvent{.sourceId = [&] { return std::optional<QString>(QString::fromLatin1(c.source)); }});
+        bloc->add(UpdateSourceDestinationEvent{
+            .destinationId = [&] { return std::optional<QString>(QString::fromLatin1(c.destination)); }});
+        settle();
+        model->setInitialMode(QStringLiteral("search"));
+        model->setSearchText(QString());
+        const QStringList offered = tileNames();
+        for (const char* name : {"Milk", "Coffee beans", "Tea leaves", "Ice"})
+            EXPECT_TRUE(offered.contains(QString::fromLatin1(name))) << name << " in " << offered.join(u',').toStdString();
+
+        clock->advanceMs(1000);
+        scanTyped(QStringLiteral("tea-1"));
+        ASSERT_EQ(lineIds(), QStringList{QStringLiteral("ing-tea")});
+        EXPECT_EQ(bloc->state().requestIngredients.front().measureUnitCode, QStringLiteral("kg"));
+        clock->advanceMs(1000);
+        scanTyped(QStringLiteral("ICE-1"));
+        EXPECT_EQ(lineIds(), QStringList{QStringLiteral("ing-tea")});
+        EXPECT_EQ(lastToast(), S::current().invMissingValidUnit(QStringLiteral("Ice")));
+        bloc->add(DeleteIngredientInboundEvent{QStringLiteral("ing-tea")});
+        settle();
+    }
+}
+
 TEST_F(MaterialListTest, ALoadedLineRisesByOneScanEvenWhenTheReaderTypesIntoTheField) {
     // A request loaded for editing carries its lines' SKUs.
     const RequestTransactionDetailModel detail = test::await(repository->getRequestTransactionDetail(QStringLiteral("rt-4")));

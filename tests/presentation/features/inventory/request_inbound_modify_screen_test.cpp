@@ -1,9 +1,10 @@
 // The stock request form on screen against the demo inventory service: a new request starting as
 // an import with its "NHAP" code, the type switch clearing both ends and the lines with a new
 // code, a line added by an SKU typed into the scan field, a save leaving with true, a failed save
-// keeping every value, an edited request filling the form, the SKU field taking the focus back
-// after the camera sheet; pictures of the form wide and compact, the picker drawer and the sheet
-// in English, Spanish and Vietnamese.
+// keeping every value, an edited request filling the form and an open one saved unchanged keeping
+// its amounts, the field section folding and opening again, camera pictures adding lines and the
+// SKU field taking the focus back after the camera sheet; pictures of the form wide and compact,
+// the picker drawer and the camera sheet over the form in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
@@ -13,12 +14,14 @@
 #include "data/remote/inventory/demo_inventory.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
+#include "fakes/fake_clock.h"
 #include "fakes/image_frame_source.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/barcode_pictures.h"
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace pos::inventory {
@@ -47,6 +51,22 @@ struct ModifyLanguage {
     const char* tag;
 };
 const ModifyLanguage kModifyLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
+
+// The milk's SKU as a QR code and the coffee's as a Code 128 symbol in lower case, written once.
+struct ModifyCodePictures {
+    ModifyCodePictures() {
+        milk = test::writePng(test::barcodePicture(test::BarcodeKind::qr, QStringLiteral("MILK-1L")), dir.path(),
+                              QStringLiteral("milk_qr"));
+        coffee = test::writePng(test::barcodePicture(test::BarcodeKind::code128, QStringLiteral("cof-1kg"), 360, 120),
+                                dir.path(), QStringLiteral("coffee_code128"));
+    }
+    QTemporaryDir dir;
+    QString milk, coffee;
+};
+const ModifyCodePictures& modifyCodePictures() {
+    static const ModifyCodePictures pictures;
+    return pictures;
+}
 
 class ModifyScreenTest : public ::testing::Test, protected test::ScreenHost {
 protected:
@@ -131,12 +151,13 @@ protected:
         return all.isEmpty() ? QVariantMap{} : all.last().toMap();
     }
     // The import's ends: the dairy into the main kitchen.
+    // As the party fields do: the choice goes into the form, then to the page.
     void chooseEnds(const char* source, const char* destination) {
-        vm()->changeSource(QString::fromLatin1(source));
         QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("sourceId")), Q_ARG(QVariant, QString::fromLatin1(source)));
-        vm()->changeDestination(QString::fromLatin1(destination));
+        vm()->changeSource(QString::fromLatin1(source));
         QMetaObject::invokeMethod(vm()->form(), "setValue", Q_ARG(QString, QStringLiteral("destinationId")),
                                   Q_ARG(QVariant, QString::fromLatin1(destination)));
+        vm()->changeDestination(QString::fromLatin1(destination));
         idle();
         ASSERT_TRUE(ui->settle());
     }
@@ -253,6 +274,125 @@ TEST_F(ModifyScreenTest, AnEditedRequestFillsTheForm) {
     EXPECT_TRUE(vm()->metadataExpanded());
     EXPECT_EQ(bloc->state().transactionType, detail->transactionType);
     EXPECT_EQ(bloc->state().requestIngredients.size(), detail->ingredients ? detail->ingredients->size() : 0u);
+    // This one goes to destruction and has no destination: it cannot be sent until one is chosen
+    // (the request page does not offer it for editing either).
+    ASSERT_FALSE(detail->destinationId.has_value());
+    EXPECT_FALSE(vm()->canConfirm());
+}
+
+// Two open requests the demo holds in cents: an import with an amount and a percentage discount,
+// and a transfer out of the main kitchen within its stock.
+ModifyScreenJson openRequests() {
+    ModifyScreenJson milk = {{"id", "rtl-e1"}, {"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1},
+                             {"requestQuantity", 3}, {"unitCost", 150000}, {"isPercentageDiscount", false},
+                             {"discountAmount", 25000}, {"actualQuantity", nullptr}, {"sku", "MILK-1L"}};
+    ModifyScreenJson sugar = {{"id", "rtl-e2"}, {"ingredientId", "ing-sugar"}, {"measureUnitCode", "kg"}, {"ratio", 1},
+                              {"requestQuantity", 2}, {"unitCost", 300000}, {"isPercentageDiscount", true},
+                              {"discountAmount", 10}, {"actualQuantity", nullptr}, {"sku", nullptr}};
+    ModifyScreenJson moved = milk;
+    moved["id"] = "rtl-e3";
+    moved["discountAmount"] = 0;
+    return {{{"id", "rt-edit-in"}, {"code", "RT0101"}, {"execDate", "2026-04-20T07:30:00.000Z"},
+             {"createdAt", "2026-04-20T07:30:00.000Z"}, {"transactionType", "import_from_vendors_to_warehouses"},
+             {"status", "requested"}, {"sourceId", "vendor-dairy"}, {"destinationId", "wh-main"},
+             {"ingredients", {milk, sugar}}},
+            {{"id", "rt-edit-move"}, {"code", "RT0102"}, {"execDate", "2026-04-21T02:00:00.000Z"},
+             {"createdAt", "2026-04-21T02:00:00.000Z"}, {"transactionType", "transfer_from_warehouses_to_warehouses"},
+             {"status", "requested"}, {"sourceId", "wh-main"}, {"destinationId", "wh-bar"}, {"ingredients", {moved}}}};
+}
+
+TEST_F(ModifyScreenTest, AnEditedRequestSavedUnchangedThroughTheWindowKeepsItsAmounts) {
+    for (const char* id : {"rt-edit-in", "rt-edit-move"}) {
+        SCOPED_TRACE(id);
+        service->reset();
+        ModifyScreenJson requests = service->state(QStringLiteral("tenant-demo"))["requestTransactions"];
+        for (const auto& r : openRequests()) requests.push_back(r);
+        service->seed(QStringLiteral("tenant-demo"), {{"requestTransactions", requests}});
+        const auto storedOf = [&] {
+            const ModifyScreenJson state = service->state(QStringLiteral("tenant-demo"));
+            for (const auto& r : state["requestTransactions"])
+                if (r["id"] == id) return r;
+            return ModifyScreenJson();
+        };
+        const ModifyScreenJson was = storedOf();
+        ASSERT_TRUE(was.is_object());
+        const auto detail = std::make_shared<const RequestTransactionDetailModel>(
+            test::await(repository->getRequestTransactionDetail(QString::fromLatin1(id))));
+        open(test::kDesktopCanvas, detail);
+        ASSERT_TRUE(ui->waitFor([&] { return vm()->canConfirm(); })) << "an open request as it was loaded may be saved";
+        QQuickItem* confirm = ui->findVisible(QStringLiteral("groupConfirm"));
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_TRUE(confirm->isEnabled());
+
+        bool leftWith = false;
+        QObject::connect(result.get(), &PendingRoute::completed, [&](const QVariant& r) { leftWith = r.toBool(); });
+        const int toasts = lastToastId();
+        ASSERT_TRUE(tap("groupConfirm"));
+        const QVariantMap toast = lastToastAfter(toasts);
+        EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundUpdateSuccess());
+        EXPECT_TRUE(leftWith);
+        closeScreenHost();
+
+        const ModifyScreenJson after = storedOf();
+        for (const char* key : {"code", "execDate", "sourceId", "destinationId", "transactionType", "status"})
+            EXPECT_EQ(after[key], was[key]) << key;
+        ASSERT_EQ(after["ingredients"].size(), was["ingredients"].size());
+        for (std::size_t i = 0; i < was["ingredients"].size(); ++i) {
+            SCOPED_TRACE(i);
+            for (const char* key : {"id", "unitCost", "discountAmount", "isPercentageDiscount", "requestQuantity"})
+                EXPECT_EQ(after["ingredients"][i][key], was["ingredients"][i][key]) << key;
+        }
+    }
+}
+
+TEST_F(ModifyScreenTest, TheFieldSectionFoldsOnceFilledAndOpensAgainWithItsValues) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        const auto fieldsShown = [&] { return ui->findVisible(QStringLiteral("modifyFields")) != nullptr; };
+        // Without a source the section stays open and its header does not fold it.
+        ASSERT_TRUE(tap("modifyMetadataHeader"));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(fieldsShown());
+
+        // Both ends picked in their sheets: type, ends and date are filled, so it folds.
+        for (const char* field : {"modifySourceField", "modifyDestinationField"}) {
+            SCOPED_TRACE(field);
+            ASSERT_TRUE(tap(field));
+            ASSERT_TRUE(tap("pickerCard_0"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("inventoryPickerSheet")) == nullptr; }));
+            idle();
+        }
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+        EXPECT_EQ(bloc->state().destinationId, QStringLiteral("wh-main"));
+        EXPECT_TRUE(vm()->metadataComplete());
+        EXPECT_FALSE(fieldsShown());
+        EXPECT_EQ(vm()->sourceLabel() + QStringLiteral(" → ") + vm()->destinationLabel(),
+                  QStringLiteral("Fresh Farm Dairy → Main kitchen"));
+        const QString code = vm()->codeText();
+        const QVariant date = formValue("execDate");
+
+        // The header opens it and folds it again; nothing it holds changes.
+        for (const bool shown : {true, false}) {
+            SCOPED_TRACE(shown);
+            ASSERT_TRUE(tap("modifyMetadataHeader"));
+            ASSERT_TRUE(ui->settle());
+            EXPECT_EQ(fieldsShown(), shown);
+            EXPECT_EQ(vm()->metadataExpanded(), shown);
+            EXPECT_EQ(formValue("transactionType").toInt(), static_cast<int>(ModifyType::importFromVendorsToWarehouses));
+            EXPECT_EQ(formValue("sourceId").toString(), QStringLiteral("vendor-dairy"));
+            EXPECT_EQ(formValue("destinationId").toString(), QStringLiteral("wh-main"));
+            EXPECT_EQ(formValue("execDate"), date);
+            EXPECT_EQ(vm()->codeText(), code);
+            EXPECT_EQ(bloc->state().sourceId, QStringLiteral("vendor-dairy"));
+        }
+        // A new type clears the ends: the section is drawn open again.
+        vm()->changeType(static_cast<int>(ModifyType::transferFromWarehousesToWarehouses));
+        idle();
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(fieldsShown());
+    }
 }
 
 TEST_F(ModifyScreenTest, TheSkuFieldHasTheFocusAgainAfterTheCameraSheetCloses) {
@@ -270,7 +410,61 @@ TEST_F(ModifyScreenTest, TheSkuFieldHasTheFocusAgainAfterTheCameraSheetCloses) {
     EXPECT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); }));
 }
 
-TEST_F(ModifyScreenTest, PicturesOfTheFormThePickerAndTheSheet) {
+TEST_F(ModifyScreenTest, CameraPicturesAddLinesAndTheSkuFieldHasTheFocusWhenTheSheetCloses) {
+    ASSERT_FALSE(modifyCodePictures().milk.isEmpty());
+    ASSERT_FALSE(modifyCodePictures().coffee.isEmpty());
+    test::ImageFrameSources sources;
+    // One clock for both canvases: the pickers remember the last code on it.
+    test::ScopedFakeClock clock;
+    for (const auto& c : test::kCanvases) {
+        for (const auto& l : kModifyLanguages) {
+            SCOPED_TRACE(std::string(c.name) + " " + l.code);
+            service->reset();
+            open(c, nullptr, l.code);
+            chooseEnds("vendor-dairy", "wh-main");
+            clock->advanceMs(1000);
+            ASSERT_TRUE(ui->click(QStringLiteral("skuCameraButton")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerCamera")) != nullptr; }));
+            ASSERT_TRUE(ui->waitFor([&] { return sources.current() != nullptr; }));
+
+            // The milk's QR code, then the coffee's bar code: a line each. The milk again a moment
+            // later: its line was added here and carries no SKU, so nothing changes, yet it counts.
+            QQuickItem* status = ui->findVisible(QStringLiteral("qrScannerStatusText"));
+            ASSERT_NE(status, nullptr);
+            const auto processed = [&](int n) {
+                return ui->waitFor([&] { return status->property("text").toString() == S::current().invQrScannerProcessed(n); });
+            };
+            ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().milk));
+            ASSERT_TRUE(processed(1));
+            idle();
+            clock->advanceMs(200);
+            ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().coffee));
+            ASSERT_TRUE(processed(2));
+            idle();
+            clock->advanceMs(200);
+            ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().milk));
+            ASSERT_TRUE(processed(3));
+            idle();
+            QStringList lines;
+            for (const auto& l : bloc->state().requestIngredients) lines << l.ingredientId.value_or(QString());
+            EXPECT_EQ(lines, (QStringList{QStringLiteral("ing-milk"), QStringLiteral("ing-coffee")}));
+            for (const auto& l : bloc->state().requestIngredients) EXPECT_EQ(l.requestQuantity, 1.0);
+            EXPECT_FALSE(shot(QStringLiteral("scanner"), l).isEmpty());
+
+            clock->advanceMs(1000);
+            ASSERT_TRUE(ui->click(QStringLiteral("qrScannerClose")));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerCamera")) == nullptr; }));
+            EXPECT_TRUE(ui->waitFor([&] { return sources.current() == nullptr; })) << "the camera ends with the sheet";
+            QQuickItem* field = ui->findVisible(QStringLiteral("skuField"));
+            ASSERT_NE(field, nullptr);
+            EXPECT_TRUE(ui->waitFor([&] { return field->hasActiveFocus(); }));
+            closeScreenHost();
+            navigator->pop();
+        }
+    }
+}
+
+TEST_F(ModifyScreenTest, PicturesOfTheFormAndThePicker) {
     test::ImageFrameSources sources;
     for (const auto& c : test::kCanvases) {
         for (const auto& l : kModifyLanguages) {
@@ -285,6 +479,10 @@ TEST_F(ModifyScreenTest, PicturesOfTheFormThePickerAndTheSheet) {
             if (c.small) {
                 ASSERT_TRUE(tap("modifyQuickAdd"));
                 ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("pickerTile_0")) != nullptr; }));
+                // The drawer pictured once it has slid all the way in.
+                QObject* drawer = ui->find(QStringLiteral("requestInboundModifyScreen"))->findChild<QObject*>(QStringLiteral("modifyDrawer"));
+                ASSERT_NE(drawer, nullptr);
+                ASSERT_TRUE(ui->waitFor([&] { return drawer->property("position").toReal() >= 1.0; }));
             } else {
                 ASSERT_TRUE(tap("modeSearch"));
             }

@@ -13,6 +13,7 @@
 #include "presentation/features/kds/kds_order_event_mixin.h"
 #include "presentation/support/demo_session.h"
 #include "support/async_test.h"
+#include "support/broker_demo_suite.h"
 #include "support/demo_backoffice.h"
 #include "support/fixture_failure.h"
 #include "support/mosquitto_broker.h"
@@ -29,23 +30,8 @@ namespace {
 const QString kShop = QStringLiteral("shop-hcm");
 const QString kTopic = QStringLiteral("order_shop_shop-hcm");
 
-class KdsBackOfficeTest : public ::testing::Test {
+class KdsBackOfficeTest : public BrokerAndDemoSuite {
 protected:
-    static void SetUpTestSuite() {
-        if (!MosquittoBroker::available()) return;
-        broker = new MosquittoBroker();
-        if (!broker->start()) {
-            POS_FIXTURE_FAILURE() << broker->log().toStdString();
-        }
-        demo = new DemoBackoffice(broker->tcpUri());
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete broker;
-        demo = nullptr;
-        broker = nullptr;
-    }
-
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(demo && demo->running());
@@ -117,8 +103,6 @@ protected:
         return waitUntil([this] { return bloc->runningHandlers() == 0; });
     }
 
-    static inline MosquittoBroker* broker = nullptr;
-    static inline DemoBackoffice* demo = nullptr;
     std::shared_ptr<net::HttpClient> client;
     std::shared_ptr<KdsOrderBloc> bloc;
     std::shared_ptr<KdsConfigCubit> config;

@@ -4,111 +4,25 @@
 // Quận 1 shop, with the fake clock standing at the real time the demo's orders were made from.
 #include "presentation/features/kds/kds_home_view_model.h"
 
-#include "common/core/cron_schedule.h"
-#include "common/core/service_locator.h"
-#include "common/mqtt/mqtt_client_manager.h"
-#include "common/network/dio_client.h"
-#include "common/queue/queue_manager.h"
-#include "data/remote/app_api.h"
-#include "data/remote/auth_api.h"
 #include "data/remote/kds_order_api.h"
-#include "data/remote/receipt_api.h"
-#include "data/remote/remote_area_fixture.h"
-#include "data/remote/shift_api.h"
-#include "data/repositories/app_repository.h"
-#include "data/repositories/auth_repository.h"
 #include "data/repositories/kds_repository.h"
-#include "data/repositories/receipt_repository.h"
-#include "data/repositories/shift_repository.h"
-#include "fakes/fake_clock.h"
-#include "fakes/fake_network_printer.h"
-#include "generated/s.h"
-#include "presentation/app/app_root.h"
-#include "presentation/common/order_topic/order_topic_listener.h"
-#include "presentation/common/printer/printer_device_bloc.h"
-#include "presentation/common/printer/printer_store.h"
-#include "presentation/common/shared_state_test_support.h"
-#include "presentation/common/user/user_cubit.h"
 #include "presentation/features/kds/kds_config_cubit.h"
 #include "presentation/features/kds/kds_hold_sheet_model.h"
 #include "presentation/features/kds/kds_module.h"
 #include "presentation/features/kds/kds_order_bloc.h"
 #include "presentation/features/kds/kds_order_card_view.h"
 #include "presentation/features/kds/time_service.h"
-#include "presentation/support/demo_session.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
-#include "shell/config/config.h"
-#include "shell/routes/route_registry.h"
-#include "shell/services/shell_services.h"
-#include "support/async_test.h"
-#include "support/demo_backoffice.h"
-#include "support/fixture_failure.h"
-#include "support/layout_switch.h"
-#include "support/mosquitto_broker.h"
-#include "support/printer_transcript.h"
-#include "support/quick_fixture.h"
-#include "support/screen_host.h"
-
-#include <gtest/gtest.h>
-#include <QQuickItem>
-#include <QTest>
-#include <vector>
+#include "presentation/support/kitchen_pass_fixture.h"
 
 namespace pos::test {
 
-inline QStringList printedTexts(const QByteArray& bytes) {
-    QStringList out;
-    for (const auto& p : decodeEscpos(bytes).printed) out << p.text;
-    return out;
-}
-
-class KdsScreens : public ::testing::Test, protected ScreenHost {
+class KdsScreens : public KitchenPassScreens {
 protected:
-    static void SetUpTestSuite() {
-        if (!MosquittoBroker::available()) return;
-        broker = new MosquittoBroker();
-        if (!broker->start()) POS_FIXTURE_FAILURE() << broker->log().toStdString();
-        demo = new DemoBackoffice(broker->tcpUri());
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete broker;
-        demo = nullptr;
-        broker = nullptr;
-    }
-
     void SetUp() override {
-        if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
-        ASSERT_TRUE(broker->isRunning()) << broker->log().toStdString();
-        ASSERT_TRUE(demo && demo->running());
-        demo->reset();
-        standAtTheDemoKitchensTime();
-        S::load(QStringLiteral("en_US"));
-        AppConfig config;
-        EnvModel env = EnvModel::compiled();
-        env.mqttHost = broker->tcpUri();
-        config.env = env;
-        Config::setForTests(config);
-        await(data.dm->init());
-        client = demoClient(demo->baseUrl(), data.dm.get());
+        KitchenPassScreens::SetUp();
+        if (setUpEnded()) return;
         auto& l = getIt();
-        l.reset();
-        l.registerSingleton<DataManager>(data.dm);
-        user = std::make_shared<UserCubit>(std::make_shared<AuthRepositoryImpl>(std::make_shared<AuthApi>(client), data.dm),
-                                           std::make_shared<ShiftRepositoryImpl>(std::make_shared<ShiftApiImpl>(client)));
-        l.registerSingleton<UserCubit>(user);
         l.registerSingleton<KdsRepository>(std::make_shared<KdsRepositoryImpl>(std::make_shared<KdsOrderApiImpl>(client)));
-        // The pass printer takes the after-serving tickets.
-        store->printers = {stationAt(printer, QStringLiteral("Pass"), {BillType::after_serving_the_dish_receipt})};
-        auto options = quickPrinterOptions();
-        auto app = std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr);
-        auto receipts =
-            std::make_shared<ReceiptRepositoryImpl>(std::make_shared<ReceiptApi>(client), [this] { return store->printers; });
-        printerBloc = std::make_shared<PrinterDeviceBloc>(store, app, receipts, queue, options);
-        l.registerSingleton<PrinterDeviceBloc>(printerBloc);
-        bool loaded = false;
-        printerBloc->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { loaded = true; }});
-        ASSERT_TRUE(waitUntil([&] { return loaded; }));
         // The five-minute reload has its own tests. Here its timer runs on real time but reads the
         // fake clock, which the cases move by minutes: it would add loads the cases count.
         l.registerFactory<KdsOrderBloc>([&l] {
@@ -123,17 +37,9 @@ protected:
     }
     void TearDown() override {
         if (ui && vm() && vm()->listener() && vm()->listener()->manager()) managers.add(vm()->listener()->manager());
-        closeScreenHost();
-        // A closed display closes its broker connection in the background; the close ends (and
-        // frees the connection) before the next case or the broker's end.
-        EXPECT_TRUE(managers.allClosed()) << "the display's broker connection was never closed";
-        DialogCenter::instance().dismissAll();
-        queue.disposeAll();
-        waitUntil([&] { return queue.queueIds().empty(); }, 15000);
-        getIt().reset();
-        Config::resetForTests();
-        S::load(QStringLiteral("en_US"));
+        KitchenPassScreens::TearDown();
     }
+    void atTheDemosStart() override { standAtTheDemoKitchensTime(); }
 
     void open(const Canvas& c = kDesktopCanvas) {
         openScreenHost(c.small);
@@ -245,11 +151,6 @@ protected:
             }
         return out;
     }
-    bool toastSays(const QString& message) {
-        for (const QVariant& t : root->toasts()->toasts())
-            if (t.toMap().value("message").toString() == message) return true;
-        return false;
-    }
     // One second of the shared clock, with the fake clock moved first.
     void passSeconds(qint64 secs) {
         clock->set(clock->now().addSecs(secs));
@@ -262,17 +163,6 @@ protected:
         return ui->screenshot(QStringLiteral("kds_%1_desktop_%2").arg(what, QString::fromLatin1(lang)));
     }
 
-    BrokerConnections managers;  // every connection a display opened
-    static inline MosquittoBroker* broker = nullptr;
-    static inline DemoBackoffice* demo = nullptr;
-    ScopedFakeClock clock{DateTime::fromQDateTime(QDateTime::currentDateTime())};
-    TempDataManager data;
-    FakeNetworkPrinter printer;
-    std::shared_ptr<PrinterStore> store = std::make_shared<PrinterStore>();
-    QueueManager queue;
-    std::shared_ptr<PrinterDeviceBloc> printerBloc;
-    std::shared_ptr<net::HttpClient> client;
-    std::shared_ptr<UserCubit> user;
     std::shared_ptr<KdsConfigCubit> config_;
 };
 

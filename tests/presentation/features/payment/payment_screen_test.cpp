@@ -42,6 +42,7 @@
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
+#include "support/broker_demo_suite.h"
 #include "support/fixture_failure.h"
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
@@ -148,20 +149,8 @@ QStringList paymentScreenToastTexts(const ToastCenter& toasts) {
 }
 
 // One back office and one broker for the suite; each test signs in to the shop it pays at.
-class PaymentScreenRoad : public ::testing::Test, protected ScreenHost {
+class PaymentScreenRoad : public BrokerAndDemoSuite, protected ScreenHost {
 protected:
-    static void SetUpTestSuite() {
-        if (!MosquittoBroker::available()) return;
-        broker = new MosquittoBroker();
-        if (!broker->start()) POS_FIXTURE_FAILURE() << broker->log().toStdString();
-        demo = new DemoBackoffice(broker->tcpUri());
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        delete broker;
-        demo = nullptr;
-        broker = nullptr;
-    }
     void SetUp() override {
         if (!MosquittoBroker::available()) GTEST_SKIP() << "mosquitto is not installed";
         ASSERT_TRUE(demo && demo->running());
@@ -326,6 +315,22 @@ protected:
         spin(100);
     }
     bool closedWith(bool reload) { return closeResults.size() == 1 && closeResults[0] == QVariant(reload); }
+    // Chooses the shop's card method of that provider and pays: the screen then waits for the
+    // terminal (or shows the QR) with its connection subscribed.
+    void payByCardAndWait(const char* provider = "finix", const char* dialog = "waiting") {
+        choose(PaymentMethodTypeEnum::credit, provider);
+        online("pending", 0);
+        payAndWait(dialog);
+    }
+    // A fresh order of the New York shop on the screen, paid by the Finix card and waiting for the
+    // terminal's outcome. Returns the order's id.
+    QString waitForTheCard() {
+        signInAt(QStringLiteral("shop-nyc"));
+        const QString id = place();
+        openScreen(id);
+        payByCardAndWait();
+        return id;
+    }
 
     // A fresh registry with the payment screens and the gift-card sale of the shop (its cart
     // returned), as the selling home composes them.
@@ -344,6 +349,23 @@ protected:
         });
         return gcCart;
     }
+    // The payment screen of the order as "/payment" builds it, over a fresh registry; its view
+    // model (null when it did not load).
+    PaymentScreenViewModel* loadPaymentScreen(const QString& orderId, const Canvas& c) {
+        getIt().reset();
+        getIt().registerSingleton<PaymentInteractor>(interactor);
+        getIt().registerSingleton<SettingCubit>(settings);
+        payment_feature::registerModule(RouteRegistry::instance());
+        openScreenHost(c.small);
+        if (!ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
+                                           "PaymentScreen { orderId: '%1' }")
+                                .arg(orderId),
+                            c.size)) {
+            ADD_FAILURE() << ui->errors().toStdString();
+            return nullptr;
+        }
+        return qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+    }
     // The dialogs as the screen shows them, over the view model of the test.
     void openDialogsUi(const Canvas& c) {
         openScreenHost(c.small);
@@ -358,8 +380,6 @@ protected:
         return ui->screenshot(QStringLiteral("payment_dialog_%1_%2_%3").arg(what, c.name, lang));
     }
 
-    static inline MosquittoBroker* broker = nullptr;
-    static inline DemoBackoffice* demo = nullptr;
     TempDataManager data;
     QString shopId;
     QString lang = QStringLiteral("en");
@@ -379,12 +399,7 @@ protected:
 };
 
 TEST_F(PaymentScreenRoad, ACardPaymentSucceedsOverMqttOnlyOnceTheBackOfficeConfirmsItThenIsSigned) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     EXPECT_FALSE(vm->countdown()->enabled()) << "the check waits out its countdown";
     EXPECT_FALSE(vm->liveStatusUnavailable());
     decide("succeeded");
@@ -432,12 +447,7 @@ TEST_F(PaymentScreenRoad, ATipTypedBeforeTheCardStaysInTheTipSentWithTheSignatur
 }
 
 TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePaymentBeTriedAgain) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
     decide("failed", "Thẻ bị từ chối – số dư không đủ");
     ASSERT_TRUE(waitUntil([&] { return vm->dialog() == "failure"; }, 8000));
@@ -452,12 +462,7 @@ TEST_F(PaymentScreenRoad, AFailedCardShowsItsTextPrintsTheDeclineAndLetsThePayme
 }
 
 TEST_F(PaymentScreenRoad, AForgedSuccessThatTheBackOfficeRefusesChangesNothing) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     const std::string txn = vm->paymentBloc()->transactionId().value_or(QString()).toStdString();
     const int base = authorizationChecks();
     publish({{"orderId", id.toStdString()},
@@ -479,12 +484,7 @@ TEST_F(PaymentScreenRoad, AForgedSuccessThatTheBackOfficeRefusesChangesNothing) 
 // Messages that are not this screen's success are dropped without asking anything; the
 // payment's own success is asked of the back office.
 TEST_F(PaymentScreenRoad, OnlyThisPaymentsSuccessIsAskedOfTheBackOffice) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
     const QString ours = QStringLiteral(R"({"orderId":"%1","orderTransactionId":"%2","status":"%3","amount":6900})");
     struct Case {
@@ -514,12 +514,7 @@ TEST_F(PaymentScreenRoad, OnlyThisPaymentsSuccessIsAskedOfTheBackOffice) {
 }
 
 TEST_F(PaymentScreenRoad, ABrokerStoppedMidWaitIsShownTheCheckIsOfferedAndTheReturnCatchesUp) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     EXPECT_FALSE(vm->countdown()->enabled());
     broker->stop();
     ASSERT_TRUE(waitUntil([&] { return vm->liveStatusUnavailable(); }, 8000)) << "the lost connection is shown";
@@ -563,12 +558,7 @@ TEST_F(PaymentScreenRoad, AConnectionThatNeverComesShowsItAndTheCheckAnswers) {
 }
 
 TEST_F(PaymentScreenRoad, ACancelWhoseAnswerIsLostIsSettledByTheTransactionsState) {
-    signInAt(QStringLiteral("shop-nyc"));
-    const QString id = place();
-    openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "finix");
-    online("pending", 0);
-    payAndWait();
+    const QString id = waitForTheCard();
     vm->cancelWait();
     ASSERT_TRUE(vm->leaveQuestionOpen());
     vm->closeLeaveQuestion();
@@ -626,9 +616,7 @@ TEST_F(PaymentScreenRoad, AQrPaymentCancelledOnTheScreenStaysWatchedAndBlocksASe
     signInAt(QStringLiteral("shop-hcm"));
     const QString id = place();
     openScreen(id);
-    choose(PaymentMethodTypeEnum::credit, "gpay");
-    online("pending", 0);
-    payAndWait("qr");
+    payByCardAndWait("gpay", "qr");
     const QString txn = vm->paymentBloc()->transactionId().value_or(QString());
     EXPECT_EQ(vm->qrLink(), "demo-pay://" + txn);
     vm->printQr();
@@ -706,17 +694,7 @@ TEST_F(PaymentScreenRoad, ACashPaymentOnTheScreenCompletesAndClosesWithReload) {
             SCOPED_TRACE(std::string(c.name) + " " + lang.toStdString());
             S::load(lang);
             const QString id = place();
-            getIt().reset();
-            getIt().registerSingleton<PaymentInteractor>(interactor);
-            getIt().registerSingleton<SettingCubit>(settings);
-            payment_feature::registerModule(RouteRegistry::instance());
-            openScreenHost(c.small);
-            ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                      "PaymentScreen { orderId: '%1' }")
-                                           .arg(id),
-                                       c.size))
-                << ui->errors().toStdString();
-            auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+            auto* screen = loadPaymentScreen(id, c);
             ASSERT_NE(screen, nullptr);
             ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
             ui->screenshot(QStringLiteral("payment_screen_chooser_%1_%2").arg(c.name, lang.left(2)));
@@ -770,17 +748,7 @@ TEST_F(PaymentScreenRoad, OnThePhoneEveryMethodActionAndKeypadIsWithinTheScreen)
         S::load(language);
         const Canvas& c = kSmallCanvas;
         const QString id = place();
-        getIt().reset();
-        getIt().registerSingleton<PaymentInteractor>(interactor);
-        getIt().registerSingleton<SettingCubit>(settings);
-        payment_feature::registerModule(RouteRegistry::instance());
-        openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                  "PaymentScreen { orderId: '%1' }")
-                                       .arg(id),
-                                   c.size))
-            << ui->errors().toStdString();
-        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        auto* screen = loadPaymentScreen(id, c);
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
         screen->methodChooser()->select(0);  // cash: the received and tip rows show
@@ -835,17 +803,7 @@ TEST_F(PaymentScreenRoad, ATapOnASheetReachesNothingUnderIt) {
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         const QString id = place();
-        getIt().reset();
-        getIt().registerSingleton<PaymentInteractor>(interactor);
-        getIt().registerSingleton<SettingCubit>(settings);
-        payment_feature::registerModule(RouteRegistry::instance());
-        openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadString(QStringLiteral("import QtQuick\nimport Pos.Features.Payment\n"
-                                                  "PaymentScreen { orderId: '%1' }")
-                                       .arg(id),
-                                   c.size))
-            << ui->errors().toStdString();
-        auto* screen = qvariant_cast<PaymentScreenViewModel*>(ui->find("paymentScreen")->property("vm"));
+        auto* screen = loadPaymentScreen(id, c);
         ASSERT_NE(screen, nullptr);
         ASSERT_TRUE(ui->waitFor([&] { return screen->dialog() == "method"; }, 8000));
         ASSERT_TRUE(ui->waitFor([&] { return !screen->loading(); }));
@@ -929,9 +887,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             openDialogsUi(c);
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "method"; }));
             shot("method", c);
-            choose(PaymentMethodTypeEnum::credit, "finix");
-            online("pending", 0);
-            payAndWait();
+            payByCardAndWait();
             shot("waiting", c);
             vm->cancelWait();
             shot("leave", c);
@@ -978,9 +934,7 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             signInAt(QStringLiteral("shop-hcm"));
             openScreen(place(), c.small);
             openDialogsUi(c);
-            choose(PaymentMethodTypeEnum::credit, "gpay");
-            online("pending", 0);
-            payAndWait("qr");
+            payByCardAndWait("gpay", "qr");
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("qrCode") != nullptr; }));
             shot("qr", c);
             // The lost broker last. The back office's own client drops what it publishes until it

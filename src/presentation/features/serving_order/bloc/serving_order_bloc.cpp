@@ -40,6 +40,36 @@ std::vector<T> rowsOf(const std::optional<ServingOrderRes<T>>& data) {
     return data && data->data ? *data->data : std::vector<T>{};
 }
 
+// The order a serve touches, as a list (empty when it is not known).
+std::vector<QString> knownOrder(const QString& orderId) {
+    return orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId};
+}
+
+// Where the load of the tab whose rows are `Row` lands in the state.
+template <class Row>
+struct TabRows;
+template <>
+struct TabRows<ServingOrder> {
+    static constexpr ServingOrderTab tab = ServingOrderTab::orders;
+    static constexpr auto status = &ServingOrderState::Patch::status;
+    static constexpr auto rows = &ServingOrderState::Patch::servingOrders;
+    static constexpr const char* what = "orders";
+};
+template <>
+struct TabRows<ServingTable> {
+    static constexpr ServingOrderTab tab = ServingOrderTab::tables;
+    static constexpr auto status = &ServingOrderState::Patch::byTableStatus;
+    static constexpr auto rows = &ServingOrderState::Patch::servingOrdersByTable;
+    static constexpr const char* what = "tables";
+};
+template <>
+struct TabRows<ServingItemProduct> {
+    static constexpr ServingOrderTab tab = ServingOrderTab::items;
+    static constexpr auto status = &ServingOrderState::Patch::byItemStatus;
+    static constexpr auto rows = &ServingOrderState::Patch::servingOrderItems;
+    static constexpr const char* what = "items";
+};
+
 }  // namespace
 
 ServingOrderBloc::ServingOrderBloc(std::shared_ptr<ServingOrderInteractor> interactor)
@@ -114,122 +144,95 @@ void ServingOrderBloc::afterFailure(std::exception_ptr failure, const std::vecto
 
 // --- loads -------------------------------------------------------------------------------------
 
-QCoro::Task<> ServingOrderBloc::onGetServingOrder(GetServingOrderEvent e, Emit emit) {
-    emit(emit.state().copyWith({.status = ServingOrderStatus::loading}));
+template <class Row>
+QCoro::Task<> ServingOrderBloc::loadRows(Fetch<Row> fetch, QString shopId, Emit emit) {
+    using Slot = TabRows<Row>;
+    ServingOrderState::Patch loading;
+    loading.*Slot::status = ServingOrderStatus::loading;
+    emit(emit.state().copyWith(loading));
     const quint64 sentAt = ++clock_;
-    auto [reply, failure] = co_await attempt(interactor_->getOrder(e.shopId));
+    auto [reply, failure] = co_await attempt((interactor_.get()->*fetch)(shopId));
+    ServingOrderState::Patch done{.shopId = shopId, .currentTab = Slot::tab};
     if (failure) {
-        logger().e(QStringLiteral("Serving: loading the orders failed"), failure);
-        emit(emit.state().copyWith(
-            {.status = ServingOrderStatus::failure, .shopId = e.shopId, .currentTab = ServingOrderTab::orders}));
+        logger().e(QStringLiteral("Serving: loading the %1 failed").arg(QLatin1String(Slot::what)), failure);
+        done.*Slot::status = ServingOrderStatus::failure;
+        emit(emit.state().copyWith(done));
         co_return;
     }
     settleUncertain(sentAt, nullptr);
-    emit(emit.state().copyWith({.status = ServingOrderStatus::success,
-                                .servingOrders = rowsOf(reply->data),
-                                .shopId = e.shopId,
-                                .currentTab = ServingOrderTab::orders}));
+    done.*Slot::status = ServingOrderStatus::success;
+    done.*Slot::rows = rowsOf(reply->data);
+    emit(emit.state().copyWith(done));
+}
+
+QCoro::Task<> ServingOrderBloc::onGetServingOrder(GetServingOrderEvent e, Emit emit) {
+    return loadRows<ServingOrder>(&ServingOrderInteractor::getOrder, std::move(e.shopId), emit);
 }
 
 QCoro::Task<> ServingOrderBloc::onGetServingOrderByTable(GetServingOrderByTableEvent e, Emit emit) {
-    emit(emit.state().copyWith({.byTableStatus = ServingOrderStatus::loading}));
-    const quint64 sentAt = ++clock_;
-    auto [reply, failure] = co_await attempt(interactor_->getOrderByTable(e.shopId));
-    if (failure) {
-        logger().e(QStringLiteral("Serving: loading the tables failed"), failure);
-        emit(emit.state().copyWith(
-            {.byTableStatus = ServingOrderStatus::failure, .shopId = e.shopId, .currentTab = ServingOrderTab::tables}));
-        co_return;
-    }
-    settleUncertain(sentAt, nullptr);
-    emit(emit.state().copyWith({.byTableStatus = ServingOrderStatus::success,
-                                .servingOrdersByTable = rowsOf(reply->data),
-                                .shopId = e.shopId,
-                                .currentTab = ServingOrderTab::tables}));
+    return loadRows<ServingTable>(&ServingOrderInteractor::getOrderByTable, std::move(e.shopId), emit);
 }
 
 QCoro::Task<> ServingOrderBloc::onGetServingOrderByItem(GetServingOrderByItemEvent e, Emit emit) {
-    emit(emit.state().copyWith({.byItemStatus = ServingOrderStatus::loading}));
-    const quint64 sentAt = ++clock_;
-    auto [reply, failure] = co_await attempt(interactor_->getOrderByItem(e.shopId));
-    if (failure) {
-        logger().e(QStringLiteral("Serving: loading the items failed"), failure);
-        emit(emit.state().copyWith(
-            {.byItemStatus = ServingOrderStatus::failure, .shopId = e.shopId, .currentTab = ServingOrderTab::items}));
-        co_return;
-    }
-    settleUncertain(sentAt, nullptr);
-    emit(emit.state().copyWith({.byItemStatus = ServingOrderStatus::success,
-                                .servingOrderItems = rowsOf(reply->data),
-                                .shopId = e.shopId,
-                                .currentTab = ServingOrderTab::items}));
+    return loadRows<ServingItemProduct>(&ServingOrderInteractor::getOrderByItem, std::move(e.shopId), emit);
 }
 
 // --- serves ------------------------------------------------------------------------------------
 
-QCoro::Task<> ServingOrderBloc::onServedItemByOrder(ServedItemByOrderEvent e, Emit emit) {
-    const QString orderId = M::orderOfItemInOrders(emit.state().servingOrders, e.itemId);
-    if (heldBack(orderId)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
-    const std::optional<qint64> before = M::deliveredInOrders(emit.state().servingOrders, e.itemId);
-    const std::vector<QString> ids{e.itemId};
-    auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
+QCoro::Task<std::optional<json::Json>> ServingOrderBloc::sendServe(ServeRequest request, std::vector<QString> orderIds,
+                                                                   ServingServeCallback callback) {
+    for (const auto& id : orderIds)
+        if (heldBack(id)) {
+            answer(callback, failed(kError));
+            co_return std::nullopt;
+        }
+    auto [reply, failure] = co_await attempt(request());
     if (failure) {
-        afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
-        answer(e.callback, failed(failureCodeOrText(failure)));
-        co_return;
+        afterFailure(failure, orderIds);
+        answer(callback, failed(failureCodeOrText(failure)));
+        co_return std::nullopt;
     }
     if (!present(reply->data)) {
-        answer(e.callback, failed(kError));
-        co_return;
+        answer(callback, failed(kError));
+        co_return std::nullopt;
     }
+    co_return std::move(reply->data);
+}
+
+ServingOrderBloc::ServeRequest ServingOrderBloc::serveItemRequest(const QString& itemId) {
+    return [this, ids = std::vector<QString>{itemId}] { return interactor_->servedItem(ids); };
+}
+
+QCoro::Task<> ServingOrderBloc::onServedItemByOrder(ServedItemByOrderEvent e, Emit emit) {
+    const QString orderId = M::orderOfItemInOrders(emit.state().servingOrders, e.itemId);
+    const std::optional<qint64> before = M::deliveredInOrders(emit.state().servingOrders, e.itemId);
+    const ServeRequest request = serveItemRequest(e.itemId);
+    const std::vector<QString> orders = knownOrder(orderId);
+    const std::optional<json::Json> data = co_await sendServe(request, orders, e.callback);
+    if (!data) co_return;
     emit(emit.state().copyWith({.servingOrders = M::servedItemByOrder(emit.state().servingOrders, e.itemId, before)}));
-    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*data), false});
 }
 
 QCoro::Task<> ServingOrderBloc::onServedItemByTable(ServedItemByTableEvent e, Emit emit) {
     const QString orderId = M::orderOfItemInTables(emit.state().servingOrdersByTable, e.itemId);
-    if (heldBack(orderId)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
     const std::optional<qint64> before = M::deliveredInTables(emit.state().servingOrdersByTable, e.itemId);
-    const std::vector<QString> ids{e.itemId};
-    auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
-    if (failure) {
-        afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
-        answer(e.callback, failed(failureCodeOrText(failure)));
-        co_return;
-    }
-    if (!present(reply->data)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
+    const ServeRequest request = serveItemRequest(e.itemId);
+    const std::vector<QString> orders = knownOrder(orderId);
+    const std::optional<json::Json> data = co_await sendServe(request, orders, e.callback);
+    if (!data) co_return;
     M::TableServe served = M::servedItemByTable(emit.state().servingOrdersByTable, e.itemId, before);
     emit(emit.state().copyWith({.servingOrdersByTable = std::move(served.list)}));
-    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), served.isDone});
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*data), served.isDone});
 }
 
 QCoro::Task<> ServingOrderBloc::onServedItemByItem(ServedItemByItemEvent e, Emit emit) {
     const QString orderId = M::orderOfItemInItems(emit.state().servingOrderItems, e.itemId);
-    if (heldBack(orderId)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
     const std::optional<qint64> before = M::deliveredInItems(emit.state().servingOrderItems, e.itemId);
-    const std::vector<QString> ids{e.itemId};
-    auto [reply, failure] = co_await attempt(interactor_->servedItem(ids));
-    if (failure) {
-        afterFailure(failure, orderId.isEmpty() ? std::vector<QString>{} : std::vector<QString>{orderId});
-        answer(e.callback, failed(failureCodeOrText(failure)));
-        co_return;
-    }
-    if (!present(reply->data)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
+    const ServeRequest request = serveItemRequest(e.itemId);
+    const std::vector<QString> orders = knownOrder(orderId);
+    const std::optional<json::Json> data = co_await sendServe(request, orders, e.callback);
+    if (!data) co_return;
     M::ItemServe served = M::servedItemByItem(emit.state().servingOrderItems, e.itemId, before);
     if (served.found) {
         emit(emit.state().copyWith({.servingOrderItems = std::move(served.list)}));
@@ -238,26 +241,17 @@ QCoro::Task<> ServingOrderBloc::onServedItemByItem(ServedItemByItemEvent e, Emit
         // end recorded the serve, so its ticket is printed and the tab is loaded again.
         if (emit.state().currentTab == ServingOrderTab::items) scheduleRefetchOrder();
     }
-    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*data), false});
 }
 
 QCoro::Task<> ServingOrderBloc::onServedAllOrder(ServedAllOrderEvent e, Emit emit) {
-    if (heldBack(e.orderId)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
-    auto [reply, failure] = co_await attempt(interactor_->servedAllByOrder(e.orderId));
-    if (failure) {
-        afterFailure(failure, {e.orderId});
-        answer(e.callback, failed(failureCodeOrText(failure)));
-        co_return;
-    }
-    if (!present(reply->data)) {
-        answer(e.callback, failed(kError));
-        co_return;
-    }
+    const QString orderId = e.orderId;
+    const ServeRequest request = [this, orderId] { return interactor_->servedAllByOrder(orderId); };
+    const std::vector<QString> orders{orderId};
+    const std::optional<json::Json> data = co_await sendServe(request, orders, e.callback);
+    if (!data) co_return;
     emit(emit.state().copyWith({.servingOrders = M::servedAllOrder(emit.state().servingOrders, e.orderId)}));
-    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*reply->data), false});
+    answer(e.callback, ServingServeOutcome{std::nullopt, ticketOf(*data), false});
 }
 
 QCoro::Task<> ServingOrderBloc::onServedAllTable(ServedAllTableEvent e, Emit emit) {

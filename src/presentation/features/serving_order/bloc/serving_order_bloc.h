@@ -8,6 +8,7 @@
 // order is refetched, and until a fetch or load that left after the failure has answered, further
 // serves of that order are refused ("error"). Nothing is sent again by itself.
 #include "common/core/state_holder.h"
+#include "common/network/base_response.h"
 #include "presentation/features/serving_order/bloc/serving_order_event.h"
 #include "presentation/features/serving_order/bloc/serving_order_state.h"
 
@@ -52,6 +53,23 @@ private:
     QCoro::Task<> onServedAllTable(ServedAllTableEvent e, Emit emit);
     QCoro::Task<> onClearServingOrder(ClearServingOrderEvent e);
     QCoro::Task<> onSyncServing(SyncServingOrderEvent e, Emit emit);
+
+    // A read of one tab of a shop.
+    template <class Row>
+    using Fetch = QCoro::Task<BaseResponse<ServingOrderRes<Row>>> (ServingOrderInteractor::*)(QString shopId);
+    // Loads the tab whose rows are `Row` for the shop: its status goes from loading to success
+    // with the rows the back office sent, or to failure.
+    template <class Row>
+    QCoro::Task<> loadRows(Fetch<Row> fetch, QString shopId, Emit emit);
+
+    // A serve, made when it is sent.
+    using ServeRequest = std::function<QCoro::Task<BaseResponse<json::Json>>()>;
+    ServeRequest serveItemRequest(const QString& itemId);
+    // Sends a serve of these orders (none when not known): refused while the outcome of one of
+    // them is unknown; a failure or an empty reply is answered on the callback. The reply's data
+    // once the serve went through (the callback is then the caller's to answer).
+    QCoro::Task<std::optional<json::Json>> sendServe(ServeRequest request, std::vector<QString> orderIds,
+                                                     ServingServeCallback callback);
 
     template <class E>
     void addIfOpen(E event) {

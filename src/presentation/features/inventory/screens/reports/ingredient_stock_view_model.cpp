@@ -9,22 +9,13 @@
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/screens/holder_source.h"
+#include "presentation/features/inventory/screens/reports/report_page_parts.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/registry_lookup.h"
 
 namespace pos::inventory {
 
 using namespace StockQuantityExt;
-
-namespace {
-
-int unitPlace(const QVariantList& choices, const QString& unit) {
-    for (int i = 0; i < choices.size(); ++i)
-        if (choices[i].toMap().value(QStringLiteral("code")).toString() == unit) return i;
-    return -1;
-}
-
-}  // namespace
 
 int IngredientStockRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
@@ -100,7 +91,7 @@ void IngredientStockRows::show(const std::vector<IngredientStockModel>& rows, in
             if (unit == rows_[i].unit && number == rows_[i].number) continue;
             rows_[i].number = number;
             rows_[i].unit = unit;
-            rows_[i].unitIndex = unitPlace(rows_[i].unitChoices, unit);
+            rows_[i].unitIndex = ReportPage::unitPlace(rows_[i].unitChoices, unit);
             const QModelIndex at = index(int(i));
             Q_EMIT dataChanged(at, at);
         }
@@ -118,7 +109,7 @@ void IngredientStockRows::show(const std::vector<IngredientStockModel>& rows, in
             r.unitChoices << QVariantMap{{QStringLiteral("code"), code}, {QStringLiteral("label"), label}};
         ++unitListBuilds_;
         r.unit = effectiveUnit(chosen(m), m.measureUnits);
-        r.unitIndex = unitPlace(r.unitChoices, r.unit);
+        r.unitIndex = ReportPage::unitPlace(r.unitChoices, r.unit);
         rows_.push_back(std::move(r));
     }
     endResetModel();
@@ -149,24 +140,15 @@ void IngredientStockViewModel::refresh() {
     const auto& st = cubit_->state();
     rows_.show(st.ingredientStocks, (st.currentPage - 1) * st.pageSize + 1, st.selectedMeasureUnits);
     // A reload that failed while rows are on show keeps them: say so, or the filter would look applied.
-    const int status = int(st.status);
-    if (st.status == IngredientStockStatus::failure && shownStatus_ != status && hadRows_ && !st.ingredientStocks.empty())
+    if (reloads_.failedOverRows(st.status, !st.ingredientStocks.empty()))
         Q_EMIT notify(QStringLiteral("error"), S::current().error(), st.errorMessage.value_or(QString()));
-    shownStatus_ = status;
-    if (st.status != IngredientStockStatus::loading) hadRows_ = !st.ingredientStocks.empty();
-    if (st.status == IngredientStockStatus::loading) hadRows_ = hadRows_ || !st.ingredientStocks.empty();
     Q_EMIT changed();
 }
 
 QString IngredientStockViewModel::content() const {
     if (!cubit_) return QStringLiteral("skeleton");
     const auto& st = cubit_->state();
-    const bool none = st.ingredientStocks.empty();
-    if (st.status == IngredientStockStatus::initial || (st.status == IngredientStockStatus::loading && none))
-        return QStringLiteral("skeleton");
-    if (st.status == IngredientStockStatus::failure && none) return QStringLiteral("error");
-    if (st.status == IngredientStockStatus::success && none) return QStringLiteral("empty");
-    return QStringLiteral("list");
+    return ReportPage::content(st.status, st.ingredientStocks.empty());
 }
 
 bool IngredientStockViewModel::loading() const { return cubit_ && cubit_->state().status == IngredientStockStatus::loading; }
@@ -180,19 +162,12 @@ QString IngredientStockViewModel::rangeText() const {
 }
 
 QStringList IngredientStockViewModel::warehouseEntries() const {
-    QStringList out{S::current().invFiltersAllWarehouses()};
-    if (!cubit_) return out;
-    for (const auto& w : cubit_->state().warehouses)
-        out << (w.name && !w.name->isEmpty() ? *w.name : S::current().invStockUnknown());
-    return out;
+    if (!cubit_) return ReportPage::warehouseEntries({});
+    return ReportPage::warehouseEntries(cubit_->state().warehouses);
 }
 
 int IngredientStockViewModel::warehouseIndex() const {
-    if (!cubit_ || !cubit_->state().selectedWarehouseId) return 0;
-    const auto& list = cubit_->state().warehouses;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].id == cubit_->state().selectedWarehouseId) return int(i) + 1;
-    return 0;
+    return cubit_ ? ReportPage::warehouseIndex(cubit_->state().warehouses, cubit_->state().selectedWarehouseId) : 0;
 }
 
 QStringList IngredientStockViewModel::ingredientEntries() const {
@@ -250,10 +225,8 @@ void IngredientStockViewModel::retry() {
 
 void IngredientStockViewModel::pickWarehouse(int index) {
     if (!cubit_) return;
-    const auto& list = cubit_->state().warehouses;
-    std::optional<QString> id;
-    if (index > 0 && index <= int(list.size())) id = list[size_t(index - 1)].id;
-    spawn(cubit_->filterByWarehouse(id), QStringLiteral("ingredient stock"));
+    spawn(cubit_->filterByWarehouse(ReportPage::warehouseAt(cubit_->state().warehouses, index)),
+          QStringLiteral("ingredient stock"));
 }
 
 void IngredientStockViewModel::pickIngredient(int index) {

@@ -6,6 +6,7 @@
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
 #include "presentation/features/inventory/screens/holder_source.h"
+#include "presentation/features/inventory/screens/reports/report_page_parts.h"
 #include "shell/services/registry_lookup.h"
 
 #include <QVariantMap>
@@ -33,12 +34,6 @@ QString warningStatusIcon(WarningStockStatusEnum status) {
     case WarningStockStatusEnum::unknown: break;
     }
     return QStringLiteral("help_outline");
-}
-
-int warningUnitPlace(const QVariantList& choices, const QString& unit) {
-    for (int i = 0; i < choices.size(); ++i)
-        if (choices[i].toMap().value(QStringLiteral("code")).toString() == unit) return i;
-    return -1;
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ QVariant WarningStockRows::data(const QModelIndex& index, int role) const {
 
 void WarningStockRows::readIn(Row& row, const QString& unit) {
     row.unit = unit;
-    row.unitIndex = warningUnitPlace(row.unitChoices, unit);
+    row.unitIndex = ReportPage::unitPlace(row.unitChoices, unit);
     const std::optional<json::OJson> stock(row.model.inStock);
     const std::optional<json::OJson> levels(row.model.warningStock);
     row.stock = formatQuantity(quantity(stock, unit));
@@ -161,26 +156,15 @@ void WarningStockViewModel::refresh() {
     const auto& st = cubit_->state();
     rows_.show(st.warningStocks, (st.currentPage - 1) * st.pageSize + 1, st.selectedMeasureUnits);
     // A reload that failed while rows are on show keeps them: say so, or the filter would look applied.
-    const int status = int(st.status);
-    if (st.status == WarningStockStatus::failure && shownStatus_ != status && hadRows_ && !st.warningStocks.empty())
+    if (reloads_.failedOverRows(st.status, !st.warningStocks.empty()))
         Q_EMIT notify(QStringLiteral("error"), S::current().error(), st.errorMessage.value_or(QString()));
-    shownStatus_ = status;
-    if (st.status == WarningStockStatus::loading)
-        hadRows_ = hadRows_ || !st.warningStocks.empty();
-    else
-        hadRows_ = !st.warningStocks.empty();
     Q_EMIT changed();
 }
 
 QString WarningStockViewModel::content() const {
     if (!cubit_) return QStringLiteral("skeleton");
     const auto& st = cubit_->state();
-    const bool none = st.warningStocks.empty();
-    if (st.status == WarningStockStatus::initial || (st.status == WarningStockStatus::loading && none))
-        return QStringLiteral("skeleton");
-    if (st.status == WarningStockStatus::failure && none) return QStringLiteral("error");
-    if (st.status == WarningStockStatus::success && none) return QStringLiteral("empty");
-    return QStringLiteral("list");
+    return ReportPage::content(st.status, st.warningStocks.empty());
 }
 
 bool WarningStockViewModel::loading() const { return cubit_ && cubit_->state().status == WarningStockStatus::loading; }
@@ -189,19 +173,12 @@ QString WarningStockViewModel::errorMessage() const {
 }
 
 QStringList WarningStockViewModel::warehouseEntries() const {
-    QStringList out{S::current().invFiltersAllWarehouses()};
-    if (!cubit_) return out;
-    for (const auto& w : cubit_->state().warehouses)
-        out << (w.name && !w.name->isEmpty() ? *w.name : S::current().invStockUnknown());
-    return out;
+    if (!cubit_) return ReportPage::warehouseEntries({});
+    return ReportPage::warehouseEntries(cubit_->state().warehouses);
 }
 
 int WarningStockViewModel::warehouseIndex() const {
-    if (!cubit_ || !cubit_->state().selectedWarehouseId) return 0;
-    const auto& list = cubit_->state().warehouses;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].id == cubit_->state().selectedWarehouseId) return int(i) + 1;
-    return 0;
+    return cubit_ ? ReportPage::warehouseIndex(cubit_->state().warehouses, cubit_->state().selectedWarehouseId) : 0;
 }
 
 bool WarningStockViewModel::allStatuses() const { return !cubit_ || cubit_->state().selectedStatuses.empty(); }
@@ -248,10 +225,7 @@ void WarningStockViewModel::retry() {
 
 void WarningStockViewModel::pickWarehouse(int index) {
     if (!cubit_) return;
-    const auto& list = cubit_->state().warehouses;
-    std::optional<QString> id;
-    if (index > 0 && index <= int(list.size())) id = list[size_t(index - 1)].id;
-    spawn(cubit_->filterByWarehouse(id), QStringLiteral("warning stock"));
+    spawn(cubit_->filterByWarehouse(ReportPage::warehouseAt(cubit_->state().warehouses, index)), QStringLiteral("warning stock"));
 }
 
 void WarningStockViewModel::selectAllStatuses() {

@@ -6,6 +6,7 @@
 // redraws that row only.
 #include "common/core/state_holder.h"
 #include "data/models/inventory/stock_report_models.h"
+#include "presentation/features/inventory/screens/reports/report_page_parts.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
@@ -155,8 +156,7 @@ private:
     Subscription watch_;
     WarningStockRows rows_;
     KeyedDebounce* debounce_ = nullptr;
-    int shownStatus_ = -1;
-    bool hadRows_ = false;
+    ReportPage::FailedReloadNotice reloads_;
 };
 
 }  // namespace pos::inventory
