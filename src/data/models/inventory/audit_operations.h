@@ -61,26 +61,9 @@ struct Query$GetAudits$getAudits$data {
     POS_GQL_RESULT_RECORD(Query$GetAudits$getAudits$data);
 };
 
-struct Query$GetAudits$getAudits {
-    std::vector<Query$GetAudits$getAudits$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits$getAudits;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetAudits$getAudits);
-};
+POS_GQL_PAGE_RESULT(Query$GetAudits$getAudits, Query$GetAudits$getAudits$data);
 
-struct Query$GetAudits {
-    Query$GetAudits$getAudits getAudits;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetAudits;
-        return std::tuple{field(&R::getAudits, "getAudits"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetAudits);
-};
+POS_GQL_ROOT_RESULT(Query$GetAudits, Query$GetAudits$getAudits, getAudits);
 
 class Variables$Query$GetAudits : public gql::InputObject {
 public:
@@ -164,15 +147,7 @@ struct Query$GetInventoryAudit$getInventoryAudit {
     POS_GQL_RESULT_RECORD(Query$GetInventoryAudit$getInventoryAudit);
 };
 
-struct Query$GetInventoryAudit {
-    Query$GetInventoryAudit$getInventoryAudit getInventoryAudit;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetInventoryAudit;
-        return std::tuple{field(&R::getInventoryAudit, "getInventoryAudit"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetInventoryAudit);
-};
+POS_GQL_ROOT_RESULT(Query$GetInventoryAudit, Query$GetInventoryAudit$getInventoryAudit, getInventoryAudit);
 
 POS_GQL_ID_VARIABLES(Variables$Query$GetInventoryAudit);
 

@@ -1,13 +1,15 @@
 #pragma once
 // Shorthands shared by the operation headers of the inventory groups (warehouse, vendor, unit,
-// ingredient, audit, stock request, stock report, history and lost goods): the Boolean result of a mutation (or of a query that
-// only answers yes or no), the variables record of one required `id`, and the declarations and bodies of an operation's document,
-// result reader, options record and call routine.
+// ingredient, audit, stock request, stock report, history and lost goods): the Boolean result of
+// a mutation (or of a query that only answers yes or no), an operation's root record, a page of
+// rows, the variables record of one required `id`, and the declarations and bodies of an
+// operation's document, result reader, options record and call routine.
 #include "data/models/inventory/graphql_input.h"
 #include "data/models/inventory/graphql_operation.h"
 #include "data/models/inventory/graphql_record.h"
 
 #include <array>
+#include <vector>
 
 // `Record` holds the root field's Boolean and `__typename`.
 #define POS_GQL_FLAG_RESULT(Record, rootField)                                       \
@@ -19,6 +21,31 @@
                               ::pos::gql::field(&Record::__typename, "__typename")}; \
         }                                                                            \
         POS_GQL_RESULT_RECORD(Record);                                               \
+    }
+
+// `Record` holds the root field, of type `Type`, and `__typename`.
+#define POS_GQL_ROOT_RESULT(Record, Type, rootField)                                 \
+    struct Record {                                                                  \
+        Type rootField;                                                              \
+        QString __typename;                                                          \
+        static constexpr auto fields() {                                             \
+            return std::tuple{::pos::gql::field(&Record::rootField, #rootField),     \
+                              ::pos::gql::field(&Record::__typename, "__typename")}; \
+        }                                                                            \
+        POS_GQL_RESULT_RECORD(Record);                                               \
+    }
+
+// `Record` holds one page of `Row` records (`data`), the count of all (`total`) and `__typename`.
+#define POS_GQL_PAGE_RESULT(Record, Row)                                                                            \
+    struct Record {                                                                                                 \
+        std::vector<Row> data;                                                                                      \
+        qint64 total = 0;                                                                                           \
+        QString __typename;                                                                                         \
+        static constexpr auto fields() {                                                                            \
+            return std::tuple{::pos::gql::field(&Record::data, "data"), ::pos::gql::field(&Record::total, "total"), \
+                              ::pos::gql::field(&Record::__typename, "__typename")};                                \
+        }                                                                                                           \
+        POS_GQL_RESULT_RECORD(Record);                                                                              \
     }
 
 // A variables record with the one required text `id`.

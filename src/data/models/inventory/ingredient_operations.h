@@ -76,26 +76,9 @@ struct Query$GetIngredients$getIngredients$data {
     POS_GQL_RESULT_RECORD(Query$GetIngredients$getIngredients$data);
 };
 
-struct Query$GetIngredients$getIngredients {
-    std::vector<Query$GetIngredients$getIngredients$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients$getIngredients;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetIngredients$getIngredients);
-};
+POS_GQL_PAGE_RESULT(Query$GetIngredients$getIngredients, Query$GetIngredients$getIngredients$data);
 
-struct Query$GetIngredients {
-    Query$GetIngredients$getIngredients getIngredients;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredients;
-        return std::tuple{field(&R::getIngredients, "getIngredients"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetIngredients);
-};
+POS_GQL_ROOT_RESULT(Query$GetIngredients, Query$GetIngredients$getIngredients, getIngredients);
 
 // `start` and `limit` are required here (no defaults); no caller gives `sort`.
 class Variables$Query$GetIngredients : public gql::InputObject {
@@ -249,15 +232,7 @@ struct Query$GetDuplicateSku$getDuplicateSku {
     POS_GQL_RESULT_RECORD(Query$GetDuplicateSku$getDuplicateSku);
 };
 
-struct Query$GetDuplicateSku {
-    Query$GetDuplicateSku$getDuplicateSku getDuplicateSku;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetDuplicateSku;
-        return std::tuple{field(&R::getDuplicateSku, "getDuplicateSku"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetDuplicateSku);
-};
+POS_GQL_ROOT_RESULT(Query$GetDuplicateSku, Query$GetDuplicateSku$getDuplicateSku, getDuplicateSku);
 
 // The SKU text travels in a variable named `id`.
 POS_GQL_ID_VARIABLES(Variables$Query$GetDuplicateSku);

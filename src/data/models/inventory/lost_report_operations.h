@@ -79,26 +79,9 @@ struct Query$GetLostReports$getLostReports$data {
     POS_GQL_RESULT_RECORD(Query$GetLostReports$getLostReports$data);
 };
 
-struct Query$GetLostReports$getLostReports {
-    std::vector<Query$GetLostReports$getLostReports$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports$getLostReports;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetLostReports$getLostReports);
-};
+POS_GQL_PAGE_RESULT(Query$GetLostReports$getLostReports, Query$GetLostReports$getLostReports$data);
 
-struct Query$GetLostReports {
-    Query$GetLostReports$getLostReports getLostReports;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetLostReports;
-        return std::tuple{field(&R::getLostReports, "getLostReports"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetLostReports);
-};
+POS_GQL_ROOT_RESULT(Query$GetLostReports, Query$GetLostReports$getLostReports, getLostReports);
 
 // Every variable is optional; `start` and `limit` default to 0 and 10 in the document. The list
 // never sends a date range.
@@ -206,15 +189,8 @@ struct Query$GetTransactionByLostId$getTransactionByLostId {
     POS_GQL_RESULT_RECORD(Query$GetTransactionByLostId$getTransactionByLostId);
 };
 
-struct Query$GetTransactionByLostId {
-    std::vector<Query$GetTransactionByLostId$getTransactionByLostId> getTransactionByLostId;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactionByLostId;
-        return std::tuple{field(&R::getTransactionByLostId, "getTransactionByLostId"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetTransactionByLostId);
-};
+POS_GQL_ROOT_RESULT(Query$GetTransactionByLostId, std::vector<Query$GetTransactionByLostId$getTransactionByLostId>,
+                    getTransactionByLostId);
 
 POS_GQL_ID_VARIABLES(Variables$Query$GetTransactionByLostId);
 

@@ -51,26 +51,10 @@ struct Query$GetRequestTransactions$getRequestTransactions$data {
     POS_GQL_RESULT_RECORD(Query$GetRequestTransactions$getRequestTransactions$data);
 };
 
-struct Query$GetRequestTransactions$getRequestTransactions {
-    std::vector<Query$GetRequestTransactions$getRequestTransactions$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactions$getRequestTransactions;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetRequestTransactions$getRequestTransactions);
-};
+POS_GQL_PAGE_RESULT(Query$GetRequestTransactions$getRequestTransactions,
+                    Query$GetRequestTransactions$getRequestTransactions$data);
 
-struct Query$GetRequestTransactions {
-    Query$GetRequestTransactions$getRequestTransactions getRequestTransactions;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactions;
-        return std::tuple{field(&R::getRequestTransactions, "getRequestTransactions"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetRequestTransactions);
-};
+POS_GQL_ROOT_RESULT(Query$GetRequestTransactions, Query$GetRequestTransactions$getRequestTransactions, getRequestTransactions);
 
 // `start` and `limit` are non-null with the defaults 0 and 10 in the document: left out, the
 // back end applies those.
@@ -176,15 +160,8 @@ struct Query$GetRequestTransactionDetail$getRequestTransaction {
     POS_GQL_RESULT_RECORD(Query$GetRequestTransactionDetail$getRequestTransaction);
 };
 
-struct Query$GetRequestTransactionDetail {
-    Query$GetRequestTransactionDetail$getRequestTransaction getRequestTransaction;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetRequestTransactionDetail;
-        return std::tuple{field(&R::getRequestTransaction, "getRequestTransaction"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetRequestTransactionDetail);
-};
+POS_GQL_ROOT_RESULT(Query$GetRequestTransactionDetail, Query$GetRequestTransactionDetail$getRequestTransaction,
+                    getRequestTransaction);
 
 POS_GQL_ID_VARIABLES(Variables$Query$GetRequestTransactionDetail);
 
@@ -201,15 +178,7 @@ struct Query$GetReport$getReport {
     POS_GQL_RESULT_RECORD(Query$GetReport$getReport);
 };
 
-struct Query$GetReport {
-    Query$GetReport$getReport getReport;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetReport;
-        return std::tuple{field(&R::getReport, "getReport"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetReport);
-};
+POS_GQL_ROOT_RESULT(Query$GetReport, Query$GetReport$getReport, getReport);
 
 class Variables$Query$GetReport : public gql::InputObject {
 public:

@@ -58,26 +58,9 @@ struct Query$GetIngredientStock$getIngredientStock$data {
     POS_GQL_RESULT_RECORD(Query$GetIngredientStock$getIngredientStock$data);
 };
 
-struct Query$GetIngredientStock$getIngredientStock {
-    std::vector<Query$GetIngredientStock$getIngredientStock$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientStock$getIngredientStock;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetIngredientStock$getIngredientStock);
-};
+POS_GQL_PAGE_RESULT(Query$GetIngredientStock$getIngredientStock, Query$GetIngredientStock$getIngredientStock$data);
 
-struct Query$GetIngredientStock {
-    Query$GetIngredientStock$getIngredientStock getIngredientStock;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetIngredientStock;
-        return std::tuple{field(&R::getIngredientStock, "getIngredientStock"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetIngredientStock);
-};
+POS_GQL_ROOT_RESULT(Query$GetIngredientStock, Query$GetIngredientStock$getIngredientStock, getIngredientStock);
 
 // Every variable is optional; `start` and `limit` default to 0 and 10 in the document.
 class Variables$Query$GetIngredientStock : public gql::InputObject {
@@ -169,15 +152,7 @@ struct Query$GetSummaryWarningStock$getSummaryWarningStock {
     POS_GQL_RESULT_RECORD(Query$GetSummaryWarningStock$getSummaryWarningStock);
 };
 
-struct Query$GetSummaryWarningStock {
-    Query$GetSummaryWarningStock$getSummaryWarningStock getSummaryWarningStock;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetSummaryWarningStock;
-        return std::tuple{field(&R::getSummaryWarningStock, "getSummaryWarningStock"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetSummaryWarningStock);
-};
+POS_GQL_ROOT_RESULT(Query$GetSummaryWarningStock, Query$GetSummaryWarningStock$getSummaryWarningStock, getSummaryWarningStock);
 
 class Variables$Query$GetSummaryWarningStock : public gql::InputObject {
 public:
@@ -217,26 +192,9 @@ struct Query$GetWarningStock$getWarningStock$data {
     POS_GQL_RESULT_RECORD(Query$GetWarningStock$getWarningStock$data);
 };
 
-struct Query$GetWarningStock$getWarningStock {
-    std::vector<Query$GetWarningStock$getWarningStock$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarningStock$getWarningStock;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetWarningStock$getWarningStock);
-};
+POS_GQL_PAGE_RESULT(Query$GetWarningStock$getWarningStock, Query$GetWarningStock$getWarningStock$data);
 
-struct Query$GetWarningStock {
-    Query$GetWarningStock$getWarningStock getWarningStock;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarningStock;
-        return std::tuple{field(&R::getWarningStock, "getWarningStock"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetWarningStock);
-};
+POS_GQL_ROOT_RESULT(Query$GetWarningStock, Query$GetWarningStock$getWarningStock, getWarningStock);
 
 class Variables$Query$GetWarningStock : public gql::InputObject {
 public:
@@ -291,15 +249,8 @@ struct Query$GetWarehouseStockValues$getWarehouseStockValues {
     POS_GQL_RESULT_RECORD(Query$GetWarehouseStockValues$getWarehouseStockValues);
 };
 
-struct Query$GetWarehouseStockValues {
-    std::vector<Query$GetWarehouseStockValues$getWarehouseStockValues> getWarehouseStockValues;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetWarehouseStockValues;
-        return std::tuple{field(&R::getWarehouseStockValues, "getWarehouseStockValues"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetWarehouseStockValues);
-};
+POS_GQL_ROOT_RESULT(Query$GetWarehouseStockValues, std::vector<Query$GetWarehouseStockValues$getWarehouseStockValues>,
+                    getWarehouseStockValues);
 
 // `onlyGetActive` defaults to false in the document; the callers always send it, as false.
 class Variables$Query$GetWarehouseStockValues : public gql::InputObject {

@@ -66,26 +66,9 @@ struct Query$GetTransactions$getTransactionItemsDetail$data {
     POS_GQL_RESULT_RECORD(Query$GetTransactions$getTransactionItemsDetail$data);
 };
 
-struct Query$GetTransactions$getTransactionItemsDetail {
-    std::vector<Query$GetTransactions$getTransactionItemsDetail$data> data;
-    qint64 total = 0;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactions$getTransactionItemsDetail;
-        return std::tuple{field(&R::data, "data"), field(&R::total, "total"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetTransactions$getTransactionItemsDetail);
-};
+POS_GQL_PAGE_RESULT(Query$GetTransactions$getTransactionItemsDetail, Query$GetTransactions$getTransactionItemsDetail$data);
 
-struct Query$GetTransactions {
-    Query$GetTransactions$getTransactionItemsDetail getTransactionItemsDetail;
-    QString __typename;
-    static constexpr auto fields() {
-        using R = Query$GetTransactions;
-        return std::tuple{field(&R::getTransactionItemsDetail, "getTransactionItemsDetail"), field(&R::__typename, "__typename")};
-    }
-    POS_GQL_RESULT_RECORD(Query$GetTransactions);
-};
+POS_GQL_ROOT_RESULT(Query$GetTransactions, Query$GetTransactions$getTransactionItemsDetail, getTransactionItemsDetail);
 
 // What the history's filter holds: each part when it is set.
 struct TransactionHistoryFilter {

@@ -3,40 +3,28 @@
 // and conversion lines, the empty and failed states, the edit and delete rules of default and
 // manual units, and the form's checks, its duplicate-code test and the records it saves.
 #include "data/models/inventory/master_data.h"
-#include "data/remote/inventory/demo_inventory_wire.h"
-#include "data/repositories/inventory/master_data_repositories.h"
-#include "generated/s.h"
-#include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
+#include "presentation/features/inventory/master_data_test_support.h"
 #include "presentation/features/inventory/screens/unit/unit_card.h"
 #include "presentation/features/inventory/screens/unit/unit_form_view_model.h"
 #include "presentation/features/inventory/screens/unit/unit_list_view_model.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
-#include "shell/services/shell_services.h"
-#include "support/async_test.h"
 
-#include <gtest/gtest.h>
 #include <QSignalSpy>
 
 namespace pos::inventory {
 namespace {
 
-class UnitListTest : public test::DemoInventoryWire {
+class UnitListTest : public master_data_test::MasterDataTest {
 protected:
     QString fixture() const override { return QStringLiteral("master-data.json"); }
     void SetUp() override {
-        test::DemoInventoryWire::SetUp();
+        MasterDataTest::SetUp();
         if (HasFatalFailure()) return;
-        S::load(QStringLiteral("en_US"));
-        shared = std::move(client);
         repo = std::make_shared<UnitRepositoryImpl>(shared);
-        cubit = std::make_shared<InventoryCubit>(std::make_shared<InventoryRepositoryImpl>(shared),
-                                                 std::make_shared<IngredientRepositoryImpl>(shared));
     }
     void TearDown() override {
         vm.reset();
-        DialogCenter::instance().dismissAll();
-        if (cubit) cubit->close();
+        MasterDataTest::TearDown();
     }
     void open() {
         const size_t before = asked("GetUnits").size();
@@ -44,23 +32,9 @@ protected:
         vm->setToasts(&toasts);
         ASSERT_TRUE(test::waitUntil([&] { return asked("GetUnits").size() == before + 1 && !vm->cards().isEmpty(); }));
     }
-    std::vector<nlohmann::json> asked(const char* operation) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : service->requests()) {
-            const auto body = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
-            if (body.is_object() && body.value("operationName", std::string()) == operation)
-                out.push_back(body.value("variables", nlohmann::json::object()));
-        }
-        return out;
-    }
     QStringList column(const char* key) {
         QStringList out;
         for (const QVariant& c : vm->cards()) out << c.toMap().value(QString::fromLatin1(key)).toString();
-        return out;
-    }
-    QStringList toastMessages() {
-        QStringList out;
-        for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
         return out;
     }
     void search(const QString& typed) {
@@ -70,10 +44,7 @@ protected:
     }
     int indexOf(const QString& name) { return int(column("name").indexOf(name)); }
 
-    std::shared_ptr<gql::Client> shared;
     std::shared_ptr<UnitRepository> repo;
-    std::shared_ptr<InventoryCubit> cubit;
-    ToastCenter toasts{nullptr};
     std::unique_ptr<UnitListViewModel> vm;
 };
 
@@ -227,17 +198,7 @@ TEST_F(UnitListTest, DeleteAndEditRules) {
 class UnitFormTest : public UnitListTest {
 protected:
     std::unique_ptr<UnitFormViewModel> form(std::optional<UnitModel> u = std::nullopt) {
-        auto f = std::make_unique<UnitFormViewModel>(std::move(u), std::make_shared<UnitDetailCubit>(repo));
-        f->setToasts(&toasts);
-        return f;
-    }
-    static bool saveAndWait(UnitFormViewModel& f) {
-        f.save();
-        return test::waitUntil([&] { return !f.saving(); });
-    }
-    nlohmann::json lastSent(const char* operation) {
-        const auto all = asked(operation);
-        return all.empty() ? nlohmann::json() : all.back().value("request", nlohmann::json());
+        return formOn<UnitFormViewModel, UnitDetailCubit>(std::move(u), repo);
     }
 };
 

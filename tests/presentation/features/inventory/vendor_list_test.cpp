@@ -2,39 +2,27 @@
 // the shared holder and searched on the device (lower-cased as typed, by name or code only), the
 // count shown, the empty and failed states, pull to refresh, the delete rules, and the form's
 // checks and the records it saves.
-#include "data/remote/inventory/demo_inventory_wire.h"
-#include "data/repositories/inventory/master_data_repositories.h"
-#include "generated/s.h"
-#include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
+#include "presentation/features/inventory/master_data_test_support.h"
 #include "presentation/features/inventory/screens/vendor/vendor_form_view_model.h"
 #include "presentation/features/inventory/screens/vendor/vendor_list_view_model.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
-#include "shell/services/shell_services.h"
-#include "support/async_test.h"
 
-#include <gtest/gtest.h>
 #include <QSignalSpy>
 
 namespace pos::inventory {
 namespace {
 
-class VendorListTest : public test::DemoInventoryWire {
+class VendorListTest : public master_data_test::MasterDataTest {
 protected:
     QString fixture() const override { return QStringLiteral("master-data.json"); }
     void SetUp() override {
-        test::DemoInventoryWire::SetUp();
+        MasterDataTest::SetUp();
         if (HasFatalFailure()) return;
-        S::load(QStringLiteral("en_US"));
-        shared = std::move(client);
         repo = std::make_shared<VendorRepositoryImpl>(shared);
-        cubit = std::make_shared<InventoryCubit>(std::make_shared<InventoryRepositoryImpl>(shared),
-                                                 std::make_shared<IngredientRepositoryImpl>(shared));
     }
     void TearDown() override {
         vm.reset();
-        DialogCenter::instance().dismissAll();
-        if (cubit) cubit->close();
+        MasterDataTest::TearDown();
     }
     void open() {
         const size_t before = asked("GetVendors").size();
@@ -42,28 +30,10 @@ protected:
         vm->setToasts(&toasts);
         ASSERT_TRUE(test::waitUntil([&] { return asked("GetVendors").size() == before + 1 && !names().isEmpty(); }));
     }
-    std::vector<nlohmann::json> asked(const char* operation) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : service->requests()) {
-            const auto body = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
-            if (body.is_object() && body.value("operationName", std::string()) == operation)
-                out.push_back(body.value("variables", nlohmann::json::object()));
-        }
-        return out;
-    }
-    nlohmann::json lastSent(const char* operation) {
-        const auto all = asked(operation);
-        return all.empty() ? nlohmann::json() : all.back().value("request", nlohmann::json());
-    }
     QStringList names() {
         QStringList out;
         if (!vm) return out;
         for (const QVariant& c : vm->cards()) out << c.toMap().value(QStringLiteral("name")).toString();
-        return out;
-    }
-    QStringList toastMessages() {
-        QStringList out;
-        for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
         return out;
     }
     void search(const QString& typed) {
@@ -78,10 +48,7 @@ protected:
         return {};
     }
 
-    std::shared_ptr<gql::Client> shared;
     std::shared_ptr<VendorRepository> repo;
-    std::shared_ptr<InventoryCubit> cubit;
-    ToastCenter toasts{nullptr};
     std::unique_ptr<VendorListViewModel> vm;
 };
 
@@ -209,41 +176,13 @@ TEST_F(VendorListTest, DeleteRules) {
 class VendorFormTest : public VendorListTest {
 protected:
     std::unique_ptr<VendorFormViewModel> form(std::optional<VendorModel> v = std::nullopt) {
-        auto f = std::make_unique<VendorFormViewModel>(std::move(v), std::make_shared<VendorDetailCubit>(repo));
-        f->setToasts(&toasts);
-        return f;
-    }
-    static bool saveAndWait(VendorFormViewModel& f) {
-        f.save();
-        return test::waitUntil([&] { return !f.saving(); });
+        return formOn<VendorFormViewModel, VendorDetailCubit>(std::move(v), repo);
     }
 };
 
 TEST_F(VendorFormTest, TheChecksAsATable) {
-    struct Case {
-        const char* what;
-        QString name, code, phone;
-        QString nameError, codeError, phoneError;
-    };
-    const QString n = QStringLiteral("Name is required"), c = QStringLiteral("Code must be 25 characters or less"),
-                  p = QStringLiteral("Phone number is required");
-    const std::vector<Case> cases{
-        {"spaces for name and phone", QStringLiteral("   "), {}, QStringLiteral("  "), n, {}, p},
-        {"a code of 26", QStringLiteral("Dairy"), QString(26, QLatin1Char('X')), QStringLiteral("1"), {}, c, {}},
-        {"all empty", {}, {}, {}, n, {}, p},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        auto f = form();
-        f->setName(k.name);
-        f->setCode(k.code);
-        f->setPhone(k.phone);
-        ASSERT_TRUE(saveAndWait(*f));
-        EXPECT_EQ(f->nameError(), k.nameError);
-        EXPECT_EQ(f->codeError(), k.codeError);
-        EXPECT_EQ(f->phoneError(), k.phoneError);
-    }
-    EXPECT_TRUE(asked("CreateVendor").empty());
+    checkPartyFormChecks<VendorFormViewModel>([this] { return form(); }, "CreateVendor");
+    const QString c = QStringLiteral("Code must be 25 characters or less");
 
     // A stored code longer than 25 blocks the save until shortened; 25 goes.
     open();

@@ -4,20 +4,14 @@
 // checks and the records it saves.
 #include "common/utils/money_format.h"
 #include "data/models/inventory/stock_report_models.h"
-#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inv_report_repository.h"
-#include "data/repositories/inventory/master_data_repositories.h"
-#include "generated/s.h"
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
+#include "presentation/features/inventory/master_data_test_support.h"
 #include "presentation/features/inventory/screens/master_data/master_data_common.h"
 #include "presentation/features/inventory/screens/warehouse/warehouse_card.h"
 #include "presentation/features/inventory/screens/warehouse/warehouse_form_view_model.h"
 #include "presentation/features/inventory/screens/warehouse/warehouse_list_view_model.h"
-#include "presentation/widgets/dialogs/dialog_center.h"
-#include "shell/services/shell_services.h"
-#include "support/async_test.h"
 
-#include <gtest/gtest.h>
 #include <QSignalSpy>
 
 namespace pos::inventory {
@@ -95,21 +89,19 @@ private:
     WarehouseRepositoryImpl inner_;
 };
 
-class WarehouseListTest : public test::DemoInventoryWire {
+class WarehouseListTest : public master_data_test::MasterDataTest {
 protected:
     void SetUp() override {
-        test::DemoInventoryWire::SetUp();
+        MasterDataTest::SetUp();
         if (HasFatalFailure()) return;
-        S::load(QStringLiteral("en_US"));
         service->seed(QStringLiteral("tenant-demo"),
                       {{"warehouses", storedWarehouses()}, {"stock", storedStock()}, {"ingredients", stockIngredients()}});
-        shared = std::move(client);
         repo = std::make_shared<AnsweredWarehouses>(shared);
         reports = std::make_shared<InvReportRepositoryImpl>(*shared);
     }
     void TearDown() override {
         vm.reset();
-        DialogCenter::instance().dismissAll();
+        MasterDataTest::TearDown();
     }
     void open() {
         vm = std::make_unique<WarehouseListViewModel>(repo, reports);
@@ -118,20 +110,6 @@ protected:
     }
     // The load under way has answered and is shown.
     bool settled() { return test::waitUntil([&] { return !vm->loading(); }); }
-    std::vector<nlohmann::json> asked(const char* operation) {
-        std::vector<nlohmann::json> out;
-        for (const auto& r : service->requests()) {
-            const auto body = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
-            if (body.is_object() && body.value("operationName", std::string()) == operation)
-                out.push_back(body.value("variables", nlohmann::json::object()));
-        }
-        return out;
-    }
-    QStringList toastMessages() {
-        QStringList out;
-        for (const QVariant& t : toasts.toasts()) out << t.toMap().value(QStringLiteral("message")).toString();
-        return out;
-    }
     QStringList names() {
         QStringList out;
         for (const QVariant& c : vm->cards()) out << c.toMap().value(QStringLiteral("name")).toString();
@@ -144,10 +122,8 @@ protected:
     }
     QString summaryValue(int i) { return vm->summary().value(i).toMap().value(QStringLiteral("value")).toString(); }
 
-    std::shared_ptr<gql::Client> shared;
     std::shared_ptr<AnsweredWarehouses> repo;
     std::shared_ptr<InvReportRepository> reports;
-    ToastCenter toasts{nullptr};
     std::unique_ptr<WarehouseListViewModel> vm;
 };
 
@@ -384,21 +360,7 @@ TEST_F(WarehouseListTest, DeleteRules) {
 class WarehouseFormTest : public WarehouseListTest {
 protected:
     std::unique_ptr<WarehouseFormViewModel> form(std::optional<WarehouseModel> w = std::nullopt) {
-        auto f = std::make_unique<WarehouseFormViewModel>(std::move(w), std::make_shared<WarehouseDetailCubit>(repo));
-        f->setToasts(&toasts);
-        return f;
-    }
-    static bool saveAndWait(WarehouseFormViewModel& f) {
-        f.save();
-        return test::waitUntil([&] { return !f.saving(); });
-    }
-    nlohmann::json lastSent(const char* operation) {
-        nlohmann::json out;
-        for (const auto& r : service->requests()) {
-            const auto body = nlohmann::json::parse(r.value("body", std::string("{}")), nullptr, false);
-            if (body.is_object() && body.value("operationName", std::string()) == operation) out = body["variables"]["request"];
-        }
-        return out;
+        return formOn<WarehouseFormViewModel, WarehouseDetailCubit>(std::move(w), repo);
     }
     WarehouseModel shown(const QString& name) {
         for (const WarehouseModel& w : vm->warehouses())
@@ -408,30 +370,8 @@ protected:
 };
 
 TEST_F(WarehouseFormTest, TheChecksAsATable) {
-    struct Case {
-        const char* what;
-        QString name, code, phone;
-        QString nameError, codeError, phoneError;
-    };
-    const QString n = QStringLiteral("Name is required"), c = QStringLiteral("Code must be 25 characters or less"),
-                  p = QStringLiteral("Phone number is required");
-    const std::vector<Case> cases{
-        {"spaces for name and phone", QStringLiteral("   "), {}, QStringLiteral("  "), n, {}, p},
-        {"a code of 26", QStringLiteral("Back"), QString(26, QLatin1Char('X')), QStringLiteral("1"), {}, c, {}},
-        {"all empty", {}, {}, {}, n, {}, p},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        auto f = form();
-        f->setName(k.name);
-        f->setCode(k.code);
-        f->setPhone(k.phone);
-        ASSERT_TRUE(saveAndWait(*f));
-        EXPECT_EQ(f->nameError(), k.nameError);
-        EXPECT_EQ(f->codeError(), k.codeError);
-        EXPECT_EQ(f->phoneError(), k.phoneError);
-    }
-    EXPECT_TRUE(asked("CreateWarehouse").empty());
+    checkPartyFormChecks<WarehouseFormViewModel>([this] { return form(); }, "CreateWarehouse");
+    const QString c = QStringLiteral("Code must be 25 characters or less");
 
     // A stored code longer than 25 blocks the save until shortened; 25 goes.
     WarehouseModel stored;

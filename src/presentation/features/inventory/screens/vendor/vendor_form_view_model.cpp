@@ -7,9 +7,12 @@
 namespace pos::inventory {
 
 VendorFormViewModel::VendorFormViewModel(std::optional<VendorModel> vendor, std::shared_ptr<VendorDetailCubit> cubit,
-                                         QObject* parent)
+                                         std::vector<LocationModel> places, QObject* parent)
     : QObject(parent), vendor_(std::move(vendor)), cubit_(std::move(cubit)) {
-    if (vendor_) fields_.fill(vendor_->name, vendor_->code, vendor_->phoneNumber, vendor_->location);
+    if (vendor_)
+        fields_.fill(vendor_->name, vendor_->code, vendor_->phoneNumber, vendor_->location, std::move(places));
+    else
+        fields_.fill({}, {}, {}, {}, std::move(places));
 }
 
 VendorFormViewModel::~VendorFormViewModel() {
@@ -31,6 +34,9 @@ void VendorFormViewModel::setField(QString& field, const QString& v) {
     if (v == field) return;
     field = v;
     Q_EMIT changed();
+}
+void VendorFormViewModel::pick(PlaceLevel level, const QString& key) {
+    if (fields_.pick(level, key)) Q_EMIT changed();
 }
 void VendorFormViewModel::setName(const QString& v) { setField(fields_.name, v); }
 void VendorFormViewModel::setCode(const QString& v) { setField(fields_.code, v); }

@@ -7,12 +7,14 @@
 namespace pos::inventory {
 
 WarehouseFormViewModel::WarehouseFormViewModel(std::optional<WarehouseModel> warehouse,
-                                               std::shared_ptr<WarehouseDetailCubit> cubit, QObject* parent)
+                                               std::shared_ptr<WarehouseDetailCubit> cubit,
+                                               std::vector<LocationModel> places, QObject* parent)
     : QObject(parent), warehouse_(std::move(warehouse)), cubit_(std::move(cubit)) {
     if (warehouse_) {
-        fields_.fill(warehouse_->name, warehouse_->code, warehouse_->phoneNumber, warehouse_->location);
+        fields_.fill(warehouse_->name, warehouse_->code, warehouse_->phoneNumber, warehouse_->location, std::move(places));
         status_ = warehouse_->status.value_or(QStringLiteral("active"));
     } else {
+        fields_.fill({}, {}, {}, {}, std::move(places));
         status_ = QStringLiteral("active");
     }
 }
@@ -52,6 +54,10 @@ void WarehouseFormViewModel::setPhone(const QString& v) {
 void WarehouseFormViewModel::setAddress(const QString& v) {
     if (v == fields_.address) return;
     fields_.address = v;
+    Q_EMIT changed();
+}
+void WarehouseFormViewModel::pick(PlaceLevel level, const QString& key) {
+    if (readOnly() || !fields_.pick(level, key)) return;
     Q_EMIT changed();
 }
 void WarehouseFormViewModel::setStatus(const QString& v) {
