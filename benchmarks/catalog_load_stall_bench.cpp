@@ -11,8 +11,11 @@
 //                         before), as the terminal did them before; the grid's filter (a few
 //                         milliseconds with the index made) is left out of it
 //
-//   BM_ProductBoxOpenAndRead  the product box of that catalogue opened and read whole (open_ms,
-//                         read_ms), on one thread (the former decode) and with the workers
+//   BM_StoredCopyStart    the start from the stored copy: the box store opened (open_ms, on a worker) over a
+//                         product box of that catalogue, then the holder's load from it to the grid
+//   BM_FormerStoredCopyStart  the reference: the box opened decoding every record, read whole and
+//                         indexed on the UI thread, as before
+//   (the product box's opening and read alone: box_read_bench)
 //
 // Reported per run: longest_stall_ms (the goal is under 50), load_ms (from the request to the
 // grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall), and
@@ -32,6 +35,7 @@
 #include "data/remote/catalog_api.h"
 #include "data/remote/stream_envelope.h"
 #include "data/repositories/product_repository.h"
+#include "large_catalogue.h"
 #include "presentation/common/catalog/catalog_search_index.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/catalog/product_interactor.h"
@@ -40,7 +44,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <arpa/inet.h>
@@ -58,78 +61,9 @@
 namespace {
 
 using namespace pos;
+using bench::catalogueReply;
 
 constexpr int kLarge = 80000;
-
-std::string numbered(const char* prefix, int n) {
-    std::string out(prefix);
-    out += std::to_string(n);
-    return out;
-}
-
-json::OJson product(int i) {
-    using json::OJson;
-    const std::string id = numbered("p", i);
-    OJson hours = OJson::array({OJson{
-        {"type", 99},
-        {"name", "All"},
-        {"timeRanges", OJson::array({OJson{{"id", "r"},
-                                           {"fromHour", "08:00"},
-                                           {"toHour", "22:00"},
-                                           {"price", 900},
-                                           {"sizePrices", OJson::array({OJson{{"sizeId", id + "s0"}, {"price", 800}}})}}})}}});
-    OJson sizes = OJson::array();
-    for (int s = 0; s < 3; ++s)
-        sizes.push_back(OJson{{"id", id + "s" + std::to_string(s)},
-                              {"productId", id},
-                              {"size", numbered("S", s)},
-                              {"price", 1000 + 100 * s},
-                              {"visibility", "visible"},
-                              {"sizeDescription", "a_b"},
-                              {"discounts", OJson::array()}});
-    OJson options = OJson::array();
-    for (int o = 0; o < 4; ++o) options.push_back(OJson{{"id", id + "o" + std::to_string(o)}, {"name", std::to_string(4 - o)}});
-    OJson linked = OJson::array();
-    for (int l = 0; l < 3; ++l)
-        linked.push_back(OJson{{"id", id + "l" + std::to_string(l)},
-                               {"name", numbered("Extra ", l)},
-                               {"price", 150},
-                               {"tax", 10},
-                               {"visibility", "visible"},
-                               {"qty", 0}});
-    return OJson{
-        {"id", id},
-        {"name", numbered("Product ", i)},
-        {"price", 1200.5},
-        {"visibility", "visible"},
-        {"tax", 8},
-        {"type", i % 10 == 0 ? "billable" : "simple"},
-        {"productSizes", sizes},
-        {"productOptionTypes",
-         OJson::array({OJson{{"id", id + "ot"}, {"name", "Sugar"}, {"isMultiChoice", false}, {"productOptions", options}}})},
-        {"linkedProductGroups",
-         OJson::array(
-             {OJson{{"id", id + "g"}, {"name", "Toppings"}, {"maxTopping", 2}, {"type", "addons"}, {"linkedProducts", linked}}})},
-        {"openingHours", hours},
-        {"settingPrices",
-         OJson::array(
-             {OJson{{"id", "sp"}, {"startAt", "2024-01-01T00:00:00Z"}, {"endAt", nullptr}, {"jsonOpeningHourPrices", hours}}})},
-        {"priority", OJson::array({OJson{{"shopId", "shop"}, {"channel", "pos"}, {"priority", i}, {"categoryId", "c1"}}})},
-        {"discounts", OJson::array({OJson{{"id", "d"}, {"price", 1000}, {"priority", 1}, {"discountAction", "fixed_price"}}})},
-        {"skuCode", numbered("SKU", i)}};
-}
-
-// The HTTP reply carrying `count` products.
-std::string catalogueReply(int count) {
-    json::OJson all = json::OJson::array();
-    for (int i = 0; i < count; ++i) all.push_back(product(i));
-    const json::OJson reply{{"data", all}, {"isSuccess", true}, {"errors", nullptr}};
-    const std::string body = reply.dump();
-    std::string head("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: ");
-    head += std::to_string(body.size());
-    head += "\r\nConnection: close\r\n\r\n";
-    return head + body;
-}
 
 // Answers every request on a loopback port with the same reply, on a thread of its own, until
 // stopped (at most 1,000 connections).
@@ -224,6 +158,18 @@ private:
     qint64 longest_ = 0;
 };
 
+QCoro::Task<> openThen(DataManagerImpl* dm, bool* done) {
+    co_await dm->init();
+    *done = true;
+}
+
+// Opens the box store of `dm` (on a worker) and waits for it, the events running meanwhile.
+void openBoxStore(DataManagerImpl& dm) {
+    bool done = false;
+    spawn(openThen(&dm, &done));
+    while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 struct Setting {
     QTemporaryDir dir;
     std::unique_ptr<LoopbackServer> server;
@@ -243,7 +189,7 @@ Setting& setting() {
         auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<MemoryCredentialBackend>(), s->prefs.get());
         s->dm = std::make_shared<DataManagerImpl>(std::make_unique<AppPreferencesImpl>(s->prefs), tokens,
                                                   s->dir.filePath(QStringLiteral("boxes")));
-        spawn(s->dm->init());
+        openBoxStore(*s->dm);
         net::HttpClientOptions options;
         options.baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(s->server->port());
         s->client = std::make_shared<net::HttpClient>(options);
@@ -357,50 +303,102 @@ void BM_FormerLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_FormerLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
-// The product box of the same 80,000 products opened and read whole, as the start does: the
-// opening checks every record, the read decodes them all. Arg: the workers that may help (1: the
-// former decode on one thread, the reference; 0: as many as the machine offers).
-void BM_ProductBoxOpenAndRead(benchmark::State& state) {
-    static QTemporaryDir folder;
-    static bool written = false;
-    if (!written) {
-        Product::setBoxVersion(QStringLiteral("v1"));
-        const std::string reply = catalogueReply(kLarge);
-        const std::string_view body = std::string_view(reply).substr(reply.find("\r\n\r\n") + 4);
-        BaseResponse<std::vector<Product>> read;
-        remote::readListEnvelope<Product>(body, read);
-        auto store = BoxStore::open(folder.path());
-        HiveRegistrar::registerAdapters(*store);
-        store->setSyncWrites(false);
-        store->openBox<Product>(Product::boxName(), box::Residence::disk).replaceAll(*read.data);
-        written = true;
-    }
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int before = pool->maxThreadCount();
-    if (state.range(0) > 0) pool->setMaxThreadCount(int(state.range(0)));
+// The start from the stored copy: the box store of a terminal whose product box holds the same
+// 80,000 products is opened (DataManager::init, as the start awaits it on the UI thread), then
+// the catalogue holder loads from that copy (no forced refresh) and the grid filters it.
+struct StoredStart {
+    QTemporaryDir dir;
+    std::shared_ptr<PreferenceStore> prefs;
+    std::shared_ptr<DataManagerImpl> dm;
+    std::shared_ptr<ProductRepositoryImpl> products;
+    std::shared_ptr<ProductInteractorImpl> interactor;
+};
+
+StoredStart& storedStart() {
+    static StoredStart* made = [] {
+        auto* s = new StoredStart;
+        const QString boxes = s->dir.filePath(QStringLiteral("boxes"));
+        {
+            Product::setBoxVersion(QStringLiteral("v1"));
+            auto store = BoxStore::open(boxes);
+            HiveRegistrar::registerAdapters(*store);
+            store->setSyncWrites(false);
+            store->openBox<Product>(Product::boxName(), box::Residence::disk).replaceAll(bench::catalogueProducts(kLarge));
+        }
+        s->prefs = std::shared_ptr<PreferenceStore>(safeSharedPreferences(s->dir.filePath(QStringLiteral("prefs"))));
+        auto tokens = std::make_shared<WebLocalImpl>(std::make_shared<MemoryCredentialBackend>(), s->prefs.get());
+        s->dm = std::make_shared<DataManagerImpl>(std::make_unique<AppPreferencesImpl>(s->prefs), tokens, boxes);
+        s->products = std::make_shared<ProductRepositoryImpl>(setting().api, s->dm);
+        s->interactor = std::make_shared<ProductInteractorImpl>(s->products, nullptr);
+        return s;
+    }();
+    return *made;
+}
+
+void BM_StoredCopyStart(benchmark::State& state) {
+    setting();
+    StoredStart& s = storedStart();
     for (auto _ : state) {
+        if (s.dm->boxStore()) s.dm->boxStore()->closeAll();
+        settle();
+        Heartbeat beat;
         QElapsedTimer clock;
+        beat.start();
         clock.start();
-        auto store = BoxStore::open(folder.path());
+        openBoxStore(*s.dm);
+        const double openMs = double(clock.nsecsElapsed()) / 1e6;
+        auto bloc = std::make_shared<ProductBloc>(s.dm, s.interactor);
+        bool done = false;
+        std::size_t held = 0;
+        std::size_t shown = 0;
+        auto grid = bloc->listen([&](const ProductState& st) {
+            shown = ProductStateExt::filterProducts(st).size();
+            if (st.status == ProductStatus::success || st.status == ProductStatus::failure) {
+                held = st.products.size();
+                done = true;
+            }
+        });
+        bloc->add(GetProductsEvent{.callback = {}, .force = false});
+        runUntil(done);
+        const double loadMs = double(clock.nsecsElapsed()) / 1e6;
+        const double stall = beat.stop();
+        benchmark::DoNotOptimize(shown);
+        report(state, stall, loadMs, held);
+        state.counters["open_ms"] = openMs;
+        bloc->close();
+    }
+}
+BENCHMARK(BM_StoredCopyStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// Its reference: the same start as the terminal did it before, on the UI thread: the box opened
+// decoding every record, read whole, and the catalogue's search index made.
+void BM_FormerStoredCopyStart(benchmark::State& state) {
+    StoredStart& s = storedStart();
+    if (s.dm->boxStore()) s.dm->boxStore()->closeAll();
+    const QString boxes = s.dir.filePath(QStringLiteral("boxes"));
+    FormerCatalogue held;
+    for (auto _ : state) {
+        settle();
+        Heartbeat beat;
+        QElapsedTimer clock;
+        beat.start();
+        clock.start();
+        auto store = BoxStore::open(boxes);
         HiveRegistrar::registerAdapters(*store);
         auto& box = store->openBox<Product>(Product::boxName(), box::Residence::disk);
         const double openMs = double(clock.nsecsElapsed()) / 1e6;
-        const std::vector<Product> products = box.values();
-        const double allMs = double(clock.nsecsElapsed()) / 1e6;
-        if (products.size() != std::size_t(kLarge)) state.SkipWithError("the box did not hold the catalogue");
+        FormerCatalogue next;
+        next.products = box.values();
+        next.index = std::make_unique<CatalogSearchIndex>(next.products);
+        benchmark::DoNotOptimize(next.index->byName(Sort::asc).size());
+        held = std::move(next);
+        const double loadMs = double(clock.nsecsElapsed()) / 1e6;
+        const double stall = beat.stop();
+        report(state, stall, loadMs, held.products.size());
         state.counters["open_ms"] = openMs;
-        state.counters["read_ms"] = allMs - openMs;
-        state.SetIterationTime(allMs / 1000);
     }
-    pool->setMaxThreadCount(before);
 }
-BENCHMARK(BM_ProductBoxOpenAndRead)
-    ->Arg(1)
-    ->Arg(0)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5);
+BENCHMARK(BM_FormerStoredCopyStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace
 

@@ -4,16 +4,25 @@
 // is done when it writes "Start: first frame" to stderr. The terminal's first frame is its start
 // window (the splash's logo); BM_MainWindow_Terminal times, in the same runs, until its main
 // window (the whole shell, on the same splash) has drawn its own ("Start: main window drawn").
+// BM_MainWindow_StoredCatalogue does the same with a data folder whose product box holds a
+// catalogue of 80,000 products (large_catalogue.h), as on a large shop's till: the start opens
+// that box before the root view runs.
 // The first run of each binary is the cold one (files not yet in the page cache); the rest are
 // warm. After the runs the medians and the ratio terminal / bare window are printed. The runs of
 // the benchmarks are interleaved at random (so that a busy moment of the machine hits both alike)
 // unless the command line says otherwise.
 //   startup_bench [--other-terminal=PATH] [benchmark flags]
 // --other-terminal adds another build of the terminal to the same interleaved runs (an earlier
-// build, to compare against in the same minutes) and prints its figures and ratios too.
+// build, to compare against in the same minutes) and prints its figures and ratios too, also with
+// the stored catalogue.
 #include "child_process.h"
+#include "data/local/box/box_store.h"
+#include "data/models/history/stored_forms.h"
+#include "large_catalogue.h"
 
 #include <benchmark/benchmark.h>
+#include <QDir>
+#include <QString>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,28 +51,59 @@ std::map<std::string, std::vector<double>>& samples() {
     return s;
 }
 
-// Both binaries run in the same private, persistent home: after the first run the terminal
-// starts as it does on a cashier's machine, with its data folder in place.
-void prepareEnvironment() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+constexpr int kStoredProducts = 80000;
+
+// A private, persistent home: after the first run the terminal starts as it does on a cashier's
+// machine, with its data folder in place.
+struct Home {
+    std::string path;
+};
+
+Home makeHome() {
     char home[] = "/tmp/pos-startup-bench-XXXXXX";
-    if (!mkdtemp(home)) return;
+    if (!mkdtemp(home)) return {};
     const std::string h(home);
-    const std::string runtime = h + "/runtime";
-    mkdir(runtime.c_str(), 0700);
+    mkdir((h + "/runtime").c_str(), 0700);
+    return {h};
+}
+
+// Both binaries run in the plain home; the stored-catalogue runs in one whose terminal data
+// folder (the application-data folder of "PosTerminal/pos-terminal") holds the product box.
+const Home& plainHome() {
+    static const Home h = makeHome();
+    return h;
+}
+
+const Home& storedCatalogueHome() {
+    static const Home h = [] {
+        Home made = makeHome();
+        const QString data = QString::fromStdString(made.path + "/share/PosTerminal/pos-terminal");
+        QDir().mkpath(data);
+        pos::Product::setBoxVersion(QStringLiteral("v1"));
+        auto store = pos::BoxStore::open(data);
+        pos::HiveRegistrar::registerAdapters(*store);
+        store->openBox<pos::Product>(pos::Product::boxName(), pos::box::Residence::disk)
+            .replaceAll(bench::catalogueProducts(kStoredProducts));
+        return made;
+    }();
+    return h;
+}
+
+// The environment of the children: `home` for everything a process keeps.
+void useHome(const Home& home) {
+    const std::string& h = home.path;
     setenv("HOME", h.c_str(), 1);
     setenv("XDG_DATA_HOME", (h + "/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (h + "/config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (h + "/cache").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (h + "/runtime").c_str(), 1);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (geteuid() == 0) setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 0);
 }
 
-void firstFrame(benchmark::State& state, const char* name, const char* path, const char* line = "Start: first frame") {
-    prepareEnvironment();
+void firstFrame(benchmark::State& state, const char* name, const char* path, const char* line = "Start: first frame",
+                const Home& home = plainHome()) {
+    useHome(home);
     for (auto _ : state) {
         const auto begin = Clock::now();
         Child child(path);
@@ -80,7 +120,7 @@ void firstFrame(benchmark::State& state, const char* name, const char* path, con
 // Resident memory once the first screen is up and the deferred services have started (the
 // terminal logs "platform services ready"; the bare window has none), after a short settle.
 void residentAtFirstScreen(benchmark::State& state, const char* path, const char* ready) {
-    prepareEnvironment();
+    useHome(plainHome());
     long kb = 0;
     bool engine = false;
     for (auto _ : state) {
@@ -101,12 +141,16 @@ void residentAtFirstScreen(benchmark::State& state, const char* path, const char
 void BM_FirstFrame_BareQuickWindow(benchmark::State& state) { firstFrame(state, "bare", kBare); }
 void BM_FirstFrame_Terminal(benchmark::State& state) { firstFrame(state, "terminal", kTerminal); }
 void BM_MainWindow_Terminal(benchmark::State& state) { firstFrame(state, "main window", kTerminal, "Start: main window drawn"); }
+void BM_MainWindow_StoredCatalogue(benchmark::State& state) {
+    firstFrame(state, "stored catalogue", kTerminal, "Start: main window drawn", storedCatalogueHome());
+}
 void BM_Resident_BareQuickWindow(benchmark::State& state) { residentAtFirstScreen(state, kBare, "Start: first frame"); }
 void BM_Resident_Terminal(benchmark::State& state) { residentAtFirstScreen(state, kTerminal, "Start: platform services ready"); }
 
 BENCHMARK(BM_FirstFrame_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_FirstFrame_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_MainWindow_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
+BENCHMARK(BM_MainWindow_StoredCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_Resident_BareQuickWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Resident_Terminal)->UseManualTime()->Iterations(1);
 
@@ -134,6 +178,15 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(12);
+        benchmark::RegisterBenchmark("BM_MainWindow_OtherStoredCatalogue",
+                                     [other](benchmark::State& state) {
+                                         firstFrame(state, "other stored catalogue", other.c_str(), "Start: main window drawn",
+                                                    storedCatalogueHome());
+                                     })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(12);
     }
     benchmark::Initialize(&count, args.data());
     argc = count;
@@ -153,6 +206,17 @@ int main(int argc, char** argv) {
     if (s["main window"].size() >= 2) {
         std::printf("terminal's main window drawn: cold %.0f ms, warm median %.0f ms (%.2f the bare window's first frame)\n",
                     s["main window"].front() * 1e3, warm(s["main window"]) * 1e3, warm(s["main window"]) / warm(s["bare"]));
+    }
+    if (s["stored catalogue"].size() >= 2) {
+        const double stored = warm(s["stored catalogue"]);
+        std::printf(
+            "main window drawn with %d stored products: cold %.0f ms, warm median %.0f ms (%+.0f ms against an empty "
+            "data folder); goal within 1500 ms: %s\n",
+            kStoredProducts, s["stored catalogue"].front() * 1e3, stored * 1e3,
+            s["main window"].size() >= 2 ? (stored - warm(s["main window"])) * 1e3 : 0.0, stored < 1.5 ? "met" : "NOT MET");
+        if (s["other stored catalogue"].size() >= 2)
+            std::printf("other terminal with the stored products: warm median %.0f ms (terminal / other %.2f)\n",
+                        warm(s["other stored catalogue"]) * 1e3, stored / warm(s["other stored catalogue"]));
     }
     if (s["other"].size() >= 2) {
         std::printf(

@@ -1,8 +1,8 @@
 import QtQuick
 import Pos.Widgets
 
-// A drop-down field (required unless told otherwise) whose taps open the searchable choice sheet;
-// a different choice becomes the value and is reported.
+// A required drop-down field whose taps open the searchable choice sheet; a different choice
+// becomes the value and is reported.
 Item {
     id: root
     property string name
@@ -10,8 +10,6 @@ Item {
     property string sheetTitle
     property var items: []
     property var value
-    property string hint
-    property bool isRequired: true
     readonly property alias sheet: sheet
     signal changed(var value)
     implicitWidth: field.implicitWidth
@@ -23,8 +21,7 @@ Item {
         label: root.label
         items: root.items
         value: root.value
-        hint: root.hint
-        isRequired: root.isRequired
+        isRequired: true
         enabled: false
     }
     MouseArea { anchors.fill: parent; onClicked: if (root.items.length > 0) sheet.show() }

@@ -32,6 +32,16 @@ TEST_P(ValueEncoding, WritesGoldenBytesAndReadsThemBack) {
     EXPECT_EQ(r.remaining(), 0);
 }
 
+// The shape walk of the opening steps over exactly the bytes that reading takes.
+TEST_P(ValueEncoding, IsSteppedOverWholeWithoutReadingIt) {
+    TypeRegistry reg;
+    registerTestAdapters(reg);
+    const QByteArray bytes = hex(GetParam().bytes) + hex("FF");
+    BinaryReader r(bytes, &reg);
+    r.skipValue();
+    EXPECT_EQ(r.remaining(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ValueEncoding,
     ::testing::Values(
@@ -153,6 +163,45 @@ TEST(ValueEncoding, ValuesNestedPastTheDepthLimitAreReadErrors) {
     const QByteArray deepInRecord = hex("20 01 03") + nested(10000, false);
     BinaryReader inRecord(deepInRecord, &reg);
     EXPECT_THROW(inRecord.readValue(), RangeError);
+}
+
+// Records (their fields, nested records and one-byte enumerations) and the values that reading
+// refuses for their shape: the walk of the opening agrees with the reader on both.
+TEST(ValueEncoding, SteppingOverAValueFailsWhereReadingItFailsForItsShape) {
+    TypeRegistry reg;
+    registerTestAdapters(reg);
+    BinaryWriter note(&reg);
+    note.writeValue(Value::record(Note{7, QStringLiteral("x"), true, {QStringLiteral("t")}, Colour::green}));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"a note with its colour", note.bytes(), true},
+        {"a date without its zone", hex("10 0000000000408F40"), true},
+        {"a note cut inside its fields", note.bytes().chopped(3), false},
+        {"a colour without its byte", hex("21"), false},
+        {"an identifier nobody registered", hex("15 E803 00"), false},
+        {"a field naming no type", hex("20 01 00 0D"), false},
+        {"a list longer than its bytes", hex("0A 05000000 00"), false},
+        {"a text longer than its bytes", hex("04 05000000 6162"), false},
+        {"a list of texts cut short", hex("09 02000000 01000000 61"), false},
+        {"nested past the limit", nested(kMaxValueDepth + 1, false), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BinaryReader walked(c.bytes, &reg);
+        BinaryReader read(c.bytes, &reg);
+        if (c.readable) {
+            walked.skipValue();
+            read.readValue();
+            EXPECT_EQ(walked.position(), read.position());
+        } else {
+            EXPECT_THROW(walked.skipValue(), RangeError);
+            EXPECT_THROW(read.readValue(), RangeError);
+        }
+    }
 }
 
 TEST(ValueEncoding, StoredNumbersThatNoWholeNumberHoldsAreTypeErrors) {

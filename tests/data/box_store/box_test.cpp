@@ -517,6 +517,45 @@ TEST_F(BoxReadFromTheFile, AReadHandsOutWhatTheFileHoldsAndARecordChangedUnderne
     }
 }
 
+// An opening that walks each record's shape instead of decoding it fails on what the shape
+// shows, as a decoding one does: a record cut short, a type byte nobody registered, nesting past
+// the limit, a value of another type. What only the record's reader judges (a field of the wrong
+// kind) opens, and fails the read that meets it; the records around it read.
+TEST_F(BoxReadFromTheFile, AnOpeningThatWalksTheShapeFailsOnWhatTheShapeShows) {
+    QByteArray deepList;
+    for (int i = 0; i < 10000; ++i) deepList += hex("0A 01000000");
+    deepList += hex("00");
+    const Value colour = Value::record(Colour::blue);
+    struct Case {
+        const char* name;
+        QByteArray frame;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a field of no known type", noteFrameWithField(1, hex("03 0D")), false},
+        {"a field cut short", noteFrameWithField(1, hex("00 01 0000")), false},
+        {"tags nested ten thousand lists deep", noteFrameWithField(1, hex("03") + deepList), false},
+        {"a colour in a box of notes", encodeFrame(quint32(1), &colour, &store->registry()), false},
+        {"seq 1e300", noteFrameWithField(1, hex("00 01") + doubleBytes(1e300)), true},
+        {"seq as a text", noteFrameWithField(1, hex("00 04 01000000 61")), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->closeAll();
+        writeContent(frameOf(0, note(1)) + c.frame + frameOf(2, note(3)));
+        if (!c.opens) {
+            EXPECT_THROW(store->openBox<Note>(kBox, Residence::disk, OpeningCheck::shape), BoxDamagedError);
+            continue;
+        }
+        auto& b = store->openBox<Note>(kBox, Residence::disk, OpeningCheck::shape);
+        EXPECT_EQ(b.length(), 3);
+        EXPECT_EQ(b.get(quint32(0)), note(1));
+        EXPECT_EQ(b.get(quint32(2)), note(3));
+        EXPECT_THROW(b.get(quint32(1)), BoxDamagedError);
+        EXPECT_THROW(b.values(), BoxDamagedError);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Residences, BoxTest, ::testing::Values(Residence::memory, Residence::disk),
                          [](const auto& info) { return residenceName(info.param); });
 
@@ -635,6 +674,36 @@ TEST_P(BoxTest, ALargeBoxReadsWholeInOrderAndAnUnreadableRecordAnywhereFailsTheO
         EXPECT_TRUE(b.isEmpty());
         EXPECT_EQ(contentBytes().size(), 0);
     }
+}
+
+// A large box checks its frames' checksums on several threads: the file still ends at the first
+// frame that fails its own, and a frame after it that no type can read is never looked at.
+TEST_P(BoxTest, ALargeBoxEndsAtItsFirstBadChecksumAndReadsNothingBeyondIt) {
+    constexpr int kNotes = 6000;
+    constexpr int kBad = 4000;
+    const Value stray = Value::flag(true);
+    QByteArray unreadable = encodeFrame(quint32(kNotes), &stray, &store->registry());
+    unreadable[9] = char(50 + 32);
+    unreadable.chop(4);
+    const quint32 crc = crc32Of(unreadable.constData(), unreadable.size());
+    unreadable.append(reinterpret_cast<const char*>(&crc), 4);
+    QByteArray content;
+    qint64 badAt = 0;
+    for (int i = 0; i < kNotes; ++i) {
+        QByteArray frame = frameOf(quint32(i), note(i));
+        if (i == kBad) {
+            badAt = content.size();
+            frame[frame.size() - 1] = char(frame[frame.size() - 1] ^ 0x01);
+        }
+        content += frame;
+    }
+    writeContent(content + unreadable);
+    pos::test::LogCapture logs;
+    std::vector<qint64> expected;
+    for (int i = 0; i < kBad; ++i) expected.push_back(i);
+    EXPECT_EQ(seqs(), expected);
+    EXPECT_TRUE(logs.contains(QStringLiteral("Recovering corrupted box.")));
+    EXPECT_EQ(contentBytes().size(), badAt);
 }
 
 }  // namespace

@@ -244,4 +244,53 @@ Value BinaryReader::readValue() {
     return Value(Value::Data(RecordValue{adapter->type(), id, std::move(value)}));
 }
 
+void BinaryReader::skipValue() {
+    const DepthGuard guard(depth_);
+    const quint8 t = readByte();
+    switch (t) {
+    case tag::null: return;
+    case tag::integer:
+    case tag::real:
+    case tag::dateTimeNoZone: skip(8); return;
+    case tag::flag: skip(1); return;
+    case tag::dateTime: skip(9); return;
+    case tag::text:
+    case tag::bytes: skip(qsizetype(readUint32())); return;
+    case tag::intList:
+    case tag::realList: skip(qsizetype(readUint32()) * 8); return;
+    case tag::flagList: skip(qsizetype(readUint32())); return;
+    case tag::textList: {
+        const quint32 n = readUint32();
+        need(qsizetype(n) * 4);
+        for (quint32 i = 0; i < n; ++i) skip(qsizetype(readUint32()));
+        return;
+    }
+    case tag::list: {
+        const quint32 n = readUint32();
+        need(qsizetype(n));
+        for (quint32 i = 0; i < n; ++i) skipValue();
+        return;
+    }
+    case tag::map: {
+        const quint32 n = readUint32();
+        need(qsizetype(n) * 2);
+        for (quint32 i = 0; i < n; ++i) {
+            skipValue();
+            skipValue();
+        }
+        return;
+    }
+    default: break;
+    }
+    int id = -1;
+    if (t >= tag::recordBase)
+        id = t - tag::recordBase;
+    else if (t == tag::extendedRecord)
+        id = readUint16();
+    if (id < 0) throw RangeError("unknown stored type byte " + std::to_string(t));
+    const TypeAdapterBase* adapter = registry_ ? registry_->byId(id) : nullptr;
+    if (!adapter) throw RangeError("no stored form for type identifier " + std::to_string(id));
+    adapter->skip(*this);
+}
+
 }  // namespace pos::box

@@ -83,6 +83,17 @@ public:
     QString readText();
     // Throws RangeError on missing bytes, an unknown type byte or nesting past kMaxValueDepth.
     Value readValue();
+    // Steps over one value as readValue would read it, building nothing: the same type bytes,
+    // byte counts, nesting limit and registered identifiers are checked (records through their
+    // stored form's skip), so that it throws RangeError wherever readValue would for the shape
+    // of the bytes. What only a record's reader can judge (a field of the wrong kind, a whole
+    // number out of range) is not looked at.
+    void skipValue();
+    // Steps over `n` bytes.
+    void skip(qsizetype n) {
+        need(n);
+        pos_ += n;
+    }
 
     const TypeRegistry* registry() const { return registry_; }
 

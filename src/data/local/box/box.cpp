@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -34,12 +35,14 @@ BoxFiles BoxFiles::of(const QString& directory, const QString& name) {
             QDir::toNativeSeparators(dir.filePath(base + kCompactionExt))};
 }
 
-BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType, Residence residence)
+BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType, Residence residence,
+                 OpeningCheck check)
     : name_(name.toLower()),
       files_(BoxFiles::of(directory, name)),
       registry_(registry),
       valueType_(valueType),
-      residence_(residence) {}
+      residence_(residence),
+      check_(residence == Residence::disk ? check : OpeningCheck::decode) {}
 
 BoxBase::~BoxBase() { close(); }
 
@@ -78,13 +81,14 @@ void BoxBase::readAll() {
     highestKey_.reset();
     obsolete_ = 0;
     const QByteArray data = file_.readAll();
-    // The frames up to the first broken one (where the file ends for us).
+    // The frames up to the first broken one (where the file ends for us): their lengths one
+    // after the other, then their checksums, a large box's on several threads.
     std::vector<std::pair<qsizetype, quint32>> spans;
     qsizetype offset = 0;
     bool broken = false;
     for (;;) {
         quint32 length = 0;
-        const FrameCheck check = checkFrame(data, offset, length);
+        const FrameCheck check = checkFrameLength(data, offset, length);
         if (check == FrameCheck::end) break;
         if (check == FrameCheck::broken) {
             broken = true;
@@ -93,24 +97,49 @@ void BoxBase::readAll() {
         spans.emplace_back(offset, length);
         offset += length;
     }
-    // Every record is decoded here even when none is kept, so that a box that cannot be read
-    // fails its opening (and is recreated) rather than a later read. The frames are independent:
-    // a large box decodes them on several threads; the earliest failing frame is the one reported.
+    std::vector<char> holds(spans.size(), 0);
+    offthread::inParallel(spans.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            holds[i] = frameChecksumHolds(data.constData() + spans[i].first, spans[i].second);
+    });
+    if (const auto bad = std::find(holds.begin(), holds.end(), 0); bad != holds.end()) {
+        const std::size_t first = std::size_t(bad - holds.begin());
+        offset = spans[first].first;
+        spans.resize(first);
+        broken = true;
+    }
+    // Every record is decoded (or, for a box that reads from its file, walked) here, so that a
+    // box that cannot be read fails its opening (and is recreated) rather than a later read. The
+    // frames are independent: a large box takes them on several threads; the earliest failing
+    // frame is the one reported.
     std::vector<DecodedFrame> frames(spans.size());
+    const TypeAdapterBase* own = registry_.byType(valueType_);
+    const int ownId = own ? own->typeId() : -2;
     offthread::inParallel(spans.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {
             DecodedFrame& frame = frames[i];
+            const char* at = data.constData() + spans[i].first;
+            bool ofItsType = true;
             try {
-                frame = decodeFrame(data.constData() + spans[i].first, spans[i].second, &registry_);
+                if (check_ == OpeningCheck::shape) {
+                    FrameShape shape = inspectFrame(at, spans[i].second, &registry_);
+                    frame.key = std::move(shape.key);
+                    if (!shape.deletion) {
+                        frame.value.emplace();
+                        ofItsType = shape.typeId == ownId;
+                    }
+                } else {
+                    frame = decodeFrame(at, spans[i].second, &registry_);
+                    if (frame.value) {
+                        const auto* record = std::get_if<RecordValue>(&frame.value->data());
+                        ofItsType = record && record->type == valueType_;
+                        if (residence_ == Residence::disk) frame.value = Value();
+                    }
+                }
             } catch (const std::exception& e) {
                 throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
             }
-            if (frame.value) {
-                const auto* record = std::get_if<RecordValue>(&frame.value->data());
-                if (!record || record->type != valueType_)
-                    throw BoxDamagedError("box '" + text(name_) + "' holds a value of another type");
-                if (residence_ == Residence::disk) frame.value = Value();
-            }
+            if (!ofItsType) throw BoxDamagedError("box '" + text(name_) + "' holds a value of another type");
         }
     });
     if (broken) {

@@ -62,10 +62,22 @@ enum class Residence {
     disk,
 };
 
+// What the opening reads of each record (the frames' lengths and checksums are checked either way).
+enum class OpeningCheck {
+    // Every record is decoded: one that its type cannot read fails the opening.
+    decode,
+    // Every record's shape is walked without building it (type bytes, byte counts, nesting, the
+    // box's type): a record cut short or naming a type nobody registered still fails the opening,
+    // at a fraction of the cost; what only the record's reader can judge (a field of the wrong
+    // kind) fails the read that meets it. For a box that reads from its file (Residence::disk);
+    // one that keeps its records decodes them anyway.
+    shape,
+};
+
 class BoxBase {
 public:
     BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType,
-            Residence residence = Residence::memory);
+            Residence residence = Residence::memory, OpeningCheck check = OpeningCheck::decode);
     virtual ~BoxBase();
     BoxBase(const BoxBase&) = delete;
     BoxBase& operator=(const BoxBase&) = delete;
@@ -148,6 +160,7 @@ private:
     const TypeRegistry& registry_;
     std::type_index valueType_;
     Residence residence_;
+    OpeningCheck check_;
     std::map<Key, Entry> entries_;
     // Reads of a box that keeps no values move its position; every write seeks first.
     mutable QFile file_;
@@ -161,8 +174,9 @@ private:
 template <class T>
 class Box : public BoxBase {
 public:
-    Box(QString name, QString directory, const TypeRegistry& registry, Residence residence = Residence::memory)
-        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T)), residence) {}
+    Box(QString name, QString directory, const TypeRegistry& registry, Residence residence = Residence::memory,
+        OpeningCheck check = OpeningCheck::decode)
+        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T)), residence, check) {}
 
     std::vector<T> values() const {
         std::vector<T> out(static_cast<std::size_t>(length()));

@@ -26,18 +26,19 @@ public:
     const box::TypeRegistry& registry() const { return registry_; }
     const QString& directory() const { return directory_; }
 
-    // Opens (or returns the open) box named `name`, its records kept as `residence` says (a box
-    // already open keeps its own). Throws box::BoxError when the file cannot be opened, locked
-    // or read; a damaged tail is cut off and does not throw.
+    // Opens (or returns the open) box named `name`, its records kept as `residence` says and read
+    // at the opening as `check` says (a box already open keeps its own). Throws box::BoxError when the file cannot be opened,
+    // locked or read; a damaged tail is cut off and does not throw.
     template <class T>
-    box::Box<T>& openBox(const QString& name, box::Residence residence = box::Residence::memory) {
+    box::Box<T>& openBox(const QString& name, box::Residence residence = box::Residence::memory,
+                         box::OpeningCheck check = box::OpeningCheck::decode) {
         const QString key = name.toLower();
         if (auto it = boxes_.find(key); it != boxes_.end()) {
             auto* typed = dynamic_cast<box::Box<T>*>(it->second.get());
             if (!typed) throw box::BoxError("box '" + key.toStdString() + "' is open with another type");
             return *typed;
         }
-        auto b = std::make_unique<box::Box<T>>(key, directory_, registry_, residence);
+        auto b = std::make_unique<box::Box<T>>(key, directory_, registry_, residence, check);
         b->setSyncWrites(syncWrites_);
         b->open();
         auto& ref = *b;
@@ -50,14 +51,15 @@ public:
     // content file that cannot be written or read, a full disk) is passed on and the files stay:
     // they may be perfectly good. A failure of the second opening is passed on.
     template <class T>
-    box::Box<T>& openBoxOrRecreate(const QString& name, box::Residence residence = box::Residence::memory) {
+    box::Box<T>& openBoxOrRecreate(const QString& name, box::Residence residence = box::Residence::memory,
+                                   box::OpeningCheck check = box::OpeningCheck::decode) {
         try {
-            return openBox<T>(name, residence);
+            return openBox<T>(name, residence, check);
         } catch (const box::BoxDamagedError& e) {
             logFailedOpening(name, e);
         }
         deleteBoxFromDisk(name);
-        return openBox<T>(name, residence);
+        return openBox<T>(name, residence, check);
     }
 
     // The open box named `name`, or nullptr.

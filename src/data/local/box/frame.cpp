@@ -41,30 +41,59 @@ QByteArray encodeFrame(const Key& key, const Value* value, const TypeRegistry* r
     return out;
 }
 
-FrameCheck checkFrame(const QByteArray& data, qsizetype offset, quint32& length) {
+FrameCheck checkFrameLength(const QByteArray& data, qsizetype offset, quint32& length) {
     const qsizetype remaining = data.size() - offset;
     if (remaining <= 0) return FrameCheck::end;
     if (remaining < 4) return FrameCheck::broken;
     length = qFromLittleEndian<quint32>(data.constData() + offset);
     if (length < kMinFrameLength || qsizetype(length) > remaining) return FrameCheck::broken;
-    const quint32 stored = qFromLittleEndian<quint32>(data.constData() + offset + length - 4);
-    if (crc32Of(data.constData() + offset, length - 4) != stored) return FrameCheck::broken;
     return FrameCheck::good;
 }
 
+bool frameChecksumHolds(const char* frame, quint32 length) {
+    return crc32Of(frame, length - 4) == qFromLittleEndian<quint32>(frame + length - 4);
+}
+
+FrameCheck checkFrame(const QByteArray& data, qsizetype offset, quint32& length) {
+    const FrameCheck check = checkFrameLength(data, offset, length);
+    if (check != FrameCheck::good) return check;
+    return frameChecksumHolds(data.constData() + offset, length) ? FrameCheck::good : FrameCheck::broken;
+}
+
+namespace {
+Key readKey(BinaryReader& r) {
+    const quint8 keyKind = r.readByte();
+    if (keyKind == 0) return r.readUint32();
+    if (keyKind == 1) {
+        const quint8 n = r.readByte();
+        return QString::fromUtf8(r.readBytes(n));
+    }
+    throw RangeError("unknown key kind in a box frame");
+}
+}  // namespace
+
 DecodedFrame decodeFrame(const char* frame, quint32 length, const TypeRegistry* registry) {
     BinaryReader r(frame + 4, qsizetype(length) - 8, registry);
-    DecodedFrame out{quint32(0), std::nullopt};
-    const quint8 keyKind = r.readByte();
-    if (keyKind == 0) {
-        out.key = r.readUint32();
-    } else if (keyKind == 1) {
-        const quint8 n = r.readByte();
-        out.key = QString::fromUtf8(r.readBytes(n));
-    } else {
-        throw RangeError("unknown key kind in a box frame");
-    }
+    DecodedFrame out{readKey(r), std::nullopt};
     if (r.remaining() > 0) out.value = r.readValue();
+    return out;
+}
+
+FrameShape inspectFrame(const char* frame, quint32 length, const TypeRegistry* registry) {
+    const char* body = frame + 4;
+    BinaryReader r(body, qsizetype(length) - 8, registry);
+    FrameShape out{readKey(r)};
+    if (r.remaining() == 0) {
+        out.deletion = true;
+        return out;
+    }
+    const qsizetype at = r.position();
+    r.skipValue();
+    const auto typeByte = quint8(body[at]);
+    if (typeByte >= tag::recordBase)
+        out.typeId = typeByte - tag::recordBase;
+    else if (typeByte == tag::extendedRecord)
+        out.typeId = qFromLittleEndian<quint16>(body + at + 1);
     return out;
 }
 

@@ -34,9 +34,25 @@ enum class FrameCheck {
 
 // Checks the frame at `offset` of `data`; on `good`, `length` is the frame's length.
 FrameCheck checkFrame(const QByteArray& data, qsizetype offset, quint32& length);
+// The two halves of that check: whether a frame's length fits (`good`: it does), and whether
+// the checksum of a frame whose length fits holds.
+FrameCheck checkFrameLength(const QByteArray& data, qsizetype offset, quint32& length);
+bool frameChecksumHolds(const char* frame, quint32 length);
 
 // Reads the key and value of a frame that passed checkFrame. Throws RangeError or TypeError
 // when the contents cannot be read.
 DecodedFrame decodeFrame(const char* frame, quint32 length, const TypeRegistry* registry);
+
+// The key of a frame that passed checkFrame and the stored type of its value, found by stepping
+// over the value (BinaryReader::skipValue) without building it.
+struct FrameShape {
+    Key key;
+    bool deletion = false;
+    // The value's stored type identifier; -1 when the value is not a record.
+    int typeId = -1;
+};
+
+// Throws RangeError or TypeError where decodeFrame would for the shape of the bytes.
+FrameShape inspectFrame(const char* frame, quint32 length, const TypeRegistry* registry);
 
 }  // namespace pos::box

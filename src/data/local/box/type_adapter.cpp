@@ -15,6 +15,16 @@ FieldMap FieldMap::read(BinaryReader& reader) {
     return m;
 }
 
+void FieldMap::skip(BinaryReader& reader) {
+    const quint8 n = reader.readByte();
+    for (quint8 i = 0; i < n; ++i) {
+        reader.skip(1);
+        reader.skipValue();
+    }
+}
+
+void TypeAdapterBase::skip(BinaryReader& reader) const { FieldMap::skip(reader); }
+
 const Value* FieldMap::get(int number) const {
     auto it = fields_.find(number);
     if (it == fields_.end() || it->second.isNull()) return nullptr;

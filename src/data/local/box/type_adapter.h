@@ -26,6 +26,9 @@ public:
     virtual std::type_index type() const = 0;
     virtual std::any readAny(BinaryReader& reader) const = 0;
     virtual void writeAny(BinaryWriter& writer, const std::any& value) const = 0;
+    // Steps over one stored value of this type without building it (BinaryReader::skipValue).
+    // By default the shape of a record (FieldMap); a stored form of another shape overrides it.
+    virtual void skip(BinaryReader& reader) const;
 
     // Two adapters are equal when they are one object or serve the same stored type.
     bool operator==(const TypeAdapterBase& other) const {
@@ -54,6 +57,8 @@ public:
 class FieldMap {
 public:
     static FieldMap read(BinaryReader& reader);
+    // Steps over the fields that read would collect.
+    static void skip(BinaryReader& reader);
 
     // The value of a field, or nullptr when the number is missing or holds null.
     const Value* get(int number) const;
@@ -132,6 +137,7 @@ public:
             if (e.byte == 0) return e.value;
         return entries_.front().value;
     }
+    void skip(BinaryReader& reader) const override { reader.skip(1); }
     void write(BinaryWriter& writer, const E& value) const override {
         for (const auto& e : entries_)
             if (e.value == value) {

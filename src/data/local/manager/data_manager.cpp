@@ -1,5 +1,6 @@
 #include "data/local/manager/data_manager.h"
 
+#include "common/core/off_thread.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/box/box_store.h"
@@ -38,18 +39,31 @@ void DataManagerImpl::fail(const QString& message, std::exception_ptr error) {
 }
 
 QCoro::Task<> DataManagerImpl::init() {
-    openBoxes();
-    co_return;
+    // The opening reads every box file whole (a large catalogue's takes a tenth of a second and
+    // more): on a worker, so that the start window stays live meanwhile. The store travels with
+    // the job and comes back: until then every box operation acts as on an absent box.
+    std::unique_ptr<BoxStore> store;
+    {
+        const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+        store = std::move(boxes_);
+    }
+    auto opening = [this, store = std::move(store)]() mutable {
+        openBoxes(store);
+        return std::move(store);
+    };
+    std::unique_ptr<BoxStore> opened = co_await offThread(std::move(opening));
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+    boxes_ = std::move(opened);
 }
 
-void DataManagerImpl::openBoxes() {
+void DataManagerImpl::openBoxes(std::unique_ptr<BoxStore>& boxes) {
     try {
-        if (!boxes_) {
+        if (!boxes) {
             const QString directory = boxDirectory_.isEmpty() ? defaultBoxDirectory() : boxDirectory_;
             if (directory.isEmpty()) throw box::BoxError("there is no application-support folder for the box store");
             auto store = BoxStore::open(directory);
             HiveRegistrar::registerAdapters(*store);
-            boxes_ = std::move(store);
+            boxes = std::move(store);
         }
     } catch (...) {
         fail(QStringLiteral("[Hive] Error: "), std::current_exception());
@@ -70,11 +84,14 @@ void DataManagerImpl::openBoxes() {
             fail(QStringLiteral("[Hive] Error: "), std::current_exception());
         }
     };
+    BoxStore& store = *boxes;
     // The catalogue is only ever read whole into the screens' state, which holds it: the box
-    // keeps no second copy.
-    openEach([this] { boxes_->openBoxOrRecreate<Product>(Product::boxName(), box::Residence::disk); });
-    openEach([this] { boxes_->openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName()); });
-    for (auto& setup : boxSetups_) openEach([this, &setup] { setup(*boxes_); });
+    // keeps no second copy. Its opening only walks the records' shape (a damaged or cut-short
+    // record still makes the box recreated here); the records are decoded when the catalogue is
+    // read from the box, on a worker when it is large.
+    openEach([&store] { store.openBoxOrRecreate<Product>(Product::boxName(), box::Residence::disk, box::OpeningCheck::shape); });
+    openEach([&store] { store.openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName()); });
+    for (auto& setup : boxSetups_) openEach([&store, &setup] { setup(store); });
 }
 
 box::Box<Product>* DataManagerImpl::productBox() { return boxes_ ? boxes_->box<Product>(Product::boxName()) : nullptr; }

@@ -128,7 +128,8 @@ private:
     std::unique_ptr<AppPreferencesImpl> preferences_;
     std::shared_ptr<AppSecure> tokens_;
     QString boxDirectory_;
-    void openBoxes();
+    // Opens the boxes in `boxes`, made first when there is none yet.
+    void openBoxes(std::unique_ptr<BoxStore>& boxes);
     box::Box<Product>* productBox();
     box::Box<POSPrinterDevice>* printerBox();
     void fail(const QString& message, std::exception_ptr error);

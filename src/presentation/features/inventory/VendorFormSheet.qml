@@ -4,8 +4,8 @@ import Pos.Shell
 import Pos.Widgets
 import Pos.Features.Inventory
 
-// The vendor form in its bottom sheet: name, code (at most 25, with its counter), phone,
-// address and its city, district and ward, and Create / Update.
+// The vendor form in its bottom sheet: name, code (at most 25, with its counter), phone and
+// address, and Create / Update.
 MasterDataFormSheet {
     id: sheet
     objectName: "vendorFormSheet"
@@ -62,36 +62,6 @@ MasterDataFormSheet {
                 hint: S.invVendorsEnterAddress
                 text: sheet.form ? sheet.form.address : ""
                 onEdited: (t) => { if (sheet.form) sheet.form.address = t }
-            }
-            Flow {
-                id: places
-                width: parent.width
-                spacing: 12
-                readonly property real placeWidth: AppHandler.isSmallDevice ? places.width : (places.width - 24) / 3
-                MasterDataPlaceField {
-                    width: places.placeWidth
-                    fieldName: "vendorCityField"
-                    label: S.invLocationCity
-                    items: sheet.form ? sheet.form.cityItems : []
-                    key: sheet.form ? sheet.form.cityKey : ""
-                    onPicked: (k) => { if (sheet.form) sheet.form.pickCity(k) }
-                }
-                MasterDataPlaceField {
-                    width: places.placeWidth
-                    fieldName: "vendorDistrictField"
-                    label: S.invLocationDistrict
-                    items: sheet.form ? sheet.form.districtItems : []
-                    key: sheet.form ? sheet.form.districtKey : ""
-                    onPicked: (k) => { if (sheet.form) sheet.form.pickDistrict(k) }
-                }
-                MasterDataPlaceField {
-                    width: places.placeWidth
-                    fieldName: "vendorWardField"
-                    label: S.invLocationWard
-                    items: sheet.form ? sheet.form.wardItems : []
-                    key: sheet.form ? sheet.form.wardKey : ""
-                    onPicked: (k) => { if (sheet.form) sheet.form.pickWard(k) }
-                }
             }
         }
     }

@@ -6,8 +6,8 @@ import Pos.Widgets
 import Pos.Features.Inventory
 
 // The warehouse form in its bottom sheet: the status (Active / Inactive, not for a synced
-// warehouse), name, code, phone, address and its city, district and ward, and Create / Update; a
-// synced warehouse shows its values read-only without the button.
+// warehouse), name, code, phone and address, and Create / Update; a synced warehouse shows its
+// values read-only without the button.
 MasterDataFormSheet {
     id: sheet
     objectName: "warehouseFormSheet"
@@ -105,39 +105,6 @@ MasterDataFormSheet {
                 hint: S.invWarehousesEnterAddress
                 text: sheet.form ? sheet.form.address : ""
                 onEdited: (t) => { if (sheet.form) sheet.form.address = t }
-            }
-            Flow {
-                id: places
-                width: parent.width
-                spacing: 12
-                readonly property real placeWidth: AppHandler.isSmallDevice ? places.width : (places.width - 24) / 3
-                MasterDataPlaceField {
-                    width: places.placeWidth
-                    fieldName: "warehouseCityField"
-                    enabled: sheet.form !== null && !sheet.form.readOnly
-                    label: S.invLocationCity
-                    items: sheet.form ? sheet.form.cityItems : []
-                    key: sheet.form ? sheet.form.cityKey : ""
-                    onPicked: (k) => { if (sheet.form) sheet.form.pickCity(k) }
-                }
-                MasterDataPlaceField {
-                    width: places.placeWidth
-                    fieldName: "warehouseDistrictField"
-                    enabled: sheet.form !== null && !sheet.form.readOnly
-                    label: S.invLocationDistrict
-                    items: sheet.form ? sheet.form.districtItems : []
-                    key: sheet.form ? sheet.form.districtKey : ""
-                    onPicked: (k) => { if (sheet.form) sheet.form.pickDistrict(k) }
-                }
-                MasterDataPlaceField {
-                    width: places.placeWidth
-                    fieldName: "warehouseWardField"
-                    enabled: sheet.form !== null && !sheet.form.readOnly
-                    label: S.invLocationWard
-                    items: sheet.form ? sheet.form.wardItems : []
-                    key: sheet.form ? sheet.form.wardKey : ""
-                    onPicked: (k) => { if (sheet.form) sheet.form.pickWard(k) }
-                }
             }
         }
     }

@@ -4,8 +4,8 @@
 // service received by operation, the last record a mutation sent and the toasts shown.
 // `MasterDataScreenTest`: one page on a canvas in a language, with the dialog overlay above it as
 // the main window stacks it; taps through the window at an item's place (apart as a person's taps
-// are), its cards once faded in, a swipe on a card, the open form sheet, a pick in a place field's
-// choice sheet, and the PNGs.
+// are), its cards once faded in, a swipe on a card, the open form sheet, typing into a field, the
+// locations a save sends, and the PNGs.
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "generated/s.h"
@@ -20,6 +20,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -266,18 +267,6 @@ protected:
         ASSERT_TRUE(tap(QLatin1String(button)));
         ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() == nullptr; }));
     }
-    // Taps the place field `field` and, in its choice sheet, the row `label`.
-    bool pickPlace(const QString& field, const QString& label) {
-        if (!tap(field)) return false;
-        QQuickItem* dropdown = ui->findVisible(field);
-        auto* sheet = dropdown ? dropdown->property("sheet").value<QObject*>() : nullptr;
-        if (!sheet || !ui->waitFor([&] { return sheet->property("opened").toBool(); })) return false;
-        auto* content = sheet->property("contentItem").value<QQuickItem*>();
-        QQuickItem* row = nullptr;
-        if (!content || !ui->waitFor([&] { return (row = textItem(content, label)) != nullptr; })) return false;
-        if (!tapIn(row, row->width() / 2, row->height() / 2)) return false;
-        return ui->waitFor([&] { return !sheet->property("visible").toBool(); });
-    }
     // Types into a field as a person does: focus by a tap, everything selected, then the text
     // (nothing for a cleared field).
     bool typeInto(const QString& field, const QString& text) {
@@ -288,63 +277,56 @@ protected:
         return true;
     }
 
-    // What an edit of the record stored at Place::Edited sends for each way of changing its
-    // location, through the window on the desktop canvas: `openEdited` shows the page and opens
-    // that record's form; `operation` is the update sent.
-    void checkTheLocationsSent(const std::function<void()>& openEdited, const char* operation) {
-        struct Pick {
-            const char* field;  // "City", "District" or "Ward"
-            const char* label;
+    // What a save sends as the location for each way of treating the address line, through the
+    // window on the desktop canvas: `openEdited` shows the page and opens the form of the record
+    // stored at Place::Edited, `openNew` the create form; `update` and `create` are the mutations.
+    // An edit keeps the stored country, city, district and ward with the line as typed, or the
+    // stored location as it was when the line is cleared; a new record's location holds the line
+    // alone, or nothing.
+    void checkTheLocationsSent(const std::function<void()>& openEdited, const std::function<void()>& openNew,
+                               const char* update, const char* create) {
+        nlohmann::json stored = placeJson(Place::Edited);
+        for (auto it = stored.begin(); it != stored.end();)
+            it = it.value().is_null() ? stored.erase(it) : std::next(it);
+        auto storedWith = [&](const char* line) {
+            nlohmann::json out = stored;
+            out["address"] = line;
+            return out;
         };
+        const nlohmann::json nowhere = {{"country", {{"value", ""}}}};
         struct Case {
             const char* what;
+            bool edit;
             const char* typed;  // the address line typed; nullptr: left alone, "": cleared
-            std::vector<Pick> picks;
-            std::vector<std::string> sent;  // address, city, district, ward ("" for none)
+            nlohmann::json sent;
         };
         const std::vector<Case> cases{
-            {"unchanged", nullptr, {}, {"12 Lê Lợi", "79", "760", "26734"}},
-            {"the line only", "14 Le Loi", {}, {"14 Le Loi", "79", "760", "26734"}},
-            {"a ward of the district", nullptr, {{"Ward", "Phường Bến Thành"}}, {"12 Lê Lợi", "79", "760", "26740"}},
-            {"another district and its ward", nullptr, {{"District", "Quận 3"}, {"Ward", "Phường Võ Thị Sáu"}},
-             {"12 Lê Lợi", "79", "770", "27139"}},
-            {"another city, district and ward", "3 Hoa Hong",
-             {{"City", "Lâm Đồng"}, {"District", "TP. Đà Lạt"}, {"Ward", "Phường 4"}}, {"3 Hoa Hong", "68", "672", "24781"}},
-            {"another city alone clears its district and ward", nullptr, {{"City", "Lâm Đồng"}}, {"12 Lê Lợi", "68", "", ""}},
-            {"cleared", "", {}, {"12 Lê Lợi", "79", "760", "26734"}},
-            {"cleared, with a ward picked", "", {{"Ward", "Phường Bến Thành"}}, {"12 Lê Lợi", "79", "760", "26740"}},
+            {"an edit, the line unchanged", true, nullptr, stored},
+            {"an edit, the line changed", true, "14 Le Loi, tầng 2", storedWith("14 Le Loi, tầng 2")},
+            {"an edit, the line changed with spaces around", true, "  3 Pasteur  ", storedWith("3 Pasteur")},
+            {"an edit, the line cleared", true, "", stored},
+            {"an edit, the line of spaces only", true, "   ", stored},
+            {"a new one with an address", false, "27 Hoa Hong", {{"country", {{"value", ""}}}, {"address", "27 Hoa Hong"}}},
+            {"a new one without an address", false, nullptr, nowhere},
         };
         for (const Case& k : cases) {
             SCOPED_TRACE(k.what);
-            openEdited();
+            (k.edit ? openEdited : openNew)();
             if (HasFatalFailure()) return;
             ASSERT_TRUE(sheetOpen());
             ASSERT_TRUE(ui->settle());
+            if (!k.edit) {
+                ASSERT_TRUE(typeInto(name("NameField"), QStringLiteral("Kho mới")));
+                ASSERT_TRUE(typeInto(name("PhoneField"), QStringLiteral("0901234567")));
+            }
             if (k.typed) {
                 ASSERT_TRUE(typeInto(name("AddressFieldArea"), QString::fromUtf8(k.typed)));
             }
-            for (const Pick& p : k.picks)
-                ASSERT_TRUE(pickPlace(name(p.field) + QStringLiteral("Field"), QString::fromUtf8(p.label))) << p.label;
-            // Each field shows the form's place, a level cleared by a pick above it included.
-            for (const char* level : {"City", "District", "Ward"}) {
-                QQuickItem* field = ui->findVisible(name(level) + QStringLiteral("Field"));
-                ASSERT_NE(field, nullptr);
-                const char* key = level[0] == 'C' ? "cityKey" : level[0] == 'D' ? "districtKey" : "wardKey";
-                EXPECT_EQ(field->property("value").toString(), vm->formModel()->property(key).toString()) << level;
-            }
+            const char* operation = k.edit ? update : create;
             const size_t before = asked(operation).size();
             ASSERT_TRUE(tap(name("SaveButton")));
             ASSERT_TRUE(ui->waitFor([&] { return asked(operation).size() == before + 1 && vm->formModel() == nullptr; }));
-            const nlohmann::json location = lastSent(operation).value("location", nlohmann::json::object());
-            auto valueOf = [&](const char* part) {
-                return location.contains(part) && location[part].is_object() ? location[part].value("value", std::string()) : std::string();
-            };
-            EXPECT_EQ((std::vector<std::string>{location.value("address", std::string()), valueOf("city"), valueOf("district"),
-                                                valueOf("ward")}),
-                      k.sent);
-            if (!valueOf("city").empty()) {
-                EXPECT_EQ(valueOf("country"), "VN") << "the country of the city";
-            }
+            EXPECT_EQ(lastSent(operation).value("location", nlohmann::json()), k.sent);
         }
     }
 

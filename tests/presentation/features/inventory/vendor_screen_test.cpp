@@ -1,6 +1,6 @@
 // The vendors page on screen against the demo inventory service, on both canvases in English,
 // Spanish and Vietnamese: the count and the cards of every state, a search that finds nothing,
-// the edit and create forms with their city, district and ward, the locations an edit sends, the
+// the edit and create forms, the locations a save sends, the
 // desktop delete button and a swipe on the small layout with the delete question answered by its
 // buttons, tapped through the window and photographed once loading has ended.
 #include "presentation/features/inventory/master_data_test_support.h"
@@ -80,14 +80,7 @@ TEST_F(VendorScreenTest, TheListItsCardsAndTheForms) {
             const QRectF box = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
             EXPECT_LE(box.bottom(), c.size.height() - 8);
             EXPECT_GE(box.height(), 44);
-            EXPECT_NE(ui->findVisible(QStringLiteral("vendorWardField")), nullptr);
             EXPECT_FALSE(shot(c, l, "form").isEmpty());
-            // The city's choice sheet over the form.
-            ASSERT_TRUE(tap(QStringLiteral("vendorCityField")));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("geoClose")) != nullptr; }));
-            EXPECT_FALSE(shot(c, l, "places").isEmpty());
-            ASSERT_TRUE(tap(QStringLiteral("geoClose")));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("geoClose")) == nullptr; }));
             closeSheet();
 
             // Create: the add button (desktop) or the floating one; an empty save shows the checks.
@@ -144,7 +137,7 @@ TEST_F(VendorScreenTest, TheDeleteButtonAndASwipeAsk) {
     EXPECT_GE(indexOf(QStringLiteral("Highland Roasters")), 0);
 }
 
-TEST_F(VendorScreenTest, AnEditSendsTheLocationAsChanged) {
+TEST_F(VendorScreenTest, ASaveSendsTheLocationOfTheAddressLine) {
     checkTheLocationsSent(
         [this] {
             open(test::kDesktopCanvas, kLanguages[0]);
@@ -152,7 +145,12 @@ TEST_F(VendorScreenTest, AnEditSendsTheLocationAsChanged) {
             QQuickItem* card = shownCard(indexOf(QStringLiteral("Fresh Farm Dairy")));
             ASSERT_TRUE(tapIn(card, 30, card ? card->height() / 2 : 0));
         },
-        "UpdateVendor");
+        [this] {
+            open(test::kDesktopCanvas, kLanguages[0]);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(tap(QStringLiteral("vendorAddButton")));
+        },
+        "UpdateVendor", "CreateVendor");
 }
 
 }  // namespace

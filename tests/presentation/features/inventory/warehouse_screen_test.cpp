@@ -1,7 +1,6 @@
 // The warehouses page on screen against the demo inventory service, on both canvases in English,
 // Spanish and Vietnamese: the summary and the cards of every state, the form of an active warehouse
-// with its city, district and ward and of a synced one, the locations an edit sends, a swipe on a
-// card of the small layout with the delete question answered by its buttons, tapped through the
+// and of a synced one, the locations a save sends, a swipe on a card of the small layout with the delete question answered by its buttons, tapped through the
 // window and photographed once loading has ended.
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "presentation/features/inventory/master_data_test_support.h"
@@ -90,14 +89,7 @@ TEST_F(WarehouseScreenTest, TheListItsCardsAndTheForms) {
             ASSERT_NE(save, nullptr);
             const QRectF box = save->mapRectToScene(QRectF(0, 0, save->width(), save->height()));
             EXPECT_LE(box.bottom(), c.size.height() - 8);
-            EXPECT_NE(ui->findVisible(QStringLiteral("warehouseWardField")), nullptr);
             EXPECT_FALSE(shot(c, l, "form").isEmpty());
-            // The district's choice sheet over the form.
-            ASSERT_TRUE(tap(QStringLiteral("warehouseDistrictField")));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("geoClose")) != nullptr; }));
-            EXPECT_FALSE(shot(c, l, "places").isEmpty());
-            ASSERT_TRUE(tap(QStringLiteral("geoClose")));
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("geoClose")) == nullptr; }));
             closeSheet();
 
             // A synced warehouse: read-only, no status and no button.
@@ -163,14 +155,19 @@ TEST_F(WarehouseScreenTest, TheDesktopDeleteButtonAsks) {
     EXPECT_TRUE(asked("DeleteWarehouse").empty());
 }
 
-TEST_F(WarehouseScreenTest, AnEditSendsTheLocationAsChanged) {
+TEST_F(WarehouseScreenTest, ASaveSendsTheLocationOfTheAddressLine) {
     checkTheLocationsSent(
         [this] {
             open(test::kDesktopCanvas, kLanguages[0]);
             if (HasFatalFailure()) return;
             ASSERT_TRUE(tapCard(indexOf(QStringLiteral("Kho trung tâm Quận Một (bếp chính)")), 30));
         },
-        "UpdateWarehouse");
+        [this] {
+            open(test::kDesktopCanvas, kLanguages[0]);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(tap(QStringLiteral("warehouseAddButton")));
+        },
+        "UpdateWarehouse", "CreateWarehouse");
 }
 
 }  // namespace

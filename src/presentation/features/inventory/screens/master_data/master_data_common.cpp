@@ -7,7 +7,6 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace pos::inventory {
@@ -53,99 +52,13 @@ void askMasterDataDelete(QObject* owner, const QString& title, const QString& qu
     startBound(owner, ask(question, options), then, what);
 }
 
-namespace {
-QString locationPartKey(const std::optional<LocationDataModel>& place) {
-    if (!place) return {};
-    if (place->value && !place->value->isEmpty()) return *place->value;
-    return place->name.value_or(QString());
-}
-
-const std::optional<LocationDataModel>& locationPart(const LocationModel& location, PlaceLevel level) {
-    switch (level) {
-    case PlaceLevel::City: return location.city;
-    case PlaceLevel::District: return location.district;
-    case PlaceLevel::Ward: break;
-    }
-    return location.ward;
-}
-}  // namespace
-
 void PartyFormFields::fill(const std::optional<QString>& n, const std::optional<QString>& c,
-                           const std::optional<QString>& p, const std::optional<LocationModel>& location,
-                           std::vector<LocationModel> places) {
+                           const std::optional<QString>& p, const std::optional<LocationModel>& location) {
     name = n.value_or(QString());
     code = c.value_or(QString());
     phone = p.value_or(QString());
     address = location && location->address ? *location->address : QString();
     storedLocation = location;
-    knownPlaces = std::move(places);
-    if (location) {
-        country = location->country;
-        state = location->state;
-        city = location->city;
-        district = location->district;
-        ward = location->ward;
-        knownPlaces.insert(knownPlaces.begin(), *location);
-    }
-}
-
-QString PartyFormFields::placeKey(PlaceLevel level) const {
-    switch (level) {
-    case PlaceLevel::City: return locationPartKey(city);
-    case PlaceLevel::District: return locationPartKey(district);
-    case PlaceLevel::Ward: break;
-    }
-    return locationPartKey(ward);
-}
-
-namespace {
-// Whether a known location lies in the chosen places above `level`.
-bool liesUnder(const LocationModel& location, PlaceLevel level, const PartyFormFields& fields) {
-    if (level == PlaceLevel::City) return true;
-    if (locationPartKey(location.city) != fields.placeKey(PlaceLevel::City)) return false;
-    return level == PlaceLevel::District || locationPartKey(location.district) == fields.placeKey(PlaceLevel::District);
-}
-}  // namespace
-
-QVariantList PartyFormFields::placeItems(PlaceLevel level) const {
-    QVariantList out;
-    if (level != PlaceLevel::City && placeKey(level == PlaceLevel::Ward ? PlaceLevel::District : PlaceLevel::City).isEmpty())
-        return out;
-    QStringList seen;
-    for (const LocationModel& location : knownPlaces) {
-        const std::optional<LocationDataModel>& place = locationPart(location, level);
-        const QString key = locationPartKey(place);
-        if (key.isEmpty() || seen.contains(key) || !liesUnder(location, level, *this)) continue;
-        seen.append(key);
-        const QString label = place->name && !place->name->isEmpty() ? *place->name : key;
-        out.append(QVariantMap{{QStringLiteral("label"), label}, {QStringLiteral("value"), key}});
-    }
-    return out;
-}
-
-bool PartyFormFields::pick(PlaceLevel level, const QString& key) {
-    if (key.isEmpty() || key == placeKey(level)) return false;
-    for (const LocationModel& location : knownPlaces) {
-        if (locationPartKey(locationPart(location, level)) != key || !liesUnder(location, level, *this)) continue;
-        switch (level) {
-        case PlaceLevel::City:
-            city = location.city;
-            country = location.country;
-            state = location.state;
-            district.reset();
-            ward.reset();
-            break;
-        case PlaceLevel::District:
-            district = location.district;
-            ward.reset();
-            break;
-        case PlaceLevel::Ward:
-            ward = location.ward;
-            break;
-        }
-        return true;
-    }
-    return false;
 }
 
 bool PartyFormFields::validate(const PartyFormTexts& texts) {
@@ -157,16 +70,9 @@ bool PartyFormFields::validate(const PartyFormTexts& texts) {
 
 std::optional<LocationModel> PartyFormFields::locationToSave() const {
     const QString line = address.trimmed();
-    const LocationModel stored = storedLocation.value_or(LocationModel{});
-    const bool moved = city != stored.city || district != stored.district || ward != stored.ward;
-    if (line.isEmpty() && !moved) return storedLocation;
-    LocationModel out = stored;
-    if (!line.isEmpty()) out.address = line;
-    out.country = country;
-    out.state = state;
-    out.city = city;
-    out.district = district;
-    out.ward = ward;
+    if (line.isEmpty()) return storedLocation;
+    LocationModel out = storedLocation.value_or(LocationModel{});
+    out.address = line;
     return out;
 }
 

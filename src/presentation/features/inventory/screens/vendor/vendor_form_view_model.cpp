@@ -7,12 +7,9 @@
 namespace pos::inventory {
 
 VendorFormViewModel::VendorFormViewModel(std::optional<VendorModel> vendor, std::shared_ptr<VendorDetailCubit> cubit,
-                                         std::vector<LocationModel> places, QObject* parent)
+                                         QObject* parent)
     : QObject(parent), vendor_(std::move(vendor)), cubit_(std::move(cubit)) {
-    if (vendor_)
-        fields_.fill(vendor_->name, vendor_->code, vendor_->phoneNumber, vendor_->location, std::move(places));
-    else
-        fields_.fill({}, {}, {}, {}, std::move(places));
+    if (vendor_) fields_.fill(vendor_->name, vendor_->code, vendor_->phoneNumber, vendor_->location);
 }
 
 VendorFormViewModel::~VendorFormViewModel() {
@@ -34,9 +31,6 @@ void VendorFormViewModel::setField(QString& field, const QString& v) {
     if (v == field) return;
     field = v;
     Q_EMIT changed();
-}
-void VendorFormViewModel::pick(PlaceLevel level, const QString& key) {
-    if (fields_.pick(level, key)) Q_EMIT changed();
 }
 void VendorFormViewModel::setName(const QString& v) { setField(fields_.name, v); }
 void VendorFormViewModel::setCode(const QString& v) { setField(fields_.code, v); }

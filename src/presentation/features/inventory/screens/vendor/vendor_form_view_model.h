@@ -1,10 +1,9 @@
 #pragma once
 // The vendor form in its bottom sheet: create a vendor or edit one. Name and phone required, the
-// code at most 25 characters, the address line and its city, district and ward, picked from the
-// places already known; checks only on a save. A save sends the name and phone trimmed, the code
-// trimmed (none when blank) and the stored location with the typed address line and the places
-// picked (its ward, district and city kept unless changed); a cleared address keeps the stored
-// line. One save at a time; a failed one keeps what was typed.
+// code at most 25 characters, the address line; checks only on a save. A save sends the name and
+// phone trimmed, the code trimmed (none when blank) and, for a typed address, the stored location
+// with that address line (its ward, district and city kept); a cleared address keeps the stored
+// location as it was. One save at a time; a failed one keeps what was typed.
 #include "presentation/features/inventory/screens/master_data/master_data_common.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +11,6 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace pos::inventory {
 
@@ -29,21 +27,12 @@ class VendorFormViewModel : public QObject {
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY changed)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY changed)
-    // The places of the location: {label, value} choices and the chosen keys.
-    Q_PROPERTY(QVariantList cityItems READ cityItems NOTIFY changed)
-    Q_PROPERTY(QVariantList districtItems READ districtItems NOTIFY changed)
-    Q_PROPERTY(QVariantList wardItems READ wardItems NOTIFY changed)
-    Q_PROPERTY(QString cityKey READ cityKey NOTIFY changed)
-    Q_PROPERTY(QString districtKey READ districtKey NOTIFY changed)
-    Q_PROPERTY(QString wardKey READ wardKey NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
     Q_PROPERTY(QString codeError READ codeError NOTIFY changed)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
 public:
-    // `places`: the locations whose cities, districts and wards the location fields offer.
-    VendorFormViewModel(std::optional<VendorModel> vendor, std::shared_ptr<VendorDetailCubit> cubit,
-                        std::vector<LocationModel> places = {}, QObject* parent = nullptr);
+    VendorFormViewModel(std::optional<VendorModel> vendor, std::shared_ptr<VendorDetailCubit> cubit, QObject* parent = nullptr);
     ~VendorFormViewModel() override;
 
     QObject* toasts() const { return toasts_; }
@@ -58,15 +47,6 @@ public:
     void setPhone(const QString& v);
     QString address() const { return fields_.address; }
     void setAddress(const QString& v);
-    QVariantList cityItems() const { return fields_.placeItems(PlaceLevel::City); }
-    QVariantList districtItems() const { return fields_.placeItems(PlaceLevel::District); }
-    QVariantList wardItems() const { return fields_.placeItems(PlaceLevel::Ward); }
-    QString cityKey() const { return fields_.placeKey(PlaceLevel::City); }
-    QString districtKey() const { return fields_.placeKey(PlaceLevel::District); }
-    QString wardKey() const { return fields_.placeKey(PlaceLevel::Ward); }
-    Q_INVOKABLE void pickCity(const QString& key) { pick(PlaceLevel::City, key); }
-    Q_INVOKABLE void pickDistrict(const QString& key) { pick(PlaceLevel::District, key); }
-    Q_INVOKABLE void pickWard(const QString& key) { pick(PlaceLevel::Ward, key); }
     QString nameError() const { return fields_.nameError; }
     QString codeError() const { return fields_.codeError; }
     QString phoneError() const { return fields_.phoneError; }
@@ -82,7 +62,6 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void pick(PlaceLevel level, const QString& key);
     void setField(QString& field, const QString& v);
 
     std::optional<VendorModel> vendor_;

@@ -104,11 +104,7 @@ void VendorListViewModel::openForm(int index) {
     const std::vector<VendorModel> list = shown();
     std::optional<VendorModel> vendor;
     if (index >= 0 && index < int(list.size())) vendor = list[size_t(index)];
-    // The places offered are those of every vendor.
-    std::vector<LocationModel> places;
-    for (const VendorModel& v : vendors_)
-        if (v.location) places.push_back(*v.location);
-    setForm(new VendorFormViewModel(std::move(vendor), std::make_shared<VendorDetailCubit>(repository_), std::move(places)));
+    setForm(new VendorFormViewModel(std::move(vendor), std::make_shared<VendorDetailCubit>(repository_)));
 }
 
 }  // namespace pos::inventory

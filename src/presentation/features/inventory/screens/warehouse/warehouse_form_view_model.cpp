@@ -7,14 +7,12 @@
 namespace pos::inventory {
 
 WarehouseFormViewModel::WarehouseFormViewModel(std::optional<WarehouseModel> warehouse,
-                                               std::shared_ptr<WarehouseDetailCubit> cubit,
-                                               std::vector<LocationModel> places, QObject* parent)
+                                               std::shared_ptr<WarehouseDetailCubit> cubit, QObject* parent)
     : QObject(parent), warehouse_(std::move(warehouse)), cubit_(std::move(cubit)) {
     if (warehouse_) {
-        fields_.fill(warehouse_->name, warehouse_->code, warehouse_->phoneNumber, warehouse_->location, std::move(places));
+        fields_.fill(warehouse_->name, warehouse_->code, warehouse_->phoneNumber, warehouse_->location);
         status_ = warehouse_->status.value_or(QStringLiteral("active"));
     } else {
-        fields_.fill({}, {}, {}, {}, std::move(places));
         status_ = QStringLiteral("active");
     }
 }
@@ -54,10 +52,6 @@ void WarehouseFormViewModel::setPhone(const QString& v) {
 void WarehouseFormViewModel::setAddress(const QString& v) {
     if (v == fields_.address) return;
     fields_.address = v;
-    Q_EMIT changed();
-}
-void WarehouseFormViewModel::pick(PlaceLevel level, const QString& key) {
-    if (readOnly() || !fields_.pick(level, key)) return;
     Q_EMIT changed();
 }
 void WarehouseFormViewModel::setStatus(const QString& v) {

@@ -1,11 +1,10 @@
 #pragma once
 // The warehouse form in its bottom sheet: create a warehouse, edit one, or view a synced one
-// (read-only: no status, no button). Status (Active / Inactive), name, code (at most 25), phone,
-// the address line and its city, district and ward, picked from the places already known; checks
-// only on a save. A new warehouse starts active; a stored status that is neither keeps itself
-// until one is chosen. A save sends the stored type, the code trimmed (none when blank) and the
-// stored location with the typed address line and the places picked (its ward, district and city
-// kept unless changed); a cleared address keeps the stored line.
+// (read-only: no status, no button). Status (Active / Inactive), name, code (at most 25), phone and
+// the address line; checks only on a save. A new warehouse starts active; a stored status that is
+// neither keeps itself until one is chosen. A save sends the stored type, the code trimmed (none
+// when blank) and, for a typed address, the stored location with that address line (its ward,
+// district and city kept); a cleared address keeps the stored location as it was.
 #include "presentation/features/inventory/screens/master_data/master_data_common.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +12,6 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace pos::inventory {
 
@@ -32,21 +30,13 @@ class WarehouseFormViewModel : public QObject {
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY changed)
     Q_PROPERTY(QString address READ address WRITE setAddress NOTIFY changed)
     Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY changed)
-    // The places of the location: {label, value} choices and the chosen keys.
-    Q_PROPERTY(QVariantList cityItems READ cityItems NOTIFY changed)
-    Q_PROPERTY(QVariantList districtItems READ districtItems NOTIFY changed)
-    Q_PROPERTY(QVariantList wardItems READ wardItems NOTIFY changed)
-    Q_PROPERTY(QString cityKey READ cityKey NOTIFY changed)
-    Q_PROPERTY(QString districtKey READ districtKey NOTIFY changed)
-    Q_PROPERTY(QString wardKey READ wardKey NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
     Q_PROPERTY(QString codeError READ codeError NOTIFY changed)
     Q_PROPERTY(QString phoneError READ phoneError NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
 public:
-    // `places`: the locations whose cities, districts and wards the location fields offer.
     WarehouseFormViewModel(std::optional<WarehouseModel> warehouse, std::shared_ptr<WarehouseDetailCubit> cubit,
-                           std::vector<LocationModel> places = {}, QObject* parent = nullptr);
+                           QObject* parent = nullptr);
     ~WarehouseFormViewModel() override;
 
     QObject* toasts() const { return toasts_; }
@@ -64,15 +54,6 @@ public:
     void setAddress(const QString& v);
     QString status() const { return status_; }
     void setStatus(const QString& v);
-    QVariantList cityItems() const { return fields_.placeItems(PlaceLevel::City); }
-    QVariantList districtItems() const { return fields_.placeItems(PlaceLevel::District); }
-    QVariantList wardItems() const { return fields_.placeItems(PlaceLevel::Ward); }
-    QString cityKey() const { return fields_.placeKey(PlaceLevel::City); }
-    QString districtKey() const { return fields_.placeKey(PlaceLevel::District); }
-    QString wardKey() const { return fields_.placeKey(PlaceLevel::Ward); }
-    Q_INVOKABLE void pickCity(const QString& key) { pick(PlaceLevel::City, key); }
-    Q_INVOKABLE void pickDistrict(const QString& key) { pick(PlaceLevel::District, key); }
-    Q_INVOKABLE void pickWard(const QString& key) { pick(PlaceLevel::Ward, key); }
     QString nameError() const { return fields_.nameError; }
     QString codeError() const { return fields_.codeError; }
     QString phoneError() const { return fields_.phoneError; }
@@ -88,7 +69,6 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void pick(PlaceLevel level, const QString& key);
     std::optional<WarehouseModel> warehouse_;
     std::shared_ptr<WarehouseDetailCubit> cubit_;
     QPointer<QObject> toasts_;

@@ -271,12 +271,7 @@ void WarehouseListViewModel::openForm(int index) {
     std::optional<WarehouseModel> warehouse;
     if (index >= 0 && index < int(warehouses_.size())) warehouse = warehouses_[size_t(index)];
     if (form_) form_->deleteLater();
-    // The places offered are those of the warehouses on the page.
-    std::vector<LocationModel> places;
-    for (const WarehouseModel& w : warehouses_)
-        if (w.location) places.push_back(*w.location);
-    form_ = new WarehouseFormViewModel(std::move(warehouse), std::make_shared<WarehouseDetailCubit>(repository_),
-                                       std::move(places), this);
+    form_ = new WarehouseFormViewModel(std::move(warehouse), std::make_shared<WarehouseDetailCubit>(repository_), this);
     form_->setToasts(toasts_);
     Q_EMIT formChanged();
 }
