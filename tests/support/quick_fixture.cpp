@@ -26,7 +26,12 @@ QuickFixture::~QuickFixture() {
     // first takes those names away from live bindings (each would then read null).
     delete textRoot_.data();
     ownWindow_.reset();
+    // Items the views let go of (a list's removed delegate, a closed popup's content) are deleted
+    // later, and until then their animations keep writing to them: they go now, while the engine
+    // that made them still stands, and not in the next test's event loop after it has gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void QuickFixture::setContextObject(const QString& name, QObject* object) {

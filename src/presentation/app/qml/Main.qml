@@ -35,10 +35,12 @@ ApplicationWindow {
         z: 10
     }
 
-    LoadingOverlayView { z: 20 }
+    // Above every route, sheet and popup.
+    LoadingOverlayView {}
 
-    // Verification, confirmation and notice dialogs, above every route and the loading overlay.
-    Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+    // The PIN entries (under the loading overlay, which covers them while a PIN is checked) and
+    // the confirmation and notice dialogs (above it).
+    Loader { anchors.fill: parent; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
 
     // Toasts, drawn in the window's overlay above every sheet, dialog and popup.
     ToastOverlay {

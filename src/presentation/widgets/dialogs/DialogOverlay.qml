@@ -4,13 +4,18 @@ import QtQuick.Controls
 import Pos.Widgets
 import Pos.Shell
 import Pos.Shared
-// Shows what the verification and dialog centers hold, over every route of the window. Error
-// toasts of the PIN checks go to the window's Toasts.
+// Shows what the verification and dialog centers hold, in the window's overlay: a PIN entry above
+// every route and sheet but under the loading overlay (which covers it while its PIN is checked),
+// a dialog above the loading overlay too. Error toasts of the PIN checks go to the window's Toasts.
 Item {
     id: overlay
     objectName: "dialogOverlay"
     anchors.fill: parent
     property bool smallDevice: AppHandler.isSmallDevice
+    // Places in the window's overlay: sheets and popups at 0, the loading overlay at 100,
+    // toasts at 1000.
+    readonly property real pinLayer: 50
+    readonly property real dialogLayer: 200
     Component.onCompleted: Verification.toasts = Toasts
 
     // The PIN entry (one at a time).
@@ -22,6 +27,7 @@ Item {
             BasePopup {
                 id: pinPopup
                 objectName: "verifyPopup"
+                z: overlay.pinLayer
                 visible: false
                 isDismissible: false
                 content: Component { VerifyPasswordPopupContent { entry: holder.modelData } }
@@ -31,6 +37,7 @@ Item {
             BaseBottomSheet {
                 id: pinSheet
                 objectName: "verifySheet"
+                z: overlay.pinLayer
                 visible: false
                 title: holder.modelData.title
                 isDismissible: holder.modelData.isDismissible
@@ -55,6 +62,7 @@ Item {
             BasePopup {
                 id: dialog
                 objectName: "dialog_" + dialogHolder.modelData.kind
+                z: overlay.dialogLayer
                 visible: false
                 isDismissible: false
                 content: dialogHolder.modelData.kind === "response" ? responseBody

@@ -266,6 +266,11 @@ TEST_F(IngredientScreenTest, ASwipedCardsDeleteAsksAndRemovesIt) {
     ASSERT_NE(milk, nullptr);
     EXPECT_EQ(inside(milk, QStringLiteral("slideAction_delete")), nullptr);
     EXPECT_EQ(inside(milk, QStringLiteral("slideAction_print")), nullptr);
+
+    // Leaving the screen while the deleted card's row still slides shut: what the list let go of
+    // goes with the screen, and nothing of it runs on afterwards.
+    closeScreenHost();
+    test::spin(300);
 }
 
 }  // namespace

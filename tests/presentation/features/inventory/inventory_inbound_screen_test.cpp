@@ -47,7 +47,7 @@ import QtQuick
 import Pos.Features.Inventory
 Item {
     InventoryInboundScreen { anchors.fill: parent; routeName: "/inbound" }
-    Loader { anchors.fill: parent; z: 25; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+    Loader { anchors.fill: parent; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
 }
 )";
 

@@ -6,8 +6,9 @@
 // balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end),
 // the create sheet (several rows booked in their units and ratios, the refusals of an incomplete
 // form, another warehouse emptying the rows, a partial failure whose retry sends only the failed
-// row, every tap taken while it books); pictures on both canvases in English, Spanish and
-// Vietnamese.
+// row, every tap taken while it books); under the window's layers, the loading overlay taking
+// every tap, key and press beside an open sheet and a question asked from the sheet answered above
+// it; pictures on both canvases in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 #include "presentation/features/inventory/screens/audit/widget/audit_quick_add_model.h"
 #include "presentation/features/inventory/screens/audit/widget/ingredient_item_modifier_model.h"
@@ -26,6 +27,7 @@
 #include "fakes/fake_clock.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -73,6 +76,18 @@ LostScreenJson lostScreenReports(int count) {
     return all;
 }
 
+// The page under the layers the main window stacks above every route: the loading overlay, then
+// the dialogs.
+constexpr const char* kLostGoodsLayered = R"(
+import QtQuick
+import Pos.Features.Inventory
+Item {
+    InventoryLostGoodsScreen { anchors.fill: parent }
+    Loader { source: "qrc:/qt/qml/Pos/App/qml/LoadingOverlayView.qml" }
+    Loader { anchors.fill: parent; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
+}
+)";
+
 class LostGoodsScreenTest : public ::testing::Test, protected test::ScreenHost {
 protected:
     static void TearDownTestSuite() {
@@ -104,19 +119,25 @@ protected:
         });
     }
     void TearDown() override {
+        DialogCenter::instance().dismissAll();
+        LoadingOverlay::instance().hide();
         closeScreenHost();
         InventoryLostGoodsViewModel::setHolderSource({});
         S::load(QStringLiteral("en_US"));
     }
 
-    // Opens the page; with `settled` waits for the warehouses and the first page.
-    void open(const test::Canvas& c, const char* language = "en_US", bool settled = true) {
+    // Opens the page (with `layered`, under the window's layers); with `settled` waits for the
+    // warehouses and the first page.
+    void open(const test::Canvas& c, const char* language = "en_US", bool settled = true, bool layered = false) {
         canvas = c;
         S::load(QString::fromLatin1(language));
         cubit.reset();
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/lost_goods/InventoryLostGoodsScreen.qml"), c.size))
-            << ui->errors().toStdString();
+        if (layered)
+            ASSERT_TRUE(ui->loadString(QString::fromLatin1(kLostGoodsLayered), c.size)) << ui->errors().toStdString();
+        else
+            ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/lost_goods/InventoryLostGoodsScreen.qml"), c.size))
+                << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return cubit != nullptr; }));
         if (settled) {
             ASSERT_TRUE(ui->waitFor([&] { return cubit->state().warehouses.has_value() && cubit->state().status != LostGoodsStatus::initial; }, 10000));
@@ -717,6 +738,98 @@ TEST_F(LostGoodsScreenTest, WhileTheCreateSheetBooksItTakesEveryTapAndStaysOpen)
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
     EXPECT_EQ(sentLosses().size(), 1u) << "booked once";
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 23);
+}
+
+TEST_F(LostGoodsScreenTest, WhileTheLoadingOverlayShowsOverTheBalanceSheetNoTapOrKeyReachesItAndAfterwardsTheyDo) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        service->reset();
+        open(c, "en_US", true, true);
+        ASSERT_TRUE(openBalance("lost-1"));
+        ASSERT_TRUE(tap("lostBalanceQuantity"));
+        ui->type(QStringLiteral("0.5"));
+        QPointer<QQuickItem> quantity = ui->findVisible(QStringLiteral("lostBalanceQuantity"));
+        ASSERT_NE(quantity, nullptr);
+        QPointer<QQuickItem> input = quantity->property("textInput").value<QQuickItem*>();
+        ASSERT_TRUE(input && input->hasActiveFocus());
+
+        LoadingOverlay::instance().show();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("loadingOverlay")) != nullptr; }));
+        ASSERT_TRUE(ui->waitForFrame());
+        ASSERT_TRUE(tap("lostBalanceCompleted"));
+        ui->type(QStringLiteral("9"));
+        closeSheetOutside();
+        ASSERT_TRUE(ui->settle());
+        EXPECT_TRUE(sent("CreateLostReport").empty()) << "Completed under the overlay does nothing";
+        ASSERT_NE(balanceSheet(), nullptr) << "a tap beside the sheet does not close it";
+        ASSERT_TRUE(quantity);
+        EXPECT_EQ(quantity->property("text").toString(), QStringLiteral("0.5")) << "no key reaches the field";
+
+        LoadingOverlay::instance().hide();
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("loadingOverlay")) == nullptr; }));
+        ASSERT_TRUE(ui->waitFor([&] { return input && input->hasActiveFocus(); })) << "the field has the keyboard back";
+        const int toasts = lastToastId();
+        ASSERT_TRUE(tap("lostBalanceCompleted"));
+        lastToastAfter(toasts);
+        EXPECT_EQ(sent("CreateLostReport").size(), 1u) << "Completed works again";
+        ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+    }
+}
+
+TEST_F(LostGoodsScreenTest, WhileTheBalanceIsBookedTheOverlayTakesEveryTapAndTheSheetStays) {
+    open(test::kDesktopCanvas, "en_US", true, true);
+    ASSERT_TRUE(openBalance("lost-1"));
+    ASSERT_TRUE(tap("lostBalanceQuantity"));
+    ui->type(QStringLiteral("1"));
+    service->fault({{"operationName", "CreateLostReport"}, {"kind", "delay"}, {"delayMs", 3000}, {"times", 1}});
+    const int toasts = lastToastId();
+    ASSERT_TRUE(tap("lostBalanceCompleted"));
+    ASSERT_TRUE(ui->waitFor([&] { return LoadingOverlay::instance().isVisible(); }));
+    EXPECT_FALSE(ui->screenshotAsItIs(QStringLiteral("inventory-lost-goods-balance-booking-desktop-en")).isEmpty());
+    ASSERT_TRUE(tap("lostBalanceCompleted"));
+    closeSheetOutside();
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_NE(balanceSheet(), nullptr) << "no tap closes it while it books";
+    const QVariantMap toast = lastToastAfter(toasts);
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().updateSuccessfully());
+    EXPECT_EQ(sent("CreateLostReport").size(), 1u) << "booked once";
+    ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
+}
+
+TEST_F(LostGoodsScreenTest, AQuestionAskedFromAnOpenSheetIsAboveItAndAnswersEvenUnderTheLoadingOverlay) {
+    struct Case {
+        const char* button;
+        bool answer;
+        bool underOverlay;
+    };
+    const Case cases[] = {{"groupConfirm", true, false}, {"groupCancel", false, false}, {"groupConfirm", true, true}};
+    for (const auto& c : test::kCanvases) {
+        open(c, "en_US", true, true);
+        ASSERT_TRUE(openBalance("lost-1"));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + k.button + (k.underOverlay ? " under the overlay" : ""));
+            if (k.underOverlay) LoadingOverlay::instance().show();
+            auto answer = DialogCenter::instance().confirm(QStringLiteral("Leave the balance?"));
+            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("dialogMessage")) != nullptr; }));
+            ASSERT_TRUE(ui->settle());
+            if (!k.underOverlay) {
+                if (k.answer) {
+                    EXPECT_FALSE(shot(QStringLiteral("balance-question"), "en").isEmpty());
+                }
+                closeSheetOutside();  // beside the dialog: it stays, and so does the sheet
+                ASSERT_TRUE(ui->settle());
+                ASSERT_NE(ui->findVisible(QStringLiteral("dialogMessage")), nullptr);
+            }
+            ASSERT_TRUE(tap(k.button));
+            ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() == nullptr; }));
+            EXPECT_EQ(test::await(std::move(answer)), k.answer);
+            EXPECT_NE(balanceSheet(), nullptr) << "the sheet under it stays";
+            if (k.underOverlay) {
+                EXPECT_TRUE(LoadingOverlay::instance().isVisible());
+                LoadingOverlay::instance().hide();
+            }
+        }
+    }
 }
 
 TEST_F(LostGoodsScreenTest, PicturesOfTheListAndItsSheets) {
