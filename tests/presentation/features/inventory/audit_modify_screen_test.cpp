@@ -329,6 +329,10 @@ TEST_F(AuditModifyScreenTest, TheCameraSheetAddsTheIngredientsItIsShownAndGivesT
         EXPECT_EQ(textOf("qrScannerStatusText"), S::current().invQrScannerProcessed(3));
         for (const FormLanguage& l : kFormLanguages) {
             S::load(QString::fromLatin1(l.code));
+            ASSERT_TRUE(ui->waitForFrame());
+            // A language switch while the sheet is open re-reads its line and the form's summary.
+            EXPECT_EQ(textOf("qrScannerStatusText"), S::current().invQrScannerProcessed(3)) << l.tag;
+            EXPECT_EQ(textOf("auditSummaryTitle"), S::current().inventoryCheckSheet()) << l.tag;
             shot("scanner", c.name, l);
         }
         S::load(QStringLiteral("en_US"));

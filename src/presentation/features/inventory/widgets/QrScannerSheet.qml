@@ -182,7 +182,7 @@ BaseBottomSheet {
                             anchors.verticalCenter: parent.verticalCenter
                             width: strip.width - 54
                             wrapMode: Text.Wrap
-                            text: model.scanCount === 0 ? S.invQrScannerHint : S.invQrScannerProcessed(model.scanCount)
+                            text: model.statusText
                             color: "#1565C0"
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.bodyMedium

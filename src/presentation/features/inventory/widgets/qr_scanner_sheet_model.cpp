@@ -1,6 +1,8 @@
 #include "presentation/features/inventory/widgets/qr_scanner_sheet_model.h"
 
 #include "common/core/clock.h"
+#include "generated/message_runtime.h"
+#include "generated/s.h"
 #include "shell/wrappers/scanner/camera_barcode_scanner.h"
 
 #include <QPainter>
@@ -14,9 +16,17 @@ QrScannerSheetModel::QrScannerSheetModel(QObject* parent)
                                                       [this] {
                                                           Q_EMIT cameraChanged();
                                                           Q_EMIT frameChanged();
-                                                      })) {}
+                                                      })) {
+    connect(this, &QrScannerSheetModel::scanCountChanged, this, &QrScannerSheetModel::statusTextChanged);
+    messages::addLanguageListener(this, [this] { Q_EMIT statusTextChanged(); });
+}
 
-QrScannerSheetModel::~QrScannerSheetModel() = default;
+QrScannerSheetModel::~QrScannerSheetModel() { messages::removeLanguageListener(this); }
+
+QString QrScannerSheetModel::statusText() const {
+    const S& s = S::current();
+    return scanCount_ == 0 ? s.invQrScannerHint() : s.invQrScannerProcessed(scanCount_);
+}
 
 void QrScannerSheetModel::setActive(bool active) {
     if (active_ == active) return;

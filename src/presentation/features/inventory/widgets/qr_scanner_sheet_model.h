@@ -26,6 +26,8 @@ class QrScannerSheetModel : public QObject {
     // Whether the camera runs: the sheet binds it to its being open.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(int scanCount READ scanCount NOTIFY scanCountChanged)
+    // The strip's line: the hint until a code is taken, then how many; re-read on a language switch.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
     Q_PROPERTY(bool cameraStarting READ cameraStarting NOTIFY cameraChanged)
     // No camera on this machine, or access to it was refused.
     Q_PROPERTY(bool cameraUnavailable READ cameraUnavailable NOTIFY cameraChanged)
@@ -39,6 +41,7 @@ public:
     bool active() const { return active_; }
     void setActive(bool active);
     int scanCount() const { return scanCount_; }
+    QString statusText() const;
     bool cameraStarting() const;
     bool cameraUnavailable() const;
     QString lastCode() const { return lastCode_.value_or(QString()); }
@@ -54,6 +57,7 @@ public:
 Q_SIGNALS:
     void activeChanged();
     void scanCountChanged();
+    void statusTextChanged();
     void cameraChanged();
     void frameChanged();
     void detected(const QString& code);

@@ -4,6 +4,7 @@
 #include "common/core/bound_task.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
@@ -77,9 +78,12 @@ InventoryAuditModifyViewModel::InventoryAuditModifyViewModel(std::shared_ptr<Aud
     drawerQuickAdd_->setOnRemoveIngredient(remove);
     if (cubit_) subscription_ = cubit_->listen([this](const AuditDetailState& s) { apply(s); });
     if (inventory_) inventorySubscription_ = inventory_->listen([this](const InventoryState&) { Q_EMIT changed(); });
+    // The summary's texts are made here: a language switch makes them again.
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
 }
 
 InventoryAuditModifyViewModel::~InventoryAuditModifyViewModel() {
+    messages::removeLanguageListener(this);
     subscription_.cancel();
     inventorySubscription_.cancel();
     if (cubit_) cubit_->close();
