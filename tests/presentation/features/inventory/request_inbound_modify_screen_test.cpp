@@ -434,12 +434,18 @@ TEST_F(ModifyScreenTest, CameraPicturesAddLinesAndTheSkuFieldHasTheFocusWhenTheS
             const auto processed = [&](int n) {
                 return ui->waitFor([&] { return status->property("text").toString() == S::current().invQrScannerProcessed(n); });
             };
+            // Each picture's line is waited for before the next picture is shown.
+            const auto lineCount = [&](std::size_t n) {
+                return ui->waitFor([&] { return bloc->state().requestIngredients.size() == n; });
+            };
             ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().milk));
             ASSERT_TRUE(processed(1));
+            ASSERT_TRUE(lineCount(1));
             idle();
             clock->advanceMs(200);
             ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().coffee));
             ASSERT_TRUE(processed(2));
+            ASSERT_TRUE(lineCount(2));
             idle();
             clock->advanceMs(200);
             ASSERT_TRUE(sources.current()->showFile(modifyCodePictures().milk));
