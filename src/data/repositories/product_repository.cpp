@@ -59,7 +59,17 @@ Product ProductRepositoryImpl::withModifiersOnSizes(const Product& product) {
 }
 
 QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::getProductById(QString productId, QString shopId) {
-    if (auto stored = dataManager_->getProduct(productId); stored && stored->isDetail) {
+    // Looking one product up in the box, and writing it back, walk the whole stored catalogue: for
+    // a large one that is done on a worker, so a product's sheet opens without freezing the screen.
+    const bool large = dataManager_->storedProductCount() >= kSaveOffThreadCount;
+    std::optional<Product> stored;
+    if (large) {
+        auto find = [store = dataManager_, &productId] { return store->getProduct(productId); };
+        stored = co_await offThread(std::move(find));
+    } else {
+        stored = dataManager_->getProduct(productId);
+    }
+    if (stored && stored->isDetail) {
         BaseResponse<Product> cached;
         cached.data = std::move(stored);
         cached.isSuccess = true;
@@ -68,7 +78,15 @@ QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::getProductById(QString
     auto reply = co_await api_->getProductById(shopId, productId);
     if (reply.data) {
         reply.data = withModifiersOnSizes(*reply.data);
-        if (reply.isSuccess) dataManager_->updateProduct(reply.data->copyWith({.isDetail = true}));
+        if (reply.isSuccess) {
+            const Product detail = reply.data->copyWith({.isDetail = true});
+            if (large) {
+                auto update = [store = dataManager_, &detail] { store->updateProduct(detail); };
+                co_await offThread(std::move(update));
+            } else {
+                dataManager_->updateProduct(detail);
+            }
+        }
     }
     co_return reply;
 }

@@ -200,6 +200,22 @@ TEST_F(ProductCacheTest, ALargeCatalogueIsReadAndSavedOnWorkersWithTheSameResult
         }
         EXPECT_EQ(dm->getProducts().size(), 3000u);
     }
+
+    // A product's detail beside a large stored catalogue (looked up and stored back on a worker):
+    // asked once, kept after the others, then served from the box.
+    demo->clearFaults();
+    const int detailsAsked = requestsTo("/api/v1/kiosk/catalog/product");
+    const auto detail = test::await(repo->getProductById(QStringLiteral("p10"), QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(detail.isSuccess && detail.data);
+    EXPECT_EQ(dm->storedProductCount(), 3001u);
+    const auto kept = dm->getProduct(QStringLiteral("p10"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->isDetail);
+    EXPECT_EQ(dm->getProducts().back().id, QStringLiteral("p10"));
+    const auto again = test::await(repo->getProductById(QStringLiteral("p10"), QStringLiteral("shop-hcm")));
+    ASSERT_TRUE(again.data);
+    EXPECT_EQ(again.data->id, QStringLiteral("p10"));
+    EXPECT_EQ(requestsTo("/api/v1/kiosk/catalog/product"), detailsAsked + 1);
 }
 
 TEST_F(ProductCacheTest, DetailAddsModifiersToSizesAndIsCached) {
