@@ -5,6 +5,7 @@
 #include "app/terminal_start.h"
 #include "common/core/async.h"
 #include "common/core/clock.h"
+#include "common/core/freed_memory.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
@@ -33,6 +34,7 @@ Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftPlugin)
 using namespace pos;
 
 int main(int argc, char** argv) {
+    keepLargeBlocksInTheirOwnMappings();
     // --help and --version answer before anything starts.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

@@ -11,6 +11,17 @@
 
 namespace pos {
 
+// Called first thing in main, before any thread starts. glibc raises its threshold for serving a
+// block from a mapping of its own each time such a block is freed, so after the first large
+// catalogue every later reply buffer, reader buffer and record array lands in the heaps instead,
+// where it stays resident once freed (the workers' heaps hold tens of megabytes that way). A fixed
+// threshold keeps every block of 128 KiB or more in its own mapping, handed back when it is freed.
+inline void keepLargeBlocksInTheirOwnMappings() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 inline void releaseFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
