@@ -19,6 +19,7 @@
 // stays once they are gone (what the reader itself keeps), and the heap bytes the records hold
 // per product beside the JSON bytes per product.
 #include "bench_ratio.h"
+#include "large_catalogue.h"
 #include "common/core/json.h"
 #include "data/models/catalog/product_fields.h"
 #include "data/remote/stream_envelope.h"
@@ -37,57 +38,7 @@ namespace {
 constexpr int kProducts = 20000;
 constexpr int kLarge = 80000;
 
-pos::json::OJson product(int i) {
-    using pos::json::OJson;
-    const std::string id = std::string("p").append(std::to_string(i));
-    OJson hours = OJson::array({OJson{
-        {"type", 99},
-        {"name", "All"},
-        {"timeRanges", OJson::array({OJson{{"id", "r"},
-                                           {"fromHour", "08:00"},
-                                           {"toHour", "22:00"},
-                                           {"price", 900},
-                                           {"sizePrices", OJson::array({OJson{{"sizeId", id + "s0"}, {"price", 800}}})}}})}}});
-    OJson sizes = OJson::array();
-    for (int s = 0; s < 3; ++s)
-        sizes.push_back(OJson{{"id", id + "s" + std::to_string(s)},
-                              {"productId", id},
-                              {"size", std::string("S").append(std::to_string(s))},
-                              {"price", 1000 + 100 * s},
-                              {"visibility", "visible"},
-                              {"sizeDescription", "a_b"},
-                              {"discounts", OJson::array()}});
-    OJson options = OJson::array();
-    for (int o = 0; o < 4; ++o) options.push_back(OJson{{"id", id + "o" + std::to_string(o)}, {"name", std::to_string(4 - o)}});
-    OJson linked = OJson::array();
-    for (int l = 0; l < 3; ++l)
-        linked.push_back(OJson{{"id", id + "l" + std::to_string(l)},
-                               {"name", std::string("Extra ").append(std::to_string(l))},
-                               {"price", 150},
-                               {"tax", 10},
-                               {"visibility", "visible"},
-                               {"qty", 0}});
-    return OJson{
-        {"id", id},
-        {"name", std::string("Product ").append(std::to_string(i))},
-        {"price", 1200.5},
-        {"visibility", "visible"},
-        {"tax", 8},
-        {"type", i % 10 == 0 ? "billable" : "simple"},
-        {"productSizes", sizes},
-        {"productOptionTypes",
-         OJson::array({OJson{{"id", id + "ot"}, {"name", "Sugar"}, {"isMultiChoice", false}, {"productOptions", options}}})},
-        {"linkedProductGroups",
-         OJson::array(
-             {OJson{{"id", id + "g"}, {"name", "Toppings"}, {"maxTopping", 2}, {"type", "addons"}, {"linkedProducts", linked}}})},
-        {"openingHours", hours},
-        {"settingPrices",
-         OJson::array(
-             {OJson{{"id", "sp"}, {"startAt", "2024-01-01T00:00:00Z"}, {"endAt", nullptr}, {"jsonOpeningHourPrices", hours}}})},
-        {"priority", OJson::array({OJson{{"shopId", "shop"}, {"channel", "pos"}, {"priority", i}, {"categoryId", "c1"}}})},
-        {"discounts", OJson::array({OJson{{"id", "d"}, {"price", 1000}, {"priority", 1}, {"discountAction", "fixed_price"}}})},
-        {"skuCode", std::string("SKU").append(std::to_string(i))}};
-}
+using bench::product;
 
 // The reply's bytes for `count` products, made once per count.
 const std::string& catalogueText(int count = kProducts) {

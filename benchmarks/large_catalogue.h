@@ -1,7 +1,7 @@
 #pragma once
 // A large catalogue as the back office sends it: products each with sizes, an option group, a
-// linked group, sale hours, a price schedule, priorities and discounts (the catalogue loads and
-// the product box benchmarks share it).
+// linked group, sale hours, a price schedule, priorities and discounts (the catalogue read, the
+// catalogue loads and the product box benchmarks share it).
 #include "common/core/json.h"
 #include "data/models/catalog/product.h"
 #include "data/models/catalog/product_fields.h"
