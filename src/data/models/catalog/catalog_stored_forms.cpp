@@ -317,6 +317,9 @@ public:
         return p;
     }
     void write(BinaryWriter& w, const Product& p) const override {
+        // Read once for the write, not kept decoded: a saved catalogue stays as compact as it was.
+        const auto optionTypes = p.productOptionTypes.view();
+        const auto linkedGroups = p.linkedProductGroups.view();
         box::writeRecord(w, {Value::optText(p.id),
                              Value::optText(p.name),
                              Value::real(p.price),
@@ -330,8 +333,8 @@ public:
                              Value::flag(p.applyToppingBySize),
                              Value::optFlag(p.isPriceIncludedTax),
                              Value::records(p.productSizes),
-                             Value::records(p.productOptionTypes),
-                             Value::records(p.linkedProductGroups),
+                             Value::records(*optionTypes),
+                             Value::records(*linkedGroups),
                              Value::integer(p.quantity),
                              Value::optText(p.note),
                              Value::real(p.totalPrice),
