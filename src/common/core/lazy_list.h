@@ -83,18 +83,10 @@ public:
         }
         return *this;
     }
-    LazyList& operator=(const Vector& v) {
-        edit() = v;
-        return *this;
-    }
-    LazyList& operator=(Vector&& v) {
-        edit() = std::move(v);
-        return *this;
-    }
-    LazyList& operator=(std::initializer_list<T> items) {
-        edit() = items;
-        return *this;
-    }
+    // A new list replaces the held one without decoding it first.
+    LazyList& operator=(const Vector& v) { return replace(new Vector(v)); }
+    LazyList& operator=(Vector&& v) { return replace(new Vector(std::move(v))); }
+    LazyList& operator=(std::initializer_list<T> items) { return replace(new Vector(items)); }
 
     // ---- Looking (decodes once, keeps the list) ----
     const Vector& get() const {
@@ -195,6 +187,11 @@ public:
     friend bool operator==(const LazyList& a, const Vector& b) { return a.size() == b.size() && *a.view() == b; }
 
 private:
+    LazyList& replace(Vector* made) {
+        delete list_.exchange(made, std::memory_order_acq_rel);
+        source_.reset();
+        return *this;
+    }
     const Vector* loaded() const { return list_.load(std::memory_order_acquire); }
     static const Vector& none() {
         static const Vector empty;

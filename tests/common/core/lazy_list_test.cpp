@@ -74,6 +74,13 @@ TEST(LazyList, AChangeLetsTheReadFormGoAndCopiesStayApart) {
     decodedCopy[0] = "z";
     EXPECT_EQ(list[0], "a");
 
+    LazyList<std::string> replaced = LazyList<std::string>::deferred(source);
+    const int before = source->decodes;
+    replaced = std::vector<std::string>{"new"};  // replaced without decoding the old list
+    EXPECT_EQ(source->decodes, before);
+    EXPECT_EQ(replaced.source(), nullptr);
+    EXPECT_EQ(replaced[0], "new");
+
     list = std::vector<std::string>{};
     EXPECT_TRUE(list.empty());
     list.clear();
