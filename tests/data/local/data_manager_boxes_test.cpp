@@ -274,6 +274,27 @@ TEST_F(DataManagerBoxesTest, ProductUpdatesReplaceByIdInPlaceAddTheRestLastAndDe
     EXPECT_EQ(again->getProducts(), left);
 }
 
+// A product's sheet finds the stored product where it stands, also after updates that replace,
+// add and delete move the others.
+TEST_F(DataManagerBoxesTest, AStoredProductIsFoundByItsIdAfterSavesUpdatesAndDeletes) {
+    auto dm = makeManager();
+    test::await(dm->init());
+    dm->saveProducts({product("p-1", "Bạc xỉu"), product("p-2", "Cà phê đen"), product("p-3", "Trà đào")});
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-2")), product("p-2", "Cà phê đen"));
+    dm->updateProducts({product("p-2", "Cà phê sữa"), product("p-4", "Sinh tố")});
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-2")), product("p-2", "Cà phê sữa"));
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-4")), product("p-4", "Sinh tố"));
+    dm->deleteProductByIds({QStringLiteral("p-1")});
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-1")), std::nullopt);
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-3")), product("p-3", "Trà đào"));
+    EXPECT_EQ(dm->getProduct(QStringLiteral("p-4")), product("p-4", "Sinh tố"));
+    dm.reset();
+    auto again = makeManager();  // nothing remembered yet: found by reading the box
+    test::await(again->init());
+    EXPECT_EQ(again->getProduct(QStringLiteral("p-4")), product("p-4", "Sinh tố"));
+    EXPECT_EQ(again->getProduct(QStringLiteral("p-2")), product("p-2", "Cà phê sữa"));
+}
+
 // The catalogue cache reads its records from its file; a file changed underneath while the
 // terminal runs is an error that writes nothing over what is there.
 TEST_F(DataManagerBoxesTest, ACatalogueThatNoLongerReadsIsLoggedAndNothingIsWrittenOverIt) {

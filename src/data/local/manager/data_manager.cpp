@@ -105,8 +105,11 @@ std::vector<Product> DataManagerImpl::getProducts() {
     auto* b = productBox();
     if (!b) return {};
     try {
-        return b->values();
+        std::vector<Product> all = b->values();
+        rememberPositions(all);
+        return all;
     } catch (const std::exception& e) {
+        productPositions_.clear();  // a box that no longer reads whole is not looked into by place
         // As when the box could not be opened: the catalogue is loaded from the server.
         logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
         return {};
@@ -119,8 +122,26 @@ std::size_t DataManagerImpl::storedProductCount() {
     return b ? std::size_t(b->length()) : 0;
 }
 
+void DataManagerImpl::rememberPositions(const std::vector<Product>& products) {
+    productPositions_.clear();
+    productPositions_.reserve(qsizetype(products.size()));
+    for (int i = 0; i < int(products.size()); ++i)
+        if (products[std::size_t(i)].id) productPositions_.insert(*products[std::size_t(i)].id, i);
+}
+
 std::optional<Product> DataManagerImpl::getProduct(const QString& id) {
     const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+    if (auto* b = productBox()) {
+        const auto at = productPositions_.constFind(id);
+        if (at != productPositions_.constEnd()) {
+            try {
+                std::optional<Product> found = b->getAt(*at);
+                if (found && found->id == id) return found;
+            } catch (const std::exception&) {
+                // Read whole below, which reports what is wrong with the box.
+            }
+        }
+    }
     for (auto& p : getProducts())
         if (p.id == id) return p;
     return std::nullopt;
@@ -136,6 +157,7 @@ void DataManagerImpl::saveProducts(const std::vector<Product>& products) {
     try {
         // Written aside and swapped in: a write that fails half-way keeps the previous catalogue.
         b->replaceAll(products);
+        rememberPositions(products);
     } catch (const std::exception& e) {
         logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
     }
@@ -163,6 +185,7 @@ void DataManagerImpl::updateProducts(const std::vector<Product>& products) {
                 stored.push_back(product);
             }
         }
+        rememberPositions(stored);
     } catch (const std::exception& e) {
         logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
     }

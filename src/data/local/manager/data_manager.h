@@ -7,6 +7,7 @@
 #include "data/models/history/printing/printer_device.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -136,6 +137,11 @@ private:
     std::unique_ptr<BoxStore> boxes_;
     // The product box is used by one thread at a time: a large catalogue is saved on a worker.
     std::recursive_mutex productBoxMutex_;
+    // Where each product id stood in the product box when it was last read or written whole: a
+    // product's sheet finds its record without decoding the whole catalogue. A hint only: a found
+    // record is checked by its id, and anything else reads the box whole.
+    QHash<QString, int> productPositions_;
+    void rememberPositions(const std::vector<Product>& products);
     std::vector<std::function<void(BoxStore&)>> boxSetups_;
     std::function<void(std::exception_ptr)> reportFailure_;
 };
