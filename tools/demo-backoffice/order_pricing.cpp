@@ -194,7 +194,7 @@ PricedLine priceLine(DemoServer& server, const ShopFacts& shop, const Json& requ
             if (s.isSelected && s.linkedProductGroups)
                 chooseLinked(*s.linkedProductGroups, requestLine.value("linkedProductGroups", Json()));
     } else {
-        chooseLinked(line.linkedProductGroups, requestLine.value("linkedProductGroups", Json()));
+        chooseLinked(line.linkedProductGroups.edit(), requestLine.value("linkedProductGroups", Json()));
     }
     applyManualDiscount(line, requestLine, allDiscounts(server));
     if (requestLine.contains("metaData") && requestLine["metaData"].is_object()) {

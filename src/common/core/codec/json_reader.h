@@ -82,6 +82,8 @@ json::OJson writeValue(const T& value) {
         return OJson::parse(value.dump());
     } else if constexpr (RecordEnum<T>) {
         return OJson(std::string(enumToString(EnumInfo<T>::strings, value)));
+    } else if constexpr (IsLazyList<T>::value) {
+        return writeValue(*value.view());
     } else if constexpr (IsVector<T>::value) {
         OJson arr = OJson::array();
         for (const auto& e : value) arr.push_back(writeValue(e));

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,6 +299,24 @@ public:
     void nested(T& out) {
         readStreamedRecord(*this, out, key_);
     }
+    // A list's text as it stands and how many elements it has; then f(element) for each, as
+    // elements(f) does.
+    template <class F>
+    std::string_view keptElements(std::size_t& count, F&& f) {
+        simdjson::ondemand::array arr;
+        check(v_.get_array().get(arr));
+        std::string_view text;
+        check(arr.raw_json().get(text));
+        bool empty = false;
+        check(arr.reset().get(empty));
+        count = 0;
+        auto counted = [&](OnDemandIn& in) {
+            ++count;
+            f(in);
+        };
+        each(arr, counted);
+        return text;
+    }
 
 private:
     template <class F>
@@ -409,6 +428,94 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what) {
     if constexpr (requires(T & t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
 }
 
+// ---- Checking without building ------------------------------------------------------------
+// What reading a value as T would throw, found by walking it and making nothing: the same kinds,
+// numbers in range, date-times, enumeration texts and nulls inside lists as readValue and
+// readStreamedRecord check. For the lists a record keeps as read until they are looked at.
+template <class T>
+void checkValue(OnDemandIn& v, std::string_view key, unsigned flags);
+
+template <class M>
+void checkInto(OnDemandIn& v, std::string_view key, unsigned flags) {
+    if (v.isNull()) return;  // absent, empty or the record's default, as readInto reads it
+    if constexpr (IsLazyList<M>::value) {
+        checkValue<std::vector<typename M::value_type>>(v, key, flags);
+    } else if constexpr (IsOptional<M>::value) {
+        using V = typename M::value_type;
+        if constexpr (RecordEnum<V>)
+            (void)readEnum<V>(v, key, flags);
+        else
+            checkValue<V>(v, key, flags);
+    } else if constexpr (RecordEnum<M>) {
+        (void)readEnum<M>(v, key, flags);
+    } else {
+        checkValue<M>(v, key, flags);
+    }
+}
+
+template <class T, std::size_t... I>
+void checkFieldAt(std::size_t at, OnDemandIn& value, std::index_sequence<I...>) {
+    auto one = [&](const auto& f) {
+        using F = std::remove_cvref_t<decltype(f)>;
+        using M = typename F::Member;
+        if constexpr (std::is_void_v<typename F::CustomRule>) {
+            checkInto<M>(value, f.key, f.flags);
+        } else {
+            M scratch{};  // a rule of its own reads into a field; a scratch one here
+            F::CustomRule::read(value, f.key, scratch);
+        }
+    };
+    (void)((at == I ? (one(std::get<I>(Fields<T>::list)), true) : false) || ...);
+}
+
+template <class T>
+void checkStreamedRecord(OnDemandIn& v, std::string_view what) {
+    using K = ReadKeys<T>;
+    constexpr std::size_t n = K::keys.size();
+    if (!v.isObject()) wrongKind(what, "an object");
+    v.fields(K::keys, K::uses, [&](std::size_t at, OnDemandIn& value) { checkFieldAt<T>(at, value, std::make_index_sequence<n>{}); });
+}
+
+template <class E>
+void checkElement(OnDemandIn& e, std::string_view key, unsigned flags) {
+    if (e.isNull()) wrongKind(key, "a list without nulls");
+    if constexpr (IsNestedRecord<E>) {
+        if (!e.isObject()) wrongKind(key, "an object");
+        checkStreamedRecord<E>(e, key);
+    } else {
+        checkValue<E>(e, key, flags);
+    }
+}
+
+template <class T>
+void checkValue(OnDemandIn& v, std::string_view key, unsigned flags) {
+    if constexpr (std::is_same_v<T, QString>) {
+        if (!v.isString()) wrongKind(key, "text");
+        (void)v.string();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!v.isBool()) wrongKind(key, "a boolean");
+        (void)v.boolean();
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!v.isNumber()) wrongKind(key, "a number");
+        (void)v.real();
+    } else if constexpr (std::is_integral_v<T>) {
+        (void)readWhole<T>(v, key);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        if (!v.isString()) wrongKind(key, "an ISO-8601 date-time");
+        if (!parseDateTimeUtf8(v.string())) badDateTime(key);
+    } else if constexpr (std::is_same_v<T, json::Json>) {
+        (void)v.raw();
+    } else if constexpr (RecordEnum<T>) {
+        (void)readEnum<T>(v, key, flags | strictEnum);
+    } else if constexpr (IsVector<T>::value) {
+        if (!v.isArray()) wrongKind(key, "a list");
+        v.elements([&](OnDemandIn& e) { checkElement<typename T::value_type>(e, key, flags); });
+    } else {
+        if (!v.isObject()) wrongKind(key, "an object");
+        checkStreamedRecord<T>(v, key);
+    }
+}
+
 // One read over a byte buffer: a parser that keeps its buffers between reads of ordinary replies
 // (warm reads allocate nothing in the parser) and the shared texts of this read. After a large
 // read (a whole catalogue) the parser's buffers and the shared texts go: they are several times the size of the text
@@ -474,6 +581,39 @@ private:
     simdjson::ondemand::parser parser_;
     TextPool pool_;
 };
+
+// A list kept as its JSON text, read by the same rules when it is first looked at.
+template <class E>
+class JsonListSource final : public LazyList<E>::Source {
+public:
+    JsonListSource(std::string_view text, std::size_t count, std::string_view key, unsigned flags)
+        : LazyList<E>::Source(count), text_(text), key_(key), flags_(flags) {}
+    std::vector<E> decode() const override {
+        std::vector<E> out;
+        OnDemandDocument doc;
+        doc.read(text_, [&](OnDemandIn& in) { out = readValue<std::vector<E>>(in, key_, flags_); });
+        return out;
+    }
+
+private:
+    std::string text_;
+    std::string_view key_;  // a field list's key: lives as long as the program
+    unsigned flags_;
+};
+
+// The streaming reader keeps such a list as its text, checked now so that a wrong value fails
+// this read as it would if the list were built.
+template <class E>
+void readLazy(OnDemandIn& v, std::string_view key, unsigned flags, LazyList<E>& field) {
+    if (!v.isArray()) wrongKind(key, "a list");
+    std::size_t count = 0;
+    const std::string_view text = v.keptElements(count, [&](OnDemandIn& e) { checkElement<E>(e, key, flags); });
+    if (count == 0) {
+        field.clear();
+        return;
+    }
+    field = LazyList<E>::deferred(std::make_shared<const JsonListSource<E>>(text, count, key, flags));
+}
 
 // A record read straight from its JSON text.
 template <class T>

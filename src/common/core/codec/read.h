@@ -16,6 +16,7 @@
 #include "common/core/date_time.h"
 #include "common/core/date_time_utf8.h"
 #include "common/core/heap_optional.h"
+#include "common/core/lazy_list.h"
 
 #include <QtGlobal>
 #include <cmath>
@@ -45,6 +46,11 @@ template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
+struct IsLazyList : std::false_type {};
+template <class T>
+struct IsLazyList<LazyList<T>> : std::true_type {};
+
+template <class T>
 concept HasFields = requires {
     Fields<T>::list;
 };
@@ -52,7 +58,8 @@ concept HasFields = requires {
 // What readValue reads as a nested record (its last branch).
 template <class T>
 concept IsNestedRecord = !std::is_same_v<T, QString> && !std::is_same_v<T, bool> && !std::is_arithmetic_v<T> &&
-                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value;
+                         !std::is_same_v<T, DateTime> && !std::is_same_v<T, json::Json> && !RecordEnum<T> && !IsVector<T>::value &&
+                         !IsLazyList<T>::value;
 
 template <class I, class In>
 I readWhole(In& v, std::string_view key) {
@@ -139,10 +146,21 @@ T readValue(In& v, std::string_view key, unsigned flags) {
     }
 }
 
+// A list a record holds as read until it is looked at: the tree reader builds it at once (its
+// tree is gone after the read); the streaming reader has its own overload that checks the text
+// by the same rules and keeps it.
+template <class E, class In>
+void readLazy(In& v, std::string_view key, unsigned flags, LazyList<E>& field) {
+    field = readValue<std::vector<E>>(v, key, flags);
+}
+
 // Reads a present value (possibly null) into a field.
 template <class M, class In>
 void readInto(In& v, std::string_view key, unsigned flags, M& field) {
-    if constexpr (IsOptional<M>::value) {
+    if constexpr (IsLazyList<M>::value) {
+        if (v.isNull()) return;  // a missing list reads as empty
+        readLazy(v, key, flags, field);
+    } else if constexpr (IsOptional<M>::value) {
         using V = typename M::value_type;
         if (v.isNull()) {
             field = std::nullopt;

@@ -73,6 +73,8 @@ public:
     BinaryReader(QByteArray&&, const TypeRegistry* = nullptr) = delete;
 
     qsizetype remaining() const { return size_ - pos_; }
+    // The bytes from `from` up to the position read to.
+    QByteArrayView readSince(qsizetype from) const { return QByteArrayView(data_ + from, pos_ - from); }
     qsizetype position() const { return pos_; }
 
     quint8 readByte();

@@ -22,8 +22,8 @@ public:
     // A store over `directory`, created when missing. Throws box::BoxError when it cannot be.
     static std::unique_ptr<BoxStore> open(const QString& directory);
 
-    box::TypeRegistry& registry() { return registry_; }
-    const box::TypeRegistry& registry() const { return registry_; }
+    box::TypeRegistry& registry() { return *registry_; }
+    const box::TypeRegistry& registry() const { return *registry_; }
     const QString& directory() const { return directory_; }
 
     // Opens (or returns the open) box named `name`, its records kept as `residence` says and read
@@ -38,7 +38,7 @@ public:
             if (!typed) throw box::BoxError("box '" + key.toStdString() + "' is open with another type");
             return *typed;
         }
-        auto b = std::make_unique<box::Box<T>>(key, directory_, registry_, residence, check);
+        auto b = std::make_unique<box::Box<T>>(key, directory_, *registry_, residence, check);
         b->setSyncWrites(syncWrites_);
         b->open();
         auto& ref = *b;
@@ -86,7 +86,8 @@ private:
     void logFailedOpening(const QString& name, const std::exception& e);
 
     QString directory_;
-    box::TypeRegistry registry_;
+    // Shared: records read from a box may keep stored bytes that they decode later with it.
+    std::shared_ptr<box::TypeRegistry> registry_ = std::make_shared<box::TypeRegistry>();
     std::map<QString, std::unique_ptr<box::BoxBase>> boxes_;
     bool syncWrites_ = true;
 };

@@ -3,6 +3,8 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
+#include <algorithm>
+
 namespace pos::box {
 
 FieldMap FieldMap::read(BinaryReader& reader) {
@@ -11,6 +13,22 @@ FieldMap FieldMap::read(BinaryReader& reader) {
     for (quint8 i = 0; i < n; ++i) {
         const int number = reader.readByte();
         m.fields_[number] = reader.readValue();
+    }
+    return m;
+}
+
+FieldMap FieldMap::read(BinaryReader& reader, std::initializer_list<int> kept) {
+    FieldMap m;
+    const quint8 n = reader.readByte();
+    for (quint8 i = 0; i < n; ++i) {
+        const int number = reader.readByte();
+        if (std::find(kept.begin(), kept.end(), number) != kept.end()) {
+            const qsizetype from = reader.position();
+            reader.skipValue();
+            m.kept_.emplace_back(number, reader.readSince(from));
+        } else {
+            m.fields_[number] = reader.readValue();
+        }
     }
     return m;
 }

@@ -8,8 +8,10 @@
 #include "data/local/box/binary_io.h"
 #include "data/local/box/box_value.h"
 
+#include <QByteArrayView>
 #include <any>
 #include <cstddef>
+#include <initializer_list>
 #include <functional>
 #include <map>
 #include <optional>
@@ -57,6 +59,9 @@ public:
 class FieldMap {
 public:
     static FieldMap read(BinaryReader& reader);
+    // As read, but the fields numbered in `kept` are only stepped over (their shape checked as
+    // skipValue checks it) and their stored bytes kept, for a record that decodes them later.
+    static FieldMap read(BinaryReader& reader, std::initializer_list<int> kept);
     // Steps over the fields that read would collect.
     static void skip(BinaryReader& reader);
 
@@ -95,9 +100,16 @@ public:
     }
 
     std::size_t size() const { return fields_.size(); }
+    // The stored bytes of a kept field (its whole value, type byte first); empty when missing.
+    QByteArrayView keptBytes(int number) const {
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)  // a later pair replaces
+            if (it->first == number) return it->second;
+        return {};
+    }
 
 private:
     std::map<int, Value> fields_;
+    std::vector<std::pair<int, QByteArrayView>> kept_;
 };
 
 // Writes a record's stored form: the count, then each field in number order.

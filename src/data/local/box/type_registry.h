@@ -16,8 +16,12 @@ public:
     using std::logic_error::logic_error;
 };
 
-class TypeRegistry {
+class TypeRegistry : public std::enable_shared_from_this<TypeRegistry> {
 public:
+    // The registry for a reader that keeps stored bytes to decode later: null unless a shared
+    // pointer owns it (a box store's does).
+    std::shared_ptr<const TypeRegistry> shared() const { return weak_from_this().lock(); }
+
     // Throws RegistryError when the identifier or the type already has a stored form, or the
     // identifier is outside 0..65535.
     void registerAdapter(std::shared_ptr<const TypeAdapterBase> adapter);

@@ -3,6 +3,9 @@
 #include "data/models/catalog/catalog_stored_forms.h"
 #include "data/models/catalog/product.h"
 
+#include "common/log/log_categories.h"
+#include "common/log/logger.h"
+
 namespace pos {
 
 using box::BinaryReader;
@@ -271,11 +274,57 @@ public:
     }
 };
 
+// A list kept as its stored bytes, decoded by the box store's stored forms when first looked at.
+// Reading the box checked its shape (type bytes, counts, registered types); a field of the wrong
+// kind inside it, which only decoding finds, is logged and reads as an empty list.
+template <class E>
+class StoredListSource final : public LazyList<E>::Source {
+public:
+    StoredListSource(QByteArray bytes, std::size_t count, std::shared_ptr<const box::TypeRegistry> registry)
+        : LazyList<E>::Source(count), bytes_(std::move(bytes)), registry_(std::move(registry)) {}
+    std::vector<E> decode() const override {
+        try {
+            BinaryReader r(bytes_, registry_.get());
+            const Value v = r.readValue();
+            return v.isNull() ? std::vector<E>{} : v.toRecords<E>();
+        } catch (const std::exception& e) {
+            logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
+            return {};
+        }
+    }
+    const QByteArray& bytes() const { return bytes_; }
+
+private:
+    QByteArray bytes_;
+    std::shared_ptr<const box::TypeRegistry> registry_;
+};
+
+// The list of a kept field: deferred when it holds elements, empty when missing or null.
+template <class E>
+LazyList<E> keptList(const FieldMap& f, int n, const std::shared_ptr<const box::TypeRegistry>& registry) {
+    const QByteArrayView bytes = f.keptBytes(n);
+    if (bytes.size() < 5 || quint8(bytes[0]) != box::tag::list) return {};
+    BinaryReader header(bytes.data(), bytes.size());
+    header.skip(1);
+    const quint32 count = header.readUint32();
+    return LazyList<E>::deferred(std::make_shared<const StoredListSource<E>>(bytes.toByteArray(), count, registry));
+}
+
+// A list's stored bytes while it is as read from a box (null otherwise).
+template <class E>
+const QByteArray* storedBytes(const LazyList<E>& list) {
+    const auto* stored = dynamic_cast<const StoredListSource<E>*>(list.source());
+    return stored ? &stored->bytes() : nullptr;
+}
+
 class ProductAdapter : public TypeAdapter<Product> {
 public:
     int typeId() const override { return typeid_::product; }
     Product read(BinaryReader& r) const override {
-        const FieldMap f = FieldMap::read(r);
+        // The groups only a product's sheet and a cart line open stay as stored until looked at,
+        // when the reader's stored forms are a box store's (they outlive the record).
+        const std::shared_ptr<const box::TypeRegistry> registry = r.registry() ? r.registry()->shared() : nullptr;
+        const FieldMap f = registry ? FieldMap::read(r, {13, 14}) : FieldMap::read(r);
         Product p;
         p.id = f.optText(0);
         p.name = f.optText(1);
@@ -290,8 +339,13 @@ public:
         p.applyToppingBySize = f.flag(10, false);
         p.isPriceIncludedTax = f.optFlag(11);
         p.productSizes = f.records<ProductSize>(12);
-        p.productOptionTypes = f.records<ProductOptionType>(13);
-        p.linkedProductGroups = f.records<LinkedProductGroup>(14);
+        if (registry) {
+            p.productOptionTypes = keptList<ProductOptionType>(f, 13, registry);
+            p.linkedProductGroups = keptList<LinkedProductGroup>(f, 14, registry);
+        } else {
+            p.productOptionTypes = f.records<ProductOptionType>(13);
+            p.linkedProductGroups = f.records<LinkedProductGroup>(14);
+        }
         p.quantity = f.integer(15, 1);
         p.note = f.optText(16);
         p.totalPrice = f.real(17, 0);
@@ -317,43 +371,60 @@ public:
         return p;
     }
     void write(BinaryWriter& w, const Product& p) const override {
-        box::writeRecord(w, {Value::optText(p.id),
-                             Value::optText(p.name),
-                             Value::real(p.price),
-                             Value::optText(p.photo),
-                             Value::optRecord(p.visibility),
-                             Value::optText(p.description),
-                             Value::optFlag(p.takeawayAllowance),
-                             Value::optFlag(p.isTopping),
-                             Value::optReal(p.tax),
-                             Value::optText(p.thumbnail),
-                             Value::flag(p.applyToppingBySize),
-                             Value::optFlag(p.isPriceIncludedTax),
-                             Value::records(p.productSizes),
-                             Value::records(p.productOptionTypes),
-                             Value::records(p.linkedProductGroups),
-                             Value::integer(p.quantity),
-                             Value::optText(p.note),
-                             Value::real(p.totalPrice),
-                             Value::real(p.priceWithoutDiscount),
-                             Value::real(p.taxAmount),
-                             Value::optText(p.uuid),
-                             Value::optText(p.orderItemId),
-                             Value::optRecord(p.discount),
-                             Value::optRecord(p.manualDiscount),
-                             Value::flag(p.isDetail),
-                             Value::record(p.type),
-                             Value::flag(p.isCreateQuickly),
-                             Value::optRecord(p.metaData),
-                             Value::flag(p.isInventoryTracking),
-                             Value::records(p.openingHours),
-                             Value::records(p.settingPrices),
-                             Value::records(p.priority),
-                             Value::records(p.discounts),
-                             Value::optText(p.skuCode),
-                             Value::optInteger(p.seat),
-                             Value::optText(p.backgroundColor),
-                             Value::optReal(p.fixedPrice)});
+        // The record's fields in number order (as box::writeRecord writes them); a group list that
+        // is still as read from a box goes back as its stored bytes, and one held as read
+        // otherwise is decoded for the write only: a saved catalogue stays as compact as it was.
+        constexpr quint8 kFields = 37;
+        w.writeByte(kFields);
+        quint8 n = 0;
+        auto put = [&](const Value& v) { w.writeField(n++, v); };
+        auto putList = [&](const auto& list) {
+            if (const QByteArray* bytes = storedBytes(list)) {
+                w.writeByte(n++);
+                w.writeBytes(*bytes);
+            } else {
+                const auto decoded = list.view();
+                w.writeField(n++, Value::records(*decoded));
+            }
+        };
+        put(Value::optText(p.id));
+        put(Value::optText(p.name));
+        put(Value::real(p.price));
+        put(Value::optText(p.photo));
+        put(Value::optRecord(p.visibility));
+        put(Value::optText(p.description));
+        put(Value::optFlag(p.takeawayAllowance));
+        put(Value::optFlag(p.isTopping));
+        put(Value::optReal(p.tax));
+        put(Value::optText(p.thumbnail));
+        put(Value::flag(p.applyToppingBySize));
+        put(Value::optFlag(p.isPriceIncludedTax));
+        put(Value::records(p.productSizes));
+        putList(p.productOptionTypes);
+        putList(p.linkedProductGroups);
+        put(Value::integer(p.quantity));
+        put(Value::optText(p.note));
+        put(Value::real(p.totalPrice));
+        put(Value::real(p.priceWithoutDiscount));
+        put(Value::real(p.taxAmount));
+        put(Value::optText(p.uuid));
+        put(Value::optText(p.orderItemId));
+        put(Value::optRecord(p.discount));
+        put(Value::optRecord(p.manualDiscount));
+        put(Value::flag(p.isDetail));
+        put(Value::record(p.type));
+        put(Value::flag(p.isCreateQuickly));
+        put(Value::optRecord(p.metaData));
+        put(Value::flag(p.isInventoryTracking));
+        put(Value::records(p.openingHours));
+        put(Value::records(p.settingPrices));
+        put(Value::records(p.priority));
+        put(Value::records(p.discounts));
+        put(Value::optText(p.skuCode));
+        put(Value::optInteger(p.seat));
+        put(Value::optText(p.backgroundColor));
+        put(Value::optReal(p.fixedPrice));
+        Q_ASSERT(n == kFields);
     }
 };
 

@@ -295,7 +295,7 @@ std::optional<std::vector<LinkedProductGroup>> crrLinkedProductGroups(const Prod
 }
 
 const std::vector<LinkedProductGroup>* currentLinkedProductGroups(const Product& p) {
-    if (!p.applyToppingBySize) return &p.linkedProductGroups;
+    if (!p.applyToppingBySize) return &p.linkedProductGroups.get();
     for (const auto& s : p.productSizes)
         if (s.isSelected) return s.linkedProductGroups ? &*s.linkedProductGroups : nullptr;
     return nullptr;

@@ -4,6 +4,7 @@
 // one size of a product or, for a configurable product, one combination of option values.
 #include "common/core/codec.h"
 #include "common/core/heap_optional.h"
+#include "common/core/lazy_list.h"
 #include "data/models/catalog/discount_model.h"
 #include "data/models/catalog/linked_product.h"
 #include "data/models/catalog/opening_hour.h"
@@ -60,8 +61,9 @@ struct Product {
     bool applyToppingBySize = false;
     std::optional<bool> isPriceIncludedTax;
     std::vector<ProductSize> productSizes;
-    std::vector<ProductOptionType> productOptionTypes;
-    std::vector<LinkedProductGroup> linkedProductGroups;
+    // What a product's sheet and a cart line open: held as read from a catalogue until looked at.
+    LazyList<ProductOptionType> productOptionTypes;
+    LazyList<LinkedProductGroup> linkedProductGroups;
     qint64 quantity = 1;
     HeapOptional<QString> note;  // not in JSON
     double totalPrice = 0;

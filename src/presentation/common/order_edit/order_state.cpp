@@ -48,7 +48,7 @@ bool toGo(const OrderState& s) { return s.metadata.toGo.value_or(false); }
 // The catalogue groups a loaded line's linked products are read against: the size's when the
 // product's toppings follow the size (none when that size is gone), else the product's.
 const std::vector<LinkedProductGroup>* catalogueGroups(const Product& record, const OrderItem& line) {
-    if (!record.applyToppingBySize) return &record.linkedProductGroups;
+    if (!record.applyToppingBySize) return &record.linkedProductGroups.get();
     for (const auto& s : record.productSizes)
         if (s.id == line.productSizeId && s.linkedProductGroups) return &*s.linkedProductGroups;
     return nullptr;

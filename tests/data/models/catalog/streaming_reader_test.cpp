@@ -87,6 +87,36 @@ TEST(StreamingCatalogue, SharesTheTextsAProductNamesAgain) {
     EXPECT_EQ(*products[1].priority[0].categoryId, QStringLiteral("c1"));
 }
 
+// A catalogue holds the groups only a product's sheet and a cart line open as read: checked by
+// the read, built when first looked at, saved and written as they were read.
+TEST(StreamingCatalogue, KeepsTheSheetsGroupsAsReadUntilLookedAt) {
+    const Product tree = Product::fromJson(json::parse(std::string_view(kRichProduct)));
+    const Product stream = codec::readOnDemand<Product>(kRichProduct);
+    EXPECT_FALSE(stream.productOptionTypes.isDecoded());
+    EXPECT_FALSE(stream.linkedProductGroups.isDecoded());
+    EXPECT_EQ(stream.productOptionTypes.size(), 1u);
+    EXPECT_EQ(stream.linkedProductGroups.size(), 1u);
+
+    // Written and compared without building them for good.
+    EXPECT_EQ(stream.toJson().dump(), tree.toJson().dump());
+    EXPECT_EQ(stream, tree);
+    EXPECT_FALSE(stream.linkedProductGroups.isDecoded());
+
+    // Built on the first look, in the order every reader gives.
+    const LinkedProductGroup& group = stream.linkedProductGroups[0];
+    ASSERT_EQ(group.linkedProducts.size(), 2u);
+    EXPECT_EQ(*group.linkedProducts[0].id, QStringLiteral("l1"));
+    EXPECT_EQ(group.linkedProducts[1].visibility, ItemVisibilityEnum::hidden);
+    EXPECT_EQ(*stream.productOptionTypes[0].productOptions->at(0).id, QStringLiteral("o1"));
+    EXPECT_TRUE(stream.linkedProductGroups.isDecoded());
+
+    // A line made from it and changed no longer matches the catalogue's product.
+    Product line = stream;
+    line.linkedProductGroups[0].linkedProducts[0].qty = 2;
+    EXPECT_NE(line, stream);
+    EXPECT_EQ(stream.linkedProductGroups[0].linkedProducts[0].qty, 0);
+}
+
 class StreamingCatalogueErrors : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StreamingCatalogueErrors, failWithTheTreeReadersMessage) {

@@ -281,6 +281,71 @@ TEST_F(StoredForms, CatalogueRecordsRoundTripWithTheirNesting) {
     EXPECT_EQ(back.productOptionTypes[0].productOptions->at(0).visibility, ItemVisibilityEnum::hidden);
 }
 
+// Read through a box store's stored forms, a product keeps its option groups and linked groups as
+// their stored bytes: built when first looked at (the stored forms may be gone by then), written
+// back as the same bytes without being built, and a kept group whose bytes hold a value of the
+// wrong kind reads as empty with the store's error in the log.
+TEST(StoredProductGroups, StayAsStoredUntilLookedAtAndGoBackAsTheSameBytes) {
+    auto shared = std::make_shared<box::TypeRegistry>();
+    registerAllAdapters(*shared);
+    Product p;
+    p.id = QStringLiteral("prod");
+    ProductOptionType ot;
+    ot.name = QStringLiteral("Milk");
+    ot.productOptions = std::vector<ProductOption>{ProductOption{{}, {}, {}, QStringLiteral("1"), false, {}}};
+    p.productOptionTypes = {ot};
+    LinkedProduct lp;
+    lp.name = QStringLiteral("Shot");
+    lp.qty = 2;
+    lp.metaData = LinkedProductMetadata{3.0};
+    LinkedProductGroup g;
+    g.linkedProducts = {lp};
+    p.linkedProductGroups = {g, g};
+    BinaryWriter w(shared.get());
+    w.writeValue(Value::record(p));
+    const QByteArray bytes = w.take();
+
+    auto readBack = [&](const QByteArray& from) {
+        BinaryReader r(from, shared.get());
+        Product out = r.readValue().toRecord<Product>();
+        EXPECT_EQ(r.remaining(), 0);
+        return out;
+    };
+    const Product back = readBack(bytes);
+    EXPECT_FALSE(back.linkedProductGroups.isDecoded());
+    EXPECT_FALSE(back.productOptionTypes.isDecoded());
+    EXPECT_EQ(back.linkedProductGroups.size(), 2u);
+    EXPECT_EQ(back.productOptionTypes.size(), 1u);
+
+    BinaryWriter again(shared.get());
+    again.writeValue(Value::record(back));
+    EXPECT_EQ(again.take(), bytes);
+    EXPECT_EQ(back, p);
+    EXPECT_FALSE(back.linkedProductGroups.isDecoded());
+
+    shared.reset();  // the store is gone; the kept bytes still hold its stored forms
+    EXPECT_EQ(back.linkedProductGroups[1].linkedProducts[0].metaData->discountedPrice, 3.0);
+    EXPECT_EQ(*back.productOptionTypes[0].productOptions->at(0).name, QStringLiteral("1"));
+
+    // "Shot" is stored as a text (type byte, 4-byte length, 4 bytes); as a number (type byte,
+    // 8 bytes) the shape still holds, the kind is wrong.
+    auto registry = std::make_shared<box::TypeRegistry>();
+    registerAllAdapters(*registry);
+    shared = registry;
+    QByteArray damaged = bytes;
+    const qsizetype at = damaged.indexOf("Shot");
+    ASSERT_GT(at, 5);
+    ASSERT_EQ(quint8(damaged[at - 5]), box::tag::text);
+    damaged[at - 5] = char(box::tag::integer);
+    pos::test::LogCapture logs;
+    const Product hurt = readBack(damaged);
+    EXPECT_EQ(hurt.productOptionTypes.size(), 1u);
+    EXPECT_EQ(hurt.linkedProductGroups.size(), 2u);
+    EXPECT_TRUE(hurt.linkedProductGroups.get().empty());
+    EXPECT_TRUE(logs.contains(QStringLiteral("[Hive] Error")));
+    EXPECT_EQ(hurt.productOptionTypes[0].name, QStringLiteral("Milk"));
+}
+
 // The discounts of a product, a size and a linked product and a line's billing data are held on
 // the heap, but their stored forms and JSON are those of optionals held in the record: the
 // expected texts below are what records with the members held inline wrote.
