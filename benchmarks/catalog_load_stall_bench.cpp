@@ -18,10 +18,13 @@
 //   (the product box's opening and read alone: box_read_bench)
 //
 // Reported per run: longest_stall_ms (the goal is under 50), load_ms (from the request to the
-// grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall), and
-// the manual time is the load time. POS_BENCH_GAPS=1 also prints every gap over 30 ms and the
+// grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall),
+// trim_ms (the heaps' trim a worker runs once the catalogue is held; the heartbeat goes on until
+// it is done, so its hold on the UI thread's allocator counts in the stall), and the manual time
+// is the load time. The allocator is set up as the terminal's main sets it. POS_BENCH_GAPS=1 also prints every gap over 30 ms and the
 // time of each state.
 #include "common/core/async.h"
+#include "common/core/freed_memory.h"
 #include "common/core/json_depth.h"
 #include "common/network/http_client.h"
 #include "data/local/box/box_store.h"
@@ -212,6 +215,25 @@ void settle() {
     while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The catalogue holder's trim once a catalogue is held, timed, and whether it has run.
+struct TimedTrim {
+    std::shared_ptr<std::atomic<double>> ms = std::make_shared<std::atomic<double>>(-1);
+    ProductBlocOptions options() const {
+        return ProductBlocOptions{.releaseFreedMemory = [ms = ms] {
+            QElapsedTimer t;
+            t.start();
+            releaseFreedMemory();
+            *ms = double(t.nsecsElapsed()) / 1e6;
+        }};
+    }
+    // Runs the events until the trim is done (at most 10 s).
+    double await() const {
+        QElapsedTimer t;
+        t.start();
+        while (*ms < 0 && t.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return *ms;
+    }
+};
 void report(benchmark::State& state, double stall, double loadMs, std::size_t held) {
     state.SetIterationTime(loadMs / 1000);
     state.counters["longest_stall_ms"] = stall;
@@ -223,7 +245,8 @@ void BM_CatalogueLoad(benchmark::State& state) {
     Setting& s = setting();
     for (auto _ : state) {
         settle();
-        auto bloc = std::make_shared<ProductBloc>(s.dm, s.interactor);
+        const TimedTrim trim;
+        auto bloc = std::make_shared<ProductBloc>(s.dm, s.interactor, trim.options());
         bool done = false;
         std::size_t held = 0;
         std::size_t shown = 0;
@@ -251,10 +274,12 @@ void BM_CatalogueLoad(benchmark::State& state) {
         bloc->add(GetProductsEvent{.callback = {}, .force = true});
         runUntil(done);
         const double loadMs = double(load.nsecsElapsed()) / 1e6;
+        const double trimMs = trim.await();
         const double stall = beat.stop();
         benchmark::DoNotOptimize(shown);
         report(state, stall, loadMs, held);
         state.counters["grid_filter_ms"] = longestFilter;
+        state.counters["trim_ms"] = trimMs;
         bloc->close();
     }
 }
@@ -347,7 +372,8 @@ void BM_StoredCopyStart(benchmark::State& state) {
         clock.start();
         openBoxStore(*s.dm);
         const double openMs = double(clock.nsecsElapsed()) / 1e6;
-        auto bloc = std::make_shared<ProductBloc>(s.dm, s.interactor);
+        const TimedTrim trim;
+        auto bloc = std::make_shared<ProductBloc>(s.dm, s.interactor, trim.options());
         bool done = false;
         std::size_t held = 0;
         std::size_t shown = 0;
@@ -361,10 +387,12 @@ void BM_StoredCopyStart(benchmark::State& state) {
         bloc->add(GetProductsEvent{.callback = {}, .force = false});
         runUntil(done);
         const double loadMs = double(clock.nsecsElapsed()) / 1e6;
+        const double trimMs = trim.await();
         const double stall = beat.stop();
         benchmark::DoNotOptimize(shown);
         report(state, stall, loadMs, held);
         state.counters["open_ms"] = openMs;
+        state.counters["trim_ms"] = trimMs;
         bloc->close();
     }
 }
@@ -403,6 +431,7 @@ BENCHMARK(BM_FormerStoredCopyStart)->UseManualTime()->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
+    keepLargeBlocksInTheirOwnMappings();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -44,13 +45,50 @@ void start(std::function<void()> job, std::function<void()> resume) {
     });
 }
 
+namespace {
+// The released jobs not yet run, and whether a worker is running them.
+struct Releases {
+    std::mutex lock;
+    std::deque<std::function<void()>> waiting;
+    bool running = false;
+};
+Releases& releases() {
+    static Releases* held = new Releases;  // never destroyed: workers may reach it while the program ends
+    return *held;
+}
+// Runs the released jobs in turn until none is waiting.
+void runReleases() {
+    Releases& r = releases();
+    for (;;) {
+        std::function<void()> job;
+        {
+            const std::lock_guard<std::mutex> hold(r.lock);
+            if (r.waiting.empty()) {
+                r.running = false;
+                return;
+            }
+            job = std::move(r.waiting.front());
+            r.waiting.pop_front();
+        }
+        job();
+    }
+}
+}  // namespace
+
 void release(std::function<void()> job) {
     QThreadPool* helpers = workers();
     if (!helpers) {
         job();
         return;
     }
-    helpers->start(std::move(job));
+    Releases& r = releases();
+    {
+        const std::lock_guard<std::mutex> hold(r.lock);
+        r.waiting.push_back(std::move(job));
+        if (r.running) return;
+        r.running = true;
+    }
+    helpers->start(runReleases);
 }
 
 void inParallel(std::size_t count, std::size_t minPart, const std::function<void(std::size_t, std::size_t)>& part) {

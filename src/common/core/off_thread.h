@@ -27,7 +27,9 @@ namespace offthread {
 // other, when that thread has no event loop).
 void start(std::function<void()> job, std::function<void()> resume);
 
-// Runs `job` on a worker without waiting for it (letting go of something large).
+// Runs `job` on a worker without waiting for it (letting go of something large). Released jobs
+// run one at a time in the order they were released, so a job released after another finds what
+// that one let go already gone.
 void release(std::function<void()> job);
 
 // Runs part(begin, end) over [0, count) cut into parts of at least `minPart` items, on workers

@@ -256,7 +256,22 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     };
     QObject::connect(raw, &QNetworkReply::metaDataChanged, &timer, progress);
     QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, progress);
-    QObject::connect(raw, &QNetworkReply::readyRead, &timer, [&]() { arrived.append(raw->readAll()); });
+    // Read straight into the body, which grows by doubling: no buffer made and freed per chunk on
+    // this thread. A large reply's chunks are mappings of their own; unmapping one per chunk here
+    // while the network thread maps and fills its buffers has the two threads queue on the
+    // process's memory map, the UI thread for a tenth of a second and more.
+    const auto take = [&]() {
+        for (qint64 available = raw->bytesAvailable(); available > 0; available = raw->bytesAvailable()) {
+            const qsizetype had = arrived.size();
+            if (arrived.capacity() < had + available)
+                arrived.reserve(std::max<qsizetype>(had + available, 2 * arrived.capacity()));
+            arrived.resize(had + available);
+            const qint64 got = raw->read(arrived.data() + had, available);
+            arrived.resize(had + std::max<qint64>(got, 0));
+            if (got <= 0) return;
+        }
+    };
+    QObject::connect(raw, &QNetworkReply::readyRead, &timer, take);
     bool sslFailed = false;
     QObject::connect(raw, &QNetworkReply::sslErrors, &timer, [&](const QList<QSslError>&) { sslFailed = true; });
     timer.start(int(options_.connectTimeout.count()));
@@ -266,7 +281,7 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
 
     HttpResponse response;
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    arrived.append(raw->readAll());
+    take();
     response.rawBody = std::move(arrived);
     const bool succeeded = status.isValid() && status.toInt() >= 200 && status.toInt() <= 299;
     if ((request.decodeBody || !succeeded) && !replyBodyIsBlank(response.rawBody)) {

@@ -3,9 +3,11 @@
 #include "support/async_test.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,11 +58,33 @@ TEST(OffThreadTest, TheJobRunsOnAWorkerAndTheCallerResumesOnItsThreadWithTheResu
     }
 }
 
-TEST(OffThreadTest, AReleasedJobRunsOnAWorker) {
-    std::atomic<QThread*> ranOn{nullptr};
-    offthread::release([&ranOn] { ranOn = QThread::currentThread(); });
-    ASSERT_TRUE(test::waitUntil([&] { return ranOn.load() != nullptr; }));
-    EXPECT_NE(ranOn.load(), QThread::currentThread());
+// Released jobs run on workers one at a time, in the order they were released: a job released
+// after a slow one finds it finished (a trim after the catalogue it follows is freed).
+TEST(OffThreadTest, ReleasedJobsRunOnAWorkerOneAtATimeInTheirOrder) {
+    std::mutex lock;
+    std::vector<int> order;
+    std::atomic<int> running{0};
+    std::atomic<bool> overlapped{false};
+    std::atomic<bool> onTheCallersThread{false};
+    for (int i = 0; i < 4; ++i) {
+        offthread::release([&, i] {
+            if (++running > 1) overlapped = true;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread()) onTheCallersThread = true;
+            if (i == 0) QThread::msleep(50);
+            {
+                const std::lock_guard<std::mutex> hold(lock);
+                order.push_back(i);
+            }
+            --running;
+        });
+    }
+    ASSERT_TRUE(test::waitUntil([&] {
+        const std::lock_guard<std::mutex> hold(lock);
+        return order.size() == 4;
+    }));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(overlapped.load());
+    EXPECT_FALSE(onTheCallersThread.load());
 }
 
 // Every item is visited once whatever the count and the part size; a failing part is reported

@@ -66,6 +66,7 @@ ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_p
       interactor_(std::move(interactor)),
       options_(std::move(options)) {
     if (!options_.isHomeV2) options_.isHomeV2 = productBlocConfiguredHomeV2;
+    if (!options_.releaseFreedMemory) options_.releaseFreedMemory = pos::releaseFreedMemory;
 
     on<InitProductEvent>([this](InitProductEvent e, Emitter<ProductState> emit) { return onInit(std::move(e), emit); });
     on<GetCategoryEvent>([this](GetCategoryEvent e, Emitter<ProductState> emit) { return getCategories(std::move(e), emit); });
@@ -249,10 +250,17 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
             logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
             // The catalogue before this one, the reply and the reader's buffers are gone by the
             // next turn of the event loop; what they held goes back to the system then, once,
-            // instead of staying resident for the rest of the run. Not after a large catalogue:
-            // its records were made and are freed on workers, and a trim of a heap that large
-            // holds the UI thread's allocator too for longer than a frame.
-            if (!large) QTimer::singleShot(0, [] { releaseFreedMemory(); });
+            // instead of staying resident for the rest of the run. A large catalogue was read,
+            // saved and indexed on workers, whose heaps keep tens of megabytes freed; it is
+            // trimmed on the worker that lets go of large lists, after the catalogue before
+            // this one is freed there. The UI thread's own heap is small and waits for its
+            // allocator only while that heap is trimmed, well within a frame.
+            QTimer::singleShot(0, [large, release = options_.releaseFreedMemory] {
+                if (large)
+                    offthread::release(release);
+                else
+                    release();
+            });
             answer(std::nullopt);
             co_return;
         }

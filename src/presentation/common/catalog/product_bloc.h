@@ -27,6 +27,9 @@ struct ProductBlocOptions {
     std::function<bool()> isHomeV2{};  // the configuration's home version is 2; false when absent
     std::function<DateTime()> now{};   // the schedule's clock; the application clock when absent
     std::chrono::milliseconds productThrottle{500};
+    // Hands what the heaps keep freed back to the system once a catalogue is held; the
+    // allocator's trim when absent.
+    std::function<void()> releaseFreedMemory{};
 };
 
 class ProductBloc : public Bloc<ProductState> {

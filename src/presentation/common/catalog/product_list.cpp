@@ -13,8 +13,8 @@ ProductList::ProductList(std::vector<Product> products) {
         data_ = std::make_shared<const Data>(Data{std::move(products), nullptr});
         return;
     }
-    // A large list is freed on a worker. No trim follows: a trim of a heap this large holds
-    // every thread's allocator, the UI thread's too, for longer than a frame.
+    // A large list is freed on a worker (the catalogue holder has that worker trim the heaps
+    // once a large catalogue is held).
     data_ = std::shared_ptr<const Data>(new Data{std::move(products), nullptr},
                                         [](const Data* gone) { offthread::release([gone] { delete gone; }); });
 }

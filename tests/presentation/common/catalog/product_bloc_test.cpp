@@ -5,6 +5,9 @@
 #include "catalog_test_support.h"
 
 #include <gtest/gtest.h>
+#include <QThread>
+
+#include <atomic>
 
 namespace pos {
 namespace {
@@ -214,6 +217,36 @@ TEST(ProductBlocTest, ALaterLoadSilencesTheOneStillRunning) {
     f.settle();
     ASSERT_EQ(f.bloc->state().products.size(), 1u);
     EXPECT_EQ(f.bloc->state().products[0].id, QString("new")) << "the first load's late answer is dropped";
+}
+
+// Once a catalogue is held, what the heaps keep freed is handed back once: for a large catalogue
+// (read and indexed on workers) on a worker, after the catalogue it replaced is let go; for a
+// small one in place.
+TEST(ProductBlocTest, OnceACatalogueIsHeldFreedMemoryIsHandedBackOnceOnAWorkerWhenItIsLarge) {
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large catalogue" : "small catalogue");
+        std::atomic<int> releases{0};
+        std::atomic<QThread*> releasedOn{nullptr};
+        CatalogFixture f(ProductBlocOptions{.releaseFreedMemory = [&] {
+            releasedOn = QThread::currentThread();
+            ++releases;
+        }});
+        std::vector<Product> products;
+        for (std::size_t i = 0; i < (large ? ProductList::kIndexOffThreadCount : 3); ++i)
+            products.push_back(makeProduct(QString::number(i), QStringLiteral("P%1").arg(i)));
+        f.hold(products);
+        ASSERT_TRUE(test::waitUntil([&] { return releases.load() == 1; }));
+        EXPECT_EQ(releasedOn.load() != QThread::currentThread(), large);
+
+        // A second catalogue of the same size replaces the first: handed back once more.
+        f.interactor->backOffice = products;
+        f.bloc->add(GetProductsEvent{.force = true});
+        ASSERT_TRUE(test::waitUntil([&] { return releases.load() == 2; }));
+        test::spin(100);
+        f.settle();
+        EXPECT_EQ(releases.load(), 2);
+        EXPECT_EQ(releasedOn.load() != QThread::currentThread(), large);
+    }
 }
 
 TEST(ProductBlocTest, CategoryLetterGroups) {
