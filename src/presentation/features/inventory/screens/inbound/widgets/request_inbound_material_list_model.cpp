@@ -273,8 +273,10 @@ void RequestInboundMaterialListModel::onSkuScanned(const QString& raw, CodeWay w
     const QString key = code.toLower();
     const qint64 now = appClock().nowMs();
     LastScan& last = lastScan();
-    // One scan heard by two ways, or by two pickers at once, is taken once.
-    const bool sameScan = last.set && last.key == key && now - last.atMs < kSameScanMs && (last.way != way || last.by != this);
+    // One scan heard by two ways, or by two pickers at once, is taken once (a clock set back since
+    // the last scan makes no repeat of it).
+    const bool sameScan = last.set && last.key == key && now >= last.atMs && now - last.atMs < kSameScanMs &&
+                          (last.way != way || last.by != this);
     last = LastScan{key, now, way, this, true};
     if (sameScan) return;
     const RequestInboundEditState* s = state();
