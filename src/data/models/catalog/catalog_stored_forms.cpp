@@ -303,7 +303,11 @@ private:
 template <class E>
 LazyList<E> keptList(const FieldMap& f, int n, const std::shared_ptr<const box::TypeRegistry>& registry) {
     const QByteArrayView bytes = f.keptBytes(n);
-    if (bytes.size() < 5 || quint8(bytes[0]) != box::tag::list) return {};
+    if (bytes.isEmpty() || quint8(bytes[0]) == box::tag::null) return {};
+    if (bytes.size() < 5 || quint8(bytes[0]) != box::tag::list) {
+        logger(lcStore()).e(QStringLiteral("[Hive] Error: a stored list of field %1 is of another kind").arg(n));
+        return {};
+    }
     BinaryReader header(bytes.data(), bytes.size());
     header.skip(1);
     const quint32 count = header.readUint32();
