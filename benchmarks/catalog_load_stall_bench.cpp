@@ -240,6 +240,16 @@ void report(benchmark::State& state, double stall, double loadMs, std::size_t he
     state.counters["load_ms"] = loadMs;
     if (held != std::size_t(kLarge)) state.SkipWithError("the catalogue was not held whole");
 }
+// The end of a load by the catalogue holder: the trim waited for with the heartbeat still
+// running (it runs after the catalogue is held), then the figures.
+void reportHeld(benchmark::State& state, Heartbeat& beat, const TimedTrim& trim, double loadMs, std::size_t held,
+                std::size_t shown) {
+    const double trimMs = trim.await();
+    const double stall = beat.stop();
+    benchmark::DoNotOptimize(shown);
+    report(state, stall, loadMs, held);
+    state.counters["trim_ms"] = trimMs;
+}
 
 void BM_CatalogueLoad(benchmark::State& state) {
     Setting& s = setting();
@@ -273,13 +283,8 @@ void BM_CatalogueLoad(benchmark::State& state) {
         load.start();
         bloc->add(GetProductsEvent{.callback = {}, .force = true});
         runUntil(done);
-        const double loadMs = double(load.nsecsElapsed()) / 1e6;
-        const double trimMs = trim.await();
-        const double stall = beat.stop();
-        benchmark::DoNotOptimize(shown);
-        report(state, stall, loadMs, held);
+        reportHeld(state, beat, trim, double(load.nsecsElapsed()) / 1e6, held, shown);
         state.counters["grid_filter_ms"] = longestFilter;
-        state.counters["trim_ms"] = trimMs;
         bloc->close();
     }
 }
@@ -386,13 +391,8 @@ void BM_StoredCopyStart(benchmark::State& state) {
         });
         bloc->add(GetProductsEvent{.callback = {}, .force = false});
         runUntil(done);
-        const double loadMs = double(clock.nsecsElapsed()) / 1e6;
-        const double trimMs = trim.await();
-        const double stall = beat.stop();
-        benchmark::DoNotOptimize(shown);
-        report(state, stall, loadMs, held);
+        reportHeld(state, beat, trim, double(clock.nsecsElapsed()) / 1e6, held, shown);
         state.counters["open_ms"] = openMs;
-        state.counters["trim_ms"] = trimMs;
         bloc->close();
     }
 }
