@@ -135,8 +135,10 @@ protected:
         return out;
     }
     bool swipe(int index) {
-        QQuickItem* r = ui->findVisible(QStringLiteral("auditRow_%1").arg(index));
-        if (!r) return false;
+        // A reload (a filter chosen just before) makes the rows anew: wait for the row to be there.
+        QQuickItem* r = nullptr;
+        const QString name = QStringLiteral("auditRow_%1").arg(index);
+        if (!ui->waitFor([&] { return (r = ui->findVisible(name)) != nullptr; })) return false;
         QTest::qWait(320);
         const QPoint from = r->mapToScene(QPointF(r->width() * 0.8, r->height() / 2)).toPoint();
         QTest::mousePress(ui->window(), Qt::LeftButton, {}, from);
