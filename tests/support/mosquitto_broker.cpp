@@ -85,16 +85,21 @@ bool MosquittoBroker::start(int timeoutMs) {
     if (isRunning()) return true;
     if (!dir_.isValid() || !available()) return false;
     writeConfig();
-    process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::MergedChannels);
-    process_->start(QString::fromLatin1(kProgram), {QStringLiteral("-c"), dir_.filePath(QStringLiteral("mosquitto.conf"))});
-    if (!process_->waitForStarted(timeoutMs)) return false;
     QElapsedTimer t;
     t.start();
+    // A broker started again on its ports may find one held for a moment by another process on
+    // the machine (a client's passing port): it exits, and is started again while time is left.
     while (t.elapsed() < timeoutMs) {
-        if (process_->state() != QProcess::Running) return false;
-        if (loopbackPortAccepts(tcpPort_) && loopbackPortAccepts(wsPort_)) return true;
-        QThread::msleep(20);
+        process_ = std::make_unique<QProcess>();
+        process_->setProcessChannelMode(QProcess::MergedChannels);
+        process_->start(QString::fromLatin1(kProgram), {QStringLiteral("-c"), dir_.filePath(QStringLiteral("mosquitto.conf"))});
+        if (!process_->waitForStarted(timeoutMs)) return false;
+        while (t.elapsed() < timeoutMs && process_->state() == QProcess::Running) {
+            if (loopbackPortAccepts(tcpPort_) && loopbackPortAccepts(wsPort_)) return true;
+            QThread::msleep(20);
+        }
+        if (process_->state() == QProcess::Running) return false;
+        QThread::msleep(100);
     }
     return false;
 }
