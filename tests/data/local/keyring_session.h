@@ -69,6 +69,7 @@ public:
 
     void stop() {
         if (keyring_.state() != QProcess::NotRunning) {
+            resume();  // a stopped daemon would not hear the request to end
             keyring_.terminate();
             if (!keyring_.waitForFinished(5000)) {
                 keyring_.kill();
@@ -92,7 +93,17 @@ public:
     // The keyring's own files (all of them under this folder).
     QString home() const { return home_.path(); }
 
+    // Stops the keyring daemon where it stands (SIGSTOP) and lets it go on again (SIGCONT): while
+    // it is stopped, requests reach it and wait, and none is answered. True when the signal went.
+    bool pause() { return signalKeyring(SIGSTOP); }
+    bool resume() { return signalKeyring(SIGCONT); }
+
 private:
+    bool signalKeyring(int signal) {
+        const qint64 pid = keyring_.processId();
+        return pid > 0 && ::kill(pid_t(pid), signal) == 0;
+    }
+
     // The keychain reaches the keyring through libsecret, which talks over GLib's shared session
     // connection, and GLib ends the process (SIGTERM) when that connection closes: our bus going
     // away would end every case after this session in the same process. So that connection is

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 using namespace pos;
@@ -124,6 +125,35 @@ TEST_F(KeyringTokenStoreTest, ClearAllRemovesTheTokensFromTheKeyringAndEmptiesTh
     EXPECT_TRUE(prefs->keys().isEmpty());
     EXPECT_FALSE(test::await(startTerminal()->readAccessToken()));
     EXPECT_FALSE(backend->usingFallback());
+}
+
+// A keyring that answers only after the wait gave up (busy, or waiting for the user to unlock
+// it): the backend has gone on with its memory, and the late answer reaches a request that is
+// still alive and changes nothing.
+TEST_F(KeyringTokenStoreTest, AnAnswerAfterTheWaitGaveUpChangesNothing) {
+    const QString key = QStringLiteral("access_token");
+    KeychainCredentialBackend writer(kService);
+    ASSERT_TRUE(test::await(writer.write(key, QStringLiteral("in-the-keyring"))));  // the late answer carries it
+
+    KeychainCredentialBackend slow(kService, std::chrono::milliseconds(50));
+    test::LogCapture log;
+    ASSERT_TRUE(keyring_->pause());
+    // The daemon cannot answer while it is stopped: the read gives up and the backend goes on
+    // with its memory.
+    EXPECT_FALSE(test::await(slow.read(key)));
+    EXPECT_TRUE(slow.usingFallback());
+    EXPECT_TRUE(log.contains(QStringLiteral("no credential store available (no answer)"))) << log.all().toStdString();
+    EXPECT_TRUE(test::await(slow.write(key, QStringLiteral("in-memory"))));
+    ASSERT_TRUE(keyring_->resume());
+
+    // Keychain requests of one process run one after another and the bus delivers the daemon's
+    // replies in order: once another backend's read has its answer, the late one has arrived too.
+    KeychainCredentialBackend after(kService);
+    EXPECT_EQ(test::await(after.read(key)), QStringLiteral("in-the-keyring"));
+    EXPECT_FALSE(after.usingFallback());
+    EXPECT_EQ(test::await(slow.read(key)), QStringLiteral("in-memory"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the late request deletes itself
+    EXPECT_EQ(log.count(LogLevel::Warning), 1) << log.all().toStdString();
 }
 
 }  // namespace

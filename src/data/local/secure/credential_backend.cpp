@@ -4,8 +4,8 @@
 #include "common/log/logger.h"
 
 #include <qt6keychain/keychain.h>
-#include <QCoroSignal>
-#include <chrono>
+#include <QCoroTimer>
+#include <QTimer>
 
 namespace pos {
 
@@ -26,24 +26,37 @@ QCoro::Task<> MemoryCredentialBackend::remove(QString key) {
 
 namespace {
 
-// A keyring that never answers must not hold up sign-in or requests.
-constexpr std::chrono::milliseconds kJobTimeout{5000};
-
 bool platformMissing(QKeychain::Error e) {
     return e == QKeychain::NoBackendAvailable || e == QKeychain::NotImplemented || e == QKeychain::OtherError;
 }
 
-// Runs a job and waits for it; false when it did not finish in time.
-QCoro::Task<bool> run(QKeychain::Job* job) {
+// Runs a job and waits for it at most `wait`. True when it finished: its caller owns it and reads
+// its result. False when the wait gave up: the keyring still holds a request that answers into
+// the job later, so the job must outlive its caller. It is then set to delete itself once it
+// finishes, and the caller lets go of it.
+QCoro::Task<bool> run(QKeychain::Job* job, std::chrono::milliseconds wait) {
     job->setAutoDelete(false);
+    bool finished = false;
+    // Ends the wait when it runs out, or at once when the job finishes. Heard directly rather
+    // than through a queued call, so that no answer arriving as the wait runs out is lost, and
+    // nothing is left posted to the job once this coroutine has ended.
+    QTimer waiting;
+    waiting.setSingleShot(true);
+    QObject::connect(job, &QKeychain::Job::finished, &waiting, [&finished, &waiting] {
+        finished = true;
+        waiting.start(0);
+    });
+    waiting.start(wait);
     job->start();
-    const auto finished = co_await qCoro(job, &QKeychain::Job::finished, kJobTimeout);
-    co_return finished.has_value();
+    co_await waiting;
+    if (!finished) job->setAutoDelete(true);
+    co_return finished;
 }
 
 }  // namespace
 
-KeychainCredentialBackend::KeychainCredentialBackend(QString service) : service_(std::move(service)) {}
+KeychainCredentialBackend::KeychainCredentialBackend(QString service, std::chrono::milliseconds wait)
+    : service_(std::move(service)), wait_(wait) {}
 
 void KeychainCredentialBackend::switchToFallback(const QString& reason) {
     if (fallback_) return;
@@ -56,8 +69,9 @@ QCoro::Task<std::optional<QString>> KeychainCredentialBackend::read(QString key)
     if (fallback_) co_return co_await fallback_->read(key);
     auto job = std::make_unique<QKeychain::ReadPasswordJob>(service_);
     job->setKey(key);
-    const bool answered = co_await run(job.get());
+    const bool answered = co_await run(job.get(), wait_);
     if (!answered) {
+        job.release();  // it deletes itself once the keyring answers
         switchToFallback(QStringLiteral("no answer"));
         co_return std::nullopt;
     }
@@ -75,8 +89,9 @@ QCoro::Task<bool> KeychainCredentialBackend::write(QString key, QString value) {
         auto job = std::make_unique<QKeychain::WritePasswordJob>(service_);
         job->setKey(key);
         job->setTextData(value);
-        const bool answered = co_await run(job.get());
+        const bool answered = co_await run(job.get(), wait_);
         if (!answered) {
+            job.release();  // it deletes itself once the keyring answers
             switchToFallback(QStringLiteral("no answer"));
         } else if (job->error() == QKeychain::NoError) {
             co_return true;
@@ -97,8 +112,9 @@ QCoro::Task<> KeychainCredentialBackend::remove(QString key) {
     }
     auto job = std::make_unique<QKeychain::DeletePasswordJob>(service_);
     job->setKey(key);
-    const bool answered = co_await run(job.get());
+    const bool answered = co_await run(job.get(), wait_);
     if (!answered) {
+        job.release();  // it deletes itself once the keyring answers
         switchToFallback(QStringLiteral("no answer"));
         co_return;
     }

@@ -3,6 +3,7 @@
 // memory (tests, and machines without a credential store).
 #include <QCoroTask>
 #include <QString>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,10 +32,12 @@ private:
 
 // The operating system's credential store under one service name. When the platform has none
 // (a headless machine without a keyring), it falls back to process memory for the rest of the
-// run and says so once in the log: the sign-in then lasts until the application ends.
+// run and says so once in the log: the sign-in then lasts until the application ends. A keyring
+// that has not answered within `wait` counts as none, so that it never holds up sign-in or
+// requests.
 class KeychainCredentialBackend final : public CredentialBackend {
 public:
-    explicit KeychainCredentialBackend(QString service);
+    explicit KeychainCredentialBackend(QString service, std::chrono::milliseconds wait = std::chrono::seconds(5));
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;
@@ -43,6 +46,7 @@ public:
 private:
     void switchToFallback(const QString& reason);
     QString service_;
+    std::chrono::milliseconds wait_;
     std::unique_ptr<MemoryCredentialBackend> fallback_;
 };
 
