@@ -33,11 +33,11 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProduc
     if (reply.isSuccess && reply.data) {
         if (reply.data->size() >= kSaveOffThreadCount) {
             // Written on a worker (encoding and writing a large catalogue takes many frames); the
-            // reply waits here untouched until the box holds it.
-            auto save = [store = dataManager_, &products = std::as_const(*reply.data)] { store->saveProducts(products); };
+            // reply is the worker's alone until the box holds it.
+            auto save = [store = dataManager_, &products = *reply.data] { store->saveCatalogue(products); };
             co_await offThread(std::move(save));
         } else {
-            dataManager_->saveProducts(*reply.data);
+            dataManager_->saveCatalogue(*reply.data);
         }
     }
     co_return reply;

@@ -1,5 +1,7 @@
 // The data manager's box store at start-up: both boxes opened in the given folder, damaged and
 // locked boxes (each box opens on its own), and the printer list across runs.
+#include "common/core/codec/ondemand_reader.h"
+#include "common/core/json.h"
 #include "data/box_store/file_size_limit.h"
 #include "data/local/box/box_store.h"
 #include "data/local/box/file_lock.h"
@@ -7,6 +9,7 @@
 #include "data/local/manager/data_manager.h"
 #include "data/local/prefs/preference_store.h"
 #include "data/local/secure/credential_backend.h"
+#include "data/models/catalog/product_fields.h"
 #include "fakes/log_capture.h"
 #include "support/async_test.h"
 
@@ -107,6 +110,23 @@ TEST_F(DataManagerBoxesTest, InitOpensBothBoxesInTheGivenFolder) {
     dm->saveProducts({p});
     EXPECT_EQ(dm->getProducts(), std::vector<Product>{p});
     EXPECT_TRUE(dm->getPrinters().empty());
+}
+
+// A catalogue saved as the caller's own is written as saveProducts writes it, and its products
+// then hold the groups they kept as the reply's text as stored bytes, unbuilt.
+TEST_F(DataManagerBoxesTest, ASavedCatalogueHoldsItsGroupsAsStored) {
+    auto dm = makeManager();
+    test::await(dm->init());
+    const char* text = R"({"id":"p-1","linkedProductGroups":[{"id":"g","linkedProducts":[{"id":"l","name":"Shot"}]}]})";
+    std::vector<Product> catalogue{codec::readOnDemand<Product>(text)};
+    const auto* asRead = catalogue[0].linkedProductGroups.source();
+    ASSERT_NE(asRead, nullptr);
+    dm->saveCatalogue(catalogue);
+    EXPECT_NE(catalogue[0].linkedProductGroups.source(), asRead);
+    EXPECT_FALSE(catalogue[0].linkedProductGroups.isDecoded());
+    const std::vector<Product> tree{Product::fromJson(json::parse(std::string_view(text)))};
+    EXPECT_EQ(catalogue, tree);
+    EXPECT_EQ(dm->getProducts(), tree);
 }
 
 TEST_F(DataManagerBoxesTest, ADamagedBoxIsLoggedAndRecreatedEmpty) {

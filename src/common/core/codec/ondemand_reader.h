@@ -4,6 +4,7 @@
 // translation unit that uses it needs the field lists of every record it reaches (the nested
 // records are read here too, not through their fromJson).
 #include "common/core/codec/read.h"
+#include "common/core/kept_bytes.h"
 
 #include <simdjson.h>
 
@@ -84,6 +85,11 @@ public:
         }
         return text;
     }
+
+    // A text kept for as long as a record holds it (a list kept as read), in the read's blocks.
+    KeptBytes::Piece keep(std::string_view s) { return kept_.keep(s); }
+    // The end of a read: the block being filled is left to the records holding pieces of it.
+    void endRead() { kept_.reset(); }
 
     // Lets go of every shared text (the records keep their own references).
     void clear() {
@@ -171,6 +177,7 @@ private:
     static constexpr std::size_t kRecentIds = 32;
     std::vector<std::uint64_t> hashes_;
     std::vector<Slot> slots_;
+    KeptBytes kept_;
     std::string bytes_;
     std::size_t count_ = 0;
     RecentId recentIds_[kRecentIds];
@@ -298,6 +305,12 @@ public:
     template <class T>
     void nested(T& out) {
         readStreamedRecord(*this, out, key_);
+    }
+    // `text` kept for as long as a record holds it.
+    KeptBytes::Piece keep(std::string_view text) {
+        if (pool_) return pool_->keep(text);
+        KeptBytes own;
+        return own.keep(text);
     }
     // A list's text as it stands and how many elements it has; then f(element) for each, as
     // elements(f) does.
@@ -534,6 +547,7 @@ public:
         struct Release {
             OnDemandDocument& self;
             ~Release() {
+                self.pool_.endRead();
                 if (self.parser_.capacity() <= kKeptCapacity) return;
                 self.parser_ = simdjson::ondemand::parser{};
                 self.pool_.clear();
@@ -586,17 +600,17 @@ private:
 template <class E>
 class JsonListSource final : public LazyList<E>::Source {
 public:
-    JsonListSource(std::string_view text, std::size_t count, std::string_view key, unsigned flags)
-        : LazyList<E>::Source(count), text_(text), key_(key), flags_(flags) {}
+    JsonListSource(KeptBytes::Piece text, std::size_t count, std::string_view key, unsigned flags)
+        : LazyList<E>::Source(count), text_(std::move(text)), key_(key), flags_(flags) {}
     std::vector<E> decode() const override {
         std::vector<E> out;
         OnDemandDocument doc;
-        doc.read(text_, [&](OnDemandIn& in) { out = readValue<std::vector<E>>(in, key_, flags_); });
+        doc.read(text_.bytes, [&](OnDemandIn& in) { out = readValue<std::vector<E>>(in, key_, flags_); });
         return out;
     }
 
 private:
-    std::string text_;
+    KeptBytes::Piece text_;
     std::string_view key_;  // a field list's key: lives as long as the program
     unsigned flags_;
 };
@@ -612,7 +626,7 @@ void readLazy(OnDemandIn& v, std::string_view key, unsigned flags, LazyList<E>& 
         field.clear();
         return;
     }
-    field = LazyList<E>::deferred(std::make_shared<const JsonListSource<E>>(text, count, key, flags));
+    field = LazyList<E>::deferred(std::make_shared<const JsonListSource<E>>(v.keep(text), count, key, flags));
 }
 
 // A record read straight from its JSON text.

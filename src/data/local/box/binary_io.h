@@ -44,6 +44,7 @@ public:
     void writeUint32(quint32 v);
     void writeDouble(double v);
     void writeBytes(const QByteArray& b) { buf_.append(b); }
+    void writeBytes(QByteArrayView b) { buf_.append(b); }
     // Unsigned 32-bit byte count, then the UTF-8 bytes.
     void writeText(const QString& s);
     // One value in the tagged encoding; records go through their registered stored form.

@@ -4,6 +4,7 @@
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/local/box/box_store.h"
+#include "data/models/catalog/catalog_stored_forms.h"
 #include "data/models/history/stored_forms.h"
 
 #include <QStandardPaths>
@@ -161,6 +162,12 @@ void DataManagerImpl::saveProducts(const std::vector<Product>& products) {
     } catch (const std::exception& e) {
         logger(lcStore()).e(QStringLiteral("[Hive] Error: ") + QString::fromUtf8(e.what()));
     }
+}
+
+void DataManagerImpl::saveCatalogue(std::vector<Product>& products) {
+    const std::lock_guard<std::recursive_mutex> productBoxTurn(productBoxMutex_);
+    if (productBox()) holdGroupsStored(products, boxes_->registry());
+    saveProducts(products);
 }
 
 void DataManagerImpl::updateProducts(const std::vector<Product>& products) {

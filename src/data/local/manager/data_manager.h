@@ -70,6 +70,10 @@ public:
     virtual std::size_t storedProductCount() { return 0; }
     virtual std::optional<Product> getProduct(const QString& id) = 0;
     virtual void saveProducts(const std::vector<Product>& products) = 0;  // replaces the whole box
+    // As saveProducts, for a catalogue that is the caller's own: afterwards its products hold the
+    // option and linked groups they kept as the reply's text as their stored bytes instead (the
+    // same lists in less memory). A data manager without the box just saves them.
+    virtual void saveCatalogue(std::vector<Product>& products) { saveProducts(products); }
     virtual void updateProduct(const Product& product) = 0;               // replaces by id, or adds
     virtual void updateProducts(const std::vector<Product>& products) = 0;
     virtual void deleteProductByIds(const std::vector<QString>& ids) = 0;
@@ -110,6 +114,7 @@ public:
     std::size_t storedProductCount() override;
     std::optional<Product> getProduct(const QString& id) override;
     void saveProducts(const std::vector<Product>& products) override;
+    void saveCatalogue(std::vector<Product>& products) override;
     void updateProduct(const Product& product) override;
     void updateProducts(const std::vector<Product>& products) override;
     void deleteProductByIds(const std::vector<QString>& ids) override;

@@ -4,7 +4,10 @@
 #include "data/models/catalog/product.h"
 
 #include "common/log/log_categories.h"
+#include "common/core/kept_bytes.h"
 #include "common/log/logger.h"
+
+#include <optional>
 
 namespace pos {
 
@@ -280,11 +283,11 @@ public:
 template <class E>
 class StoredListSource final : public LazyList<E>::Source {
 public:
-    StoredListSource(QByteArray bytes, std::size_t count, std::shared_ptr<const box::TypeRegistry> registry)
+    StoredListSource(KeptBytes::Piece bytes, std::size_t count, std::shared_ptr<const box::TypeRegistry> registry)
         : LazyList<E>::Source(count), bytes_(std::move(bytes)), registry_(std::move(registry)) {}
     std::vector<E> decode() const override {
         try {
-            BinaryReader r(bytes_, registry_.get());
+            BinaryReader r(bytes_.bytes.data(), qsizetype(bytes_.bytes.size()), registry_.get());
             const Value v = r.readValue();
             return v.isNull() ? std::vector<E>{} : v.toRecords<E>();
         } catch (const std::exception& e) {
@@ -292,10 +295,10 @@ public:
             return {};
         }
     }
-    const QByteArray& bytes() const { return bytes_; }
+    QByteArrayView bytes() const { return QByteArrayView(bytes_.bytes.data(), qsizetype(bytes_.bytes.size())); }
 
 private:
-    QByteArray bytes_;
+    KeptBytes::Piece bytes_;
     std::shared_ptr<const box::TypeRegistry> registry_;
 };
 
@@ -311,14 +314,29 @@ LazyList<E> keptList(const FieldMap& f, int n, const std::shared_ptr<const box::
     BinaryReader header(bytes.data(), bytes.size());
     header.skip(1);
     const quint32 count = header.readUint32();
-    return LazyList<E>::deferred(std::make_shared<const StoredListSource<E>>(bytes.toByteArray(), count, registry));
+    KeptBytes own;  // a block of its own: a box's records are read by many workers
+    return LazyList<E>::deferred(
+        std::make_shared<const StoredListSource<E>>(own.keep(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
 }
 
-// A list's stored bytes while it is as read from a box (null otherwise).
+// A list's stored bytes while it is as read from a box or held stored (none otherwise).
 template <class E>
-const QByteArray* storedBytes(const LazyList<E>& list) {
+std::optional<QByteArrayView> storedBytes(const LazyList<E>& list) {
     const auto* stored = dynamic_cast<const StoredListSource<E>*>(list.source());
-    return stored ? &stored->bytes() : nullptr;
+    if (!stored) return std::nullopt;
+    return stored->bytes();
+}
+
+// The stored form of a list held as read from elsewhere (a reply's text), in place of that form.
+template <class E>
+void holdStored(LazyList<E>& list, const std::shared_ptr<const box::TypeRegistry>& registry, KeptBytes& blocks) {
+    if (!list.source() || list.isDecoded() || storedBytes(list)) return;
+    const std::size_t count = list.size();
+    BinaryWriter w(registry.get());
+    w.writeValue(Value::records(*list.view()));
+    const QByteArray& bytes = w.bytes();
+    list = LazyList<E>::deferred(std::make_shared<const StoredListSource<E>>(
+        blocks.keep(std::string_view(bytes.constData(), std::size_t(bytes.size()))), count, registry));
 }
 
 class ProductAdapter : public TypeAdapter<Product> {
@@ -383,7 +401,7 @@ public:
         quint8 n = 0;
         auto put = [&](const Value& v) { w.writeField(n++, v); };
         auto putList = [&](const auto& list) {
-            if (const QByteArray* bytes = storedBytes(list)) {
+            if (const std::optional<QByteArrayView> bytes = storedBytes(list)) {
                 w.writeByte(n++);
                 w.writeBytes(*bytes);
             } else {
@@ -433,6 +451,17 @@ public:
 };
 
 }  // namespace
+
+void holdGroupsStored(std::vector<Product>& products, const box::TypeRegistry& registry) {
+    // The stored bytes decode with the registry, whenever a product is first looked at.
+    const std::shared_ptr<const box::TypeRegistry> shared = registry.shared();
+    if (!shared) return;
+    KeptBytes blocks;
+    for (Product& p : products) {
+        holdStored(p.productOptionTypes, shared, blocks);
+        holdStored(p.linkedProductGroups, shared, blocks);
+    }
+}
 
 void registerCatalogAdapters(box::TypeRegistry& r) {
     r.add<ProductAdapter>();

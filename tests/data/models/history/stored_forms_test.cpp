@@ -1,5 +1,8 @@
 #include "data/models/history/stored_forms.h"
+#include "common/core/codec/ondemand_reader.h"
 #include "common/core/json.h"
+#include "data/models/catalog/catalog_stored_forms.h"
+#include "data/models/catalog/product_fields.h"
 #include "data/models/catalog/product.h"
 #include "data/models/history/printing/printer_device.h"
 #include "fakes/log_capture.h"
@@ -344,6 +347,57 @@ TEST(StoredProductGroups, StayAsStoredUntilLookedAtAndGoBackAsTheSameBytes) {
     EXPECT_TRUE(hurt.linkedProductGroups.get().empty());
     EXPECT_TRUE(logs.contains(QStringLiteral("[Hive] Error")));
     EXPECT_EQ(hurt.productOptionTypes[0].name, QStringLiteral("Milk"));
+}
+
+// A catalogue read from a reply and then saved holds the groups it kept as the reply's text as
+// their stored bytes instead: still not built, equal to what was read, written as the bytes the
+// built groups write, and built from those bytes on the first look, the stored forms gone or not.
+// A group already built stays as it is.
+TEST(StoredProductGroups, KeptAsTheRepliesTextTurnStoredWhenSaved) {
+    const std::string text = R"([
+      {"id":"p1","productOptionTypes":[{"id":"ot","name":"Sugar","productOptions":[{"id":"o2","name":"10"},{"id":"o1","name":"2"}]}],
+       "linkedProductGroups":[{"id":"lg","type":"addons","linkedProducts":[{"id":"l2","name":"B","price":150,"qty":1,
+                               "metaData":{"discountedPrice":120}},{"id":"l1","name":"A","price":100}]}]},
+      {"id":"p2","linkedProductGroups":[{"id":"g2","linkedProducts":[{"id":"l3","name":"C"}]}]}])";
+    std::vector<Product> tree;
+    for (const auto& e : json::parse(std::string_view(text))) tree.push_back(Product::fromJson(e));
+    std::vector<Product> products;
+    codec::OnDemandDocument doc;
+    doc.read(text, [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) { codec::readStreamedRecord(e, products.emplace_back(), "Product"); });
+    });
+    ASSERT_EQ(products.size(), 2u);
+    ASSERT_FALSE(products[0].linkedProductGroups.isDecoded());
+    const auto* asRead = products[0].linkedProductGroups.source();
+    ASSERT_NE(asRead, nullptr);
+    EXPECT_EQ(products[1].linkedProductGroups[0].linkedProducts.size(), 1u);  // looked at: built
+
+    auto registry = std::make_shared<box::TypeRegistry>();
+    registerAllAdapters(*registry);
+    holdGroupsStored(products, *registry);
+
+    const Product& held = products[0];
+    EXPECT_FALSE(held.linkedProductGroups.isDecoded());
+    EXPECT_FALSE(held.productOptionTypes.isDecoded());
+    EXPECT_NE(held.linkedProductGroups.source(), asRead);
+    EXPECT_EQ(held.linkedProductGroups.size(), 1u);
+    EXPECT_EQ(held.productOptionTypes.size(), 1u);
+    EXPECT_TRUE(products[1].linkedProductGroups.isDecoded());
+    EXPECT_EQ(products, tree);
+    auto written = [&](const Product& p) {
+        BinaryWriter w(registry.get());
+        w.writeValue(Value::record(p));
+        return w.take();
+    };
+    EXPECT_EQ(written(held), written(tree[0]));
+    EXPECT_FALSE(held.linkedProductGroups.isDecoded());
+
+    registry.reset();
+    const LinkedProductGroup& group = held.linkedProductGroups[0];
+    ASSERT_EQ(group.linkedProducts.size(), 2u);
+    EXPECT_EQ(*group.linkedProducts[0].id, QStringLiteral("l1"));
+    EXPECT_EQ(group.linkedProducts[1].metaData->discountedPrice, 120.0);
+    EXPECT_EQ(*held.productOptionTypes[0].productOptions->at(0).id, QStringLiteral("o1"));
 }
 
 // The discounts of a product, a size and a linked product and a line's billing data are held on
