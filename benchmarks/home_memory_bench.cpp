@@ -47,6 +47,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,8 @@ const char* const kCatalogueHeld = "Catalogue: products held";
 
 int productCount = 20000;
 std::size_t catalogueJsonBytes = 0;  // the products' JSON as the back office serves them
+std::string ownCatalogueReply;       // the catalogue reply with the fixture's own products only
+std::size_t ownJsonBytes = 0;        // their JSON
 bool withPhotos = false;
 constexpr int kPhotoFiles = 64;
 
@@ -141,6 +144,8 @@ std::string writeFixtures(const QString& dir, int count) {
     if (catalog.is_discarded() || !catalog["products"].is_array() || catalog["products"].empty())
         return "the fixture catalogue has no products";
     const Json originals = catalog["products"];
+    ownJsonBytes = originals.dump().size();
+    ownCatalogueReply = Json{{"data", originals}, {"errors", nullptr}, {"isSuccess", true}}.dump();
     Json products = Json::array();
     for (int i = 0; i < count; ++i) {
         const Json& original = originals[size_t(i) % originals.size()];
@@ -221,6 +226,41 @@ bool accepting(int port) {
     return ok;
 }
 
+// A control call to the demo back office (blocking, plain HTTP on the loopback port): whether it
+// answered 200.
+bool control(const char* method, const char* path, const std::string& body) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(std::atoi(kPort)));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return false;
+    }
+    const std::string request = std::string(method) + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                                "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (std::size_t sent = 0; sent < request.size();) {
+        const ssize_t n = send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) {
+            close(fd);
+            return false;
+        }
+        sent += std::size_t(n);
+    }
+    // The status line is all that is wanted; the connection may stay open after the reply.
+    timeval wait{10, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t n; answer.find("\r\n") == std::string::npos && (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, std::size_t(n));
+    close(fd);
+    return answer.rfind("HTTP/1.1 200", 0) == 0;
+}
+
 std::string prepare() {
     setting = new Setting;
     Setting& s = *setting;
@@ -272,14 +312,9 @@ double rollup(pid_t pid, const char* field) {
     return 0;
 }
 
-void BM_ResidentAtHome(benchmark::State& state) {
-    if (!setting) {
-        if (std::string e = prepare(); !e.empty()) setting->error = e;
-    }
-    if (!setting->error.empty()) {
-        state.SkipWithError(setting->error.c_str());
-        return;
-    }
+// Starts the terminal afresh for each repetition and samples it at home, once the catalogue is
+// held and the screen has settled.
+void sampleAtHome(benchmark::State& state, std::vector<Sample>& into) {
     for (auto _ : state) {
         bench::Child terminal(terminalPath.c_str());
         if (!terminal.started() || !terminal.waitFor(kCatalogueHeld, std::chrono::seconds(180))) {
@@ -292,14 +327,48 @@ void BM_ResidentAtHome(benchmark::State& state) {
         sample.residentMb = double(bench::residentKb(terminal.pid())) / 1024.0;
         sample.anonymousMb = rollup(terminal.pid(), "Anonymous:");
         sample.webEngine = bench::maps(terminal.pid(), "libQt6WebEngineCore");
-        samples.push_back(sample);
+        into.push_back(sample);
         state.SetIterationTime(1);
         state.counters["resident_MB"] = sample.residentMb;
         state.counters["anonymous_MB"] = sample.anonymousMb;
         state.counters["web_engine_mapped"] = sample.webEngine ? 1 : 0;
     }
 }
+
+bool ready(benchmark::State& state) {
+    if (!setting) {
+        if (std::string e = prepare(); !e.empty()) setting->error = e;
+    }
+    if (!setting->error.empty()) {
+        state.SkipWithError(setting->error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void BM_ResidentAtHome(benchmark::State& state) {
+    if (ready(state)) sampleAtHome(state, samples);
+}
 BENCHMARK(BM_ResidentAtHome)->UseManualTime()->Iterations(1);
+
+// The second reference: the same terminal, signed in the same way, at home with the fixture's own
+// few products (the back office answers the catalogue with them; the stored copy of the large one
+// is removed first). What the large catalogue adds to it is the catalogue's own share.
+std::vector<Sample> ownSamples;
+void BM_ResidentAtHomeOwnCatalogue(benchmark::State& state) {
+    if (!ready(state)) return;
+    const nlohmann::json fault{{"path", "/api/v1/kiosk/catalog/products"}, {"rawBody", ownCatalogueReply}};
+    if (!control("POST", "/__control/fault", fault.dump())) {
+        state.SkipWithError("the demo back office did not take the catalogue to answer");
+        return;
+    }
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    for (const QString& file : QDir(dataDir).entryList({QStringLiteral("pos.product.*")}, QDir::Files))
+        QFile::remove(dataDir + QLatin1Char('/') + file);
+    sampleAtHome(state, ownSamples);
+    control("DELETE", "/__control/fault", "{}");
+}
+BENCHMARK(BM_ResidentAtHomeOwnCatalogue)->UseManualTime()->Iterations(1);
 
 // The reference: a bare Qt Quick window started the same way (same environment and platform),
 // sampled after the same settle once its first frame is on screen.
@@ -362,6 +431,16 @@ int main(int argc, char** argv) {
                         "goal at most bare + 1.5 x JSON = %.1f MB: %s\n",
                         bare, json, bench::median(warm) - bare, (bench::median(warm) - bare) / json, limit,
                         bench::median(warm) <= limit ? "ok" : "ABOVE GOAL");
+        }
+        if (ownSamples.size() >= 2) {
+            std::vector<double> ownWarm;
+            for (size_t i = 1; i < ownSamples.size(); ++i) ownWarm.push_back(ownSamples[i].residentMb);
+            const double base = bench::median(ownWarm);
+            const double share = bench::median(warm) - base;
+            const double json = double(catalogueJsonBytes - std::min(ownJsonBytes, catalogueJsonBytes)) / (1024.0 * 1024.0);
+            std::printf("the terminal with the fixture's own products at home: median %.1f MB; what the %d products add: "
+                        "%.1f MB (%.2f x their JSON); goal for the catalogue's share at most 1.5 x its JSON = %.1f MB: %s\n",
+                        base, productCount, share, share / json, 1.5 * json, share <= 1.5 * json ? "ok" : "ABOVE GOAL");
         }
     }
     delete setting;
