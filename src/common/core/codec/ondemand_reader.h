@@ -291,16 +291,11 @@ public:
         check(v_.get_array().get(arr));
         each(arr, f);
     }
-    // As elements(f), telling `count(n)` first how many there are, so that a list is allocated
-    // once. Counting walks the array's structure only (no values are read) and rewinds it.
+    // As elements(f). The count is not told here: counting walks the array's structure once
+    // more, which took longer in catalogue reads than letting a list grow and fitting it after.
     template <class C, class F>
-    void elements(C&& count, F&& f) {
-        simdjson::ondemand::array arr;
-        check(v_.get_array().get(arr));
-        std::size_t n = 0;
-        check(arr.count_elements().get(n));
-        count(n);
-        each(arr, f);
+    void elements(C&&, F&& f) {
+        elements(f);
     }
     template <class T>
     void nested(T& out) {

@@ -7,7 +7,7 @@
 //   QString text();                             // the string as QString (a backend may share)
 //   void members(F f);                          // f(std::string_view key, In& value)
 //   void elements(F f);                         // f(In& element)
-//   void elements(C count, F f);                // count(n) first, then f for each of the n
+//   void elements(C count, F f);                // count(n) first where known without a walk, then f
 //   json::Json raw();                           // the value as a JSON tree (rare fields)
 //   template <class T> void nested(T& out);     // a nested record, already known to be an object
 // Both the tree reader (json_reader.h) and the streaming reader (ondemand_reader.h) run this code,
@@ -137,6 +137,9 @@ T readValue(In& v, std::string_view key, unsigned flags) {
                            out.push_back(readValue<E>(e, key, flags));
                        }
                    });
+        // A list the reader could not count first grew as it was read; it is kept for as long
+        // as its record, so it gives back the room it grew into.
+        if (out.capacity() > out.size()) out.shrink_to_fit();
         return out;
     } else {
         if (!v.isObject()) wrongKind(key, "an object");
