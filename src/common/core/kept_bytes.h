@@ -28,12 +28,15 @@ public:
         std::string_view bytes;
     };
 
+    // A string kept in a block of its own, of its size: for one string kept apart from others.
+    static Piece copy(std::string_view bytes) {
+        auto own = std::make_shared_for_overwrite<char[]>(bytes.size());
+        if (!bytes.empty()) std::memcpy(own.get(), bytes.data(), bytes.size());
+        return {own, std::string_view(own.get(), bytes.size())};
+    }
+
     Piece keep(std::string_view bytes) {
-        if (bytes.size() > kLargestBlock / 4) {
-            auto own = std::make_shared_for_overwrite<char[]>(bytes.size());
-            std::memcpy(own.get(), bytes.data(), bytes.size());
-            return {own, std::string_view(own.get(), bytes.size())};
-        }
+        if (bytes.size() > kLargestBlock / 4) return copy(bytes);
         if (!block_ || size_ - used_ < bytes.size()) {
             while (next_ < bytes.size()) next_ *= 2;
             size_ = next_;

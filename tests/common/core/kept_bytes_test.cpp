@@ -46,6 +46,15 @@ TEST(KeptBytes, PiecesShareGrowingBlocksThatLiveAsLongAsTheirLastPiece) {
     EXPECT_TRUE(first.expired());
 }
 
+TEST(KeptBytes, ACopyHasABlockOfItsOwnSize) {
+    const std::string text(900, 'x');
+    const KeptBytes::Piece alone = KeptBytes::copy(text);
+    EXPECT_EQ(alone.block.use_count(), 1);
+    EXPECT_EQ(alone.bytes, text);
+    EXPECT_EQ(alone.bytes.data(), alone.block.get());
+    EXPECT_EQ(KeptBytes::copy("").bytes, "");
+}
+
 TEST(KeptBytes, AResetStartsAFreshSmallBlock) {
     KeptBytes kept;
     const KeptBytes::Piece a = kept.keep("one");

@@ -303,9 +303,7 @@ public:
     }
     // `text` kept for as long as a record holds it.
     KeptBytes::Piece keep(std::string_view text) {
-        if (pool_) return pool_->keep(text);
-        KeptBytes own;
-        return own.keep(text);
+        return pool_ ? pool_->keep(text) : KeptBytes::copy(text);
     }
     // A list's text as it stands and how many elements it has; then f(element) for each, as
     // elements(f) does.

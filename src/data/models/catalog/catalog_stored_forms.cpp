@@ -3,8 +3,8 @@
 #include "data/models/catalog/catalog_stored_forms.h"
 #include "data/models/catalog/product.h"
 
-#include "common/log/log_categories.h"
 #include "common/core/kept_bytes.h"
+#include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
 #include <optional>
@@ -314,9 +314,9 @@ LazyList<E> keptList(const FieldMap& f, int n, const std::shared_ptr<const box::
     BinaryReader header(bytes.data(), bytes.size());
     header.skip(1);
     const quint32 count = header.readUint32();
-    KeptBytes own;  // a block of its own: a box's records are read by many workers
-    return LazyList<E>::deferred(
-        std::make_shared<const StoredListSource<E>>(own.keep(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
+    // A block of its own: a box's records are read by many workers at once.
+    return LazyList<E>::deferred(std::make_shared<const StoredListSource<E>>(
+        KeptBytes::copy(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
 }
 
 // A list's stored bytes while it is as read from a box or held stored (none otherwise).
