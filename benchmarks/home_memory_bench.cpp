@@ -213,32 +213,34 @@ std::string signIn(const QString& dataDir) {
     return {};
 }
 
-// Whether something accepts connections on the loopback port.
-bool accepting(int port) {
+// A socket connected to the loopback port, or -1.
+int connectLoopback(int port) {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(uint16_t(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether something accepts connections on the loopback port.
+bool accepting(int port) {
+    const int fd = connectLoopback(port);
+    if (fd < 0) return false;
     close(fd);
-    return ok;
+    return true;
 }
 
 // A control call to the demo back office (blocking, plain HTTP on the loopback port): whether it
 // answered 200.
 bool control(const char* method, const char* path, const std::string& body) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = connectLoopback(std::atoi(kPort));
     if (fd < 0) return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(uint16_t(std::atoi(kPort)));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return false;
-    }
     const std::string request = std::string(method) + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
                                 "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
                                 std::to_string(body.size()) + "\r\n\r\n" + body;
