@@ -15,19 +15,21 @@
 // Warm figures repeat in one process; the first read in a fresh process is the *FirstRead pair,
 // each run alone: --benchmark_filter=BM_StreamFirstRead and --benchmark_filter=BM_SimdjsonFirstRead.
 // BM_ResidentAfterRead (run alone too: --benchmark_filter=BM_ResidentAfterRead) gives the
-// resident memory a 20,000-product read adds to the process while its records live, and what
-// stays once they are gone (what the reader itself keeps), and the heap bytes the records hold
-// per product beside the JSON bytes per product.
+// resident memory a 20,000-product read adds to the process at its peak (the reader's buffers
+// beside the records being made) and while its records live, and what stays once they are gone
+// (what the reader itself keeps), and the heap bytes the records hold per product beside the
+// JSON bytes per product.
 #include "bench_ratio.h"
-#include "large_catalogue.h"
 #include "common/core/json.h"
 #include "data/models/catalog/product_fields.h"
 #include "data/remote/stream_envelope.h"
+#include "large_catalogue.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
 #include <malloc.h>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -37,10 +39,12 @@ namespace {
 
 constexpr int kProducts = 20000;
 constexpr int kLarge = 80000;
+constexpr std::size_t kPadding = pos::net::HttpClient::kStreamPadding;
 
 using bench::product;
 
-// The reply's bytes for `count` products, made once per count.
+// The reply's bytes for `count` products, made once per count, with room past their end for the
+// reader's padding as the terminal's HTTP client leaves it.
 const std::string& catalogueText(int count = kProducts) {
     static std::map<int, std::string> texts;
     auto it = texts.find(count);
@@ -49,13 +53,19 @@ const std::string& catalogueText(int count = kProducts) {
         for (int i = 0; i < count; ++i) all.push_back(product(i));
         const pos::json::OJson reply{{"data", all}, {"isSuccess", true}, {"errors", nullptr}};
         it = texts.emplace(count, reply.dump()).first;
+        it->second.reserve(it->second.size() + kPadding);
     }
     return it->second;
 }
 
+// Reads the reply as the catalogue interface does, where it lies.
+void readReply(const std::string& text, pos::BaseResponse<std::vector<pos::Product>>& reply) {
+    pos::remote::readListEnvelope<pos::Product>(text, reply, text.capacity() - text.size());
+}
+
 void streamRead(const std::string& text) {
     pos::BaseResponse<std::vector<pos::Product>> reply;
-    pos::remote::readListEnvelope<pos::Product>(text, reply);
+    readReply(text, reply);
     benchmark::DoNotOptimize(reply.data->data());
 }
 
@@ -78,7 +88,7 @@ void BM_StreamReadOnly(benchmark::State& state) {
     auto previous = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
     for (auto _ : state) {
         auto reply = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
-        pos::remote::readListEnvelope<pos::Product>(text, *reply);
+        readReply(text, *reply);
         benchmark::DoNotOptimize(reply->data->data());
         state.PauseTiming();
         previous = std::move(reply);  // the one before is destroyed here, untimed
@@ -158,11 +168,10 @@ void BM_OnDemandWalk(benchmark::State& state) {
     const std::string& text = catalogueText(int(state.range(0)));
     simdjson::ondemand::parser parser;
     for (auto _ : state) {
-        // The padded copy, as the terminal's read makes it.
-        const simdjson::padded_string padded(text);
+        // Where the text lies, as the terminal's read takes it.
         simdjson::ondemand::document doc;
         simdjson::ondemand::value root;
-        if (parser.iterate(padded).get(doc) || doc.get_value().get(root)) std::abort();
+        if (parser.iterate(text).get(doc) || doc.get_value().get(root)) std::abort();
         std::size_t seen = 0;
         walkValue(root, seen);
         benchmark::DoNotOptimize(seen);
@@ -198,27 +207,33 @@ void BM_SimdjsonFirstRead(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonFirstRead)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-long residentKb() {
+// A figure of /proc/self/status in KiB ("VmRSS:", resident now; "VmHWM:", the peak since the
+// last resetResidentPeak).
+long statusKb(const char* name) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(name, 0) == 0) return std::strtol(line.c_str() + std::strlen(name), nullptr, 10);
     return -1;
 }
+long residentKb() { return statusKb("VmRSS:"); }
+void resetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_ResidentAfterRead(benchmark::State& state) {
     const std::string& text = catalogueText();
-    double withRecords = 0, afterRecords = 0, heapPerProduct = 0;
+    double withRecords = 0, afterRecords = 0, heapPerProduct = 0, peakDuringRead = 0;
     for (auto _ : state) {
         state.PauseTiming();
         malloc_trim(0);  // what making the text left free goes back first
         const long before = residentKb();
         const std::size_t heapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
+        resetResidentPeak();
         state.ResumeTiming();
         auto reply = std::make_unique<pos::BaseResponse<std::vector<pos::Product>>>();
-        pos::remote::readListEnvelope<pos::Product>(text, *reply);
+        readReply(text, *reply);
         benchmark::DoNotOptimize(reply->data->data());
         state.PauseTiming();
+        peakDuringRead = double(statusKb("VmHWM:") - before) / 1024.0;
         withRecords = double(residentKb() - before) / 1024.0;
         heapPerProduct = double(mallinfo2().uordblks + mallinfo2().hblkhd - heapBefore) / kProducts;
         reply.reset();
@@ -226,6 +241,7 @@ void BM_ResidentAfterRead(benchmark::State& state) {
         afterRecords = double(residentKb() - before) / 1024.0;
         state.ResumeTiming();
     }
+    state.counters["resident_peak_during_read_MB"] = peakDuringRead;
     state.counters["resident_with_records_MB"] = withRecords;
     state.counters["resident_kept_by_reader_MB"] = afterRecords;
     // The heap the records hold (in use, not what the allocator keeps free), and the JSON they came from.

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 
 namespace pos::net {
 
@@ -171,7 +172,13 @@ QCoro::Task<> HttpClient::sendForStream(HttpRequest request, std::function<bool(
     if (replyBodyIsBlank(response.rawBody))
         fail(HttpClientFailure(FailureKind::invalidBody, QStringLiteral("the reply has no body"), response), request);
     enum class Read { object, notObject, notJson };
-    const std::string_view body(response.rawBody.constData(), std::size_t(response.rawBody.size()));
+    // The padding after the body's end (the reply was read with room for it, so this moves
+    // nothing); the body itself stays as it arrived.
+    const qsizetype size = response.rawBody.size();
+    response.rawBody.resize(size + qsizetype(kStreamPadding));
+    std::memset(response.rawBody.data() + size, 0, kStreamPadding);
+    response.rawBody.resize(size);
+    const std::string_view body(response.rawBody.constData(), std::size_t(size));
     auto readBody = [body, read = std::move(read)]() {
         if (json::nestsDeeperThan(body)) return Read::notJson;
         try {
@@ -263,8 +270,9 @@ QCoro::Task<HttpResponse> HttpClient::transmit(const HttpRequest& request) {
     const auto take = [&]() {
         for (qint64 available = raw->bytesAvailable(); available > 0; available = raw->bytesAvailable()) {
             const qsizetype had = arrived.size();
-            if (arrived.capacity() < had + available)
-                arrived.reserve(std::max<qsizetype>(had + available, 2 * arrived.capacity()));
+            // Room past the end too, for a streamed read's padding.
+            const qsizetype needed = had + available + qsizetype(kStreamPadding);
+            if (arrived.capacity() < needed) arrived.reserve(std::max<qsizetype>(needed, 2 * arrived.capacity()));
             arrived.resize(had + available);
             const qint64 got = raw->read(arrived.data() + had, available);
             arrived.resize(had + std::max<qint64>(got, 0));

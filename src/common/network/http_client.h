@@ -142,8 +142,11 @@ public:
     // sendForObject does. Record errors (json::ReadError) reach the caller unchanged.
     // A body of kStreamOffThreadBytes or more is read on a worker thread (see off_thread.h):
     // `read` must then make its records without touching what the UI thread uses.
+    // The bytes handed to `read` are followed in memory by kStreamPadding zero bytes (so that a
+    // parser reading in whole blocks can read the body where it lies).
     QCoro::Task<> sendForStream(HttpRequest request, std::function<bool(std::string_view)> read);
     static constexpr std::size_t kStreamOffThreadBytes = std::size_t(256) << 10;
+    static constexpr std::size_t kStreamPadding = 64;
 
 private:
     QCoro::Task<HttpResponse> exchange(HttpRequest& request);

@@ -12,15 +12,18 @@
 
 namespace pos::remote {
 
+static_assert(net::HttpClient::kStreamPadding >= simdjson::SIMDJSON_PADDING, "a streamed reply is read where it lies");
+
 // The parser and the shared texts stay between reads on the same thread (one document per
 // thread), so a second catalogue read allocates nothing in the parser.
 codec::OnDemandDocument& streamDocument();
 
-// Answers false (and leaves `out` alone) when the root is JSON but not an object.
+// Answers false (and leaves `out` alone) when the root is JSON but not an object. `padding`: the
+// bytes that may be read past the end of `bytes` (read in place when there is room enough).
 template <class X>
-bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out) {
+bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out, std::size_t padding = 0) {
     bool isObject = false;
-    streamDocument().read(bytes, [&](codec::OnDemandIn& root) {
+    streamDocument().read(bytes, padding, [&](codec::OnDemandIn& root) {
         if (!root.isObject()) {
             root.skip();
             return;
@@ -66,7 +69,9 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out)
 template <class X>
 QCoro::Task<BaseResponse<std::vector<X>>> RestApi::streamList(RestCall c) const {
     auto out = std::make_shared<BaseResponse<std::vector<X>>>();
-    std::function<bool(std::string_view)> read = [out](std::string_view bytes) { return readListEnvelope<X>(bytes, *out); };
+    std::function<bool(std::string_view)> read = [out](std::string_view bytes) {
+        return readListEnvelope<X>(bytes, *out, net::HttpClient::kStreamPadding);
+    };
     co_await sendStreamed(std::move(c), std::move(read));
     BaseResponse<std::vector<X>> result = std::move(*out);
     co_return result;

@@ -77,6 +77,13 @@ POS_JSON_RECORD(Inner)
 
 Sample viaTree(const std::string& text) { return codec::fromJson<Sample>(json::parse(std::string_view(text))); }
 Sample viaStream(const std::string& text) { return codec::readOnDemand<Sample>(text); }
+// Read where it lies, before bytes a careless read past the end would take in: a digit that
+// lengthens a number, a quote, closing brackets, a key.
+Sample viaStreamInPlace(const std::string& text) {
+    std::string buffer = text;
+    while (buffer.size() < text.size() + 64) buffer += R"(9"}]],"id":"z)";
+    return codec::readOnDemand<Sample>(std::string_view(buffer.data(), text.size()), buffer.size() - text.size());
+}
 
 struct ReadCase {
     const char* label;
@@ -101,6 +108,16 @@ TEST_P(CodecReads, bothReadersAgree) {
     } catch (const json::ReadError& e) {
         streamError = e.what();
     }
+    // The same read of the text where it lies, with bytes after it that a read must not take in.
+    std::string inPlaceError;
+    std::optional<Sample> inPlace;
+    try {
+        inPlace = viaStreamInPlace(c.text);
+    } catch (const json::ReadError& e) {
+        inPlaceError = e.what();
+    }
+    EXPECT_EQ(inPlace, stream) << c.label;
+    EXPECT_EQ(inPlaceError, streamError) << c.label;
     if (c.error) {
         ASSERT_FALSE(tree.has_value()) << c.label;
         ASSERT_FALSE(stream.has_value()) << c.label;
@@ -188,6 +205,7 @@ TEST(Codec, MalformedTextFailsBothReaders) {
                              R"({"other":nul})", R"({"\u00zz":1})", R"({"i\u0064":nul})", R"({"id":"a\x"})"}) {
         EXPECT_THROW(viaTree(text), json::ReadError) << text;
         EXPECT_THROW(viaStream(text), json::ReadError) << text;
+        EXPECT_THROW(viaStreamInPlace(text), json::ReadError) << text;
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace pos;
 using namespace pos::net;
 using Json = nlohmann::json;
@@ -413,6 +415,43 @@ TEST_F(HttpClientTest, RepliesNestedTooDeepAreMalformed) {
     demo->fault({{"path", kProducts}, {"status", 200}, {"rawBody", fine}});
     const Json body = test::await(c->sendForObject(get(QString::fromLatin1(kProducts))));
     EXPECT_TRUE(body["data"].is_array());
+}
+
+// A streamed reply reaches its reader whole, followed by zeroed padding, small or large (a large
+// one on a worker), and reads where it lies.
+TEST_F(HttpClientTest, StreamedReplyIsHandedWithPaddingAfterIt) {
+    auto c = client();
+    for (int items : {1, 20000}) {
+        SCOPED_TRACE(items);
+        std::string body = R"({"data":[)";
+        for (int i = 0; i < items; ++i) body += (i ? R"(,{"id":"item-)" : R"({"id":"item-)") + std::to_string(i) + R"("})";
+        body += "]}";
+        ASSERT_EQ(body.size() >= HttpClient::kStreamOffThreadBytes, items > 1);
+        demo->clearFaults();
+        demo->fault({{"path", kProducts}, {"status", 200}, {"rawBody", body}});
+        std::string handed;
+        bool padded = false;
+        std::size_t read = 0;
+        std::function<bool(std::string_view)> reader = [&](std::string_view bytes) {
+            handed = std::string(bytes);
+            const char* end = bytes.data() + bytes.size();
+            padded = std::all_of(end, end + HttpClient::kStreamPadding, [](char b) { return b == 0; });
+            codec::OnDemandDocument doc;
+            doc.read(bytes, HttpClient::kStreamPadding, [&](codec::OnDemandIn& root) {
+                root.members([&](std::string_view, codec::OnDemandIn& v) {
+                    v.elements([&](codec::OnDemandIn& e) {
+                        e.skip();
+                        ++read;
+                    });
+                });
+            });
+            return true;
+        };
+        test::await(c->sendForStream(get(QString::fromLatin1(kProducts)), reader));
+        EXPECT_EQ(handed, body);
+        EXPECT_TRUE(padded);
+        EXPECT_EQ(read, std::size_t(items));
+    }
 }
 
 TEST_F(HttpClientTest, LogNamesPathStatusAndCodeButNoSecrets) {

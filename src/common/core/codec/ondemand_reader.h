@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -302,9 +303,7 @@ public:
         readStreamedRecord(*this, out, key_);
     }
     // `text` kept for as long as a record holds it.
-    KeptBytes::Piece keep(std::string_view text) {
-        return pool_ ? pool_->keep(text) : KeptBytes::copy(text);
-    }
+    KeptBytes::Piece keep(std::string_view text) { return pool_ ? pool_->keep(text) : KeptBytes::copy(text); }
     // A list's text as it stands and how many elements it has; then f(element) for each, as
     // elements(f) does.
     template <class F>
@@ -479,7 +478,8 @@ void checkStreamedRecord(OnDemandIn& v, std::string_view what) {
     using K = ReadKeys<T>;
     constexpr std::size_t n = K::keys.size();
     if (!v.isObject()) wrongKind(what, "an object");
-    v.fields(K::keys, K::uses, [&](std::size_t at, OnDemandIn& value) { checkFieldAt<T>(at, value, std::make_index_sequence<n>{}); });
+    v.fields(K::keys, K::uses,
+             [&](std::size_t at, OnDemandIn& value) { checkFieldAt<T>(at, value, std::make_index_sequence<n>{}); });
 }
 
 template <class E>
@@ -535,8 +535,22 @@ public:
     // The root value of `bytes`; malformed text throws json::ReadError.
     template <class F>
     void read(std::string_view bytes, F&& f) {
-        // The padded copy is needed while the read runs only; it goes with it, failure or not.
-        simdjson::padded_string padded(bytes);
+        read(bytes, 0, std::forward<F>(f));
+    }
+    // As read(bytes, f), for bytes followed in memory by `padding` more bytes that may be read
+    // (whatever they hold): with room for the parser's block reads past the end, the text is read
+    // where it lies, not copied first (a whole catalogue's reply copied is tens of megabytes more
+    // held while the read runs).
+    template <class F>
+    void read(std::string_view bytes, std::size_t padding, F&& f) {
+        // A padded copy only where the bytes have no room past their end; it is needed while the
+        // read runs only and goes with it, failure or not.
+        std::optional<simdjson::padded_string> copy;
+        simdjson::padded_string_view padded;
+        if (padding >= simdjson::SIMDJSON_PADDING)
+            padded = simdjson::padded_string_view(bytes.data(), bytes.size(), bytes.size() + padding);
+        else
+            padded = copy.emplace(bytes);
         struct Release {
             OnDemandDocument& self;
             ~Release() {
@@ -622,12 +636,12 @@ void readLazy(OnDemandIn& v, std::string_view key, unsigned flags, LazyList<E>& 
     field = LazyList<E>::deferred(std::make_shared<const JsonListSource<E>>(v.keep(text), count, key, flags));
 }
 
-// A record read straight from its JSON text.
+// A record read straight from its JSON text (`padding` as OnDemandDocument::read takes it).
 template <class T>
-T readOnDemand(std::string_view bytes) {
+T readOnDemand(std::string_view bytes, std::size_t padding = 0) {
     OnDemandDocument doc;
     T out{};
-    doc.read(bytes, [&](OnDemandIn& in) { readStreamedRecord(in, out, recordName<T>()); });
+    doc.read(bytes, padding, [&](OnDemandIn& in) { readStreamedRecord(in, out, recordName<T>()); });
     return out;
 }
 
