@@ -13,7 +13,7 @@ Item {
     property bool smallDevice: AppHandler.isSmallDevice
     readonly property int count: list.count
     anchors.fill: parent
-    z: 1000
+    z: Theme.toastLayer
 
     function colorOf(kind) {
         return kind === "success" ? "#48C70C" : (kind === "info" ? "#2DAFF9" : "#F33335")
@@ -25,7 +25,7 @@ Item {
         objectName: "toastLayer"
         parent: Overlay.overlay
         readonly property real windowWidth: parent ? parent.width : root.width
-        z: 1000
+        z: Theme.toastLayer
         modal: false
         dim: false
         focus: false

@@ -58,6 +58,13 @@ class Theme : public QObject {
     Q_PROPERTY(int labelLarge READ labelLarge CONSTANT)
     Q_PROPERTY(int labelMedium READ labelMedium CONSTANT)
     Q_PROPERTY(int labelSmall READ labelSmall CONSTANT)
+    // The layers of the window's overlay (z), lowest first: the PIN entries, the loading overlay
+    // (which covers a PIN entry while its PIN is checked), the confirmation and notice dialogs,
+    // the toasts.
+    Q_PROPERTY(int pinLayer READ pinLayer CONSTANT)
+    Q_PROPERTY(int loadingLayer READ loadingLayer CONSTANT)
+    Q_PROPERTY(int dialogLayer READ dialogLayer CONSTANT)
+    Q_PROPERTY(int toastLayer READ toastLayer CONSTANT)
 public:
     // The object QML shows (the engine's own, else the application's).
     static Theme* create(QQmlEngine* engine, QJSEngine*);
@@ -90,6 +97,10 @@ public:
     static int labelLarge() { return 14; }
     static int labelMedium() { return 12; }
     static int labelSmall() { return 11; }
+    static int pinLayer() { return 50; }
+    static int loadingLayer() { return 100; }
+    static int dialogLayer() { return 200; }
+    static int toastLayer() { return 1000; }
 };
 
 // Shared sizes, computed once at first use from the scale in force then, and fixed afterwards

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Pos.App
 import Pos.Shared
+import Pos.Shell
 
 // The global loading overlay: dims everything with black at 30 % and shows the spinner; shown
 // and hidden without animation. It is drawn in the window's overlay above every route, sheet and
@@ -12,7 +13,7 @@ Item {
     Popup {
         id: layer
         parent: Overlay.overlay
-        z: 100
+        z: Theme.loadingLayer
         visible: LoadingOverlay.visible
         x: 0
         y: 0

@@ -21,7 +21,7 @@ Item {
         objectName: "toastLayer"
         parent: Overlay.overlay
         readonly property real windowWidth: parent ? parent.width : 1280
-        z: 1000
+        z: Theme.toastLayer
         modal: false
         dim: false
         focus: false

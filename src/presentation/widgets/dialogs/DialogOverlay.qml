@@ -12,10 +12,6 @@ Item {
     objectName: "dialogOverlay"
     anchors.fill: parent
     property bool smallDevice: AppHandler.isSmallDevice
-    // Places in the window's overlay: sheets and popups at 0, the loading overlay at 100,
-    // toasts at 1000.
-    readonly property real pinLayer: 50
-    readonly property real dialogLayer: 200
     Component.onCompleted: Verification.toasts = Toasts
 
     // The PIN entry (one at a time).
@@ -27,7 +23,7 @@ Item {
             BasePopup {
                 id: pinPopup
                 objectName: "verifyPopup"
-                z: overlay.pinLayer
+                z: Theme.pinLayer
                 visible: false
                 isDismissible: false
                 content: Component { VerifyPasswordPopupContent { entry: holder.modelData } }
@@ -37,7 +33,7 @@ Item {
             BaseBottomSheet {
                 id: pinSheet
                 objectName: "verifySheet"
-                z: overlay.pinLayer
+                z: Theme.pinLayer
                 visible: false
                 title: holder.modelData.title
                 isDismissible: holder.modelData.isDismissible
@@ -62,7 +58,7 @@ Item {
             BasePopup {
                 id: dialog
                 objectName: "dialog_" + dialogHolder.modelData.kind
-                z: overlay.dialogLayer
+                z: Theme.dialogLayer
                 visible: false
                 isDismissible: false
                 content: dialogHolder.modelData.kind === "response" ? responseBody
