@@ -40,7 +40,7 @@ protected:
         o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
         o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
         o.timeoutMs = 5000;
-        client = std::make_unique<inventory::InventoryGraphQLClient>(std::move(o));
+        client = std::make_shared<inventory::InventoryGraphQLClient>(std::move(o));
     }
 
     virtual QString fixture() const { return {}; }
@@ -59,7 +59,7 @@ protected:
     static inline DemoBackoffice* backoffice = nullptr;
     static inline DemoInventory* service = nullptr;
     std::optional<QString> token;
-    std::unique_ptr<inventory::InventoryGraphQLClient> client;
+    std::shared_ptr<inventory::InventoryGraphQLClient> client;
 };
 
 }  // namespace pos::test

@@ -3,8 +3,7 @@
 // confirmation with its three outcomes, rows the back end sends without a name or an id, and the
 // screen on both canvases in three languages.
 #include "common/core/service_locator.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "fakes/fake_clock.h"
 #include "generated/s.h"
@@ -12,7 +11,6 @@
 #include "presentation/features/inventory/screens/reports/ingredient_stock_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 #include "shell/services/shell_services.h"
@@ -25,29 +23,12 @@
 namespace pos::inventory {
 namespace {
 
-class IngredientStockScreenTest : public ::testing::Test, protected test::ScreenHost {
+class IngredientStockScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         reports() = std::make_shared<InvReportRepositoryImpl>(*client);
         IngredientStockViewModel::setHolderSource([] { return std::make_shared<IngredientStockCubit>(reports()); });
     }
@@ -124,11 +105,7 @@ protected:
         static std::shared_ptr<InvReportRepository> current;
         return current;
     }
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
     test::Canvas canvas = test::kDesktopCanvas;
-    std::optional<QString> token;
-    std::shared_ptr<InventoryGraphQLClient> client;
 };
 
 TEST_F(IngredientStockScreenTest, OpensOnTheLastSevenDaysAndNumbersAcrossPages) {

@@ -3,11 +3,9 @@
 // page sizes, a failed page, the error view's Re-try, the code search's pause, "All" sources,
 // nameless parties, the range calendar and the quick actions; pictures in three languages.
 #include "common/core/service_locator.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/in_out_repository.h"
 #include "fakes/fake_clock.h"
-#include "support/demo_backoffice.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/in_out/inv_in_out_bloc.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
@@ -90,29 +88,12 @@ TEST(InOutScreenParts, CalendarDaysPickedRangesAndPartyEntries) {
     EXPECT_EQ(kinds.back().toMap().value(QStringLiteral("value")).toString(), QStringLiteral("transfer_from_lost_to_destruction"));
 }
 
-class InvTransactionScreenTest : public ::testing::Test, protected test::ScreenHost {
+class InvTransactionScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         clock->driveWaits();
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         repository = std::make_shared<InvInOutRepositoryImpl>(*client);
         InvTransactionViewModel::setHolderSource([this] {
             bloc = std::make_shared<InvInOutBloc>(repository);
@@ -207,10 +188,6 @@ protected:
     }
 
     test::ScopedFakeClock clock{DateTime::local(2026, 3, 13, 10, 30)};
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::shared_ptr<InventoryGraphQLClient> client;
     std::shared_ptr<InvInOutRepository> repository;
     std::shared_ptr<InvInOutBloc> bloc;
     std::shared_ptr<InventoryCubit> section;

@@ -5,15 +5,13 @@
 #include "common/core/date_time.h"
 #include "common/core/json_library.h"
 #include "common/utils/scoped_env.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
 #include "fakes/fake_clock.h"
 #include "presentation/features/inventory/blocs/dashboard/inventory_dashboard_cubit.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -93,31 +91,15 @@ private:
     std::shared_ptr<Book> book_ = std::make_shared<Book>();
 };
 
-class InventoryDashboardCubitTest : public ::testing::Test {
+class InventoryDashboardCubitTest : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_shared<DashboardRecordingClient>(std::make_shared<InventoryGraphQLClient>(std::move(o)));
-        reports = std::make_shared<InvReportRepositoryImpl>(*client);
-        requests = std::make_shared<RequestInboundRepositoryImpl>(*client);
-        cubit = std::make_shared<InventoryDashboardCubit>(std::make_shared<IngredientRepositoryImpl>(client), reports, requests);
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
+        recording = std::make_shared<DashboardRecordingClient>(client);
+        reports = std::make_shared<InvReportRepositoryImpl>(*recording);
+        requests = std::make_shared<RequestInboundRepositoryImpl>(*recording);
+        cubit = std::make_shared<InventoryDashboardCubit>(std::make_shared<IngredientRepositoryImpl>(recording), reports, requests);
         watch = cubit->listen([this](const InventoryDashboardState& s) { states.push_back(s); });
     }
     void TearDown() override {
@@ -170,16 +152,13 @@ protected:
         return out;
     }
     bool comparisonDone() {
-        return test::waitUntil([&] { return !cubit->state().isComparativeLoading && client->book().inFlight == 0; }, 15000);
+        return test::waitUntil([&] { return !cubit->state().isComparativeLoading && recording->book().inFlight == 0; }, 15000);
     }
     void failOnce(const char* operation) {
         service->fault({{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::shared_ptr<DashboardRecordingClient> client;
+    std::shared_ptr<DashboardRecordingClient> recording;
     std::shared_ptr<InvReportRepository> reports;
     std::shared_ptr<RequestInboundRepository> requests;
     std::shared_ptr<InventoryDashboardCubit> cubit;
@@ -193,8 +172,8 @@ TEST_F(InventoryDashboardCubitTest, TheSixMainReadsAreInFlightTogether) {
         service->fault({{"operationName", op}, {"kind", "delay"}, {"delayMs", 2500}, {"times", 1}});
     auto load = cubit->loadData();
     // Every one of them reaches the service before any answer comes back.
-    ASSERT_TRUE(test::waitUntil([&] { return service->requests().size() >= 6 || !client->book().answered.isEmpty(); }, 10000));
-    EXPECT_TRUE(client->book().answered.isEmpty()) << client->book().answered.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(test::waitUntil([&] { return service->requests().size() >= 6 || !recording->book().answered.isEmpty(); }, 10000));
+    EXPECT_TRUE(recording->book().answered.isEmpty()) << recording->book().answered.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(service->requests().size(), 6u);
     EXPECT_TRUE(cubit->state().isLoading);
     await(std::move(load));
@@ -327,7 +306,7 @@ TEST_F(InventoryDashboardCubitTest, AFailedReportReadFailsTheMainLoadWithItsText
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         service->reset();
-        auto holder = std::make_shared<InventoryDashboardCubit>(std::make_shared<IngredientRepositoryImpl>(client), reports, requests);
+        auto holder = std::make_shared<InventoryDashboardCubit>(std::make_shared<IngredientRepositoryImpl>(recording), reports, requests);
         failOnce(c.operation);
         await(holder->loadData());
         test::spin(50);

@@ -5,8 +5,7 @@
 // the warehouse links, the error text of a failed load, and the page on both canvases (and a
 // narrow desktop window) in three languages.
 #include "common/utils/scoped_env.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
@@ -16,7 +15,6 @@
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 #include "presentation/features/inventory/screens/dashboard/inventory_dashboard_view_model.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
@@ -157,30 +155,13 @@ TEST(InventoryDashboardFigures, ChangesCountsBarsChipsRanksAndDays) {
     cubit->close();
 }
 
-class InventoryDashboardScreenTest : public ::testing::Test, protected test::ScreenHost {
+class InventoryDashboardScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         seed();
         S::load(QStringLiteral("en_US"));
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         sources() = {std::make_shared<IngredientRepositoryImpl>(client), std::make_shared<InvReportRepositoryImpl>(*client),
                      std::make_shared<RequestInboundRepositoryImpl>(*client)};
         InventoryDashboardViewModel::setHolderSource([] {
@@ -270,12 +251,8 @@ protected:
         static Sources current;
         return current;
     }
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
     test::Canvas canvas = test::kDesktopCanvas;
     QString shotCanvas = QStringLiteral("desktop");
-    std::optional<QString> token;
-    std::shared_ptr<InventoryGraphQLClient> client;
     std::unique_ptr<InventoryNavigator> navigator;
 };
 

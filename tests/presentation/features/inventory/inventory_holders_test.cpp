@@ -5,7 +5,7 @@
 // detail holders.
 #include "common/core/service_locator.h"
 #include "data/models/inventory/ingredient_operations.h"
-#include "data/remote/inventory/demo_inventory.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/remote/inventory/inventory_graphql_client.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "generated/s.h"
@@ -14,7 +14,6 @@
 #include "presentation/features/inventory/blocs/master_data_detail_cubits.h"
 #include "presentation/features/inventory/di/inventory_di.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 #include <QCoroSignal>
@@ -160,22 +159,13 @@ TEST(InventoryDetailHolders, SavesPassThroughAndAFailedDuplicateCheck) {
 
 // ---- the registry module and a change of user, against the demo inventory service ----------
 
-class InventoryRegistryRoad : public ::testing::Test {
+// The registry module makes its own client; each test signs its own user in.
+class InventoryRegistryRoad : public test::DemoInventoryWire {
 protected:
-    static void SetUpTestSuite() {
-        backoffice = new test::DemoBackoffice();
-        service = new test::DemoInventory();
-    }
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
+        token.reset();
         getIt().reset();
         user = std::make_shared<UserCubit>(nullptr, nullptr);
         getIt().registerSingleton<UserCubit>(user);
@@ -204,10 +194,7 @@ protected:
         return headers.value("x-tenant-id", std::string());
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
     std::shared_ptr<UserCubit> user;
-    std::optional<QString> token;
 };
 
 TEST_F(InventoryRegistryRoad, OneClientAndOneSharedHolderAfterTwoOpeningsAndFreshDetailHolders) {

@@ -19,8 +19,7 @@
 
 #include "common/core/json_library.h"
 #include "common/utils/date_time_utils.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/audit_repository.h"
 #include "data/repositories/inventory/lost_goods_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
@@ -31,7 +30,6 @@
 #include "presentation/widgets/pull_refresh/pull_refresh_controller.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
@@ -88,29 +86,12 @@ Item {
 }
 )";
 
-class LostGoodsScreenTest : public ::testing::Test, protected test::ScreenHost {
+class LostGoodsScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         InventoryLostGoodsViewModel::setHolderSource([this] {
             cubit = std::make_shared<LostGoodsCubit>(std::make_shared<AuditDetailRepositoryImpl>(*client),
                                                      std::make_shared<InventoryRepositoryImpl>(client),
@@ -315,10 +296,6 @@ protected:
         return ui->screenshot(QStringLiteral("inventory-lost-goods-%1-%2-%3").arg(what, QLatin1String(canvas.name), QLatin1String(tag)));
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::shared_ptr<InventoryGraphQLClient> client;
     std::shared_ptr<LostGoodsCubit> cubit;
     test::Canvas canvas = test::kDesktopCanvas;
 };

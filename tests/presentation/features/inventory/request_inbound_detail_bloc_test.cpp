@@ -6,12 +6,10 @@
 
 #include "common/core/json_library.h"
 #include "common/core/service_locator.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
 #include "presentation/features/inventory/di/inventory_di.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <gtest/gtest.h>
 
@@ -35,28 +33,11 @@ struct Answer {
     }
 };
 
-class RequestInboundDetailBlocTest : public ::testing::Test {
+class RequestInboundDetailBlocTest : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         bloc = std::make_shared<RequestInboundDetailBloc>(std::make_shared<RequestInboundRepositoryImpl>(*client));
         subscription = bloc->listen([this](const RequestInboundDetailState& s) { states.push_back(s); });
     }
@@ -111,10 +92,6 @@ protected:
     }
     RequestTransactionStatusEnum shownStatus() const { return bloc->state().transactionDetail->status.value(); }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
     std::shared_ptr<RequestInboundDetailBloc> bloc;
     Subscription subscription;
     std::vector<RequestInboundDetailState> states;

@@ -12,15 +12,13 @@
 #include "presentation/features/inventory/widgets/confirm_quantity_sheet_model.h"
 
 #include "common/core/json_library.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
@@ -51,28 +49,11 @@ struct DetailLanguage {
 };
 const DetailLanguage kDetailLanguages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
 
-class DetailScreenTest : public ::testing::Test, protected test::ScreenHost {
+class DetailScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         repository = std::make_shared<RequestInboundRepositoryImpl>(*client);
         RequestInboundDetailViewModel::setHolderSource([this] {
             bloc = std::make_shared<RequestInboundDetailBloc>(repository);
@@ -219,10 +200,6 @@ protected:
         ASSERT_TRUE(done.value.value_or(false));
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
     std::shared_ptr<RequestInboundRepositoryImpl> repository;
     std::shared_ptr<RequestInboundDetailBloc> bloc;
     std::unique_ptr<InventoryNavigator> navigator;

@@ -11,8 +11,7 @@
 #include "presentation/features/inventory/screens/inbound/request_inbound_modify_view_model.h"
 
 #include "common/core/json_library.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
 #include "fakes/fake_clock.h"
 #include "fakes/image_frame_source.h"
@@ -22,7 +21,6 @@
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/barcode_pictures.h"
-#include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
@@ -68,28 +66,11 @@ const ModifyCodePictures& modifyCodePictures() {
     return pictures;
 }
 
-class ModifyScreenTest : public ::testing::Test, protected test::ScreenHost {
+class ModifyScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         repository = std::make_shared<RequestInboundRepositoryImpl>(*client);
         RequestInboundModifyViewModel::setHolderSource([this] {
             bloc = std::make_shared<RequestInboundEditBloc>(repository);
@@ -178,10 +159,6 @@ protected:
         ui->settle();
         return ui->screenshot(QStringLiteral("inventory-request-modify-%1-%2-%3").arg(what, QLatin1String(canvas.name), QLatin1String(l.tag)));
     }
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
     std::shared_ptr<RequestInboundRepositoryImpl> repository;
     std::shared_ptr<RequestInboundEditBloc> bloc;
     std::unique_ptr<InventoryNavigator> navigator;

@@ -5,14 +5,12 @@
 #include "common/core/date_time.h"
 #include "common/core/json_library.h"
 #include "common/utils/scoped_env.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "fakes/fake_clock.h"
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/blocs/warning_stock/warning_stock_cubit.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 
 #include <QCoroFuture>
 #include <QFuture>
@@ -87,28 +85,11 @@ private:
     std::shared_ptr<QPromise<void>> held_;
 };
 
-class StockReportCubits : public ::testing::Test {
+class StockReportCubits : public test::DemoInventoryWire {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_unique<InventoryGraphQLClient>(std::move(o));
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         repository = std::make_shared<HeldReportRepository>(std::make_shared<InvReportRepositoryImpl>(*client));
         stock = std::make_shared<IngredientStockCubit>(repository);
         warning = std::make_shared<WarningStockCubit>(repository);
@@ -145,10 +126,6 @@ protected:
         return nullptr;
     }
 
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
-    std::optional<QString> token;
-    std::unique_ptr<InventoryGraphQLClient> client;
     std::shared_ptr<HeldReportRepository> repository;
     std::shared_ptr<IngredientStockCubit> stock;
     std::shared_ptr<WarningStockCubit> warning;

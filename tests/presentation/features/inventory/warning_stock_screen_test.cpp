@@ -5,8 +5,7 @@
 // failed reload that keeps its rows and says so, and the screen on both canvases in three
 // languages.
 #include "common/core/service_locator.h"
-#include "data/remote/inventory/demo_inventory.h"
-#include "data/remote/inventory/inventory_graphql_client.h"
+#include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/inv_report_repository.h"
 #include "fakes/fake_clock.h"
 #include "generated/s.h"
@@ -14,7 +13,6 @@
 #include "presentation/features/inventory/screens/reports/warning_stock_view_model.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
-#include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
 
@@ -26,29 +24,12 @@ namespace {
 
 using WarningOJson = nlohmann::ordered_json;
 
-class WarningStockScreenTest : public ::testing::Test, protected test::ScreenHost {
+class WarningStockScreenTest : public test::DemoInventoryWire, protected test::ScreenHost {
 protected:
-    static void TearDownTestSuite() {
-        delete service;
-        delete backoffice;
-        service = nullptr;
-        backoffice = nullptr;
-    }
     void SetUp() override {
-        if (!service) {
-            backoffice = new test::DemoBackoffice();
-            service = new test::DemoInventory();
-        }
-        ASSERT_TRUE(backoffice->running());
-        ASSERT_TRUE(service->running());
-        service->reset();
+        DemoInventoryWire::SetUp();
+        if (HasFatalFailure()) return;
         S::load(QStringLiteral("en_US"));
-        token = backoffice->token(QStringLiteral("user-manager"));
-        InventoryClientOptions o;
-        o.endpoint = service->endpoint();
-        o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
-        o.readTenantId = [] { return QStringLiteral("tenant-demo"); };
-        client = std::make_shared<InventoryGraphQLClient>(std::move(o));
         reports() = std::make_shared<InvReportRepositoryImpl>(*client);
         WarningStockViewModel::setHolderSource([] { return std::make_shared<WarningStockCubit>(reports()); });
     }
@@ -134,11 +115,7 @@ protected:
         static std::shared_ptr<InvReportRepository> current;
         return current;
     }
-    static inline test::DemoBackoffice* backoffice = nullptr;
-    static inline test::DemoInventory* service = nullptr;
     test::Canvas canvas = test::kDesktopCanvas;
-    std::optional<QString> token;
-    std::shared_ptr<InventoryGraphQLClient> client;
 };
 
 TEST_F(WarningStockScreenTest, PlaceholdersFirstThenCountsThatOnlyTheWarehouseChanges) {
