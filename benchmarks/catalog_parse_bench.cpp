@@ -11,6 +11,8 @@
 //                       keeping nothing: what any on-demand reader pays before it makes a record
 //                       (the rest of BM_StreamReadOnly is the records and their texts)
 //   BM_TreeCatalogue    the former read: a JSON tree first, then the records from it
+//   BM_NestingCheck     the check of the reply's nesting the HTTP client makes before it hands
+//                       the bytes to the reader
 //
 // Warm figures repeat in one process; the first read in a fresh process is the *FirstRead pair,
 // each run alone: --benchmark_filter=BM_StreamFirstRead and --benchmark_filter=BM_SimdjsonFirstRead.
@@ -21,6 +23,7 @@
 // JSON bytes per product.
 #include "bench_ratio.h"
 #include "common/core/json.h"
+#include "common/core/json_depth.h"
 #include "data/models/catalog/product_fields.h"
 #include "data/remote/stream_envelope.h"
 #include "large_catalogue.h"
@@ -190,6 +193,13 @@ void BM_TreeCatalogue(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kProducts);
 }
 BENCHMARK(BM_TreeCatalogue)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BM_NestingCheck(benchmark::State& state) {
+    const std::string& text = catalogueText();
+    for (auto _ : state) benchmark::DoNotOptimize(pos::json::nestsDeeperThan(text));
+    state.SetBytesProcessed(state.iterations() * qint64(text.size()));
+}
+BENCHMARK(BM_NestingCheck)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // One read in a process that has read nothing yet (run each alone, see the top).
 void BM_StreamFirstRead(benchmark::State& state) {

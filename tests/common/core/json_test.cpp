@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 using namespace pos;
 using json::Json;
 
@@ -176,5 +179,55 @@ TEST(JsonToolkit, TextNestedPastTheLimitIsMalformed) {
         } else {
             EXPECT_NO_THROW(json::parse(std::string_view(c.text)));
         }
+    }
+}
+
+// The nesting check reads long text in blocks: on any text, at any limit, it answers as a walk
+// a byte at a time does (texts with brackets, escaped quotes and backslashes across the blocks'
+// edges, levels closed that were never opened, texts left open).
+TEST(JsonToolkit, TheNestingCheckAnswersAsAByteWalk) {
+    const auto byteWalk = [](std::string_view text, int limit) {
+        int depth = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (inString) {
+                if (c == '\\')
+                    ++i;
+                else if (c == '"')
+                    inString = false;
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                if (++depth > limit) return true;
+            } else if ((c == ']' || c == '}') && depth > 0) {
+                --depth;
+            }
+        }
+        return false;
+    };
+    std::mt19937 random(20261219);
+    // Mostly plain bytes, so that blocks without a quote or a backslash come too.
+    const std::string alphabet = "[]{}\"\\,:a1[]{}\"aaaaaaaaaaaaaaaaaaaaaa";
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(std::uniform_int_distribution<std::size_t>(0, 400)(random), ' ');
+        const bool withEscapes = round % 2 == 0;
+        for (char& c : text) {
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+            if (!withEscapes && c == '\\') c = 'a';
+        }
+        for (const int limit : {0, 1, 2, 4, 9, 40}) {
+            const bool expected = byteWalk(text, limit);
+            ASSERT_EQ(json::nestsDeeperThan(text, limit), expected) << "limit " << limit << ": " << text;
+            refused += expected;
+        }
+    }
+    EXPECT_GT(refused, 1000);  // both answers came often
+    EXPECT_LT(refused, 17000);
+    // Deep levels opened in one block and closed in the next, past the limit and just within it.
+    for (const int levels : {63, 64, 65, 130}) {
+        const std::string text = std::string(levels, '[') + std::string(levels, ']');
+        EXPECT_EQ(json::nestsDeeperThan(text, 64), levels > 64) << levels;
     }
 }
