@@ -6,7 +6,7 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
-#include "data/remote/inventory/demo_inventory_wire.h"
+#include "data/remote/inventory/demo_inventory.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +45,17 @@ TEST(DownloadFileName, TheLastSegmentOfAnHttpAddressWithTheReportExtensionsOnly)
     for (const NameCase& c : cases) EXPECT_EQ(DownloadUtils::fileNameOf(QString::fromLatin1(c.url)), c.name) << c.url;
 }
 
-class DownloadUtilsTest : public test::DemoInventoryWire {
+class DownloadUtilsTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { demo = new test::DemoInventory(); }
+    static void TearDownTestSuite() {
+        delete demo;
+        demo = nullptr;
+    }
+
     void SetUp() override {
-        DemoInventoryWire::SetUp();
-        if (HasFatalFailure()) return;
+        ASSERT_TRUE(demo->running());
+        demo->reset();
         S::load(QStringLiteral("en"));
         ASSERT_TRUE(folder.isValid());
         DownloadUtils::setSaveFolder(folder.path());
@@ -66,7 +72,7 @@ protected:
     }
 
     QString fileUrl(const QString& name) const {
-        QUrl url(service->endpoint());
+        QUrl url(demo->endpoint());
         url.setPath(QStringLiteral("/files/reports/") + name);
         return url.toString();
     }
@@ -93,6 +99,7 @@ protected:
         return all.isEmpty() ? QString() : all.last().toMap().value(QStringLiteral("message")).toString();
     }
 
+    static inline test::DemoInventory* demo = nullptr;
     QTemporaryDir folder;
     ToastCenter toasts{nullptr};
     std::vector<QUrl> opened;
@@ -111,7 +118,7 @@ TEST_F(DownloadUtilsTest, AReportIsSavedUnderItsNameWithoutTheInventoryHeadersAn
     EXPECT_TRUE(body.startsWith("code,ingredient,requested,actual\nabc,"));
     EXPECT_GT(body.size(), 20000) << "the whole body, written as it came";
 
-    const nlohmann::json fetched = service->lastRequest();
+    const nlohmann::json fetched = demo->lastRequest();
     EXPECT_EQ(fetched.value("path", ""), "/files/reports/abc.xlsx");
     EXPECT_FALSE(fetched["headers"].contains("authorization"));
     EXPECT_FALSE(fetched["headers"].contains("x-tenant-id"));
@@ -122,7 +129,7 @@ TEST_F(DownloadUtilsTest, AReportIsSavedUnderItsNameWithoutTheInventoryHeadersAn
 }
 
 TEST_F(DownloadUtilsTest, CloseOpensNothingAndANameAtTheAddressRootIsSavedToo) {
-    QUrl url(service->endpoint());
+    QUrl url(demo->endpoint());
     url.setPath(QStringLiteral("/files/reports/RQ-0001.csv"));
     url.setQuery(QStringLiteral("sig=abc"));
     ASSERT_TRUE(download(url.toString()));
@@ -164,7 +171,7 @@ TEST_F(DownloadUtilsTest, ABrokenDownloadLeavesNoFileAndSaysDownloadFailed) {
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.what);
-        service->fault(f.fault);
+        demo->fault(f.fault);
         EXPECT_EQ(failureOf(fileUrl(QStringLiteral("abc.xlsx"))), S::current().downloadFailed());
         EXPECT_EQ(DialogCenter::instance().top(), nullptr);
         EXPECT_TRUE(savedFiles().isEmpty()) << savedFiles().join(u',').toStdString();
@@ -179,12 +186,12 @@ TEST_F(DownloadUtilsTest, RefusedAddressesFetchNothingAndLeaveNothing) {
         QStringLiteral("abc.xlsx"),
         QStringLiteral("file:///etc/passwd.csv"),
     };
-    const size_t requestsBefore = service->requests().size();
+    const size_t requestsBefore = demo->requests().size();
     for (const QString& url : refused) {
         SCOPED_TRACE(url.toStdString());
         EXPECT_EQ(failureOf(url), S::current().downloadFailed());
     }
-    EXPECT_EQ(service->requests().size(), requestsBefore);
+    EXPECT_EQ(demo->requests().size(), requestsBefore);
     EXPECT_TRUE(savedFiles().isEmpty());
     EXPECT_EQ(DialogCenter::instance().top(), nullptr);
 }
