@@ -129,6 +129,17 @@ QQuickItem* QuickFixture::find(const QString& objectName) const {
     return nullptr;
 }
 
+QStringList visibleTexts(QQuickItem* within, const QString& objectName) {
+    QStringList out;
+    if (!within) return out;
+    for (QQuickItem* child : within->childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->objectName() == objectName) out << child->property("text").toString();
+        out << visibleTexts(child, objectName);
+    }
+    return out;
+}
+
 QQuickItem* QuickFixture::findVisible(const QString& objectName) const {
     if (!window_) return nullptr;
     for (QQuickItem* i : itemsUnder(window_->contentItem()))

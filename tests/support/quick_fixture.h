@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +67,10 @@ private:
     QQuickWindow* window_ = nullptr;
     QString errors_;
 };
+
+// The "text" of every visible item named `objectName` below `within` (an item inside one that is
+// hidden is not seen), in the order of the item tree.
+QStringList visibleTexts(QQuickItem* within, const QString& objectName);
 
 // The two canvases every screen is drawn and photographed on: the design size and a small device.
 struct Canvas {

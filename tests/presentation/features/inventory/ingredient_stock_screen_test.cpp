@@ -10,10 +10,10 @@
 #include "presentation/features/inventory/blocs/ingredient_stock/ingredient_stock_cubit.h"
 #include "presentation/features/inventory/screens/reports/ingredient_stock_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
 #include "support/screen_host.h"
-#include "shell/services/shell_services.h"
 
 #include <gtest/gtest.h>
 #include <QColor>
@@ -41,7 +41,8 @@ protected:
     void open(const test::Canvas& c) {
         canvas = c;
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/reports/IngredientStockScreen.qml"), c.size))
+        ASSERT_TRUE(
+            ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/reports/IngredientStockScreen.qml"), c.size))
             << ui->errors().toStdString();
         ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("list") && !vm()->loading(); }));
         ASSERT_TRUE(ui->waitForFrame());
@@ -60,16 +61,6 @@ protected:
         return i ? i->property("text").toString() : QString();
     }
     // The texts of the visible items of that name inside `within`, in the order they are found.
-    static QStringList textsIn(QQuickItem* within, const QString& name) {
-        QStringList out;
-        if (!within) return out;
-        for (QQuickItem* child : within->childItems()) {
-            if (!child->isVisible()) continue;
-            if (child->objectName() == name) out << child->property("text").toString();
-            out << textsIn(child, name);
-        }
-        return out;
-    }
     // The visible cards, top to bottom.
     std::vector<QQuickItem*> cards() {
         std::vector<QQuickItem*> out;
@@ -94,10 +85,12 @@ protected:
         return ui->waitFor([&] { return int(root->toasts()->toasts().size()) > before; }, 10000) && ui->waitForFrame();
     }
     void failOnce(const char* operation) {
-        service->fault({{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
+        service->fault(
+            {{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
     }
     QString shot(const QString& name) {
-        return ui->screenshot(QStringLiteral("ingredient-stock-%1-%2-%3").arg(name, QString::fromLatin1(canvas.name), S::localeName()));
+        return ui->screenshot(
+            QStringLiteral("ingredient-stock-%1-%2-%3").arg(name, QString::fromLatin1(canvas.name), S::localeName()));
     }
 
     // The repository the registered factory hands to each new holder.
@@ -202,25 +195,29 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
     page["__typename"] = "GetIngredientStockResult";
     Row body = Row::object();
     body["data"] = Row{{"getIngredientStock", page}, {"__typename", "Query"}};
-    service->fault({{"operationName", "GetIngredientStock"}, {"kind", "answer"}, {"times", 1}, {"body", nlohmann::json::parse(body.dump())}});
+    service->fault({{"operationName", "GetIngredientStock"},
+                    {"kind", "answer"},
+                    {"times", 1},
+                    {"body", nlohmann::json::parse(body.dump())}});
     open(test::kDesktopCanvas);
     // The page's final amount is 0: red.
     EXPECT_FALSE(vm()->finalAmountPositive());
-    EXPECT_EQ(ui->findVisible(QStringLiteral("ingredientStockFinalAmount"))->property("color").value<QColor>(), QColor(0xF1, 0x60, 0x63));
+    EXPECT_EQ(ui->findVisible(QStringLiteral("ingredientStockFinalAmount"))->property("color").value<QColor>(),
+              QColor(0xF1, 0x60, 0x63));
     auto shown = cards();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(textsIn(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("7.50")});
-    EXPECT_EQ(textsIn(shown[0], QStringLiteral("stockFlowQty")).at(3), QStringLiteral("3"));
-    EXPECT_EQ(textsIn(shown[1], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("3")});
-    EXPECT_EQ(textsIn(shown[1], QStringLiteral("stockCardId")), QStringList{QStringLiteral("N/A")});
+    EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("7.50")});
+    EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockFlowQty")).at(3), QStringLiteral("3"));
+    EXPECT_EQ(test::visibleTexts(shown[1], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(test::visibleTexts(shown[1], QStringLiteral("stockCardId")), QStringList{QStringLiteral("N/A")});
 
     // The first row in ounces: no ounce entry among its losses reads 0.
     ASSERT_TRUE(tapItem(shown[0]->findChild<QQuickItem*>(QStringLiteral("stockCardUnit"))));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("unit_oz")) != nullptr; }));
     ASSERT_TRUE(tapItem(ui->findVisible(QStringLiteral("unit_oz"))));
     shown = cards();
-    EXPECT_EQ(textsIn(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("264.56")});
-    EXPECT_EQ(textsIn(shown[0], QStringLiteral("stockFlowQty")).at(3), QStringLiteral("0"));
+    EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockCardQuantity")), QStringList{QStringLiteral("264.56")});
+    EXPECT_EQ(test::visibleTexts(shown[0], QStringLiteral("stockFlowQty")).at(3), QStringLiteral("0"));
 
     // The row without an id has a greyed rebuild that does nothing.
     QQuickItem* greyed = shown[1]->findChild<QQuickItem*>(QStringLiteral("stockCardRecreate"));
@@ -232,8 +229,10 @@ TEST_F(IngredientStockScreenTest, RowsWithoutANameOrAnIdAndQuantitiesSentAsText)
     // The nameless row is asked about as "this ingredient".
     ASSERT_TRUE(tapItem(shown[0]->findChild<QQuickItem*>(QStringLiteral("stockCardRecreate"))));
     ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
-    EXPECT_EQ(DialogCenter::instance().top()->message(),
-              QStringLiteral("Are you sure you want to recreate the stock report for \"this ingredient\"? This will update the stock data."));
+    EXPECT_EQ(
+        DialogCenter::instance().top()->message(),
+        QStringLiteral(
+            "Are you sure you want to recreate the stock report for \"this ingredient\"? This will update the stock data."));
     DialogCenter::instance().top()->back();
 }
 

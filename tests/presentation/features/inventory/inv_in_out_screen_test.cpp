@@ -38,8 +38,12 @@ Json inOutMobileMovement(const std::string& id, const Json& code, int hour) {
               {"transferDate", nullptr},
               {"requestTransactionId", nullptr},
               {"lostReportId", nullptr}};
-    t["lines"] = Json::array({Json{{"ingredientId", "ing-milk"}, {"measureUnitCode", "l"}, {"ratio", 1},
-                                   {"requestQuantity", 3}, {"actualQuantity", 3}, {"unitCost", 1500}}});
+    t["lines"] = Json::array({Json{{"ingredientId", "ing-milk"},
+                                   {"measureUnitCode", "l"},
+                                   {"ratio", 1},
+                                   {"requestQuantity", 3},
+                                   {"actualQuantity", 3},
+                                   {"unitCost", 1500}}});
     return t;
 }
 
@@ -57,7 +61,8 @@ protected:
         section = std::make_shared<InventoryCubit>(nullptr, nullptr);
         VendorModel dairy{.id = QStringLiteral("vendor-dairy"), .name = QStringLiteral("Fresh Farm Dairy")};
         WarehouseModel main{.id = QStringLiteral("wh-main"), .name = QStringLiteral("Main kitchen")};
-        section->emitState(section->state().copyWith({.warehouses = std::vector<WarehouseModel>{main}, .vendors = std::vector<VendorModel>{dairy}}));
+        section->emitState(section->state().copyWith(
+            {.warehouses = std::vector<WarehouseModel>{main}, .vendors = std::vector<VendorModel>{dairy}}));
         InvInOutViewModel::setInventorySource([this] { return section; });
         navigator = std::make_unique<InventoryNavigator>([] { return true; });
         navigator->makeCurrent();
@@ -75,12 +80,15 @@ protected:
     void open(const char* language = "en_US") {
         S::load(QString::fromLatin1(language));
         openScreenHost(true);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/in_out/InvInOutScreen.qml"), test::kSmallCanvas.size))
+        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/in_out/InvInOutScreen.qml"),
+                                test::kSmallCanvas.size))
             << ui->errors().toStdString();
         settle();
     }
     void settle() {
-        ASSERT_TRUE(ui->waitFor([&] { return bloc && vm() && bloc->runningHandlers() == 0 && bloc->state().status != InvInOutMobileStatus::initial; }, 10000));
+        ASSERT_TRUE(ui->waitFor(
+            [&] { return bloc && vm() && bloc->runningHandlers() == 0 && bloc->state().status != InvInOutMobileStatus::initial; },
+            10000));
         ASSERT_TRUE(ui->waitForFrame());
     }
     InvInOutViewModel* vm() {
@@ -94,21 +102,12 @@ protected:
         return ui->waitForFrame();
     }
     bool tap(const QString& name) { return tapItem(ui->findVisible(name)); }
-    static QStringList textsIn(QQuickItem* within, const QString& name) {
-        QStringList out;
-        if (!within) return out;
-        for (QQuickItem* child : within->childItems()) {
-            if (!child->isVisible()) continue;
-            if (child->objectName() == name) out << child->property("text").toString();
-            out << textsIn(child, name);
-        }
-        return out;
-    }
     std::vector<Json> historyReads() {
         std::vector<Json> out;
         for (const auto& r : service->requests()) {
             const Json body = Json::parse(r.value("body", std::string("{}")), nullptr, false);
-            if (body.is_object() && body.value("operationName", std::string()) == "GetTransactions") out.push_back(body["variables"]);
+            if (body.is_object() && body.value("operationName", std::string()) == "GetTransactions")
+                out.push_back(body["variables"]);
         }
         return out;
     }
@@ -150,17 +149,17 @@ protected:
 
 TEST_F(InvInOutScreenTest, LinesGroupByTrimmedCodeAndTheFilterButtonStartsActive) {
     // Newest first: A1, B1, A2 (A with a trailing space), then two lines without a usable code.
-    Json list = Json::array({inOutMobileMovement("m1", "A", 9), inOutMobileMovement("m2", "B", 8),
-                             inOutMobileMovement("m3", "A ", 7), inOutMobileMovement("m4", "  ", 6),
-                             inOutMobileMovement("m5", nullptr, 5)});
+    Json list =
+        Json::array({inOutMobileMovement("m1", "A", 9), inOutMobileMovement("m2", "B", 8), inOutMobileMovement("m3", "A ", 7),
+                     inOutMobileMovement("m4", "  ", 6), inOutMobileMovement("m5", nullptr, 5)});
     service->seed(QStringLiteral("tenant-demo"), {{"requestTransactions", Json::array()}, {"fixtureStockTransactions", list}});
     open();
     EXPECT_EQ(historyReads().back()["limit"], 10);
     EXPECT_TRUE(historyReads().back().contains("dateRange"));
     QQuickItem* screen = ui->find(QStringLiteral("invInOutScreen"));
-    EXPECT_EQ(textsIn(screen, QStringLiteral("inOutGroupCode")), (QStringList{"A", "B", "-"}));
+    EXPECT_EQ(test::visibleTexts(screen, QStringLiteral("inOutGroupCode")), (QStringList{"A", "B", "-"}));
     // A dong shop's days are dd/MM/yyyy, others MM/dd/yyyy; the plural word even for one line.
-    const QStringList subtitles = textsIn(screen, QStringLiteral("inOutGroupSubtitle"));
+    const QStringList subtitles = test::visibleTexts(screen, QStringLiteral("inOutGroupSubtitle"));
     ASSERT_EQ(subtitles.size(), 3);
     EXPECT_TRUE(subtitles[0].endsWith(QStringLiteral(" \u2022 2 Items"))) << subtitles[0].toStdString();
     EXPECT_TRUE(subtitles[1].endsWith(QStringLiteral(" \u2022 1 Items"))) << subtitles[1].toStdString();
@@ -184,7 +183,8 @@ TEST_F(InvInOutScreenTest, TheHeaderSearchSendsTheTrimmedCodeAfterThePause) {
     ASSERT_EQ(historyReads().size(), before + 1);
     EXPECT_EQ(historyReads().back()["transactionCode"], "TR0001");
     EXPECT_TRUE(historyReads().back().contains("dateRange"));  // the other criteria stay
-    EXPECT_EQ(textsIn(ui->find(QStringLiteral("invInOutScreen")), QStringLiteral("inOutGroupCode")), QStringList{"TR0001"});
+    EXPECT_EQ(test::visibleTexts(ui->find(QStringLiteral("invInOutScreen")), QStringLiteral("inOutGroupCode")),
+              QStringList{"TR0001"});
 }
 
 TEST_F(InvInOutScreenTest, TwentyFiveLinesEndAfterAnEmptyPageAndARefreshOffersMoreAgain) {
@@ -226,7 +226,8 @@ TEST_F(InvInOutScreenTest, TheSheetConfirmsOnlyAChangeAndClearDropsTheDates) {
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(ui->findVisible(QStringLiteral("sheetConfirm"))->property("disabled").toBool(), true);
     EXPECT_NE(ui->findVisible(QStringLiteral("sheetClear")), nullptr);
-    EXPECT_EQ(ui->findVisible(QStringLiteral("sheetRangeText"))->property("text").toString(), QStringLiteral("11/02/2026 - 13/03/2026"));
+    EXPECT_EQ(ui->findVisible(QStringLiteral("sheetRangeText"))->property("text").toString(),
+              QStringLiteral("11/02/2026 - 13/03/2026"));
 
     // A code typed and deleted again changes nothing.
     typeInto(QStringLiteral("sheetCodeSearchInput"), QStringLiteral("TR"));
@@ -292,7 +293,8 @@ TEST_F(InvInOutScreenTest, TheAddButtonOffersThreeKindsAndOnlyASavedRequestRefre
         SCOPED_TRACE(c.choice);
         const std::size_t before = historyReads().size();
         ASSERT_TRUE(tap(QStringLiteral("inOutCreate")));
-        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("inOutCreateChoice_%1").arg(c.choice)) != nullptr; }));
+        ASSERT_TRUE(
+            ui->waitFor([&] { return ui->findVisible(QStringLiteral("inOutCreateChoice_%1").arg(c.choice)) != nullptr; }));
         QTest::qWait(300);
         ASSERT_TRUE(tap(QStringLiteral("inOutCreateChoice_%1").arg(c.choice)));
         ASSERT_TRUE(ui->waitFor([&] { return navigator->currentName() == QLatin1String("/inbound/modify"); }));

@@ -42,14 +42,17 @@ protected:
     void open(const test::Canvas& c, bool settled = true) {
         canvas = c;
         openScreenHost(c.small);
-        ASSERT_TRUE(ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/reports/WarningStockScreen.qml"), c.size))
+        ASSERT_TRUE(
+            ui->loadUrl(QStringLiteral("qrc:/qt/qml/Pos/Features/Inventory/screens/reports/WarningStockScreen.qml"), c.size))
             << ui->errors().toStdString();
         if (settled) {
             ASSERT_TRUE(waitSettled());
         }
     }
     bool waitSettled() {
-        return ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("list") && !vm()->loading() && vm()->hasCounts(); }, 15000) &&
+        return ui->waitFor(
+                   [&] { return vm() && vm()->content() == QLatin1String("list") && !vm()->loading() && vm()->hasCounts(); },
+                   15000) &&
                ui->waitForFrame();
     }
     WarningStockViewModel* vm() {
@@ -63,20 +66,10 @@ protected:
     }
     bool tap(const char* name) { return tapItem(ui->findVisible(QString::fromLatin1(name))); }
     // The texts of the visible items of that name inside `within`, in the order they are found.
-    static QStringList textsIn(QQuickItem* within, const QString& name) {
-        QStringList out;
-        if (!within) return out;
-        for (QQuickItem* child : within->childItems()) {
-            if (!child->isVisible()) continue;
-            if (child->objectName() == name) out << child->property("text").toString();
-            out << textsIn(child, name);
-        }
-        return out;
-    }
     QStringList counts() {
         QStringList out;
         for (const char* card : {"warningStockInStock", "warningStockWarning", "warningStockOut"})
-            out << textsIn(ui->findVisible(QString::fromLatin1(card)), QStringLiteral("warningCount"));
+            out << test::visibleTexts(ui->findVisible(QString::fromLatin1(card)), QStringLiteral("warningCount"));
         return out;
     }
     // The visible card whose name is `name`.
@@ -85,30 +78,34 @@ protected:
         if (!list) return nullptr;
         QQuickItem* contentItem = list->property("contentItem").value<QQuickItem*>();
         for (QQuickItem* delegate : contentItem->childItems())
-            if (delegate->isVisible() && textsIn(delegate, QStringLiteral("warningCardName")).contains(name)) return delegate;
+            if (delegate->isVisible() && test::visibleTexts(delegate, QStringLiteral("warningCardName")).contains(name))
+                return delegate;
         return nullptr;
     }
     static QString textOf(QQuickItem* within, const char* name) {
-        const QStringList all = textsIn(within, QString::fromLatin1(name));
+        const QStringList all = test::visibleTexts(within, QString::fromLatin1(name));
         return all.isEmpty() ? QString() : all.first();
     }
     std::vector<WarningOJson> sent(const char* operation) {
         std::vector<WarningOJson> out;
         for (const auto& r : service->requests()) {
             const WarningOJson body = WarningOJson::parse(r.value("body", std::string("{}")));
-            if (body.value("operationName", std::string()) == operation) out.push_back(body.value("variables", WarningOJson::object()));
+            if (body.value("operationName", std::string()) == operation)
+                out.push_back(body.value("variables", WarningOJson::object()));
         }
         return out;
     }
     void failOnce(const char* operation) {
-        service->fault({{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
+        service->fault(
+            {{"operationName", operation}, {"kind", "errors"}, {"message", "Boom"}, {"code", "INTERNAL"}, {"times", 1}});
     }
     QString lastToast(const char* field) {
         const QVariantList all = root->toasts()->toasts();
         return all.isEmpty() ? QString() : all.last().toMap().value(QString::fromLatin1(field)).toString();
     }
     QString shot(const QString& name) {
-        return ui->screenshot(QStringLiteral("warning-stock-%1-%2-%3").arg(name, QString::fromLatin1(canvas.name), S::localeName()));
+        return ui->screenshot(
+            QStringLiteral("warning-stock-%1-%2-%3").arg(name, QString::fromLatin1(canvas.name), S::localeName()));
     }
 
     static std::shared_ptr<InvReportRepository>& reports() {
@@ -163,7 +160,8 @@ TEST_F(WarningStockScreenTest, PlaceholdersFirstThenCountsThatOnlyTheWarehouseCh
     ASSERT_TRUE(ui->waitFor([&] { return sent("GetSummaryWarningStock").size() == countReads + 1; }));
     EXPECT_EQ(sent("GetSummaryWarningStock").back().dump(), R"({"warehouseId":"wh-bar"})");
     ASSERT_TRUE(waitSettled());
-    EXPECT_EQ(textOf(ui->findVisible(QStringLiteral("warningStockWarehouse")), "warningStockWarehouseText"), QStringLiteral("Bar"));
+    EXPECT_EQ(textOf(ui->findVisible(QStringLiteral("warningStockWarehouse")), "warningStockWarehouseText"),
+              QStringLiteral("Bar"));
     EXPECT_EQ(counts(), (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}));  // milk only
     ASSERT_TRUE(tap("warningStockWarehouse"));
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("warningStockWarehouse_0")) != nullptr; }));
@@ -275,7 +273,7 @@ TEST_F(WarningStockScreenTest, PageThreeNumbersFromFortyOneAndAFailedReloadSaysS
     EXPECT_EQ(sent("GetWarningStock").back().dump(), R"({"start":40,"limit":20})");
     EXPECT_EQ(vm()->rowModel().data(vm()->rowModel().index(0), WarningStockRows::numberRole).toInt(), 41);
     QQuickItem* list = ui->findVisible(QStringLiteral("warningStockList"));
-    EXPECT_TRUE(textsIn(list, QStringLiteral("warningCardNumber")).contains(QStringLiteral("41")));
+    EXPECT_TRUE(test::visibleTexts(list, QStringLiteral("warningCardNumber")).contains(QStringLiteral("41")));
 
     const auto rows = vm()->cubit()->state().warningStocks;
     failOnce("GetWarningStock");
@@ -293,8 +291,10 @@ TEST_F(WarningStockScreenTest, AFailedFirstLoadShowsTheErrorAndRetries) {
     open(test::kSmallCanvas, false);
     ASSERT_TRUE(ui->waitFor([&] { return vm() && vm()->content() == QLatin1String("error"); }, 10000));
     ASSERT_TRUE(ui->waitForFrame());
-    EXPECT_TRUE(ui->findVisible(QStringLiteral("warningStockErrorText"))->property("text").toString().startsWith(
-        QStringLiteral("Exception: Failed to fetch warning stock: ")));
+    EXPECT_TRUE(ui->findVisible(QStringLiteral("warningStockErrorText"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("Exception: Failed to fetch warning stock: ")));
     EXPECT_TRUE(root->toasts()->toasts().isEmpty());  // no rows were on show
     ASSERT_TRUE(tap("warningStockRetry"));
     ASSERT_TRUE(waitSettled());
