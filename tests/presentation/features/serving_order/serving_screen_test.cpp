@@ -155,11 +155,17 @@ TEST_F(ServingScreens, AnOrderPlacedElsewhereIsMergedIntoEachTabThroughTheBroker
             },
             8000));
         if (c.index == 2) {
-            // A product card of the placed coffee would be there from the earlier placements.
+            // A product card of the placed coffee would be there from the earlier placements. The
+            // clearing reloads the tab: counted once that reload is done.
+            const int beforeClearing = requests("GET", c.loadPath);
             ASSERT_TRUE(tap("servingClearAll"));
             ASSERT_TRUE(ui->waitFor([&] { return DialogCenter::instance().top() != nullptr; }));
             DialogCenter::instance().top()->confirm();
-            ASSERT_TRUE(ui->waitFor([&] { return vm()->itemCards().isEmpty(); }, 8000));
+            ASSERT_TRUE(ui->waitFor(
+                [&] {
+                    return vm()->itemCards().isEmpty() && requests("GET", c.loadPath) > beforeClearing && !vm()->itemsLoading();
+                },
+                8000));
         }
         const int loads = requests("GET", c.loadPath);
         const int refetches = requests("GET", "/api/v1/kiosk/orders-by-ids");
