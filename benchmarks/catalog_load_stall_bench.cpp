@@ -21,8 +21,8 @@
 // grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall),
 // trim_ms (the heaps' trim a worker runs once the catalogue is held; the heartbeat goes on until
 // it is done, so its hold on the UI thread's allocator counts in the stall), and the manual time
-// is the load time. The allocator is set up as the terminal's main sets it. POS_BENCH_GAPS=1 also prints every gap over 30 ms and the
-// time of each state.
+// is the load time. The allocator is set up as the terminal's main sets it. POS_BENCH_GAPS=1 also prints every gap over 30 ms and
+// the time of each state.
 #include "common/core/async.h"
 #include "common/core/freed_memory.h"
 #include "common/core/json_depth.h"
@@ -51,7 +51,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
@@ -135,14 +137,23 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 now = clock_.nsecsElapsed();
             longest_ = std::max(longest_, now - last_);
-            if (qEnvironmentVariableIsSet("POS_BENCH_GAPS") && now - last_ > 30000000)
-                std::fprintf(stderr, "gap %.1f ms ending at %.1f ms\n", double(now - last_) / 1e6, double(now) / 1e6);
+            if (qEnvironmentVariableIsSet("POS_BENCH_GAPS")) {
+                // What the UI thread itself ran during a gap, and how often it was taken off its
+                // core: a gap it spent running is work held on it, one it spent waiting is not.
+                const Usage usage = Usage::now();
+                if (now - last_ > 30000000)
+                    std::fprintf(stderr, "gap %.1f ms ending at %.1f ms (UI thread ran %.1f ms, taken off %ld times)\n",
+                                 double(now - last_) / 1e6, double(now) / 1e6, (usage.cpuNs - usage_.cpuNs) / 1e6,
+                                 usage.involuntary - usage_.involuntary);
+                usage_ = usage;
+            }
             last_ = now;
         });
     }
     void start() {
         clock_.start();
         last_ = 0;
+        usage_ = Usage::now();
         longest_ = 0;
         timer_.start();
     }
@@ -155,8 +166,20 @@ public:
     }
 
 private:
+    struct Usage {
+        double cpuNs = 0;
+        long involuntary = 0;
+        static Usage now() {
+            timespec cpu{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            rusage use{};
+            ::getrusage(RUSAGE_THREAD, &use);
+            return {double(cpu.tv_sec) * 1e9 + double(cpu.tv_nsec), use.ru_nivcsw};
+        }
+    };
     QTimer timer_;
     QElapsedTimer clock_;
+    Usage usage_;
     qint64 last_ = 0;
     qint64 longest_ = 0;
 };

@@ -62,35 +62,44 @@ bool isScheduleInForce(const ProductSettingPrice& schedule, const DateTime& now)
     return true;
 }
 
-DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId) {
+ShopTime shopTimeAt(qint64 msSinceEpoch) {
     try {
         const auto zone = shopZone();
-        if (!zone || hours.empty()) return {true, std::nullopt, std::nullopt};
-        const QDateTime now = QDateTime::fromMSecsSinceEpoch(appClock().nowMs(), *zone);
-        const int nowMinute = now.time().hour() * 60 + now.time().minute();
-        const OpeningHour* hour = hourForWeekday(hours, weekdayNumber(now.date()));
-        if (!hour || hour->timeRanges.empty()) return {};
-        for (const auto& range : hour->timeRanges) {
-            const auto from = parseTimeOfDay(range.fromHour);
-            const auto to = parseTimeOfDay(range.toHour);
-            if (!from || !to) continue;
-            if (*from > nowMinute || nowMinute > *to) continue;
-            DynamicPrice out{true, range.price, std::nullopt};
-            if (sizeId && !range.sizePrices.empty()) {
-                for (const auto& sp : range.sizePrices) {
-                    if (sp.sizeId == sizeId) {
-                        out.sizePrice = sp.price;
-                        break;
-                    }
-                }
-            }
-            return out;
-        }
-        return {};
+        if (!zone) return {};
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(msSinceEpoch, *zone);
+        return {ShopTime::Zone::known, weekdayNumber(at.date()), at.time().hour() * 60 + at.time().minute()};
     } catch (const std::exception& e) {
         logger(lcData()).e(QStringLiteral("ProductUtils.getDynamicPrice failed"), e);
-        return {};
+        return {ShopTime::Zone::unknown};
     }
+}
+
+DynamicPrice dynamicPriceAt(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId, const ShopTime& at) {
+    if (at.zone == ShopTime::Zone::unknown) return {};
+    if (at.zone == ShopTime::Zone::none || hours.empty()) return {true, std::nullopt, std::nullopt};
+    const OpeningHour* hour = hourForWeekday(hours, at.weekday);
+    if (!hour || hour->timeRanges.empty()) return {};
+    for (const auto& range : hour->timeRanges) {
+        const auto from = parseTimeOfDay(range.fromHour);
+        const auto to = parseTimeOfDay(range.toHour);
+        if (!from || !to) continue;
+        if (*from > at.minute || at.minute > *to) continue;
+        DynamicPrice out{true, range.price, std::nullopt};
+        if (sizeId && !range.sizePrices.empty()) {
+            for (const auto& sp : range.sizePrices) {
+                if (sp.sizeId == sizeId) {
+                    out.sizePrice = sp.price;
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+    return {};
+}
+
+DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId) {
+    return dynamicPriceAt(hours, sizeId, shopTimeAt(appClock().nowMs()));
 }
 
 std::pair<bool, std::optional<double>> getValidOpeningHour(const std::vector<OpeningHour>& hours) {

@@ -8,6 +8,7 @@
 #include "data/models/catalog/discount_model.h"
 #include "data/models/catalog/opening_hour.h"
 #include "data/models/catalog/product_setting_price.h"
+#include "data/models/catalog/shop_time.h"
 #include "data/models/catalog/sort.h"
 
 #include <QString>
@@ -27,6 +28,11 @@ struct DynamicPrice {
 };
 
 namespace ProductUtils {
+
+// The shop's time at `msSinceEpoch` (an unknown zone is logged here).
+ShopTime shopTimeAt(qint64 msSinceEpoch);
+// getDynamicPrice at `at` instead of now.
+DynamicPrice dynamicPriceAt(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId, const ShopTime& at);
 
 DynamicPrice getDynamicPrice(const std::vector<OpeningHour>& hours, const std::optional<QString>& sizeId = std::nullopt);
 // (valid, window price) of getDynamicPrice without a size.

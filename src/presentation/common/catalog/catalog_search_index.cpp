@@ -3,6 +3,7 @@
 #include "common/core/clock.h"
 #include "common/utils/phone_utils.h"
 #include "data/models/catalog/product.h"
+#include "data/models/catalog/product_utils.h"
 
 #include <algorithm>
 
@@ -102,12 +103,15 @@ CatalogSearchIndex::CatalogSearchIndex(const std::vector<Product>& products) {
 }
 
 bool CatalogSearchIndex::inSaleTime(const std::vector<Product>& products, std::size_t i) const {
-    const qint64 minute = appClock().nowMs() / 60000;
+    const qint64 nowMs = appClock().nowMs();
+    const qint64 minute = nowMs / 60000;
     if (minute != inSaleMinute_ || inSale_.size() != products.size()) {
         inSale_.assign(products.size(), -1);
         inSaleMinute_ = minute;
+        inSaleAt_ = ProductUtils::shopTimeAt(nowMs);
     }
-    if (inSale_[i] < 0) inSale_[i] = ProductExt::inSaleTime(products[i]) ? 1 : 0;
+    if (inSale_[i] < 0)
+        inSale_[i] = ProductUtils::dynamicPriceAt(products[i].openingHours, std::nullopt, inSaleAt_).valid ? 1 : 0;
     return inSale_[i] == 1;
 }
 

@@ -2,6 +2,7 @@
 // The search keys of one catalogue, built once per catalogue: every product's name as a search
 // key (blanks removed, lower case, no accents) and its SKU in lower case, each laid end to end in
 // one text, so a keystroke scans two texts instead of cleaning every name again.
+#include "data/models/catalog/shop_time.h"
 #include "data/models/catalog/sort.h"
 
 #include <QMultiHash>
@@ -39,8 +40,8 @@ public:
     bool hasSaleHours(std::size_t i) const { return flags_[i] & kHasHours; }
 
     // Whether product i is in its sale hours now. Sale hours are whole minutes, so the answer
-    // is kept for the minute of the clock: a keystroke does not read the shop's zone again for
-    // every product with hours.
+    // is kept for the minute of the clock, and the shop's time is read once a minute, not once
+    // per product: the first filter of a minute checks every product with hours.
     bool inSaleTime(const std::vector<Product>& products, std::size_t i) const;
 
 private:
@@ -67,6 +68,7 @@ private:
     QMultiHash<QString, std::uint32_t> byId_;
     mutable std::vector<std::int8_t> inSale_;  // -1 not known yet this minute
     mutable qint64 inSaleMinute_ = -1;
+    mutable ProductUtils::ShopTime inSaleAt_;  // the shop's time in that minute
 };
 
 }  // namespace pos

@@ -1,9 +1,12 @@
 // The search index's substring scan: whichever letter of the key it anchors on, a product matches
 // exactly when its cleaned name (or else its SKU) holds the key, and never across two products.
+// The grid's sale hours: read in the shop's zone, once a minute for the whole catalogue.
 #include "presentation/common/catalog/catalog_search_index.h"
 
 #include "catalog_test_support.h"
 #include "data/models/catalog/product.h"
+#include "presentation/common/catalog/product_state.h"
+#include "presentation/common/pricing/pricing_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,48 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"accents and case are cleaned first", {"Cà phê", "Café", "Capuchino"}, "CAPH", {0}},
         ScanCase{"only the SKU holds it", {"Tea", "Milk"}, "sku-1", {1}},
         ScanCase{"a long key goes through the same scan", {"Bánh mì thịt nướng đặc biệt", "Bánh mì"}, "banhmithitnuong", {0}}));
+
+// What the grid offers as the clock moves, the shop's zone read once for each minute: a product
+// without hours always, the others in their hours of the shop's weekday and time of day.
+TEST(CatalogSaleHoursTest, TheGridOffersWhatIsInItsHoursInTheShopsZone) {
+    // Sale hours on one weekday (Sunday 0 .. Saturday 6, 99 every day), a range of times.
+    const auto withHours = [](const char* id, std::optional<qint64> weekday, const char* from = "", const char* to = "") {
+        Product p = test::makeProduct(QString::fromLatin1(id), QString::fromLatin1(id));
+        if (weekday) {
+            OpeningHour hours;
+            hours.type = weekday;
+            hours.timeRanges = {test::range(from, to, std::nullopt)};
+            p.openingHours = {hours};
+        }
+        return p;
+    };
+    const QString newYork = QStringLiteral("America/New_York");  // UTC-5 in March before the 10th
+    const QString saigon = QStringLiteral("Asia/Ho_Chi_Minh");   // UTC+7
+    ProductState s;
+    s.products = ProductList(std::vector<Product>{withHours("A", std::nullopt), withHours("B", 1, "09:00", "11:00"),
+                                                  withHours("C", 0, "23:00", "23:59"), withHours("D", 99, "08:00", "22:00")});
+    s.status = ProductStatus::success;
+    struct Case {
+        std::optional<QString> zone;
+        DateTime nowUtc;  // 2024-03-04 is a Monday
+        QStringList offered;
+    };
+    const std::vector<Case> cases{
+        {newYork, DateTime::utcOf(2024, 3, 4, 15, 0), {"A", "B", "D"}},               // Monday 10:00 there
+        {newYork, DateTime::utcOf(2024, 3, 4, 15, 0, 40), {"A", "B", "D"}},           // the same minute
+        {newYork, DateTime::utcOf(2024, 3, 4, 16, 1), {"A", "D"}},                    // Monday 11:01
+        {newYork, DateTime::utcOf(2024, 3, 4, 4, 30), {"A", "C"}},                    // still Sunday 23:30
+        {saigon, DateTime::utcOf(2024, 3, 4, 4, 31), {"A", "D"}},                     // Monday 11:31
+        {std::nullopt, DateTime::utcOf(2024, 3, 4, 4, 32), {"A", "B", "C", "D"}},     // no zone: always
+        {QStringLiteral("Mars/Olympus"), DateTime::utcOf(2024, 3, 4, 4, 33), {"A"}},  // unknown: never
+    };
+    for (const Case& c : cases) {
+        test::ScopedFakeClock clock(c.nowUtc.toLocal());
+        test::ScopedShop shop(c.zone);
+        EXPECT_EQ(ProductStateExt::filterProducts(s).ids(), c.offered)
+            << c.zone.value_or("no zone").toStdString() << " at " << c.nowUtc.toIso().toStdString();
+    }
+}
 
 }  // namespace
 }  // namespace pos
