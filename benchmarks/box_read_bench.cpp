@@ -9,6 +9,7 @@
 //   BM_ReadProductBox           an open box read whole (every record decoded from the file)
 // workers:0 lets every worker of the machine help, workers:1 keeps it to one thread. Manual time:
 // the step's wall time; five repetitions, and the medians and ratios are printed at the end.
+#include "common/core/freed_memory.h"
 #include "data/local/box/box_store.h"
 #include "data/models/history/stored_forms.h"
 #include "large_catalogue.h"
@@ -140,6 +141,7 @@ double medianMs(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pos::setUpAllocator();  // as the terminal's main sets it
     QCoreApplication app(argc, argv);  // the workers of the box store's decoding
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

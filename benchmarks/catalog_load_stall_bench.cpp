@@ -454,7 +454,7 @@ BENCHMARK(BM_FormerStoredCopyStart)->UseManualTime()->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    keepLargeBlocksInTheirOwnMappings();
+    setUpAllocator();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

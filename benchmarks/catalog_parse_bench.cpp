@@ -20,8 +20,9 @@
 // resident memory a 20,000-product read adds to the process at its peak (the reader's buffers
 // beside the records being made) and while its records live, and what stays once they are gone
 // (what the reader itself keeps), and the heap bytes the records hold per product beside the
-// JSON bytes per product.
+// JSON bytes per product. The allocator is set up as the terminal's main sets it.
 #include "bench_ratio.h"
+#include "common/core/freed_memory.h"
 #include "common/core/json.h"
 #include "common/core/json_depth.h"
 #include "data/models/catalog/product_fields.h"
@@ -276,6 +277,7 @@ BENCHMARK(BM_WriteCatalogue)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    pos::setUpAllocator();  // as the terminal's main sets it
     benchmark::Initialize(&argc, argv);
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

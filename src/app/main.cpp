@@ -34,7 +34,7 @@ Q_IMPORT_QML_PLUGIN(Pos_Features_ShiftPlugin)
 using namespace pos;
 
 int main(int argc, char** argv) {
-    keepLargeBlocksInTheirOwnMappings();
+    setUpAllocator();
     // --help and --version answer before anything starts.
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);

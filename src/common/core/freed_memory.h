@@ -11,14 +11,23 @@
 
 namespace pos {
 
-// Called first thing in main, before any thread starts. glibc raises its threshold for serving a
-// block from a mapping of its own each time such a block is freed, so after the first large
-// catalogue every later reply buffer, reader buffer and record array lands in the heaps instead,
-// where it stays resident once freed (the workers' heaps hold tens of megabytes that way). A fixed
-// threshold keeps every block of 128 KiB or more in its own mapping, handed back when it is freed.
-inline void keepLargeBlocksInTheirOwnMappings() {
+// Called first thing in main, before any thread starts.
+//  - glibc raises its threshold for serving a block from a mapping of its own each time such a
+//    block is freed, so after the first large catalogue every later reply buffer, reader buffer
+//    and record array lands in the heaps instead, where it stays resident once freed (the
+//    workers' heaps hold tens of megabytes that way). A fixed threshold keeps every block of
+//    128 KiB or more in its own mapping, handed back when it is freed.
+//  - Small blocks freed past the per-thread cache wait in glibc's "fast bins" unmerged, until
+//    the next large request in that heap merges them all at once. After a catalogue is let go
+//    that is hundreds of thousands of blocks, merged inside whatever request comes next, holding
+//    the heap's lock: Qt's network thread growing its list of events for the UI thread, with the
+//    UI thread's event queue locked meanwhile, froze the UI thread for 10-25 ms at the start of
+//    the next load and over 80 ms on a busy machine. Without fast bins a freed block is merged
+//    when it is freed (the per-thread cache still serves the hot sizes).
+inline void setUpAllocator() {
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_MXFAST, 0);
 #endif
 }
 
