@@ -6,7 +6,8 @@
 //   BM_OpenProductBox/shape:0   the reference: the opening decodes every record (as it did before)
 //   BM_OpenProductBox/shape:1   the opening walks every record's shape without building it (the
 //                               catalogue cache's opening); the goal is under 500 ms
-//   BM_ReadProductBox           an open box read whole (every record decoded from the file)
+//   BM_ReadProductBox           an open box read whole (every record decoded from the file);
+//                               heap_bytes_per_product: what the records read hold in the heaps
 // workers:0 lets every worker of the machine help, workers:1 keeps it to one thread. Manual time:
 // the step's wall time; five repetitions, and the medians and ratios are printed at the end.
 #include "common/core/freed_memory.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -113,10 +115,17 @@ void BM_ReadProductBox(benchmark::State& state) {
     const Opened opened = openProducts(box::OpeningCheck::shape);
     const Workers workers(state.range(0));
     for (auto _ : state) {
+        const auto heap = [] {
+            const struct mallinfo2 m = mallinfo2();
+            return double(m.uordblks + m.hblkhd);
+        };
+        const double heapBefore = heap();
         QElapsedTimer clock;
         clock.start();
         const std::vector<Product> products = opened.products->values();
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        // What the records read hold in the heaps (every thread's), per product.
+        state.counters["heap_bytes_per_product"] = (heap() - heapBefore) / kProducts;
         if (products.size() != std::size_t(kProducts)) state.SkipWithError("the box did not read whole");
         state.SetIterationTime(seconds);
         samples()["read/workers:" + std::to_string(state.range(0))].push_back(seconds);

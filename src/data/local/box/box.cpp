@@ -1,5 +1,6 @@
 #include "data/local/box/box.h"
 
+#include "common/core/kept_bytes.h"
 #include "common/core/off_thread.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -243,7 +244,9 @@ void BoxBase::forEachValueAt(const IndexedValueUse& use) const {
     order.reserve(entries_.size());
     for (const auto& [k, e] : entries_) order.emplace_back(&k, &e);
     // Each record decodes from the one copy of the file on its own: a large box on several threads.
+    // The bytes the records of a part keep as stored share that part's blocks.
     offthread::inParallel(order.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
+        const KeptBytes::Sharing sharing;
         for (std::size_t i = begin; i < end; ++i)
             hand(
                 *order[i].first, *order[i].second, [&](Value&& v) { use(i, std::move(v)); }, file);

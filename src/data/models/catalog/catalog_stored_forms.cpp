@@ -314,9 +314,9 @@ LazyList<E> keptList(const FieldMap& f, int n, const std::shared_ptr<const box::
     BinaryReader header(bytes.data(), bytes.size());
     header.skip(1);
     const quint32 count = header.readUint32();
-    // A block of its own: a box's records are read by many workers at once.
+    // In the blocks of this thread's part of a bulk read, or a block of its own.
     return LazyList<E>::deferred(std::make_shared<const StoredListSource<E>>(
-        KeptBytes::copy(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
+        KeptBytes::keepHere(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
 }
 
 // A list's stored bytes while it is as read from a box or held stored (none otherwise).
