@@ -5,6 +5,7 @@
 // records are read here too, not through their fromJson).
 #include "common/core/codec/read.h"
 #include "common/core/kept_bytes.h"
+#include "common/core/text_pool.h"
 
 #include <simdjson.h>
 
@@ -37,8 +38,6 @@ inline void check(simdjson::error_code error) {
 //    time range's "sizeId"), and an entry's own id may come again a few records later;
 //  - own: texts of one record only (its "uuid", its "skuCode", a field flagged ownText such as a
 //    product's name): made on their own, never looked up.
-enum class TextUse : std::uint8_t { shared, parentRef, own };
-
 constexpr TextUse textUseOf(std::string_view key, unsigned flags = none) {
     if (flags & ownText) return TextUse::own;
     if (key == "optionId" || key == "optionTypeId" || key == "linkedProductId" || key == "linkedProductSizeId" ||
@@ -48,143 +47,6 @@ constexpr TextUse textUseOf(std::string_view key, unsigned flags = none) {
     if (key == "id" || (key.size() > 2 && key.ends_with("Id"))) return TextUse::parentRef;
     return TextUse::shared;
 }
-
-// The table of shared texts is the reader's own (open addressing, the looked-up bytes kept in one
-// buffer): a general hash of texts with a key allocated per entry cost a fifth of a catalogue
-// read. A probe reads only the dense array of hashes: a catalogue's unique names fill the table,
-// and probing through whole entries missed the cache at almost every look-up.
-class TextPool {
-public:
-    QString get(TextUse use, std::string_view s) {
-        switch (use) {
-        case TextUse::shared: break;
-        case TextUse::parentRef: return identifier(s);
-        case TextUse::own: return make(s);
-        }
-        if (s.size() > kMaxPooledSize) return make(s);
-        if (hashes_.empty()) {
-            hashes_.assign(kFirstSlots, 0);
-            slots_.resize(kFirstSlots);
-        }
-        const std::uint64_t h = hashOf(s);
-        const std::size_t mask = hashes_.size() - 1;
-        std::size_t i = std::size_t(h) & mask;
-        for (; hashes_[i] != 0; i = (i + 1) & mask) {
-            if (hashes_[i] != h) continue;
-            const Slot& slot = slots_[i];
-            if (slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0) return slot.text;
-        }
-        QString text = make(s);
-        if (count_ < kMaxEntries) {
-            Slot& slot = slots_[i];
-            hashes_[i] = h;
-            slot.offset = std::uint32_t(bytes_.size());
-            slot.length = std::uint32_t(s.size());
-            slot.text = text;
-            bytes_.append(s);
-            if (++count_ * 2 > hashes_.size()) grow();
-        }
-        return text;
-    }
-
-    // A text kept for as long as a record holds it (a list kept as read), in the read's blocks.
-    KeptBytes::Piece keep(std::string_view s) { return kept_.keep(s); }
-    // The end of a read: the block being filled is left to the records holding pieces of it.
-    void endRead() { kept_.reset(); }
-
-    // Lets go of every shared text (the records keep their own references).
-    void clear() {
-        std::vector<std::uint64_t>().swap(hashes_);
-        std::vector<Slot>().swap(slots_);
-        std::string().swap(bytes_);
-        count_ = 0;
-        for (RecentId& id : recentIds_) id = RecentId{};
-        std::fill(std::begin(recentHashes_), std::end(recentHashes_), 0);
-    }
-
-private:
-    // The entry of a used slot (its hash, never 0, is in hashes_ at the same index).
-    struct Slot {
-        std::uint32_t offset = 0;
-        std::uint32_t length = 0;
-        QString text;
-    };
-    struct RecentId {
-        QString text;
-        std::size_t length = 0;
-        char bytes[64] = {};
-    };
-
-    static QString make(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-    // Eight bytes at a time; the texts are short and the table only needs them spread. Never 0
-    // (the mark of an empty slot).
-    static std::uint64_t hashOf(std::string_view s) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-        std::size_t i = 0;
-        for (; i + 8 <= s.size(); i += 8) {
-            std::uint64_t w;
-            std::memcpy(&w, s.data() + i, 8);
-            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        }
-        std::uint64_t w = 0;
-        for (unsigned shift = 0; i < s.size(); ++i, shift += 8) w |= std::uint64_t(std::uint8_t(s[i])) << shift;
-        h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-        return (h ^ (h >> 29)) | 1;
-    }
-
-    void grow() {
-        const std::size_t size = hashes_.size() * 2;
-        std::vector<std::uint64_t> oldHashes = std::exchange(hashes_, std::vector<std::uint64_t>(size, 0));
-        std::vector<Slot> oldSlots = std::exchange(slots_, std::vector<Slot>(size));
-        const std::size_t mask = hashes_.size() - 1;
-        for (std::size_t k = 0; k < oldHashes.size(); ++k) {
-            if (oldHashes[k] == 0) continue;
-            std::size_t i = std::size_t(oldHashes[k]) & mask;
-            while (hashes_[i] != 0) i = (i + 1) & mask;
-            hashes_[i] = oldHashes[k];
-            slots_[i] = std::move(oldSlots[k]);
-        }
-    }
-
-    // The recent identifiers, compared by their bytes: a nested record names its parent again (a
-    // size's "productId" is the product's "id") or a record of the same product read a little
-    // before (a time range's "sizeId" names one of the product's sizes). A look-up scans their
-    // hashes only (0: a free place).
-    QString identifier(std::string_view s) {
-        if (s.size() > sizeof(RecentId::bytes)) return make(s);
-        const std::uint64_t h = hashOf(s);
-        for (std::size_t k = 0; k < kRecentIds; ++k)
-            if (recentHashes_[k] == h) {
-                const RecentId& id = recentIds_[k];
-                if (id.length == s.size() && std::memcmp(id.bytes, s.data(), s.size()) == 0) return id.text;
-            }
-        return remember(s, make(s), h);
-    }
-    // Keeps `text` (of bytes `s`, hashed `h`) among the recent identifiers, in place of the oldest.
-    QString remember(std::string_view s, QString text, std::uint64_t h) {
-        RecentId& slot = recentIds_[nextId_];
-        slot.text = text;
-        slot.length = s.size();
-        std::memcpy(slot.bytes, s.data(), s.size());
-        recentHashes_[nextId_] = h;
-        nextId_ = (nextId_ + 1) % kRecentIds;
-        return text;
-    }
-    static constexpr std::size_t kMaxPooledSize = 48;
-    static constexpr std::size_t kMaxEntries = 1 << 16;
-    static constexpr std::size_t kFirstSlots = 256;
-    static constexpr std::size_t kRecentIds = 32;
-    std::vector<std::uint64_t> hashes_;
-    std::vector<Slot> slots_;
-    KeptBytes kept_;
-    std::string bytes_;
-    std::size_t count_ = 0;
-    RecentId recentIds_[kRecentIds];
-    std::uint64_t recentHashes_[kRecentIds] = {};
-    std::size_t nextId_ = 0;
-};
 
 class OnDemandIn;
 

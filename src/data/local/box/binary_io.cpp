@@ -1,5 +1,6 @@
 #include "data/local/box/binary_io.h"
 
+#include "common/core/text_pool.h"
 #include "data/local/box/type_registry.h"
 
 #include <QtEndian>
@@ -138,10 +139,22 @@ QByteArray BinaryReader::readBytes(qsizetype n) {
     return out;
 }
 
+namespace {
+codec::TextPool*& sharedTexts() {
+    static thread_local codec::TextPool* pool = nullptr;
+    return pool;
+}
+}  // namespace
+
+BinaryReader::SharedTexts::SharedTexts() : pool_(std::make_unique<codec::TextPool>()) { sharedTexts() = pool_.get(); }
+BinaryReader::SharedTexts::~SharedTexts() { sharedTexts() = nullptr; }
+
 QString BinaryReader::readText() {
     const quint32 n = readUint32();
     need(qsizetype(n));
-    QString s = QString::fromUtf8(data_ + pos_, qsizetype(n));
+    codec::TextPool* pool = sharedTexts();
+    QString s = pool ? pool->get(codec::TextUse::shared, std::string_view(data_ + pos_, n))
+                     : QString::fromUtf8(data_ + pos_, qsizetype(n));
     pos_ += n;
     return s;
 }

@@ -244,8 +244,10 @@ void BoxBase::forEachValueAt(const IndexedValueUse& use) const {
     order.reserve(entries_.size());
     for (const auto& [k, e] : entries_) order.emplace_back(&k, &e);
     // Each record decodes from the one copy of the file on its own: a large box on several threads.
-    // The bytes the records of a part keep as stored share that part's blocks.
+    // The records of a part share its texts that repeat, and the bytes they keep as stored share
+    // its blocks.
     offthread::inParallel(order.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
+        const BinaryReader::SharedTexts texts;
         const KeptBytes::Sharing sharing;
         for (std::size_t i = begin; i < end; ++i)
             hand(
