@@ -41,10 +41,10 @@ QString benchFolder() {
     return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
 }
 
-// The folder of the written box.
+// The folder of the written box, removed with everything in it when the benchmark ends.
 const QTemporaryDir& boxFolder() {
-    static QTemporaryDir* folder = [] {
-        auto* dir = new QTemporaryDir(QDir(benchFolder()).filePath(QStringLiteral("box-read-bench-XXXXXX")));
+    static const std::unique_ptr<QTemporaryDir> folder = [] {
+        auto dir = std::make_unique<QTemporaryDir>(QDir(benchFolder()).filePath(QStringLiteral("box-read-bench-XXXXXX")));
         Product::setBoxVersion(QStringLiteral("v1"));
         auto store = BoxStore::open(dir->path());
         HiveRegistrar::registerAdapters(*store);
