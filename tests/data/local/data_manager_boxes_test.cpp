@@ -129,6 +129,35 @@ TEST_F(DataManagerBoxesTest, ASavedCatalogueHoldsItsGroupsAsStored) {
     EXPECT_EQ(dm->getProducts(), tree);
 }
 
+// A large catalogue read back whole is read part by part on workers, each part sharing the texts
+// that repeat among its products and the blocks of their stored groups: every product comes back
+// as it was saved, its groups too.
+TEST_F(DataManagerBoxesTest, ALargeStoredCatalogueReadsBackAsSaved) {
+    std::vector<Product> saved;
+    for (int i = 0; i < 2500; ++i) {
+        const std::string text = R"({"id":"p-)" + std::to_string(i) + R"(","name":"Tea )" + std::to_string(i % 7) +
+                                 R"(","visibility":"visible","productSizes":[{"id":"s-)" + std::to_string(i) +
+                                 R"(","size":"M","price":)" + std::to_string(1000 + i) +
+                                 R"(}],"linkedProductGroups":[{"id":"g","name":"Toppings","linkedProducts":[{"id":"l-)" +
+                                 std::to_string(i) + R"(","name":"Shot","price":150}]}]})";
+        saved.push_back(Product::fromJson(json::parse(std::string_view(text))));
+    }
+    {
+        auto dm = makeManager();
+        test::await(dm->init());
+        std::vector<Product> catalogue = saved;
+        dm->saveCatalogue(catalogue);
+    }
+    auto dm = makeManager();
+    test::await(dm->init());
+    const std::vector<Product> read = dm->getProducts();
+    ASSERT_EQ(read.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        ASSERT_EQ(read[i], saved[i]) << i;
+        ASSERT_EQ(read[i].linkedProductGroups.get(), saved[i].linkedProductGroups.get()) << i;
+    }
+}
+
 TEST_F(DataManagerBoxesTest, ADamagedBoxIsLoggedAndRecreatedEmpty) {
     {
         QFile f(files(kProductBox).content);
