@@ -9,10 +9,6 @@
 // Blocks start small and double up to kLargestBlock, so a read of one record pins little. A
 // string of more than a quarter of the largest block gets a block of its own. One KeptBytes is
 // used by one thread at a time; the pieces it hands out may go anywhere.
-//
-// A reader deep inside a bulk read (a box's records decoded part by part on workers) keeps its
-// strings with keepHere: in the blocks of the thread's Sharing scope while one is open, in a
-// block of their own otherwise (a single record read anywhere pins nothing more than itself).
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -61,35 +57,11 @@ public:
         next_ = kFirstBlock;
     }
 
-    // While one lives, keepHere on its thread keeps strings in shared blocks; at its end the
-    // block being filled is let go. Not nested.
-    class Sharing;
-    static Piece keepHere(std::string_view bytes) {
-        KeptBytes* shared = current();
-        return shared ? shared->keep(bytes) : copy(bytes);
-    }
-
 private:
-    static KeptBytes*& current() {
-        static thread_local KeptBytes* sharing = nullptr;
-        return sharing;
-    }
-
     std::shared_ptr<char[]> block_;
     std::size_t used_ = 0;
     std::size_t size_ = 0;
     std::size_t next_ = kFirstBlock;
-};
-
-class KeptBytes::Sharing {
-public:
-    Sharing() { current() = &kept_; }
-    ~Sharing() { current() = nullptr; }
-    Sharing(const Sharing&) = delete;
-    Sharing& operator=(const Sharing&) = delete;
-
-private:
-    KeptBytes kept_;
 };
 
 }  // namespace pos

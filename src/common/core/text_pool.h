@@ -1,7 +1,12 @@
 #pragma once
 // Texts made once and shared while many records are read (a catalogue reply, a box read whole):
 // the texts that repeat across records (sizes, option names, visibility, currency) are made once
-// and every record holds the same one.
+// and every record holds the same one, and the byte strings they keep share blocks.
+//
+// A reader deep inside a bulk read (a box's records decoded part by part on workers) finds the
+// pool of the thread's Sharing scope with TextPool::shared(), and keeps its byte strings with
+// keepHere: in that pool's blocks while a scope is open, in a block of their own otherwise (a
+// single record read anywhere pins nothing more than itself).
 #include "common/core/kept_bytes.h"
 
 #include <QString>
@@ -63,6 +68,17 @@ public:
     // The end of a read: the block being filled is left to the records holding pieces of it.
     void endRead() { kept_.reset(); }
 
+    // While one lives, its pool is the thread's shared pool; at its end the pool goes (the records
+    // keep their texts and pieces). Not nested.
+    class Sharing;
+    // The pool of the thread's Sharing scope; null outside one.
+    static TextPool* shared() { return current(); }
+    // `s` kept in the blocks of the thread's shared pool, or in a block of its own.
+    static KeptBytes::Piece keepHere(std::string_view s) {
+        TextPool* pool = current();
+        return pool ? pool->keep(s) : KeptBytes::copy(s);
+    }
+
     // Lets go of every shared text (the records keep their own references).
     void clear() {
         std::vector<std::uint64_t>().swap(hashes_);
@@ -74,6 +90,11 @@ public:
     }
 
 private:
+    static TextPool*& current() {
+        static thread_local TextPool* pool = nullptr;
+        return pool;
+    }
+
     // The entry of a used slot (its hash, never 0, is in hashes_ at the same index).
     struct Slot {
         std::uint32_t offset = 0;
@@ -155,6 +176,17 @@ private:
     RecentId recentIds_[kRecentIds];
     std::uint64_t recentHashes_[kRecentIds] = {};
     std::size_t nextId_ = 0;
+};
+
+class TextPool::Sharing {
+public:
+    Sharing() { current() = &pool_; }
+    ~Sharing() { current() = nullptr; }
+    Sharing(const Sharing&) = delete;
+    Sharing& operator=(const Sharing&) = delete;
+
+private:
+    TextPool pool_;
 };
 
 }  // namespace pos::codec

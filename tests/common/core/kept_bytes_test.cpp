@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace pos {
@@ -64,28 +63,6 @@ TEST(KeptBytes, AResetStartsAFreshSmallBlock) {
     EXPECT_NE(a.block, b.block);
     EXPECT_EQ(a.bytes, "one");
     EXPECT_EQ(b.bytes, "two");
-}
-
-// A bulk read's part keeps its strings in shared blocks while its scope is open; a read outside
-// one, or on another thread meanwhile, keeps each in a block of its own; the pieces outlive it.
-TEST(KeptBytes, KeepingHereSharesBlocksOnlyInsideASharingScope) {
-    const KeptBytes::Piece before = KeptBytes::keepHere("before");
-    EXPECT_EQ(before.block.use_count(), 1);
-    std::vector<KeptBytes::Piece> inside;
-    KeptBytes::Piece elsewhere;
-    {
-        const KeptBytes::Sharing sharing;
-        inside.push_back(KeptBytes::keepHere("one"));
-        inside.push_back(KeptBytes::keepHere("two"));
-        std::thread([&] { elsewhere = KeptBytes::keepHere("other thread"); }).join();
-    }
-    EXPECT_EQ(inside[0].block, inside[1].block);
-    EXPECT_EQ(inside[0].block.use_count(), 2) << "the scope let go of the block it was filling";
-    EXPECT_EQ(elsewhere.block.use_count(), 1);
-    EXPECT_EQ(elsewhere.bytes, "other thread");
-    EXPECT_EQ(inside[0].bytes, "one");
-    EXPECT_EQ(inside[1].bytes, "two");
-    EXPECT_EQ(KeptBytes::keepHere("after").block.use_count(), 1);
 }
 
 }  // namespace

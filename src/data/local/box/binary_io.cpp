@@ -139,20 +139,11 @@ QByteArray BinaryReader::readBytes(qsizetype n) {
     return out;
 }
 
-namespace {
-codec::TextPool*& sharedTexts() {
-    static thread_local codec::TextPool* pool = nullptr;
-    return pool;
-}
-}  // namespace
-
-BinaryReader::SharedTexts::SharedTexts() : pool_(std::make_unique<codec::TextPool>()) { sharedTexts() = pool_.get(); }
-BinaryReader::SharedTexts::~SharedTexts() { sharedTexts() = nullptr; }
-
 QString BinaryReader::readText() {
     const quint32 n = readUint32();
     need(qsizetype(n));
-    codec::TextPool* pool = sharedTexts();
+    // Inside a bulk read the texts that repeat are made once and shared.
+    codec::TextPool* pool = codec::TextPool::shared();
     QString s = pool ? pool->get(codec::TextUse::shared, std::string_view(data_ + pos_, n))
                      : QString::fromUtf8(data_ + pos_, qsizetype(n));
     pos_ += n;

@@ -5,11 +5,6 @@
 
 #include <QByteArray>
 #include <cstdint>
-#include <memory>
-
-namespace pos::codec {
-class TextPool;
-}
 
 namespace pos::box {
 
@@ -82,19 +77,6 @@ public:
     // The bytes from `from` up to the position read to.
     QByteArrayView readSince(qsizetype from) const { return QByteArrayView(data_ + from, pos_ - from); }
     qsizetype position() const { return pos_; }
-
-    // While one lives on a thread, the texts read there that repeat are made once and shared (a
-    // box read whole, part by part on workers: every product's sizes, hours and visibility).
-    class SharedTexts {
-    public:
-        SharedTexts();
-        ~SharedTexts();
-        SharedTexts(const SharedTexts&) = delete;
-        SharedTexts& operator=(const SharedTexts&) = delete;
-
-    private:
-        std::unique_ptr<codec::TextPool> pool_;
-    };
 
     quint8 readByte();
     quint16 readUint16();

@@ -1,7 +1,7 @@
 #include "data/local/box/box.h"
 
-#include "common/core/kept_bytes.h"
 #include "common/core/off_thread.h"
+#include "common/core/text_pool.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
@@ -247,8 +247,7 @@ void BoxBase::forEachValueAt(const IndexedValueUse& use) const {
     // The records of a part share its texts that repeat, and the bytes they keep as stored share
     // its blocks.
     offthread::inParallel(order.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
-        const BinaryReader::SharedTexts texts;
-        const KeptBytes::Sharing sharing;
+        const codec::TextPool::Sharing sharing;
         for (std::size_t i = begin; i < end; ++i)
             hand(
                 *order[i].first, *order[i].second, [&](Value&& v) { use(i, std::move(v)); }, file);

@@ -4,6 +4,7 @@
 #include "data/models/catalog/product.h"
 
 #include "common/core/kept_bytes.h"
+#include "common/core/text_pool.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 
@@ -316,7 +317,7 @@ LazyList<E> keptList(const FieldMap& f, int n, const std::shared_ptr<const box::
     const quint32 count = header.readUint32();
     // In the blocks of this thread's part of a bulk read, or a block of its own.
     return LazyList<E>::deferred(std::make_shared<const StoredListSource<E>>(
-        KeptBytes::keepHere(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
+        codec::TextPool::keepHere(std::string_view(bytes.data(), std::size_t(bytes.size()))), count, registry));
 }
 
 // A list's stored bytes while it is as read from a box or held stored (none otherwise).
