@@ -11,7 +11,12 @@
 
 #include <QString>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -48,7 +53,7 @@ public:
         for (; hashes_[i] != 0; i = (i + 1) & mask) {
             if (hashes_[i] != h) continue;
             const Slot& slot = slots_[i];
-            if (slot.length == s.size() && std::memcmp(bytes_.data() + slot.offset, s.data(), s.size()) == 0) return slot.text;
+            if (slot.length == s.size() && sameBytes(bytes_.data() + slot.offset, s.data(), s.size())) return slot.text;
         }
         QString text = make(s);
         if (count_ < kMaxEntries) {
@@ -86,7 +91,7 @@ public:
         std::string().swap(bytes_);
         count_ = 0;
         for (RecentId& id : recentIds_) id = RecentId{};
-        std::fill(std::begin(recentHashes_), std::end(recentHashes_), 0);
+        std::fill(std::begin(recentLows_), std::end(recentLows_), 0);
     }
 
 private:
@@ -103,6 +108,7 @@ private:
     };
     struct RecentId {
         QString text;
+        std::uint64_t hash = 0;  // 0: a free place (a hash is never 0)
         std::size_t length = 0;
         char bytes[64] = {};
     };
@@ -147,34 +153,76 @@ private:
     QString identifier(std::string_view s) {
         if (s.size() > sizeof(RecentId::bytes)) return make(s);
         const std::uint64_t h = hashOf(s);
-        for (std::size_t k = 0; k < kRecentIds; ++k)
-            if (recentHashes_[k] == h) {
-                const RecentId& id = recentIds_[k];
-                if (id.length == s.size() && std::memcmp(id.bytes, s.data(), s.size()) == 0) return id.text;
-            }
+        for (std::uint32_t candidates = placesOf(std::uint32_t(h)); candidates != 0; candidates &= candidates - 1) {
+            const RecentId& id = recentIds_[std::countr_zero(candidates)];
+            if (id.hash == h && id.length == s.size() && sameBytes(id.bytes, s.data(), s.size())) return id.text;
+        }
         return remember(s, make(s), h);
+    }
+    // The places among the recent identifiers whose hash has these low 32 bits, as bits: four
+    // compared at a time (most look-ups are of an identifier not seen yet, which passes all 32).
+    std::uint32_t placesOf(std::uint32_t low) const {
+        std::uint32_t places = 0;
+#if defined(__SSE2__)
+        const __m128i wanted = _mm_set1_epi32(std::int32_t(low));
+        for (std::size_t k = 0; k < kRecentIds; k += 4) {
+            const __m128i four = _mm_load_si128(reinterpret_cast<const __m128i*>(recentLows_ + k));
+            places |= std::uint32_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, wanted)))) << k;
+        }
+#else
+        for (std::size_t k = 0; k < kRecentIds; ++k)
+            if (recentLows_[k] == low) places |= 1u << k;
+#endif
+        return places;
     }
     // Keeps `text` (of bytes `s`, hashed `h`) among the recent identifiers, in place of the oldest.
     QString remember(std::string_view s, QString text, std::uint64_t h) {
         RecentId& slot = recentIds_[nextId_];
         slot.text = text;
+        slot.hash = h;
         slot.length = s.size();
         std::memcpy(slot.bytes, s.data(), s.size());
-        recentHashes_[nextId_] = h;
+        recentLows_[nextId_] = std::uint32_t(h);
         nextId_ = (nextId_ + 1) % kRecentIds;
         return text;
+    }
+    // Whether the `n` bytes at `a` and at `b` are the same: the texts are short, and a call to
+    // memcmp per look-up cost more than the comparison. Reads only inside both.
+    static bool sameBytes(const char* a, const char* b, std::size_t n) {
+        std::uint64_t x, y;
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8) {
+                std::memcpy(&x, a + i, 8);
+                std::memcpy(&y, b + i, 8);
+                if (x != y) return false;
+            }
+            std::memcpy(&x, a + n - 8, 8);
+            std::memcpy(&y, b + n - 8, 8);
+            return x == y;
+        }
+        if (n >= 4) {
+            std::uint32_t u, v, p, q;
+            std::memcpy(&u, a, 4);
+            std::memcpy(&v, b, 4);
+            std::memcpy(&p, a + n - 4, 4);
+            std::memcpy(&q, b + n - 4, 4);
+            return u == v && p == q;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
     static constexpr std::size_t kMaxPooledSize = 48;
     static constexpr std::size_t kMaxEntries = 1 << 16;
     static constexpr std::size_t kFirstSlots = 256;
-    static constexpr std::size_t kRecentIds = 32;
+    static constexpr std::size_t kRecentIds = 32;  // the bits of one 32-bit word
     std::vector<std::uint64_t> hashes_;
     std::vector<Slot> slots_;
     KeptBytes kept_;
     std::string bytes_;
     std::size_t count_ = 0;
     RecentId recentIds_[kRecentIds];
-    std::uint64_t recentHashes_[kRecentIds] = {};
+    alignas(16) std::uint32_t recentLows_[kRecentIds] = {};  // the low bits of their hashes
     std::size_t nextId_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "common/core/codec/json_reader.h"
 #include "common/core/codec/ondemand_reader.h"
 #include "common/core/json.h"
+#include "common/core/text_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -324,6 +325,63 @@ TEST(Codec, StreamingReaderKeepsTextsThatDifferInOneByteApart) {
                                          QStringLiteral("a1"), QStringLiteral("c1")}));
     EXPECT_TRUE(ids[3].isSharedWith(ids[1]));
     EXPECT_TRUE(ids[4].isSharedWith(ids[0]));
+}
+
+// An escape anywhere in a text, in the first, a middle or the last of its 16-byte blocks, is
+// read as what it stands for; the same text without it is read as it stands and still shared.
+TEST(Codec, StreamingReaderFindsAnEscapeAtEveryPlaceOfAText) {
+    std::string text = "[";
+    std::vector<QString> expected;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string plain(length, 'x');
+        text += R"({"name":")" + plain + R"("},{"name":")" + plain + R"("},)";
+        expected.push_back(QString::fromStdString(plain));
+        expected.push_back(QString::fromStdString(plain));
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string escaped = plain;
+            escaped.replace(at, 1, "\\n");
+            text += R"({"name":")" + escaped + R"("},)";
+            std::string read = plain;
+            read[at] = '\n';
+            expected.push_back(QString::fromStdString(read));
+        }
+    }
+    text.back() = ']';
+    const std::size_t padding = 64;
+    text.reserve(text.size() + padding);
+    codec::OnDemandDocument doc;
+    std::vector<Inner> out;
+    doc.read(text, padding, [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) { codec::readRecord(e, out.emplace_back(), "Inner"); });
+    });
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(*out[i].name, expected[i]) << i;
+    EXPECT_TRUE(out[1].name->isSharedWith(*out[0].name));
+}
+
+// The recent identifiers and the shared texts tell apart texts of every length they hold that
+// differ in a single byte anywhere, and give back the one read before for the same bytes.
+TEST(Codec, TextPoolTellsApartTextsThatDifferInAnyOneByte) {
+    for (const codec::TextUse use : {codec::TextUse::shared, codec::TextUse::parentRef}) {
+        codec::TextPool pool;
+        const std::size_t longest = use == codec::TextUse::shared ? 48 : 64;
+        for (std::size_t length = 1; length <= longest; ++length) {
+            SCOPED_TRACE(length);
+            const std::string base(length, 'a');
+            const QString first = pool.get(use, base);
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string other = base;
+                other[at] = 'b';
+                const QString read = pool.get(use, other);
+                ASSERT_EQ(read, QString::fromStdString(other)) << at;
+                EXPECT_FALSE(read.isSharedWith(first)) << at;
+                EXPECT_TRUE(pool.get(use, other).isSharedWith(read)) << at;
+            }
+            if (use == codec::TextUse::shared) {
+                EXPECT_TRUE(pool.get(use, base).isSharedWith(first));
+            }
+        }
+    }
 }
 
 // A reference to another catalogue entry repeats once for every product that offers the entry,

@@ -9,6 +9,10 @@
 
 #include <simdjson.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -167,22 +171,23 @@ public:
     // `text` kept for as long as a record holds it.
     KeptBytes::Piece keep(std::string_view text) { return pool_ ? pool_->keep(text) : KeptBytes::copy(text); }
     // A list's text as it stands and how many elements it has; then f(element) for each, as
-    // elements(f) does.
+    // elements(f) does. The text runs from the list's opening bracket to the token after it, as
+    // the array's raw_json() gives it, found by the one walk over the elements (raw_json() would
+    // pass over the list once more first).
     template <class F>
     std::string_view keptElements(std::size_t& count, F&& f) {
+        const char* start = v_.raw_json_token().data();
         simdjson::ondemand::array arr;
         check(v_.get_array().get(arr));
-        std::string_view text;
-        check(arr.raw_json().get(text));
-        bool empty = false;
-        check(arr.reset().get(empty));
         count = 0;
         auto counted = [&](OnDemandIn& in) {
             ++count;
             f(in);
         };
         each(arr, counted);
-        return text;
+        const char* end = nullptr;
+        check(v_.current_location().get(end));
+        return {start, std::size_t(end - start)};
     }
 
 private:
@@ -222,9 +227,26 @@ private:
         while (end > 0 && (token[end] == ' ' || token[end] == '\n' || token[end] == '\r' || token[end] == '\t')) --end;
         if (end == 0 || token[end] != '"') return false;
         const std::string_view inner = token.substr(1, end - 1);
-        if (inner.find('\\') != std::string_view::npos) return false;
+        if (hasBackslash(inner)) return false;
         out = inner;
         return true;
+    }
+    // Whether `s` holds a backslash. The texts are short and a call to memchr per text cost more
+    // than the search: 16 bytes at a time, inline. `s` lies inside the parser's padded text, so
+    // the last block may read past its end (what it reads there is masked off).
+    static bool hasBackslash(std::string_view s) {
+#if defined(__SSE2__)
+        const __m128i slash = _mm_set1_epi8('\\');
+        for (std::size_t i = 0; i < s.size(); i += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+            unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, slash)));
+            if (s.size() - i < 16) hits &= (1u << (s.size() - i)) - 1;
+            if (hits) return true;
+        }
+        return false;
+#else
+        return s.find('\\') != std::string_view::npos;
+#endif
     }
     // Whether `raw` starts with the bytes of `k` (short: inline rather than a call per key).
     static bool sameBytes(const char* raw, std::string_view k) {
@@ -276,11 +298,16 @@ struct ReadKeys {
     }
 };
 
+template <class T, std::size_t I>
+void readFieldAt(OnDemandIn& value, T& out) {
+    readFieldValue(std::get<I>(Fields<T>::list), value, out.*(std::get<I>(Fields<T>::list).member));
+}
+
+// The reader of each field by position: a record's field is found by one jump, not by comparing
+// its position with every one before it.
 template <class T, std::size_t... I>
-void readFieldAt(std::size_t at, OnDemandIn& value, T& out, std::index_sequence<I...>) {
-    (void)((at == I ? (readFieldValue(std::get<I>(Fields<T>::list), value, out.*(std::get<I>(Fields<T>::list).member)), true)
-                    : false) ||
-           ...);
+constexpr auto fieldReaders(std::index_sequence<I...>) {
+    return std::array<void (*)(OnDemandIn&, T&), sizeof...(I)>{&readFieldAt<T, I>...};
 }
 
 template <class T>
@@ -290,8 +317,8 @@ void readStreamedRecord(OnDemandIn& v, T& out, std::string_view what) {
     static_assert(K::comparable(), "a record's read keys are short and not empty");
     constexpr std::size_t n = K::keys.size();
     if (!v.isObject()) wrongKind(what, "an object");
-    v.fields(K::keys, K::uses,
-             [&](std::size_t at, OnDemandIn& value) { readFieldAt(at, value, out, std::make_index_sequence<n>{}); });
+    static constexpr auto readers = fieldReaders<T>(std::make_index_sequence<n>{});
+    v.fields(K::keys, K::uses, [&](std::size_t at, OnDemandIn& value) { readers[at](value, out); });
     if constexpr (requires(T & t) { Fields<T>::finish(t); }) Fields<T>::finish(out);
 }
 
