@@ -8,6 +8,7 @@
 #include "common/network/base_response.h"
 #include "data/remote/rest_call.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace pos::remote {
@@ -17,6 +18,18 @@ static_assert(net::HttpClient::kStreamPadding >= simdjson::SIMDJSON_PADDING, "a 
 // The parser and the shared texts stay between reads on the same thread (one document per
 // thread), so a second catalogue read allocates nothing in the parser.
 codec::OnDemandDocument& streamDocument();
+
+// How many records a list of `bytes` holds, from the first one's share of them: the list starts
+// at `listStart` and the first record ends before `firstEnd`. Never more records than the
+// reply's own bytes would hold (a first record far smaller than the rest asks no more memory
+// than the reply takes already).
+template <class X>
+std::size_t guessedLength(std::string_view bytes, const char* listStart, const char* firstEnd) {
+    const char* end = bytes.data() + bytes.size();
+    if (!firstEnd || firstEnd <= listStart || firstEnd > end) return 1;
+    const std::size_t records = std::size_t(end - listStart) / std::size_t(firstEnd - listStart);
+    return std::max<std::size_t>(1, std::min(records + records / 4, bytes.size() / sizeof(X)));
+}
 
 // Answers false (and leaves `out` alone) when the root is JSON but not an object. `padding`: the
 // bytes that may be read past the end of `bytes` (read in place when there is room enough).
@@ -38,13 +51,18 @@ bool readListEnvelope(std::string_view bytes, BaseResponse<std::vector<X>>& out,
                 else {
                     std::vector<X> list;
                     // Not counted first: counting walks the whole reply once more (a tenth of a
-                    // catalogue read), where growing the list moves each record about once and
-                    // leaves the capacity past its end untouched.
-                    if (value.isArray())
+                    // catalogue read). Its length is guessed from the first record's share of
+                    // the reply instead, with a quarter more: growing the list from one moved
+                    // each record about once (a twentieth of the read), and the room a guess
+                    // leaves past the end is never touched.
+                    if (value.isArray()) {
+                        const char* listStart = value.start();
                         value.elements([&](codec::OnDemandIn& e) {
                             if (!e.isObject()) json::wrongKind("data", "an object");
                             codec::readStreamedRecord(e, list.emplace_back(), codec::recordName<X>());
+                            if (list.size() == 1) list.reserve(guessedLength<X>(bytes, listStart, e.position()));
                         });
+                    }
                     r.data = std::move(list);
                 }
             } else if (key == "errors") {

@@ -51,6 +51,31 @@ TEST(StreamEnvelope, ReadsWhatTheTreeReaderReads) {
     }
 }
 
+// The list's room is guessed from its first record: a first record far smaller or far larger
+// than the rest, and a list followed by more of the reply, still read whole.
+TEST(StreamEnvelope, ReadsListsWhoseFirstRecordIsUnlikeTheRest) {
+    const std::string large = R"({"id":"p","name":")" + std::string(400, 'n') + R"(","productSizes":[{"id":"s","price":1}]})";
+    auto list = [](const std::string& first, const std::string& rest, int count) {
+        std::string text = "[" + first;
+        for (int i = 0; i < count; ++i) text += "," + rest;
+        return text + "]";
+    };
+    const std::string cases[] = {
+        R"({"data":)" + list("{}", large, 300) + R"(,"isSuccess":true})",
+        R"({"data":)" + list(large, R"({"id":"q"})", 3000) + R"(,"isSuccess":true})",
+        R"({"data":)" + list(R"({"id":"a"})", R"({"id":"b"})", 1) + R"(,"errors":)" + list(large, large, 50) + "}",
+        R"({"data":[{}],"isSuccess":true})",
+    };
+    for (const std::string& text : cases) {
+        const Reply tree = treeRead(text);
+        const StreamOutcome stream = streamRead(text);
+        ASSERT_TRUE(stream.error.empty()) << stream.error;
+        ASSERT_TRUE(stream.reply.data.has_value());
+        EXPECT_EQ(stream.reply.data->size(), tree.data->size());
+        EXPECT_EQ(stream.reply, tree);
+    }
+}
+
 TEST(StreamEnvelope, FailsWithTheTreeReadersWords) {
     const char* cases[] = {
         R"({"data":[1],"isSuccess":true})",                    // an element that is not a record

@@ -168,6 +168,13 @@ public:
     void nested(T& out) {
         readStreamedRecord(*this, out, key_);
     }
+    // Where the value's text starts, and where the read stands now (past the values read so
+    // far; null at the end of the text).
+    const char* start() { return v_.raw_json_token().data(); }
+    const char* position() {
+        const char* at = nullptr;
+        return v_.current_location().get(at) ? nullptr : at;
+    }
     // `text` kept for as long as a record holds it.
     KeptBytes::Piece keep(std::string_view text) { return pool_ ? pool_->keep(text) : KeptBytes::copy(text); }
     // A list's text as it stands and how many elements it has; then f(element) for each, as
