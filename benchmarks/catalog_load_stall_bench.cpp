@@ -21,8 +21,8 @@
 // grid's selection), grid_filter_ms (the longest of the grid's filters, part of the stall),
 // trim_ms (the heaps' trim a worker runs once the catalogue is held; the heartbeat goes on until
 // it is done, so its hold on the UI thread's allocator counts in the stall), and the manual time
-// is the load time. The allocator is set up as the terminal's main sets it. POS_BENCH_GAPS=1 also prints every gap over 30 ms and
-// the time of each state.
+// is the load time. The allocator is set up as the terminal's main sets it. POS_BENCH_GAPS=1
+// also prints every gap over 30 ms and the time of each state.
 #include "common/core/async.h"
 #include "common/core/freed_memory.h"
 #include "common/core/json_depth.h"

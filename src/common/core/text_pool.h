@@ -26,6 +26,34 @@
 
 namespace pos::codec {
 
+// Whether the `n` bytes at `a` and at `b` are the same, for the short texts and keys of a bulk
+// read: inline, where a call to memcmp per look-up cost more than the comparison. Reads only
+// inside both.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+    std::uint64_t x, y;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return false;
+        }
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        std::uint32_t u, v, p, q;
+        std::memcpy(&u, a, 4);
+        std::memcpy(&v, b, 4);
+        std::memcpy(&p, a + n - 4, 4);
+        std::memcpy(&q, b + n - 4, 4);
+        return u == v && p == q;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // How a text is made: shared (looked up in the table of texts and kept there), parentRef (looked
 // up among the recent identifiers and kept there), own (made on its own, never looked up).
 enum class TextUse : std::uint8_t { shared, parentRef, own };
@@ -148,8 +176,8 @@ private:
 
     // The recent identifiers, compared by their bytes: a nested record names its parent again (a
     // size's "productId" is the product's "id") or a record of the same product read a little
-    // before (a time range's "sizeId" names one of the product's sizes). A look-up scans their
-    // hashes only (0: a free place).
+    // before (a time range's "sizeId" names one of the product's sizes). A look-up compares the
+    // low bits of their hashes first, then the whole hash and the bytes of the few that match.
     QString identifier(std::string_view s) {
         if (s.size() > sizeof(RecentId::bytes)) return make(s);
         const std::uint64_t h = hashOf(s);
@@ -185,32 +213,6 @@ private:
         recentLows_[nextId_] = std::uint32_t(h);
         nextId_ = (nextId_ + 1) % kRecentIds;
         return text;
-    }
-    // Whether the `n` bytes at `a` and at `b` are the same: the texts are short, and a call to
-    // memcmp per look-up cost more than the comparison. Reads only inside both.
-    static bool sameBytes(const char* a, const char* b, std::size_t n) {
-        std::uint64_t x, y;
-        if (n >= 8) {
-            for (std::size_t i = 0; i + 8 < n; i += 8) {
-                std::memcpy(&x, a + i, 8);
-                std::memcpy(&y, b + i, 8);
-                if (x != y) return false;
-            }
-            std::memcpy(&x, a + n - 8, 8);
-            std::memcpy(&y, b + n - 8, 8);
-            return x == y;
-        }
-        if (n >= 4) {
-            std::uint32_t u, v, p, q;
-            std::memcpy(&u, a, 4);
-            std::memcpy(&v, b, 4);
-            std::memcpy(&p, a + n - 4, 4);
-            std::memcpy(&q, b + n - 4, 4);
-            return u == v && p == q;
-        }
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return false;
-        return true;
     }
     static constexpr std::size_t kMaxPooledSize = 48;
     static constexpr std::size_t kMaxEntries = 1 << 16;

@@ -136,7 +136,8 @@ public:
             const char* raw = fld.key().raw();
             // The key's text ends at its closing quote, and the padding past the text covers a
             // field list's key read past a shorter one.
-            std::size_t at = find(keys, next, [raw](std::string_view k) { return raw[k.size()] == '"' && sameBytes(raw, k); });
+            std::size_t at = find(
+                keys, next, [raw](std::string_view k) { return raw[k.size()] == '"' && sameBytes(raw, k.data(), k.size()); });
             if (at == N) {
                 std::string_view key;
                 check(fld.unescaped_key().get(key));
@@ -254,19 +255,6 @@ private:
 #else
         return s.find('\\') != std::string_view::npos;
 #endif
-    }
-    // Whether `raw` starts with the bytes of `k` (short: inline rather than a call per key).
-    static bool sameBytes(const char* raw, std::string_view k) {
-        std::size_t i = 0;
-        for (; i + 8 <= k.size(); i += 8) {
-            std::uint64_t a, b;
-            std::memcpy(&a, raw + i, 8);
-            std::memcpy(&b, k.data() + i, 8);
-            if (a != b) return false;
-        }
-        for (; i < k.size(); ++i)
-            if (raw[i] != k[i]) return false;
-        return true;
     }
     std::string_view rawText();
     simdjson::ondemand::value v_;
