@@ -159,11 +159,25 @@ public:
         check(v_.get_array().get(arr));
         each(arr, f);
     }
-    // As elements(f). The count is not told here: counting walks the array's structure once
-    // more, which took longer in catalogue reads than letting a list grow and fitting it after.
+    // As elements(f), told first the size this list had the last time a list of its kind under
+    // its key was read on this thread, where that was a short list: a catalogue's products
+    // mostly have as many sizes as the one before. Counting the elements first walks the array's
+    // structure once more, which took longer than letting a list grow and fitting it after; grown
+    // from one, three sizes took three allocations and three moves of a size. A long list before
+    // tells nothing (a short one would ask for its room first).
     template <class C, class F>
-    void elements(C&&, F&& f) {
-        elements(f);
+    void elements(C&& count, F&& f) {
+        static constexpr char kind = 0;  // one per kind of list read
+        static constexpr std::size_t kLongestGuess = 16;
+        std::size_t& last = lastListSize(&kind, key_.data());
+        if (last > 0 && last <= kLongestGuess) count(last);
+        std::size_t n = 0;
+        auto counted = [&](OnDemandIn& in) {
+            ++n;
+            f(in);
+        };
+        elements(counted);
+        last = n;
     }
     template <class T>
     void nested(T& out) {
@@ -217,6 +231,19 @@ private:
             check(std::move(item).get(fld));
             f(fld);
         }
+    }
+    // The size of the list of one kind and key read last on this thread (0 at first).
+    static std::size_t& lastListSize(const void* kind, const char* key) {
+        struct Last {
+            const void* kind = nullptr;
+            const char* key = nullptr;
+            std::size_t size = 0;
+        };
+        static thread_local std::array<Last, 64> lasts{};
+        const auto mix = (reinterpret_cast<std::uintptr_t>(kind) ^ reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
+        Last& slot = lasts[std::size_t(mix >> 58)];
+        if (slot.kind != kind || slot.key != key) slot = {kind, key, 0};
+        return slot.size;
     }
     template <std::size_t N, class Eq>
     static std::size_t find(const std::array<std::string_view, N>& keys, std::size_t next, Eq&& eq) {

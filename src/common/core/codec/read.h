@@ -7,7 +7,7 @@
 //   QString text();                             // the string as QString (a backend may share)
 //   void members(F f);                          // f(std::string_view key, In& value)
 //   void elements(F f);                         // f(In& element)
-//   void elements(C count, F f);                // count(n) first where known without a walk, then f
+//   void elements(C count, F f);                // count(n) first (the size, or a likely one), then f
 //   json::Json raw();                           // the value as a JSON tree (rare fields)
 //   template <class T> void nested(T& out);     // a nested record, already known to be an object
 // Both the tree reader (json_reader.h) and the streaming reader (ondemand_reader.h) run this code,

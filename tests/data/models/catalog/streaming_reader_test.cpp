@@ -117,6 +117,47 @@ TEST(StreamingCatalogue, KeepsTheSheetsGroupsAsReadUntilLookedAt) {
     EXPECT_EQ(stream.linkedProductGroups[0].linkedProducts[0].qty, 0);
 }
 
+// Products whose lists differ in length from one to the next (none, a long one, the same again,
+// shorter, longer), under a key two kinds of record share ("discounts" of a product and of its
+// sizes), read as the tree reader reads them, and each list holds no room past its elements.
+TEST(StreamingCatalogue, ReadsListsOfEveryLengthAfterOneAnother) {
+    const std::vector<int> lengths{3, 3, 0, 20, 1, 3, 5, 2, 2, 17, 4};
+    const auto discounts = [](int n) {
+        std::string out = "[";
+        for (int d = 0; d < n; ++d) out += R"({"id":"d)" + std::to_string(d) + R"(","price":)" + std::to_string(100 + d) + "},";
+        if (n > 0) out.pop_back();
+        return out + "]";
+    };
+    std::string text = "[";
+    for (std::size_t p = 0; p < lengths.size(); ++p) {
+        const int n = lengths[p];
+        text += R"({"id":"p)" + std::to_string(p) + R"(","productSizes":[)";
+        for (int s = 0; s < n; ++s)
+            text += R"({"id":"s)" + std::to_string(s) + R"(","price":)" + std::to_string(1000 + s) +
+                    R"(,"discounts":)" + discounts((s + int(p)) % 4) + "},";
+        if (n > 0) text.pop_back();
+        text += R"(],"discounts":)" + discounts(lengths[lengths.size() - 1 - p] % 6) + "},";
+    }
+    text.back() = ']';
+
+    const json::Json tree = json::parse(std::string_view(text));
+    std::vector<Product> streamed;
+    codec::OnDemandDocument doc;
+    doc.read(text, [&](codec::OnDemandIn& in) {
+        in.elements([&](codec::OnDemandIn& e) { codec::readStreamedRecord(e, streamed.emplace_back(), "product"); });
+    });
+    ASSERT_EQ(streamed.size(), lengths.size());
+    for (std::size_t p = 0; p < lengths.size(); ++p) {
+        SCOPED_TRACE(p);
+        const Product& read = streamed[p];
+        EXPECT_EQ(read, Product::fromJson(tree[p]));
+        ASSERT_EQ(read.productSizes.size(), std::size_t(lengths[p]));
+        EXPECT_EQ(read.productSizes.capacity(), read.productSizes.size());
+        EXPECT_EQ(read.discounts.capacity(), read.discounts.size());
+        for (const ProductSize& size : read.productSizes) EXPECT_EQ(size.discounts.capacity(), size.discounts.size());
+    }
+}
+
 class StreamingCatalogueErrors : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(StreamingCatalogueErrors, failWithTheTreeReadersMessage) {
