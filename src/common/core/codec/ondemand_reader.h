@@ -159,21 +159,21 @@ public:
         check(v_.get_array().get(arr));
         each(arr, f);
     }
-    // As elements(f), told first the size this list had the last time a list of its kind under
-    // its key was read on this thread, where that was a short list: a catalogue's products
-    // mostly have as many sizes as the one before. Counting the elements first walks the array's
-    // structure once more, which took longer than letting a list grow and fitting it after; grown
-    // from one, three sizes took three allocations and three moves of a size. A long list before
-    // tells nothing (a short one would ask for its room first).
+    // As elements(f), told at its first element the size this list had the last time a list of
+    // its kind under its key was read on this thread, where that was a short list: a catalogue's
+    // products mostly have as many sizes as the one before. Counting the elements first walks the
+    // array's structure once more, which took longer than letting a list grow and fitting it
+    // after; grown from one and fitted after, three sizes took four allocations and six moves of
+    // a size. An empty list is told nothing (two kinds of record may share a kind of list and its
+    // key, a product's discounts and its sizes'), nor is one after a long list.
     template <class C, class F>
     void elements(C&& count, F&& f) {
         static constexpr char kind = 0;  // one per kind of list read
         static constexpr std::size_t kLongestGuess = 16;
         std::size_t& last = lastListSize(&kind, key_.data());
-        if (last > 0 && last <= kLongestGuess) count(last);
         std::size_t n = 0;
         auto counted = [&](OnDemandIn& in) {
-            ++n;
+            if (n++ == 0 && last > 0 && last <= kLongestGuess) count(last);
             f(in);
         };
         elements(counted);
