@@ -45,6 +45,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -189,6 +190,16 @@ QCoro::Task<> openThen(DataManagerImpl* dm, bool* done) {
     *done = true;
 }
 
+// A fresh folder inside one removed, with everything in it, when the process ends: the settings
+// below are never destroyed (their stores stay open to the end), so they cannot remove their own.
+QDir scratchFolder() {
+    static QTemporaryDir root;
+    static int made = 0;
+    const QString path = root.filePath(QString::number(++made));
+    QDir().mkpath(path);
+    return QDir(path);
+}
+
 // Opens the box store of `dm` (on a worker) and waits for it, the events running meanwhile.
 void openBoxStore(DataManagerImpl& dm) {
     bool done = false;
@@ -197,7 +208,7 @@ void openBoxStore(DataManagerImpl& dm) {
 }
 
 struct Setting {
-    QTemporaryDir dir;
+    QDir dir = scratchFolder();
     std::unique_ptr<LoopbackServer> server;
     std::shared_ptr<PreferenceStore> prefs;
     std::shared_ptr<DataManagerImpl> dm;
@@ -360,7 +371,7 @@ BENCHMARK(BM_FormerLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 // 80,000 products is opened (DataManager::init, as the start awaits it on the UI thread), then
 // the catalogue holder loads from that copy (no forced refresh) and the grid filters it.
 struct StoredStart {
-    QTemporaryDir dir;
+    QDir dir = scratchFolder();
     std::shared_ptr<PreferenceStore> prefs;
     std::shared_ptr<DataManagerImpl> dm;
     std::shared_ptr<ProductRepositoryImpl> products;

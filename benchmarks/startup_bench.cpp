@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,10 +60,21 @@ struct Home {
     std::string path;
 };
 
+// Every home made, removed with everything in it when the benchmark ends.
+struct MadeHomes {
+    std::vector<std::string> paths;
+    ~MadeHomes() {
+        std::error_code ignored;
+        for (const std::string& p : paths) std::filesystem::remove_all(p, ignored);
+    }
+};
+
 Home makeHome() {
+    static MadeHomes made;
     char home[] = "/tmp/pos-startup-bench-XXXXXX";
     if (!mkdtemp(home)) return {};
     const std::string h(home);
+    made.paths.push_back(h);
     mkdir((h + "/runtime").c_str(), 0700);
     return {h};
 }
