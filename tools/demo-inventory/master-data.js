@@ -10,6 +10,8 @@
 // default one and no ingredient counts in it. Codes are compared trimmed and without regard to
 // case; a code in use is refused. An unknown id answers false, a refused change a GraphQL error.
 
+const { holds } = require('./text');
+
 const warehouseStatuses = ['active', 'inactive', 'sync'];
 
 function sameCode(a, b) {
@@ -91,10 +93,7 @@ module.exports = function installMasterData(root, { failure, newId }) {
     },
     getWarehouses(args, ctx) {
       let list = ctx.state.warehouses.filter((w) => !w.deletedAt);
-      if (args.filter) {
-        const f = String(args.filter).trim().toLowerCase();
-        list = list.filter((w) => w.name.toLowerCase().includes(f) || String(w.code || '').toLowerCase().includes(f));
-      }
+      if (args.filter) list = list.filter((w) => holds(w.name, args.filter) || holds(w.code, args.filter));
       list = [...list].sort(byName(args.sort));
       const start = Math.max(0, args.start);
       return {

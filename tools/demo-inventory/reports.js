@@ -6,11 +6,14 @@
 // destinationId, createdAt, transferDate, requestTransactionId, lostReportId, lines: [{ingredientId,
 // measureUnitCode, ratio, requestQuantity, actualQuantity, unitCost}]}. The ledger starts with the
 // fixture's own "stockTransactions" and one transaction per confirmed stock request; a stock
-// request confirmed later, and every lost-goods report, books one more. A line moves
-// actualQuantity × ratio of the ingredient's purchase unit; unitCost and a line's total are in
-// cents, like the stock requests they come from.
+// request confirmed later, every lost-goods report and every balanced audit books one more. A
+// line moves actualQuantity ÷ ratio of the ingredient's purchase unit (a ratio is how many of the
+// line's unit make one purchase unit); unitCost and a line's total are in cents, like the stock
+// requests they come from. The reports, the history, the dashboard's figures and the stock
+// values are all computed from this ledger and the stock it moved.
 //
-// Stock reports. A warehouse's stock is held in the ingredient's purchase unit. Over a period the
+// Stock reports. A warehouse's stock row is in its own unit (the purchase unit unless a balanced
+// audit counted it in another). Over a period the
 // report takes, per ingredient held in the warehouses asked for (all of them without a warehouse),
 // what came in (import_…), went out (transfer_… but to lost) and was lost (…_to_lost) between its
 // two ends, both inclusive; the end is the stock now less what moved after the period, the begin
@@ -23,26 +26,18 @@
 // warehouses it is the report's final amount / 100. Warning status: nothing in stock is
 // "out_of_stock", at or below the ingredient's warningStock "warning_stock", else "in_stock".
 //
-// Date ranges are [from, to] texts: with "Z" (or another offset) UTC, without a zone in the demo
-// shop's time zone (Asia/Ho_Chi_Minh); both ends inclusive.
+// Date ranges are [from, to] texts: with "Z" (or another offset) UTC, without a zone in the time
+// zone of the machine the service runs on, as the terminal beside it means them (the demo expects
+// the terminal and the service on one machine); both ends inclusive.
 //
-// Lost goods: "lost" takes the quantity (× ratio) out of the warehouse's stock, no more than it
+// Lost goods: "lost" takes the quantity (÷ ratio) out of the warehouse's stock, no more than it
 // holds; "make_up" puts it back, no more than the lost quantity of that ingredient in that
 // warehouse not yet made up (else a GraphQL error). Each books its own transaction. The list gives
 // the "lost" reports, newest first; getTransactionByLostId any report's transactions.
 
-const shopTimeZone = 'Asia/Ho_Chi_Minh';
+const { holds } = require('./text');
 
 const round3 = (x) => Math.round(x * 1000) / 1000;
-
-// The offset of `zone` at the instant `ms`, in milliseconds.
-function zoneOffset(ms, zone) {
-  const parts = new Intl.DateTimeFormat('en-US', {
-    timeZone: zone, hourCycle: 'h23', year: 'numeric', month: '2-digit', day: '2-digit', hour: '2-digit', minute: '2-digit', second: '2-digit',
-  }).formatToParts(new Date(ms));
-  const v = Object.fromEntries(parts.map((p) => [p.type, p.value]));
-  return Date.UTC(Number(v.year), Number(v.month) - 1, Number(v.day), Number(v.hour), Number(v.minute), Number(v.second)) - Math.floor(ms / 1000) * 1000;
-}
 
 // An ISO-8601 text as an instant (ms); null when it is none.
 function instantOf(text) {
@@ -53,11 +48,10 @@ function instantOf(text) {
     const ms = Date.parse(s);
     return Number.isNaN(ms) ? null : ms;
   }
-  const local = Date.UTC(Number(m[1]), Number(m[2]) - 1, Number(m[3]), Number(m[4] || 0), Number(m[5] || 0), Number(m[6] || 0),
-    Math.floor(Number(`0.${m[7] || '0'}`) * 1000));
-  let utc = local - zoneOffset(local, shopTimeZone);
-  utc = local - zoneOffset(utc, shopTimeZone);
-  return utc;
+  // A local time of this machine's zone.
+  const ms = new Date(Number(m[1]), Number(m[2]) - 1, Number(m[3]), Number(m[4] || 0), Number(m[5] || 0), Number(m[6] || 0),
+    Math.floor(Number(`0.${m[7] || '0'}`) * 1000)).getTime();
+  return Number.isNaN(ms) ? null : ms;
 }
 
 module.exports = function installReports(root, { failure, newId }) {
@@ -100,12 +94,45 @@ module.exports = function installReports(root, { failure, newId }) {
     transactionsOf(state).push(requestTransaction(r, lines, new Date().toISOString()));
   }
 
+  // A balanced audit: what its counts added to the warehouse comes in from the balance, what they
+  // took goes out to it; `moves` are {ingredientId, qty} in purchase units (positive: added).
+  function bookBalance(state, audit, moves) {
+    const now = new Date().toISOString();
+    const lineOf = (m) => {
+      const i = ingredientOf(state, m.ingredientId);
+      const qty = round3(Math.abs(m.qty));
+      return { ingredientId: m.ingredientId, measureUnitCode: i.purchaseMeasureCode, ratio: 1, requestQuantity: qty, actualQuantity: qty,
+        unitCost: Math.round((i.costPerUnit || 0) * 100) };
+    };
+    const book = (kind, lines, sourceId, destinationId) => {
+      if (!lines.length) return;
+      const n = newId();
+      transactionsOf(state).push({ id: `st-balance-${n}`, code: `BAL${String(n).padStart(4, '0')}`, transactionType: kind, sourceId, destinationId,
+        createdAt: now, transferDate: now, requestTransactionId: null, lostReportId: null, auditId: audit.id, lines });
+    };
+    book('import_from_balance_to_warehouses', moves.filter((m) => m.qty > 0).map(lineOf), null, audit.warehouseId);
+    book('transfer_from_warehouses_to_balance', moves.filter((m) => m.qty < 0).map(lineOf), audit.warehouseId, null);
+  }
+
   const ingredientOf = (state, id) => state.ingredients.find((i) => i.id === id) || null;
   const warehouseOf = (state, id) => state.warehouses.find((w) => w.id === id) || null;
   const partyOf = (state, id) => (id == null ? null : warehouseOf(state, id) || (state.vendors || []).find((v) => v.id === id) || null);
   const dateOf = (t) => Date.parse(t.transferDate || t.createdAt);
 
   // ---- Quantities per unit
+
+  // The ratio of an ingredient's measure: how many of its unit make one purchase unit.
+  function ratioOf(ingredient, unitCode) {
+    if (!ingredient || unitCode === ingredient.purchaseMeasureCode) return 1;
+    const m = (ingredient.recipeMeasures || []).find((x) => x.measureUnitCode === unitCode);
+    return m && m.ratio > 0 ? m.ratio : 1;
+  }
+
+  // A ledger line's quantity in purchase units.
+  const lineQty = (l) => (l.actualQuantity == null ? l.requestQuantity : l.actualQuantity) / (l.ratio > 0 ? l.ratio : 1);
+
+  // A stock row's quantity in purchase units.
+  const rowQty = (state, ingredientId, row) => row.qty / ratioOf(ingredientOf(state, ingredientId), row.measureUnitCode);
 
   function measuresOf(state, ingredient) {
     const measures = (ingredient.recipeMeasures || []).map((m) => [m.measureUnitCode, m.ratio || 1]);
@@ -126,7 +153,7 @@ module.exports = function installReports(root, { failure, newId }) {
   function perUnit(state, ingredient, qty) {
     const out = {};
     for (const [code, ratio] of measuresOf(state, ingredient)) {
-      const value = round3(qty / ratio);
+      const value = round3(qty * ratio);
       out[code] = ingredient.reportQuantitiesAsText ? String(value) : value;
     }
     return out;
@@ -136,7 +163,7 @@ module.exports = function installReports(root, { failure, newId }) {
     let qty = 0;
     for (const w of warehouseIds) {
       const row = (state.stock[w] || {})[ingredientId];
-      if (row) qty += row.qty;
+      if (row) qty += rowQty(state, ingredientId, row);
     }
     return qty;
   }
@@ -154,7 +181,7 @@ module.exports = function installReports(root, { failure, newId }) {
       if (!when(dateOf(t))) continue;
       const type = String(t.transactionType);
       for (const l of t.lines) {
-        const qty = (l.actualQuantity == null ? l.requestQuantity : l.actualQuantity) * (l.ratio || 1);
+        const qty = lineQty(l);
         const m = out.get(l.ingredientId) || { imported: 0, exported: 0, lost: 0 };
         if (type.startsWith('import_') && inScope.has(t.destinationId)) m.imported += qty;
         if (type.startsWith('transfer_from_warehouses_') && inScope.has(t.sourceId)) {
@@ -188,8 +215,8 @@ module.exports = function installReports(root, { failure, newId }) {
     let list = state.ingredients.filter((i) => scope.some((w) => (state.stock[w] || {})[i.id]));
     if (args.isActive != null) list = list.filter((i) => (i.active !== false) === args.isActive);
     if (args.ingredientId) list = list.filter((i) => i.id === args.ingredientId);
-    const name = String(args.ingredientName || args.filter || '').trim().toLowerCase();
-    if (name) list = list.filter((i) => i.name.toLowerCase().includes(name));
+    const name = String(args.ingredientName || args.filter || '');
+    if (name.trim()) list = list.filter((i) => holds(i.name, name));
     return list.map((i) => {
       const now = heldNow(state, i.id, scope);
       const a = after.get(i.id) || none;
@@ -229,7 +256,7 @@ module.exports = function installReports(root, { failure, newId }) {
       .map((i) => {
         const qty = heldNow(state, i.id, scope);
         const levels = {};
-        for (const [code, ratio] of measuresOf(state, i)) levels[code] = i.warningStock == null ? null : round3(i.warningStock / ratio);
+        for (const [code, ratio] of measuresOf(state, i)) levels[code] = i.warningStock == null ? null : round3(i.warningStock * ratio);
         return {
           ingredientId: i.id,
           ingredientName: i.name,
@@ -298,7 +325,7 @@ module.exports = function installReports(root, { failure, newId }) {
   function lostNotMadeUp(state, ingredientId, warehouseId) {
     let qty = 0;
     for (const r of lostReportsOf(state))
-      if (r.ingredientId === ingredientId && r.warehouseId === warehouseId) qty += (r.status === 'make_up' ? -1 : 1) * r.qtyLost * r.ratio;
+      if (r.ingredientId === ingredientId && r.warehouseId === warehouseId) qty += ((r.status === 'make_up' ? -1 : 1) * r.qtyLost) / r.ratio;
     return round3(qty);
   }
 
@@ -323,21 +350,24 @@ module.exports = function installReports(root, { failure, newId }) {
     getWarningStock(args, ctx) {
       let lines = warningLines(ctx.state, args.warehouseId);
       if (args.status && args.status.length) lines = lines.filter((l) => args.status.includes(l.status));
-      const name = String(args.ingredientName || '').trim().toLowerCase();
-      if (name) lines = lines.filter((l) => l.ingredientName.toLowerCase().includes(name));
+      const name = String(args.ingredientName || '');
+      if (name.trim()) lines = lines.filter((l) => holds(l.ingredientName, name));
       return page(lines, args);
     },
+    // The warehouses in use (a deleted one holds nothing any more), the inactive ones among them
+    // unless only the active ones are asked for; the value of what each holds, in purchase units
+    // × the cost of one.
     getWarehouseStockValues(args, ctx) {
       const state = ctx.state;
-      let list = state.warehouses;
+      let list = state.warehouses.filter((w) => !w.deletedAt);
       if (args.warehouseId) list = list.filter((w) => w.id === args.warehouseId);
-      if (args.onlyGetActive) list = list.filter((w) => !w.deletedAt && (w.status || 'active') === 'active');
+      if (args.onlyGetActive) list = list.filter((w) => (w.status || 'active') === 'active');
       return list.map((w) => {
         const rows = Object.entries(state.stock[w.id] || {});
         let value = 0;
         for (const [ingredientId, row] of rows) {
           const i = ingredientOf(state, ingredientId);
-          value += row.qty * ((i && i.costPerUnit) || 0);
+          value += rowQty(state, ingredientId, row) * ((i && i.costPerUnit) || 0);
         }
         return {
           warehouseId: w.id,
@@ -360,7 +390,7 @@ module.exports = function installReports(root, { failure, newId }) {
         if (!(d >= from && d <= to)) continue;
         const perIngredient = new Map();
         for (const l of t.lines) {
-          const qty = (l.actualQuantity == null ? l.requestQuantity : l.actualQuantity) * (l.ratio || 1);
+          const qty = lineQty(l);
           perIngredient.set(l.ingredientId, (perIngredient.get(l.ingredientId) || 0) + qty);
         }
         for (const [id, qty] of perIngredient) moved.set(id, [...(moved.get(id) || []), qty]);
@@ -398,10 +428,10 @@ module.exports = function installReports(root, { failure, newId }) {
       if (args.requestTransactionId) lines = lines.filter((l) => l.requestTransactionId === args.requestTransactionId);
       if (args.fromId) lines = lines.filter((l) => l.sourceId === args.fromId);
       if (args.toId) lines = lines.filter((l) => l.destinationId === args.toId);
-      const name = String(args.ingredientName || '').trim().toLowerCase();
-      if (name) lines = lines.filter((l) => String(l.ingredientName || '').toLowerCase().includes(name));
-      const code = String(args.transactionCode || args.filter || '').trim().toLowerCase();
-      if (code) lines = lines.filter((l) => String(l.code || '').toLowerCase().includes(code));
+      const name = String(args.ingredientName || '');
+      if (name.trim()) lines = lines.filter((l) => holds(l.ingredientName, name));
+      const code = String(args.transactionCode || args.filter || '');
+      if (code.trim()) lines = lines.filter((l) => holds(l.code, code));
       if (args.dateRange) {
         const { from, to } = periodOf(args.dateRange);
         lines = lines.filter((l) => {
@@ -421,11 +451,11 @@ module.exports = function installReports(root, { failure, newId }) {
         const { from, to } = periodOf(args.dateRange);
         list = list.filter((r) => Date.parse(r.createdAt) >= from && Date.parse(r.createdAt) <= to);
       }
-      const text = String(args.filter || '').trim().toLowerCase();
-      if (text)
+      const text = String(args.filter || '');
+      if (text.trim())
         list = list.filter((r) => {
           const i = ingredientOf(state, r.ingredientId);
-          return (i && i.name.toLowerCase().includes(text)) || r.createdByName.toLowerCase().includes(text);
+          return (i && holds(i.name, text)) || holds(r.createdByName, text);
         });
       const views = sortedBy(list, args.sort).map((r) => {
         const w = warehouseOf(state, r.warehouseId);
@@ -450,18 +480,20 @@ module.exports = function installReports(root, { failure, newId }) {
         throw failure(`A lost-goods report is "lost" or "make_up", not "${request.status}"`, 'BAD_USER_INPUT');
       if (!(request.qtyLost > 0)) throw failure('A lost quantity is above 0', 'BAD_USER_INPUT');
       if (!(request.ratio > 0)) throw failure('A ratio is above 0', 'BAD_USER_INPUT');
-      const qty = round3(request.qtyLost * request.ratio);
+      // The quantity in purchase units, and in the unit of the warehouse's stock row.
+      const qty = round3(request.qtyLost / request.ratio);
       const stock = (state.stock[warehouse.id] = state.stock[warehouse.id] || {});
       const row = (stock[ingredient.id] = stock[ingredient.id] || { qty: 0, measureUnitCode: ingredient.purchaseMeasureCode });
+      const inRow = round3(qty * ratioOf(ingredient, row.measureUnitCode));
       const makeUp = request.status === 'make_up';
       if (makeUp) {
         const open = lostNotMadeUp(state, ingredient.id, warehouse.id);
         if (qty > open) throw failure(`Only ${open} of ${ingredient.name} is lost in ${warehouse.name}, not ${qty}`, 'MAKE_UP_EXCEEDS_LOST');
-      } else if (qty > row.qty) {
-        throw failure(`${warehouse.name} holds ${row.qty} of ${ingredient.name}, not ${qty}`, 'INSUFFICIENT_STOCK');
+      } else if (inRow > row.qty) {
+        throw failure(`${warehouse.name} holds ${row.qty} of ${ingredient.name}, not ${inRow}`, 'INSUFFICIENT_STOCK');
       }
-      row.qty = round3(row.qty + (makeUp ? qty : -qty));
-      row.lostQty = Math.max(0, round3((row.lostQty || 0) + (makeUp ? -qty : qty)));
+      row.qty = round3(row.qty + (makeUp ? inRow : -inRow));
+      row.lostQty = Math.max(0, round3((row.lostQty || 0) + (makeUp ? -inRow : inRow)));
       const n = newId();
       const now = new Date().toISOString();
       const report = {
@@ -492,7 +524,7 @@ module.exports = function installReports(root, { failure, newId }) {
           ratio: request.ratio,
           requestQuantity: request.qtyLost,
           actualQuantity: request.qtyLost,
-          unitCost: Math.round((ingredient.costPerUnit || 0) * 100 * request.ratio),
+          unitCost: Math.round(((ingredient.costPerUnit || 0) * 100) / request.ratio),
         }],
       });
       return true;
@@ -514,5 +546,5 @@ module.exports = function installReports(root, { failure, newId }) {
     },
   });
 
-  return { bookRequest };
+  return { bookRequest, bookBalance };
 };

@@ -10,6 +10,18 @@
 // user of its fixtures (else UNAUTHENTICATED) and an "x-tenant-id" equal to that user's tenant
 // (else FORBIDDEN). State is in memory per tenant, loaded from the fixtures.
 //
+// What it keeps is held to the schema (contract.js): fixtures that a read of the schema cannot
+// answer make the service refuse to start (the faults on standard error, exit status 1); a
+// mutation or a seed that would leave such a state is undone and refused.
+//
+// Quantities: a measure's ratio is how many of its unit make one purchase unit (the purchase
+// unit has ratio 1), so q of a measure of ratio r are q / r purchase units and cost q × the
+// purchase unit's cost / r. A warehouse holds each ingredient in one unit (its stock row's), and
+// every change of stock books a transaction in the tenant's ledger (reports.js).
+//
+// Times without a zone are read in the zone of the machine the service runs on, as the terminal
+// beside it means them.
+//
 // Control routes (for tests):
 //   POST   /__control/fault    {"operationName", "kind": "errors" | "dataWithErrors" | "empty" |
 //                               "redirect" | "delay" | "answer", "delayMs", "body", "times"}: the
@@ -30,7 +42,9 @@
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
-const { buildSchema, graphql, GraphQLError } = require('graphql');
+const { buildSchema, getOperationAST, graphql, GraphQLError, parse } = require('graphql');
+const { faultsOf, strictScalars } = require('./contract');
+const { holds } = require('./text');
 
 function argument(name, fallback) {
   const i = process.argv.indexOf(name);
@@ -40,7 +54,7 @@ function argument(name, fallback) {
 const port = Number(argument('--port', '0'));
 const authPath = argument('--auth', path.join(__dirname, '..', 'demo-backoffice', 'fixtures', 'auth.json'));
 const dataPath = argument('--data', path.join(__dirname, 'fixtures', 'inventory.json'));
-const schema = buildSchema(fs.readFileSync(path.join(__dirname, 'schema.graphql'), 'utf8'));
+const schema = strictScalars(buildSchema(fs.readFileSync(path.join(__dirname, 'schema.graphql'), 'utf8')));
 const users = JSON.parse(fs.readFileSync(authPath, 'utf8')).users || [];
 
 let tenants = {};
@@ -52,7 +66,8 @@ let nextId = 1;
 // lists run over many pages: "generated": {"ingredients": N, "stockRows": {"<warehouse>": M, …}}.
 const seriesWords = ['Basil', 'Butter', 'Cheese', 'Chili', 'Cocoa', 'Cream', 'Egg', 'Garlic', 'Ginger', 'Honey',
   'Lemon', 'Lime', 'Mint', 'Oat', 'Onion', 'Pepper', 'Rice', 'Salt', 'Tea', 'Vanilla'];
-const seriesMeasures = [['kg', [['kg', 1], ['g', 0.001]]], ['l', [['l', 1], ['ml', 0.001]]], ['pcs', [['pcs', 1], ['box', 12]]]];
+// A box holds 12 pieces: 1/12 of a box makes one piece.
+const seriesMeasures = [['kg', [['kg', 1], ['g', 1000]]], ['l', [['l', 1], ['ml', 1000]]], ['pcs', [['pcs', 1], ['box', 1 / 12]]]];
 function addSeries(state) {
   const g = state.generated;
   if (!g) return;
@@ -106,7 +121,6 @@ function reset() {
   requestLog = [];
   nextId = 1;
 }
-reset();
 
 function failure(message, code) {
   return new GraphQLError(message, { extensions: { code } });
@@ -141,10 +155,24 @@ function warehouseOf(state, id) {
   return w ? { name: w.name, deletedAt: w.deletedAt || null } : null;
 }
 
+function ingredientActive(state, ingredientId) {
+  const ingredient = state.ingredients.find((i) => i.id === ingredientId);
+  return Boolean(ingredient) && ingredient.active !== false;
+}
+
 // An audit carries the warehouse's name and deletion as the back end copied them; a fixture may
-// give that copy itself ("warehouse"), else it is the warehouse's own.
+// give that copy itself ("warehouse"), else it is the warehouse's own. An item is active as it
+// was stored, else as its ingredient is (an unknown ingredient is not).
 function auditView(state, a) {
-  return { ...a, warehouse: 'warehouse' in a ? a.warehouse : warehouseOf(state, a.warehouseId) };
+  return {
+    ...a,
+    warehouse: 'warehouse' in a ? a.warehouse : warehouseOf(state, a.warehouseId),
+    inventoryAuditItems:
+      a.inventoryAuditItems == null ? null : a.inventoryAuditItems.map((i) => ({
+        ...i,
+        active: i.active != null ? i.active : ingredientActive(state, i.ingredientId),
+      })),
+  };
 }
 
 function findAudit(state, id) {
@@ -161,13 +189,14 @@ function checkAuditRequest(state, request) {
   if (!String(request.name).trim()) throw failure('An audit needs a name', 'BAD_USER_INPUT');
 }
 
-function itemsOf(request) {
+function itemsOf(state, request) {
   return request.inventoryAuditItems.map((i) => ({
     ingredientId: i.ingredientId,
     inStockQty: i.inStockQty,
     actualQty: i.actualQty,
     differenceQty: i.differenceQty,
     measureUnitCode: i.measureUnitCode,
+    active: ingredientActive(state, i.ingredientId),
   }));
 }
 
@@ -182,10 +211,7 @@ const root = {
   getAudits(args, ctx) {
     const state = ctx.state;
     let list = state.audits;
-    if (args.filter) {
-      const f = String(args.filter).toLowerCase();
-      list = list.filter((a) => a.name.toLowerCase().includes(f));
-    }
+    if (args.filter) list = list.filter((a) => holds(a.name, args.filter));
     if (args.warehouseId) list = list.filter((a) => a.warehouseId === args.warehouseId);
     if (args.status) list = list.filter((a) => a.status === args.status);
     list = sortedAudits(list, args.sort);
@@ -205,7 +231,7 @@ const root = {
       status: request.status,
       balanceDate: null,
       createdAt: new Date().toISOString(),
-      inventoryAuditItems: itemsOf(request),
+      inventoryAuditItems: itemsOf(ctx.state, request),
     });
     return true;
   },
@@ -217,7 +243,7 @@ const root = {
       name: request.name,
       warehouseId: request.warehouseId,
       status: request.status,
-      inventoryAuditItems: itemsOf(request),
+      inventoryAuditItems: itemsOf(ctx.state, request),
     });
     return true;
   },
@@ -231,12 +257,19 @@ const root = {
     const audit = findAudit(ctx.state, request.id);
     if (audit.status === 'balance') throw failure('A balanced audit is final', 'AUDIT_BALANCED');
     if (audit.status !== 'success') throw failure('Only a finished audit can be balanced', 'AUDIT_NOT_FINISHED');
-    // The counted quantities become the warehouse's stock.
+    // The counted quantities become the warehouse's stock, and the ledger books what that moved.
     const stock = (ctx.state.stock[audit.warehouseId] = ctx.state.stock[audit.warehouseId] || {});
-    for (const item of audit.inventoryAuditItems || [])
-      stock[item.ingredientId] = { qty: item.actualQty, measureUnitCode: item.measureUnitCode };
+    const moves = [];
+    for (const item of audit.inventoryAuditItems || []) {
+      const row = stock[item.ingredientId];
+      const before = row ? purchaseQty(ctx.state, item.ingredientId, row.qty, row.measureUnitCode) : 0;
+      const after = purchaseQty(ctx.state, item.ingredientId, item.actualQty, item.measureUnitCode);
+      stock[item.ingredientId] = { ...(row || {}), qty: item.actualQty, measureUnitCode: item.measureUnitCode };
+      if (after !== before) moves.push({ ingredientId: item.ingredientId, qty: after - before });
+    }
     audit.status = 'balance';
     audit.balanceDate = new Date().toISOString();
+    stockLedger.bookBalance(ctx.state, audit, moves);
     return true;
   },
 };
@@ -263,8 +296,11 @@ function cents(amount) {
   return amount == null ? amount : Math.round(amount * 100);
 }
 
-function lineTotal(l) {
-  const gross = (l.unitCost || 0) * l.requestQuantity;
+// A line totals on its confirmed quantity once the request is confirmed, on the requested one
+// before.
+function lineTotal(l, confirmed) {
+  const qty = confirmed && l.actualQuantity != null ? l.actualQuantity : l.requestQuantity;
+  const gross = (l.unitCost || 0) * qty;
   const discount = l.isPercentageDiscount ? (gross * (l.discountAmount || 0)) / 100 : l.discountAmount || 0;
   return Math.round(Math.max(0, gross - discount));
 }
@@ -273,9 +309,10 @@ function requestView(state, r) {
   const source = partyOf(state, r.sourceId);
   const destination = partyOf(state, r.destinationId);
   const lines = r.ingredients == null ? null : r.ingredients;
+  const confirmed = r.status === 'confirmed';
   return {
     ...r,
-    totalAmount: (lines || []).reduce((sum, l) => sum + lineTotal(l), 0),
+    totalAmount: (lines || []).reduce((sum, l) => sum + lineTotal(l, confirmed), 0),
     sourceName: source ? source.name : null,
     destinationName: destination ? destination.name : null,
     deletedSource: source ? Boolean(source.deletedAt) : null,
@@ -286,7 +323,7 @@ function requestView(state, r) {
         const ingredient = state.ingredients.find((i) => i.id === l.ingredientId);
         return {
           ...l,
-          total: lineTotal(l),
+          total: lineTotal(l, confirmed),
           ingredientName: ingredient ? ingredient.name : null,
           purchaseMeasureName: ingredient ? ingredient.purchaseMeasureCode || null : null,
           active: ingredient ? ingredient.active !== false : null,
@@ -308,8 +345,7 @@ function requestFilter(text) {
     const to = Number(range[2]) * 1000;
     return (r) => Date.parse(r.execDate) >= from && Date.parse(r.execDate) <= to + 999;
   }
-  const code = text.toLowerCase();
-  return (r) => String(r.code || '').toLowerCase().includes(code);
+  return (r) => holds(r.code, text);
 }
 
 function checkParties(state, sourceId, destinationId) {
@@ -349,29 +385,52 @@ function refuseUnlessRequested(r, what) {
     throw failure(`A ${r.status} request cannot be ${what}`, 'REQUEST_TRANSACTION_STATUS');
 }
 
-// Stock moves by each line's actual quantity in its measure (× ratio); out of a warehouse no more
-// than it holds. Checked for every line before anything moves.
+// The ratio of an ingredient's measure (1 for its purchase unit and for a unit it has no measure of).
+function ratioOf(state, ingredientId, unitCode) {
+  const ingredient = state.ingredients.find((i) => i.id === ingredientId);
+  if (!ingredient || unitCode === ingredient.purchaseMeasureCode) return 1;
+  const measure = (ingredient.recipeMeasures || []).find((m) => m.measureUnitCode === unitCode);
+  return measure && measure.ratio > 0 ? measure.ratio : 1;
+}
+
+const round6 = (x) => Math.round(x * 1e6) / 1e6;
+
+// A quantity of a unit of the ingredient, in its purchase unit.
+function purchaseQty(state, ingredientId, qty, unitCode) {
+  return round6(qty / ratioOf(state, ingredientId, unitCode));
+}
+
+// Stock moves by each line's actual quantity, turned from the line's measure (qty ÷ its ratio)
+// into the stock row's (× the row's ratio); out of a warehouse no more than it holds. A new row
+// holds the ingredient in its purchase unit. Checked for every line before anything moves.
 function moveStock(state, r, lines) {
   const stockOf = (warehouseId) => (state.stock[warehouseId] = state.stock[warehouseId] || {});
   const moves = lines.map((l) => {
     if (l.actualQuantity == null) throw failure(`Line ${l.id} has no actual quantity`, 'BAD_USER_INPUT');
     if (l.actualQuantity < 0) throw failure('An actual quantity cannot be negative', 'BAD_USER_INPUT');
-    return { ingredientId: l.ingredientId, unit: l.measureUnitCode, qty: l.actualQuantity * (l.ratio || 1) };
+    return { ingredientId: l.ingredientId, qty: l.actualQuantity / (l.ratio > 0 ? l.ratio : 1) };
   });
+  const inRow = (row, m) => round6(m.qty * ratioOf(state, m.ingredientId, row.measureUnitCode));
   if (isWarehouse(state, r.sourceId)) {
     const stock = stockOf(r.sourceId);
     for (const m of moves) {
-      const held = stock[m.ingredientId] ? stock[m.ingredientId].qty : 0;
-      if (m.qty > held)
-        throw failure(`Warehouse ${r.sourceId} holds ${held} of ${m.ingredientId}, not ${m.qty}`, 'INSUFFICIENT_STOCK');
+      const row = stock[m.ingredientId];
+      const held = row ? row.qty : 0;
+      const asked = row ? inRow(row, m) : round6(m.qty);
+      if (asked > held)
+        throw failure(`Warehouse ${r.sourceId} holds ${held} of ${m.ingredientId}, not ${asked}`, 'INSUFFICIENT_STOCK');
     }
-    for (const m of moves) stock[m.ingredientId].qty -= m.qty;
+    for (const m of moves) {
+      const row = stock[m.ingredientId];
+      row.qty = round6(row.qty - inRow(row, m));
+    }
   }
   if (isWarehouse(state, r.destinationId)) {
     const stock = stockOf(r.destinationId);
     for (const m of moves) {
-      const row = (stock[m.ingredientId] = stock[m.ingredientId] || { qty: 0, measureUnitCode: m.unit });
-      row.qty += m.qty;
+      const ingredient = state.ingredients.find((i) => i.id === m.ingredientId);
+      const row = (stock[m.ingredientId] = stock[m.ingredientId] || { qty: 0, measureUnitCode: ingredient.purchaseMeasureCode });
+      row.qty = round6(row.qty + inRow(row, m));
     }
   }
 }
@@ -505,8 +564,7 @@ function ingredientView(state, i) {
 }
 
 function matchesIngredient(text) {
-  const f = String(text).trim().toLowerCase();
-  return (i) => i.name.toLowerCase().includes(f) || String(i.sku || '').toLowerCase().includes(f);
+  return (i) => holds(i.name, text) || holds(i.sku, text);
 }
 
 function skuInUse(state, sku, exceptId) {
@@ -540,13 +598,14 @@ function ingredientFields(request, id) {
   return out;
 }
 
-// Quantities of a warehouse's stock that open requests out of it would take.
-function requestedOut(state, warehouseId, ingredientId) {
+// Quantities of a warehouse's stock that open requests out of it would take, in the stock row's unit.
+function requestedOut(state, warehouseId, ingredientId, rowUnit) {
   let qty = 0;
   for (const r of requestsOf(state))
     if (r.sourceId === warehouseId && (r.status === 'requested' || r.status === 'approved'))
-      for (const l of r.ingredients || []) if (l.ingredientId === ingredientId) qty += l.requestQuantity * (l.ratio || 1);
-  return qty;
+      for (const l of r.ingredients || [])
+        if (l.ingredientId === ingredientId) qty += (l.requestQuantity || 0) / (l.ratio > 0 ? l.ratio : 1);
+  return round6(qty * ratioOf(state, ingredientId, rowUnit));
 }
 
 Object.assign(root, {
@@ -563,17 +622,16 @@ Object.assign(root, {
     const stock = (args.warehouseId && state.stock[args.warehouseId]) || {};
     let rows = Object.entries(stock).map(([ingredientId, row]) => {
       const ingredient = state.ingredients.find((i) => i.id === ingredientId) || null;
-      const measure = ingredient && (ingredient.recipeMeasures || []).find((m) => m.measureUnitCode === row.measureUnitCode);
+      // A stock row's lost and defective quantities are in its own unit.
       return {
         inStockQty: row.qty,
-        // A figure a stock row holds as null is one the back end does not know: sent as null.
-        lostQty: row.lostQty === null ? null : row.lostQty || 0,
-        defectiveQty: row.defectiveQty === null ? null : row.defectiveQty || 0,
-        requestedQty: row.requestedQty === null ? null : requestedOut(state, args.warehouseId, ingredientId),
+        lostQty: row.lostQty == null ? 0 : row.lostQty,
+        defectiveQty: row.defectiveQty == null ? 0 : row.defectiveQty,
+        requestedQty: requestedOut(state, args.warehouseId, ingredientId, row.measureUnitCode),
         ingredient: ingredient && ingredientView(state, ingredient),
         ingredientId,
         measureUnitCode: row.measureUnitCode,
-        ratio: measure ? measure.ratio : 1,
+        ratio: ratioOf(state, ingredientId, row.measureUnitCode),
       };
     });
     if (args.onlyGetInStockItem) rows = rows.filter((r) => r.inStockQty > 0);
@@ -633,6 +691,45 @@ function fieldResolver(source, args, ctx, info) {
   }
   const value = source == null ? undefined : source[info.fieldName];
   return typeof value === 'function' ? value.call(source, args, ctx, info) : value;
+}
+
+// ---- The contract of what is kept -------------------------------------------------------------
+
+// The signed-in user of a tenant's checks: a reading needs none.
+const checkUser = { id: 'contract-check', firstname: 'Contract', lastname: 'check' };
+
+function faultsOfTenant(tenant) {
+  return faultsOf(schema, root, fieldResolver, tenants[tenant], checkUser).map((f) => `${tenant}: ${f}`);
+}
+
+function faultsOfAll() {
+  return Object.keys(tenants).flatMap(faultsOfTenant);
+}
+
+// Runs `change` on a tenant's state and keeps what it did only when the schema can still answer
+// the state; otherwise the state is put back and the faults are given.
+function checkedChange(tenant, change) {
+  const before = structuredClone(tenants[tenant]);
+  const idBefore = nextId;
+  const outcome = change();
+  const faults = faultsOfTenant(tenant);
+  if (faults.length) {
+    tenants[tenant] = before;
+    nextId = idBefore;
+  }
+  return { outcome, faults };
+}
+
+// A document that may change the state: a mutation, or the query that brings in warehouses.
+function changesState(body) {
+  try {
+    const op = getOperationAST(parse(body.query), body.operationName);
+    if (!op) return false;
+    if (op.operation === 'mutation') return true;
+    return op.selectionSet.selections.some((s) => s.kind === 'Field' && s.name.value === 'syncWarehouse');
+  } catch {
+    return false;  // graphql answers the syntax error itself
+  }
 }
 
 // ---- HTTP ------------------------------------------------------------------------------------
@@ -719,7 +816,7 @@ async function serveGraphql(req, res, text) {
   caller.host = req.headers.host;
   if (caller.error) return send(res, 200, { data: null, errors: [caller.error.toJSON()] });
 
-  const result = await graphql({
+  const run = () => graphql({
     schema,
     source: body.query,
     rootValue: root,
@@ -728,6 +825,18 @@ async function serveGraphql(req, res, text) {
     operationName: body.operationName,
     fieldResolver,
   });
+  let result;
+  if (changesState(body)) {
+    // The resolvers do not wait, so the change is over when the execution's promise is made.
+    const tenant = req.headers['x-tenant-id'];
+    const { outcome, faults: broken } = checkedChange(tenant, run);
+    result = await outcome;
+    if (broken.length)
+      result = { data: null, errors: [{ message: `The change was refused: it would keep what the schema cannot answer (${broken[0]})`,
+        extensions: { code: 'BAD_USER_INPUT' } }] };
+  } else {
+    result = await run();
+  }
   const answer = { ...result };
   if (fault && fault.kind === 'dataWithErrors')
     answer.errors = [...(answer.errors || []), { message: fault.message || 'Scripted partial failure', extensions: { code: 'PARTIAL' } }];
@@ -747,6 +856,8 @@ function serveControl(req, res, url, text) {
   }
   if (route === '/__control/reset' && req.method === 'POST') {
     reset();
+    const broken = faultsOfAll();
+    if (broken.length) return send(res, 500, { errors: broken.map((message) => ({ message })) });
     return send(res, 200, { data: true });
   }
   if (route === '/__control/requests' && req.method === 'GET') return send(res, 200, { data: requestLog });
@@ -757,9 +868,11 @@ function serveControl(req, res, url, text) {
     const parts = JSON.parse(text || '{}');
     if (!tenant || parts === null || typeof parts !== 'object' || Array.isArray(parts))
       return send(res, 400, { errors: [{ message: 'A tenant and an object of state parts are needed' }] });
-    const state = (tenants[tenant] = tenants[tenant] ||
-      { warehouses: [], vendors: [], units: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] });
-    Object.assign(state, parts);
+    tenants[tenant] = tenants[tenant] ||
+      { warehouses: [], vendors: [], units: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] };
+    const { faults: broken } = checkedChange(tenant, () => Object.assign(tenants[tenant], parts));
+    if (broken.length)
+      return send(res, 400, { errors: [{ message: 'The seed was refused: the schema cannot answer it' }, ...broken.map((message) => ({ message }))] });
     return send(res, 200, { data: true });
   }
   send(res, 404, { errors: [{ message: `No route ${req.method} ${route}` }] });
@@ -779,6 +892,13 @@ const server = http.createServer((req, res) => {
     send(res, 404, { errors: [{ message: `No route ${req.method} ${url.pathname}` }] });
   });
 });
+
+reset();
+const broken = faultsOfAll();
+if (broken.length) {
+  process.stderr.write(`demo inventory: the fixtures of ${dataPath} break the schema:\n${broken.map((f) => `  ${f}\n`).join('')}`);
+  process.exit(1);
+}
 
 server.listen(port, '127.0.0.1', () => {
   process.stdout.write(`listening on ${server.address().port}\n`);
