@@ -14,7 +14,7 @@
 //
 // Stock reports. A warehouse's stock row is in its own unit (the purchase unit unless a balanced
 // audit counted it in another). Over a period the
-// report takes, per ingredient held in the warehouses asked for (all of them without a warehouse),
+// report takes, per ingredient held in the warehouses asked for (all in use without a warehouse),
 // what came in (import_…), went out (transfer_… but to lost) and was lost (…_to_lost) between its
 // two ends, both inclusive; the end is the stock now less what moved after the period, the begin
 // the end less what moved in it. Quantities are given per unit of the ingredient, in the order of
@@ -168,8 +168,10 @@ module.exports = function installReports(root, { failure, newId }) {
     return qty;
   }
 
+  // The warehouses a report takes: the one asked for, else every warehouse in use (a deleted one
+  // holds nothing any more).
   function scopeOf(state, warehouseId) {
-    return warehouseId ? [warehouseId] : state.warehouses.map((w) => w.id);
+    return warehouseId ? [warehouseId] : state.warehouses.filter((w) => !w.deletedAt).map((w) => w.id);
   }
 
   // What the ledger moved of each ingredient into, out of and lost from the warehouses in

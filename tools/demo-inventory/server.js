@@ -26,7 +26,12 @@
 //   POST   /__control/fault    {"operationName", "kind": "errors" | "dataWithErrors" | "empty" |
 //                               "redirect" | "delay" | "answer", "delayMs", "body", "times"}: the
 //                               next answers to that operation (all of them without "times");
-//                               "answer" sends "body" as it stands, unchecked
+//                               "answer" sends "body" as it stands, unchecked; "set" answers as
+//                               the service does, then puts values into the answer's data at the
+//                               paths of "set" ({"getInventoryAudit.status": "counting"}; a path
+//                               is keys and list indexes joined by ".", "*" for every element of a
+//                               list, "[key=text]" for the elements whose key holds that text):
+//                               the way for a test to meet an answer outside the schema
 //   DELETE /__control/fault    drops every fault
 //   POST   /__control/reset    faults, request log and state back to the fixtures
 //   GET    /__control/requests the requests since the last reset: method, path, headers, body
@@ -786,6 +791,21 @@ function send(res, status, body, headers = {}) {
   res.end(text);
 }
 
+// Puts `value` at `keys` below `node` (every element of a list for "*", the elements whose key
+// holds a text for "[key=text]"); a path that leads nowhere changes nothing.
+function setAt(node, keys, value) {
+  if (node === null || typeof node !== 'object' || !keys.length) return;
+  const [key, ...rest] = keys;
+  const where = /^\[([^=\]]+)=([^\]]*)\]$/.exec(key);
+  let targets = [key];
+  if (Array.isArray(node) && key === '*') targets = node.map((_, i) => i);
+  else if (Array.isArray(node) && where) targets = node.flatMap((e, i) => (e && String(e[where[1]]) === where[2] ? [i] : []));
+  for (const k of targets) {
+    if (!rest.length) node[k] = value;
+    else setAt(node[k], rest, value);
+  }
+}
+
 function takeFault(operationName) {
   const i = faults.findIndex((f) => f.operationName === operationName || f.operationName === '*');
   if (i < 0) return null;
@@ -838,6 +858,7 @@ async function serveGraphql(req, res, text) {
     result = await run();
   }
   const answer = { ...result };
+  if (fault && fault.kind === 'set' && answer.data) for (const [at, value] of Object.entries(fault.set || {})) setAt(answer.data, at.split('.'), value);
   if (fault && fault.kind === 'dataWithErrors')
     answer.errors = [...(answer.errors || []), { message: fault.message || 'Scripted partial failure', extensions: { code: 'PARTIAL' } }];
   send(res, 200, answer);
@@ -870,7 +891,12 @@ function serveControl(req, res, url, text) {
       return send(res, 400, { errors: [{ message: 'A tenant and an object of state parts are needed' }] });
     tenants[tenant] = tenants[tenant] ||
       { warehouses: [], vendors: [], units: [], ingredients: [], stock: {}, audits: [], requestTransactions: [] };
-    const { faults: broken } = checkedChange(tenant, () => Object.assign(tenants[tenant], parts));
+    const { faults: broken } = checkedChange(tenant, () => {
+      const state = Object.assign(tenants[tenant], parts);
+      // The ledger starts again from the seeded requests and transactions.
+      if (('fixtureStockTransactions' in parts || 'requestTransactions' in parts) && !('stockTransactions' in parts))
+        delete state.stockTransactions;
+    });
     if (broken.length)
       return send(res, 400, { errors: [{ message: 'The seed was refused: the schema cannot answer it' }, ...broken.map((message) => ({ message }))] });
     return send(res, 200, { data: true });

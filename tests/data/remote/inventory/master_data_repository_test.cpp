@@ -82,10 +82,16 @@ TEST_F(MasterDataRepositories, WholeListsReadTheirRecordsAndAFailureIsNotAnEmpty
         EXPECT_FALSE(w.status.has_value()) << "the whole list asks for no status";
         EXPECT_FALSE(WarehouseModelExt::isSyncStatus(w));
     }
-    // tenant-demo keeps a unit of a kind that is neither "default" nor "create_manual".
     const auto unitList = await(lists->getAllUnits());
-    EXPECT_TRUE(unitList.failed());
-    EXPECT_FALSE(unitList.value.has_value());
+    ASSERT_FALSE(unitList.failed()) << unitList.failure->toStdString();
+    EXPECT_EQ(unitList.value->size(), 8u);
+    // A unit of a kind that is neither "default" nor "create_manual" fails the list.
+    fault("GetUnits", "answer",
+          {{"data", {{"getAllUnit", {{{"id", "unit-tbsp"}, {"name", "Tablespoon"}, {"code", "tbsp"}, {"type", "imported"},
+                                       {"canDelete", true}, {"__typename", "GetAllUnitResult"}}}}}}});
+    const auto oddUnits = await(lists->getAllUnits());
+    EXPECT_TRUE(oddUnits.failed());
+    EXPECT_FALSE(oddUnits.value.has_value());
 
     useUser(QStringLiteral("user-second-manager"), QStringLiteral("shop-nyc"), QStringLiteral("tenant-second"));
     const auto secondUnits = await(lists->getAllUnits());

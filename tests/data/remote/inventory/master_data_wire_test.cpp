@@ -219,7 +219,7 @@ TEST_F(MasterDataWire, UnitsTheirTypesTheCodeCheckAndWhatMayBeDeleted) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(box->type, QStringLiteral("default"));
     EXPECT_EQ(box->canDelete, false);
-    EXPECT_EQ(unitCoded(QStringLiteral("tbsp"))->type, QStringLiteral("imported"));  // an unknown type, as it came
+    EXPECT_EQ(unitCoded(QStringLiteral("tbsp"))->type, QStringLiteral("create_manual"));
     EXPECT_EQ(unitCoded(QStringLiteral("cup"))->canDelete, true);
 
     const auto duplicate = [&](const QString& typed) {

@@ -139,7 +139,7 @@ TEST_F(StockReportWire, FiguresAndWarningCountsFollowTheStocksMovements) {
     EXPECT_EQ(after.amountWarningStock, before.amountWarningStock + 1);
     EXPECT_EQ(after.amountOutOfStock, before.amountOutOfStock);
     // Every litre of milk lost: out of stock.
-    ASSERT_FALSE(lose("ing-milk", "wh-main", 24000, "ml", 0.001).hasException());
+    ASSERT_FALSE(lose("ing-milk", "wh-main", 24000, "ml", 1000).hasException());
     after = summary("wh-main");
     EXPECT_EQ(after.amountInStock, before.amountInStock - 2);
     EXPECT_EQ(after.amountOutOfStock, before.amountOutOfStock + 1);
@@ -186,8 +186,9 @@ TEST_F(StockReportWire, TheDashboardsStockValueIsTheReportsFinalAmountInCurrency
     EXPECT_EQ(lastBody()["variables"].dump(), R"({"onlyGetActive":false})");
     double total = 0;
     for (const auto& w : values.parsedData()->getWarehouseStockValues) total += w.totalStockValue;
-    ASSERT_EQ(values.parsedData()->getWarehouseStockValues.size(), 3u);
-    EXPECT_EQ(values.parsedData()->getWarehouseStockValues[2].warehouseStatus, QStringLiteral("inactive"));
+    // The old store room is deleted: it holds nothing any more, in the values as in the report.
+    ASSERT_EQ(values.parsedData()->getWarehouseStockValues.size(), 2u);
+    for (const auto& w : values.parsedData()->getWarehouseStockValues) EXPECT_NE(w.warehouseId, QStringLiteral("wh-old"));
 
     const auto dashboard = report(Variables$Query$GetIngredientStock::dashboard());
     EXPECT_EQ(lastBody()["variables"].dump(), R"({"start":0,"limit":100})");
@@ -260,8 +261,10 @@ TEST_F(StockReportWire, HistoryLinesNewestFirstWithTheirFilters) {
         {"out of the main kitchen", {.fromId = QStringLiteral("wh-main")}, 4},
         {"into the bar", {.toId = QStringLiteral("wh-bar")}, 1},
         {"one type", {.transactionType = QStringLiteral("import_from_vendors_to_warehouses")}, 1},
-        {"up to the fifth of March, local time", {.toDate = DateTime::local(2026, 3, 5, 12)}, 2},
-        {"from the sixth of March", {.fromDate = DateTime::local(2026, 3, 6, 12)}, 3},
+        // Local times, read by the service in the zone of the machine: in any zone the evening of the
+        // fifth of March is after the transfer to the bar and before the order.
+        {"up to the fifth of March, local time", {.toDate = DateTime::local(2026, 3, 5, 20)}, 2},
+        {"from the fifth of March in the evening", {.fromDate = DateTime::local(2026, 3, 5, 20)}, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,14 +284,14 @@ TEST_F(StockReportWire, LostGoodsLowerTheStockMakeUpsPutItBackAndBookTransaction
     const auto& reports = first.parsedData()->getLostReports;
     ASSERT_EQ(reports.total, 2);
     EXPECT_EQ(reports.data[0].unit->name, QStringLiteral("Box"));
-    EXPECT_DOUBLE_EQ(reports.data[0].ratio, 5.0);
+    EXPECT_DOUBLE_EQ(reports.data[0].ratio, 0.2);
     EXPECT_TRUE(reports.data[1].warehouse->deletedAt.has_value());  // lost in the old store room
 
     const auto held = heldIn("wh-main", "ing-sugar");
-    ASSERT_FALSE(lose("ing-sugar", "wh-main", 500, "g", 0.001).hasException());
+    ASSERT_FALSE(lose("ing-sugar", "wh-main", 500, "g", 1000).hasException());
     EXPECT_EQ(
         lastBody()["variables"].dump(),
-        R"({"request":{"ingredientId":"ing-sugar","warehouseId":"wh-main","qtyLost":500.0,"status":"lost","measureUnitCode":"g","ratio":0.001}})");
+        R"({"request":{"ingredientId":"ing-sugar","warehouseId":"wh-main","qtyLost":500.0,"status":"lost","measureUnitCode":"g","ratio":1000.0}})");
     EXPECT_DOUBLE_EQ(heldIn("wh-main", "ing-sugar"), held - 0.5);
     const auto refused = lose("ing-sugar", "wh-main", 100, "kg", 1);
     ASSERT_TRUE(refused.hasException());

@@ -342,7 +342,7 @@ TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholePageAfterPage) {
     ASSERT_EQ(series->ingredient->recipeMeasures->size(), 2u);
     const auto& ml = (*series->ingredient->recipeMeasures)[1];
     EXPECT_EQ(ml.measureUnitCode, QStringLiteral("ml"));
-    EXPECT_EQ(ml.ratio, 0.001);
+    EXPECT_EQ(ml.ratio, 1000.0);  // a thousand millilitres make a litre
     EXPECT_FALSE(ml.id.has_value());
     ASSERT_TRUE(ml.measureUnit);
     EXPECT_TRUE(ml.measureUnit->name.has_value());

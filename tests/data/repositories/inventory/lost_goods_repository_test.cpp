@@ -98,7 +98,7 @@ TEST_F(LostGoodsRepositoryTest, FiltersAreSentOnlyWhenGivenAndTheRowsComeNewestF
     ASSERT_TRUE(all.value && all.value->lostReports.size() == 2u);
     const auto& sugar = all.value->lostReports[0];
     EXPECT_EQ(sugar.qtyLost, 1.0);
-    EXPECT_EQ(sugar.ratio, 5.0);
+    EXPECT_EQ(sugar.ratio, 0.2);  // a fifth of a 5 kg box makes a kilogram
     EXPECT_EQ(sugar.measureUnitCode, QStringLiteral("box"));
     EXPECT_EQ(sugar.createdByName, QStringLiteral("Lan Nguyễn"));
     EXPECT_TRUE(sugar.createdAt.has_value());
@@ -178,18 +178,18 @@ TEST_F(LostGoodsRepositoryTest, AFailedPageCarriesItsFailureAndNoPage) {
 
 TEST_F(LostGoodsRepositoryTest, ABookingSendsItsRequestInOrderAndMovesTheStock) {
     ASSERT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
-    // 2 boxes of 5 kg each.
+    // Half a box of 5 kg.
     ASSERT_TRUE(await(repository->createLostReport({.ingredientId = QStringLiteral("ing-sugar"),
                                                     .warehouseId = QStringLiteral("wh-main"),
                                                     .qtyLost = 0.5,
                                                     .measureUnitCode = QStringLiteral("box"),
-                                                    .ratio = 5,
+                                                    .ratio = 0.2,
                                                     .status = QStringLiteral("lost")})));
     const auto request = lastBody()["variables"]["request"];
     EXPECT_EQ(keysOf(request),
               (std::vector<std::string>{"ingredientId", "warehouseId", "qtyLost", "status", "measureUnitCode", "ratio"}));
     EXPECT_EQ(request["qtyLost"], 0.5);
-    EXPECT_EQ(request["ratio"], 5);
+    EXPECT_EQ(request["ratio"], 0.2);
     EXPECT_EQ(request["status"], "lost");
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 5.5);
 

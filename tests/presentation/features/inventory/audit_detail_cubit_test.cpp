@@ -112,13 +112,13 @@ TEST_F(AuditDetailCubitTest, RowsOfAnAuditWithoutAnEmptyAndAFullLineList) {
           {"ing-gen-005", 13, std::nullopt, "", "Cocoa 01", QStringLiteral("GEN-005"), 2}}},
         // An empty line list: no rows.
         {"audit-empty", {}},
-        // The lines in their order: the held quantity from the stock (13 l read as ml through the
-        // ratios 1 and 0.001), a line whose ingredient is not in stock keeps its own figures, a
+        // The lines in their order: the held quantity from the stock (13 l read as 13000 ml through
+        // the ratios 1 and 1000), a line whose ingredient is not in stock keeps its own figures, a
         // line counted 0 keeps its 0.
         {"audit-full",
          {{"ing-gen-003", 7, 7.5, "pcs", "Cheese 01", QStringLiteral("GEN-003"), 2},
           {"ing-gen-1999", 6, 4.0, "kg", "", std::nullopt, 0},
-          {"ing-gen-005", 13 * 0.001, 2.0, "ml", "Cocoa 01", QStringLiteral("GEN-005"), 2},
+          {"ing-gen-005", 13 * 1000, 2.0, "ml", "Cocoa 01", QStringLiteral("GEN-005"), 2},
           {"ing-gen-002", 4, 0.0, "l", "Butter 01", QStringLiteral("GEN-002"), 2}}},
     };
     for (const auto& c : cases) {

@@ -215,7 +215,7 @@ TEST_F(AuditDetailScreenTest, EditAndBalanceFollowTheStatusAndTheListedWarehouse
         auditOf("a-balanced", "balance", "wh-main", milk, "2026-05-03T09:45:00.000Z"),
         auditOf("a-missing", "success", "wh-gone", milk),
         auditOf("a-deleted", "success", "wh-old", milk),
-        auditOf("a-odd", "counting", "wh-main", milk),
+        auditOf("a-odd", "draft", "wh-main", milk),  // answered with a status of no kind (below)
     }));
     struct Case {
         const char* id;
@@ -242,6 +242,8 @@ TEST_F(AuditDetailScreenTest, EditAndBalanceFollowTheStatusAndTheListedWarehouse
         SCOPED_TRACE(std::string(c.id) + (c.listLoaded ? "" : " (no list)"));
         section->reset();
         if (c.listLoaded) loadWarehouses();
+        if (std::string(c.id) == "a-odd")
+            service->fault({{"operationName", "GetInventoryAudit"}, {"kind", "set"}, {"set", {{"getInventoryAudit.status", "counting"}}}, {"times", 1}});
         open(test::kDesktopCanvas, c.id);
         EXPECT_EQ(vm()->loaded(), c.loaded);
         EXPECT_EQ(ui->findVisible(QStringLiteral("auditDetailHeader")) != nullptr, c.loaded) << "an empty body without audit";
@@ -276,10 +278,18 @@ TEST_F(AuditDetailScreenTest, LinesShowTheSavedFiguresTheirUnitsAndTheStockOfThe
                            {"active", true},
                            {"recipeMeasures", {{{"id", "rm-salt-kg"}, {"measureUnitCode", "kg"}, {"ratio", 1}}}}});
     AuditJson stock = state["stock"];
-    stock["wh-main"]["ing-milk"] = {{"qty", 40}, {"measureUnitCode", "l"}, {"lostQty", nullptr}};
+    stock["wh-main"]["ing-milk"] = {{"qty", 40}, {"measureUnitCode", "l"}};
     stock["wh-main"]["ing-coffee"] = {{"qty", 2.456}, {"measureUnitCode", "kg"}, {"lostQty", 0.5}, {"defectiveQty", 1.236}};
-    stock["wh-main"]["ing-salt"] = {{"qty", 3}, {"measureUnitCode", "kg"}, {"defectiveQty", nullptr}, {"requestedQty", nullptr}};
+    stock["wh-main"]["ing-salt"] = {{"qty", 3}, {"measureUnitCode", "kg"}};
     service->seed(QStringLiteral("tenant-demo"), {{"ingredients", ingredients}, {"stock", stock}});
+    // Figures the back end does not know come as null: the milk's lost, the salt's defective and
+    // requested quantities.
+    service->fault({{"operationName", "GetIngredientQuantityByWarehouseId"},
+                    {"kind", "set"},
+                    {"set",
+                     {{"getIngredientQuantityByWarehouseId.[ingredientId=ing-milk].lostQty", nullptr},
+                      {"getIngredientQuantityByWarehouseId.[ingredientId=ing-salt].defectiveQty", nullptr},
+                      {"getIngredientQuantityByWarehouseId.[ingredientId=ing-salt].requestedQty", nullptr}}}});
     seedAudits(AuditJson::array({auditOf("a-lines", "success", "wh-main",
                                          AuditJson::array({auditItem("ing-milk", "l", 40, 38.5, -1.5),
                                                            auditItem("ing-coffee", "g", 2456, 2400, -56),

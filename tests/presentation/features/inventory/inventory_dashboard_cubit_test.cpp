@@ -192,7 +192,7 @@ TEST_F(InventoryDashboardCubitTest, AStartLoadsTheFiguresThenComparesEveryReques
     // The main figures.
     const DashboardJson demo = service->state(QStringLiteral("tenant-demo"));
     EXPECT_EQ(s.totalSkus, qint64(demo["ingredients"].size()));
-    ASSERT_EQ(s.warehouseStockTotals.size(), 3u);
+    ASSERT_EQ(s.warehouseStockTotals.size(), 2u);  // the deleted old store room holds nothing
     EXPECT_EQ(s.warehouseStockTotals[0].id, QStringLiteral("wh-main"));
     EXPECT_EQ(s.warehouseStockTotals[1].name, QStringLiteral("Bar"));
     double sum = 0;
@@ -329,7 +329,7 @@ TEST_F(InventoryDashboardCubitTest, AFailedReportReadFailsTheMainLoadWithItsText
     EXPECT_FALSE(cubit->state().error.has_value());
     EXPECT_EQ(cubit->state().totalSkus, 0);
     EXPECT_TRUE(cubit->state().recentTransactions.empty());
-    EXPECT_EQ(cubit->state().warehouseStockTotals.size(), 3u);
+    EXPECT_EQ(cubit->state().warehouseStockTotals.size(), 2u);
     ASSERT_TRUE(comparisonDone());
 }
 

@@ -284,10 +284,10 @@ TEST_F(InventoryDashboardScreenTest, PeriodChipsQuickActionsAndWarehouseLinks) {
     EXPECT_GT(reads(), before);
     EXPECT_TRUE(vm()->periodLine().contains(QStringLiteral("7 days")));
 
-    // Three warehouses share the row.
+    // The two warehouses in use share the row (the deleted one holds nothing).
     QQuickItem* bars = ui->findVisible(QStringLiteral("dashboardBars"));
     ASSERT_NE(bars, nullptr);
-    EXPECT_DOUBLE_EQ(ui->findVisible(QStringLiteral("dashboardWarehouse_1"))->width(), bars->width() / 3);
+    EXPECT_DOUBLE_EQ(ui->findVisible(QStringLiteral("dashboardWarehouse_1"))->width(), bars->width() / 2);
 
     // The links push their pages on the section's navigator.
     const struct {

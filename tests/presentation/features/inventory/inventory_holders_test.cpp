@@ -224,7 +224,8 @@ TEST_F(InventoryRegistryRoad, ASecondTenantsUserSendsTheirTenantAndSeesNoOldList
     EXPECT_EQ(lastTenant(), "tenant-demo");
     EXPECT_EQ(cubit->state().vendors.size(), 3u);
     EXPECT_FALSE(cubit->state().warehouses.empty());
-    EXPECT_TRUE(cubit->state().unitsError.has_value()) << "tenant-demo has a unit of a foreign kind";
+    EXPECT_FALSE(cubit->state().unitsError.has_value());
+    EXPECT_EQ(cubit->state().units.size(), 8u);
 
     signOut();
     EXPECT_EQ(cubit->state(), InventoryState::initial()) << "nothing of the signed-out user stays";

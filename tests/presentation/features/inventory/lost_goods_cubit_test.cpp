@@ -309,12 +309,13 @@ TEST_F(LostGoodsCubitTest, AWarehousesStockEmptiesTheRowsAndTheRowsAreEditedByIn
 }
 
 TEST_F(LostGoodsCubitTest, BookingsSendTheirStatusAndRatioAndAMakeUpTakesTheReportsRatio) {
-    EXPECT_TRUE(await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 0.5, 5)));
+    // Half a box of 5 kg (a fifth of a box makes a kilogram).
+    EXPECT_TRUE(await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 0.5, 0.2)));
     EXPECT_EQ(lastVariables()["request"],
               (LostCubitOJson{{"ingredientId", "ing-sugar"}, {"warehouseId", "wh-main"}, {"qtyLost", 0.5}, {"status", "lost"},
-                              {"measureUnitCode", "box"}, {"ratio", 5}}));
+                              {"measureUnitCode", "box"}, {"ratio", 0.2}}));
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 5.5);
-    EXPECT_TRUE(await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 0.5, 5,
+    EXPECT_TRUE(await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 0.5, 0.2,
                                                 QStringLiteral("make_up"))));
     EXPECT_EQ(lastVariables()["request"]["status"], "make_up");
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
@@ -337,7 +338,7 @@ TEST_F(LostGoodsCubitTest, BookingsSendTheirStatusAndRatioAndAMakeUpTakesTheRepo
     noMeasure.measureUnitCode = QStringLiteral("cup");
     const Case cases[] = {
         {"the report's own", own, 5},
-        {"none: the recipe measure of its unit", byMeasure, 5},
+        {"none: the recipe measure of its unit", byMeasure, 0.2},
         {"no measure of its unit: 1", noMeasure, 1},
     };
     for (const Case& c : cases) {

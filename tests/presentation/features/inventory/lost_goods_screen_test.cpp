@@ -274,12 +274,12 @@ protected:
         for (const auto& r : cubit->state().selectedIngredientQuantities) ids.push_back(r.ingredientId);
         return ids;
     }
-    // Coffee beans are also bought by the box of 2.5 kg.
+    // Coffee beans are also bought by the box of 2.5 kg (0.4 of a box makes a kilogram).
     void seedCoffeeBox() {
         LostScreenJson ingredients = service->state(QStringLiteral("tenant-demo"))["ingredients"];
         for (auto& i : ingredients)
             if (i["id"] == "ing-coffee")
-                i["recipeMeasures"].push_back({{"id", "rm-cof-box"}, {"ingredientId", "ing-coffee"}, {"measureUnitCode", "box"}, {"ratio", 2.5}});
+                i["recipeMeasures"].push_back({{"id", "rm-cof-box"}, {"ingredientId", "ing-coffee"}, {"measureUnitCode", "box"}, {"ratio", 0.4}});
         service->seed(QStringLiteral("tenant-demo"), {{"ingredients", ingredients}});
     }
     static LostScreenOJson lossOf(const char* ingredient, double qty, const char* unit, double ratio) {
@@ -498,7 +498,7 @@ TEST_F(LostGoodsScreenTest, ABalanceAtOrBelowTheLostQuantityIsBookedInTheReports
                 EXPECT_EQ(sent("CreateLostReport").back()["request"],
                           (LostScreenOJson{{"ingredientId", "ing-sugar"}, {"warehouseId", "wh-main"},
                                            {"qtyLost", QString::fromLatin1(k.typed).trimmed().toDouble()}, {"status", "make_up"},
-                                           {"measureUnitCode", "box"}, {"ratio", 5}}));
+                                           {"measureUnitCode", "box"}, {"ratio", 0.2}}));
                 ASSERT_TRUE(ui->waitFor([&] { return balanceSheet() == nullptr; }));
                 ASSERT_TRUE(ui->waitFor([&] { return sent("GetLostReports").size() > reads; })) << "the list reloads";
                 EXPECT_EQ(sent("GetLostReports").back()["start"], 0);
@@ -521,7 +521,7 @@ TEST_F(LostGoodsScreenTest, ABalanceTheBackEndRefusesKeepsTheSheetAndADeletedWar
     open(test::kDesktopCanvas);
 
     // Made up once already on another terminal: the back end refuses a second whole make-up.
-    ASSERT_TRUE(test::await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 1, 5,
+    ASSERT_TRUE(test::await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("box"), QStringLiteral("wh-main"), 1, 0.2,
                                                       QStringLiteral("make_up"))));
     ASSERT_TRUE(openBalance("lost-1"));
     ASSERT_TRUE(tap("lostBalanceQuantity"));
@@ -590,7 +590,7 @@ TEST_F(LostGoodsScreenTest, TheCreateSheetBooksEveryRowInItsUnitAndRatioAndTheSt
     const QVariantMap toast = complete();
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createSuccessfully());
     EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().success());
-    EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 2, "l", 1), lossOf("ing-coffee", 2, "box", 2.5),
+    EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 2, "l", 1), lossOf("ing-coffee", 2, "box", 0.4),
                                                          lossOf("ing-sugar", 0.5, "kg", 1)}));
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 22);
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-coffee"), 7.5);

@@ -170,22 +170,34 @@ TEST_F(MaterialListTest, TypedSkusIgnoreCaseAndBlanksAndRefuseWhatCannotBeAdded)
 }
 
 TEST_F(MaterialListTest, AMeasureWithoutARatioTakesOnlyThatMeasureOut) {
-    // One ingredient whose first measure has no ratio (its second is usable), one whose only
-    // measure has none; both held in the main kitchen.
+    // One ingredient whose first measure comes without a ratio (its second is usable), one whose
+    // only measure comes without one; both held in the main kitchen. The service keeps ratios
+    // for them; its answers leave them out, as a back end outside the contract would.
     PickerJson ingredients = service->state(QStringLiteral("tenant-demo"))["ingredients"];
-    const auto measure = [](const char* id, const char* code, PickerJson ratio) {
-        return PickerJson{{"id", id}, {"measureUnitCode", code}, {"ratio", std::move(ratio)}};
+    const auto measure = [](const char* id, const char* code, double ratio) {
+        return PickerJson{{"id", id}, {"measureUnitCode", code}, {"ratio", ratio}};
     };
     ingredients.push_back({{"id", "ing-tea"}, {"name", "Tea leaves"}, {"sku", "TEA-1"}, {"purchaseMeasureCode", "kg"},
                            {"costPerUnit", 80}, {"active", true}, {"canDelete", true},
-                           {"recipeMeasures", {measure("rm-tea-g", "g", nullptr), measure("rm-tea-kg", "kg", 1)}}});
+                           {"recipeMeasures", {measure("rm-tea-g", "g", 1000), measure("rm-tea-kg", "kg", 1)}}});
     ingredients.push_back({{"id", "ing-ice"}, {"name", "Ice"}, {"sku", "ICE-1"}, {"purchaseMeasureCode", "kg"},
                            {"costPerUnit", 2}, {"active", true}, {"canDelete", true},
-                           {"recipeMeasures", {measure("rm-ice-bag", "bag", nullptr)}}});
+                           {"recipeMeasures", {measure("rm-ice-bag", "bag", 0.5)}}});
     PickerJson stock = service->state(QStringLiteral("tenant-demo"))["stock"];
     stock["wh-main"]["ing-tea"] = {{"qty", 3}, {"measureUnitCode", "kg"}};
     stock["wh-main"]["ing-ice"] = {{"qty", 9}, {"measureUnitCode", "kg"}};
     service->seed(QStringLiteral("tenant-demo"), {{"ingredients", ingredients}, {"stock", stock}});
+    service->fault({{"operationName", "GetIngredients"},
+                    {"kind", "set"},
+                    {"set",
+                     {{"getIngredients.data.[id=ing-tea].recipeMeasures.[id=rm-tea-g].ratio", nullptr},
+                      {"getIngredients.data.[id=ing-ice].recipeMeasures.[id=rm-ice-bag].ratio", nullptr}}}});
+    service->fault({{"operationName", "GetIngredientQuantityByWarehouseId"},
+                    {"kind", "set"},
+                    {"set",
+                     {{"getIngredientQuantityByWarehouseId.[ingredientId=ing-tea].ingredient.recipeMeasures.[measureUnitCode=g].ratio", nullptr},
+                      {"getIngredientQuantityByWarehouseId.[ingredientId=ing-ice].ingredient.recipeMeasures.[measureUnitCode=bag].ratio",
+                       nullptr}}}});
 
     const struct {
         PickerType type;

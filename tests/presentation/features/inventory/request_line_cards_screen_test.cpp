@@ -460,7 +460,7 @@ TEST_F(LineCardsScreenTest, MissingValuesUnitsStockAndOutsideChanges) {
     QTest::qWait(320);
     ASSERT_TRUE(ui->click(QStringLiteral("selectOptionRow_1")));
     ASSERT_TRUE(ui->waitFor([&] { return line("ing-milk").measureUnitCode == QStringLiteral("ml"); }));
-    EXPECT_EQ(line("ing-milk").ratio, 0.001);
+    EXPECT_EQ(line("ing-milk").ratio, 1000.0);
     ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("selectOptionRow_0")) == nullptr; }));
     EXPECT_EQ(textIn(0, "lineUnitName"), QStringLiteral("Millilitre"));
     QTest::qWait(320);
