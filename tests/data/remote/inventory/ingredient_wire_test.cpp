@@ -199,7 +199,7 @@ TEST_F(IngredientWire, IngredientRoadFromCreationToDeletion) {
     // A new ingredient without cost, warning stock or SKU: those keys are not sent.
     const auto measures =
         std::vector<Input$RecipeMeasure>{Input$RecipeMeasure({.measureUnitCode = QStringLiteral("l"), .ratio = 1}),
-                                         Input$RecipeMeasure({.measureUnitCode = QStringLiteral("ml"), .ratio = 0.001})};
+                                         Input$RecipeMeasure({.measureUnitCode = QStringLiteral("ml"), .ratio = 1000})};
     const auto created = await(mutate$CreateIngredient(
         *client, Options$Mutation$CreateIngredient(Variables$Mutation$CreateIngredient(
                      {.request = Input$CreateIngredientRequest({.name = QStringLiteral("Olive oil"),
