@@ -35,6 +35,7 @@
 // warehouse not yet made up (else a GraphQL error). Each books its own transaction. The list gives
 // the "lost" reports, newest first; getTransactionByLostId any report's transactions.
 
+const { ratioOf } = require('./measures');
 const { holds } = require('./text');
 
 const round3 = (x) => Math.round(x * 1000) / 1000;
@@ -120,13 +121,6 @@ module.exports = function installReports(root, { failure, newId }) {
   const dateOf = (t) => Date.parse(t.transferDate || t.createdAt);
 
   // ---- Quantities per unit
-
-  // The ratio of an ingredient's measure: how many of its unit make one purchase unit.
-  function ratioOf(ingredient, unitCode) {
-    if (!ingredient || unitCode === ingredient.purchaseMeasureCode) return 1;
-    const m = (ingredient.recipeMeasures || []).find((x) => x.measureUnitCode === unitCode);
-    return m && m.ratio > 0 ? m.ratio : 1;
-  }
 
   // A ledger line's quantity in purchase units.
   const lineQty = (l) => (l.actualQuantity == null ? l.requestQuantity : l.actualQuantity) / (l.ratio > 0 ? l.ratio : 1);

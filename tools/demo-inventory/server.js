@@ -49,6 +49,7 @@ const http = require('http');
 const path = require('path');
 const { buildSchema, getOperationAST, graphql, GraphQLError, parse } = require('graphql');
 const { faultsOf, strictScalars } = require('./contract');
+const { ratioOf: measureRatio } = require('./measures');
 const { holds } = require('./text');
 
 function argument(name, fallback) {
@@ -390,12 +391,9 @@ function refuseUnlessRequested(r, what) {
     throw failure(`A ${r.status} request cannot be ${what}`, 'REQUEST_TRANSACTION_STATUS');
 }
 
-// The ratio of an ingredient's measure (1 for its purchase unit and for a unit it has no measure of).
+// The ratio of the measure of an ingredient (by its id) in a unit.
 function ratioOf(state, ingredientId, unitCode) {
-  const ingredient = state.ingredients.find((i) => i.id === ingredientId);
-  if (!ingredient || unitCode === ingredient.purchaseMeasureCode) return 1;
-  const measure = (ingredient.recipeMeasures || []).find((m) => m.measureUnitCode === unitCode);
-  return measure && measure.ratio > 0 ? measure.ratio : 1;
+  return measureRatio(state.ingredients.find((i) => i.id === ingredientId), unitCode);
 }
 
 const round6 = (x) => Math.round(x * 1e6) / 1e6;
