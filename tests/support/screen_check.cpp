@@ -156,8 +156,12 @@ std::string placeFault(QQuickWindow* window, const QQuickItem* control) {
         if (!box.contains(bounds))
             return (name + QStringLiteral(" spans %1, cut by %2 at %3").arg(rectText(bounds), describeItem(up), rectText(box))).toStdString();
     }
+    // What the control's own widget draws over it (its icon or label beside a touch area) is
+    // its face; anything else at its centre covers it.
     const QQuickItem* top = drawnTopmostAt(window, bounds.center());
-    if (top && !isAncestorOf(control, top) && !isAncestorOf(top, control))
+    const QQuickItem* parent = control->parentItem();
+    const QQuickItem* own = parent && parent != window->contentItem() ? parent : control;
+    if (top && !isAncestorOf(own, top) && !isAncestorOf(top, control))
         return (name + QStringLiteral(" is covered at its centre by ") + describeItem(top)).toStdString();
     return {};
 }

@@ -28,7 +28,8 @@ QList<QRect> openLayers(QQuickWindow* window, bool* dimmed = nullptr);
 QQuickItem* drawnTopmostAt(QQuickWindow* window, QPointF windowPos);
 
 // Why a control of a sheet or a dialog is not drawn at its place: hidden (itself or a layer above
-// it), its bounds not inside the window, or another layer drawn over its centre.
+// it), its bounds not inside the window, or another layer drawn over its centre (what the
+// control's own widget draws there, its icon or label, is its face, not a cover).
 std::string placeFault(QQuickWindow* window, const QQuickItem* control);
 
 }  // namespace pos::test
