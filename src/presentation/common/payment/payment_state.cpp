@@ -100,8 +100,10 @@ std::optional<qint64> proceeds(const PaymentState& s) {
 
 bool opensCashDrawer(const PaymentState& s) { return proceeds(s).has_value(); }
 
-// No cash is taken when the gift cards cover everything, so no change is given either.
-double change(const PaymentState& s) { return proceeds(s) ? double(s.cashAdvance) - total(s) : 0.0; }
+// No cash is taken when the gift cards cover everything, so no change is given either. The change
+// is what is handed back over the least cash that covers the due: a fraction of the smallest unit
+// is not.
+double change(const PaymentState& s) { return proceeds(s) ? double(s.cashAdvance - coveringCashCents(total(s))) : 0.0; }
 
 bool validateGC(const PaymentState& s) { return giftCardAmount(s) <= totalPay(s); }
 

@@ -183,6 +183,7 @@ TEST(PaymentAmountEntry, ExactCashCoversADueWithAFractionOfTheSmallestUnit) {
         EXPECT_EQ(e.vm->receivedText(), QString::fromLatin1(c.prefilled));
         EXPECT_EQ(e.cash(), c.proceeds);
         EXPECT_FALSE(e.vm->receivedInvalid());
+        EXPECT_EQ(e.payment->change(), 0) << "exact cash gives no change, not a fraction of the unit";
         e.vm->openSheet(false);
         ASSERT_EQ(e.vm->sheetSuggestions().size(), 1);
         EXPECT_TRUE(labelsOf(e.vm->sheetSuggestions()).first().contains(QString::fromUtf8(c.suggestion)))
