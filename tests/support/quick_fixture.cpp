@@ -1,6 +1,7 @@
 #include "support/quick_fixture.h"
 
 #include "support/async_test.h"
+#include "support/screen_check.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -170,13 +171,50 @@ bool QuickFixture::click(const QString& objectName) {
 
 void QuickFixture::clickAt(QPointF pos) { QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, pos.toPoint()); }
 
-void QuickFixture::type(const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(window_, &press);
-        QCoreApplication::sendEvent(window_, &release);
+namespace {
+// The key a character is typed with: printable characters are their own key codes (Qt names the
+// keys of Latin letters by their capitals), a few control characters have keys of their own.
+int keyOfCharacter(QChar c) {
+    switch (c.unicode()) {
+    case '\n': return Qt::Key_Return;
+    case '\b': return Qt::Key_Backspace;
+    case '\t': return Qt::Key_Tab;
+    default: return c.toUpper().unicode();
     }
+}
+}  // namespace
+
+void QuickFixture::type(const QString& text) {
+    // As a person types: one key at a time, and what each key changes (a field's validator, a
+    // binding that rewrites its text, a handler that moves the focus) happens before the next.
+    for (const QChar c : text) {
+        const int key = keyOfCharacter(c);
+        const QString typed = c == QLatin1Char('\b') ? QString() : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(window_, &press);
+        QCoreApplication::processEvents();
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QCoreApplication::sendEvent(window_, &release);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString QuickFixture::typeInto(const QString& objectName, const QString& text) {
+    if (!click(objectName)) {
+        ADD_FAILURE() << "no visible field " << objectName.toStdString() << " to type into";
+        return {};
+    }
+    type(text);
+    waitForFrame();
+    return shownText();
+}
+
+QString QuickFixture::shownText() const {
+    QQuickItem* focus = window_ ? window_->activeFocusItem() : nullptr;
+    if (!focus) return {};
+    // A text input shows its display text (a password's dots); an edit shows its text.
+    const QVariant display = focus->property("displayText");
+    return display.isValid() ? display.toString() : focus->property("text").toString();
 }
 
 bool QuickFixture::waitFor(Condition condition, int timeoutMs) { return waitUntil(condition, timeoutMs); }
@@ -220,6 +258,10 @@ QString QuickFixture::screenshotAsItIs(const QString& name) {
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
     const QImage image = window_->grabWindow();
+    // A picture that shows nothing (one colour, or a scrim over a layer drawn outside the window)
+    // fails the test; it is still written, for the one who looks into the failure.
+    if (const std::string blank = blankPictureFault(window_, image); !blank.empty())
+        ADD_FAILURE() << "screenshot " << name.toStdString() << ": " << blank;
     return !image.isNull() && image.save(path) ? path : QString();
 }
 

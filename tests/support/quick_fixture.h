@@ -1,7 +1,7 @@
 #pragma once
 // An offscreen Qt Quick fixture: loads a QML view (by URL or from text) with given context
 // objects, finds items by objectName, clicks and types on the window, waits for conditions and
-// saves PNG screenshots under POS_BINARY_DIR "/screenshots/<name>.png".
+// saves PNG screenshots (a blank one fails the test) under POS_BINARY_DIR "/screenshots/<name>.png".
 #include "support/condition.h"
 
 #include <QMap>
@@ -45,15 +45,21 @@ public:
     QQuickItem* findVisible(const QString& objectName) const;
     bool click(const QString& objectName);
     void clickAt(QPointF windowPos);
+    // Types as a person does: a key event through the window for each character, the event loop
+    // running between keys ('\n' is Return, '\b' Backspace).
     void type(const QString& text);
+    // Taps the visible field of that name, types the text and answers what the field shows then.
+    QString typeInto(const QString& objectName, const QString& text);
+    // The text the item with the keyboard focus shows.
+    QString shownText() const;
     bool waitFor(Condition condition, int timeoutMs = 5000);
     bool waitForFrame();
     // Waits until no page transition runs, then for a frame.
     bool settle(int timeoutMs = 3000);
     // Whether the loading overlay or a running spinner shows.
     bool loading() const;
-    // Saves the window's content once loading has ended (a test fails when it never ends);
-    // answers the file path (empty on failure).
+    // Saves the window's content once loading has ended (a test fails when it never ends, and
+    // when the picture is blank); answers the file path (empty on failure).
     QString screenshot(const QString& name);
     // The same without waiting: for a picture of the loading state itself.
     QString screenshotAsItIs(const QString& name);

@@ -36,17 +36,19 @@ FormContainer {
         font.family: Theme.fontFamily
         font.pixelSize: 14
         elide: Text.ElideRight
-        Menu {
+        KitMenu {
             id: menu
             y: parent.height + 8
             width: parent.width
             Repeater {
                 model: root.items
-                MenuItem {
+                KitMenuItem {
                     id: entry
                     required property var modelData
+                    objectName: "dropdownChoice_" + entry.modelData.value
                     text: entry.modelData.label
-                    font.family: Theme.fontFamily
+                    checkable: true
+                    checked: entry.modelData.value === root.value
                     onTriggered: root.choose(entry.modelData.value)
                 }
             }

@@ -48,7 +48,8 @@ AppRoot::AppRoot(AppRootOptions options, QObject* parent) : QObject(parent), opt
     overlay_ = &LoadingOverlay::instance();
     banner_ = new ConnectionBanner(this);
     texts_ = new ShellTexts(this);
-    printFailures_ = std::make_unique<Subscription>(showRegisteredPrintFailures(*toasts_));
+    failedPrints_ = new FailedPrints(this);
+    printFailures_ = std::make_unique<Subscription>(showRegisteredPrintFailures(*failedPrints_));
 
     hooks_ = std::make_shared<AppRootHooks>(
         AppRootHookDeps{options_.session, options_.makeConnection, options_.isIPInWhiteList, overlay_, toasts_});
@@ -86,6 +87,7 @@ void AppRoot::installInto(QQmlContext* context) {
     qml::provide(engine, "Theme", theme_);
     qml::provide(engine, "AppConstants", constants_);
     qml::provide(engine, "Toasts", toasts_);
+    qml::provide(engine, "FailedPrints", failedPrints_);
     qml::provide(engine, "LoadingOverlay", overlay_);
     qml::provide(engine, "ConnectionBanner", banner_);
     qml::provide(engine, "Splash", splash_);

@@ -5,12 +5,13 @@
 // the layout constants.
 //
 // QML reaches the shell objects as singletons (RootNavigator, AppHandler, Theme, AppConstants,
-// Toasts, ConnectionBanner, ShellTexts and S of Pos.Shell, LoadingOverlay of Pos.Shared, Splash
+// Toasts, FailedPrints, ConnectionBanner, ShellTexts and S of Pos.Shell, LoadingOverlay of Pos.Shared, Splash
 // of Pos.App); installInto gives an engine this root view's objects (so tests can load a view
 // with them).
 #include "presentation/app/app_root_hooks.h"
 #include "presentation/app/splash_controller.h"
 #include "shell/routes/app_navigate.h"
+#include "shell/services/failed_prints.h"
 #include "shell/services/shell_services.h"
 #include "shell/theme/theme.h"
 #include "shell/window/app_handler.h"
@@ -58,6 +59,7 @@ public:
 
     Navigator* navigator() const { return navigator_.get(); }
     ToastCenter* toasts() const { return toasts_; }
+    FailedPrints* failedPrints() const { return failedPrints_; }
     LoadingOverlay* overlay() const { return overlay_; }
     ConnectionBanner* banner() const { return banner_; }
     SplashController* splash() const { return splash_; }
@@ -83,6 +85,7 @@ private:
     Theme* theme_;
     AppConstants* constants_;
     ToastCenter* toasts_;
+    FailedPrints* failedPrints_;
     LoadingOverlay* overlay_;
     ConnectionBanner* banner_;
     ShellTexts* texts_;

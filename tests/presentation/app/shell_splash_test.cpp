@@ -12,6 +12,7 @@
 
 #include "generated/s.h"
 #include "shell/services/shell_services.h"
+#include "support/screen_check.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
@@ -537,9 +538,11 @@ TEST_F(ShellWindow, UnknownRouteShowsPageNotFoundAndBackPops) {
     AppNavigate::pushNamed("/nowhere");
     ASSERT_TRUE(fx.waitFor([&]() { return fx.findVisible("pageNotFoundText") != nullptr; }));
     EXPECT_EQ(fx.findVisible("pageNotFoundText")->property("text").toString(), "Page not found");
-    test::spin(400);  // the page has come in
-    fx.waitForFrame();
-    fx.screenshot("shell_page_not_found");
+    // The page is white with the back arrow and these words only, as it should be: what is
+    // drawn is read at its place rather than saved as a picture of a nearly empty page.
+    ASSERT_TRUE(fx.settle());
+    for (const char* name : {"pageNotFoundText", "backButton"})
+        EXPECT_EQ(test::placeFault(fx.window(), fx.findVisible(QString::fromLatin1(name))), "") << name;
     ASSERT_TRUE(fx.click("backButton"));
     EXPECT_TRUE(fx.waitFor([&]() { return root.navigator()->currentName() == "/onboarding"; }));
     AppNavigate::pushNamed("/product");  // slides up

@@ -42,6 +42,9 @@ ApplicationWindow {
     // the confirmation and notice dialogs (above it).
     Loader { anchors.fill: parent; source: "qrc:/qt/qml/Pos/Shared/widgets/dialogs/DialogOverlay.qml" }
 
+    // The prints that did not come out, listed until each is printed or dismissed.
+    FailedPrintsPanel {}
+
     // Toasts, drawn in the window's overlay above every sheet, dialog and popup.
     ToastOverlay {
         anchors { right: parent.right; top: parent.top; margins: 16 }

@@ -7,6 +7,8 @@
 #include "data/remote/payment/payment_request.h"
 #include "generated/s.h"
 
+#include <cmath>
+
 namespace pos {
 
 PaymentState PaymentState::copyWith(const Patch& p) const {
@@ -44,6 +46,14 @@ qint64 currencyRoundedCents(double cents) {
     const double whole = roundHalfAwayFromZero(cents);
     if (shopContext().currency == Currency::vnd) return qint64(roundHalfAwayFromZero(whole / 100.0)) * 100;
     return qint64(whole);
+}
+
+qint64 coveringCashCents(double cents) {
+    if (cents <= 0) return 0;
+    // A due read from the back office's decimal text may sit a hair above its cents.
+    const double exactCents = std::ceil(cents - 1e-6);
+    if (shopContext().currency == Currency::vnd) return qint64(std::ceil(exactCents / 100.0 - 1e-9)) * 100;
+    return qint64(exactCents);
 }
 
 std::vector<qint64> suggestedTips(qint64 baseCents, const std::vector<qint64>& percents) {
@@ -90,15 +100,17 @@ std::optional<qint64> proceeds(const PaymentState& s) {
 
 bool opensCashDrawer(const PaymentState& s) { return proceeds(s).has_value(); }
 
-// No cash is taken when the gift cards cover everything, so no change is given either.
-double change(const PaymentState& s) { return proceeds(s) ? double(s.cashAdvance) - total(s) : 0.0; }
+// No cash is taken when the gift cards cover everything, so no change is given either. The change
+// is what is handed back over the least cash that covers the due: a fraction of the smallest unit
+// is not.
+double change(const PaymentState& s) { return proceeds(s) ? double(s.cashAdvance - coveringCashCents(total(s))) : 0.0; }
 
 bool validateGC(const PaymentState& s) { return giftCardAmount(s) <= totalPay(s); }
 
 namespace {
-// The cash typed and the amount due, both in the shop currency's own rounding.
-qint64 typedCash(const PaymentState& s) { return currencyRoundedCents(double(s.cashAdvance)); }
-qint64 dueCash(const PaymentState& s) { return currencyRoundedCents(total(s)); }
+// The cash typed and the least cash that covers what is due to the cent.
+qint64 typedCash(const PaymentState& s) { return s.cashAdvance; }
+qint64 dueCash(const PaymentState& s) { return coveringCashCents(total(s)); }
 }  // namespace
 
 bool validCashAdvance(const PaymentState& s) {

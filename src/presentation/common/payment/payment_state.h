@@ -103,6 +103,10 @@ std::vector<qint64> suggestedTips(qint64 baseCents, const std::vector<qint64>& p
 
 // Amounts compared in the shop currency's own rounding (dong: whole dong), as minor units.
 qint64 currencyRoundedCents(double cents);
+// The least cash, in the currency's smallest unit (a whole dong, a cent), that covers an amount
+// due in cents: the back office takes no less than the due to the cent, so 36 620.37 đ is paid
+// with 36 621 đ.
+qint64 coveringCashCents(double cents);
 
 // The payment error codes, matched by exact member name against an error text.
 enum class PaymentErrorType {

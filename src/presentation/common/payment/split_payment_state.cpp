@@ -2,6 +2,8 @@
 
 #include "presentation/common/payment/payment_state.h"
 
+#include <cmath>
+
 namespace pos {
 
 SplitPaymentState SplitPaymentState::copyWith(const Patch& p) const {
@@ -53,7 +55,7 @@ bool isPaying(const SplitPaymentState& s, const QString& id) {
 bool validateCashAdvance(const SplitPaymentState& s, const QString& id) {
     const SplitPayment* share = find(s, id);
     if (!share) return false;
-    return currencyRoundedCents(share->cashAdvance) >= currencyRoundedCents(share->amount);
+    return qint64(std::llround(share->cashAdvance)) >= coveringCashCents(share->amount);
 }
 
 }  // namespace SplitPaymentStateExt

@@ -26,6 +26,16 @@
 namespace pos {
 
 namespace {
+// The order a print belongs to, as its tickets name it: "Order #: 1024 · Table: T3".
+QString printedOrderLabel(std::optional<qint64> incrementId, const std::optional<QString>& tableName) {
+    QStringList parts;
+    if (incrementId) parts << S::current().printerOrderNo(QVariant::fromValue(*incrementId));
+    if (tableName && !tableName->isEmpty()) parts << S::current().printerTable(*tableName);
+    return parts.join(QStringLiteral(" · "));
+}
+}  // namespace
+
+namespace {
 using Stations = std::vector<POSPrinterDevice>;
 
 template <class Pred>
@@ -330,27 +340,27 @@ PrinterDeviceBloc::PrinterGroups PrinterDeviceBloc::buildMapDevice(const Station
     return groups;
 }
 
-bool PrinterDeviceBloc::queueForStations(const Stations& stations, const QString& jobName, StationJob job) {
+bool PrinterDeviceBloc::queueForStations(const Stations& stations, const QString& jobName, StationJob job, const QString& order) {
     const Planner every = [&job](const POSPrinterDevice&) { return std::optional<StationJob>(job); };
-    return queuePlanned(stations, jobName, every);
+    return queuePlanned(stations, jobName, every, order);
 }
 
-bool PrinterDeviceBloc::queuePlanned(const Stations& stations, const QString& jobName, const Planner& plan) {
+bool PrinterDeviceBloc::queuePlanned(const Stations& stations, const QString& jobName, const Planner& plan, const QString& order) {
     const PrinterGroups groups = buildMapDevice(stations);
     for (const auto& [key, members] : groups)
         for (const auto& station : members)
-            if (std::optional<StationJob> job = plan(station)) queueStationJob(key, station, jobName, std::move(*job));
+            if (std::optional<StationJob> job = plan(station)) queueStationJob(key, station, QueuedJob{jobName, order, std::move(*job), {}});
     return !groups.empty();
 }
 
-void PrinterDeviceBloc::queueStationJob(const QString& key, POSPrinterDevice station, QString jobName, StationJob job) {
+void PrinterDeviceBloc::queueStationJob(const QString& key, POSPrinterDevice station, QueuedJob job) {
     std::weak_ptr<StateHolderBase> weak = weak_from_this();
     queue_.add(
-        [weak, this, station, jobName, job]() -> QCoro::Task<> {
+        [weak, this, station, job]() -> QCoro::Task<> {
             // The holder stays while the job runs: the queue keeps this function until then.
             auto self = weak.lock();
             if (!self) return nothing();
-            return runStationJob(std::static_pointer_cast<PrinterDeviceBloc>(self), station, jobName, job);
+            return runStationJob(std::static_pointer_cast<PrinterDeviceBloc>(self), station, job);
         },
         key);
 }
@@ -391,34 +401,58 @@ QCoro::Task<std::unique_ptr<printer::PrinterManager>> PrinterDeviceBloc::connect
 }
 
 QCoro::Task<> PrinterDeviceBloc::runStationJob([[maybe_unused]] std::shared_ptr<PrinterDeviceBloc> keepAlive,
-                                               POSPrinterDevice station, QString jobName, StationJob job) {
+                                               POSPrinterDevice station, QueuedJob job) {
     const QString key = station.primaryId().value_or(QString());
     auto manager = co_await connectStation(station);
-    if (!manager) {
-        logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (%2)").arg(key, jobName));
-        reportFailure(station, key, jobName, job);
-        co_return;
+    bool failed = !manager;
+    if (failed) {
+        logger(lcApp()).e(QStringLiteral("[PRINTER] ERROR CONNECT... %1 (%2)").arg(key, job.name));
+    } else {
+        try {
+            co_await job.job(*manager);
+        } catch (...) {
+            logger(lcApp()).e(QStringLiteral("[PRINTER] %1 on %2 failed").arg(job.name, key), std::current_exception());
+            failed = true;
+        }
+        const bool closed = co_await manager->disconnect();
+        failed = failed || !closed;
     }
-    bool failed = false;
-    try {
-        co_await job(*manager);
-    } catch (...) {
-        logger(lcApp()).e(QStringLiteral("[PRINTER] %1 on %2 failed").arg(jobName, key), std::current_exception());
-        failed = true;
-    }
-    const bool closed = co_await manager->disconnect();
-    if (failed || !closed) reportFailure(station, key, jobName, job);
+    if (job.printed)
+        job.printed(!failed);
+    else if (failed)
+        reportFailure(station, key, job);
 }
 
-void PrinterDeviceBloc::reportFailure(const POSPrinterDevice& station, const QString& key, const QString& jobName,
-                                      StationJob job) {
+namespace {
+// What the cashier calls the document of a job, by the job's name.
+QString printedDocumentOf(const QString& jobName) {
+    const S& s = S::current();
+    if (jobName == QLatin1String("kitchen ticket") || jobName == QLatin1String("void ticket")) return s.printerBillKitchenTicket();
+    if (jobName == QLatin1String("served items")) return s.printerBillFoodRunner();
+    if (jobName == QLatin1String("shift report")) return s.printerBillShiftReport();
+    if (jobName == QLatin1String("item labels")) return s.printerModeLabel();
+    if (jobName == QLatin1String("payment QR")) return s.paymentPrintQR();
+    if (jobName == QLatin1String("drawer")) return {};
+    return s.printerBillCustomerReceipt();  // the customer receipt and the card bills
+}
+}  // namespace
+
+void PrinterDeviceBloc::reportFailure(const POSPrinterDevice& station, const QString& key, const QueuedJob& job) {
     PrintFailure failure;
     failure.stationId = station.id;
     failure.printerName = station.name && !station.name->isEmpty() ? *station.name : key;
+    failure.document = printedDocumentOf(job.name);
+    failure.order = job.order;
     failure.message = S::current().printerOfflineNotPrinted(failure.printerName);
     std::weak_ptr<StateHolderBase> weak = weak_from_this();
-    failure.reprint = [weak, this, key, station, jobName, job] {
-        if (weak.lock()) queueStationJob(key, station, jobName, job);
+    failure.reprint = [weak, this, key, station, job](std::function<void(bool)> printed) {
+        if (!weak.lock()) {
+            if (printed) printed(false);
+            return;
+        }
+        QueuedJob again = job;
+        again.printed = std::move(printed);
+        queueStationJob(key, station, std::move(again));
     };
     failures_.add(failure);
 }
@@ -427,13 +461,17 @@ Subscription PrinterDeviceBloc::listenFailures(std::function<void(const PrintFai
     return failures_.listen(std::move(listener));
 }
 
-void PrinterDeviceBloc::reportMissing(const QString& what, std::function<void()> retry) {
+void PrinterDeviceBloc::reportMissing(const QString& what, const QString& document, std::function<void()> retry) {
     logger(lcApp()).w(QStringLiteral("[PRINTER] %1 not printed: the back office gave nothing").arg(what));
     PrintFailure failure;
+    failure.document = document;
     failure.message = S::current().printDataNotLoaded();
     std::weak_ptr<StateHolderBase> weak = weak_from_this();
-    failure.reprint = [weak, retry] {
-        if (weak.lock()) retry();
+    // The document is asked for again from the start; whatever fails then is reported anew.
+    failure.reprint = [weak, retry](std::function<void(bool)> printed) {
+        const bool alive = weak.lock() != nullptr;
+        if (alive) retry();
+        if (printed) printed(alive);
     };
     failures_.add(failure);
 }
@@ -485,15 +523,15 @@ QCoro::Task<> PrinterDeviceBloc::printCustomerReceipt(StartPrintCustomerReceiptE
             again.reprint = true;  // its kitchen tickets went out already
             again.callback = {};
             again.connecting = {};
-            reportMissing(QStringLiteral("customer receipt of %1").arg(e.orderId), [this, again] { add(again); });
+            reportMissing(QStringLiteral("customer receipt of %1").arg(e.orderId), S::current().printerBillCustomerReceipt(),
+                          [this, again] { add(again); });
             co_return;
         }
-        // The drawer opens for a payment only when cash was taken in it.
-        bool drawer = false;
-        if (e.actionType == PrintActionTypeEnum::pay) {
-            const std::optional<OrderPrint> paid = co_await orderPrint(e.orderId);
-            drawer = paid && PrintRules::cashTaken(*paid, e.transactionId);
-        }
+        // The drawer opens for a payment only when cash was taken in it; the order's number
+        // names the receipt where it does not print.
+        const std::optional<OrderPrint> paid = co_await orderPrint(e.orderId);
+        const bool drawer = e.actionType == PrintActionTypeEnum::pay && paid && PrintRules::cashTaken(*paid, e.transactionId);
+        const QString orderLabel = paid ? printedOrderLabel(paid->incrementId, paid->tableName) : QString();
         const bool receiptDue = PrintRules::customerReceiptDue(e.actionType, e.orderStatus);
         auto connected = std::make_shared<bool>(false);
         const Planner plan = [&](const POSPrinterDevice& st) -> std::optional<StationJob> {
@@ -506,7 +544,7 @@ QCoro::Task<> PrinterDeviceBloc::printCustomerReceipt(StartPrintCustomerReceiptE
                 return orderReceiptJob(m, due, copies, dueBill, drawer, connected);
             });
         };
-        queuePlanned(stations, QStringLiteral("customer receipt"), plan);
+        queuePlanned(stations, QStringLiteral("customer receipt"), plan, orderLabel);
         answer(e.callback, std::nullopt);
         if (*connected && e.connecting) e.connecting();
     } catch (...) {
@@ -542,7 +580,8 @@ QCoro::Task<> PrinterDeviceBloc::printKitchen(PrintKitchenReceiptEvent e) {
         if (kitchen.empty() && labelDevices().empty()) co_return;
         const std::optional<OrderPrint> fetched = co_await orderPrint(e.orderId);
         if (!fetched) {
-            reportMissing(QStringLiteral("kitchen ticket of %1").arg(e.orderId), [this, e] { add(e); });
+            reportMissing(QStringLiteral("kitchen ticket of %1").arg(e.orderId), S::current().printerBillKitchenTicket(),
+                          [this, e] { add(e); });
             co_return;
         }
         if (fetched->orderItemType == OrderItemTypeEnum::gift_card) co_return;
@@ -563,7 +602,7 @@ QCoro::Task<> PrinterDeviceBloc::printKitchen(PrintKitchenReceiptEvent e) {
             const qint64 copies = st.setting.numberConsecutive.foodServiceCounterReceipt;
             return StationJob([ticket, copies](printer::PrinterManager& m) { return kitchenJob(m, ticket, copies); });
         };
-        queuePlanned(kitchen, QStringLiteral("kitchen ticket"), plan);
+        queuePlanned(kitchen, QStringLiteral("kitchen ticket"), plan, printedOrderLabel(order.incrementId, order.tableName));
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the kitchen tickets were not queued"), std::current_exception());
     }
@@ -588,7 +627,7 @@ QCoro::Task<> PrinterDeviceBloc::printLabels(StartPrintLabelEvent e) {
             return StationJob(
                 [labels, options, copies](printer::PrinterManager& m) { return labelJob(m, labels, options, copies); });
         };
-        queuePlanned(labelDevices(), QStringLiteral("item labels"), plan);
+        queuePlanned(labelDevices(), QStringLiteral("item labels"), plan, printedOrderLabel(order.incrementId, order.tableName));
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the item labels were not queued"), std::current_exception());
     }
@@ -639,7 +678,7 @@ QCoro::Task<> PrinterDeviceBloc::printVoidOrder(StartPrintVoidOrderEvent e) {
             const qint64 copies = st.setting.numberConsecutive.foodServiceCounterReceipt;
             return StationJob([ticket, copies](printer::PrinterManager& m) { return kitchenJob(m, ticket, copies); });
         };
-        queuePlanned(kitchen, QStringLiteral("void ticket"), plan);
+        queuePlanned(kitchen, QStringLiteral("void ticket"), plan, printedOrderLabel(voided.incrementId, voided.tableName));
         answer(e.callback, std::nullopt);
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the void ticket was not queued"), std::current_exception());
@@ -662,7 +701,7 @@ QCoro::Task<bool> PrinterDeviceBloc::printServedItem(ServedOrderPrint served) {
             const qint64 copies = st.setting.numberConsecutive.afterServingTheDishReceipt;
             return StationJob([ticket, copies](printer::PrinterManager& m) { return servedJob(m, ticket, copies); });
         };
-        queuePlanned(stations, QStringLiteral("served items"), plan);
+        queuePlanned(stations, QStringLiteral("served items"), plan, printedOrderLabel(order.incrementId, order.tableName));
         co_return true;
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("[PRINTER] the served-item ticket was not queued"), std::current_exception());
@@ -686,7 +725,8 @@ QCoro::Task<> PrinterDeviceBloc::printCreditBill(QString transactionId, PrinterC
         }
         if (!bill) {
             answer(callback, std::nullopt);
-            reportMissing(QStringLiteral("card bill of %1").arg(transactionId), [this, transactionId, declined] {
+            reportMissing(QStringLiteral("card bill of %1").arg(transactionId), S::current().printerBillCustomerReceipt(),
+                          [this, transactionId, declined] {
                 if (declined)
                     add(StartPrintCreditBillDeclineEvent{transactionId, {}});
                 else
@@ -742,7 +782,7 @@ QCoro::Task<> PrinterDeviceBloc::printShift(StartPrintShiftEvent e) {
         }
         if (!missing.empty()) {
             StartPrintShiftEvent again{{}, missing, e.shiftId};
-            reportMissing(QStringLiteral("shift report"), [this, again] { add(again); });
+            reportMissing(QStringLiteral("shift report"), S::current().printerBillShiftReport(), [this, again] { add(again); });
         }
         if (kept.empty()) {
             answer(e.callback, std::nullopt);

@@ -6,7 +6,8 @@
 //
 // A job that cannot reach its printer, or whose printer stops taking data, ends there: nothing
 // is retried on its own (a half printed ticket printed again would be worse than a missing
-// one). The failure goes out as a notice that carries the reprint of that job.
+// one). The failure goes out as a notice that names the document and its order and carries the
+// reprint of that job, which the cashier runs.
 #include "common/core/state_holder.h"
 #include "presentation/common/printer/printer_device_events.h"
 #include "presentation/common/printer/printer_device_state.h"
@@ -32,9 +33,13 @@ class PrinterManager;
 // the back office did not give (then the station fields are empty).
 struct PrintFailure {
     QString stationId;
-    QString printerName;            // the station's name, else its printer key
-    QString message;                // "Printer … offline — not printed"
-    std::function<void()> reprint;  // runs the same job again (for the same station)
+    QString printerName;  // the station's name, else its printer key
+    QString document;     // what did not print, as the cashier calls it ("Kitchen ticket")
+    QString order;        // of which order ("Order #: 1024 · Table: T3"); empty for no order
+    QString message;      // "Printer … offline — not printed"
+    // Runs the same job again (for the same station); `printed`, when given, hears whether it
+    // came out then, and a job that fails again reports to it instead of as a new failure.
+    std::function<void(std::function<void(bool printed)> printed)> reprint;
 };
 
 class PrinterDeviceBloc : public Bloc<PrinterDeviceState> {
@@ -75,7 +80,8 @@ public:
     static PrinterGroups buildMapDevice(const std::vector<POSPrinterDevice>& stations);
     // Queues the job once per station under its printer's key; answers false when no station
     // has a printer.
-    bool queueForStations(const std::vector<POSPrinterDevice>& stations, const QString& jobName, StationJob job);
+    bool queueForStations(const std::vector<POSPrinterDevice>& stations, const QString& jobName, StationJob job,
+                          const QString& order = {});
 
     // Jobs that did not print, as they fail.
     Subscription listenFailures(std::function<void(const PrintFailure&)> listener);
@@ -93,15 +99,23 @@ public:
     static QCoro::Task<bool> requestPermission(POSPrinterDevice station);
 
 private:
-    void queueStationJob(const QString& key, POSPrinterDevice station, QString jobName, StationJob job);
-    QCoro::Task<> runStationJob(std::shared_ptr<PrinterDeviceBloc> keepAlive, POSPrinterDevice station, QString jobName,
-                                StationJob job);
+    // A job as it goes to a station's queue: its name (for the log and the failure's document),
+    // its order's label, and who hears the outcome of a reprint.
+    struct QueuedJob {
+        QString name;
+        QString order;
+        StationJob job;
+        std::function<void(bool printed)> printed;
+    };
+    void queueStationJob(const QString& key, POSPrinterDevice station, QueuedJob job);
+    QCoro::Task<> runStationJob(std::shared_ptr<PrinterDeviceBloc> keepAlive, POSPrinterDevice station, QueuedJob job);
     QCoro::Task<std::unique_ptr<printer::PrinterManager>> connectStation(POSPrinterDevice station);
-    void reportFailure(const POSPrinterDevice& station, const QString& key, const QString& jobName, StationJob job);
-    void reportMissing(const QString& what, std::function<void()> retry);
+    void reportFailure(const POSPrinterDevice& station, const QString& key, const QueuedJob& job);
+    void reportMissing(const QString& what, const QString& document, std::function<void()> retry);
     using Planner = std::function<std::optional<StationJob>(const POSPrinterDevice&)>;
     // Queues the planned job of each station that has one; false when no station has a printer.
-    bool queuePlanned(const std::vector<POSPrinterDevice>& stations, const QString& jobName, const Planner& plan);
+    bool queuePlanned(const std::vector<POSPrinterDevice>& stations, const QString& jobName, const Planner& plan,
+                      const QString& order = {});
 
     QCoro::Task<> printCustomerReceipt(StartPrintCustomerReceiptEvent e);
     QCoro::Task<> printKitchen(PrintKitchenReceiptEvent e);

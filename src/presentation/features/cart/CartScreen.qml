@@ -172,4 +172,8 @@ Item {
         onExtraFeeTapped: sheets.openExtraFee()
         onDiscountTapped: sheets.openDiscount()
     }
+
+    // A tap outside the search or a note field takes its keyboard away (and a scanned code then
+    // reaches the cart, not the field).
+    AutoHideKeyboard { anchors.fill: parent; z: 1000 }
 }

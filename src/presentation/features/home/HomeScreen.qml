@@ -346,4 +346,8 @@ Item {
             TapHandler { onTapped: drawer.close() }
         }
     }
+
+    // A tap outside the search or a note field takes its keyboard away (and a scanned code then
+    // reaches the cart, not the field).
+    AutoHideKeyboard { anchors.fill: parent; z: 1000 }
 }

@@ -163,12 +163,12 @@ Item {
                 label: S.kdsSettingAppearanceFontSize
                 value: vm.fontSizes[vm.fontSize]
                 onTapped: fontMenu.popup(fontRow, fontRow.width - 220, fontRow.height)
-                Menu {
+                KitMenu {
                     id: fontMenu
                     width: 220
                     Instantiator {
                         model: vm.fontSizes
-                        delegate: MenuItem {
+                        delegate: KitMenuItem {
                             required property string modelData
                             required property int index
                             objectName: "kdsFontSize_" + index

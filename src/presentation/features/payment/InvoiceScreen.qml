@@ -89,6 +89,9 @@ Item {
             visible: !vm.ready
             anchors.centerIn: parent
             width: 40; height: 40
+            // The kit's spinner is white for coloured buttons; on the white page it takes the accent.
+            color: Theme.primary
+            lineWidth: 4
         }
         Component {
             id: webView

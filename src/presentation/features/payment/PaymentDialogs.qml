@@ -283,17 +283,27 @@ Item {
         }
     }
 
+    // On a small device the sheet rises as high as its content; on a tablet or a desktop it takes
+    // the whole window and the pad the height its other rows leave.
     BaseBottomSheet {
         id: signature
         objectName: "signatureSheet"
         isDismissible: false
+        isFullScreen: !dialogs.small
+        allowBottomInset: false
         title: dialogs.vm.texts.signHere
-        height: Math.min(screenHeight * 0.92, implicitHeight)
+        height: dialogs.small ? Math.min(screenHeight * 0.92, implicitHeight) : screenHeight
         content: Component {
-            // The slot gives its item the sheet's width; the content keeps its margins inside it.
+            // The slot gives its item the sheet's width (and on a large screen its free height);
+            // the content keeps its margins inside it.
             Item {
+                id: signatureFrame
                 implicitHeight: signatureBody.implicitHeight
-                SignatureSheetContent { id: signatureBody; vm: dialogs.vm }
+                SignatureSheetContent {
+                    id: signatureBody
+                    vm: dialogs.vm
+                    availableHeight: dialogs.small ? 0 : signatureFrame.height
+                }
             }
         }
     }

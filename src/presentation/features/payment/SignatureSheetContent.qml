@@ -5,17 +5,25 @@ import Pos.Shell
 import Pos.Widgets
 // The signature sheet's body: the tip editor, the pad with its undo, the cardholder agreement,
 // and "Close" (the receipt is still printed) or "Confirm" once something is drawn.
+// Given the height it may take (`availableHeight`), the pad fills what the other rows leave;
+// without one it keeps its own height. On a wide screen the rows keep a readable width, centred.
 Column {
     id: sheet
     required property PaymentScreenViewModel vm
-    x: 16
-    width: (parent ? parent.width : 600) - 32
+    property real availableHeight: 0
+    readonly property real padMinimum: 220
+    readonly property real fullWidth: (parent ? parent.width : 600) - 32
+    x: 16 + (fullWidth - width) / 2
+    width: Math.min(fullWidth, 760)
     spacing: 16
     bottomPadding: 16
-    AdjustTipEditor { width: parent.width; vm: sheet.vm.signatureTip }
+    AdjustTipEditor { id: tipRow; width: parent.width; vm: sheet.vm.signatureTip }
     Rectangle {
         width: parent.width
-        height: 220
+        height: sheet.availableHeight > 0
+                ? Math.max(sheet.padMinimum, sheet.availableHeight - tipRow.height - agreement.height
+                           - buttons.height - 3 * sheet.spacing - sheet.bottomPadding)
+                : sheet.padMinimum
         radius: 12
         color: "white"
         border.color: "#CBD2D9"
@@ -53,6 +61,7 @@ Column {
         }
     }
     Text {
+        id: agreement
         objectName: "signatureAgreement"
         width: parent.width
         wrapMode: Text.WordWrap
@@ -62,6 +71,7 @@ Column {
         color: Theme.hint
     }
     ConfirmationButtonGroupWidget {
+        id: buttons
         objectName: "signatureButtons"
         width: parent.width
         padding: 0

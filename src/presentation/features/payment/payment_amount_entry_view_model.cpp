@@ -54,7 +54,7 @@ void PaymentAmountEntryViewModel::onState(const PaymentState& st) {
     // Until the cashier types, the cash received is what is due: a gift card or a discount
     // applied meanwhile lowers it, so no change is promised to a customer who pays exactly.
     if (!receivedTyped_ && payment_ && st.order && st.status != PaymentStatus::loading) {
-        const qint64 due = std::max<qint64>(0, currencyRoundedCents(PaymentStateExt::total(st)));
+        const qint64 due = coveringCashCents(PaymentStateExt::total(st));
         if (st.cashAdvance != due) {
             receivedText_ = due > 0 ? input::textOf(due) : QString();
             payment_->add(SetCashAdvance{due});
@@ -114,13 +114,13 @@ bool PaymentAmountEntryViewModel::sheetInvalid() const {
     if (sheetTip_ || !payment_) return false;
     const PaymentState& st = payment_->state();
     if (isCreditMethod(st)) return false;
-    return currencyRoundedCents(double(input::minorOf(sheetText_))) < currencyRoundedCents(PaymentStateExt::total(st));
+    return input::minorOf(sheetText_) < coveringCashCents(PaymentStateExt::total(st));
 }
 
 QVariantList PaymentAmountEntryViewModel::sheetSuggestions() const {
     if (sheetTip_) return percentButtons();
-    const double due = payment_ ? PaymentStateExt::total(payment_->state()) : 0.0;
-    return {QVariantMap{{QStringLiteral("label"), s().remaining() + QStringLiteral(": ") + formatCurrency(due)},
+    const qint64 due = payment_ ? coveringCashCents(PaymentStateExt::total(payment_->state())) : 0;
+    return {QVariantMap{{QStringLiteral("label"), s().remaining() + QStringLiteral(": ") + formatCurrency(double(due))},
                         {QStringLiteral("amount"), QString()}}};
 }
 
@@ -206,7 +206,7 @@ void PaymentAmountEntryViewModel::sheetTyped(const QString& text) {
 void PaymentAmountEntryViewModel::tapSheetSuggestion(int index) {
     if (sheetTip_) return tapTipSuggestion(index);
     if (index != 0 || !payment_) return;
-    sheetTyped(input::textOf(currencyRoundedCents(PaymentStateExt::total(payment_->state()))));
+    sheetTyped(input::textOf(coveringCashCents(PaymentStateExt::total(payment_->state()))));
 }
 
 void PaymentAmountEntryViewModel::clearSheet() { sheetTyped(QString()); }

@@ -214,8 +214,8 @@ void SplitPaymentViewModel::pay(const QString& id) {
     const SplitPayment* share = Ext::find(split_->state(), id);
     if (!share || share->isPaid) return;
     if (!isCashShare(*share)) return sendPay(id);
-    // The cash sheet opens valid: the cash received starts at the share's amount.
-    const qint64 amount = currencyRoundedCents(share->amount);
+    // The cash sheet opens valid: the cash received starts at the least cash that covers the share.
+    const qint64 amount = coveringCashCents(share->amount);
     cashShare_ = id;
     firstCash_ = true;
     cashText_ = input::textOf(amount);

@@ -47,13 +47,20 @@ BaseBottomSheet {
                 width: sheet.width
                 height: sheet.listHeight
                 KitSpinner { anchors.centerIn: parent; visible: vm.loading; width: 32; height: 32; color: Theme.primary }
-                MaterialIcon {
+                Column {
                     objectName: "changeOwnerEmpty"
                     anchors.centerIn: parent
                     visible: vm.empty
-                    size: 106
-                    name: "inbox"
-                    color: "#D3D6D9"
+                    spacing: 8
+                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; size: 106; name: "inbox"; color: "#D3D6D9" }
+                    Text {
+                        objectName: "changeOwnerEmptyText"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: S.noData
+                        color: "#7A838C"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodyLarge
+                    }
                 }
                 Flickable {
                     anchors.fill: parent

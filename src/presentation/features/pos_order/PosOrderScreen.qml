@@ -78,13 +78,18 @@ Item {
     Component {
         id: refreshIcon
         MaterialIcon {
+            id: turning
+            objectName: "refreshGlyph"
             name: "refresh"
             size: 22
             color: Theme.text
-            RotationAnimator on rotation {
+            // Turns while the list reloads; a turn cut short by the end of the reload leaves the
+            // icon upright again, not where the turn stopped.
+            NumberAnimation on rotation {
                 running: vm.refreshing
                 from: 0; to: 360; duration: 300
                 loops: Animation.Infinite
+                onRunningChanged: if (!vm.refreshing) turning.rotation = 0
             }
         }
     }

@@ -5,7 +5,7 @@ import Pos.Features.Settings
 import Pos.Widgets
 import Pos.Shell
 
-// One bill type of a receipt printer: icon, name and its On / Off choice (a menu); a bill type
+// One bill type of a receipt printer: icon, name and its On / Off choice (the kit's picker); a bill type
 // the printer cannot take reads "Unsupported", is dimmed and takes no tap.
 Rectangle {
     id: root
@@ -51,11 +51,13 @@ Rectangle {
             }
             MaterialIcon { visible: root.row.supported === true; name: "expand_more"; size: 20; anchors.verticalCenter: parent.verticalCenter }
         }
-        MouseArea { anchors.fill: parent; enabled: root.row.supported === true; onClicked: menu.popup(status, 0, status.height) }
-        Menu {
+        // The kit's picker, its right edge under the choice's, so it stays over the sheet.
+        MouseArea { anchors.fill: parent; enabled: root.row.supported === true; onClicked: menu.popup(status, status.width - menu.width, status.height) }
+        KitMenu {
             id: menu
-            MenuItem { objectName: "billOn_" + root.row.key; height: 48; text: S.on; onTriggered: root.switched(true) }
-            MenuItem { objectName: "billOff_" + root.row.key; height: 48; text: S.off; onTriggered: root.switched(false) }
+            width: 160
+            KitMenuItem { objectName: "billOn_" + root.row.key; text: S.on; checkable: true; checked: root.row.on === true; onTriggered: root.switched(true) }
+            KitMenuItem { objectName: "billOff_" + root.row.key; text: S.off; checkable: true; checked: root.row.on !== true; onTriggered: root.switched(false) }
         }
     }
 }

@@ -31,13 +31,21 @@ Rectangle {
             font.pixelSize: Theme.titleMedium
             SequentialAnimation on opacity { running: root.vm.detecting; loops: Animation.Infinite; NumberAnimation { from: 0.3; to: 1; duration: 1200; easing.type: Easing.OutQuad } }
         }
-        // The empty state.
-        MaterialIcon {
+        // The empty state: the picture and its words.
+        Column {
+            objectName: "discoveryEmpty"
             visible: !root.vm.detecting && root.vm.foundPrinters.length === 0
             anchors.centerIn: parent
-            name: "inbox"
-            size: 96
-            color: "#C4C9CE"
+            spacing: 8
+            MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inbox"; size: 96; color: "#C4C9CE" }
+            Text {
+                objectName: "discoveryEmptyText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: S.noData
+                color: "#7A838C"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.bodyLarge
+            }
         }
         ListView {
             anchors.fill: parent

@@ -443,6 +443,8 @@ void TableOrderScreenViewModel::pay() {
     args.orderId = o->id.value_or(QString());
     args.isGiftCard = false;
     const QString tableOrderId = o->tableId.value_or(QString());
+    // The action sheet goes first: left open, it would lie over the payment's own dialogs.
+    if (small_) Q_EMIT closeActionSheet();
     const RouteResult pending = AppNavigate::pushNamed(QStringLiteral("/payment"), args);
     if (!pending) return end(QStringLiteral("pay"));
     connect(pending.get(), &PendingRoute::completed, this, [this, tableOrderId](const QVariant& result) {

@@ -1,6 +1,7 @@
 #include "presentation/widgets/order_sheets/order_summary.h"
 
 #include "common/utils/money_format.h"
+#include "generated/message_runtime.h"
 #include "generated/s.h"
 
 #include <QVariantMap>
@@ -36,6 +37,18 @@ QString grossLabel(const std::optional<int>& itemQuantity) {
 }
 
 }  // namespace OrderSummaryRules
+
+OrderSummary::OrderSummary(QObject* parent) : QObject(parent) {
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
+
+OrderSummary::~OrderSummary() { messages::removeLanguageListener(this); }
+
+PaymentSummary::PaymentSummary(QObject* parent) : QObject(parent) {
+    messages::addLanguageListener(this, [this] { Q_EMIT changed(); });
+}
+
+PaymentSummary::~PaymentSummary() { messages::removeLanguageListener(this); }
 
 QString OrderSummary::totalText() const { return formatCurrency(totalAmount_); }
 QString OrderSummary::countText() const { return S::current().countItem(itemQuantity_); }

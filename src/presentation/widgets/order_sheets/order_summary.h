@@ -62,7 +62,9 @@ class OrderSummary : public QObject {
     Q_PROPERTY(bool extraFeeLabelShown READ extraFeeLabelShown NOTIFY changed)
     Q_PROPERTY(bool discountLabelShown READ discountLabelShown NOTIFY changed)
 public:
-    explicit OrderSummary(QObject* parent = nullptr) : QObject(parent) {}
+    // Its texts follow a change of language, whatever the figures do.
+    explicit OrderSummary(QObject* parent = nullptr);
+    ~OrderSummary() override;
     QString totalText() const;
     QString countText() const;
     QString extraFeeText() const;
@@ -103,7 +105,8 @@ class PaymentSummary : public QObject {
     Q_PROPERTY(QString grossLabel READ grossLabel NOTIFY changed)
     Q_PROPERTY(QString grossText READ grossText NOTIFY changed)
 public:
-    explicit PaymentSummary(QObject* parent = nullptr) : QObject(parent) {}
+    explicit PaymentSummary(QObject* parent = nullptr);
+    ~PaymentSummary() override;
     QVariantList rows() const;
     QString grossLabel() const;
     QString grossText() const;

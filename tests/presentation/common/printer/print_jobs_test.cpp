@@ -201,7 +201,7 @@ TEST_F(PrintJobsTest, AReceiptTheBackOfficeCannotGiveIsReportedWithAReprint) {
     EXPECT_EQ(failures[0].message, QStringLiteral("The print could not be loaded — not printed"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(counter.connections().empty());
-    failures[0].reprint();
+    failures[0].reprint({});
     ASSERT_TRUE(counter.waitForClosed(1, 20000));
     EXPECT_EQ(counter.allBytes().count("CUSTOMER " + id.toUtf8() + "\n"), 1);
     EXPECT_EQ(failures.size(), 1u);
@@ -215,7 +215,24 @@ TEST_F(PrintJobsTest, AnOfflineKitchenPrinterIsReported) {
     bloc->add(PrintKitchenReceiptEvent{id, PrintActionTypeEnum::place_order});
     ASSERT_TRUE(test::waitUntil([&] { return !failures.empty(); }, 15000));
     EXPECT_EQ(failures[0].message, QStringLiteral("Printer Food offline — not printed"));
+    EXPECT_EQ(failures[0].document, QStringLiteral("Kitchen ticket")) << "the document is named";
+    EXPECT_TRUE(failures[0].order.startsWith(QStringLiteral("Order #: "))) << failures[0].order.toStdString();
     EXPECT_TRUE(kitchen.connections().empty());
+    // Nothing is sent again on its own; a reprint the cashier asks for while the printer is still
+    // off answers "not printed" to the one who asked, and raises no second failure.
+    ASSERT_TRUE(settle());
+    std::vector<bool> outcomes;
+    failures[0].reprint([&](bool printed) { outcomes.push_back(printed); });
+    ASSERT_TRUE(test::waitUntil([&] { return !outcomes.empty(); }, 15000));
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_EQ(failures.size(), 1u);
+    kitchen.record();
+    failures[0].reprint([&](bool printed) { outcomes.push_back(printed); });
+    ASSERT_TRUE(kitchen.waitForClosed(1, 20000));
+    ASSERT_TRUE(test::waitUntil([&] { return outcomes.size() == 2; }, 15000));
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(printedTexts(kitchen.allBytes()).contains(QStringLiteral("2  Pho"))) << "the kitchen ticket came out once";
+    EXPECT_EQ(failures.size(), 1u);
 }
 
 TEST_F(PrintJobsTest, AVoidTicketListsWhatWasTakenOffAtWholeCents) {
@@ -313,7 +330,7 @@ TEST_F(PrintJobsTest, ServedItemsAndShiftReportsPrintOnTheirStations) {
     EXPECT_EQ(office.allBytes().count("SHIFT-TOTAL sh-1\n"), 1);
     EXPECT_EQ(office.allBytes().count("STAFF-BANK"), 0);
     ASSERT_EQ(failures.size(), 1u) << "the missing staff-bank report is reported";
-    failures[0].reprint();
+    failures[0].reprint({});
     ASSERT_TRUE(office.waitForClosed(2, 20000));
     EXPECT_EQ(office.connections()[1].bytes.count("STAFF-BANK sh-1\n"), 1);
 }

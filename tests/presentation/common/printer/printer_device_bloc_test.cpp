@@ -361,7 +361,7 @@ TEST_F(PrinterDeviceBlocTest, AnOfflinePrinterIsReportedOnceAndReprintedOnlyWhen
     EXPECT_TRUE(counter.connections().empty());
 
     counter.record();
-    failures[0].reprint();
+    failures[0].reprint({});
     ASSERT_TRUE(counter.waitForClosed(1));
     ASSERT_TRUE(idle());
     EXPECT_EQ(counter.connections()[0].bytes, hex("1B 40 1B 70 30 33 30"));

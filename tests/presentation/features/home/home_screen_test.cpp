@@ -127,7 +127,12 @@ TEST_F(HomeScreenRoad, SearchProductSizeOptionsAddOnAndTheCartTotal) {
     search(QStringLiteral("bac xiu"));
     ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() == 1; })) << vm->grid()->total();
     EXPECT_EQ(vm->grid()->data(vm->grid()->index(0), ProductGridModel::ProductIdRole).toString(), "p03");
+    QQuickItem* searchField = ui->window()->activeFocusItem();
+    ASSERT_NE(searchField, nullptr);
+    EXPECT_EQ(ui->shownText(), QStringLiteral("bac xiu")) << "the search shows what was typed";
     ASSERT_TRUE(tap("productTile_p03"));
+    // The tap on the product took the keyboard from the search: a scanned code goes to the cart.
+    EXPECT_FALSE(searchField->hasActiveFocus());
 
     // A product with sizes opens its sheet; nothing is added until it is configured.
     ASSERT_TRUE(ui->waitFor([&] { return sheet() && sheet()->hasProduct(); }, 8000))

@@ -5,15 +5,18 @@
 #include "common/core/service_locator.h"
 #include "generated/s.h"
 #include "presentation/common/shared_state_test_support.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/support/web_engine.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
 #include "shell/config/config.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "support/screen_check.h"
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace pos;
@@ -118,8 +121,17 @@ TEST_F(InvoiceScreens, WithoutATokenOnlyTheProgressShowsAndAnEmptyOneIsNeverSign
         EXPECT_EQ(ui->findVisible("invoiceWebView"), nullptr);
         EXPECT_TRUE(ui->click("invoiceRefresh")) << "a reload without a page does nothing";
         EXPECT_EQ(pageLoads(), 0);
-        // Without a token the page never loads: the progress is what shows.
-        ui->screenshotAsItIs(QStringLiteral("invoice_signed_out_%1_en").arg(small ? "small" : "desktop"));
+        // Without a token the page never loads: the progress is what shows, drawn where it
+        // stands and in a colour that stands out from the white page (the body is empty else, so
+        // no picture of it is saved).
+        QQuickItem* progress = ui->findVisible("invoiceLoading");
+        EXPECT_EQ(placeFault(ui->window(), progress), "");
+        const QImage picture = ui->window()->grabWindow();
+        const QRect spot = sceneRect(progress).toAlignedRect();
+        int drawn = 0;
+        for (int y = spot.top(); y <= spot.bottom(); ++y)
+            for (int x = spot.left(); x <= spot.right(); ++x) drawn += qGray(picture.pixel(x, y)) < 230 ? 1 : 0;
+        EXPECT_GT(drawn, 60) << "the spinner shows on the page";
         closeScreenHost();
     }
     if (!webEngineAvailable()) return;

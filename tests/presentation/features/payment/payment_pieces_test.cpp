@@ -155,6 +155,65 @@ TEST(PaymentAmountEntry, ShortCashIsShownAndAClearedFieldStaysEmpty) {
     EXPECT_EQ(e.vm->receivedText(), "") << "a cash amount of 0 never rewrites the field";
 }
 
+// A due with a fraction of the currency's smallest unit (a 5 % fee on 35 000 đ is 36 620.37 đ):
+// the cash prefilled and the one suggestion of the amount due cover it to the cent, and the
+// back office is sent that; cash below it is said short before anything is sent.
+TEST(PaymentAmountEntry, ExactCashCoversADueWithAFractionOfTheSmallestUnit) {
+    struct Case {
+        const char* name;
+        const char* language;
+        Currency currency;
+        double due;             // cents, as the back office holds it
+        const char* prefilled;  // the received field
+        qint64 proceeds;        // cents sent
+        const char* suggestion;
+        const char* short_;  // a typed amount one unit below
+    } cases[] = {
+        {"dong with a fraction", "vi_VN", Currency::vnd, 3662037, "36.621", 3662100, "36.621", "36.620"},
+        {"whole dong", "vi_VN", Currency::vnd, 3662000, "36.620", 3662000, "36.620", "36.619"},
+        {"dollars with a fraction of a cent", "en_US", Currency::usd, 1234.4, "12.35", 1235, "$12.35", "12.34"},
+        {"whole cents read a hair high", "en_US", Currency::usd, 1235.0000000001, "12.35", 1235, "$12.35", "12.34"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        S::load(QString::fromLatin1(c.language));
+        ScopedCurrency currency(c.currency);
+        Entry e(orderOf(c.due));
+        e.choose(PaymentMethodTypeEnum::cash);
+        EXPECT_EQ(e.vm->receivedText(), QString::fromLatin1(c.prefilled));
+        EXPECT_EQ(e.cash(), c.proceeds);
+        EXPECT_FALSE(e.vm->receivedInvalid());
+        EXPECT_EQ(e.payment->change(), 0) << "exact cash gives no change, not a fraction of the unit";
+        e.vm->openSheet(false);
+        ASSERT_EQ(e.vm->sheetSuggestions().size(), 1);
+        EXPECT_TRUE(labelsOf(e.vm->sheetSuggestions()).first().contains(QString::fromUtf8(c.suggestion)))
+            << labelsOf(e.vm->sheetSuggestions()).first().toStdString();
+        e.vm->tapSheetSuggestion(0);
+        EXPECT_EQ(e.vm->sheetText(), QString::fromLatin1(c.prefilled));
+        EXPECT_FALSE(e.vm->sheetInvalid());
+        e.vm->sheetTyped(QString::fromLatin1(c.short_));
+        EXPECT_TRUE(e.vm->sheetInvalid()) << "the sheet says the cash is short";
+        e.vm->closeSheet();
+        // Paid with the prefilled cash: the request carries the covering amount.
+        e.vm->keypadTyped(QString::fromLatin1(c.prefilled));
+        e.settle();
+        e.payment->add(PayEvent{});
+        e.settle();
+        ASSERT_EQ(e.backEnd->payCalls.size(), 1u);
+        EXPECT_EQ(e.backEnd->payCalls[0].proceeds, std::optional<double>(double(c.proceeds)));
+        // One unit short is said on the field, and nothing is sent.
+        Entry shortOne(orderOf(c.due));
+        shortOne.choose(PaymentMethodTypeEnum::cash);
+        shortOne.vm->keypadTyped(QString::fromLatin1(c.short_));
+        shortOne.settle();
+        EXPECT_TRUE(shortOne.vm->receivedInvalid());
+        shortOne.payment->add(PayEvent{});
+        shortOne.settle();
+        EXPECT_TRUE(shortOne.backEnd->payCalls.empty()) << "short cash is never sent";
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
 TEST(PaymentAmountEntry, ATipRaisesTheCashShownAndItsSuggestionsAreTheShopsPercentages) {
     S::load(QStringLiteral("en_US"));
     ScopedCurrency usd(Currency::usd);

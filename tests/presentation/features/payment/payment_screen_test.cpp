@@ -47,6 +47,7 @@
 #include "support/layout_switch.h"
 #include "support/mosquitto_broker.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +376,36 @@ protected:
                                                   "Rectangle { color: '#E9EDF0'\n PaymentDialogs { vm: screenVm } }"),
                                    c.size))
             << ui->errors().toStdString();
+    }
+    // The customer signs as on the terminal: the pad, Close and Confirm are drawn inside the
+    // window and uncovered, Confirm waits for a stroke, and a stroke drawn with the mouse on the
+    // pad enables it.
+    void signThroughTheWindow() {
+        ASSERT_TRUE(ui->settle());
+        for (const char* name : {"signaturePad", "groupCancel", "groupConfirm", "signatureAgreement"}) {
+            SCOPED_TRACE(name);
+            QQuickItem* control = ui->findVisible(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(placeFault(ui->window(), control), "");
+        }
+        EXPECT_GE(ui->findVisible("signaturePad")->height(), 200) << "room to sign";
+        auto* pad = qobject_cast<SignaturePad*>(ui->findVisible("signaturePad"));
+        ASSERT_NE(pad, nullptr);
+        ASSERT_TRUE(pad->empty());
+        ASSERT_TRUE(ui->click(QStringLiteral("groupConfirm")));
+        spin(100);
+        EXPECT_TRUE(closeResults.empty()) << "Confirm does nothing before something is drawn";
+        const QRectF place = sceneRect(pad);
+        const auto at = [&](double fx, double fy) {
+            return QPointF(place.left() + place.width() * fx, place.top() + place.height() * fy).toPoint();
+        };
+        QTest::mousePress(ui->window(), Qt::LeftButton, Qt::NoModifier, at(0.1, 0.6));
+        for (const auto& [fx, fy] : {std::pair{0.2, 0.3}, {0.35, 0.7}, {0.5, 0.35}, {0.65, 0.65}, {0.8, 0.4}})
+            QTest::mouseMove(ui->window(), at(fx, fy));
+        QTest::mouseRelease(ui->window(), Qt::LeftButton, Qt::NoModifier, at(0.9, 0.5));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("signatureUndo") != nullptr; }));
+        EXPECT_FALSE(pad->empty()) << "the stroke drawn on the pad";
+        EXPECT_EQ(placeFault(ui->window(), ui->findVisible("signatureUndo")), "");
     }
     QString shot(const QString& what, const Canvas& c) {
         return ui->screenshot(QStringLiteral("payment_dialog_%1_%2_%3").arg(what, c.name, lang));
@@ -915,15 +946,12 @@ TEST_F(PaymentScreenRoad, EveryDialogOnBothCanvasesInThreeLanguages) {
             payAndWait();
             decide("succeeded");
             ASSERT_TRUE(ui->waitFor([&] { return vm->dialog() == "signature"; }, 8000));
-            auto* pad = qobject_cast<SignaturePad*>(ui->find("signaturePad"));
-            ASSERT_NE(pad, nullptr);
-            pad->addStroke({{20, 120}, {60, 60}, {100, 140}, {140, 70}, {180, 130}, {230, 80}});
-            ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("signatureUndo") != nullptr; }));
+            signThroughTheWindow();
             shot("signature", c);
-            EXPECT_FALSE(pad->toBase64Png().isEmpty());
-            vm->sign(pad->toBase64Png());
+            ASSERT_TRUE(ui->click(QStringLiteral("groupConfirm")));
             ASSERT_TRUE(waitUntil([&] { return !closeResults.empty(); }, 8000));
             EXPECT_TRUE(closedWith(true));
+            EXPECT_EQ(requestsTo("PUT", "/api/v1/kiosk/transactions/sign/"), 1) << "the signature drawn was sent";
 
             // A QR payment of the Quận 1 shop.
             ui.reset();

@@ -271,6 +271,9 @@ TEST_F(PosOrderScreens, OpensFromHomePagesToTheEndAndPullsDownOnBothCanvases) {
         EXPECT_TRUE(vm()->refreshing());
         ASSERT_TRUE(ui->waitFor([&] { return !vm()->refreshing(); }, 8000));
         EXPECT_EQ(pageRequests().size(), asked + 2);
+        ASSERT_TRUE(ui->waitForFrame());
+        ASSERT_NE(ui->findVisible("refreshGlyph"), nullptr);
+        EXPECT_EQ(ui->findVisible("refreshGlyph")->rotation(), 0) << "the icon stands upright once the reload ended";
 
         for (const char* lang : {"en_US", "vi_VN", "es_ES"}) {
             S::load(QString::fromLatin1(lang));

@@ -19,6 +19,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -248,7 +249,9 @@ TEST_F(ReportScreenTest, WithoutTheRightTheBodyStaysEmpty) {
         ui->waitFor([] { return false; }, 300);
         EXPECT_EQ(ui->findVisible("reportWebView"), nullptr);
         EXPECT_TRUE(ui->click("reportRefresh"));  // no handler: nothing
-        ui->screenshot(small ? "report_empty_small_en" : "report_empty_desktop_en");
+        // The body is an empty area by design: no picture of it, but the bar is drawn and usable.
+        for (const char* name : {"reportRefresh", small ? "appBarBack" : "tabletBack"})
+            EXPECT_EQ(placeFault(ui->window(), ui->findVisible(QString::fromLatin1(name))), "") << name;
     }
 }
 

@@ -1,6 +1,7 @@
-// A print that does not come out never blocks the cashier: the app's toasts show the printer's
-// offline notice with a Reprint button, and Reprint prints the job again once the printer
-// listens. Pictures of the notice on both canvases in English and Vietnamese.
+// A print that does not come out never blocks the cashier and is never lost unseen: it stays
+// listed, with its document named and a Reprint of its own, until it is printed or dismissed;
+// Reprint prints the job again once the printer listens. Pictures of the list on both canvases in
+// three languages, and the toasts' own Reprint prompt that keeps its place.
 #include "../../common/shared_state_test_support.h"
 #include "common/core/service_locator.h"
 #include "common/queue/queue_manager.h"
@@ -8,11 +9,14 @@
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/printer/printer_device_bloc.h"
+#include "presentation/support/screen_fit.h"
+#include "shell/services/failed_prints.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/layout_switch.h"
 #include "support/printer_transcript.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 
 #include <gtest/gtest.h>
 #include <QQmlContext>
@@ -23,8 +27,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrinterListens) {
-    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN")}) {
+TEST(PrintOfflineNotice, FailedPrintsStayListedUntilReprintedOrDismissed) {
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("vi_VN"), QStringLiteral("es_ES")}) {
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + language.toStdString());
             S::load(language);
@@ -35,7 +39,7 @@ TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrint
             POSPrinterDevice station = POSPrinterDevice::create();
             station.id = QStringLiteral("counter");
             station.name = QStringLiteral("Counter");
-            station.billTypes = {BillType::customer_receipt};
+            station.billTypes = {BillType::customer_receipt, BillType::food_service_counter_receipt};
             station.ip = counter.address();
             station.port = counter.port();
             data.dm->savePrinters({station});
@@ -60,44 +64,74 @@ TEST(PrintOfflineNotice, ARefusedPrintShowsTheNoticeAndReprintPrintsOnceThePrint
                 QuickFixture ui;
                 root.installInto(ui.engine().rootContext());
                 ui.setContextObject("AppHandler", &layout);
-                ASSERT_TRUE(
-                    ui.loadString(QStringLiteral("import QtQuick\nimport Pos.App\n"
-                                                 "Rectangle { color: '#E9EDF0'\n"
-                                                 "  Loader { anchors { right: parent.right; top: parent.top; margins: 16 }\n"
-                                                 "    source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' } }"),
-                                  c.size))
+                ASSERT_TRUE(ui.loadString(QStringLiteral("import QtQuick\nimport Pos.App\n"
+                                                         "Rectangle { color: '#E9EDF0'\n"
+                                                         "  Loader { source: 'qrc:/qt/qml/Pos/App/qml/FailedPrintsPanel.qml' }\n"
+                                                         "  Loader { anchors { right: parent.right; top: parent.top; margins: 16 }\n"
+                                                         "    source: 'qrc:/qt/qml/Pos/App/qml/ToastOverlay.qml' } }"),
+                                          c.size))
                     << ui.errors().toStdString();
+                FailedPrints& list = *root.failedPrints();
 
-                std::optional<QString> queued = QStringLiteral("not called");
-                printers->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/7"), std::nullopt,
-                                                           [&](std::optional<QString> e) { queued = e; }});
-                ASSERT_TRUE(waitUntil([&] { return root.toasts()->count() == 1; }, 15000));
-                EXPECT_EQ(queued, std::nullopt) << "the job was queued; its failure comes as the notice";
-                const QVariantMap toast = root.toasts()->toasts().at(0).toMap();
-                EXPECT_EQ(toast.value("message").toString(), S().printerOfflineNotPrinted(QStringLiteral("Counter")));
-                EXPECT_EQ(toast.value("actionText").toString(), S().printReprint());
-                const QString action = QStringLiteral("toastAction_%1").arg(toast.value("id").toInt());
-                ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible(action) != nullptr; }));
-                spin(500);  // the toast has slid in
-                QQuickItem* notice = ui.findVisible(QStringLiteral("toast_%1").arg(toast.value("id").toInt()));
-                ASSERT_TRUE(notice);
-                const QPointF left = notice->mapToScene(QPointF(0, 0));
-                EXPECT_GE(left.x(), 0) << "the notice lies within the canvas";
-                EXPECT_LE(left.x() + notice->width(), c.size.width());
-                QQuickItem* button = ui.findVisible(action);
-                EXPECT_GE(button->height(), 40) << "a finger-sized Reprint";
-                ui.screenshot(QStringLiteral("print_offline_notice_%1_%2").arg(c.name, language.left(2)));
+                // A QR ticket that finds the printer off, and a kitchen ticket whose order the
+                // back office did not give: both gather in one list, each named.
+                printers->add(StartPrintQRCodePaymentEvent{QStringLiteral("https://pay.example.com/o/7"), std::nullopt, {}});
+                printers->add(PrintKitchenReceiptEvent{QStringLiteral("order-7"), PrintActionTypeEnum::place_order});
+                ASSERT_TRUE(waitUntil([&] { return list.count() == 2; }, 15000));
+                ASSERT_TRUE(waitUntil([&] { return queue.queueIds().empty(); }, 15000));
+                const QVariantList items = list.items();
+                QStringList documents, messages;
+                for (const QVariant& item : items) {
+                    documents << item.toMap().value("document").toString();
+                    messages << item.toMap().value("message").toString();
+                }
+                EXPECT_TRUE(documents.contains(S().paymentPrintQR())) << documents.join('|').toStdString();
+                EXPECT_TRUE(documents.contains(S().printerBillKitchenTicket())) << documents.join('|').toStdString();
+                EXPECT_TRUE(messages.contains(S().printerOfflineNotPrinted(QStringLiteral("Counter"))));
+                EXPECT_TRUE(messages.contains(S().printDataNotLoaded()));
+                EXPECT_EQ(root.toasts()->count(), 0) << "the list is the notice";
+
+                // What is drawn: both rows, their words, Reprint and close inside the window and
+                // uncovered, each a finger's size.
+                ASSERT_TRUE(ui.waitFor([&] { return visibleTexts(ui.window()->contentItem(), QStringLiteral("failedPrintDocument")).size() == 2; }));
+                QStringList shown;
+                shown = visibleTexts(ui.window()->contentItem(), QStringLiteral("failedPrintDocument"));
+                EXPECT_EQ(shown.size(), 2);
+                for (const QVariant& item : items) {
+                    const int id = item.toMap().value("id").toInt();
+                    for (const QString& name : {QStringLiteral("failedPrintReprint_%1").arg(id), QStringLiteral("failedPrintDismiss_%1").arg(id)}) {
+                        SCOPED_TRACE(name.toStdString());
+                        QQuickItem* control = ui.findVisible(name);
+                        ASSERT_NE(control, nullptr);
+                        EXPECT_EQ(placeFault(ui.window(), control), "");
+                        EXPECT_EQ(fingerFault(control), "");
+                    }
+                }
+                ui.screenshot(QStringLiteral("print_failed_list_%1_%2").arg(c.name, language.left(2)));
                 EXPECT_TRUE(counter.connections().empty()) << "nothing reached the refusing printer";
 
-                // Once the printer listens, Reprint prints the job once and the notice goes.
+                // Past the time a toast with an action lives, nothing went away unseen and nothing
+                // was sent again on its own.
+                spin(ToastCenter::kActionShowMs + ToastCenter::kSlideMs + 200);
+                EXPECT_EQ(list.count(), 2);
+                EXPECT_TRUE(counter.connections().empty());
+
+                // Once the printer listens, Reprint prints the QR ticket once and its row goes;
+                // the kitchen ticket's row stays until the cashier closes it.
                 counter.record();
-                ASSERT_TRUE(ui.click(action));
+                int qrId = 0, kitchenId = 0;
+                for (const QVariant& item : items)
+                    (item.toMap().value("document").toString() == S().paymentPrintQR() ? qrId : kitchenId) = item.toMap().value("id").toInt();
+                ASSERT_TRUE(ui.click(QStringLiteral("failedPrintReprint_%1").arg(qrId)));
                 ASSERT_TRUE(counter.waitForClosed(1));
+                ASSERT_TRUE(waitUntil([&] { return list.count() == 1; }, 15000)) << "the printed row goes";
                 EXPECT_TRUE(waitUntil([&] { return queue.queueIds().empty(); }, 15000));
-                spin(200);
                 ASSERT_EQ(counter.connections().size(), 1u);
                 EXPECT_GT(decodeEscpos(counter.connections()[0].bytes).rasterStrips, 0) << "the QR ticket came out";
-                EXPECT_EQ(root.toasts()->count(), 0) << "no new notice for a print that came out";
+                ASSERT_TRUE(ui.click(QStringLiteral("failedPrintDismiss_%1").arg(kitchenId)));
+                EXPECT_EQ(list.count(), 0);
+                ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible(QStringLiteral("failedPrintsList")) == nullptr; }));
+                EXPECT_EQ(counter.connections().size(), 1u) << "a dismissed print is not sent";
             }
             queue.disposeAll();
             getIt().reset();

@@ -33,6 +33,7 @@
 #include "presentation/common/printer/printer_device_bloc.h"
 #include "presentation/common/printer/printer_profile_sync.h"
 #include "presentation/common/shared_state_test_support.h"
+#include "presentation/support/screen_fit.h"
 #include "presentation/support/web_engine.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/web_view/portal_web_profile.h"
@@ -42,8 +43,10 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 
 #include <gtest/gtest.h>
+#include <QFont>
 #include <QTest>
 #include <algorithm>
 
@@ -230,6 +233,20 @@ TEST_P(PrinterSetupScreenTest, KitchenStationCreatedBoundTestedEditedAndDeleted)
     const QString kitchen = QStringLiteral("food_service_counter_receipt");
     ASSERT_TRUE(tap(ui, "billStatus_" + kitchen));
     ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("billOn_" + kitchen) != nullptr; }));
+    // The kit's picker: its rows drawn uncovered, a finger high, in the kit's type, and not past
+    // the choice's own right edge (the sheet's edge is just beyond it).
+    ui.settle();
+    const QRectF choice = sceneRect(ui.findVisible("billStatus_" + kitchen));
+    for (const QString& row : {"billOn_" + kitchen, "billOff_" + kitchen}) {
+        SCOPED_TRACE(row.toStdString());
+        QQuickItem* item = ui.findVisible(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(placeFault(ui.window(), item), "");
+        EXPECT_GE(item->height(), 44);
+        EXPECT_LE(sceneRect(item).right(), choice.right() + 8.5);
+        EXPECT_GE(item->property("font").value<QFont>().pixelSize(), 14);
+    }
+    ui.screenshot(shot("bill_type_picker"));
     ASSERT_TRUE(ui.click("billOn_" + kitchen));
     ASSERT_TRUE(
         ui.waitFor([&] { return vm->device().billTypes == std::vector<BillType>{BillType::food_service_counter_receipt}; }));
@@ -631,8 +648,20 @@ TEST_P(PrinterSetupScreenTest, DeviceNameProfilesTerminalsAndPayoutAgainstTheDem
         auto* vm = ui.find("payoutScreen")->findChild<PayoutViewModel*>();
         ASSERT_TRUE(vm);
         ASSERT_TRUE(ui.waitFor([&] { return !vm->formUrl().isEmpty(); }));
-        ui.settle();
-        ui.screenshot(shot("payout_form"));
+        // The portal's form as the cashier sees it: once the page has loaded, not its white start.
+        if (webEngineAvailable()) {
+            ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("webEngineView") != nullptr; }, 8000));
+            QQuickItem* page = ui.findVisible("webEngineView");
+            ASSERT_TRUE(ui.waitFor(
+                [&] { return !page->property("loading").toBool() && page->property("loadProgress").toInt() == 100 &&
+                             !page->property("title").toString().isEmpty(); },
+                10000))
+                << page->property("title").toString().toStdString();
+            // The engine paints a loaded page a moment later, in its own process.
+            EXPECT_TRUE(ui.waitFor([&] { return blankPictureFault(ui.window(), ui.window()->grabWindow()).empty(); }, 10000))
+                << "the form is drawn";
+            ui.screenshot(shot("payout_form"));
+        }
         const nlohmann::json body = {
             {"userId", "user-manager"},
             {"payout",

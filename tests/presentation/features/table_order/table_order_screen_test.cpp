@@ -853,12 +853,13 @@ TEST_F(TableOrderScreens, TheSmallDeviceScreenPrintsPaysCancelsAndEdits) {
     ASSERT_TRUE(counter.waitForClosed(1, 20000));
     EXPECT_FALSE(model->cubit()->state().isUpdated);
 
-    // Pay: back with true reloads the orders, closes the sheet and keeps the screen.
+    // Pay: the sheet closes as the payment opens (it would lie over the payment's dialogs);
+    // back with true reloads the orders and keeps the screen.
     Navigator* nav = root->navigator();
     ASSERT_TRUE(tap("payOrder"));
     ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }));
+    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") == nullptr; })) << "no sheet over the payment";
     nav->pop(true);
-    ASSERT_TRUE(ui->waitFor([&] { return popup("tableOrderActionsSheet") == nullptr; }));
     EXPECT_FALSE(closedWith().has_value());
     EXPECT_TRUE(model->backValue()) << "a payment counts as a change";
 

@@ -91,18 +91,27 @@ Rectangle {
 }
 )qml";
 
+// The summary panels of the host page on one canvas, with the shell objects they read.
+struct SummaryHost {
+    explicit SummaryHost(const Canvas& c) : layout{c.small} {
+        ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ui.setContextObject(QStringLiteral("Theme"), &theme);
+        ui.setContextObject(QStringLiteral("AppHandler"), &layout);
+    }
+    bool load(const Canvas& c) { return ui.loadString(QString::fromUtf8(kOrderSummaryHost), c.size); }
+    Theme theme{nullptr};
+    LayoutSwitch layout;
+    QuickFixture ui;
+};
+
 TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
     const Dollars usd;
     for (const char* lang : {"en_US", "vi_VN", "es"}) {
         S::load(QString::fromLatin1(lang));
         for (const Canvas& c : kCanvases) {
-            Theme theme{nullptr};
-            LayoutSwitch layout{c.small};
-            QuickFixture ui;
-            ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
-            ui.setContextObject(QStringLiteral("Theme"), &theme);
-            ui.setContextObject(QStringLiteral("AppHandler"), &layout);
-            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderSummaryHost), c.size)) << ui.errors().toStdString();
+            SummaryHost host{c};
+            QuickFixture& ui = host.ui;
+            ASSERT_TRUE(host.load(c)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("panel") != nullptr; }));
             // The tablet panel negates the discount; the small-device bar shows it as it is.
             EXPECT_EQ(ui.findVisible("summaryDiscountAmount")->property("text").toString(), QStringLiteral("-$2.50"));
@@ -123,6 +132,35 @@ TEST(OrderSummaryPanels, TheFiguresAsDrawnOnBothCanvasesInThreeLanguages) {
     }
 }
 
+// A change of language redraws the item count and the gross label of a summary whose figures
+// stay the same (an empty cart reads "0 item" in English, not "0 món").
+TEST(OrderSummaryPanels, TheTextsFollowAChangeOfLanguageWhileTheFiguresStay) {
+    const Dollars usd;
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        S::load(QStringLiteral("vi_VN"));
+        SummaryHost host{c};
+        QuickFixture& ui = host.ui;
+        ASSERT_TRUE(host.load(c)) << ui.errors().toStdString();
+        ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("summaryCount") != nullptr; }));
+        const QString viCount = ui.findVisible("summaryCount")->property("text").toString();
+        const QString viGross = ui.findVisible("paymentGrossLabel")->property("text").toString();
+        EXPECT_EQ(viCount, S::current().countItem(3));
+        for (const char* lang : {"en_US", "es", "vi_VN"}) {
+            SCOPED_TRACE(lang);
+            S::load(QString::fromLatin1(lang));
+            ASSERT_TRUE(ui.waitForFrame());
+            EXPECT_EQ(ui.findVisible("summaryCount")->property("text").toString(), S::current().countItem(3));
+            EXPECT_EQ(ui.findVisible("paymentGrossLabel")->property("text").toString(), S::current().grossTotalValue(3));
+        }
+        S::load(QStringLiteral("en_US"));
+        ASSERT_TRUE(ui.waitForFrame());
+        EXPECT_EQ(ui.findVisible("summaryCount")->property("text").toString(), QStringLiteral("3 items"));
+        EXPECT_NE(viGross, ui.findVisible("paymentGrossLabel")->property("text").toString());
+    }
+    S::load(QStringLiteral("en_US"));
+}
+
 // Every chip and cell of the summary panels takes a finger and every label and amount shows whole
 // (a long label takes a second line, an amount that has no room beside its label its own line),
 // on both canvases in the three languages; the customer chip's "×" removes the customer and
@@ -133,13 +171,9 @@ TEST(OrderSummaryPanels, EveryTargetTakesAFingerAndEveryTextShowsWhole) {
         S::load(QString::fromLatin1(lang));
         for (const Canvas& c : kCanvases) {
             SCOPED_TRACE(std::string(c.name) + " " + lang);
-            Theme theme{nullptr};
-            LayoutSwitch layout{c.small};
-            QuickFixture ui;
-            ui.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
-            ui.setContextObject(QStringLiteral("Theme"), &theme);
-            ui.setContextObject(QStringLiteral("AppHandler"), &layout);
-            ASSERT_TRUE(ui.loadString(QString::fromUtf8(kOrderSummaryHost), c.size)) << ui.errors().toStdString();
+            SummaryHost host{c};
+            QuickFixture& ui = host.ui;
+            ASSERT_TRUE(host.load(c)) << ui.errors().toStdString();
             ASSERT_TRUE(ui.waitFor([&] { return ui.findVisible("panel") != nullptr; }));
             ASSERT_TRUE(ui.settle());
             for (const char* name :
