@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a build folder's terminal and checks it as a machine would take it:
 # its name, version and dependencies, every file it holds (the terminal, its modules, the desktop
-# entry, the icons and the licence notes, nothing else), the desktop entry
+# entry, the icons, the manual page and the licence notes, nothing else), the desktop entry
 # (desktop-file-validate) and lintian where they are installed, then starts the unpacked
 # terminal offscreen with --version.
 #
