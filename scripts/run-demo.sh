@@ -5,10 +5,13 @@
 # unlocked keyring (so that the sign-in survives a restart). Offscreen when there is no display.
 #
 #   bash scripts/run-demo.sh [--brand vantorel|ombrix|peltara|drevik] [--small] [--fresh] [terminal arguments…]
+#   bash scripts/run-demo.sh --servers-only [--brand …] [--fresh]
 #
 # --brand builds that edition (default vantorel), each in a build folder of its own
 # (build-demo-<brand>); --small starts the terminal on the small-device canvas (375 × 900);
-# --fresh starts the demo back office with no orders, shifts or refunds kept from earlier runs.
+# --fresh starts the demo back office with no orders, shifts or refunds kept from earlier runs;
+# --servers-only builds and starts only the demo servers and the broker, for a terminal installed
+# from its package (built with the `demo` preset's addresses), until Ctrl+C.
 #
 # The terminal's addresses are compiled in; this script builds them from the demo ports, so a
 # port moved with POS_DEMO_HTTP_PORT, POS_DEMO_MQTT_WS_PORT, POS_DEMO_MQTT_PORT or
@@ -19,6 +22,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 brand="${POS_DEMO_BRAND:-vantorel}"
 small="${POS_DEMO_SMALL:-0}"
 fresh="${POS_DEMO_FRESH:-0}"
+servers_only="${POS_DEMO_SERVERS_ONLY:-0}"
 args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -26,6 +30,7 @@ while [ $# -gt 0 ]; do
     --brand=*) brand="${1#--brand=}"; shift ;;
     --small) small=1; shift ;;
     --fresh) fresh=1; shift ;;
+    --servers-only) servers_only=1; shift ;;
     *) args+=("$1"); shift ;;
   esac
 done
@@ -70,8 +75,11 @@ if [ "${POS_DEMO_STAGE:-}" != "run" ]; then
     -DPOS_PORTAL_WEB_URL="http://{tenant}.localhost:$http_port" \
     -DPOS_INVOICE_URL="http://127.0.0.1:$http_port/portal/invoices" \
     -DPOS_CONFIG_URL="$base/config/app_configs.json" >/dev/null
-  cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target pos-terminal demo-backoffice
+  targets=(demo-backoffice)
+  [ "$servers_only" = 1 ] || targets+=(pos-terminal)
+  cmake --build "$build" -j "${POS_JOBS:-$(nproc)}" --target "${targets[@]}"
   exec env POS_DEMO_STAGE=run POS_DEMO_BRAND="$brand" POS_DEMO_SMALL="$small" POS_DEMO_FRESH="$fresh" \
+    POS_DEMO_SERVERS_ONLY="$servers_only" \
     POS_DEMO_BUILD_DIR="$build" dbus-run-session -- bash "$root/scripts/run-demo.sh" ${args[@]+"${args[@]}"}
 fi
 
@@ -143,6 +151,12 @@ if ! kill -0 "${pids[0]}" 2>/dev/null; then
   echo "run-demo: the MQTT broker did not start:" >&2
   cat "$work/mosquitto.log" >&2
   exit 1
+fi
+
+if [ "$servers_only" = 1 ]; then
+  echo "run-demo: back office on http://127.0.0.1:$http_port, inventory on http://127.0.0.1:$inventory_port/graphql, broker on ports $tcp_port and $ws_port; press Ctrl+C to stop them"
+  wait
+  exit 0
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -21,6 +21,9 @@ PACKAGES=(
   qt6-webengine-dev qml6-module-qtwebengine
   gnome-keyring libsecret-1-0 dbus-daemon dbus-bin
   python3
+  # The terminal's Debian package: CPack's dependency look-up (dpkg-shlibdeps, file) and its check
+  # (lintian, desktop-file-validate).
+  dpkg-dev file lintian desktop-file-utils
 )
 
 # Node runs the demo inventory service (tools/demo-inventory); Debian's where none is installed.

@@ -15,12 +15,13 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments)
                                   "\n"
                                   "Options:\n"
                                   "  -h, --help     Shows this help and exits.\n"
-                                  "  -v, --version  Shows the version and exits.\n"
+                                  "  -v, --version  Shows the version and the edition, and exits.\n"
                                   "\n"
                                   "Qt's own options (-platform, -style, -qmljsdebugger …) are taken as Qt takes them.\n")};
         }
+        // The version with its build number and the edition: what names the installed package.
         if (a == QLatin1String("--version") || a == QLatin1String("-v"))
-            return CommandLineAnswer{0, QStringLiteral("pos-terminal %1\n").arg(semanticVersion())};
+            return CommandLineAnswer{0, QStringLiteral("pos-terminal %1 (%2 edition)\n").arg(versionName(), Env::projectName())};
     }
     return std::nullopt;
 }

@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("PosTerminal"));
     QGuiApplication::setApplicationName(QStringLiteral("pos-terminal"));
     QGuiApplication::setApplicationVersion(semanticVersion());
+    // The installed desktop entry (pos-terminal.desktop): a Wayland desktop finds the terminal's
+    // name and icon for its windows by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pos-terminal"));
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     logger().setTimeSource([] { return appClock().nowMs(); });
     logger().enableFileOutput();

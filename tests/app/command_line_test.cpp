@@ -10,7 +10,7 @@ namespace pos {
 namespace {
 
 TEST(CommandLine, HelpAndVersionAnswerAndOtherArgumentsStartTheTerminal) {
-    const QString version = QStringLiteral("pos-terminal %1\n").arg(semanticVersion());
+    const QString version = QStringLiteral("pos-terminal %1 (%2 edition)\n").arg(versionName(), Env::projectName());
     struct Case {
         QStringList arguments;
         std::optional<QString> startsWith;  // none: the terminal starts

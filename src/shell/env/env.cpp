@@ -14,7 +14,9 @@ bool isDev() { return Env::environment() == QLatin1String("dev"); }
 
 QString semanticVersion() { return QStringLiteral(POS_APP_VERSION); }
 
-QCoro::Task<QString> getVersionName() { co_return semanticVersion() + QLatin1Char('.') + QStringLiteral(POS_APP_BUILD_NUMBER); }
+QString versionName() { return semanticVersion() + QLatin1Char('.') + QStringLiteral(POS_APP_BUILD_NUMBER); }
+
+QCoro::Task<QString> getVersionName() { co_return versionName(); }
 
 namespace {
 DeviceIdentityReader& readerSlot() {

@@ -19,8 +19,9 @@ bool isProd();
 bool isDev();
 
 // The application's semantic version ("1.4.2") and the version name with the build number
-// ("1.4.2.57").
+// ("1.4.2.57"); getVersionName answers versionName.
 QString semanticVersion();
+QString versionName();
 QCoro::Task<QString> getVersionName();
 
 // Reader of the device identity: (device id, computer name), each possibly empty.
