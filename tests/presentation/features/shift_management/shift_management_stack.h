@@ -22,6 +22,8 @@
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
+#include <QFile>
+
 namespace pos::test {
 
 struct ShiftManagementStack {
@@ -51,7 +53,9 @@ struct ShiftManagementStack {
     ~ShiftManagementStack() { getIt().reset(); }
 
     // Signs in at the shop (the manager by default); with `openShift` the shift starts with 200
-    // units of the shop currency.
+    // units of the shop currency, and its report shows the figures of a busy shift (the shop's
+    // sample report of the demo's fixtures, given as the test's own: the demo works a shift's
+    // figures out from its orders, and these tests take none).
     bool signIn(const QString& shopId, bool openShift = true, const QString& phone = QStringLiteral("0900000001"),
                 const QString& pin = QStringLiteral("1234")) {
         if (!signInAtShop(*user, settings.get(), shopId, phone, pin)) return false;
@@ -59,7 +63,16 @@ struct ShiftManagementStack {
         ShiftCheckInRequest r;
         r.shopId = shopId;
         r.startingCash = settings->state().currency == Currency::vnd ? 20'000'000 : 20'000;
-        return await(shifts->checkIn(r)).isSuccess;
+        return await(shifts->checkIn(r)).isSuccess && giveSampleReport(shopId);
+    }
+    bool giveSampleReport(const QString& shopId) {
+        QFile file(QStringLiteral(POS_SOURCE_DIR "/tools/demo-backoffice/fixtures/shift.json"));
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const nlohmann::json all = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+        if (!all.is_object() || !all.contains(shopId.toStdString())) return true;
+        const nlohmann::json body{{"shopId", shopId.toStdString()},
+                                  {"report", all[shopId.toStdString()].value("report", nlohmann::json::object())}};
+        return demo.call("POST", QStringLiteral("/__control/shift-report"), QByteArray::fromStdString(body.dump())).first == 200;
     }
     // A new holder of the area from the registry, as each opening makes one.
     std::shared_ptr<ShiftManagementCubit> newCubit() { return getIt().get<ShiftManagementCubit>(); }
