@@ -430,7 +430,18 @@ DEMO_ROUTES(orders) {
         for (auto& [id, order] : s["orders"].items())
             for (auto& t : order["orderTransactions"])
                 if (t.value("id", "") == body.value("orderTransactionId", "")) {
-                    t["tip"] = body.value("newTip", Json());
+                    // A payment's amount holds its tip: the new tip replaces the old in both, and
+                    // the order's tip is its payments' again.
+                    const auto newTip = body.find("newTip");
+                    if (newTip == body.end() || !newTip->is_number() || newTip->get<double>() < 0)
+                        return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The tip is not an amount"),
+                                           req.path);
+                    t["amount"] = o::num(t, "amount") - o::num(t, "tip") + newTip->get<double>();
+                    t["tip"] = newTip->get<double>();
+                    double tips = 0;
+                    for (const auto& other : order["orderTransactions"])
+                        if (!o::isRefund(other)) tips += o::num(other, "tip");
+                    order["tipAmount"] = tips;
                     return demo::ok(true);
                 }
         return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No payment with this id"), req.path);
