@@ -39,6 +39,22 @@ inline std::string nextId(Json& s, const char* prefix) {
     return std::string(prefix) + std::to_string(n);
 }
 
+// The shop's next order number ("#12"): orders are numbered one after another, apart from the
+// ids of orders, lines and payments. A store kept before numbering was its own goes on after its
+// highest number.
+inline qint64 nextNumber(Json& s) {
+    if (!s.contains("orderNumber") || !s["orderNumber"].is_number_integer()) {
+        qint64 highest = 0;
+        for (const auto& [id, order] : s["orders"].items())
+            if (order.value("incrementId", Json()).is_number_integer())
+                highest = std::max(highest, order["incrementId"].get<qint64>());
+        s["orderNumber"] = highest;
+    }
+    const qint64 n = s["orderNumber"].get<qint64>() + 1;
+    s["orderNumber"] = n;
+    return n;
+}
+
 inline Json* find(Json& s, const std::string& id) {
     Json& orders = s["orders"];
     auto it = orders.find(id);
@@ -169,6 +185,15 @@ inline void nameServer(Json& order) {
     order["employeeLastName"] = found == kEmployees.end() ? Json() : Json(found->second.second);
 }
 
+// The id of the shop's table named `name` on the floor plan (tables.json), or null.
+inline Json tableIdOf(DemoServer& server, const std::string& shopId, const std::string& name) {
+    const Json& f = server.fixture(QStringLiteral("tables"));
+    const Json tables = f.is_object() ? f.value("tables", Json::object()).value(shopId, Json::array()) : Json::array();
+    for (const auto& t : tables)
+        if (t.value("name", std::string()) == name) return t.value("id", Json());
+    return nullptr;
+}
+
 // A history to browse and refund: orders over the last four days (local to the shop's zone
 // offset `utcOffsetMinutes`), of every status, both service types and several payment mixes,
 // with a card tip and an earlier partial refund. Ids "hist-1"…; numbers follow the store's own.
@@ -246,9 +271,9 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         std::string table = "T";
         table += std::to_string(n);
         order["tableName"] = seed.toGo ? Json() : Json(table);
+        order["tableId"] = seed.toGo ? Json() : tableIdOf(server, shopId, table);
         order["ticketNumber"] = seed.toGo ? Json(100 + n) : Json();
-        order["incrementId"] = s.value("next", 1);
-        s["next"] = s.value("next", 1) + 1;
+        order["incrementId"] = nextNumber(s);
         order["createdAt"] = ss(created.toString(Qt::ISODateWithMs));
         order["createdBy"] = seed.createdBy;
         nameServer(order);
@@ -328,8 +353,8 @@ inline Json addOrder(DemoServer& server, Json& s, const Json& body, const std::s
     order["status"] = body.value("status", std::string("completed"));
     order["toGo"] = false;
     order["tableName"] = "T9";
-    order["incrementId"] = s.value("next", 1);
-    s["next"] = s.value("next", 1) + 1;
+    order["tableId"] = tableIdOf(server, shopId, "T9");
+    order["incrementId"] = nextNumber(s);
     order["createdAt"] = ss(nowUtc.addSecs(-1800).toString(Qt::ISODateWithMs));
     order["createdBy"] = "user-manager";
     nameServer(order);

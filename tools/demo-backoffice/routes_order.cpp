@@ -192,7 +192,7 @@ DEMO_ROUTES(orders) {
         order["id"] = id;
         order["shopId"] = demo::ss(who.shopId);
         order["status"] = "processing";
-        order["incrementId"] = s.value("next", 1) - 1;
+        order["incrementId"] = o::nextNumber(s);
         order["createdAt"] = demo::ss(o::nowIso());
         order["createdBy"] = demo::ss(who.userId);
         order["orderItems"] = Json::array();
@@ -603,7 +603,7 @@ DEMO_ROUTES(orders) {
             Json split = base;
             split["id"] = id;
             // The new order is numbered like any other, after the store's last.
-            split["incrementId"] = s.value("next", 1) - 1;
+            split["incrementId"] = o::nextNumber(s);
             split["createdAt"] = demo::ss(o::nowIso());
             split["orderItems"] = Json::array();
             split["orderTransactions"] = Json::array();
