@@ -154,6 +154,17 @@ inline void publishOrderChange(DemoServer& server, const QString& shopId, const 
     server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", "item_change"}, {"data", data}});
 }
 
+// Sends a placed order to the shop's kitchen display, which shows it from the store until its
+// lines are served (routes_kitchen.cpp).
+inline void sendToKitchen(DemoServer& server, const QString& shopId, const std::string& orderId) {
+    Json& all = server.state()["kitchen"];
+    if (!all.is_object()) all = Json::object();
+    Json& k = all[ss(shopId)];
+    if (!k.is_object()) k = Json::object();
+    if (!k["sent"].is_array()) k["sent"] = Json::array();
+    k["sent"].push_back(orderId);
+}
+
 // A waiting order of the serving fixture (see routes_serving.cpp), once the serving routes have
 // copied the shop's fixture; null otherwise.
 inline Json* findServingOrder(DemoServer& server, const QString& shopId, const std::string& id) {

@@ -201,6 +201,7 @@ DEMO_ROUTES(orders) {
         // The amounts are the back office's own, from the catalogue, the discounts and the fees.
         o::recompute(server, order);
         s["orders"][id] = order;
+        o::sendToKitchen(server, who.shopId, id);
         o::publishOrderChange(server, who.shopId, Json::array({id}), true);
         return demo::ok(Json{{"result", true},
                              {"clientSecret", nullptr},
