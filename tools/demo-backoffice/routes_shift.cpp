@@ -580,6 +580,15 @@ DEMO_ROUTES(shift) {
         return demo::ok(true);
     });
 
+    // Test control: the figures a test gave for the shop's report (null when none).
+    // GET /__control/shift-report?shopId=shop-nyc
+    server.route("GET", QStringLiteral("/__control/shift-report"), [&server](const Request& req) {
+        const auto shopId = req.queryValue(QStringLiteral("shopId"));
+        const Json& set = server.state()["shiftReport"];
+        if (!shopId || !set.is_object() || !set.contains(demo::ss(*shopId))) return demo::ok(Json());
+        return demo::ok(set[demo::ss(*shopId)]);
+    });
+
     // Test control: whether a shop uses a cash safe, until the next reset.
     // {"shopId": "shop-nyc", "isActive": true}
     server.route("POST", QStringLiteral("/__control/cash-safe"), [&server](const Request& req) {

@@ -65,14 +65,27 @@ struct ShiftManagementStack {
         r.startingCash = settings->state().currency == Currency::vnd ? 20'000'000 : 20'000;
         return await(shifts->checkIn(r)).isSuccess && giveSampleReport(shopId);
     }
-    bool giveSampleReport(const QString& shopId) {
+    // The shop's sample report of the demo's fixtures.
+    static nlohmann::json sampleReport(const QString& shopId) {
         QFile file(QStringLiteral(POS_SOURCE_DIR "/tools/demo-backoffice/fixtures/shift.json"));
-        if (!file.open(QIODevice::ReadOnly)) return false;
+        if (!file.open(QIODevice::ReadOnly)) return nlohmann::json::object();
         const nlohmann::json all = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
-        if (!all.is_object() || !all.contains(shopId.toStdString())) return true;
-        const nlohmann::json body{{"shopId", shopId.toStdString()},
-                                  {"report", all[shopId.toStdString()].value("report", nlohmann::json::object())}};
+        if (!all.is_object() || !all.contains(shopId.toStdString())) return nlohmann::json::object();
+        return all[shopId.toStdString()].value("report", nlohmann::json::object());
+    }
+    // Gives the shop's report the sample's figures with `figures` over them.
+    bool setReport(const QString& shopId, const nlohmann::json& figures) {
+        nlohmann::json report = sampleReport(shopId);
+        if (figures.is_object())
+            for (const auto& [key, value] : figures.items()) report[key] = value;
+        const nlohmann::json body{{"shopId", shopId.toStdString()}, {"report", report}};
         return demo.call("POST", QStringLiteral("/__control/shift-report"), QByteArray::fromStdString(body.dump())).first == 200;
+    }
+    // The sample's figures under those the test gave already.
+    bool giveSampleReport(const QString& shopId) {
+        const auto given = demo.call("GET", QStringLiteral("/__control/shift-report?shopId=") + shopId);
+        const nlohmann::json data = nlohmann::json::parse(given.second.toStdString(), nullptr, false);
+        return setReport(shopId, data.is_object() ? data.value("data", nlohmann::json()) : nlohmann::json());
     }
     // A new holder of the area from the registry, as each opening makes one.
     std::shared_ptr<ShiftManagementCubit> newCubit() { return getIt().get<ShiftManagementCubit>(); }
