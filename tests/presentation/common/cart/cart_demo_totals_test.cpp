@@ -10,6 +10,7 @@
 #include "data/remote/order_api.h"
 #include "data/remote/payment/payment_request.h"
 #include "data/remote/payment_api.h"
+#include "data/remote/receipt_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
@@ -21,6 +22,9 @@
 #include "presentation/common/pricing/pricing_chain.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "support/loopback_service.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -257,6 +261,20 @@ TEST_P(CartDemoTotalsTest, WalkedCartsCostAndTakeWhatTheCartShows) {
         const auto read = await(orders->getOrderById(*kept.id));
         ASSERT_TRUE(read.data);
         EXPECT_EQ(read.data->status, OrderStatusEnum::completed) << what;
+        // The receipt's total is the same amount, as the shop's money.
+        ReceiptApi receipts(client);
+        ASSERT_TRUE(await(receipts.getCustomerReceipt(*kept.id, {}, {QStringLiteral("size80")})).data) << what;
+        const nlohmann::json rendered = test::controlReplyData(demo->call("GET", QStringLiteral("/__control/rendered-receipts")));
+        ASSERT_FALSE(rendered.empty());
+        const QString money =
+            GetParam().dong ? QLocale(QLocale::Vietnamese, QLocale::Vietnam).toString(qint64(due / 100)) + QStringLiteral(" đ")
+                            : QStringLiteral("$") + QLocale(QLocale::English, QLocale::UnitedStates).toString(due / 100, 'f', 2);
+        QString totalRow;
+        for (const auto& line : rendered.back()["text"]["size80"]) {
+            const QString text = QString::fromStdString(line.get<std::string>());
+            if (text.startsWith(GetParam().dong ? QString::fromUtf8("Tổng cộng") : QStringLiteral("Total"))) totalRow = text;
+        }
+        EXPECT_TRUE(totalRow.endsWith(money)) << what << ": " << totalRow.toStdString() << " for " << money.toStdString();
     };
 
     {
