@@ -64,6 +64,33 @@ nlohmann::json DemoBackoffice::lastRequest() {
     const auto list = requests();
     return list.is_array() && !list.empty() ? list.back() : nlohmann::json();
 }
+namespace {
+// The last kept rendering of `path`, or null.
+nlohmann::json lastRendering(DemoBackoffice& demo, const QString& path) {
+    const nlohmann::json kept = controlReplyData(demo.call("GET", QStringLiteral("/__control/rendered-receipts")));
+    if (!kept.is_array()) return nullptr;
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        if (it->value("path", std::string()) == path.toStdString()) return *it;
+    return nullptr;
+}
+}  // namespace
+
+QByteArray DemoBackoffice::renderedDocument(const QString& path, const char* size) {
+    const nlohmann::json r = lastRendering(*this, path);
+    if (!r.is_object()) return {};
+    return QByteArray::fromBase64(
+        QByteArray::fromStdString(r.value("bytes", nlohmann::json::object()).value(size, std::string())));
+}
+
+QStringList DemoBackoffice::renderedText(const QString& path, const char* size) {
+    const nlohmann::json r = lastRendering(*this, path);
+    QStringList out;
+    if (r.is_object())
+        for (const auto& line : r.value("text", nlohmann::json::object()).value(size, nlohmann::json::array()))
+            out << QString::fromStdString(line.get<std::string>());
+    return out;
+}
+
 QString DemoBackoffice::token(const QString& userId, const QString& shopId) {
     const nlohmann::json body = {{"userId", userId.toStdString()}, {"shopId", shopId.toStdString()}};
     const auto data = controlReplyData(call("POST", QStringLiteral("/__control/token"), QByteArray::fromStdString(body.dump())));

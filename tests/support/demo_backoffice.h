@@ -39,6 +39,13 @@ public:
     nlohmann::json lastRequest();  // its last entry, or null
     QString token(const QString& userId = QStringLiteral("user-manager"), const QString& shopId = QStringLiteral("shop-hcm"));
 
+    // The printer bytes of the document rendered last for `path` (a receipt route's path without
+    // its query, "/api/v2/receipts/customer/ord-3") on paper `size` ("size80" or "size58"); empty
+    // when none was.
+    QByteArray renderedDocument(const QString& path, const char* size = "size80");
+    // The lines of text that document was drawn from (empty when none was rendered).
+    QStringList renderedText(const QString& path, const char* size = "size80");
+
     // A plain blocking call (status, body) for checks outside the terminal's client.
     std::pair<int, QByteArray> call(const QByteArray& method, const QString& path, const QByteArray& body = {});
 

@@ -220,7 +220,8 @@ void DemoServer::resetState() {
 namespace {
 // What a restart keeps: the users' work and the feature switches set for the terminal, not the
 // scripted faults, logs or test controls.
-const char* const kKeptState[] = {"orderStore", "shifts", "tables", "manualDiscounts", "createdProducts", "serving", "appConfig"};
+const char* const kKeptState[] = {"orderStore",      "shifts",  "tables",    "manualDiscounts",
+                                  "createdProducts", "serving", "appConfig", "kitchen"};
 }  // namespace
 
 void DemoServer::loadState() {

@@ -5,13 +5,16 @@
 #include "demo_server.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Receipts are drawn with fonts (receipt_layout.cpp); no window is ever shown, so without a
+    // platform of the caller's choice the server draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("demo-backoffice"));
 
     QCommandLineParser parser;

@@ -152,12 +152,12 @@ Json catalogueProduct(DemoServer& server, const ShopFacts& shop, const std::stri
     Json product;
     if (const auto it = index.byId.find(productId); it != index.byId.end()) {
         product = (*index.list)[it->second];
-    } else {
-        for (const auto& p : server.state().value("createdProducts", Json::array()))
-            if (textOf(p, "id") == productId) product = p;
+        adaptToShop(shop, product);
+        return product;
     }
-    if (product.is_null()) return product;
-    adaptToShop(shop, product);
+    // A product made at the till keeps the price it was made with, in its shop's money.
+    for (const auto& p : server.state().value("createdProducts", Json::array()))
+        if (textOf(p, "id") == productId) product = p;
     return product;
 }
 
@@ -180,12 +180,16 @@ PricedLine priceLine(DemoServer& server, const ShopFacts& shop, const Json& requ
         line.name = qs(textOf(requestLine, "productName"));
     } else {
         try {
-            line = pos::Product::fromJson(product);
+            // The terminal's own reading of the product: a product whose toppings follow the size
+            // offers its modifier groups beside every size.
+            line = pos::ProductExt::withModifiersOnSizes(pos::Product::fromJson(product));
         } catch (const std::exception& e) {
             out.error = QStringLiteral("The catalogue's product %1 does not read: %2")
                             .arg(qs(textOf(requestLine, "productId")), QString::fromUtf8(e.what()));
             return out;
         }
+        // A product made at the till is taxed at the shop's rate, as the terminal adds it.
+        if (product.value("isCreateQuickly", false) && !line.tax) line.tax = shop.taxRate;
     }
     const std::string sizeId = textOf(requestLine, "productSizeId");
     for (auto& s : line.productSizes) s.isSelected = s.id && ss(*s.id) == sizeId;
@@ -273,6 +277,11 @@ void setPlainValues(const ShopFacts& shop, Json& storedLine) {
     storedLine["taxPercent"] = shop.taxRate;
 }
 
+double inShopUnits(const ShopFacts& shop, double cents) {
+    if (shop.currency != "vnd") return pos::roundHalfAwayFromZero(cents);
+    return pos::roundHalfAwayFromZero(cents / 100.0) * 100.0;
+}
+
 double taxAfterDiscount(double tax, double gross, double discount) {
     if (gross <= 0 || discount <= 0) return tax;
     const double share = std::max(0.0, gross - discount) / gross;
@@ -319,7 +328,7 @@ DiscountResult discountOf(DemoServer& server, const ShopFacts& shop, double base
         for (const auto& id : ids)
             if (id.is_string()) byId(id.get<std::string>());
     if (coupon.is_object() && coupon.value("discountId", Json()).is_string()) byId(coupon["discountId"].get<std::string>());
-    r.amount = std::min(r.amount, base);
+    r.amount = inShopUnits(shop, std::min(r.amount, base));
     return r;
 }
 
@@ -354,11 +363,12 @@ OrderTotals totalsOf(DemoServer& server, const ShopFacts& shop, const Json& stor
     in.discountAmount = lines.empty() ? 0 : d.amount;
     if (d.amount > 0) in.backEndTax = taxAfterDiscount(tax, gross, d.amount);
     const pos::Pricing::Totals totals = pos::Pricing::totalsOf(lines, fees, in);
-    t.subTotal = totals.subTotal;
-    t.taxAmount = totals.totalTaxAmount;
-    t.discountAmount = totals.discountAmount;
-    t.extraFee = totals.extraFee;
-    t.grandTotal = totals.totalAmount;
+    // The order's figures as the shop's money shows them (whole dong in a dong shop).
+    t.subTotal = inShopUnits(shop, totals.subTotal);
+    t.taxAmount = inShopUnits(shop, totals.totalTaxAmount);
+    t.discountAmount = inShopUnits(shop, totals.discountAmount);
+    t.extraFee = inShopUnits(shop, totals.extraFee);
+    t.grandTotal = inShopUnits(shop, totals.totalAmount);
     t.itemCount = totals.itemCount;
     t.itemQuantity = totals.itemQuantity;
     return t;

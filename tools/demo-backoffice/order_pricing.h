@@ -73,6 +73,10 @@ OrderTotals totalsOf(DemoServer& server, const ShopFacts& shop, const Json& stor
 // order's line): its gross unit price and the unit tax at the shop's rate.
 void setPlainValues(const ShopFacts& shop, Json& storedLine);
 
+// An amount of cents in the shop's smallest coin: whole dong (hundreds of cents) in a dong shop,
+// whole cents otherwise; halves away from zero.
+double inShopUnits(const ShopFacts& shop, double cents);
+
 // The tax of the lines once a discount of `discount` cents is taken from their `gross` value.
 double taxAfterDiscount(double tax, double gross, double discount);
 

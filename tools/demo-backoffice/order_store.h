@@ -5,6 +5,7 @@
 #include "order_pricing.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -36,6 +37,22 @@ inline std::string nextId(Json& s, const char* prefix) {
     const int n = s.value("next", 1);
     s["next"] = n + 1;
     return std::string(prefix) + std::to_string(n);
+}
+
+// The shop's next order number ("#12"): orders are numbered one after another, apart from the
+// ids of orders, lines and payments. A store kept before numbering was its own goes on after its
+// highest number.
+inline qint64 nextNumber(Json& s) {
+    if (!s.contains("orderNumber") || !s["orderNumber"].is_number_integer()) {
+        qint64 highest = 0;
+        for (const auto& [id, order] : s["orders"].items())
+            if (order.value("incrementId", Json()).is_number_integer())
+                highest = std::max(highest, order["incrementId"].get<qint64>());
+        s["orderNumber"] = highest;
+    }
+    const qint64 n = s["orderNumber"].get<qint64>() + 1;
+    s["orderNumber"] = n;
+    return n;
 }
 
 inline Json* find(Json& s, const std::string& id) {
@@ -137,6 +154,17 @@ inline void publishOrderChange(DemoServer& server, const QString& shopId, const 
     server.publish(QStringLiteral("order_shop_") + shopId, Json{{"event", "item_change"}, {"data", data}});
 }
 
+// Sends a placed order to the shop's kitchen display, which shows it from the store until its
+// lines are served (routes_kitchen.cpp).
+inline void sendToKitchen(DemoServer& server, const QString& shopId, const std::string& orderId) {
+    Json& all = server.state()["kitchen"];
+    if (!all.is_object()) all = Json::object();
+    Json& k = all[ss(shopId)];
+    if (!k.is_object()) k = Json::object();
+    if (!k["sent"].is_array()) k["sent"] = Json::array();
+    k["sent"].push_back(orderId);
+}
+
 // A waiting order of the serving fixture (see routes_serving.cpp), once the serving routes have
 // copied the shop's fixture; null otherwise.
 inline Json* findServingOrder(DemoServer& server, const QString& shopId, const std::string& id) {
@@ -166,6 +194,15 @@ inline void nameServer(Json& order) {
     const auto found = kEmployees.find(order.value("createdBy", std::string()));
     order["employeeFirstName"] = found == kEmployees.end() ? Json() : Json(found->second.first);
     order["employeeLastName"] = found == kEmployees.end() ? Json() : Json(found->second.second);
+}
+
+// The id of the shop's table named `name` on the floor plan (tables.json), or null.
+inline Json tableIdOf(DemoServer& server, const std::string& shopId, const std::string& name) {
+    const Json& f = server.fixture(QStringLiteral("tables"));
+    const Json tables = f.is_object() ? f.value("tables", Json::object()).value(shopId, Json::array()) : Json::array();
+    for (const auto& t : tables)
+        if (t.value("name", std::string()) == name) return t.value("id", Json());
+    return nullptr;
 }
 
 // A history to browse and refund: orders over the last four days (local to the shop's zone
@@ -245,9 +282,9 @@ inline Json seedHistory(DemoServer& server, Json& s, const QDateTime& nowUtc, in
         std::string table = "T";
         table += std::to_string(n);
         order["tableName"] = seed.toGo ? Json() : Json(table);
+        order["tableId"] = seed.toGo ? Json() : tableIdOf(server, shopId, table);
         order["ticketNumber"] = seed.toGo ? Json(100 + n) : Json();
-        order["incrementId"] = s.value("next", 1);
-        s["next"] = s.value("next", 1) + 1;
+        order["incrementId"] = nextNumber(s);
         order["createdAt"] = ss(created.toString(Qt::ISODateWithMs));
         order["createdBy"] = seed.createdBy;
         nameServer(order);
@@ -327,8 +364,8 @@ inline Json addOrder(DemoServer& server, Json& s, const Json& body, const std::s
     order["status"] = body.value("status", std::string("completed"));
     order["toGo"] = false;
     order["tableName"] = "T9";
-    order["incrementId"] = s.value("next", 1);
-    s["next"] = s.value("next", 1) + 1;
+    order["tableId"] = tableIdOf(server, shopId, "T9");
+    order["incrementId"] = nextNumber(s);
     order["createdAt"] = ss(nowUtc.addSecs(-1800).toString(Qt::ISODateWithMs));
     order["createdBy"] = "user-manager";
     nameServer(order);
@@ -386,33 +423,49 @@ inline void returnStock(Json& order, const std::string& itemId, double qty) {
 
 namespace demo::orders {
 
+// The period of a shift: from its check-in to its check-out, or to now while it is open.
+struct ShiftPeriod {
+    QDateTime from;
+    QDateTime until;
+    bool holds(const std::string& isoTime) const {
+        const QDateTime at = QDateTime::fromString(qs(isoTime), Qt::ISODateWithMs);
+        return from.isValid() && at.isValid() && at >= from && at <= until;
+    }
+};
+inline ShiftPeriod periodOf(const Json& shift) {
+    const std::string outText =
+        shift.value("checkOutTime", Json()).is_string() ? shift["checkOutTime"].get<std::string>() : std::string();
+    return {QDateTime::fromString(qs(shift.value("checkInTime", std::string())), Qt::ISODateWithMs),
+            outText.empty() ? QDateTime::currentDateTimeUtc().addSecs(1) : QDateTime::fromString(qs(outText), Qt::ISODateWithMs)};
+}
+
 // The cash of a shift's drawer, from the shop's orders between its check-in and its check-out
 // (or now): cash taken for sales (tips included), cash handed back by refunds, and the net cash
-// the drawer should hold: opening cash + sales − refunds − pay-outs.
+// the drawer should hold: opening cash + sales − refunds − pay-outs and manager withdrawals. A
+// move to or from the cash safe is the shift's own figure beside it ("cashSafeUsed"), the net
+// cash it balanced.
 struct ShiftCash {
     double starting = 0;
     double cashSales = 0;
     double cashRefunds = 0;
     double otherRefunds = 0;
     double withdrawals = 0;
+    double managerWithdrawals = 0;
+    double purchasePayouts = 0;
     double net = 0;
 };
 inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json& shift) {
     ShiftCash c;
     c.starting = num(shift, "startingCash");
-    for (const auto& w : shift.value("withdrawals", Json::array())) c.withdrawals += num(w, "amount");
-    const QDateTime from = QDateTime::fromString(qs(shift.value("checkInTime", std::string())), Qt::ISODateWithMs);
-    const std::string outText =
-        shift.value("checkOutTime", Json()).is_string() ? shift["checkOutTime"].get<std::string>() : std::string();
-    const QDateTime until =
-        outText.empty() ? QDateTime::currentDateTimeUtc().addSecs(1) : QDateTime::fromString(qs(outText), Qt::ISODateWithMs);
-    const auto within = [&](const Json& t) {
-        const QDateTime at = QDateTime::fromString(qs(t.value("createdAt", std::string())), Qt::ISODateWithMs);
-        return from.isValid() && at.isValid() && at >= from && at <= until;
-    };
+    for (const auto& w : shift.value("withdrawals", Json::array())) {
+        c.withdrawals += num(w, "amount");
+        if (w.value("type", Json()) == "manager_withdrawal") c.managerWithdrawals += num(w, "amount");
+        if (w.value("type", Json()) == "purchase_payout") c.purchasePayouts += num(w, "amount");
+    }
+    const ShiftPeriod period = periodOf(shift);
     for (const auto& [id, order] : store(server, shopId)["orders"].items())
         for (const auto& t : order.value("orderTransactions", Json::array())) {
-            if (!within(t)) continue;
+            if (!period.holds(t.value("createdAt", std::string()))) continue;
             const bool cash = t.value("paymentMethod", "") == "cash";
             if (isRefund(t))
                 (cash ? c.cashRefunds : c.otherRefunds) += num(t, "amount");
@@ -421,6 +474,136 @@ inline ShiftCash shiftCash(DemoServer& server, const QString& shopId, const Json
         }
     c.net = c.starting + c.cashSales - c.cashRefunds - c.withdrawals;
     return c;
+}
+
+// A payment method's name on the shift's reports, in the shop's language.
+inline std::string paymentMethodName(const std::string& method, const std::string& language) {
+    struct Names {
+        const char* method;
+        const char* vi;
+        const char* en;
+        const char* es;
+    };
+    static const Names kNames[] = {{"cash", "Tiền mặt", "Cash", "Efectivo"},
+                                   {"credit", "Thẻ", "Card", "Tarjeta"},
+                                   {"traditional_terminal", "Thẻ (máy POS)", "Card terminal", "Terminal de tarjeta"},
+                                   {"gift_card", "Thẻ quà tặng", "Gift card", "Tarjeta de regalo"},
+                                   {"deduct", "Khấu trừ", "Deduct", "Deducción"}};
+    for (const auto& n : kNames)
+        if (method == n.method) return language == "vi" ? n.vi : language == "es" ? n.es : n.en;
+    return method;
+}
+
+// What a shift sold, from the shop's orders it took or was paid for in its period: the orders
+// sold (paid, refunded or not), refunded, still open and failed, with their amounts; the sales
+// (net, taxes, fees, tips) of the sold orders; the payments by method; the products and add-ons
+// sold by category; and the drawer's cash (shiftCash).
+struct ShiftSales {
+    ShiftCash cash;
+    qint64 ordersTaken = 0, soldOrders = 0, refundedOrders = 0, openOrders = 0, failedOrders = 0, voidedOrders = 0,
+           discountedOrders = 0, itemQuantity = 0, servedCustomers = 0, totalCustomers = 0;
+    double openAmount = 0, failedAmount = 0, voidedAmount = 0, discountedAmount = 0, refundedAmount = 0;
+    double taxes = 0, extraFee = 0, grossSale = 0, tips = 0, cardTips = 0, cardSales = 0;
+    Json payments = Json::array();    // [{"paymentMethod", "name", "total", "quantity"}]
+    Json products = Json::array();    // [{"id", "name", "quantity", "qtyRefunded"}]
+    Json toppings = Json::array();    // the same, of the add-ons
+    Json categories = Json::array();  // [{"id", "name", "products"}]
+};
+inline ShiftSales shiftSales(DemoServer& server, const QString& shopId, const Json& shift, const std::string& language) {
+    ShiftSales r;
+    r.cash = shiftCash(server, shopId, shift);
+    const ShiftPeriod period = periodOf(shift);
+    const auto count = [](Json& list, const Json& id, const Json& name, double qty, double refunded) {
+        for (auto& e : list)
+            if (e["id"] == id) {
+                e["quantity"] = e["quantity"].get<double>() + qty;
+                e["qtyRefunded"] = e["qtyRefunded"].get<double>() + refunded;
+                return;
+            }
+        list.push_back({{"id", id}, {"name", name}, {"quantity", qty}, {"qtyRefunded", refunded}});
+    };
+    std::map<std::string, std::pair<double, qint64>> byMethod;
+    std::vector<std::string> methodOrder;
+    for (const auto& [id, order] : store(server, shopId)["orders"].items()) {
+        bool inShift = period.holds(order.value("createdAt", std::string()));
+        for (const auto& t : order.value("orderTransactions", Json::array())) {
+            if (!period.holds(t.value("createdAt", std::string()))) continue;
+            inShift = true;
+            const std::string status = t.value("status", "");
+            if (isRefund(t) || (status != "succeeded" && status != "refunded")) continue;
+            const std::string method = t.value("paymentMethod", std::string("cash"));
+            if (!byMethod.count(method)) methodOrder.push_back(method);
+            byMethod[method].first += num(t, "amount");
+            byMethod[method].second += 1;
+            r.tips += num(t, "tip");
+            if (method != "cash") {
+                r.cardSales += num(t, "amount");
+                r.cardTips += num(t, "tip");
+            }
+        }
+        if (!inShift) continue;
+        ++r.ordersTaken;
+        const std::string status = order.value("status", "");
+        const double total = num(order, "grandTotal");
+        const qint64 pax = std::max<qint64>(1, order.value("pax", Json()).is_number() ? order["pax"].get<qint64>() : 1);
+        r.totalCustomers += pax;
+        if (status == "canceled" || status == "failed" || status == "reject") {
+            ++r.failedOrders;
+            r.failedAmount += total;
+            if (status == "canceled") ++r.voidedOrders, r.voidedAmount += total;
+            continue;
+        }
+        if (status != "completed" && status != "refunded") {
+            ++r.openOrders;
+            r.openAmount += total;
+            continue;
+        }
+        ++r.soldOrders;
+        r.servedCustomers += pax;
+        if (refunded(order) > 0) ++r.refundedOrders, r.refundedAmount += refunded(order);
+        if (num(order, "discountAmount") > 0) ++r.discountedOrders, r.discountedAmount += num(order, "discountAmount");
+        r.taxes += num(order, "taxAmount");
+        r.extraFee += num(order, "extraFee");
+        r.grossSale += total - num(order, "extraFee");
+        for (const auto& item : order.value("orderItems", Json::array())) {
+            const double qty = num(item, "qty");
+            if (qty <= 0) continue;
+            r.itemQuantity += qint64(qty);
+            count(r.products, item.value("productId", item.value("id", Json())), item.value("productName", Json()), qty,
+                  num(item, "qtyRefunded"));
+            for (const auto& g : item.value("linkedProductGroups", Json::array()))
+                for (const auto& lp : g.value("linkedProducts", Json::array()))
+                    count(r.toppings, lp.value("linkedProductId", lp.value("id", Json())), lp.value("name", Json()),
+                          num(lp, "qty") * qty, num(lp, "qty") * num(item, "qtyRefunded"));
+        }
+    }
+    for (const auto& method : methodOrder)
+        r.payments.push_back({{"paymentMethod", method},
+                              {"name", paymentMethodName(method, language)},
+                              {"total", byMethod[method].first},
+                              {"quantity", byMethod[method].second}});
+    // The products by the catalogue's categories; a product in none (a quick sale) under "Other".
+    const Json& catalogue = server.fixture(QStringLiteral("catalog"));
+    Json placed = Json::array();
+    for (const auto& c : catalogue.is_object() ? catalogue.value("categories", Json::array()) : Json::array()) {
+        Json products = Json::array();
+        for (const auto& p : r.products)
+            if (!p["id"].is_null())
+                for (const auto& itemId : c.value("itemIds", Json::array()))
+                    if (itemId == p["id"]) products.push_back(p), placed.push_back(p["id"]);
+        if (!products.empty())
+            r.categories.push_back({{"id", c.value("id", Json())}, {"name", c.value("name", Json())}, {"products", products}});
+    }
+    Json rest = Json::array();
+    for (const auto& p : r.products)
+        if (std::find(placed.begin(), placed.end(), p["id"]) == placed.end()) rest.push_back(p);
+    if (!rest.empty())
+        r.categories.push_back({{"id", "other"},
+                                {"name", language == "vi"   ? "Khác"
+                                         : language == "es" ? "Otros"
+                                                            : "Other"},
+                                {"products", rest}});
+    return r;
 }
 
 // The shift `shiftId` of the shop ("current": the employee's open one), or null.

@@ -3,6 +3,11 @@
 #include "escpos_generator/generator.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTimeZone>
 #include <cmath>
 #include <functional>
@@ -47,7 +52,17 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"declined", "THẺ BỊ TỪ CHỐI"},
           {"amount", "Số tiền"},
           {"customerCopy", "LIÊN KHÁCH HÀNG"},
-          {"shift", "BÁO CÁO CA"}}},
+          {"shift", "BÁO CÁO CA"},
+          {"provisional", "HÓA ĐƠN TẠM TÍNH"},
+          {"notPaid", "CHƯA THANH TOÁN"},
+          {"totals", "Tổng kết ca"},
+          {"products", "Món & topping đã bán"},
+          {"ingredients", "Nguyên liệu"},
+          {"managerWithdrawals", "Rút tiền của quản lý"},
+          {"staffBank", "Quỹ nhân viên"},
+          {"addOns", "Topping"},
+          {"noneYet", "Chưa có"},
+          {"startStock", "Tồn đầu ca"}}},
         {"en",
          {{"receipt", "RECEIPT"},
           {"order", "Order"},
@@ -77,7 +92,17 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"declined", "CARD DECLINED"},
           {"amount", "Amount"},
           {"customerCopy", "CUSTOMER COPY"},
-          {"shift", "SHIFT REPORT"}}},
+          {"shift", "SHIFT REPORT"},
+          {"provisional", "PROVISIONAL BILL"},
+          {"notPaid", "NOT PAID"},
+          {"totals", "Totals"},
+          {"products", "Items & add-ons sold"},
+          {"ingredients", "Ingredients"},
+          {"managerWithdrawals", "Manager withdrawals"},
+          {"staffBank", "Staff bank"},
+          {"addOns", "Add-ons"},
+          {"noneYet", "None yet"},
+          {"startStock", "Starting stock"}}},
         {"es",
          {{"receipt", "RECIBO"},
           {"order", "Pedido"},
@@ -107,7 +132,17 @@ const std::map<std::string, std::map<std::string, std::string>>& labels() {
           {"declined", "TARJETA RECHAZADA"},
           {"amount", "Importe"},
           {"customerCopy", "COPIA DEL CLIENTE"},
-          {"shift", "INFORME DE TURNO"}}},
+          {"shift", "INFORME DE TURNO"},
+          {"provisional", "CUENTA PROVISIONAL"},
+          {"notPaid", "NO PAGADO"},
+          {"totals", "Totales"},
+          {"products", "Productos y extras vendidos"},
+          {"ingredients", "Ingredientes"},
+          {"managerWithdrawals", "Retiros del gerente"},
+          {"staffBank", "Caja del personal"},
+          {"addOns", "Extras"},
+          {"noneYet", "Ninguno"},
+          {"startStock", "Existencias iniciales"}}},
     };
     return all;
 }
@@ -128,50 +163,138 @@ std::string receiptText(const Json& j, const char* key) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-// One receipt laid out on one paper width.
+// The font the documents are drawn in: one that holds every letter of the shops' languages.
+QString documentFontFamily() {
+    static const QString family = [] {
+        for (const char* file :
+             {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        return QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")) ? QStringLiteral("DejaVu Sans")
+                                                                                 : QFont().family();
+    }();
+    return family;
+}
+
+// One document laid out on one paper width: its lines are kept as text and drawn, as a picture
+// of the whole paper width, into raster printer bytes, so every letter prints on any printer,
+// whatever its code page.
 class Paper {
 public:
-    explicit Paper(PaperSize size) : gen_(size, pos::escpos::CapabilityProfile::load()) { out_ += gen_.reset(); }
+    explicit Paper(PaperSize size) : size_(size), gen_(size, pos::escpos::CapabilityProfile::load()) {}
+    // Characters of the paper's standard font on a line (the text form's width).
     int width() const { return gen_.charsPerLine(); }
-    void title(const std::string& text) { out_ += gen_.text(qs(text), presets::title()); }
-    void centre(const std::string& text) { out_ += gen_.text(qs(text), presets::centered()); }
-    void line(const std::string& text) { out_ += gen_.text(qs(text)); }
-    void bold(const std::string& text) { out_ += gen_.text(qs(text), pos::escpos::PosStyles{.bold = true}); }
+    void title(const std::string& text) { put(Kind::title, qs(text)); }
+    void centre(const std::string& text) { put(Kind::centre, qs(text)); }
+    void line(const std::string& text) { put(Kind::left, qs(text)); }
+    void bold(const std::string& text) { put(Kind::bold, qs(text)); }
     // Text on the left, an amount on the right; a left part that leaves no room goes on a line
     // of its own.
     void row(const std::string& left, const std::string& right, bool strong = false) {
         const QString l = qs(left), r = qs(right);
-        const pos::escpos::PosStyles style{.bold = strong};
+        lines_.push_back({strong ? Kind::strongRow : Kind::row, l, r});
         if (l.size() + r.size() + 1 > width()) {
-            out_ += gen_.text(l, style);
-            out_ += gen_.text(QString(width() - r.size(), QLatin1Char(' ')) + r, style);
+            text_.push_back(left);
+            text_.push_back(ss(QString(width() - r.size(), QLatin1Char(' ')) + r));
             return;
         }
-        out_ += gen_.text(l + QString(width() - l.size() - r.size(), QLatin1Char(' ')) + r, style);
+        text_.push_back(ss(l + QString(width() - l.size() - r.size(), QLatin1Char(' ')) + r));
     }
-    void rule() { out_ += gen_.text(QString(width(), QLatin1Char('-'))); }
-    // The document's reference closes it (its kind and id, e.g. "CUSTOMER ord-3"); the terminal
-    // cuts the paper after it.
-    Json finish(const std::string& reference) {
-        if (!reference.empty()) out_ += gen_.text(qs(reference));
+    void rule() { put(Kind::rule, QString(width(), QLatin1Char('-'))); }
+    // The printer bytes: the printer's initial state, then the picture of the document.
+    Json finish() {
+        const QByteArray out = gen_.reset() + gen_.image(picture());
         Json bytes = Json::array();
-        for (const char c : out_) bytes.push_back(int(static_cast<unsigned char>(c)));
+        for (const char c : out) bytes.push_back(int(static_cast<unsigned char>(c)));
         return bytes;
     }
+    // The lines as laid out, the document's own text.
+    const Json& text() const { return text_; }
 
 private:
+    enum class Kind { title, centre, left, bold, row, strongRow, rule };
+    struct Line {
+        Kind kind;
+        QString text;
+        QString right;
+    };
+    void put(Kind kind, const QString& line) {
+        lines_.push_back({kind, line, {}});
+        text_.push_back(ss(line));
+    }
+    // Draws the lines (or only measures them without a painter); answers the height they take.
+    int layout(QPainter* p, int widthDots) const {
+        QFont normal(documentFontFamily());
+        normal.setPixelSize(21);
+        QFont strong = normal;
+        strong.setBold(true);
+        QFont big = strong;
+        big.setPixelSize(30);
+        const int margin = 6;
+        int y = margin;
+        const auto block = [&](const QFont& font, const QString& text, int flags, int left, int right) {
+            const QRect area(left, y, right - left, 10000);
+            const QRect used = QFontMetrics(font).boundingRect(area, flags | Qt::TextWordWrap, text);
+            if (p) {
+                p->setFont(font);
+                p->drawText(area, flags | Qt::TextWordWrap, text);
+            }
+            return used.height();
+        };
+        for (const Line& l : lines_) {
+            switch (l.kind) {
+            case Kind::title: y += block(big, l.text, Qt::AlignHCenter, 0, widthDots) + 4; break;
+            case Kind::centre: y += block(strong, l.text, Qt::AlignHCenter, 0, widthDots); break;
+            case Kind::left: y += block(normal, l.text, Qt::AlignLeft, 0, widthDots); break;
+            case Kind::bold: y += block(strong, l.text, Qt::AlignLeft, 0, widthDots); break;
+            case Kind::row:
+            case Kind::strongRow: {
+                const QFont& font = l.kind == Kind::row ? normal : strong;
+                const QFontMetrics fm(font);
+                const int amount = fm.horizontalAdvance(l.right);
+                if (fm.horizontalAdvance(l.text) + amount + 12 > widthDots) {
+                    y += block(font, l.text, Qt::AlignLeft, 0, widthDots);
+                    y += block(font, l.right, Qt::AlignRight, 0, widthDots);
+                } else {
+                    block(font, l.right, Qt::AlignRight, 0, widthDots);
+                    y += block(font, l.text, Qt::AlignLeft, 0, widthDots - amount - 12);
+                }
+                break;
+            }
+            case Kind::rule:
+                if (p) p->fillRect(QRect(0, y + 8, widthDots, 2), Qt::black);
+                y += 18;
+                break;
+            }
+        }
+        return y + margin;
+    }
+    QImage picture() const {
+        const int widthDots = size_.widthDots();
+        QImage image(widthDots, std::max(24, layout(nullptr, widthDots)), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        layout(&painter, widthDots);
+        painter.end();
+        return image;
+    }
+
+    PaperSize size_;
     Generator gen_;
-    QByteArray out_;
+    std::vector<Line> lines_;
+    Json text_ = Json::array();
 };
 
 // The layout drawn on every paper width asked for ("size58", "size80"); the others stay empty.
-Json both(const QStringList& types, const std::string& reference, const std::function<void(Paper&)>& layout) {
-    Json out{{"size80", Json::array()}, {"size58", Json::array()}};
+Rendered both(const QStringList& types, const std::function<void(Paper&)>& layout) {
+    Rendered out;
+    out.reply = Json{{"size80", Json::array()}, {"size58", Json::array()}};
     for (const auto& type : types) {
         if (type != QLatin1String("size80") && type != QLatin1String("size58")) continue;
         Paper paper(type == QLatin1String("size58") ? PaperSize::mm58 : PaperSize::mm80);
         layout(paper);
-        out[ss(type)] = paper.finish(reference);
+        out.reply[ss(type)] = paper.finish();
+        out.text[ss(type)] = paper.text();
     }
     return out;
 }
@@ -224,16 +347,26 @@ std::string label(const pricing::ShopFacts& shop, const std::string& key) {
     return it == table.end() ? key : it->second;
 }
 
-Json customerReceipt(const pricing::ShopFacts& shop, const Json& order, const QStringList& types) {
-    return both(types, "CUSTOMER " + receiptText(order, "id"), [&](Paper& p) {
-        header(p, shop, order, label(shop, "receipt"));
+Rendered customerReceipt(const pricing::ShopFacts& shop, const Json& order, const QStringList& types) {
+    // A bill printed before the order is paid says so, under its own title.
+    double paid = 0;
+    for (const auto& t : order.value("orderTransactions", Json::array()))
+        if (receiptText(t, "status") == "succeeded") paid += receiptNumber(t, "amount") - receiptNumber(t, "tip");
+    const bool provisional = paid + 0.001 < receiptNumber(order, "grandTotal");
+    return both(types, [&](Paper& p) {
+        header(p, shop, order, label(shop, provisional ? "provisional" : "receipt"));
         for (const auto& item : order.value("orderItems", Json::array())) {
             const double qty = receiptNumber(item, "qty");
             if (qty <= 0 || item.contains("deletedAt")) continue;
             std::string name = receiptText(item, "productName");
             if (!receiptText(item, "productSizeName").empty()) name += " (" + receiptText(item, "productSizeName") + ")";
             const double unit = item.contains("unitPrice") ? receiptNumber(item, "unitPrice") : receiptNumber(item, "price");
-            p.row(std::to_string(qint64(qty)) + " x " + name, pricing::money(shop, unit * qty));
+            // The line's own amount; its add-ons follow with theirs.
+            double addOns = 0;
+            for (const auto& group : item.value("linkedProductGroups", Json::array()))
+                for (const auto& lp : group.value("linkedProducts", Json::array()))
+                    addOns += receiptNumber(lp, "price") * std::max(0.0, receiptNumber(lp, "qty")) * qty;
+            p.row(std::to_string(qint64(qty)) + " x " + name, pricing::money(shop, unit * qty - addOns));
             for (const auto& type : item.value("optionTypes", Json::array())) {
                 std::string chosen;
                 for (const auto& o : type.value("options", Json::array()))
@@ -278,13 +411,17 @@ Json customerReceipt(const pricing::ShopFacts& shop, const Json& order, const QS
         for (const auto& r : order.value("refunds", Json::array()))
             p.row(label(shop, "refund"), "-" + pricing::money(shop, receiptNumber(r, "amount")));
         p.rule();
+        if (provisional) {
+            p.centre(label(shop, "notPaid"));
+            p.rule();
+        }
         p.centre(label(shop, "footer"));
     });
 }
 
-Json cardBill(const pricing::ShopFacts& shop, const Json& order, const Json& transaction, bool declined,
-              const QStringList& types) {
-    return both(types, (declined ? "DECLINED " : "TRANSACTION ") + receiptText(transaction, "id"), [&](Paper& p) {
+Rendered cardBill(const pricing::ShopFacts& shop, const Json& order, const Json& transaction, bool declined,
+                  const QStringList& types) {
+    return both(types, [&](Paper& p) {
         header(p, shop, order, label(shop, declined ? "declined" : "cardBill"));
         const double amount = receiptNumber(transaction, "amount");
         const double tip = receiptNumber(transaction, "tip");
@@ -297,14 +434,20 @@ Json cardBill(const pricing::ShopFacts& shop, const Json& order, const Json& tra
     });
 }
 
-Json shiftReport(const pricing::ShopFacts& shop, const std::string& title, const std::string& reference,
-                 const std::vector<std::pair<std::string, double>>& rows, const QStringList& types) {
-    return both(types, reference, [&](Paper& p) {
+Rendered shiftReport(const pricing::ShopFacts& shop, const std::string& title,
+                     const std::vector<std::pair<std::string, std::string>>& rows, const QStringList& types) {
+    return both(types, [&](Paper& p) {
         p.title(shop.name.empty() ? ss(shop.shopId) : shop.name);
         p.centre(label(shop, "shift"));
         p.centre(title);
         p.rule();
-        for (const auto& [name, amount] : rows) p.row(name, pricing::money(shop, amount));
+        if (rows.empty()) p.line(label(shop, "noneYet"));
+        for (const auto& [name, value] : rows) {
+            if (value.empty())
+                p.bold(name);
+            else
+                p.row(name, value);
+        }
         p.rule();
     });
 }

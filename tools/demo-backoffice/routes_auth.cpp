@@ -114,14 +114,22 @@ DEMO_ROUTES(auth) {
         const auto session = server.currentUser(req);
         if (!session) return demo::unauthorized();
         const std::string typed = req.json().value("password", std::string("\x01"));
+        bool someone = false;
         for (const auto& u : server.fixture(QStringLiteral("auth"))["users"]) {
             const demo::Json user = u.value("user", demo::Json::object());
-            if (user.value("role", "") != "manager" && user.value("role", "") != "admin") continue;
             if (!hasShop(u, demo::ss(session->shopId))) continue;
-            if (typed == u.value("pin", "") || typed == u.value("password", ""))
-                return demo::ok({{"userId", user.value("id", "")}});
+            if (typed != u.value("pin", "") && typed != u.value("password", "")) continue;
+            if (user.value("role", "") != "manager" && user.value("role", "") != "admin") {
+                someone = true;
+                continue;
+            }
+            return demo::ok({{"userId", user.value("id", "")}});
         }
-        return demo::error(400, QStringLiteral("invalid_manager_password"), QStringLiteral("No manager with this password"),
+        // The PIN of an employee who is no manager, or of nobody at the shop.
+        if (someone)
+            return demo::error(400, QStringLiteral("user_not_manager"), QStringLiteral("This employee is not a manager"),
+                               req.path);
+        return demo::error(400, QStringLiteral("user_incorrect_password"), QStringLiteral("No manager with this password"),
                            req.path);
     });
 

@@ -18,9 +18,11 @@ demo::Json allProducts(demo::DemoServer& server) {
     return list;
 }
 
-demo::Json forShop(demo::DemoServer& server, demo::Json value, const QString& shopId) {
-    demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), value);
-    return value;
+// A product as the shop sees it: the catalogue's in the shop's money; one made at the till keeps
+// the price it was made with.
+demo::Json forShop(demo::DemoServer& server, demo::Json product, const QString& shopId) {
+    if (!product.value("isCreateQuickly", false)) demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), product);
+    return product;
 }
 
 // The whole catalogue's reply as the shop sees it, made once and served as the same bytes until
@@ -39,9 +41,10 @@ demo::Reply catalogueReply(demo::DemoServer& server, const QString& shopId) {
     Made& m = made[shopId];
     if (m.body.isEmpty() || m.list != &list || m.created != createdCount) {
         demo::Json all = list;
+        demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), all);
+        // A product made at the till keeps the price it was made with, in its shop's money.
         if (created.is_array())
             for (const auto& p : created) all.push_back(p);
-        demo::pricing::adaptToShop(demo::pricing::shopFacts(server, shopId), all);
         m.body = QByteArray::fromStdString(demo::Json{{"data", std::move(all)}, {"errors", nullptr}, {"isSuccess", true}}.dump());
         m.list = &list;
         m.created = createdCount;
@@ -81,8 +84,8 @@ DEMO_ROUTES(catalog) {
         const QStringList ids = req.queryValues(QStringLiteral("ids[]"));
         demo::Json out = demo::Json::array();
         for (const auto& p : allProducts(server))
-            if (ids.contains(demo::qs(p.value("id", "")))) out.push_back(p);
-        return demo::ok(forShop(server, out, session->shopId));
+            if (ids.contains(demo::qs(p.value("id", "")))) out.push_back(forShop(server, p, session->shopId));
+        return demo::ok(out);
     });
     server.route("POST", "/api/v1/kiosk/catalog/products", [&server](const demo::Request& req) {
         const auto session = server.currentUser(req);

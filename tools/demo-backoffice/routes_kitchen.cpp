@@ -1,6 +1,8 @@
-// The kitchen display's endpoints over an in-memory kitchen per shop (seeded with fresh, aged,
-// prioritised and held orders), with an "order_shop" event pushed to the broker after every change.
-#include "demo_server.h"
+// The kitchen display's endpoints over a kitchen per shop: a few dishes of its own (fresh, aged,
+// prioritised and held, seeded on its first use) and every order placed at the counter, read from
+// the order store, so a line served here is served on the serving screen too and the other way
+// round. Kept in the state file; an "order_shop" event is pushed to the broker after every change.
+#include "order_store.h"
 
 #include <QDateTime>
 
@@ -53,19 +55,118 @@ Json seedOrders(const QString& shopId) {
     });
 }
 
-// The kitchen of the caller's shop, made on first use.
+// The kitchen of the caller's shop: {"orders": [entry], "completed": [entry], "settings", "sent":
+// [order ids placed since the last look]}. An entry is a seeded order of the kitchen's own, or
+// {"ref": id} for an order of the store, with the kitchen's own marks (priority, hold) beside it.
+// An order placed at the counter joins the list at the next look; one that has nothing left to
+// make (served, voided, cancelled, refunded) leaves it.
 Json& kitchen(demo::DemoServer& server, const QString& shopId) {
     Json& all = server.state()["kitchen"];
     if (!all.is_object()) all = Json::object();
     Json& k = all[demo::ss(shopId)];
-    if (!k.is_object()) k = Json{{"orders", seedOrders(shopId)}, {"completed", Json::array()}, {"settings", Json::array()}};
+    if (!k.is_object()) k = Json::object();
+    if (!k.contains("orders")) {
+        k["orders"] = seedOrders(shopId);
+        k["completed"] = Json::array();
+        k["settings"] = Json::array();
+    }
+    for (const auto& id : k.value("sent", Json::array())) k["orders"].push_back({{"ref", id}});
+    k["sent"] = Json::array();
+    Json& store = demo::orders::store(server, shopId);
+    Json kept = Json::array();
+    for (auto& e : k["orders"]) {
+        if (!e.contains("ref")) {
+            kept.push_back(e);
+            continue;
+        }
+        const Json* order = demo::orders::find(store, e.value("ref", std::string()));
+        if (!order) continue;
+        const std::string status = order->value("status", "");
+        if (status == "canceled" || status == "refunded" || status == "reject" || status == "failed") continue;
+        bool toMake = false;
+        for (const auto& i : order->value("orderItems", Json::array()))
+            toMake = toMake || (!i.contains("deletedAt") && i.value("qty", 0.0) > i.value("deliveryQty", 0.0));
+        if (toMake) kept.push_back(e);
+    }
+    k["orders"] = kept;
     return k;
 }
 
+// The store order an entry stands for (null for the kitchen's own).
+Json* storeOrderOf(demo::DemoServer& server, const QString& shopId, const Json& entry) {
+    if (!entry.contains("ref")) return nullptr;
+    return demo::orders::find(demo::orders::store(server, shopId), entry.value("ref", std::string()));
+}
+
+// An entry as the kitchen display reads it: a store order's live lines with their options and
+// add-ons, the kitchen's own marks and its place in the list.
+Json kitchenView(demo::DemoServer& server, const QString& shopId, const Json& entry, qint64 position) {
+    const Json* order = storeOrderOf(server, shopId, entry);
+    if (!order) return entry;
+    Json items = Json::array();
+    for (const auto& i : order->value("orderItems", Json::array())) {
+        if (i.contains("deletedAt") || i.value("qty", 0.0) <= 0) continue;
+        Json options = Json::array();
+        for (const auto& t : i.value("optionTypes", Json::array())) {
+            Json names = Json::array();
+            for (const auto& o : t.value("options", Json::array())) names.push_back(o.value("name", Json()));
+            options.push_back({{"name", t.value("name", Json())}, {"options", names}});
+        }
+        Json linked = Json::array();
+        for (const auto& g : i.value("linkedProductGroups", Json::array()))
+            for (const auto& lp : g.value("linkedProducts", Json::array()))
+                linked.push_back(
+                    {{"name", lp.value("name", Json())}, {"qty", lp.value("qty", 0)}, {"optionTypes", Json::array()}});
+        items.push_back({{"id", i.value("id", Json())},
+                         {"productId", i.value("productId", Json())},
+                         {"productName", i.value("productName", Json())},
+                         {"productSizeName", i.value("productSizeName", Json())},
+                         {"productSizeId", i.value("productSizeId", Json())},
+                         {"qty", qint64(i.value("qty", 0.0))},
+                         {"deliveryQty", qint64(i.value("deliveryQty", 0.0))},
+                         {"orderId", order->value("id", Json())},
+                         {"note", i.value("note", Json())},
+                         {"isShow", true},
+                         {"optionTypes", options},
+                         {"linkedProducts", linked}});
+    }
+    return Json{{"id", order->value("id", Json())},
+                {"note", order->value("note", Json())},
+                {"tableId", order->value("tableId", Json())},
+                {"tableName", order->value("tableName", Json())},
+                {"status", order->value("status", Json())},
+                {"shopId", demo::ss(shopId)},
+                {"toGo", order->value("toGo", Json()).is_boolean() && (*order)["toGo"].get<bool>()},
+                {"incrementId", order->value("incrementId", Json())},
+                {"createdAt", order->value("createdAt", Json())},
+                {"orderType", "product"},
+                {"position", position},
+                {"priorityTime", entry.value("priorityTime", Json())},
+                {"holdOrderTime", entry.value("holdOrderTime", Json())},
+                {"orderItems", items}};
+}
+
+Json viewsOf(demo::DemoServer& server, const QString& shopId, const Json& entries) {
+    Json out = Json::array();
+    qint64 position = 0;
+    for (const auto& e : entries) out.push_back(kitchenView(server, shopId, e, ++position));
+    return out;
+}
+
+// The id of an entry: its own, or the store order's it stands for.
+std::string entryId(const Json& e) { return e.contains("ref") ? e.value("ref", std::string()) : e.value("id", std::string()); }
+
 Json* findOrder(Json& orders, const std::string& id) {
     for (auto& o : orders)
-        if (o.value("id", "") == id) return &o;
+        if (entryId(o) == id) return &o;
     return nullptr;
+}
+
+// The lines of an entry to change: the kitchen's own, or the store order's (the serving screen's
+// too).
+Json& linesOf(demo::DemoServer& server, const QString& shopId, Json& entry) {
+    if (Json* order = storeOrderOf(server, shopId, entry)) return (*order)["orderItems"];
+    return entry["orderItems"];
 }
 
 void notify(demo::DemoServer& server, const QString& shopId, const char* event, Json data) {
@@ -107,20 +208,21 @@ void kds(demo::DemoServer& server, const char* method, const char* tail, Body bo
 }  // namespace
 
 DEMO_ROUTES(kitchen) {
-    kds(server, "GET", "/orders", [](const demo::Request&, Json& k, const QString&) { return demo::ok(k["orders"]); });
-    kds(server, "GET", "/orders-by-ids", [](const demo::Request& req, Json& k, const QString&) {
+    kds(server, "GET", "/orders",
+        [&server](const demo::Request&, Json& k, const QString& shop) { return demo::ok(viewsOf(server, shop, k["orders"])); });
+    kds(server, "GET", "/orders-by-ids", [&server](const demo::Request& req, Json& k, const QString& shop) {
         Json out = Json::array();
         const Json ids = req.json().value("orderIds", Json::array());
         // Finished orders are found too, as the kitchen's history keeps them.
         for (const char* list : {"orders", "completed"})
-            for (const auto& o : k[list])
+            for (const auto& o : viewsOf(server, shop, k[list]))
                 for (const auto& id : ids)
-                    if (o.value("id", "") == id) out.push_back(o);
+                    if (o.value("id", Json()) == id) out.push_back(o);
         return demo::ok(out);
     });
-    kds(server, "GET", "/summary-items", [](const demo::Request&, Json& k, const QString&) {
+    kds(server, "GET", "/summary-items", [&server](const demo::Request&, Json& k, const QString& shop) {
         Json items = Json::array();
-        for (const auto& o : k["orders"])
+        for (const auto& o : viewsOf(server, shop, k["orders"]))
             for (const auto& i : o.value("orderItems", Json::array()))
                 items.push_back({{"productId", i.value("productId", "")},
                                  {"productName", i.value("productName", "")},
@@ -128,7 +230,9 @@ DEMO_ROUTES(kitchen) {
                                  {"qty", i.value("qty", 0) - i.value("deliveryQty", 0)}});
         return demo::ok(Json{{"summaryItems", items}, {"hiddenItems", 0}});
     });
-    kds(server, "GET", "/recall", [](const demo::Request&, Json& k, const QString&) { return demo::ok(k["completed"]); });
+    kds(server, "GET", "/recall", [&server](const demo::Request&, Json& k, const QString& shop) {
+        return demo::ok(viewsOf(server, shop, k["completed"]));
+    });
     kds(server, "PUT", "/clear-recall", [](const demo::Request&, Json& k, const QString&) {
         k["completed"] = Json::array();
         return demo::ok(true);
@@ -138,12 +242,12 @@ DEMO_ROUTES(kitchen) {
         const std::string id = body.value("orderId", "");
         Json& completed = k["completed"];
         for (auto it = completed.begin(); it != completed.end(); ++it) {
-            if (it->value("id", "") != id) continue;
+            if (entryId(*it) != id) continue;
             Json order = *it;
-            for (auto& item : order["orderItems"])
+            for (auto& item : linesOf(server, shop, order))
                 for (const auto& line : body.value("orderItems", Json::array()))
                     if (line.value("orderItemId", "") == item.value("id", ""))
-                        item["deliveryQty"] = std::max(0, item.value("deliveryQty", 0) - line.value("qty", 0));
+                        item["deliveryQty"] = std::max(0.0, item.value("deliveryQty", 0.0) - line.value("qty", 0.0));
             completed.erase(it);
             k["orders"].push_back(order);
             notify(server, shop, "recall", Json{{"orderId", id}, {"orderIds", Json::array({id})}});
@@ -155,14 +259,14 @@ DEMO_ROUTES(kitchen) {
         Json* o = findOrder(k["orders"], req.json().value("orderId", ""));
         if (!o) return demo::ok(false);
         (*o)["holdOrderTime"] = req.json().value("holdDateTime", Json());
-        notify(server, shop, "hold", Json{{"orderId", (*o)["id"]}, {"orderIds", Json::array({(*o)["id"]})}});
+        notify(server, shop, "hold", Json{{"orderId", entryId(*o)}, {"orderIds", Json::array({entryId(*o)})}});
         return demo::ok(true);
     });
     kds(server, "PUT", "/release", [&server](const demo::Request& req, Json& k, const QString& shop) {
         Json* o = findOrder(k["orders"], req.json().value("orderId", ""));
         if (!o) return demo::ok(false);
         (*o)["holdOrderTime"] = nullptr;
-        notify(server, shop, "hold_expired", Json{{"orderId", (*o)["id"]}, {"orderIds", Json::array({(*o)["id"]})}});
+        notify(server, shop, "hold_expired", Json{{"orderId", entryId(*o)}, {"orderIds", Json::array({entryId(*o)})}});
         return demo::ok(true);
     });
     kds(server, "PUT", "/priority", [&server](const demo::Request& req, Json& k, const QString& shop) {
@@ -171,7 +275,7 @@ DEMO_ROUTES(kitchen) {
         if (!o) return demo::error(404, QStringLiteral("order_not_found"));
         const Json time = body.value("isPriority", false) ? Json(demo::ss(nowIso())) : Json();
         (*o)["priorityTime"] = time;
-        notify(server, shop, "priority", Json{{"orderId", (*o)["id"]}, {"orderIds", Json::array({(*o)["id"]})}});
+        notify(server, shop, "priority", Json{{"orderId", entryId(*o)}, {"orderIds", Json::array({entryId(*o)})}});
         return demo::ok(Json{{"priorityTime", time}});
     });
     kds(server, "PUT", "/order-position", [&server](const demo::Request& req, Json& k, const QString& shop) {
@@ -181,7 +285,7 @@ DEMO_ROUTES(kitchen) {
         const std::string key = body.value("positionKey", "");
         auto at = [&](const std::string& oid) -> int {
             for (size_t i = 0; i < orders.size(); ++i)
-                if (orders[i].value("id", "") == oid) return int(i);
+                if (entryId(orders[i]) == oid) return int(i);
             return -1;
         };
         const int from = at(id);
@@ -207,12 +311,16 @@ DEMO_ROUTES(kitchen) {
         Json& k = kitchen(server, session->shopId);
         const std::string itemId = demo::ss(req.param("id"));
         for (auto& o : k["orders"])
-            for (auto& i : o["orderItems"])
+            for (auto& i : linesOf(server, session->shopId, o))
                 if (i.value("id", "") == itemId) {
-                    i["deliveryQty"] = std::min(i.value("qty", 0), i.value("deliveryQty", 0) + 1);
+                    i["deliveryQty"] = std::min(i.value("qty", 0.0), i.value("deliveryQty", 0.0) + 1);
+                    const Json view = kitchenView(server, session->shopId, o, 0);
+                    Json served = Json::array();
+                    for (const auto& line : view["orderItems"])
+                        if (line.value("id", "") == itemId) served.push_back(line);
                     notify(server, session->shopId, "kds_item_change",
-                           Json{{"orderId", o["id"]}, {"orderIds", Json::array({o["id"]})}});
-                    return demo::ok(servedPrint(o, Json::array({i})));
+                           Json{{"orderId", entryId(o)}, {"orderIds", Json::array({entryId(o)})}});
+                    return demo::ok(servedPrint(view, served));
                 }
         return demo::error(404, QStringLiteral("order_item_not_found"));
     });
@@ -223,9 +331,10 @@ DEMO_ROUTES(kitchen) {
         Json& orders = k["orders"];
         const std::string id = demo::ss(req.param("id"));
         for (auto it = orders.begin(); it != orders.end(); ++it) {
-            if (it->value("id", "") != id) continue;
-            for (auto& i : (*it)["orderItems"]) i["deliveryQty"] = i.value("qty", 0);
-            const Json print = servedPrint(*it, (*it)["orderItems"]);
+            if (entryId(*it) != id) continue;
+            for (auto& i : linesOf(server, session->shopId, *it)) i["deliveryQty"] = i.value("qty", 0.0);
+            const Json view = kitchenView(server, session->shopId, *it, 0);
+            const Json print = servedPrint(view, view["orderItems"]);
             k["completed"].push_back(*it);
             orders.erase(it);
             notify(server, session->shopId, "served_all", Json{{"orderId", id}, {"orderIds", Json::array({id})}});
@@ -235,7 +344,7 @@ DEMO_ROUTES(kitchen) {
     });
     kds(server, "PUT", "/served-all-orders", [&server](const demo::Request&, Json& k, const QString& shop) {
         for (auto& o : k["orders"]) {
-            for (auto& i : o["orderItems"]) i["deliveryQty"] = i.value("qty", 0);
+            for (auto& i : linesOf(server, shop, o)) i["deliveryQty"] = i.value("qty", 0.0);
             k["completed"].push_back(o);
         }
         k["orders"] = Json::array();

@@ -192,7 +192,7 @@ DEMO_ROUTES(orders) {
         order["id"] = id;
         order["shopId"] = demo::ss(who.shopId);
         order["status"] = "processing";
-        order["incrementId"] = s.value("next", 1) - 1;
+        order["incrementId"] = o::nextNumber(s);
         order["createdAt"] = demo::ss(o::nowIso());
         order["createdBy"] = demo::ss(who.userId);
         order["orderItems"] = Json::array();
@@ -201,6 +201,7 @@ DEMO_ROUTES(orders) {
         // The amounts are the back office's own, from the catalogue, the discounts and the fees.
         o::recompute(server, order);
         s["orders"][id] = order;
+        o::sendToKitchen(server, who.shopId, id);
         o::publishOrderChange(server, who.shopId, Json::array({id}), true);
         return demo::ok(Json{{"result", true},
                              {"clientSecret", nullptr},
@@ -430,7 +431,18 @@ DEMO_ROUTES(orders) {
         for (auto& [id, order] : s["orders"].items())
             for (auto& t : order["orderTransactions"])
                 if (t.value("id", "") == body.value("orderTransactionId", "")) {
-                    t["tip"] = body.value("newTip", Json());
+                    // A payment's amount holds its tip: the new tip replaces the old in both, and
+                    // the order's tip is its payments' again.
+                    const auto newTip = body.find("newTip");
+                    if (newTip == body.end() || !newTip->is_number() || newTip->get<double>() < 0)
+                        return demo::error(400, QStringLiteral("invalid_amount"), QStringLiteral("The tip is not an amount"),
+                                           req.path);
+                    t["amount"] = o::num(t, "amount") - o::num(t, "tip") + newTip->get<double>();
+                    t["tip"] = newTip->get<double>();
+                    double tips = 0;
+                    for (const auto& other : order["orderTransactions"])
+                        if (!o::isRefund(other)) tips += o::num(other, "tip");
+                    order["tipAmount"] = tips;
                     return demo::ok(true);
                 }
         return demo::error(404, QStringLiteral("transaction_not_found"), QStringLiteral("No payment with this id"), req.path);
@@ -592,7 +604,7 @@ DEMO_ROUTES(orders) {
             Json split = base;
             split["id"] = id;
             // The new order is numbered like any other, after the store's last.
-            split["incrementId"] = s.value("next", 1) - 1;
+            split["incrementId"] = o::nextNumber(s);
             split["createdAt"] = demo::ss(o::nowIso());
             split["orderItems"] = Json::array();
             split["orderTransactions"] = Json::array();

@@ -6,18 +6,24 @@
 // the amounts without tips of its succeeded transactions.
 //
 // Online methods (a card method whose provider is Finix, SmartPay, gpay, baokim, ocb or momo)
-// only open a pending ("draft") transaction; its outcome is decided after a delay by the test
-// control below and announced on "payment_shop_<shopId>":
+// only open a pending ("draft") transaction: the QR code or card prompt the terminal shows. Like
+// a real gateway's, it stays pending until it is decided, and one nobody scans expires after
+// three minutes as canceled, which is final: the terminal's wait for it ends, and a later scan is
+// refused rather than charged. Each outcome is kept in the state file and announced on
+// "payment_shop_<shopId>". By default a payment succeeds ten seconds after it opens (time to see
+// the QR); the test and demo control sets the outcome of the next ones:
 //     POST /__control/online-payment {"outcome": "succeeded" | "failed" | "pending",
-//                                     "delayMs": 300, "failureMessage": "..."}
-// "pending" leaves the transaction waiting (for cancel tests, or until
+//                                     "delayMs": 10000, "failureMessage": "...", "expiresMs": 180000}
+// "pending" leaves the transactions waiting (GET /__control/online-payment/pending lists them), until
 //     POST /__control/online-payment/decide {"shopId", "transactionId", "outcome", "failureMessage"}
-// decides it at once). Reset restores the default (succeeded after 300 ms).
+// decides one at once (the customer's scan; an expired or cancelled one answers "qr_expired").
+// Reset restores the default.
 #include "order_store.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 // The gift-card amounts of the fixture in the shop's currency (routes_giftcard.cpp).
 demo::Json giftCardsForShop(demo::DemoServer& server, demo::Json value, const QString& shopId);
@@ -85,8 +91,9 @@ Json transaction(Json& s, const Json& body, const std::string& method, double am
 // The outcome the control asked for, for the next online payments.
 struct OnlineControl {
     std::string outcome = "succeeded";
-    int delayMs = 300;
+    int delayMs = 10000;
     std::string failureMessage = "Card declined";
+    int expiresMs = 180000;
 };
 OnlineControl onlineControl(demo::DemoServer& server) {
     OnlineControl c;
@@ -95,16 +102,37 @@ OnlineControl onlineControl(demo::DemoServer& server) {
     c.outcome = textOr(j, "outcome", c.outcome);
     c.delayMs = j.value("delayMs", c.delayMs);
     c.failureMessage = textOr(j, "failureMessage", c.failureMessage);
+    c.expiresMs = j.value("expiresMs", c.expiresMs);
     return c;
 }
 
-// Decides a pending transaction and announces it to the shop's terminals; false when there is no
-// such transaction waiting (cancelled, decided already, or the state was reset).
-bool decide(demo::DemoServer& server, const QString& shopId, const std::string& txnId, const OnlineControl& c) {
+// Announces a transaction's new status to the shop's terminals.
+void announce(demo::DemoServer& server, const QString& shopId, const Json& order, const Json& t, const Json& failureMessage) {
+    const bool ok = t.value("status", "") == "succeeded";
+    const std::string txnId = t.value("id", std::string());
+    server.publish(QStringLiteral("payment_shop_") + shopId, Json{{"orderId", order["id"]},
+                                                                  {"status", t["status"]},
+                                                                  {"incrementId", order.value("incrementId", Json())},
+                                                                  {"tableName", order.value("tableName", Json())},
+                                                                  {"toGo", order.value("toGo", Json())},
+                                                                  {"shopId", demo::ss(shopId)},
+                                                                  {"orderTransactionId", txnId},
+                                                                  {"failureMessage", failureMessage},
+                                                                  {"amount", t["amount"]},
+                                                                  {"cardLastFourNumber", ok ? Json("4242") : Json()},
+                                                                  {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
+}
+
+enum class Decision { decided, expired, unknown };
+
+// Decides a pending transaction, keeps and announces it; `expired` when it is no longer waiting
+// (expired, cancelled or decided already), `unknown` when there is no such transaction.
+Decision decide(demo::DemoServer& server, const QString& shopId, const std::string& txnId, const OnlineControl& c) {
     Json& s = o::store(server, shopId);
     Json* order = nullptr;
     Json* t = findTransaction(s, txnId, &order);
-    if (!t || t->value("status", "") != "draft") return false;
+    if (!t) return Decision::unknown;
+    if (t->value("status", "") != "draft") return Decision::expired;
     const bool ok = c.outcome == "succeeded";
     (*t)["status"] = ok ? "succeeded" : "failed";
     for (auto& other : (*order)["orderTransactions"])
@@ -117,25 +145,50 @@ bool decide(demo::DemoServer& server, const QString& shopId, const std::string& 
         (*t)["authorizationId"] = "AUTH-" + txnId;
         settleStatus(*order);
     }
-    server.publish(QStringLiteral("payment_shop_") + shopId, Json{{"orderId", (*order)["id"]},
-                                                                  {"status", (*t)["status"]},
-                                                                  {"incrementId", order->value("incrementId", Json())},
-                                                                  {"tableName", order->value("tableName", Json())},
-                                                                  {"toGo", order->value("toGo", Json())},
-                                                                  {"shopId", demo::ss(shopId)},
-                                                                  {"orderTransactionId", txnId},
-                                                                  {"failureMessage", ok ? Json() : Json(c.failureMessage)},
-                                                                  {"amount", (*t)["amount"]},
-                                                                  {"cardLastFourNumber", ok ? Json("4242") : Json()},
-                                                                  {"authorizationId", ok ? Json("AUTH-" + txnId) : Json()}});
-    return true;
+    server.saveState();
+    announce(server, shopId, *order, *t, ok ? Json() : Json(c.failureMessage));
+    return Decision::decided;
 }
 
-// Decides a pending transaction as the control says, after its delay.
+// A pending transaction nobody decided ends canceled (with what it held beside it), kept and
+// announced. `opened` names it with its id (a reset starts the ids again).
+void expire(demo::DemoServer& server, const QString& shopId, const std::string& txnId, const std::string& opened) {
+    Json* order = nullptr;
+    Json* t = findTransaction(o::store(server, shopId), txnId, &order);
+    if (!t || t->value("status", "") != "draft" || textOr(*t, "createdAt") != opened) return;
+    (*t)["status"] = "canceled";
+    for (auto& other : (*order)["orderTransactions"])
+        if (other.value("pendingWith", "") == txnId) {
+            other["status"] = "canceled";
+            other.erase("pendingWith");
+        }
+    server.saveState();
+    announce(server, shopId, *order, *t, Json("QR code expired"));
+}
+
+// When the pending transaction opened at `createdAt` expires, from now.
+int msUntilExpiry(const Json& t, int expiresMs) {
+    const QDateTime opened = QDateTime::fromString(demo::qs(textOr(t, "createdAt")), Qt::ISODateWithMs);
+    if (!opened.isValid()) return 0;
+    const qint64 left = QDateTime::currentDateTimeUtc().msecsTo(opened.addMSecs(expiresMs));
+    return int(std::clamp<qint64>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// Decides a pending transaction as the control says, after its delay, and expires it when the
+// control leaves it waiting.
 void decideLater(demo::DemoServer& server, const QString& shopId, const std::string& txnId) {
     const OnlineControl c = onlineControl(server);
+    Json* t = findTransaction(o::store(server, shopId), txnId);
+    if (!t) return;
+    (*t)["expiresMs"] = c.expiresMs;
+    const std::string opened = textOr(*t, "createdAt");
+    QTimer::singleShot(std::max(0, c.expiresMs), &server,
+                       [&server, shopId, txnId, opened] { expire(server, shopId, txnId, opened); });
     if (c.outcome == "pending") return;
-    QTimer::singleShot(std::max(0, c.delayMs), &server, [&server, shopId, txnId, c] { decide(server, shopId, txnId, c); });
+    QTimer::singleShot(std::max(0, c.delayMs), &server, [&server, shopId, txnId, opened, c] {
+        const Json* waiting = findTransaction(o::store(server, shopId), txnId);
+        if (waiting && textOr(*waiting, "createdAt") == opened) decide(server, shopId, txnId, c);
+    });
 }
 
 // The gift-card codes of the request: each must exist, be enabled and hold what it gives.
@@ -246,6 +299,21 @@ Reply payShare(demo::DemoServer& server, const Request& req, Json& s, const Rout
 }  // namespace
 
 DEMO_ROUTES(payment) {
+    // Payments left pending by a stop expire when they would have.
+    server.onStarted([&server] {
+        const Json& all = server.state()["orderStore"];
+        if (!all.is_object()) return;
+        for (const auto& [shop, store] : all.items()) {
+            if (!store.is_object() || !store.contains("orders") || !store["orders"].is_object()) continue;
+            for (const auto& [id, order] : store["orders"].items())
+                for (const auto& t : order.value("orderTransactions", Json::array()))
+                    if (t.value("status", "") == "draft" && t.contains("expiresMs"))
+                        QTimer::singleShot(
+                            msUntilExpiry(t, t.value("expiresMs", 180000)), &server,
+                            [&server, shopId = demo::qs(shop), txnId = t.value("id", std::string()),
+                             opened = t.value("createdAt", std::string())] { expire(server, shopId, txnId, opened); });
+        }
+    });
     o::route(server, "PUT", "/api/v1/kiosk/orders/payment",
              [&server](const Request& req, Json& s, const RoutesPaymentSession& who) {
                  return payInFull(server, req, s, who, false);
@@ -310,6 +378,28 @@ DEMO_ROUTES(payment) {
         server.state()["onlinePaymentControl"] = j;
         return demo::ok(true);
     });
+    // The transactions waiting for their outcome, oldest first:
+    // [{"shopId", "orderId", "incrementId", "transactionId", "amount", "createdAt"}].
+    server.route("GET", "/__control/online-payment/pending", [&server](const Request&) {
+        Json out = Json::array();
+        const Json& all = server.state()["orderStore"];
+        if (all.is_object())
+            for (const auto& [shop, store] : all.items()) {
+                if (!store.is_object() || !store.contains("orders") || !store["orders"].is_object()) continue;
+                for (const auto& [id, order] : store["orders"].items())
+                    for (const auto& t : order.value("orderTransactions", Json::array()))
+                        if (t.value("status", "") == "draft" && !t.contains("pendingWith"))
+                            out.push_back({{"shopId", shop},
+                                           {"orderId", id},
+                                           {"incrementId", order.value("incrementId", Json())},
+                                           {"transactionId", t.value("id", Json())},
+                                           {"amount", t.value("amount", Json())},
+                                           {"createdAt", t.value("createdAt", Json())}});
+            }
+        std::sort(out.begin(), out.end(),
+                  [](const Json& a, const Json& b) { return a.value("createdAt", "") < b.value("createdAt", ""); });
+        return demo::ok(out);
+    });
     // Decides one waiting transaction now, whatever the control says (tests that must know the
     // terminal is listening before the outcome goes out).
     server.route("POST", "/__control/online-payment/decide", [&server](const Request& req) {
@@ -319,8 +409,12 @@ DEMO_ROUTES(payment) {
         c.failureMessage = textOr(j, "failureMessage", c.failureMessage);
         if (c.outcome != "succeeded" && c.outcome != "failed") return demo::error(400, QStringLiteral("unknown_outcome"));
         const QString shopId = QString::fromStdString(textOr(j, "shopId", ""));
-        if (!decide(server, shopId, textOr(j, "transactionId", ""), c))
-            return demo::error(404, QStringLiteral("transaction_not_waiting"), {}, req.path);
-        return demo::ok(true);
+        switch (decide(server, shopId, textOr(j, "transactionId", ""), c)) {
+        case Decision::decided: return demo::ok(true);
+        case Decision::expired:
+            return demo::error(409, QStringLiteral("qr_expired"), QStringLiteral("The payment is no longer waiting"), req.path);
+        case Decision::unknown: break;
+        }
+        return demo::error(404, QStringLiteral("transaction_not_waiting"), {}, req.path);
     });
 }

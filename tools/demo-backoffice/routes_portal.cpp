@@ -46,7 +46,30 @@ const Texts& textsFor(const demo::Request& req) {
 }
 
 QString esc(const QString& s) { return s.toHtmlEscaped(); }
-QString amount(double v) { return QLocale(QLocale::English).toString(v, 'f', 0); }
+// Cents as the shop's money ("652.000 đ", "$6.52").
+QString amount(const demo::pricing::ShopFacts& shop, double cents) { return demo::qs(demo::pricing::money(shop, cents)); }
+
+// An order's status as a person reads it, in the shop's language.
+std::string statusText(const std::string& status, const std::string& language) {
+    struct Names {
+        const char* status;
+        const char* vi;
+        const char* en;
+    };
+    static const Names kNames[] = {{"draft", "Nháp", "Draft"},
+                                   {"waiting", "Chờ xác nhận", "Waiting"},
+                                   {"confirm", "Đã xác nhận", "Confirmed"},
+                                   {"reject", "Đã từ chối", "Rejected"},
+                                   {"processing", "Đang phục vụ", "Serving"},
+                                   {"completed", "Hoàn thành", "Completed"},
+                                   {"canceled", "Đã hủy", "Canceled"},
+                                   {"failed", "Thất bại", "Failed"},
+                                   {"refunded", "Đã hoàn tiền", "Refunded"},
+                                   {"recalled", "Đã thu hồi", "Recalled"}};
+    for (const auto& n : kNames)
+        if (status == n.status) return language == "vi" ? n.vi : n.en;
+    return status;
+}
 
 QString page(const Texts& t, const QString& body) {
     return QStringLiteral(
@@ -87,7 +110,7 @@ td.amount,th.amount{text-align:right}.note{color:#7a838c;font-size:13px;margin-t
     return r.json();
   }).then(function (data) {
     state.id = 'signed-in';
-    state.textContent = data.shopId + ' · ' + data.invoices.length;
+    state.textContent = data.shopName + ' · ' + data.invoices.length;
     var body = document.querySelector('#invoices tbody');
     data.invoices.forEach(function (inv) {
       var row = document.createElement('tr');
@@ -100,7 +123,7 @@ td.amount,th.amount{text-align:right}.note{color:#7a838c;font-size:13px;margin-t
       body.appendChild(row);
     });
     document.getElementById('invoices').hidden = false;
-    document.title = 'Invoices: ' + data.shopId;
+    document.title = 'Invoices: ' + data.shopName;
   }).catch(function () { state.id = 'signed-out'; state.textContent = 'Sign in on the terminal to see the invoices.'; });
 })();
 </script></body></html>)";
@@ -114,14 +137,16 @@ DEMO_ROUTES(portal) {
         const auto who = server.currentUser(req);
         if (!who) return demo::unauthorized();
         Json& store = o::store(server, who->shopId);
+        const auto shop = demo::pricing::shopFacts(server, who->shopId);
         Json invoices = Json::array();
         for (const auto& [id, order] : store["orders"].items())
             invoices.push_back({{"orderId", id},
                                 {"number", order.value("incrementId", Json())},
-                                {"status", order.value("status", "")},
-                                // Cents of the shop currency, written in whole units.
-                                {"total", demo::ss(amount(order.value("grandTotal", 0.0) / 100.0))}});
-        return demo::rawJson(200, Json{{"shopId", demo::ss(who->shopId)}, {"invoices", invoices}});
+                                {"status", statusText(order.value("status", ""), shop.language)},
+                                {"total", demo::ss(amount(shop, order.value("grandTotal", 0.0)))}});
+        return demo::rawJson(200, Json{{"shopId", demo::ss(who->shopId)},
+                                       {"shopName", shop.name.empty() ? demo::ss(who->shopId) : shop.name},
+                                       {"invoices", invoices}});
     });
     server.route("GET", "/pos/embed/reports/sales", [&server](const demo::Request& req) {
         const Texts& t = textsFor(req);
@@ -131,6 +156,7 @@ DEMO_ROUTES(portal) {
                                                .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.signedOut)))));
         }
         Json& store = o::store(server, who->shopId);
+        const auto shop = demo::pricing::shopFacts(server, who->shopId);
         int count = 0;
         double takings = 0, refunds = 0;
         for (const auto& [id, order] : store["orders"].items()) {
@@ -148,13 +174,14 @@ DEMO_ROUTES(portal) {
             return QStringLiteral("<div class=\"tile\">%1<b id=\"%2\">%3</b></div>")
                 .arg(esc(QString::fromUtf8(label)), id, esc(value));
         };
-        const QString body =
-            QStringLiteral("<h1>%1</h1><p>%2 <span id=\"employee\">%3</span> · <span id=\"shop\">%4</span></p>")
-                .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.who)), esc(name.trimmed()), esc(who->shopId)) +
-            QStringLiteral("<div class=\"tiles\">") + tile(t.orders, QStringLiteral("orders"), QString::number(count)) +
-            tile(t.takings, QStringLiteral("takings"), amount(takings)) +
-            tile(t.refunds, QStringLiteral("refunds"), amount(refunds)) + QStringLiteral("</div>") +
-            QStringLiteral("<p class=\"note\">%1</p>").arg(esc(QString::fromUtf8(t.note)));
+        const QString body = QStringLiteral("<h1>%1</h1><p>%2 <span id=\"employee\">%3</span> · <span id=\"shop\">%4</span></p>")
+                                 .arg(esc(QString::fromUtf8(t.title)), esc(QString::fromUtf8(t.who)), esc(name.trimmed()),
+                                      esc(shop.name.empty() ? who->shopId : demo::qs(shop.name))) +
+                             QStringLiteral("<div class=\"tiles\">") +
+                             tile(t.orders, QStringLiteral("orders"), QString::number(count)) +
+                             tile(t.takings, QStringLiteral("takings"), amount(shop, takings)) +
+                             tile(t.refunds, QStringLiteral("refunds"), amount(shop, refunds)) + QStringLiteral("</div>") +
+                             QStringLiteral("<p class=\"note\">%1</p>").arg(esc(QString::fromUtf8(t.note)));
         return portalHtml(200, page(t, body));
     });
 }

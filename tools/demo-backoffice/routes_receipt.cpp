@@ -1,4 +1,4 @@
-// Receipts rendered for the paper widths asked ("types[]") as ESC/POS bytes (receipt_layout.h):
+// Receipts rendered for the paper widths asked ("types[]") as printer bytes (receipt_layout.h):
 // the customer receipt of an order, the bill of a card payment (or its decline) and the shift
 // reports. A customer receipt asked for by
 // e-mail or text message ("displayType" "email"/"sms") is recorded in "sentReceipts" as
@@ -14,7 +14,71 @@ using demo::Json;
 using demo::Request;
 namespace o = demo::orders;
 
-enum class ReceiptKind { customer, card, declined, shift };
+enum class ReceiptKind { customer, card, declined, shiftTotal, shiftProduct, shiftIngredient, managerWithdrawal, staffBank };
+
+using SlipRows = std::vector<std::pair<std::string, std::string>>;
+
+// The rows of a shift's slip, each of its own figures: the drawer's cash and the payments by
+// method (totals, staff bank), the items and add-ons sold, the ingredients' starting stock, or
+// the manager's withdrawals.
+SlipRows slipRows(demo::DemoServer& server, const demo::pricing::ShopFacts& shop, const QString& userId,
+                  const std::string& shiftId, ReceiptKind kind) {
+    namespace r = demo::receipts;
+    SlipRows rows;
+    const Json* shift = o::findShift(server, shop.shopId, userId, shiftId);
+    if (!shift) return rows;
+    const auto money = [&shop](double cents) { return demo::pricing::money(shop, cents); };
+    switch (kind) {
+    case ReceiptKind::shiftTotal:
+    case ReceiptKind::staffBank: {
+        for (const auto& [name, amount] : o::shiftFigures(server, shop, userId, shiftId)) rows.push_back({name, money(amount)});
+        const o::ShiftSales sales = o::shiftSales(server, shop.shopId, *shift, shop.language);
+        for (const auto& p : sales.payments) rows.push_back({p.value("name", std::string()), money(p.value("total", 0.0))});
+        break;
+    }
+    case ReceiptKind::shiftProduct: {
+        const o::ShiftSales sales = o::shiftSales(server, shop.shopId, *shift, shop.language);
+        const auto count = [](const Json& e) { return "x" + std::to_string(qint64(e.value("quantity", 0.0))); };
+        for (const auto& c : sales.categories) {
+            rows.push_back({c.value("name", std::string()), std::string()});
+            for (const auto& p : c.value("products", Json::array())) rows.push_back({p.value("name", std::string()), count(p)});
+        }
+        if (!sales.toppings.empty()) rows.push_back({r::label(shop, "addOns"), std::string()});
+        for (const auto& t : sales.toppings) rows.push_back({t.value("name", std::string()), count(t)});
+        break;
+    }
+    case ReceiptKind::shiftIngredient: {
+        // The stock is the inventory's: the shop's figures of the fixture.
+        const Json& f = server.fixture(QStringLiteral("management"));
+        const Json sales =
+            f.is_object() ? f.value(demo::ss(shop.shopId), Json::object()).value("shiftSales", Json::object()) : Json::object();
+        const Json log = sales.is_object() ? sales.value("stockLog", Json::object()) : Json::object();
+        if (log.is_object() && log.contains("startStock")) rows.push_back({r::label(shop, "startStock"), std::string()});
+        for (const auto& i : log.is_object() ? log.value("startStock", Json::array()) : Json::array()) {
+            std::string amounts;
+            for (const auto& d : i.value("stockDetail", Json::array())) {
+                if (!amounts.empty()) amounts += ", ";
+                amounts += demo::ss(QString::number(d.value("amount", 0.0))) + " " + d.value("unitName", std::string());
+            }
+            rows.push_back({i.value("ingredientName", std::string()), amounts});
+        }
+        break;
+    }
+    case ReceiptKind::managerWithdrawal: {
+        double total = 0;
+        for (const auto& w : shift->value("withdrawals", Json::array())) {
+            if (w.value("type", Json()) != "manager_withdrawal") continue;
+            const std::string reason = w.value("reason", Json()).is_string() ? w["reason"].get<std::string>() : std::string();
+            rows.push_back({reason.empty() ? r::label(shop, "managerWithdrawals") : reason, money(o::num(w, "amount"))});
+            total += o::num(w, "amount");
+        }
+        if (!rows.empty()) rows.push_back({r::label(shop, "total"), money(total)});
+        break;
+    }
+    default: break;
+    }
+    return rows;
+}
 
 // The order holding the transaction `id`, or null.
 Json* orderOfTransaction(Json& s, const std::string& id, Json** transaction) {
@@ -27,9 +91,23 @@ Json* orderOfTransaction(Json& s, const std::string& id, Json** transaction) {
     return nullptr;
 }
 
-void receipt(demo::DemoServer& server, const char* path, ReceiptKind kind, const char* title, const char* reference,
-             const char* idParam) {
-    server.route("GET", QString::fromLatin1(path), [&server, kind, title, reference, idParam](const Request& req) {
+// The reply of a rendered document; the text it was drawn from is kept for the control below.
+demo::Reply rendered(demo::DemoServer& server, const Request& req, demo::receipts::Rendered document) {
+    Json& kept = server.state()["renderedReceipts"];
+    if (!kept.is_array()) kept = Json::array();
+    if (kept.size() >= 50) kept.erase(kept.begin());
+    Json bytes = Json::object();
+    for (const auto& [size, list] : document.reply.items()) {
+        QByteArray raw;
+        for (const auto& b : list) raw.append(char(b.get<int>()));
+        bytes[size] = raw.toBase64().toStdString();
+    }
+    kept.push_back({{"path", demo::ss(req.path)}, {"text", std::move(document.text)}, {"bytes", bytes}});
+    return demo::ok(document.reply);
+}
+
+void receipt(demo::DemoServer& server, const char* path, ReceiptKind kind, const char* titleKey, const char* idParam) {
+    server.route("GET", QString::fromLatin1(path), [&server, kind, titleKey, idParam](const Request& req) {
         const auto who = server.currentUser(req);
         if (!who) return demo::unauthorized();
         std::string id;
@@ -50,12 +128,14 @@ void receipt(demo::DemoServer& server, const char* path, ReceiptKind kind, const
             Json* order = orderOfTransaction(s, id, &transaction);
             // A payment the demo does not hold (one a test names) gets a bill of its id alone.
             const Json unknown{{"id", id}};
-            return demo::ok(demo::receipts::cardBill(shop, order ? *order : Json::object(), order ? *transaction : unknown,
+            return rendered(server, req,
+                            demo::receipts::cardBill(shop, order ? *order : Json::object(), order ? *transaction : unknown,
                                                      kind == ReceiptKind::declined, types));
         }
-        if (kind == ReceiptKind::shift)
-            return demo::ok(demo::receipts::shiftReport(shop, title, std::string(reference) + " " + id,
-                                                        o::shiftFigures(server, shop, who->userId, id), types));
+        if (kind != ReceiptKind::customer)
+            return rendered(server, req,
+                            demo::receipts::shiftReport(shop, demo::receipts::label(shop, titleKey),
+                                                        slipRows(server, shop, who->userId, id, kind), types));
         Json* order = o::find(s, id);
         if (!order) return o::orderNotFound(req);
         const QString displayType = req.queryValue(QStringLiteral("displayType")).value_or(QString());
@@ -75,21 +155,28 @@ void receipt(demo::DemoServer& server, const char* path, ReceiptKind kind, const
                                                           {"email", field("email")},
                                                           {"phoneNumber", field("phoneNumber")}});
         }
-        return demo::ok(demo::receipts::customerReceipt(shop, *order, types));
+        return rendered(server, req, demo::receipts::customerReceipt(shop, *order, types));
     });
 }
 
 }  // namespace
 
 DEMO_ROUTES(receipt) {
-    receipt(server, "/api/v2/receipts/customer/:id", ReceiptKind::customer, "", "CUSTOMER", ":id");
-    receipt(server, "/api/v2/receipts/transaction/:id", ReceiptKind::card, "", "TRANSACTION", ":id");
-    receipt(server, "/api/v2/receipts/transaction/decline/:id", ReceiptKind::declined, "", "DECLINED", ":id");
-    receipt(server, "/api/v1/receipts/staff-bank", ReceiptKind::shift, "Staff bank", "STAFF-BANK", "shiftId");
-    receipt(server, "/api/v2/receipts/shift-manager-withdraw", ReceiptKind::shift, "Manager withdrawals", "MANAGER-WITHDRAW", "");
-    receipt(server, "/api/v2/receipts/shift-ingredient", ReceiptKind::shift, "Ingredients", "SHIFT-INGREDIENT", "?shiftId");
-    receipt(server, "/api/v2/receipts/shift-product", ReceiptKind::shift, "Products", "SHIFT-PRODUCT", "?shiftId");
-    receipt(server, "/api/v2/receipts/shift-total", ReceiptKind::shift, "Totals", "SHIFT-TOTAL", "?shiftId");
+    receipt(server, "/api/v2/receipts/customer/:id", ReceiptKind::customer, "", ":id");
+    receipt(server, "/api/v2/receipts/transaction/:id", ReceiptKind::card, "", ":id");
+    receipt(server, "/api/v2/receipts/transaction/decline/:id", ReceiptKind::declined, "", ":id");
+    receipt(server, "/api/v1/receipts/staff-bank", ReceiptKind::staffBank, "staffBank", "shiftId");
+    receipt(server, "/api/v2/receipts/shift-manager-withdraw", ReceiptKind::managerWithdrawal, "managerWithdrawals", "?shiftId");
+    receipt(server, "/api/v2/receipts/shift-ingredient", ReceiptKind::shiftIngredient, "ingredients", "?shiftId");
+    receipt(server, "/api/v2/receipts/shift-product", ReceiptKind::shiftProduct, "products", "?shiftId");
+    receipt(server, "/api/v2/receipts/shift-total", ReceiptKind::shiftTotal, "totals", "?shiftId");
+    // Test control: each rendered document, oldest first (the last 50): the text it was drawn from
+    // and its printer bytes (base64), per paper width:
+    // [{"path", "text": {"size80": [lines], "size58": [lines]}, "bytes": {"size80": "...", "size58": "..."}}].
+    server.route("GET", "/__control/rendered-receipts", [&server](const Request&) {
+        const Json& kept = server.state()["renderedReceipts"];
+        return demo::ok(kept.is_array() ? kept : Json::array());
+    });
     server.route("POST", "/__control/receipt-delivery", [&server](const Request& req) {
         server.state()["receiptDeliveryFails"] = req.json().value("fail", false);
         return demo::ok(true);

@@ -1,7 +1,8 @@
 // Cashier shifts: check-in with the opening cash, the open shift in its three forms, pay-outs,
 // manager withdrawals, cash counts, the cash safe, check-out, the employees on shift, the batch
-// close figures and the shift and clock-in history; the shift-management report with the sales
-// figures of fixtures/shift.json, and each shop's cash safe (its setting and its balance).
+// close figures and the shift and clock-in history; the shift-management report, and each shop's
+// cash safe (its setting and its balance). A shift's cash and sales are worked out from its own
+// records (its opening cash, withdrawals and count) and the shop's orders of its period.
 //
 // At most one shift is open per shop and employee (the token names both). Reading the open shift
 // when there is none answers a successful envelope with null data, as the real back office does;
@@ -90,37 +91,48 @@ std::optional<Reply> checkShop(const Request& req, const Json& body, const Route
     return std::nullopt;
 }
 
-double withdrawalTotal(const Json& shift) {
-    double sum = 0;
-    for (const auto& w : shift.value("withdrawals", Json::array())) sum += w.value("amount", 0.0);
-    return sum;
+std::string languageOf(demo::DemoServer& server, const QString& shopId) {
+    return demo::pricing::shopFacts(server, shopId).language;
 }
 
-// The full shift as the summary and the cashier's shift screen read it. Sales figures stay at
-// zero: the demo keeps no till.
+// The full shift as the summary and the cashier's shift screen read it: its cash and its sales
+// from the shop's orders of its period.
 Json summaryOf(demo::DemoServer& server, const QString& shopId, const Json& shift) {
-    const demo::orders::ShiftCash cash = demo::orders::shiftCash(server, shopId, shift);
-    const double withdrawn = withdrawalTotal(shift);
-    const double netCash = cash.net;
+    const demo::orders::ShiftSales sales = demo::orders::shiftSales(server, shopId, shift, languageOf(server, shopId));
+    const demo::orders::ShiftCash& cash = sales.cash;
     Json s = Json::object();
     for (const char* k : {"id", "checkInTime", "checkOutTime", "startingCash", "withdrawals", "employee"})
         s[k] = shift.value(k, Json());
-    for (const char* k : {"soldOrders", "errorOrders", "incompleteOrders", "errorAmount", "incompleteAmount", "grossTotal",
-                          "tipTotal", "totalRefunded", "cashHandover", "creditTip", "cashSale", "refundOrders", "extraFeeAmount",
-                          "creditSale", "totalAmount", "drawerCashSale", "tipRefundByCash", "lessTotalTip"})
-        s[k] = 0;
-    s["cashCount"] = shift.value("cashCount", Json(0));
-    s["cashOverAndShort"] = shift.value("cashOverAndShort", Json::object());
+    s["soldOrders"] = sales.soldOrders;
+    s["errorOrders"] = sales.failedOrders;
+    s["incompleteOrders"] = sales.openOrders;
+    s["refundOrders"] = sales.refundedOrders;
+    s["errorAmount"] = sales.failedAmount;
+    s["incompleteAmount"] = sales.openAmount;
+    s["grossTotal"] = sales.grossSale;
+    s["tipTotal"] = sales.tips;
+    s["lessTotalTip"] = sales.tips;
+    s["creditTip"] = sales.cardTips;
+    s["tipRefundByCash"] = 0;
+    s["cashHandover"] = 0;
+    s["extraFeeAmount"] = sales.extraFee;
+    s["totalAmount"] = sales.grossSale + sales.extraFee;
     s["cashSale"] = cash.cashSales;
+    s["creditSale"] = sales.cardSales;
     s["drawerCashSale"] = cash.cashSales - cash.cashRefunds;
     s["totalRefunded"] = cash.cashRefunds + cash.otherRefunds;
-    s["netCash"] = netCash;
-    s["totalWithdrawalsAmount"] = withdrawn;
+    s["netCash"] = cash.net;
+    s["totalWithdrawalsAmount"] = cash.withdrawals;
+    s["cashCount"] = shift.value("cashCount", Json(0));
+    s["cashOverAndShort"] = shift.value("cashOverAndShort", Json::object());
     s["cashOverAndShortAmount"] =
-        shift.value("cashCount", Json()).is_number() ? Json(shift["cashCount"].get<double>() - netCash) : Json();
-    s["products"] = Json::array();
-    s["toppings"] = Json::array();
-    s["payments"] = Json::array();
+        shift.value("cashCount", Json()).is_number() ? Json(shift["cashCount"].get<double>() - cash.net) : Json();
+    Json payments = Json::array();
+    for (const auto& p : sales.payments)
+        payments.push_back({{"paymentMethod", p["paymentMethod"]}, {"total", p["total"]}, {"quantity", p["quantity"]}});
+    s["payments"] = payments;
+    s["products"] = sales.products;
+    s["toppings"] = sales.toppings;
     s["stockLog"] = nullptr;
     return s;
 }
@@ -132,60 +144,54 @@ Json shortOf(const Json& shift) {
     return s;
 }
 
-// The shift-management form.
-Json modelOf(const Json& shift) {
-    double managerWithdrawals = 0, purchasePayout = 0;
+// The shift-management form: the shift's cash and sales from its own records.
+Json modelOf(demo::DemoServer& server, const QString& shopId, const Json& shift) {
+    const demo::orders::ShiftSales sales = demo::orders::shiftSales(server, shopId, shift, languageOf(server, shopId));
+    const demo::orders::ShiftCash& cash = sales.cash;
     Json payouts = Json::array();
-    for (const auto& w : shift.value("withdrawals", Json::array())) {
-        const double amount = w.value("amount", 0.0);
-        if (w.value("type", Json()) == "purchase_payout") {
-            purchasePayout += amount;
-            payouts.push_back({{"reason", w.value("reason", Json())}, {"amount", amount}});
-        } else if (w.value("type", Json()) == "manager_withdrawal") {
-            managerWithdrawals += amount;
-        }
-    }
-    const double starting = shift.value("startingCash", 0.0);
+    for (const auto& w : shift.value("withdrawals", Json::array()))
+        if (w.value("type", Json()) == "purchase_payout")
+            payouts.push_back({{"reason", w.value("reason", Json())}, {"amount", w.value("amount", 0.0)}});
     Json m = Json::object();
     for (const char* k : {"id", "checkInTime", "checkOutTime", "employee"}) m[k] = shift.value(k, Json());
-    m["categories"] = Json::array();
-    m["toppings"] = Json::array();
-    for (const char* k : {"itemQuantity",
-                          "voidedOrders",
-                          "voidedAmount",
-                          "discountedOrders",
-                          "discountedAmount",
-                          "refundedOrders",
-                          "refundedAmount",
-                          "openOrders",
-                          "openOrderAmount",
-                          "servedCustomers",
-                          "totalServedCustomers",
-                          "ordersTaken",
-                          "extraFee",
-                          "netSale",
-                          "taxes",
-                          "grossSale",
-                          "drawerCashSale",
-                          "totalCreditTipWithdrawal",
-                          "totalTipWithdrawal",
-                          "totalCreditTip",
-                          "totalTips",
-                          "totalNetTips"})
-        m[k] = 0;
-    m["startingCash"] = starting;
-    m["lessStartCash"] = starting;
-    m["managerWithdrawals"] = managerWithdrawals;
-    m["purchasePayout"] = purchasePayout;
-    m["totalAmountWithdrawal"] = withdrawalTotal(shift);
+    m["categories"] = sales.categories;
+    m["toppings"] = sales.toppings;
+    m["itemQuantity"] = sales.itemQuantity;
+    m["voidedOrders"] = sales.voidedOrders;
+    m["voidedAmount"] = sales.voidedAmount;
+    m["discountedOrders"] = sales.discountedOrders;
+    m["discountedAmount"] = sales.discountedAmount;
+    m["refundedOrders"] = sales.refundedOrders;
+    m["refundedAmount"] = sales.refundedAmount;
+    m["openOrders"] = sales.openOrders;
+    m["openOrderAmount"] = sales.openAmount;
+    m["servedCustomers"] = sales.servedCustomers;
+    m["totalServedCustomers"] = sales.totalCustomers;
+    m["ordersTaken"] = sales.ordersTaken;
+    m["extraFee"] = sales.extraFee;
+    m["taxes"] = sales.taxes;
+    m["grossSale"] = sales.grossSale;
+    m["netSale"] = sales.grossSale - sales.taxes;
+    m["drawerCashSale"] = cash.cashSales - cash.cashRefunds;
+    m["totalCreditTipWithdrawal"] = 0;
+    m["totalTipWithdrawal"] = 0;
+    m["totalCreditTip"] = sales.cardTips;
+    m["totalTips"] = sales.tips;
+    m["totalNetTips"] = sales.tips;
+    m["startingCash"] = cash.starting;
+    m["lessStartCash"] = cash.starting;
+    m["managerWithdrawals"] = cash.managerWithdrawals;
+    m["purchasePayout"] = cash.purchasePayouts;
+    m["totalAmountWithdrawal"] = cash.withdrawals;
     m["tipSharing"] = Json::array();
-    m["payments"] = Json::array();
+    Json payments = Json::array();
+    for (const auto& p : sales.payments) payments.push_back({{"name", p["name"]}, {"total", p["total"]}});
+    m["payments"] = payments;
     m["purchasePayouts"] = payouts;
     m["stockLog"] = nullptr;
-    m["netCash"] = starting - withdrawalTotal(shift);
-    m["shortOverAmount"] = shift.value("cashCount", Json()).is_number()
-                               ? Json(shift["cashCount"].get<double>() - (starting - withdrawalTotal(shift)))
-                               : Json();
+    m["netCash"] = cash.net;
+    m["shortOverAmount"] =
+        shift.value("cashCount", Json()).is_number() ? Json(shift["cashCount"].get<double>() - cash.net) : Json();
     m["cashOverAndShort"] = shift.value("cashOverAndShort", Json());
     m["cashCount"] = shift.value("cashCount", Json());
     m["cashSafeUsed"] = shift.value("cashSafeUsed", Json());
@@ -232,18 +238,11 @@ const Json& shopFixture(demo::DemoServer& server, const QString& shopId) {
     return it != f.end() && it->is_object() ? *it : none;
 }
 
-// The cashier's shift screen shows what the shift sold: the shop's fixture ("shiftSales") gives
-// the sales figures, the sold products and add-ons and the ingredient stock. The cash figures
-// (start, pay-outs, net cash, count) stay the shift's own.
+// The cashier's shift screen shows the ingredient stock of the shop's fixture ("shiftSales"
+// "stockLog": the stock is the inventory's, not kept here); every other figure is the shift's own.
 Json withSales(demo::DemoServer& server, const QString& shopId, Json summary) {
     const Json sales = shopFixture(server, shopId).value("shiftSales", Json::object());
-    // The drawer's own cash figures stay when the shift took or gave back cash.
-    const bool ownCash = summary.value("cashSale", 0.0) != 0 || summary.value("totalRefunded", 0.0) != 0;
-    for (const auto& [key, value] : sales.items()) {
-        if (key == "_comment") continue;
-        if (ownCash && (key == "cashSale" || key == "drawerCashSale" || key == "totalRefunded")) continue;
-        summary[key] = value;
-    }
+    if (sales.is_object() && sales.contains("stockLog")) summary["stockLog"] = sales["stockLog"];
     return summary;
 }
 
@@ -269,30 +268,13 @@ bool cashSafeActive(demo::DemoServer& server, const QString& shopId) {
     return active != safe.end() && active->is_boolean() && active->get<bool>();
 }
 
-// The shift-management report of the open shift: what the shift sold comes from the shop's
-// fixture ("report": counts, amounts, tips, tip sharing, categories, add-ons, payments, stock);
-// the cash figures (start, withdrawals, net cash, count, cash safe) stay the shift's own.
+// The shift-management report of the open shift: the stock log and the tip sharing come from the
+// shop's fixture ("report": the stock is the inventory's and the sharing the staff's, neither kept
+// here); every other figure is the shift's own.
 Json withReport(demo::DemoServer& server, const QString& shopId, Json model) {
-    static const char* const kOwn[] = {"id",
-                                       "checkInTime",
-                                       "checkOutTime",
-                                       "employee",
-                                       "startingCash",
-                                       "lessStartCash",
-                                       "managerWithdrawals",
-                                       "purchasePayout",
-                                       "totalAmountWithdrawal",
-                                       "purchasePayouts",
-                                       "netCash",
-                                       "shortOverAmount",
-                                       "cashOverAndShort",
-                                       "cashCount",
-                                       "cashSafeUsed"};
     const Json report = shiftFixtureOf(server, shopId).value("report", Json::object());
-    for (const auto& [key, value] : report.items()) {
-        if (key == "_comment" || std::find(std::begin(kOwn), std::end(kOwn), key) != std::end(kOwn)) continue;
-        model[key] = value;
-    }
+    for (const char* key : {"stockLog", "tipSharing"})
+        if (report.is_object() && report.contains(key)) model[key] = report[key];
     // A test's figures (POST /__control/shift-report) go over both, the shift's own included.
     const Json& overlays = server.state()["shiftReport"];
     if (overlays.is_object()) {
@@ -403,7 +385,7 @@ DEMO_ROUTES(shift) {
         Json* shift = openShift(server, who.shopId, who.userId);
         if (!shift) return notInShift(req);
         (*shift)["cashCount"] = *count;
-        const double expected = (*shift).value("startingCash", 0.0) - withdrawalTotal(*shift);
+        const double expected = demo::orders::shiftCash(server, who.shopId, *shift).net;
         (*shift)["cashOverAndShort"] = Json{{"id", (*shift).value("id", std::string()) + "-count"},
                                             {"reason", note.is_object() ? note.value("reason", Json()) : Json()},
                                             {"amount", *count - expected}};
@@ -494,21 +476,13 @@ DEMO_ROUTES(shift) {
     shiftRoute(server, "GET", v2 + "/clock-in-out/:id", [&server](const Request& req, const RoutesShiftSession& who) {
         for (const auto& s : shiftsOf(server, who)) {
             if (s.value("id", "") != demo::ss(req.param("id"))) continue;
-            Json detail{{"id", s["id"]},
-                        {"incrementId", s["incrementId"]},
-                        {"checkInTime", s["checkInTime"]},
-                        {"checkOutTime", s["checkOutTime"]},
-                        {"employee", s["employee"]},
-                        {"shopId", s["shopId"]},
-                        {"tenantId", s["tenantId"]},
-                        {"netSale", 0},
-                        {"extraFee", 0},
-                        {"generatedReportOn", demo::ss(nowIso())},
-                        {"soldOrders", 0},
-                        {"payments", Json::array()}};
-            // What the period sold is the shop's report fixture (sales, payments, categories,
-            // add-ons, the stock log), as the open shift's report gives it.
-            return demo::ok(withReport(server, QString::fromStdString(s.value("shopId", "")), std::move(detail)));
+            // What the period sold, from its own orders, as the open shift's report gives it.
+            const QString shopId = QString::fromStdString(s.value("shopId", ""));
+            Json detail = modelOf(server, shopId, s);
+            for (const char* k : {"incrementId", "shopId", "tenantId"}) detail[k] = s.value(k, Json());
+            detail["generatedReportOn"] = demo::ss(nowIso());
+            detail["soldOrders"] = summaryOf(server, shopId, s)["soldOrders"];
+            return demo::ok(withReport(server, shopId, std::move(detail)));
         }
         return demo::error(404, QStringLiteral("shift_not_found"), QStringLiteral("No shift with this id"), req.path);
     });
@@ -556,7 +530,7 @@ DEMO_ROUTES(shift) {
             shift["cashCount"] = *count;
             shift["cashOverAndShort"] = Json{{"id", shift["id"].get<std::string>() + "-count"},
                                              {"reason", body->value("reason", Json())},
-                                             {"amount", *count - (shift["startingCash"].get<double>() - withdrawalTotal(shift))}};
+                                             {"amount", *count - demo::orders::shiftCash(server, *shopId, shift).net}};
         }
         if (out) {
             store["closed"].push_back(shift);
@@ -575,7 +549,7 @@ DEMO_ROUTES(shift) {
     });
     shiftRoute(server, "GET", v2 + "/:shopId", [&server](const Request& req, const RoutesShiftSession& who) {
         const Json* shift = openShift(server, req.param("shopId"), who.userId);
-        return demo::ok(shift ? withReport(server, req.param("shopId"), modelOf(*shift)) : Json());
+        return demo::ok(shift ? withReport(server, req.param("shopId"), modelOf(server, req.param("shopId"), *shift)) : Json());
     });
 
     // Test control: a shop's safe, its balance in cents (deposits add, withdrawals subtract)
@@ -604,6 +578,15 @@ DEMO_ROUTES(shift) {
         if (!set.is_object()) set = Json::object();
         set[demo::ss(*shopId)] = *report;
         return demo::ok(true);
+    });
+
+    // Test control: the figures a test gave for the shop's report (null when none).
+    // GET /__control/shift-report?shopId=shop-nyc
+    server.route("GET", QStringLiteral("/__control/shift-report"), [&server](const Request& req) {
+        const auto shopId = req.queryValue(QStringLiteral("shopId"));
+        const Json& set = server.state()["shiftReport"];
+        if (!shopId || !set.is_object() || !set.contains(demo::ss(*shopId))) return demo::ok(Json());
+        return demo::ok(set[demo::ss(*shopId)]);
     });
 
     // Test control: whether a shop uses a cash safe, until the next reset.

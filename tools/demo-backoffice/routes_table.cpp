@@ -141,7 +141,7 @@ Json seedTableOrders(demo::DemoServer& server, Json& s, const std::string& shopI
                    {"tableId", tableId},
                    {"tableName", table.value("name", Json())},
                    {"pax", 2},
-                   {"incrementId", s.value("next", 1)},
+                   {"incrementId", demo::orders::nextNumber(s)},
                    {"createdAt", demo::ss(now.addSecs(-60 * seed.minutesAgo).toString(Qt::ISODateWithMs))},
                    {"createdBy", "user-manager"},
                    {"taxAmount", 0.0},
@@ -150,7 +150,6 @@ Json seedTableOrders(demo::DemoServer& server, Json& s, const std::string& shopI
                    {"orderTransactions", Json::array()},
                    {"isPaid", seed.paid},
                    {"numberOfPrinted", std::string(seed.suffix) == "-dine" ? printed : 0}};
-        s["next"] = s.value("next", 1) + 1;
         Json items = Json::array();
         if (seed.giftCard) {
             order["orderItemType"] = "gift_card";

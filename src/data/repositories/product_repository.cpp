@@ -43,20 +43,7 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProduc
     co_return reply;
 }
 
-Product ProductRepositoryImpl::withModifiersOnSizes(const Product& product) {
-    if (!product.applyToppingBySize) return product;
-    std::vector<LinkedProductGroup> modifiers;
-    for (const auto& g : product.linkedProductGroups)
-        if (g.type == LinkedProductType::modifiers) modifiers.push_back(g);
-    if (modifiers.empty()) return product;
-    std::vector<ProductSize> sizes;
-    for (const auto& size : product.productSizes) {
-        std::vector<LinkedProductGroup> groups = size.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{});
-        groups.insert(groups.end(), modifiers.begin(), modifiers.end());
-        sizes.push_back(size.copyWith({.linkedProductGroups = groups}));
-    }
-    return product.copyWith({.productSizes = sizes});
-}
+Product ProductRepositoryImpl::withModifiersOnSizes(const Product& product) { return ProductExt::withModifiersOnSizes(product); }
 
 QCoro::Task<BaseResponse<Product>> ProductRepositoryImpl::getProductById(QString productId, QString shopId) {
     // Looking one product up in the box, and writing it back, walk the whole stored catalogue: for

@@ -54,6 +54,12 @@ protected:
 TEST_F(DemoPortalPage, ShowsTheSignedInEmployeesShopInTheAskedLanguage) {
     const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));
     ASSERT_FALSE(token.isEmpty());
+    // One order of 652 000 đ paid in cash: the takings read as the shop's money.
+    ASSERT_EQ(demo->call("POST", QStringLiteral("/__control/orders/add"),
+                         R"({"shopId":"shop-hcm","lines":[{"name":"Tiệc","price":65200000,"qty":1}],
+                             "pays":[{"method":"cash","amount":65200000}]})")
+                  .first,
+              200);
     struct Case {
         const char* query;
         const char* title;
@@ -72,7 +78,9 @@ TEST_F(DemoPortalPage, ShowsTheSignedInEmployeesShopInTheAskedLanguage) {
         EXPECT_TRUE(p.body.contains(QString::fromUtf8(c.title))) << c.query;
         EXPECT_TRUE(p.body.contains(QString::fromLatin1(c.lang))) << c.query;
         EXPECT_TRUE(p.body.contains(QStringLiteral("<span id=\"employee\">Lan Nguyễn</span>"))) << p.body.toStdString();
-        EXPECT_TRUE(p.body.contains(QStringLiteral("<span id=\"shop\">shop-hcm</span>")));
+        EXPECT_TRUE(p.body.contains(QString::fromUtf8("<span id=\"shop\">Cà Phê Sương Sớm – Quận 1</span>")))
+            << "the shop's name, not its id";
+        EXPECT_TRUE(p.body.contains(QString::fromUtf8("<b id=\"takings\">652.000 đ</b>"))) << p.body.toStdString();
         EXPECT_TRUE(p.body.contains(QStringLiteral("<b id=\"orders\">")));
     }
 }

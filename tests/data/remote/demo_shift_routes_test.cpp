@@ -5,9 +5,11 @@
 #include "data/remote/auth_api.h"
 #include "data/repositories/shift_repository.h"
 #include "remote_area_fixture.h"
+#include "support/loopback_service.h"
 
 #include <QDateTime>
 #include <QEventLoop>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -390,6 +392,109 @@ TEST_F(DemoShiftRoutes, RefundsSplitsAndNetCashFollowTheMoney) {
     const auto [read, summary] = raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token);
     ASSERT_EQ(read, 200);
     EXPECT_EQ(summary["data"]["netCash"], 10000000 + 7000000 - 3500000);
+}
+
+// The drawer's net cash is worked out from the shift's own records: the summary, the
+// shift-management report and the printed totals give the same figure after every cash sale,
+// refund, pay-out and withdrawal, and a count is over or short against it. The shift's sold,
+// refunded and open orders are counted from the orders.
+TEST_F(DemoShiftRoutes, NetCashOnScreenAndOnPaperFollowsEveryCashSaleAndMove) {
+    const QString token = signIn(QStringLiteral("0900000001"), QStringLiteral("1234"), QStringLiteral("shop-hcm"));
+    ASSERT_EQ(
+        raw("POST", "/api/v1/kiosk/management/shift/check-in", R"({"shopId":"shop-hcm","startingCash":50000000})", token).first,
+        200);
+    double expected = 50000000;
+    const auto call = [&](const QByteArray& method, const char* path, const Json& body) {
+        const auto [status, reply] = raw(method, QString::fromLatin1(path), QByteArray::fromStdString(body.dump()), token);
+        EXPECT_EQ(status, 200) << path << " " << reply.dump();
+        return reply["data"];
+    };
+    const auto sellForCash = [&](const char* productId, qint64 qty) {
+        const std::string id = call("POST", "/api/v1/kiosk/orders/place-order",
+                                    Json{{"orderItems", Json::array({{{"productId", productId}, {"qty", qty}}})}})["orderId"]
+                                   .get<std::string>();
+        const double total =
+            raw("GET", QString::fromStdString("/api/v1/kiosk/orders/" + id), {}, token).second["data"]["grandTotal"];
+        call("PUT", "/api/v1/kiosk/orders/payment", Json{{"orderId", id}, {"paymentMethod", "cash"}, {"proceeds", total}});
+        expected += total;
+        return id;
+    };
+    // The net cash row of the printed totals, as its text.
+    const auto printedNetCash = [&]() {
+        EXPECT_EQ(raw("GET", "/api/v2/receipts/shift-total?types[]=size80", {}, token).first, 200);
+        const Json kept = test::controlReplyData(demo->call("GET", QStringLiteral("/__control/rendered-receipts")));
+        EXPECT_FALSE(kept.empty());
+        for (const auto& line : kept.back()["text"]["size80"])
+            if (line.get<std::string>().rfind("Tiền mặt thuần", 0) == 0) return line.get<std::string>();
+        return std::string("<no net cash row>");
+    };
+    const auto dongText = [](double cents) {
+        return QLocale(QLocale::Vietnamese, QLocale::Vietnam).toString(qint64(cents / 100)).toStdString() + " đ";
+    };
+    const auto expectNetCash = [&](const std::string& step) {
+        const Json summary = raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token).second["data"];
+        const Json model = raw("GET", "/api/v2/kiosk/management/shift/shop-hcm", {}, token).second["data"];
+        const Json screen = raw("GET", "/api/v1/kiosk/management/shift/shop-hcm", {}, token).second["data"];
+        EXPECT_EQ(summary["netCash"].get<double>(), expected) << step;
+        EXPECT_EQ(model["netCash"].get<double>(), expected) << step << ": the manager's report";
+        EXPECT_EQ(screen["netCash"].get<double>(), expected) << step << ": the cashier's screen";
+        const std::string printed = printedNetCash();
+        EXPECT_NE(printed.find(dongText(expected)), std::string::npos) << step << ": printed " << printed;
+    };
+
+    expectNetCash("opened");
+    const std::string first = sellForCash("p23", 2);
+    expectNetCash("a cash sale");
+    sellForCash("p01", 1);
+    expectNetCash("a second cash sale");
+    const Json order = raw("GET", QString::fromStdString("/api/v1/kiosk/orders/" + first), {}, token).second["data"];
+    const double unit = order["grandTotal"].get<double>() / 2;
+    call(
+        "PUT", "/api/v1/kiosk/orders/refund-items-by-cash",
+        Json{{"orderId", first},
+             {"refundItem",
+              {{"totalAmount", unit}, {"orderItems", Json::array({{{"id", order["orderItems"][0]["id"]}, {"amount", unit}}})}}}});
+    expected -= unit;
+    expectNetCash("a cash refund");
+    call("PUT", "/api/v1/kiosk/management/shift/withdrawal",
+         Json{{"shopId", "shop-hcm"}, {"amount", 2000000}, {"reason", "Ice"}});
+    expected -= 2000000;
+    expectNetCash("a pay-out");
+    call("PUT", "/api/v2/kiosk/management/shift/withdrawal",
+         Json{{"shopId", "shop-hcm"}, {"amount", 15000000}, {"reason", "Bank"}, {"type", "manager_withdrawal"}});
+    expected -= 15000000;
+    expectNetCash("a manager withdrawal");
+    call("PUT", "/api/v2/kiosk/management/shift/withdrawal",
+         Json{{"shopId", "shop-hcm"}, {"amount", 1000000}, {"reason", "Milk"}, {"type", "purchase_payout"}});
+    expected -= 1000000;
+    expectNetCash("a purchase pay-out");
+
+    // A count above the net cash is over by the difference, on both forms.
+    call("PUT", "/api/v1/kiosk/management/shift/add-cash-count", Json{{"shopId", "shop-hcm"}, {"cashCount", expected + 500000}});
+    const Json model = raw("GET", "/api/v2/kiosk/management/shift/shop-hcm", {}, token).second["data"];
+    EXPECT_EQ(model["shortOverAmount"].get<double>(), 500000);
+    EXPECT_EQ(model["managerWithdrawals"].get<double>(), 15000000);
+    EXPECT_EQ(model["purchasePayout"].get<double>(), 1000000);
+    const Json summary = raw("GET", "/api/v1/kiosk/management/shift/summary", {}, token).second["data"];
+    EXPECT_EQ(summary["cashOverAndShortAmount"].get<double>(), 500000);
+    EXPECT_EQ(summary["cashOverAndShort"]["amount"].get<double>(), 500000);
+    // A move to the safe is the shift's own figure; the net cash it balanced stays.
+    call("PUT", "/api/v1/kiosk/management/shift/cash-safe",
+         Json{{"type", "deposits"}, {"actionType", "cash_count"}, {"amount", expected}, {"reason", "Balanced"}});
+    expectNetCash("a deposit to the safe");
+
+    // Two orders sold (one with a refund), one left open: counted from the orders.
+    call("POST", "/api/v1/kiosk/orders/place-order", Json{{"orderItems", Json::array({{{"productId", "p25"}, {"qty", 1}}})}});
+    const Json counts = raw("GET", "/api/v1/kiosk/management/shift/shop-hcm", {}, token).second["data"];
+    EXPECT_EQ(counts["soldOrders"], 2);
+    EXPECT_EQ(counts["refundOrders"], 1);
+    EXPECT_EQ(counts["incompleteOrders"], 1);
+    const Json report = raw("GET", "/api/v2/kiosk/management/shift/shop-hcm", {}, token).second["data"];
+    EXPECT_EQ(report["ordersTaken"], 3);
+    EXPECT_EQ(report["openOrders"], 1);
+    EXPECT_EQ(report["itemQuantity"], 3);
+    ASSERT_EQ(report["payments"].size(), 1u);
+    EXPECT_EQ(report["payments"][0]["name"], "Tiền mặt");
 }
 
 }  // namespace

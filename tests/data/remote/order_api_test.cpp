@@ -203,11 +203,12 @@ TEST_F(OrderApiTest, PlaceReadBackAndEdit) {
     EXPECT_EQ(run(orders->checkUniqueTicket({.ticketNumber = 12, .shopId = "shop-hcm", .orderId = id})).data, true);
 
     const auto priced = run(orders->applyDiscount({.orderItems = sale().orderItems, .discountIds = {"disc-10", "gone"}}));
-    EXPECT_EQ(priced.data->discountedAmount, 690);
+    // A dong shop's discount is whole dong: 10 % of 69 đ is 7 đ.
+    EXPECT_EQ(priced.data->discountedAmount, 700);
     EXPECT_EQ(priced.data->discountErrorIds, std::vector<QString>{"gone"});
     const auto handled = run(orders->handleDiscount({.orderId = id, .discountIds = {"disc-10"}}));
     ASSERT_TRUE(handled.data->order);
-    EXPECT_EQ(handled.data->order->grandTotal, 9200 - 920);
+    EXPECT_EQ(handled.data->order->grandTotal, 9200 - 900) << "10 % of 92 đ is 9 đ";
     EXPECT_EQ(run(orders->updateExtraFees({.orderId = id, .extraFeeIds = {"fee-service"}})).data, true);
 
     EXPECT_EQ(run(orders->completeTimeBillable(id)).data, true);

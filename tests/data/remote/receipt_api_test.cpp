@@ -1,6 +1,7 @@
 #include "data/remote/receipt_api.h"
 #include "data/repositories/receipt_repository.h"
 #include "order_api_support.h"
+#include "support/printer_transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,10 @@ TEST_F(ReceiptApiTest, QueriesAndBytes) {
         for (qint64 v : total.data->size58) b.append(char(v));
         return b;
     }();
-    // ESC/POS for the printer, closed by the receipt's reference line.
+    // ESC/POS for the printer: the picture of the document, with no reference line after it.
     EXPECT_TRUE(bytes.startsWith("\x1b@")) << "starts from the printer's initial state";
-    EXPECT_TRUE(bytes.endsWith("SHIFT-TOTAL sh-1\n"));
+    EXPECT_GT(test::decodeEscpos(bytes).rasterStrips, 0);
+    EXPECT_FALSE(bytes.contains("SHIFT-TOTAL"));
     EXPECT_TRUE(total.data->size80.empty());
     newShift = true;
     run(repo.getShiftStaffBankReceipt("sh-1"));

@@ -359,6 +359,21 @@ bool validateConfiguration(const Product& p) {
         if (combo ? !LinkedGroupExt::validateCombo(g) : !LinkedGroupExt::validate(g)) return false;
     return true;
 }
+
+Product withModifiersOnSizes(const Product& product) {
+    if (!product.applyToppingBySize) return product;
+    std::vector<LinkedProductGroup> modifiers;
+    for (const auto& g : product.linkedProductGroups)
+        if (g.type == LinkedProductType::modifiers) modifiers.push_back(g);
+    if (modifiers.empty()) return product;
+    std::vector<ProductSize> sizes;
+    for (const auto& size : product.productSizes) {
+        std::vector<LinkedProductGroup> groups = size.linkedProductGroups.value_or(std::vector<LinkedProductGroup>{});
+        groups.insert(groups.end(), modifiers.begin(), modifiers.end());
+        sizes.push_back(size.copyWith({.linkedProductGroups = groups}));
+    }
+    return product.copyWith({.productSizes = sizes});
+}
 }  // namespace ProductExt
 
 }  // namespace pos

@@ -171,6 +171,9 @@ double itemPriceWithoutTax(const Product& p);
 double itemDiscountPriceWithoutTax(const Product& p);
 // Whether every option group and linked group of the configured line may be ordered.
 bool validateConfiguration(const Product& p);
+// The product with, for toppings that follow the size, each size's own groups followed by the
+// product's modifier groups (a milk choice made beside any size); any other product unchanged.
+Product withModifiersOnSizes(const Product& product);
 }  // namespace ProductExt
 
 }  // namespace pos

@@ -1,12 +1,16 @@
 // The demo back office charges what the cart shows: every product of its catalogue, with every
 // size, a choice of options and linked products, and carts with discounts and fees, are sold
 // through the cart holder against it; the order it keeps has the cart's totals to the cent, in a
-// shop whose prices include tax and in one that adds it on top.
+// shop whose prices include tax and in one that adds it on top. A dong shop's figures are whole
+// dong, the cart's as the terminal shows and takes them.
 #include "../shared_state_test_support.h"
 #include "data/remote/app_api.h"
 #include "data/remote/catalog_api.h"
 #include "data/remote/discount_api.h"
 #include "data/remote/order_api.h"
+#include "data/remote/payment/payment_request.h"
+#include "data/remote/payment_api.h"
+#include "data/remote/receipt_api.h"
 #include "data/remote/remote_area_fixture.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/discount_repository.h"
@@ -18,6 +22,9 @@
 #include "presentation/common/pricing/pricing_chain.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "support/loopback_service.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +37,7 @@ struct DemoShop {
     const char* shopId;
     bool included;
     double tax;
+    bool dong;
 };
 
 class CartDemoTotalsTest : public DemoBackofficeTest, public ::testing::WithParamInterface<DemoShop> {
@@ -116,12 +124,49 @@ protected:
         settle();
         return {read.data.value_or(Order{}), shown};
     }
+    // An amount of the cart as its shop's money shows it: whole dong in a dong shop.
+    double shownAmount(double cents) const {
+        const double whole = std::round(cents);
+        return GetParam().dong ? std::round(whole / 100) * 100 : whole;
+    }
     void expectSame(const Order& kept, const CartState& shown, const std::string& what) {
-        EXPECT_DOUBLE_EQ(kept.grandTotal, CartStateExt::totalAmount(shown)) << what;
-        EXPECT_DOUBLE_EQ(kept.subTotal.value_or(-1), CartStateExt::subTotal(shown)) << what;
-        EXPECT_DOUBLE_EQ(kept.taxAmount.value_or(-1), CartStateExt::totalTaxAmount(shown)) << what;
-        EXPECT_DOUBLE_EQ(kept.extraFee.value_or(-1), CartStateExt::extraFee(shown)) << what;
-        EXPECT_DOUBLE_EQ(kept.discountAmount.value_or(-1), CartStateExt::activeCart(shown).discountAmount) << what;
+        EXPECT_DOUBLE_EQ(kept.grandTotal, shownAmount(CartStateExt::totalAmount(shown))) << what;
+        EXPECT_DOUBLE_EQ(kept.subTotal.value_or(-1), shownAmount(CartStateExt::subTotal(shown))) << what;
+        EXPECT_DOUBLE_EQ(kept.taxAmount.value_or(-1), shownAmount(CartStateExt::totalTaxAmount(shown))) << what;
+        EXPECT_DOUBLE_EQ(kept.extraFee.value_or(-1), shownAmount(CartStateExt::extraFee(shown))) << what;
+        EXPECT_DOUBLE_EQ(kept.discountAmount.value_or(-1), shownAmount(CartStateExt::activeCart(shown).discountAmount)) << what;
+    }
+    void chooseDiscount(const char* id) {
+        for (const auto& d : shopDiscounts())
+            if (d.id == QString::fromLatin1(id)) {
+                cart->add(UpdateDiscountEvent{d});
+                settle();
+            }
+    }
+    void chooseFee(const char* id) {
+        cart->add(SelectExtraFeeEvent{{QString::fromLatin1(id)}});
+        settle();
+    }
+    // The product as its sheet reads it (one product by id, add-ons as the terminal lays them out).
+    Product sheetProduct(const char* id) {
+        const auto read = await(products->getProductById(QString::fromLatin1(id), QString::fromLatin1(GetParam().shopId)));
+        EXPECT_TRUE(read.data) << id;
+        return read.data.value_or(product(id));
+    }
+    // Chooses one of the linked product `entryId` in the line's groups of its chosen size (or of the
+    // product, when add-ons do not follow the size).
+    static void addOne(Product& line, const char* entryId) {
+        std::vector<LinkedProductGroup>* groups = line.applyToppingBySize ? nullptr : &line.linkedProductGroups.edit();
+        for (auto& size : line.productSizes)
+            if (line.applyToppingBySize && size.isSelected && size.linkedProductGroups) groups = &*size.linkedProductGroups;
+        ASSERT_NE(groups, nullptr);
+        for (auto& g : *groups)
+            for (auto& lp : g.linkedProducts)
+                if (lp.id == QString::fromLatin1(entryId)) {
+                    lp.qty = 1;
+                    return;
+                }
+        ADD_FAILURE() << "no add-on " << entryId;
     }
     std::vector<Discount> shopDiscounts() {
         const auto reply = await(discountRepo->getDiscounts(QString::fromLatin1(GetParam().shopId), std::nullopt, std::nullopt));
@@ -202,8 +247,82 @@ TEST_P(CartDemoTotalsTest, CartsWithDiscountsAndFeesCostWhatTheCartShows) {
     EXPECT_GT(checked, 0) << "some discount of this shop applied";
 }
 
+// A sized drink with toppings and a milk that the product offers beside every size, twice, with a
+// percentage off and a fee; a product made at the till as a quick sale; a pastry with a fee whose
+// exact cents fall between two dong. Each costs at the back office what the cart shows, and the
+// exact cash the terminal asks for pays it.
+TEST_P(CartDemoTotalsTest, WalkedCartsCostAndTakeWhatTheCartShows) {
+    PaymentApi payments(client);
+    const auto payExactCash = [&](const Order& kept, const std::string& what) {
+        const double due = kept.grandTotal;
+        const auto paid = await(
+            payments.paymentOrder(PaymentRequest::forMethod(*kept.id, PaymentMethodTypeEnum::cash, 0, due / 100.0).toJson()));
+        EXPECT_TRUE(paid.data) << what << ": the exact cash shown pays the order";
+        const auto read = await(orders->getOrderById(*kept.id));
+        ASSERT_TRUE(read.data);
+        EXPECT_EQ(read.data->status, OrderStatusEnum::completed) << what;
+        // The receipt's total is the same amount, as the shop's money.
+        ReceiptApi receipts(client);
+        ASSERT_TRUE(await(receipts.getCustomerReceipt(*kept.id, {}, {QStringLiteral("size80")})).data) << what;
+        const nlohmann::json rendered = test::controlReplyData(demo->call("GET", QStringLiteral("/__control/rendered-receipts")));
+        ASSERT_FALSE(rendered.empty());
+        const QString money =
+            GetParam().dong ? QLocale(QLocale::Vietnamese, QLocale::Vietnam).toString(qint64(due / 100)) + QStringLiteral(" đ")
+                            : QStringLiteral("$") + QLocale(QLocale::English, QLocale::UnitedStates).toString(due / 100, 'f', 2);
+        QString totalRow;
+        for (const auto& line : rendered.back()["text"]["size80"]) {
+            const QString text = QString::fromStdString(line.get<std::string>());
+            if (text.startsWith(GetParam().dong ? QString::fromUtf8("Tổng cộng") : QStringLiteral("Total"))) totalRow = text;
+        }
+        EXPECT_TRUE(totalRow.endsWith(money)) << what << ": " << totalRow.toStdString() << " for " << money.toStdString();
+    };
+
+    {
+        Product line = sheetProduct("p03");
+        for (std::size_t i = 0; i < line.productSizes.size(); ++i)
+            line.productSizes[i].isSelected = line.productSizes[i].size == QStringLiteral("M");
+        addOne(line, "lp-p03-tp-kemcheese");
+        addOne(line, "lp-p03-tp-tranchau");
+        addOne(line, "lp-p03-oat");
+        line.quantity = 2;
+        line = Pricing::priced(line, GetParam().included);
+        sell(line);
+        sell(configured(product("p23"), -1, 0, 1));
+        chooseDiscount("disc-10");
+        chooseFee("fee-service");
+        const auto [kept, shown] = place();
+        expectSame(kept, shown, "a drink with a milk beside its size");
+        ASSERT_FALSE(kept.orderItems.empty());
+        std::size_t addOns = 0;
+        for (const auto& g : kept.orderItems[0].linkedProductGroups.value_or(std::vector<OrderLinkedProductGroup>{}))
+            addOns += g.linkedProducts.size();
+        EXPECT_EQ(addOns, 3u) << "the kitchen and the receipt see the milk with the toppings";
+        payExactCash(kept, "a drink with a milk beside its size");
+    }
+    {
+        const double shopTax = GetParam().tax;
+        CreateProductRequest request;
+        request.name = QStringLiteral("Nước suối");
+        request.price = GetParam().dong ? dong(15000) : 150;
+        const auto created = await(products->createProduct(request));
+        ASSERT_TRUE(created.data) << "the quick sale's product is made";
+        sell(Pricing::quickLine(created.data->copyWith({.tax = shopTax}), GetParam().included));
+        const auto [kept, shown] = place();
+        expectSame(kept, shown, "a quick sale");
+        EXPECT_GT(kept.taxAmount.value_or(0), 0) << "the quick sale carries the shop's tax";
+        payExactCash(kept, "a quick sale");
+    }
+    {
+        sell(configured(product("p23"), -1, 0, 1));
+        chooseFee("fee-service");
+        const auto [kept, shown] = place();
+        expectSame(kept, shown, "a pastry with a fee");
+        payExactCash(kept, "a pastry with a fee");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shops, CartDemoTotalsTest,
-                         ::testing::Values(DemoShop{"shop-hcm", true, 8.0}, DemoShop{"shop-nyc", false, 8.875}),
+                         ::testing::Values(DemoShop{"shop-hcm", true, 8.0, true}, DemoShop{"shop-nyc", false, 8.875, false}),
                          [](const ::testing::TestParamInfo<DemoShop>& info) {
                              return std::string(info.param.included ? "TaxIncluded" : "TaxAdded");
                          });

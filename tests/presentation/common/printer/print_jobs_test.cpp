@@ -10,7 +10,6 @@
 #include "data/remote/receipt_api.h"
 #include "data/repositories/app_repository.h"
 #include "data/repositories/receipt_repository.h"
-#include "escpos_generator/text_encoding.h"
 #include "fakes/fake_network_printer.h"
 #include "presentation/support/demo_session.h"
 #include "printer_store.h"
@@ -173,8 +172,9 @@ TEST_F(PrintJobsTest, TheCustomerReceiptIsTheBackOfficesBytesAndTheDrawerOpensOn
         ASSERT_TRUE(settle()) << c.name;
         EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt})) << c.name;
         const QByteArray bytes = counter.allBytes();
-        const QByteArray receipt = "CUSTOMER " + id.toUtf8() + "\n";
-        EXPECT_EQ(bytes.count(receipt), c.receipts) << c.name;
+        const QByteArray receipt = demo.renderedDocument(QStringLiteral("/api/v2/receipts/customer/") + id);
+        ASSERT_FALSE(receipt.isEmpty()) << c.name;
+        EXPECT_EQ(bytes.count(receipt), c.receipts) << c.name << ": the receipt the back office rendered";
         const test::EscposTranscript tr = test::decodeEscpos(bytes);
         EXPECT_EQ(tr.cuts, c.receipts) << c.name;
         EXPECT_EQ(tr.drawerPulses, c.pulses) << c.name;
@@ -203,7 +203,9 @@ TEST_F(PrintJobsTest, AReceiptTheBackOfficeCannotGiveIsReportedWithAReprint) {
     EXPECT_TRUE(counter.connections().empty());
     failures[0].reprint({});
     ASSERT_TRUE(counter.waitForClosed(1, 20000));
-    EXPECT_EQ(counter.allBytes().count("CUSTOMER " + id.toUtf8() + "\n"), 1);
+    const QByteArray receipt = demo.renderedDocument(QStringLiteral("/api/v2/receipts/customer/") + id);
+    ASSERT_FALSE(receipt.isEmpty());
+    EXPECT_EQ(counter.allBytes().count(receipt), 1);
     EXPECT_EQ(failures.size(), 1u);
 }
 
@@ -327,12 +329,16 @@ TEST_F(PrintJobsTest, ServedItemsAndShiftReportsPrintOnTheirStations) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Table: T3")));
     EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("Karaoke")));
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
-    EXPECT_EQ(office.allBytes().count("SHIFT-TOTAL sh-1\n"), 1);
-    EXPECT_EQ(office.allBytes().count("STAFF-BANK"), 0);
+    const QByteArray totals = demo.renderedDocument(QStringLiteral("/api/v2/receipts/shift-total"));
+    ASSERT_FALSE(totals.isEmpty());
+    EXPECT_EQ(office.allBytes().count(totals), 1);
     ASSERT_EQ(failures.size(), 1u) << "the missing staff-bank report is reported";
     failures[0].reprint({});
     ASSERT_TRUE(office.waitForClosed(2, 20000));
-    EXPECT_EQ(office.connections()[1].bytes.count("STAFF-BANK sh-1\n"), 1);
+    const QByteArray staffBank = demo.renderedDocument(QStringLiteral("/api/v1/receipts/staff-bank"));
+    ASSERT_FALSE(staffBank.isEmpty());
+    EXPECT_EQ(office.connections()[0].bytes.count(staffBank), 0) << "the refused staff bank was not printed";
+    EXPECT_EQ(office.connections()[1].bytes.count(staffBank), 1);
 }
 
 TEST_F(PrintJobsTest, LabelsFollowTheTriggerTableAndCardBillsPrintTwoCaptionedCopies) {
@@ -361,15 +367,19 @@ TEST_F(PrintJobsTest, LabelsFollowTheTriggerTableAndCardBillsPrintTwoCaptionedCo
     // The two bills are fetched at once, so either may reach the printer first.
     const auto connections = counter.connections();
     ASSERT_EQ(connections.size(), 2u);
-    const bool creditFirst = connections[0].bytes.contains("TRANSACTION txn-7\n");
+    const QByteArray creditBill = demo.renderedDocument(QStringLiteral("/api/v2/receipts/transaction/txn-7"));
+    const QByteArray declineBill = demo.renderedDocument(QStringLiteral("/api/v2/receipts/transaction/decline/txn-8"));
+    ASSERT_FALSE(creditBill.isEmpty());
+    ASSERT_FALSE(declineBill.isEmpty());
+    const bool creditFirst = connections[0].bytes.contains(creditBill);
     const QByteArray& credit = connections[creditFirst ? 0 : 1].bytes;
     const QByteArray& decline = connections[creditFirst ? 1 : 0].bytes;
     const QStringList bill = printedTexts(credit);
-    EXPECT_EQ(credit.count("TRANSACTION txn-7\n"), 2);
+    EXPECT_EQ(credit.count(creditBill), 2);
     EXPECT_EQ(bill.filter(QStringLiteral("MERCHANT COPY")).size(), 1);
     EXPECT_EQ(bill.filter(QStringLiteral("CUSTOMER COPY")).size(), 1);
-    EXPECT_EQ(decline.count("DECLINED txn-8\n"), 1);
-    EXPECT_EQ(decline.count("TRANSACTION txn-7\n"), 0);
+    EXPECT_EQ(decline.count(declineBill), 1);
+    EXPECT_EQ(decline.count(creditBill), 0);
     EXPECT_EQ(printedTexts(decline).filter(QStringLiteral("CUSTOMER COPY")).size(), 0);
 }
 
@@ -397,11 +407,8 @@ namespace {
 QString printedDong(double cents) {
     QString digits = QString::number(qint64(std::llround(cents / 100.0)));
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QLatin1Char('.'));
-    return digits + QStringLiteral(" d");
+    return digits + QString::fromUtf8(" đ");
 }
-
-// A text as the printer's bytes carry it (Latin-1, the rest transliterated).
-QString onPaper(const QString& text) { return QString::fromLatin1(escpos::encodeLatin1(text)); }
 
 // The printed row whose left part starts with `left`, or an empty text.
 QString rowStarting(const QStringList& rows, const QString& left) {
@@ -439,10 +446,13 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
     bloc->add(e);
     ASSERT_TRUE(counter.waitForClosed(1, 20000));
     ASSERT_TRUE(settle());
-    const QStringList rows = printedTexts(counter.allBytes());
+    // The printout is the document the back office rendered; its lines are the text it was drawn from.
+    const QString path = QStringLiteral("/api/v2/receipts/customer/") + QString::fromStdString(id);
+    EXPECT_TRUE(counter.allBytes().contains(demo.renderedDocument(path)));
+    const QStringList rows = demo.renderedText(path);
 
-    // Every line of the order, in its order: quantity, name and size, its total; then its option
-    // and its add-on with their amounts.
+    // Every line of the order, in its order: quantity, name and size, its own amount; then its
+    // option and its add-on with their amounts.
     qsizetype at = -1;
     const auto after = [&](const QString& row) {
         const qsizetype i = rows.indexOf(row, at + 1);
@@ -451,22 +461,26 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
     };
     for (const auto& item : order["orderItems"]) {
         const qint64 qty = item["qty"].get<qint64>();
-        QString name = onPaper(QString::fromStdString(item["productName"].get<std::string>()));
+        QString name = QString::fromStdString(item["productName"].get<std::string>());
         if (item.contains("productSizeName") && item["productSizeName"].is_string())
             name += QStringLiteral(" (%1)").arg(QString::fromStdString(item["productSizeName"].get<std::string>()));
         const QString row = rowStarting(rows, QStringLiteral("%1 x %2").arg(qty).arg(name));
         ASSERT_FALSE(row.isEmpty()) << name.toStdString();
-        EXPECT_TRUE(row.endsWith(printedDong(item["unitPrice"].get<double>() * double(qty)))) << row.toStdString();
+        double addOns = 0;
+        for (const auto& group : item.value("linkedProductGroups", json::array()))
+            for (const auto& lp : group["linkedProducts"])
+                addOns += lp["price"].get<double>() * lp["qty"].get<double>() * double(qty);
+        EXPECT_TRUE(row.endsWith(printedDong(item["unitPrice"].get<double>() * double(qty) - addOns))) << row.toStdString();
         after(row);
         for (const auto& type : item.value("optionTypes", json::array()))
             for (const auto& o : type["options"]) {
-                const QString option = onPaper(
-                    QString::fromStdString("   " + type["name"].get<std::string>() + ": " + o["name"].get<std::string>()));
+                const QString option =
+                    QString::fromStdString("   " + type["name"].get<std::string>() + ": " + o["name"].get<std::string>());
                 after(option);
             }
         for (const auto& group : item.value("linkedProductGroups", json::array()))
             for (const auto& lp : group["linkedProducts"]) {
-                const QString addOn = rowStarting(rows, onPaper(QString::fromStdString("   + " + lp["name"].get<std::string>())));
+                const QString addOn = rowStarting(rows, QString::fromStdString("   + " + lp["name"].get<std::string>()));
                 ASSERT_FALSE(addOn.isEmpty());
                 EXPECT_TRUE(addOn.endsWith(printedDong(lp["price"].get<double>() * lp["qty"].get<double>() * double(qty))))
                     << addOn.toStdString();
@@ -474,18 +488,18 @@ TEST_F(PrintJobsTest, TheReceiptOfASizedDiscountedDineInOrderMatchesTheOrderLine
             }
     }
     // The order's amounts, in the order the receipt gives them.
-    const std::vector<std::pair<QString, const char*>> totals = {{onPaper(QStringLiteral("Tạm tính")), "subTotal"},
-                                                                 {onPaper(QStringLiteral("Giảm giá")), "discountAmount"},
-                                                                 {onPaper(QStringLiteral("Thuế VAT 8%")), "taxAmount"},
-                                                                 {onPaper(QStringLiteral("Tổng cộng")), "grandTotal"}};
+    const std::vector<std::pair<QString, const char*>> totals = {{QStringLiteral("Tạm tính"), "subTotal"},
+                                                                 {QStringLiteral("Giảm giá"), "discountAmount"},
+                                                                 {QStringLiteral("Thuế VAT 8%"), "taxAmount"},
+                                                                 {QStringLiteral("Tổng cộng"), "grandTotal"}};
     for (const auto& [label, key] : totals) {
         const QString row = rowStarting(rows, label);
         ASSERT_FALSE(row.isEmpty()) << label.toStdString();
         EXPECT_TRUE(row.endsWith(printedDong(order[key].get<double>()))) << row.toStdString();
         after(row);
     }
-    EXPECT_TRUE(rows.contains(onPaper(QStringLiteral("Bàn: T1 (Tại chỗ)")))) << "dine-in at its table";
-    EXPECT_GT(rows.indexOf(QStringLiteral("CUSTOMER ") + QString::fromStdString(id)), at) << "its reference closes it";
+    EXPECT_TRUE(rows.contains(QStringLiteral("Bàn: T1 (Tại chỗ)"))) << "dine-in at its table";
+    EXPECT_EQ(rows.filter(QStringLiteral("CUSTOMER ")).size(), 0) << "no reference line";
     EXPECT_EQ(done.answers, (std::vector<std::optional<QString>>{std::nullopt}));
 }
 

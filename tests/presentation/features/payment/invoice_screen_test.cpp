@@ -80,8 +80,9 @@ TEST_F(InvoiceScreens, TheSignedInInvoicePageOnBothCanvasesInThreeLanguages) {
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("webEngineView") != nullptr; }, 8000));
             QQuickItem* view = ui->findVisible("webEngineView");
             // The page's script found the token in its storage and the portal answered with the shop.
-            ASSERT_TRUE(
-                ui->waitFor([&] { return view->property("title").toString() == QStringLiteral("Invoices: shop-nyc"); }, 15000))
+            ASSERT_TRUE(ui->waitFor(
+                [&] { return view->property("title").toString() == QString::fromUtf8("Invoices: Morning Dew Café – Brooklyn"); },
+                15000))
                 << view->property("title").toString().toStdString();
             ui->waitFor([] { return false; }, 700);
             EXPECT_EQ(ui->findVisible("invoiceAppBar") != nullptr, true);

@@ -473,7 +473,8 @@ TEST_F(DetailActionScreens, ACardPaysInCashAtOnceOnTabletsWithItsReceiptAtThePri
         EXPECT_EQ(paid.value("proceeds", 0.0), dong(80'000)) << "what is owed: a Bánh mì and a Trà đào";
         EXPECT_EQ(read("hist-2").status, OrderStatusEnum::completed);
         ASSERT_TRUE(counter.waitForClosed(printed + 1, 20000));
-        EXPECT_TRUE(counter.allBytes().contains("CUSTOMER hist-2")) << "the receipt of the order paid";
+        EXPECT_TRUE(counter.allBytes().contains(demo->renderedDocument(QStringLiteral("/api/v2/receipts/customer/hist-2"))))
+            << "the receipt of the order paid";
         ASSERT_TRUE(ui->waitFor([&] { return calls("GET", "/api/v1/kiosk/pos/orders") > pages; }, 8000)) << "the list reloads";
         EXPECT_TRUE(overlayGone());
         shot(QStringLiteral("quick_pay"), "en");
@@ -518,7 +519,8 @@ TEST_F(DetailActionScreens, PrintingFromTheDetailShowsTheNewPrintCount) {
                 << printLabel().toStdString();
             EXPECT_TRUE(overlayGone());
         }
-        EXPECT_TRUE(counter.allBytes().contains(QByteArray("CUSTOMER ") + id));
+        EXPECT_TRUE(counter.allBytes().contains(
+            demo->renderedDocument(QStringLiteral("/api/v2/receipts/customer/") + QString::fromUtf8(id))));
         EXPECT_TRUE(detailOpen()) << "printing keeps the detail open";
         EXPECT_EQ(read(id).numberOfPrinted, 2);
         shots(QStringLiteral("reprinted"));
@@ -859,7 +861,8 @@ TEST_F(DetailActionScreens, OmbrixPrintAsksHowTheReceiptGoesAndOnlyADeliveredOne
         const QString once = S::current().rePrint() + QStringLiteral(" (1)");
         ASSERT_TRUE(ui->waitFor([&] { return !receipt->isOpen() && printLabelOf(*detail) == once; }, 8000))
             << printLabelOf(*detail).toStdString();
-        EXPECT_TRUE(counter.allBytes().contains(QByteArray("CUSTOMER ") + id.c_str()));
+        EXPECT_TRUE(counter.allBytes().contains(
+            demo->renderedDocument(QStringLiteral("/api/v2/receipts/customer/") + QString::fromStdString(id))));
         EXPECT_EQ(read(id.c_str()).numberOfPrinted, 1);
         EXPECT_TRUE(overlayGone());
         EXPECT_TRUE(detailOpen());

@@ -806,7 +806,10 @@ TEST_F(RefundRoads, ARecallPrintsTheVoidedPaymentsAndOpensThePayment) {
         DialogCenter::instance().top()->confirm();
         ASSERT_TRUE(counter.waitForClosed(2, 20000)) << "one bill a voided payment";
         const QByteArray printed = counter.allBytes();
-        for (const QString& id : payments) EXPECT_TRUE(printed.contains(("TRANSACTION " + id).toUtf8())) << id.toStdString();
+        for (const QString& id : payments) {
+            const QByteArray bill = demo->renderedDocument(QStringLiteral("/api/v2/receipts/transaction/") + id);
+            EXPECT_TRUE(!bill.isEmpty() && printed.contains(bill)) << id.toStdString() << ": the bill the back office rendered";
+        }
         Navigator* nav = root->navigator();
         ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000));
         const auto bodies = sent("/api/v2/kiosk/orders/recall-payment");

@@ -391,13 +391,20 @@ TEST_F(ShiftSheetsScreen, TheHistoryIsBrowsedByDayAndEachPrintoutPrints) {
     ASSERT_TRUE(office.waitForClosed(1, 20000));
     // The three printouts go out one after another: on a busy machine the first connection may
     // close before the last one has been asked for.
-    ui->waitFor([&] { return office.allBytes().contains("SHIFT-PRODUCT shift-"); }, 20000);
+    // Each printout is the document the back office rendered for it.
+    const auto rendered = [&](const char* slip) {
+        return demo->renderedDocument(QStringLiteral("/api/v2/receipts/") + QLatin1String(slip));
+    };
+    ui->waitFor(
+        [&] {
+            const QByteArray product = rendered("shift-product");
+            return !product.isEmpty() && office.allBytes().contains(product);
+        },
+        20000);
     const QByteArray bytes = office.allBytes();
-    const auto second = cubit->state().shift;  // the history rows are the demo's, numbered from shift-1
-    Q_UNUSED(second);
-    const int total = bytes.indexOf("SHIFT-TOTAL shift-");
-    const int stock = bytes.indexOf("SHIFT-INGREDIENT shift-");
-    const int product = bytes.indexOf("SHIFT-PRODUCT shift-");
+    const int total = bytes.indexOf(rendered("shift-total"));
+    const int stock = bytes.indexOf(rendered("shift-ingredient"));
+    const int product = bytes.indexOf(rendered("shift-product"));
     EXPECT_GE(total, 0);
     EXPECT_GE(stock, 0);
     EXPECT_GE(product, 0);

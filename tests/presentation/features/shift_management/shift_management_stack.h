@@ -22,6 +22,8 @@
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
 
+#include <QFile>
+
 namespace pos::test {
 
 struct ShiftManagementStack {
@@ -51,7 +53,9 @@ struct ShiftManagementStack {
     ~ShiftManagementStack() { getIt().reset(); }
 
     // Signs in at the shop (the manager by default); with `openShift` the shift starts with 200
-    // units of the shop currency.
+    // units of the shop currency, and its report shows the figures of a busy shift (the shop's
+    // sample report of the demo's fixtures, given as the test's own: the demo works a shift's
+    // figures out from its orders, and these tests take none).
     bool signIn(const QString& shopId, bool openShift = true, const QString& phone = QStringLiteral("0900000001"),
                 const QString& pin = QStringLiteral("1234")) {
         if (!signInAtShop(*user, settings.get(), shopId, phone, pin)) return false;
@@ -59,7 +63,29 @@ struct ShiftManagementStack {
         ShiftCheckInRequest r;
         r.shopId = shopId;
         r.startingCash = settings->state().currency == Currency::vnd ? 20'000'000 : 20'000;
-        return await(shifts->checkIn(r)).isSuccess;
+        return await(shifts->checkIn(r)).isSuccess && giveSampleReport(shopId);
+    }
+    // The shop's sample report of the demo's fixtures.
+    static nlohmann::json sampleReport(const QString& shopId) {
+        QFile file(QStringLiteral(POS_SOURCE_DIR "/tools/demo-backoffice/fixtures/shift.json"));
+        if (!file.open(QIODevice::ReadOnly)) return nlohmann::json::object();
+        const nlohmann::json all = nlohmann::json::parse(file.readAll().toStdString(), nullptr, false);
+        if (!all.is_object() || !all.contains(shopId.toStdString())) return nlohmann::json::object();
+        return all[shopId.toStdString()].value("report", nlohmann::json::object());
+    }
+    // Gives the shop's report the sample's figures with `figures` over them.
+    bool setReport(const QString& shopId, const nlohmann::json& figures) {
+        nlohmann::json report = sampleReport(shopId);
+        if (figures.is_object())
+            for (const auto& [key, value] : figures.items()) report[key] = value;
+        const nlohmann::json body{{"shopId", shopId.toStdString()}, {"report", report}};
+        return demo.call("POST", QStringLiteral("/__control/shift-report"), QByteArray::fromStdString(body.dump())).first == 200;
+    }
+    // The sample's figures under those the test gave already.
+    bool giveSampleReport(const QString& shopId) {
+        const auto given = demo.call("GET", QStringLiteral("/__control/shift-report?shopId=") + shopId);
+        const nlohmann::json data = nlohmann::json::parse(given.second.toStdString(), nullptr, false);
+        return setReport(shopId, data.is_object() ? data.value("data", nlohmann::json()) : nlohmann::json());
     }
     // A new holder of the area from the registry, as each opening makes one.
     std::shared_ptr<ShiftManagementCubit> newCubit() { return getIt().get<ShiftManagementCubit>(); }

@@ -70,11 +70,9 @@ Item { PageStack { anchors.fill: parent } }
         printers->add(GetAllPrinterDeviceEvent{[&](std::optional<QString>) { loaded = true; }});
         ASSERT_TRUE(waitUntil([&] { return loaded; }));
     }
-    // Figures of the shop's report over the fixture's, until the next reset.
+    // Figures of the shop's report over the sample's, until the next reset.
     void setReport(const char* shopId, nlohmann::json report) {
-        const nlohmann::json body{{"shopId", shopId}, {"report", std::move(report)}};
-        const auto answer = demo->call("POST", QStringLiteral("/__control/shift-report"), QByteArray::fromStdString(body.dump()));
-        ASSERT_EQ(answer.first, 200) << answer.second.toStdString();
+        ASSERT_TRUE(stack->setReport(QString::fromLatin1(shopId), report));
     }
     void open(const Canvas& c) {
         openScreenHost(c.small);

@@ -483,7 +483,7 @@ TEST_F(TableOrderScreens, OmbrixAsksHowTheProvisionalBillGoesBeforePrintingIt) {
         ASSERT_TRUE(tap("receiptTile_print"));
         ASSERT_TRUE(counter.waitForClosed(printed + 1, 20000));
         ASSERT_TRUE(ui->waitFor([&] { return !receipt->isOpen() && popup("receiptSheet") == nullptr; }, 8000));
-        EXPECT_TRUE(counter.allBytes().contains(QByteArray("CUSTOMER ") + orderId.toUtf8()));
+        EXPECT_TRUE(counter.allBytes().contains(demo->renderedDocument(QStringLiteral("/api/v2/receipts/customer/") + orderId)));
         ASSERT_TRUE(ui->waitFor([&] { return vm()->printed() == 1; }, 8000)) << vm()->printed();
         EXPECT_EQ(vm()->printText(), S::current().printProvisionalBill() + QStringLiteral(" (1)"));
         ASSERT_TRUE(ui->waitFor([] { return !LoadingOverlay::instance().isVisible(); }));
