@@ -120,7 +120,8 @@ public:
         calls << QStringLiteral("stored");
         while (holdStored) co_await delay(std::chrono::milliseconds(2));
         if (failStored) throw std::runtime_error("stored catalogue unreadable");
-        co_return cache_->products;
+        std::vector<Product> stored = cache_->products;
+        co_return stored;
     }
     QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) override {
         calls << QStringLiteral("categories ") + shopId;
