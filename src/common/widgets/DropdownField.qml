@@ -36,18 +36,32 @@ FormContainer {
         font.family: Theme.fontFamily
         font.pixelSize: 14
         elide: Text.ElideRight
-        Menu {
+        // A list that makes only the rows in sight, and only while it is open: a long list of
+        // vendors or places costs nothing until then.
+        Popup {
             id: menu
             y: parent.height + 8
             width: parent.width
-            Repeater {
-                model: root.items
-                MenuItem {
+            height: Math.min(list.contentHeight, 8 * 40) + topPadding + bottomPadding
+            padding: 4
+            contentItem: ListView {
+                id: list
+                clip: true
+                model: menu.visible ? root.items : []
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator {}
+                delegate: ItemDelegate {
                     id: entry
                     required property var modelData
+                    width: list.width
+                    height: 40
                     text: entry.modelData.label
+                    highlighted: entry.modelData.value === root.value
                     font.family: Theme.fontFamily
-                    onTriggered: root.choose(entry.modelData.value)
+                    onClicked: {
+                        menu.close()
+                        root.choose(entry.modelData.value)
+                    }
                 }
             }
         }
