@@ -34,6 +34,13 @@ struct SplashRun {
     int autoUpdater = 0;
     std::unique_ptr<SplashController> splash;
 
+    // Signed in as `user` at `at`, whose shift read answers `shift`.
+    void signIn(SessionUser user, SessionShop at, ShiftRead shift = ShiftRead{ShiftReadKind::open}) {
+        session->loggedIn = true;
+        session->user = std::move(user);
+        session->shop = std::move(at);
+        session->shift = std::move(shift);
+    }
     void make(bool desktop = true, update::AppUpdateStatus status = {}) {
         SplashDeps d;
         d.session = session;
@@ -97,10 +104,7 @@ TEST(ShellSplash, NoSignInGoesToOnboardingAfterTheLogo) {
 
 TEST(ShellSplash, SignedInWithOpenShiftLoadsInOrderThenHome) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop("s1");
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(cashier(), shop("s1"));
     run.make();
     run.runToEnd();
     EXPECT_EQ(run.navigated, QStringList({"/home(HomeArgs)"}));
@@ -112,10 +116,7 @@ TEST(ShellSplash, SignedInWithOpenShiftLoadsInOrderThenHome) {
 
 TEST(ShellSplash, EmptyShopIdConnectsAndReadsShiftButLoadsNothing) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop("");
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(cashier(), shop(""));
     run.make();
     run.runToEnd();
     EXPECT_EQ(run.mqtt, 1);
@@ -126,10 +127,7 @@ TEST(ShellSplash, EmptyShopIdConnectsAndReadsShiftButLoadsNothing) {
 
 TEST(ShellSplash, KitchenOnlyUserGoesToStartShiftWithoutShiftRead) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = kitchen();
-    run.session->shop = shop();
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(kitchen(), shop());
     run.make();
     run.runToEnd();
     // The shift asked beside the profile does not count for a user who takes no orders.
@@ -141,10 +139,7 @@ TEST(ShellSplash, KitchenOnlyUserGoesToStartShiftWithoutShiftRead) {
 // and loads once the profile is there, and the home is shown without waiting for the settings.
 TEST(ShellSplash, TheFirstScreenWaitsOnlyForTheShiftAskedBesideTheProfile) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop("s1");
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(cashier(), shop("s1"));
     run.session->holdUser = run.session->holdShift = run.session->holdSetting = true;
     run.make();
     run.splash->start();
@@ -167,10 +162,7 @@ TEST(ShellSplash, TheFirstScreenWaitsOnlyForTheShiftAskedBesideTheProfile) {
 
 TEST(ShellSplash, FailedShiftReadGoesToStartShift) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop();
-    run.session->shift = ShiftRead{ShiftReadKind::failed, "timeout"};
+    run.signIn(cashier(), shop(), ShiftRead{ShiftReadKind::failed, "timeout"});
     run.make();
     run.runToEnd();
     EXPECT_EQ(run.navigated, QStringList({"/startShift"}));
@@ -178,10 +170,7 @@ TEST(ShellSplash, FailedShiftReadGoesToStartShift) {
 
 TEST(ShellSplash, SlowLoadKeepsTheLogoUntilItEnds) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop();
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(cashier(), shop());
     run.session->holdShift = true;
     run.make();
     run.splash->start();
