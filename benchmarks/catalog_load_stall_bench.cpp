@@ -11,8 +11,11 @@
 //                         before), as the terminal did them before; the grid's filter (a few
 //                         milliseconds with the index made) is left out of it
 //
-//   BM_StoredCopyStart    the start from the stored copy: the box store opened (open_ms, on a worker) over a
-//                         product box of that catalogue, then the holder's load from it to the grid
+//   BM_StartFromStoredCopy  the start as a cashier signs in: the box store opened (open_ms) over a
+//                         product box of that catalogue, then InitProductEvent, which asks the back
+//                         office (forced) and draws the stored copy meanwhile; the time is to the
+//                         first state whose grid shows products (stored_ms), fresh_ms to the back
+//                         office's catalogue held
 //   BM_FormerStoredCopyStart  the reference: the box opened decoding every record, read whole and
 //                         indexed on the UI thread, as before
 //   (the product box's opening and read alone: box_read_bench)
@@ -399,9 +402,27 @@ StoredStart& storedStart() {
     return *made;
 }
 
-void BM_StoredCopyStart(benchmark::State& state) {
+// No categories: the start's category read answers an empty list.
+class NoCategories final : public CategoryRepository {
+public:
+    QCoro::Task<BaseListResponse<Category>> getCategories(QString) override {
+        BaseListResponse<Category> r;
+        r.data = std::vector<Category>{};
+        r.isSuccess = true;
+        co_return r;
+    }
+    QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString) override {
+        BaseListResponse<HomeMenu> r;
+        r.data = std::vector<HomeMenu>{};
+        r.isSuccess = true;
+        co_return r;
+    }
+};
+
+void BM_StartFromStoredCopy(benchmark::State& state) {
     setting();
     StoredStart& s = storedStart();
+    auto interactor = std::make_shared<ProductInteractorImpl>(s.products, std::make_shared<NoCategories>());
     for (auto _ : state) {
         if (s.dm->boxStore()) s.dm->boxStore()->closeAll();
         settle();
@@ -412,25 +433,32 @@ void BM_StoredCopyStart(benchmark::State& state) {
         openBoxStore(*s.dm);
         const double openMs = double(clock.nsecsElapsed()) / 1e6;
         const TimedTrim trim;
-        auto bloc = std::make_shared<ProductBloc>(s.dm, s.interactor, trim.options());
+        ProductBlocOptions options = trim.options();
+        options.isHomeV2 = [] { return false; };
+        auto bloc = std::make_shared<ProductBloc>(s.dm, interactor, options);
         bool done = false;
+        double storedMs = -1;
         std::size_t held = 0;
         std::size_t shown = 0;
         auto grid = bloc->listen([&](const ProductState& st) {
             shown = ProductStateExt::filterProducts(st).size();
+            if (storedMs < 0 && shown > 0) storedMs = double(clock.nsecsElapsed()) / 1e6;
             if (st.status == ProductStatus::success || st.status == ProductStatus::failure) {
                 held = st.products.size();
                 done = true;
             }
         });
-        bloc->add(GetProductsEvent{.callback = {}, .force = false});
+        bloc->add(InitProductEvent{QStringLiteral("s1")});
         runUntil(done);
-        reportHeld(state, beat, trim, double(clock.nsecsElapsed()) / 1e6, held, shown);
+        const double freshMs = double(clock.nsecsElapsed()) / 1e6;
+        reportHeld(state, beat, trim, storedMs, held, shown);
         state.counters["open_ms"] = openMs;
+        state.counters["stored_ms"] = storedMs;
+        state.counters["fresh_ms"] = freshMs;
         bloc->close();
     }
 }
-BENCHMARK(BM_StoredCopyStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+BENCHMARK(BM_StartFromStoredCopy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // Its reference: the same start as the terminal did it before, on the UI thread: the box opened
 // decoding every record, read whole, and the catalogue's search index made.

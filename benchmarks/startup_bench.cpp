@@ -4,9 +4,11 @@
 // is done when it writes "Start: first frame" to stderr. The terminal's first frame is its start
 // window (the splash's logo); BM_MainWindow_Terminal times, in the same runs, until its main
 // window (the whole shell, on the same splash) has drawn its own ("Start: main window drawn").
-// BM_MainWindow_StoredCatalogue does the same with a data folder whose product box holds a
-// catalogue of 80,000 products (large_catalogue.h), as on a large shop's till: the start opens
-// that box before the root view runs.
+// BM_SignInForm_Terminal times, in the same runs, until the sign-in form is the screen shown
+// (the splash's logo time over, its route replaced by "/onboarding"), with a data folder whose
+// product box holds a catalogue of 80,000 products (large_catalogue.h), as on a large shop's
+// till: that is when a person can start typing, and it comes only once the UI thread is free
+// after the main window's first frame (the deferred services start then).
 // The first run of each binary is the cold one (files not yet in the page cache); the rest are
 // warm. After the runs the medians and the ratio terminal / bare window are printed. The runs of
 // the benchmarks are interleaved at random (so that a busy moment of the machine hits both alike)
@@ -153,8 +155,9 @@ void residentAtFirstScreen(benchmark::State& state, const char* path, const char
 void BM_FirstFrame_BareQuickWindow(benchmark::State& state) { firstFrame(state, "bare", kBare); }
 void BM_FirstFrame_Terminal(benchmark::State& state) { firstFrame(state, "terminal", kTerminal); }
 void BM_MainWindow_Terminal(benchmark::State& state) { firstFrame(state, "main window", kTerminal, "Start: main window drawn"); }
-void BM_MainWindow_StoredCatalogue(benchmark::State& state) {
-    firstFrame(state, "stored catalogue", kTerminal, "Start: main window drawn", storedCatalogueHome());
+constexpr char kSignInFormShown[] = "didReplace new screenName /onboarding";
+void BM_SignInForm_Terminal(benchmark::State& state) {
+    firstFrame(state, "sign-in form", kTerminal, kSignInFormShown, storedCatalogueHome());
 }
 void BM_Resident_BareQuickWindow(benchmark::State& state) { residentAtFirstScreen(state, kBare, "Start: first frame"); }
 void BM_Resident_Terminal(benchmark::State& state) { residentAtFirstScreen(state, kTerminal, "Start: platform services ready"); }
@@ -162,7 +165,7 @@ void BM_Resident_Terminal(benchmark::State& state) { residentAtFirstScreen(state
 BENCHMARK(BM_FirstFrame_BareQuickWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_FirstFrame_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_MainWindow_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
-BENCHMARK(BM_MainWindow_StoredCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
+BENCHMARK(BM_SignInForm_Terminal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(12);
 BENCHMARK(BM_Resident_BareQuickWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Resident_Terminal)->UseManualTime()->Iterations(1);
 
@@ -190,9 +193,9 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)
             ->Repetitions(12);
-        benchmark::RegisterBenchmark("BM_MainWindow_OtherStoredCatalogue",
+        benchmark::RegisterBenchmark("BM_SignInForm_OtherTerminal",
                                      [other](benchmark::State& state) {
-                                         firstFrame(state, "other stored catalogue", other.c_str(), "Start: main window drawn",
+                                         firstFrame(state, "other sign-in form", other.c_str(), kSignInFormShown,
                                                     storedCatalogueHome());
                                      })
             ->UseManualTime()
@@ -219,16 +222,16 @@ int main(int argc, char** argv) {
         std::printf("terminal's main window drawn: cold %.0f ms, warm median %.0f ms (%.2f the bare window's first frame)\n",
                     s["main window"].front() * 1e3, warm(s["main window"]) * 1e3, warm(s["main window"]) / warm(s["bare"]));
     }
-    if (s["stored catalogue"].size() >= 2) {
-        const double stored = warm(s["stored catalogue"]);
+    if (s["sign-in form"].size() >= 2) {
+        const double form = warm(s["sign-in form"]);
         std::printf(
-            "main window drawn with %d stored products: cold %.0f ms, warm median %.0f ms (%+.0f ms against an empty "
-            "data folder); goal within 1500 ms: %s\n",
-            kStoredProducts, s["stored catalogue"].front() * 1e3, stored * 1e3,
-            s["main window"].size() >= 2 ? (stored - warm(s["main window"])) * 1e3 : 0.0, stored < 1.5 ? "met" : "NOT MET");
-        if (s["other stored catalogue"].size() >= 2)
-            std::printf("other terminal with the stored products: warm median %.0f ms (terminal / other %.2f)\n",
-                        warm(s["other stored catalogue"]) * 1e3, stored / warm(s["other stored catalogue"]));
+            "sign-in form shown (%d stored products): cold %.0f ms, warm median %.0f ms, %.2f the bare window's first "
+            "frame; goal within 6: %s\n",
+            kStoredProducts, s["sign-in form"].front() * 1e3, form * 1e3, form / warm(s["bare"]),
+            form / warm(s["bare"]) <= 6 ? "met" : "NOT MET");
+        if (s["other sign-in form"].size() >= 2)
+            std::printf("other terminal's sign-in form: warm median %.0f ms (terminal / other %.2f)\n",
+                        warm(s["other sign-in form"]) * 1e3, form / warm(s["other sign-in form"]));
     }
     if (s["other"].size() >= 2) {
         std::printf(

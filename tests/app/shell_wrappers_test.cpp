@@ -65,15 +65,67 @@ TEST(ShellBadge, DefaultSetterRunsWithoutWindows) {
 class ShellVoice : public ::testing::Test {
 protected:
     test::FakeSpeechEngine* engine = nullptr;
+    bool engineStartsLater = false;
     std::unique_ptr<NotificationVoiceServiceImpl> makeService(QString lang) {
         return std::make_unique<NotificationVoiceServiceImpl>([lang]() { return lang; },
                                                               [this]() {
                                                                   auto e = std::make_unique<test::FakeSpeechEngine>();
+                                                                  e->startsLater = engineStartsLater;
                                                                   engine = e.get();
                                                                   return e;
                                                               });
     }
 };
+
+// The engine starts off the UI thread and may take seconds: a notice given before it is ready,
+// even before it is asked to start, is spoken once it is, in order; a notice the ready engine
+// has no voice for is dropped, as any later one is.
+TEST_F(ShellVoice, NoticesGivenBeforeTheEngineIsReadyAreSpokenOnceItIs) {
+    struct Case {
+        QString language;
+        QStringList spoken;
+    };
+    const std::vector<Case> cases = {{"en", {"one"}}, {"vi", {}}};
+    for (const Case& c : cases) {
+        engineStartsLater = true;
+        auto voice = makeService(c.language);
+        await(voice->play("one"));  // before the engine is even asked to start
+        await(voice->init());
+        await(voice->play("two"));
+        ASSERT_NE(engine, nullptr);
+        EXPECT_FALSE(voice->isReady());
+        EXPECT_FALSE(voice->isSupportedLocale());
+        EXPECT_TRUE(engine->spoken.isEmpty());
+        EXPECT_EQ(voice->queue(), QStringList({"one", "two"})) << c.language.toStdString();
+        engine->becomeReady();
+        EXPECT_TRUE(voice->isReady());
+        EXPECT_EQ(engine->spoken, c.spoken) << c.language.toStdString();
+        if (c.spoken.isEmpty()) {
+            EXPECT_TRUE(voice->queue().isEmpty());
+            await(voice->play("three"));
+            EXPECT_TRUE(voice->queue().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(engine->language, c.language);
+        engine->complete();
+        EXPECT_EQ(engine->spoken, QStringList({"one", "two"}));
+        engine->complete();
+        EXPECT_TRUE(voice->queue().isEmpty());
+        EXPECT_FALSE(voice->isSpeaking());
+    }
+}
+
+// A language chosen while the engine starts is the one it speaks once ready.
+TEST_F(ShellVoice, ALanguageChosenWhileTheEngineStartsIsAppliedWhenItIsReady) {
+    engineStartsLater = true;
+    auto voice = makeService("vi");
+    await(voice->init());
+    await(voice->setLanguage("en"));
+    EXPECT_TRUE(engine->language.isEmpty());
+    engine->becomeReady();
+    EXPECT_EQ(engine->language, "en");
+    EXPECT_TRUE(voice->isSupportedLocale());
+}
 
 TEST_F(ShellVoice, TextsAreSpokenInOrderEachAfterThePrevious) {
     auto voice = makeService("en");
@@ -142,13 +194,14 @@ TEST_F(ShellVoice, ALanguageWithoutAVoiceIsSaidOnceInTheLog) {
 TEST(ShellVoiceSpeechDispatcher, VietnameseSpanishAndEnglishHaveVoices) {
     test::SpeechDispatcher dispatcher;
     ASSERT_TRUE(dispatcher.start());
-    QElapsedTimer clock;
-    clock.start();
     const std::unique_ptr<SpeechEngine> engine = makeQtSpeechEngine();
-    const QStringList languages = engine->supportedLanguages();
-    EXPECT_LT(clock.elapsed(), 20000);
+    std::optional<QStringList> languages;
+    engine->start([&](QStringList spoken) { languages = std::move(spoken); });
+    // The dispatcher is asked on the engine's own thread: the caller goes on before it answers.
+    EXPECT_FALSE(languages.has_value());
+    ASSERT_TRUE(test::waitUntil([&]() { return languages.has_value(); }, 20000)) << dispatcher.log().toStdString();
     for (const char* code : {"vi", "es", "en"})
-        EXPECT_TRUE(languages.contains(QLatin1String(code))) << code << dispatcher.log().toStdString();
+        EXPECT_TRUE(languages->contains(QLatin1String(code))) << code << dispatcher.log().toStdString();
 
     NotificationVoiceServiceImpl voice([]() { return QStringLiteral("vi"); });
     await(voice.init());
@@ -232,7 +285,10 @@ TEST(ShellVoiceEngine, AnEngineThatIsNotInstalledSpeaksNoLanguageAndNeverHoldsUp
     const std::unique_ptr<SpeechEngine> engine = makeQtSpeechEngine(QStringLiteral("no-such-engine"));
     ASSERT_NE(engine, nullptr);
     EXPECT_TRUE(log.contains(QStringLiteral("speech engine no-such-engine is not available"))) << log.all().toStdString();
-    EXPECT_TRUE(engine->supportedLanguages().isEmpty());
+    std::optional<QStringList> languages;
+    engine->start([&](QStringList spoken) { languages = std::move(spoken); });
+    ASSERT_TRUE(test::waitUntil([&]() { return languages.has_value(); }));
+    EXPECT_TRUE(languages->isEmpty());
     bool finished = false;
     engine->setCompletionHandler([&]() { finished = true; });
     engine->speak(QStringLiteral("New order"));

@@ -85,6 +85,10 @@ public:
     std::optional<std::vector<Product>> backOffice = std::vector<Product>{};
     bool backOfficeSuccess = true;
     int waitMs = 0;  // how long a back-office answer takes
+    // While set, the back office's answer (or the stored copy's) waits.
+    bool holdBackOffice = false;
+    bool holdStored = false;
+    bool failStored = false;
     std::vector<Category> categories;
     std::vector<HomeMenu> menus;
     std::optional<Product> created;
@@ -92,7 +96,7 @@ public:
     std::optional<Product> detail;
     bool failDetail = false;
     std::optional<std::vector<Recipe>> recipes;
-    QStringList calls;  // "products", "products force", "categories s1", "menus s1", "detail p1", ...
+    QStringList calls;  // "products", "products force", "stored", "categories s1", "menus s1", "detail p1", ...
 
     QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) override {
         calls << (force ? QStringLiteral("products force") : QStringLiteral("products"));
@@ -103,6 +107,7 @@ public:
             co_return r;
         }
         if (waitMs) co_await delay(std::chrono::milliseconds(waitMs));
+        while (holdBackOffice) co_await delay(std::chrono::milliseconds(2));
         if (!backOffice) throw std::runtime_error("back office unreachable");
         r.isSuccess = backOfficeSuccess;
         if (backOfficeSuccess) {
@@ -110,6 +115,13 @@ public:
             cache_->saveProducts(*backOffice);
         }
         co_return r;
+    }
+    QCoro::Task<std::vector<Product>> getStoredProducts() override {
+        calls << QStringLiteral("stored");
+        while (holdStored) co_await delay(std::chrono::milliseconds(2));
+        if (failStored) throw std::runtime_error("stored catalogue unreadable");
+        std::vector<Product> stored = cache_->products;
+        co_return stored;
     }
     QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) override {
         calls << QStringLiteral("categories ") + shopId;

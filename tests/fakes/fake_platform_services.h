@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace pos::test {
 
@@ -101,14 +102,23 @@ public:
     }
 };
 
-// A speech engine that finishes a text only when the test says so.
+// A speech engine that finishes a text only when the test says so. It is ready as soon as it
+// is started, or, with `startsLater`, when the test calls becomeReady().
 class FakeSpeechEngine final : public SpeechEngine {
 public:
     QStringList languages{QStringLiteral("en")};
+    bool startsLater = false;
     QStringList spoken;
     QString language;
     std::function<void()> complete;
-    QStringList supportedLanguages() const override { return languages; }
+    std::function<void(QStringList)> ready;
+    void start(std::function<void(QStringList)> r) override {
+        ready = std::move(r);
+        if (!startsLater) becomeReady();
+    }
+    void becomeReady() {
+        if (auto r = std::exchange(ready, {})) r(languages);
+    }
     void setLanguage(const QString& code) override { language = code; }
     void speak(const QString& text) override { spoken << text; }
     void setCompletionHandler(std::function<void()> h) override { complete = std::move(h); }

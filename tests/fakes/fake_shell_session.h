@@ -17,6 +17,10 @@ public:
     ShiftRead shift{ShiftReadKind::none, {}};
     bool online = true;
     std::chrono::milliseconds settingDelay{0};
+    // While set, that answer of the back office waits.
+    bool holdUser = false;
+    bool holdShift = false;
+    bool holdSetting = false;
     QStringList calls;
 
     QCoro::Task<bool> isLoggedIn() override {
@@ -25,6 +29,8 @@ public:
     }
     QCoro::Task<std::optional<SessionUser>> getUserInfo() override {
         calls << QStringLiteral("getUserInfo");
+        while (holdUser) co_await delay(std::chrono::milliseconds(2));
+        calls << QStringLiteral("getUserInfo done");
         co_return std::as_const(user);
     }
     QCoro::Task<std::optional<SessionShop>> getCurrentShop() override {
@@ -33,6 +39,8 @@ public:
     }
     QCoro::Task<ShiftRead> getCurrentShift() override {
         calls << QStringLiteral("getCurrentShift");
+        while (holdShift) co_await delay(std::chrono::milliseconds(2));
+        calls << QStringLiteral("getCurrentShift done");
         co_return std::as_const(shift);
     }
     QCoro::Task<> logout() override {
@@ -46,6 +54,7 @@ public:
     QCoro::Task<> getSetting() override {
         calls << QStringLiteral("getSetting");
         if (settingDelay.count() > 0) co_await delay(settingDelay);
+        while (holdSetting) co_await delay(std::chrono::milliseconds(2));
         calls << QStringLiteral("getSetting done");
     }
     void startShopLoads(const QString& shopId) override { calls << QStringLiteral("startShopLoads ") + shopId; }

@@ -623,8 +623,11 @@ Object.assign(root, {
   getIngredientQuantityByWarehouseId(args, ctx) {
     const state = ctx.state;
     const stock = (args.warehouseId && state.stock[args.warehouseId]) || {};
+    // Found by id in one pass: a large shop's stock would otherwise search the whole list per row.
+    const byId = new Map();
+    for (const i of state.ingredients) if (!byId.has(i.id)) byId.set(i.id, i);
     let rows = Object.entries(stock).map(([ingredientId, row]) => {
-      const ingredient = state.ingredients.find((i) => i.id === ingredientId) || null;
+      const ingredient = byId.get(ingredientId) || null;
       // A stock row's lost and defective quantities are in its own unit.
       return {
         inStockQty: row.qty,

@@ -36,20 +36,39 @@ FormContainer {
         font.family: Theme.fontFamily
         font.pixelSize: 14
         elide: Text.ElideRight
-        KitMenu {
+        // The kit's picker over a list that makes only the rows in sight, and only while it is
+        // open: a long list of vendors or places costs nothing until then.
+        Popup {
             id: menu
             y: parent.height + 8
             width: parent.width
-            Repeater {
-                model: root.items
-                KitMenuItem {
+            height: Math.min(list.contentHeight, 8 * 48) + topPadding + bottomPadding
+            margins: 8
+            padding: 4
+            background: Rectangle {
+                color: "white"
+                radius: 12
+                border.width: 1
+                border.color: "#E4E8EC"
+            }
+            contentItem: ListView {
+                id: list
+                clip: true
+                model: menu.visible ? root.items : []
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator {}
+                delegate: KitMenuItem {
                     id: entry
                     required property var modelData
                     objectName: "dropdownChoice_" + entry.modelData.value
+                    width: list.width
                     text: entry.modelData.label
                     checkable: true
                     checked: entry.modelData.value === root.value
-                    onTriggered: root.choose(entry.modelData.value)
+                    onTriggered: {
+                        menu.close()
+                        root.choose(entry.modelData.value)
+                    }
                 }
             }
         }

@@ -14,14 +14,7 @@ QCoro::Task<BaseListResponse<HomeMenu>> CategoryRepositoryImpl::getMenus(QString
 
 QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProducts(bool forceRefresh) {
     if (!forceRefresh) {
-        // A large stored catalogue is decoded on a worker.
-        std::vector<Product> stored;
-        if (dataManager_->storedProductCount() >= kSaveOffThreadCount) {
-            auto read = [store = dataManager_] { return store->getProducts(); };
-            stored = co_await offThread(std::move(read));
-        } else {
-            stored = dataManager_->getProducts();
-        }
+        std::vector<Product> stored = co_await getStoredProducts();
         if (!stored.empty()) {
             BaseResponse<std::vector<Product>> cached;
             cached.data = std::move(stored);
@@ -41,6 +34,15 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductRepositoryImpl::getProduc
         }
     }
     co_return reply;
+}
+
+QCoro::Task<std::vector<Product>> ProductRepositoryImpl::getStoredProducts() {
+    // A large stored catalogue is decoded on a worker.
+    if (dataManager_->storedProductCount() >= kSaveOffThreadCount) {
+        auto read = [store = dataManager_] { return store->getProducts(); };
+        co_return co_await offThread(std::move(read));
+    }
+    co_return dataManager_->getProducts();
 }
 
 Product ProductRepositoryImpl::withModifiersOnSizes(const Product& product) { return ProductExt::withModifiersOnSizes(product); }

@@ -28,6 +28,8 @@ class ProductRepository {
 public:
     virtual ~ProductRepository() = default;
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool forceRefresh) = 0;
+    // The stored copy alone (empty when none is stored); never asks the back office.
+    virtual QCoro::Task<std::vector<Product>> getStoredProducts() = 0;
     virtual QCoro::Task<BaseResponse<Product>> getProductById(QString productId, QString shopId) = 0;
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProductsByIds(std::vector<QString> ids, QString shopId) = 0;
     virtual QCoro::Task<BaseResponse<Product>> createProduct(CreateProductRequest request) = 0;
@@ -45,6 +47,7 @@ public:
     // worker thread.
     static constexpr std::size_t kSaveOffThreadCount = 2000;
     QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool forceRefresh) override;
+    QCoro::Task<std::vector<Product>> getStoredProducts() override;
     // Served from the box when the stored copy holds the detail; otherwise fetched, stored as
     // detailed, and returned with the server's own success flag and errors.
     QCoro::Task<BaseResponse<Product>> getProductById(QString productId, QString shopId) override;

@@ -24,9 +24,10 @@ QCoro::Task<> AppRootHooks::onLoggedIn(std::optional<SessionShop> shop) {
     const QString shopId = shop ? shop->idOrEmpty() : QString();
     if (shopId.isEmpty() || !deps_.session) co_return;
     auto session = deps_.session;
+    // The shop's loads (the stored catalogue among them) start beside its settings.
     QCoro::Task<> loading = session->getSetting();
-    const auto then = [this, session, shopId]() -> QCoro::Task<> {
-        session->startShopLoads(shopId);
+    session->startShopLoads(shopId);
+    const auto then = [this]() -> QCoro::Task<> {
         // The white list is checked at sign-in too, not only on connectivity changes.
         QCoro::Task<> checking = checkIPWhiteList();
         co_await std::move(checking);

@@ -73,6 +73,9 @@ QCoro::Task<> SplashController::readSignIn() {
             co_return;
         }
         QCoro::Task<std::optional<SessionUser>> readingUser = session->getUserInfo();
+        // The first screen waits on the shift alone: it is asked beside the profile rather than
+        // after it, and its answer counts only for a user who may take orders.
+        shiftReading_.emplace(session->getCurrentShift());
         const auto readShop = [this, session](std::optional<SessionUser> user) -> QCoro::Task<> {
             user_ = std::move(user);
             QCoro::Task<std::optional<SessionShop>> readingShop = session->getCurrentShop();
@@ -97,6 +100,7 @@ void SplashController::schedulePostSignInLoad() {
 
 QCoro::Task<> SplashController::postSignInLoad() {
     if (!mounted_) co_return;
+    std::optional<QCoro::Task<ShiftRead>> shiftReading = std::exchange(shiftReading_, std::nullopt);
     const std::shared_ptr<ShellSession> session = deps_.session;
     if (!session || !user_ || !shop_) {
         finishLoad();
@@ -104,31 +108,21 @@ QCoro::Task<> SplashController::postSignInLoad() {
     }
     if (deps_.connectMqtt) deps_.connectMqtt();
     const QString shopId = shop_->idOrEmpty();
-    const auto loadSetting = [this, session, shopId]() -> QCoro::Task<> {
-        if (shopId.isEmpty()) {
-            finishLoad();
-            co_return;
-        }
-        QCoro::Task<> loading = session->getSetting();
-        const auto startLoads = [this, session, shopId] {
-            session->startShopLoads(shopId);
-            finishLoad();
-        };
-        QCoro::Task<bool> starting = bound(this, std::move(loading), startLoads);
-        co_await std::move(starting);
-    };
-    if (!user_->canCreateOrder) {
-        QCoro::Task<> settingUp = loadSetting();
-        co_await std::move(settingUp);
+    // The shop's settings and its loads (the stored catalogue among them) are asked at once;
+    // the first screen waits for neither.
+    if (!shopId.isEmpty()) {
+        spawn(session->getSetting(), QStringLiteral("splash settings"));
+        session->startShopLoads(shopId);
+    }
+    if (!user_->canCreateOrder || !shiftReading) {
+        finishLoad();
         co_return;
     }
-    QCoro::Task<ShiftRead> reading = session->getCurrentShift();
-    const auto keepShift = [this, &loadSetting](ShiftRead shift) -> QCoro::Task<> {
+    const auto keepShift = [this](ShiftRead shift) {
         shift_ = shift;
-        QCoro::Task<> settingUp = loadSetting();
-        co_await std::move(settingUp);
+        finishLoad();
     };
-    QCoro::Task<bool> keeping = bound(this, std::move(reading), keepShift);
+    QCoro::Task<bool> keeping = bound(this, std::move(*shiftReading), keepShift);
     co_await std::move(keeping);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The splash's initial load and its choice of the first screen. The logo stays at least 500 ms;
-// the first screen follows once both the logo time and the load are over, exactly once.
+// the first screen follows once both the logo time and the load are over, exactly once. The
+// load waits for the back office's profile and shift, asked together; the shop's settings and
+// loads start once the profile is there and are not waited for.
 #include "presentation/common/shell_session.h"
 #include "shell/routes/route_args.h"
 #include "shell/wrappers/remote_services.h"
@@ -79,6 +81,7 @@ private:
     std::optional<SessionUser> user_;
     std::optional<SessionShop> shop_;
     std::optional<ShiftRead> shift_;
+    std::optional<QCoro::Task<ShiftRead>> shiftReading_;  // asked beside the profile
     int navigations_ = 0;
 };
 

@@ -14,7 +14,9 @@ namespace {
 // handed over anyway is finished at once so that a queue never waits on it.
 class SilentSpeechEngine final : public QObject, public SpeechEngine {
 public:
-    QStringList supportedLanguages() const override { return {}; }
+    void start(std::function<void(QStringList)> ready) override {
+        if (ready) ready({});
+    }
     void setLanguage(const QString&) override {}
     void speak(const QString&) override {
         QMetaObject::invokeMethod(
@@ -46,40 +48,54 @@ NotificationVoiceServiceImpl::NotificationVoiceServiceImpl(std::function<QString
 NotificationVoiceServiceImpl::~NotificationVoiceServiceImpl() = default;
 
 QCoro::Task<> NotificationVoiceServiceImpl::init() {
+    if (engine_) co_return;
     try {
         engine_ = makeEngine_();
-        const QString saved = savedLanguage_ ? savedLanguage_() : QString();
-        spawn(setLanguage(saved), QStringLiteral("NotificationVoiceService.setLanguage"));
+        language_ = savedLanguage_ ? savedLanguage_() : QString();
         engine_->setCompletionHandler([this]() { onSpeakComplete(); });
+        // The engine is owned here and never calls back once gone.
+        engine_->start([this](QStringList languages) { onEngineReady(std::move(languages)); });
     } catch (...) {
         logger(lcApp()).e(QStringLiteral("NotificationVoiceService.init failed"), std::current_exception());
     }
     co_return;
 }
 
+void NotificationVoiceServiceImpl::onEngineReady(QStringList languages) {
+    ready_ = true;
+    languages_ = std::move(languages);
+    applyLanguage();
+    // What was given while the engine started is spoken now, or dropped when no voice speaks
+    // the language.
+    if (!supportedLocale_) queue_.clear();
+    trySpeakNext();
+}
+
 QCoro::Task<> NotificationVoiceServiceImpl::setLanguage(QString languageCode) {
     language_ = languageCode;
+    // Before the engine is ready the language is only kept: it is applied when the engine is.
+    if (ready_) applyLanguage();
+    co_return;
+}
+
+void NotificationVoiceServiceImpl::applyLanguage() {
     try {
-        // The check is named and awaited on its own line: GCC 12 never frees this frame when
-        // the await sits in the if condition.
-        auto check = verifySupportedLocales();
-        const bool supported = co_await std::move(check);
-        if (supported) engine_->setLanguage(languageCode);
+        if (verifySupportedLocale()) engine_->setLanguage(language_);
     } catch (...) {
         supportedLocale_ = false;
         logger(lcApp()).e(QStringLiteral("NotificationVoiceService.setLanguage failed"), std::current_exception());
     }
 }
 
-QCoro::Task<bool> NotificationVoiceServiceImpl::verifySupportedLocales() {
-    supportedLocale_ = engine_ && !language_.isEmpty() && engine_->supportedLanguages().contains(language_);
+bool NotificationVoiceServiceImpl::verifySupportedLocale() {
+    supportedLocale_ = engine_ && ready_ && !language_.isEmpty() && languages_.contains(language_);
     // Silence rather than the text read by a voice of another language; said once per language
     // so that a shop working in it does not fill the log.
-    if (!supportedLocale_ && engine_ && !language_.isEmpty() && !reportedUnsupported_.contains(language_)) {
+    if (!supportedLocale_ && engine_ && ready_ && !language_.isEmpty() && !reportedUnsupported_.contains(language_)) {
         reportedUnsupported_ << language_;
         logger(lcApp()).w(QStringLiteral("no speech voice speaks \"%1\": voice notices stay silent").arg(language_));
     }
-    co_return std::as_const(supportedLocale_);
+    return supportedLocale_;
 }
 
 QCoro::Task<> NotificationVoiceServiceImpl::play(QString text) {
@@ -92,13 +108,14 @@ QCoro::Task<> NotificationVoiceServiceImpl::play(QString text) {
 }
 
 void NotificationVoiceServiceImpl::addToQueue(const QString& text) {
-    if (!supportedLocale_) return;
+    // Until the engine has said what it speaks, a notice waits for it.
+    if (ready_ && !supportedLocale_) return;
     queue_.append(text);
     trySpeakNext();
 }
 
 void NotificationVoiceServiceImpl::trySpeakNext() {
-    if (speaking_ || queue_.isEmpty() || !engine_) return;
+    if (!ready_ || !supportedLocale_ || speaking_ || queue_.isEmpty() || !engine_) return;
     speaking_ = true;
     engine_->speak(queue_.first());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Spoken notices ("a new online order") read out by the speech engine, one at a time in the
-// order given. Nothing is spoken while the engine cannot speak the current language.
+// order given. Nothing is spoken while the engine cannot speak the current language; a notice
+// given while the engine is still starting waits for it.
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
@@ -24,8 +25,10 @@ public:
 class SpeechEngine {
 public:
     virtual ~SpeechEngine() = default;
-    // Language codes ("en", "vi") the engine can speak.
-    virtual QStringList supportedLanguages() const = 0;
+    // Starts the engine and calls `ready` once, on the caller's thread, with the language codes
+    // ("en", "vi") it can speak. An engine that waits on another process to start does that
+    // waiting off the caller's thread.
+    virtual void start(std::function<void(QStringList languages)> ready) = 0;
     virtual void setLanguage(const QString& code) = 0;
     virtual void speak(const QString& text) = 0;
     // Called by the engine, on the UI thread, when a text is finished.
@@ -33,9 +36,9 @@ public:
 };
 
 // QtTextToSpeech on speech-dispatcher (with espeak-ng, which has voices for Vietnamese, Spanish
-// and English), made by the media module; an engine that speaks no language when it is not
-// installed. The dispatcher is the user session's (started on demand), or the one at
-// SPEECHD_ADDRESS.
+// and English), made by the media module on a thread of its own; an engine that speaks no
+// language when it is not installed. The dispatcher is the user session's (started on demand),
+// or the one at SPEECHD_ADDRESS.
 std::unique_ptr<SpeechEngine> makeQtSpeechEngine(const QString& engineName = QStringLiteral("speechd"));
 
 class NotificationVoiceServiceImpl final : public NotificationVoiceService {
@@ -50,20 +53,26 @@ public:
     QCoro::Task<> play(QString text) override;
     bool isSupportedLocale() const override { return supportedLocale_; }
 
-    QCoro::Task<bool> verifySupportedLocales();
     void addToQueue(const QString& text);
 
     const QString& language() const { return language_; }
     const QStringList& queue() const { return queue_; }
     bool isSpeaking() const { return speaking_; }
+    // Whether the engine has started and said which languages it speaks.
+    bool isReady() const { return ready_; }
 
 private:
+    void onEngineReady(QStringList languages);
+    void applyLanguage();
+    bool verifySupportedLocale();
     void trySpeakNext();
     void onSpeakComplete();
 
     std::function<QString()> savedLanguage_;
     EngineMaker makeEngine_;
     std::unique_ptr<SpeechEngine> engine_;
+    bool ready_ = false;
+    QStringList languages_;  // what the started engine speaks
     bool supportedLocale_ = false;
     QString language_;
     QStringList queue_;

@@ -35,6 +35,13 @@ struct SplashRun {
     int autoUpdater = 0;
     std::unique_ptr<SplashController> splash;
 
+    // Signed in as `user` at `at`, whose shift read answers `shift`.
+    void signIn(SessionUser user, SessionShop at, ShiftRead shift = ShiftRead{ShiftReadKind::open}) {
+        session->loggedIn = true;
+        session->user = std::move(user);
+        session->shop = std::move(at);
+        session->shift = std::move(shift);
+    }
     void make(bool desktop = true, update::AppUpdateStatus status = {}) {
         SplashDeps d;
         d.session = session;
@@ -98,23 +105,19 @@ TEST(ShellSplash, NoSignInGoesToOnboardingAfterTheLogo) {
 
 TEST(ShellSplash, SignedInWithOpenShiftLoadsInOrderThenHome) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop("s1");
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(cashier(), shop("s1"));
     run.make();
     run.runToEnd();
     EXPECT_EQ(run.navigated, QStringList({"/home(HomeArgs)"}));
-    EXPECT_EQ(run.session->calls, QStringList({"initSettings", "isLoggedIn", "getUserInfo", "getCurrentShop", "connectMqtt",
-                                               "getCurrentShift", "getSetting", "getSetting done", "startShopLoads s1"}));
+    EXPECT_EQ(run.session->calls,
+              QStringList({"initSettings", "isLoggedIn", "getUserInfo", "getUserInfo done", "getCurrentShift",
+                           "getCurrentShift done", "getCurrentShop", "connectMqtt", "getSetting", "getSetting done",
+                           "startShopLoads s1"}));
 }
 
 TEST(ShellSplash, EmptyShopIdConnectsAndReadsShiftButLoadsNothing) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop("");
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(cashier(), shop(""));
     run.make();
     run.runToEnd();
     EXPECT_EQ(run.mqtt, 1);
@@ -125,22 +128,42 @@ TEST(ShellSplash, EmptyShopIdConnectsAndReadsShiftButLoadsNothing) {
 
 TEST(ShellSplash, KitchenOnlyUserGoesToStartShiftWithoutShiftRead) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = kitchen();
-    run.session->shop = shop();
-    run.session->shift = ShiftRead{ShiftReadKind::open};
+    run.signIn(kitchen(), shop());
     run.make();
     run.runToEnd();
-    EXPECT_FALSE(run.session->calls.contains("getCurrentShift"));
+    // The shift asked beside the profile does not count for a user who takes no orders.
     EXPECT_EQ(run.navigated, QStringList({"/startShift"}));
+}
+
+// With every answer of the back office late, the first screen waits for no more of them in a
+// row than its choice needs: the profile and the shift are asked together, the shop's settings
+// and loads once the profile is there, and the home is shown without waiting for the settings.
+TEST(ShellSplash, TheFirstScreenWaitsOnlyForTheShiftAskedBesideTheProfile) {
+    SplashRun run;
+    run.signIn(cashier(), shop("s1"));
+    run.session->holdUser = run.session->holdShift = run.session->holdSetting = true;
+    run.make();
+    run.splash->start();
+    run.splash->logoTimeOver();
+    ASSERT_TRUE(test::waitUntil([&]() { return run.session->calls.contains("getCurrentShift"); }));
+    EXPECT_TRUE(run.session->calls.contains("getUserInfo"));
+    EXPECT_FALSE(run.session->calls.contains("getUserInfo done"));
+    run.session->holdUser = false;
+    ASSERT_TRUE(test::waitUntil([&]() { return run.session->calls.contains("startShopLoads s1"); }));
+    EXPECT_TRUE(run.session->calls.contains("getSetting"));
+    EXPECT_TRUE(run.navigated.isEmpty()) << "the shift is not there yet";
+    run.session->holdShift = false;
+    ASSERT_TRUE(test::waitUntil([&]() { return !run.navigated.isEmpty(); }));
+    EXPECT_EQ(run.navigated, QStringList({"/home(HomeArgs)"}));
+    EXPECT_FALSE(run.session->calls.contains("getSetting done")) << "the home waits not for the settings";
+    run.session->holdSetting = false;
+    ASSERT_TRUE(test::waitUntil([&]() { return run.session->calls.contains("getSetting done"); }));
+    EXPECT_EQ(run.navigated, QStringList({"/home(HomeArgs)"}));
 }
 
 TEST(ShellSplash, FailedShiftReadGoesToStartShift) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop();
-    run.session->shift = ShiftRead{ShiftReadKind::failed, "timeout"};
+    run.signIn(cashier(), shop(), ShiftRead{ShiftReadKind::failed, "timeout"});
     run.make();
     run.runToEnd();
     EXPECT_EQ(run.navigated, QStringList({"/startShift"}));
@@ -148,17 +171,15 @@ TEST(ShellSplash, FailedShiftReadGoesToStartShift) {
 
 TEST(ShellSplash, SlowLoadKeepsTheLogoUntilItEnds) {
     SplashRun run;
-    run.session->loggedIn = true;
-    run.session->user = cashier();
-    run.session->shop = shop();
-    run.session->shift = ShiftRead{ShiftReadKind::open};
-    run.session->settingDelay = std::chrono::milliseconds(150);
+    run.signIn(cashier(), shop());
+    run.session->holdShift = true;
     run.make();
     run.splash->start();
     test::spin(20);
     run.splash->logoTimeOver();
     EXPECT_TRUE(run.splash->loading());
     EXPECT_TRUE(run.navigated.isEmpty());
+    run.session->holdShift = false;
     ASSERT_TRUE(test::waitUntil([&]() { return !run.navigated.isEmpty(); }, 2000));
     test::spin(20);
     EXPECT_EQ(run.navigated, QStringList({"/home(HomeArgs)"}));  // exactly once
@@ -292,7 +313,7 @@ TEST_F(ShellHooks, WhiteListCheckIsSkippedOrSignsOut) {
 TEST_F(ShellHooks, SwitchAccountWithSameUserOnlyReloadsAndNavigates) {
     session->shift = ShiftRead{ShiftReadKind::open};
     test::await(hooks->onSwitchAccount(shop(), cashier(), shop(), cashier()));
-    EXPECT_EQ(session->calls, QStringList({"getSetting", "getSetting done", "getCurrentShift"}));
+    EXPECT_EQ(session->calls, QStringList({"getSetting", "getSetting done", "getCurrentShift", "getCurrentShift done"}));
     EXPECT_EQ(nav->names(), QStringList({"/home"}));
     EXPECT_FALSE(LoadingOverlay::instance().isVisible());
 }

@@ -8,6 +8,9 @@
 #include "data/models/inventory/ingredient_operations.h"
 
 #include <QSet>
+#include <algorithm>
+#include <exception>
+#include <vector>
 
 namespace pos::inventory {
 
@@ -80,38 +83,77 @@ QCoro::Task<bool> AuditRepositoryImpl::balanceAudit(QString id) {
 
 // ---- one audit -----------------------------------------------------------------------------
 
+namespace {
+
+// One page of a warehouse's stock; nothing when the answer holds no data.
+QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>> auditStockPage(gql::Client& client, QString warehouseId,
+                                                                                qint64 start) {
+    const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
+        {.start = start, .limit = kAuditStockPage, .warehouseId = warehouseId})};
+    const auto result = co_await query$GetIngredientQuantityByWarehouseId(client, options);
+    const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
+    auto page = gql::settle<std::vector<IngredientQuantityModel>>(
+        CallShape::readRethrown, result,
+        [](const Query$GetIngredientQuantityByWarehouseId& data) {
+            std::vector<IngredientQuantityModel> rows;
+            rows.reserve(data.getIngredientQuantityByWarehouseId.size());
+            for (const auto& row : data.getIngredientQuantityByWarehouseId)
+                rows.push_back(auditRecordOf<IngredientQuantityModel>(row));
+            return rows;
+        },
+        text);
+    co_return std::move(page.value);
+}
+
+}  // namespace
+
 QCoro::Task<std::vector<IngredientQuantityModel>> AuditDetailRepositoryImpl::getIngredientQuantityByWarehouseId(
     QString warehouseId) {
     std::vector<IngredientQuantityModel> all;
     // A back end that ignored the start would send the same rows again: a page that brings no
     // ingredient not seen before ends the read.
     QSet<QString> seen;
-    const CallText text{QStringLiteral("Failed to load the warehouse stock: ")};
-    for (qint64 start = 0;;) {
-        const Options$Query$GetIngredientQuantityByWarehouseId options{Variables$Query$GetIngredientQuantityByWarehouseId(
-            {.start = start, .limit = kAuditStockPage, .warehouseId = warehouseId})};
-        const auto result = co_await query$GetIngredientQuantityByWarehouseId(client_, options);
-        auto page = gql::settle<std::vector<IngredientQuantityModel>>(
-            CallShape::readRethrown, result,
-            [](const Query$GetIngredientQuantityByWarehouseId& data) {
-                std::vector<IngredientQuantityModel> rows;
-                rows.reserve(data.getIngredientQuantityByWarehouseId.size());
-                for (const auto& row : data.getIngredientQuantityByWarehouseId)
-                    rows.push_back(auditRecordOf<IngredientQuantityModel>(row));
-                return rows;
-            },
-            text);
-        if (!page.value) break;  // no data: nothing more to read
-        const auto received = qint64(page.value->size());
-        bool anyNew = false;
-        for (const auto& row : *page.value) anyNew = anyNew || !seen.contains(row.ingredientId.value_or(QString()));
-        if (!anyNew && received > 0) break;
-        for (auto& row : *page.value) {
-            seen.insert(row.ingredientId.value_or(QString()));
-            all.push_back(std::move(row));
+    // The first page alone (most warehouses fit in it); after a full one, the next pages are
+    // asked at once, twice as many each round up to kAuditStockPagesAtOnce, and read in order
+    // until the first short page.
+    qint64 start = 0;
+    for (qint64 round = 1;; round = std::min(round * 2, kAuditStockPagesAtOnce)) {
+        std::vector<QCoro::Task<std::optional<std::vector<IngredientQuantityModel>>>> asked;
+        asked.reserve(std::size_t(round));
+        for (qint64 i = 0; i < round; ++i) asked.push_back(auditStockPage(client_, warehouseId, start + i * kAuditStockPage));
+        bool more = true;
+        std::exception_ptr failure;
+        for (auto& pending : asked) {
+            // Every page asked is awaited, also after the end or a failure, so none outlives the
+            // read; the first failure is the read's.
+            std::optional<std::vector<IngredientQuantityModel>> page;
+            try {
+                page = co_await std::move(pending);
+            } catch (...) {
+                if (!failure && more) failure = std::current_exception();
+                more = false;
+            }
+            if (!more) continue;
+            if (!page) {  // no data: nothing more to read
+                more = false;
+                continue;
+            }
+            const auto received = qint64(page->size());
+            bool anyNew = false;
+            for (const auto& row : *page) anyNew = anyNew || !seen.contains(row.ingredientId.value_or(QString()));
+            if (!anyNew && received > 0) {
+                more = false;
+                continue;
+            }
+            for (auto& row : *page) {
+                seen.insert(row.ingredientId.value_or(QString()));
+                all.push_back(std::move(row));
+            }
+            start += received;
+            if (received < kAuditStockPage) more = false;
         }
-        start += received;
-        if (received < kAuditStockPage) break;
+        if (failure) std::rethrow_exception(failure);
+        if (!more) break;
     }
     co_return all;
 }

@@ -50,8 +50,10 @@ public:
                                           StatusAuditEnum status, QString warehouseId) = 0;
 };
 
-// Stock rows asked for per page; a shorter page is the last.
+// Stock rows asked for per page; a shorter page is the last. At most kAuditStockPagesAtOnce
+// pages are asked at a time.
 inline constexpr qint64 kAuditStockPage = 100;
+inline constexpr qint64 kAuditStockPagesAtOnce = 6;
 
 class AuditRepositoryImpl final : public AuditRepository {
 public:

@@ -77,6 +77,8 @@ ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_p
     });
     on<LoadProductsEvent>([this](LoadProductsEvent e, Emitter<ProductState> emit) { return getProducts(std::move(e), emit); },
                           EventPolicy::restartable());
+    on<StoredProductsEvent>(
+        [this](StoredProductsEvent e, Emitter<ProductState> emit) { return showStoredProducts(std::move(e), emit); });
     on<SetProductCategoryEvent>([](SetProductCategoryEvent e, Emitter<ProductState> emit) -> QCoro::Task<> {
         const ProductState& s = emit.state();
         if (e.category && (!s.category || s.category->id != e.category->id)) {
@@ -109,6 +111,8 @@ ProductBloc::ProductBloc(std::shared_ptr<DataManager> dataManager, std::shared_p
         [this](CreateProductEvent e, Emitter<ProductState> emit) { return onCreateProduct(std::move(e), emit); });
     on<ClearProductEvent>([this](ClearProductEvent, Emitter<ProductState> emit) -> QCoro::Task<> {
         held_.reset();
+        ++catalogueEpoch_;
+        ++clears_;
         emit(ProductState{});
         co_return;
     });
@@ -184,7 +188,37 @@ QCoro::Task<> ProductBloc::onInit(InitProductEvent e, Emitter<ProductState> emit
         add(GetCategoryEvent{e.shopId});
     }
     add(GetProductsEvent{.callback = {}, .force = true});
+    // The stored copy is drawn while the back office answers.
+    add(StoredProductsEvent{catalogueEpoch_});
     co_return;
+}
+
+QCoro::Task<> ProductBloc::showStoredProducts(StoredProductsEvent e, Emitter<ProductState> emit) {
+    try {
+        std::vector<Product> stored = co_await interactor_->getStoredProducts();
+        if (stored.empty() || e.epoch != catalogueEpoch_) co_return;
+        const qsizetype count = qsizetype(stored.size());
+        ProductList list = co_await heldList(std::move(stored));
+        if (e.epoch != catalogueEpoch_) co_return;
+        // The status stays the forced load's: the stored copy is what is drawn meanwhile.
+        emit(state().copyWith({.products = std::move(list)}));
+        logger().i(QStringLiteral("Catalogue: stored products shown (%1)").arg(count));
+    } catch (...) {
+        logger().e(QStringLiteral("Reading the stored catalogue failed; waiting for the back office"),
+                   std::current_exception());
+    }
+}
+
+QCoro::Task<ProductList> ProductBloc::heldList(std::vector<Product> products) {
+    if (products.size() < ProductList::kIndexOffThreadCount) co_return ProductList(std::move(products));
+    // A large catalogue gets its search index on a worker: the home's first filter and every
+    // keystroke after it then find it made.
+    auto index = [held = std::move(products)]() mutable {
+        ProductList made(std::move(held));
+        made.searchIndex();
+        return made;
+    };
+    co_return co_await offThread(std::move(index));
 }
 
 QCoro::Task<> ProductBloc::getCategories(GetCategoryEvent e, Emitter<ProductState> emit) {
@@ -226,26 +260,22 @@ QCoro::Task<> ProductBloc::getProducts(LoadProductsEvent e, Emitter<ProductState
         for (const auto& callback : e.callbacks) callback(error);
     };
     emit(state().copyWith({.status = ProductStatus::loading}));
+    const quint64 clearsAtStart = clears_;
     std::optional<QString> error;
     try {
         auto reply = co_await interactor_->getProducts(e.force);
+        if (clears_ != clearsAtStart) {
+            // Signed out or switched while it loaded: the catalogue is not the holder's any more.
+            logger().i(QStringLiteral("Catalogue: a load that began before a clear is dropped"));
+            answer(std::nullopt);
+            co_return;
+        }
         if (reply.isSuccess) {
             std::vector<Product> products = reply.data ? std::move(*reply.data) : std::vector<Product>{};
             const qsizetype count = qsizetype(products.size());
             const bool large = products.size() >= ProductList::kIndexOffThreadCount;
-            ProductList list;
-            if (large) {
-                // A large catalogue gets its search index on a worker: the home's first filter
-                // and every keystroke after it then find it made.
-                auto index = [held = std::move(products)]() mutable {
-                    ProductList made(std::move(held));
-                    made.searchIndex();
-                    return made;
-                };
-                list = co_await offThread(std::move(index));
-            } else {
-                list = ProductList(std::move(products));
-            }
+            ProductList list = co_await heldList(std::move(products));
+            ++catalogueEpoch_;
             emit(state().copyWith({.products = std::move(list), .status = ProductStatus::success}));
             logger().i(QStringLiteral("Catalogue: products held (%1)").arg(count));
             // The catalogue before this one, the reply and the reader's buffers are gone by the

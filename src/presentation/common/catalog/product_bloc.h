@@ -5,6 +5,9 @@
 // the categories and the cache; at minutes 0, 1, 15, 16, 30, 31, 45 and 46 of every hour the state
 // is emitted again unchanged, so sale hours and schedule prices are computed afresh.
 //
+// InitProductEvent shows the stored catalogue at once and replaces it with the back office's
+// when that comes; a catalogue that loads first is never replaced by the stored one.
+//
 // Event policies: GetProductsEvent passes at most once per 500 ms (the latest of a window passes
 // when it closes) and a load that passes silences the one still running; SetFilterEvent
 // restarts; SyncProductEvent runs one at a time in arrival order; the rest run as they come.
@@ -55,12 +58,20 @@ private:
         std::vector<std::function<void(std::optional<QString>)>> callbacks;
         bool force = false;
     };
+    // Shows the stored catalogue while the back office is asked, unless a catalogue loaded or a
+    // clear came since `epoch`.
+    struct StoredProductsEvent {
+        quint64 epoch = 0;
+    };
 
     void throttleProducts(const GetProductsEvent& e);
     QCoro::Task<> onInit(InitProductEvent e, Emitter<ProductState> emit);
     QCoro::Task<> getCategories(GetCategoryEvent e, Emitter<ProductState> emit);
     QCoro::Task<> getMenus(GetMenusEvent e, Emitter<ProductState> emit);
     QCoro::Task<> getProducts(LoadProductsEvent e, Emitter<ProductState> emit);
+    QCoro::Task<> showStoredProducts(StoredProductsEvent e, Emitter<ProductState> emit);
+    // The held list of `products`, its search index made on a worker for a large catalogue.
+    static QCoro::Task<ProductList> heldList(std::vector<Product> products);
     QCoro::Task<> onCreateProduct(CreateProductEvent e, Emitter<ProductState> emit);
     QCoro::Task<> onSyncProduct(SyncProductEvent e, Emitter<ProductState> emit);
 
@@ -70,6 +81,10 @@ private:
     std::unique_ptr<MinuteSchedule> schedule_;
     QTimer throttleWindow_;
     std::optional<LoadProductsEvent> held_;
+    // Moves on with every catalogue loaded and every clear: a stored copy read before is stale.
+    quint64 catalogueEpoch_ = 0;
+    // Moves on with every clear: a load begun before it belongs to the account cleared.
+    quint64 clears_ = 0;
 };
 
 }  // namespace pos

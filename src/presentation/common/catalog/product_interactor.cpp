@@ -13,6 +13,10 @@ QCoro::Task<BaseResponse<std::vector<Product>>> ProductInteractorImpl::getProduc
     co_return co_await products_->getProducts(force);
 }
 
+QCoro::Task<std::vector<Product>> ProductInteractorImpl::getStoredProducts() {
+    co_return co_await products_->getStoredProducts();
+}
+
 QCoro::Task<BaseListResponse<Category>> ProductInteractorImpl::getCategories(QString shopId) {
     try {
         co_return co_await categories_->getCategories(shopId);

@@ -19,6 +19,8 @@ public:
     virtual ~ProductInteractor() = default;
     // From the cache unless forced or the cache is empty; raises on failure.
     virtual QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) = 0;
+    // The stored copy alone, empty when none is stored; raises on failure.
+    virtual QCoro::Task<std::vector<Product>> getStoredProducts() = 0;
     // Never raise: a failure answers an empty, unsuccessful list.
     virtual QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) = 0;
     virtual QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString shopId) = 0;
@@ -31,6 +33,7 @@ class ProductInteractorImpl final : public ProductInteractor {
 public:
     ProductInteractorImpl(std::shared_ptr<ProductRepository> products, std::shared_ptr<CategoryRepository> categories);
     QCoro::Task<BaseResponse<std::vector<Product>>> getProducts(bool force) override;
+    QCoro::Task<std::vector<Product>> getStoredProducts() override;
     QCoro::Task<BaseListResponse<Category>> getCategories(QString shopId) override;
     QCoro::Task<BaseListResponse<HomeMenu>> getMenus(QString shopId) override;
     QCoro::Task<BaseResponse<Product>> createProduct(CreateProductRequest request) override;

@@ -301,29 +301,36 @@ TEST_F(AuditRepositoryTest, CreateAndUpdateSendTheItemsInOrderWithAbsentValuesAs
     EXPECT_EQ(stored["inventoryAuditItems"].size(), 1u);
 }
 
-TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholePageAfterPage) {
+// The first page is asked alone; after a full one the next pages are asked at once, twice as
+// many each round, and the read ends at the first short page.
+TEST_F(AuditRepositoryTest, AWarehouseStockIsReadWholeWithTheNextPagesAskedAtOnce) {
     struct Case {
         const char* what;
         const char* warehouse;
         std::size_t rows;
-        std::size_t requests;
+        std::vector<qint64> starts;  // the pages asked, by their first row
     };
     // wh-main holds 3 rows of its own and 150 of the numbered series; wh-old 120.
     const Case cases[] = {
-        {"153 rows", "wh-main", 153, 2},
-        {"120 rows", "wh-old", 120, 2},
-        {"one row", "wh-bar", 1, 1},
-        {"no such warehouse", "wh-none", 0, 1},
+        {"153 rows", "wh-main", 153, {0, 100, 200}},
+        {"120 rows", "wh-old", 120, {0, 100, 200}},
+        {"one row", "wh-bar", 1, {0}},
+        {"no such warehouse", "wh-none", 0, {0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         service->reset();
         const auto rows = await(detail->getIngredientQuantityByWarehouseId(QString::fromLatin1(c.warehouse)));
         EXPECT_EQ(rows.size(), c.rows);
-        EXPECT_EQ(requestCount(), c.requests);
-        const auto variables = lastBody()["variables"];
-        EXPECT_EQ(keysOf(variables), (std::vector<std::string>{"start", "limit", "warehouseId"}));
-        EXPECT_EQ(variables["start"], qint64(kAuditStockPage) * qint64(c.requests - 1));
+        std::vector<qint64> starts;
+        for (const auto& request : service->requests()) {
+            const auto variables = nlohmann::ordered_json::parse(request.value("body", std::string("{}")))["variables"];
+            EXPECT_EQ(keysOf(variables), (std::vector<std::string>{"start", "limit", "warehouseId"}));
+            EXPECT_EQ(variables["limit"], kAuditStockPage);
+            starts.push_back(variables["start"].get<qint64>());
+        }
+        std::sort(starts.begin(), starts.end());
+        EXPECT_EQ(starts, c.starts);
         QSet<QString> ids;
         for (const auto& row : rows) ids.insert(row.ingredientId.value_or(QString()));
         EXPECT_EQ(std::size_t(ids.size()), c.rows);
@@ -378,7 +385,7 @@ TEST_F(AuditRepositoryTest, AStockReadThatFailsIsRaisedAndABackEndIgnoringTheSta
                     {"body", {{"data", {{"getIngredientQuantityByWarehouseId", page}, {"__typename", "Query"}}}}}});
     const auto rows = await(detail->getIngredientQuantityByWarehouseId(QStringLiteral("wh-main")));
     EXPECT_EQ(rows.size(), std::size_t(kAuditStockPage));
-    EXPECT_EQ(requestCount(), 3u);  // the failure, the page, its repetition
+    EXPECT_EQ(requestCount(), 4u);  // the failure, the page, and the next two asked at once: repetitions
 }
 
 TEST_F(AuditRepositoryTest, ALostDefectiveOrRequestedFigureTheBackEndDoesNotKnowReadsAsUnknown) {

@@ -130,7 +130,7 @@ TEST(ProductBlocTest, MenusAreShownOnlyWithMoreThanOneVisible) {
         EXPECT_EQ(ids, c.expected);
         EXPECT_TRUE(f.bloc->state().isV2);
         EXPECT_EQ(test::idsOf(f.bloc->state().categories), QStringList({"k"}));
-        EXPECT_EQ(f.interactor->calls, QStringList({"menus s1", "categories s1", "products force"}));
+        EXPECT_EQ(f.interactor->calls, QStringList({"menus s1", "categories s1", "products force", "stored"}));
     }
 }
 
@@ -149,8 +149,78 @@ TEST(ProductBlocTest, InitReadsCategoriesKeepingTheChosenOneAndLoadsTheCatalogue
     EXPECT_EQ(test::idsOf(s.categories), QStringList({"a", "b", "u"}));
     ASSERT_TRUE(s.category);
     EXPECT_EQ(s.category->name, QString("B")) << "the chosen category is the newly read record";
-    EXPECT_EQ(f.interactor->calls, QStringList({"categories s1", "products force"}));
+    EXPECT_EQ(f.interactor->calls, QStringList({"categories s1", "products force", "stored"}));
     EXPECT_EQ(s.products.size(), 1u);
+}
+
+// The start draws the stored catalogue while the back office is asked, and the back office's
+// answer replaces it with no state between them that holds no products; an answer that comes
+// first is never replaced by the stored copy, and nor is a clear.
+TEST(ProductBlocTest, InitDrawsTheStoredCatalogueUntilTheBackOfficeAnswers) {
+    enum class First { stored, backOffice, clear };
+    struct Case {
+        const char* what;
+        First first;
+        QStringList shownAfterFirst;
+        QStringList shownAtEnd;
+    };
+    const std::vector<Case> cases{
+        {"stored copy first", First::stored, {"kept", "old"}, {"kept", "new"}},
+        {"back office first", First::backOffice, {"kept", "new"}, {"kept", "new"}},
+        {"cleared before the stored copy is read", First::clear, {}, {}},
+    };
+    for (const Case& c : cases) {
+        CatalogFixture f;
+        f.data->products = {makeProduct("old", "Old"), makeProduct("kept", "Kept")};
+        f.interactor->backOffice = std::vector<Product>{makeProduct("kept", "Kept"), makeProduct("new", "New")};
+        f.interactor->holdBackOffice = true;
+        f.interactor->holdStored = true;
+        f.bloc->add(InitProductEvent{"s1"});
+        ASSERT_TRUE(test::waitUntil([&] {
+            return f.interactor->calls.contains("products force") && f.interactor->calls.contains("stored");
+        })) << c.what << ": both asked at once";
+        switch (c.first) {
+        case First::stored: f.interactor->holdStored = false; break;
+        case First::backOffice: f.interactor->holdBackOffice = false; break;
+        case First::clear: f.bloc->add(ClearProductEvent{}); break;
+        }
+        if (c.first == First::clear) {
+            f.interactor->holdStored = false;
+            f.settle();
+        } else {
+            ASSERT_TRUE(test::waitUntil([&] { return !f.bloc->state().products.empty(); })) << c.what;
+        }
+        EXPECT_EQ(f.shown(), c.shownAfterFirst) << c.what;
+        if (c.first == First::stored) {
+            EXPECT_EQ(f.bloc->state().status, ProductStatus::loading) << c.what;
+        }
+        f.interactor->holdBackOffice = false;
+        f.interactor->holdStored = false;
+        f.settle();
+        if (c.first != First::clear) {
+            ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().status == ProductStatus::success; })) << c.what;
+            f.settle();
+        }
+        EXPECT_EQ(f.shown(), c.shownAtEnd) << c.what;
+        bool drawn = false;
+        for (const ProductState& s : f.states) {
+            if (!s.products.empty()) drawn = true;
+            if (c.first != First::clear) {
+                EXPECT_FALSE(drawn && s.products.empty()) << c.what << ": an empty grid between";
+            }
+        }
+    }
+}
+
+// A stored copy that cannot be read leaves the home to the back office's answer.
+TEST(ProductBlocTest, AnUnreadableStoredCopyWaitsForTheBackOffice) {
+    CatalogFixture f;
+    f.interactor->failStored = true;
+    f.interactor->backOffice = std::vector<Product>{makeProduct("new", "New")};
+    f.bloc->add(InitProductEvent{"s1"});
+    ASSERT_TRUE(test::waitUntil([&] { return f.bloc->state().status == ProductStatus::success; }));
+    f.settle();
+    EXPECT_EQ(f.shown(), QStringList({"new"}));
 }
 
 TEST(ProductBlocTest, AFailedLoadNeverEmptiesTheCatalogue) {

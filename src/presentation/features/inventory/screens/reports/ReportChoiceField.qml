@@ -42,21 +42,37 @@ Rectangle {
         color: field.current > 0 ? field.accent : "#7A838C"
     }
     TapHandler { onTapped: menu.open() }
-    Menu {
+    // The entries in a list that makes only the rows in sight: a shop's thousands of ingredients
+    // cost nothing until the list is opened, and then only a screenful.
+    Popup {
         id: menu
         objectName: field.objectName + "Menu"
         y: field.height
         width: field.width
-        Repeater {
-            model: field.entries
-            MenuItem {
+        height: Math.min(list.contentHeight, 8 * 40) + topPadding + bottomPadding
+        padding: 4
+        onOpened: list.positionViewAtIndex(field.current, ListView.Contain)
+        background: Rectangle { radius: 8; color: "white"; border.color: "#D3D6D9" }
+        contentItem: ListView {
+            id: list
+            clip: true
+            model: menu.visible ? field.entries : []
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+            delegate: ItemDelegate {
                 id: entry
                 required property var modelData
                 required property int index
                 objectName: field.objectName + "_" + entry.index
+                width: list.width
+                height: 40
                 text: entry.modelData
+                highlighted: entry.index === field.current
                 font.family: Theme.fontFamily
-                onTriggered: field.picked(entry.index)
+                onClicked: {
+                    menu.close()
+                    field.picked(entry.index)
+                }
             }
         }
     }
