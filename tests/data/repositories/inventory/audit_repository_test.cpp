@@ -136,7 +136,6 @@ TEST_F(AuditRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoRowCame) {
         {"0 + 10 of 25", 0, 10, 25, false},
         {"20 + 5 of 25", 20, 5, 25, true},
         {"no row of 25", 10, 0, 25, true},
-        {"0 + 5 of 3 (the total lags)", 0, 5, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +148,15 @@ TEST_F(AuditRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoRowCame) {
         EXPECT_EQ(page.total, c.total);
         EXPECT_EQ(page.hasReachMax, c.end);
     }
+}
+
+TEST_F(AuditRepositoryTest, APageListingMoreRowsThanItsTotalIsTheEmptyPage) {
+    AuditJson rows = AuditJson::array();
+    for (int i = 0; i < 5; ++i) rows.push_back(auditRow(i));
+    answerOnce("GetAudits", auditPageBody(rows, 3));
+    const auto page = await(list->getAudits({.limit = 10}));
+    EXPECT_TRUE(page.audits.empty());
+    EXPECT_EQ(page.total, 0);
 }
 
 TEST_F(AuditRepositoryTest, AStatusOutsideTheThreeOrAFailureGivesTheEmptyPage) {
