@@ -6,6 +6,7 @@
 // mutation false. A mutation succeeds only when the back end answered true. The detail reads
 // raise gql::CallError with the back end's failure after logging it.
 #include "data/models/inventory/audit_models.h"
+#include "data/models/inventory/graphql_call_shape.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -43,7 +44,8 @@ public:
     virtual QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) = 0;
     // None when the back end answers without an audit.
     virtual QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) = 0;
-    virtual QCoro::Task<bool> updateBalanceAudit(QString id) = 0;
+    // A failed balance says whether it may still have been made (`outcomeUnknown`).
+    virtual QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) = 0;
     virtual QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                           QString warehouseId) = 0;
     virtual QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
@@ -69,7 +71,7 @@ public:
     explicit AuditDetailRepositoryImpl(gql::Client& client) : client_(client) {}
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
-    QCoro::Task<bool> updateBalanceAudit(QString id) override;
+    QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override;
     QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                   QString warehouseId) override;
     QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,

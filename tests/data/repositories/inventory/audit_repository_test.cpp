@@ -198,6 +198,12 @@ TEST_F(AuditRepositoryTest, AStatusOutsideTheThreeOrAFailureGivesTheEmptyPage) {
     }
 }
 
+// Whether a call answered with its outcome says it was done.
+QCoro::Task<bool> auditFlagOf(QCoro::Task<gql::CallOutcome<bool>> call) {
+    const auto outcome = co_await std::move(call);
+    co_return outcome.value.value_or(false);
+}
+
 TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
     const auto item = InventoryAuditItemModel{.ingredientId = QStringLiteral("ing-gen-001"),
                                               .inStockQty = 4,
@@ -226,7 +232,7 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
         {"balance from the list", "UpdateBalanceAudit", "updateBalanceAudit",
          [&] { return list->balanceAudit(QStringLiteral("audit-2")); }, "Balance audit failed: "},
         {"balance from the detail", "UpdateBalanceAudit", "updateBalanceAudit",
-         [&] { return detail->updateBalanceAudit(QStringLiteral("audit-2")); }, "Update balance audit failed: "},
+         [&] { return auditFlagOf(detail->updateBalanceAudit(QStringLiteral("audit-2"))); }, "Update balance audit failed: "},
     };
     for (const auto& c : calls) {
         SCOPED_TRACE(c.what);
@@ -251,7 +257,7 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
     }
     service->reset();
     // A balanced audit is final: the demo refuses a second balance.
-    EXPECT_TRUE(await(detail->updateBalanceAudit(QStringLiteral("audit-2"))));
+    EXPECT_TRUE(await(detail->updateBalanceAudit(QStringLiteral("audit-2"))).value.value_or(false));
     EXPECT_EQ(auditById("audit-2")["status"], "balance");
     EXPECT_FALSE(await(list->balanceAudit(QStringLiteral("audit-2"))));
     EXPECT_FALSE(await(list->deleteAudit(QStringLiteral("audit-2"))));

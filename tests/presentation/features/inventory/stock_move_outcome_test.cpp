@@ -1,10 +1,12 @@
 // The stock moves of the inventory holders (a loss from the lost-goods create sheet, a make-up
-// from its balance sheet, a stock request's approval and its confirmed quantities) against the
+// from its balance sheet, a stock request's approval and its confirmed quantities, an audit's
+// balance) against the
 // demo inventory service, each answer spoiled on the way back by a scripted proxy:
 // a reply that is lost, cut, unreadable, a 5xx, errors beside the data or none within the time
 // limit leaves the booking's outcome unknown, and the holder reads the warehouse's stock back
 // before it answers. For every fault the stock moves exactly once and a booked row is shown as
 // booked; one that was not booked is booked by the next Create.
+#include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 
@@ -231,6 +233,33 @@ TEST_F(RequestMoveOutcomes, AnApprovalAndAConfirmationWhoseAnswerIsSpoiledAreDon
             EXPECT_EQ(proxy->received(operation), f.done ? 1 : 2);
             EXPECT_DOUBLE_EQ(stockOf("wh-bar", "ing-milk"), confirming ? 5 : 6) << "the stock moved once";
         }
+    }
+}
+
+TEST_F(StockMoveOutcomes, AnAuditBalanceWhoseAnswerIsSpoiledIsMadeOnceAndShownAsTheAuditShowsIt) {
+    const auto auditStatus = [this](const char* id) {
+        const nlohmann::json held = service->state(QStringLiteral("tenant-demo"));
+        for (const auto& a : held["audits"])
+            if (a.value("id", std::string()) == id) return a.value("status", std::string());
+        return std::string();
+    };
+    for (const test::StockMoveFault& f : test::stockMoveFaults()) {
+        SCOPED_TRACE(f.name);
+        service->reset();
+        proxy->clear();
+        // The finished count of the main kitchen.
+        auto audits = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy));
+        ASSERT_EQ(auditStatus("audit-2"), "success");
+        proxy->spoilNext(QStringLiteral("UpdateBalanceAudit"), f.fault);
+        EXPECT_EQ(await(audits->updateBalanceAudit(QStringLiteral("audit-2"))), f.done);
+        if (!f.done) {
+            EXPECT_EQ(auditStatus("audit-2"), "success");
+            EXPECT_TRUE(await(audits->updateBalanceAudit(QStringLiteral("audit-2")))) << "balanced by the next tap";
+        }
+        EXPECT_EQ(auditStatus("audit-2"), "balance");
+        EXPECT_EQ(proxy->received(QStringLiteral("UpdateBalanceAudit")), f.done ? 1 : 2);
+        ASSERT_TRUE(test::waitUntil([&] { return audits->state().status != AuditDetailStatus::loading; }, 10000));
+        audits->close();
     }
 }
 
