@@ -1,6 +1,6 @@
 // The stock moves of the inventory holders (a loss from the lost-goods create sheet, a make-up
 // from its balance sheet, a stock request's approval and its confirmed quantities, an audit's
-// balance) against the
+// balance, a new stock request) against the
 // demo inventory service, each answer spoiled on the way back by a scripted proxy:
 // a reply that is lost, cut, unreadable, a 5xx, errors beside the data or none within the time
 // limit leaves the booking's outcome unknown, and the holder reads the warehouse's stock back
@@ -9,6 +9,7 @@
 #include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
+#include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 
 #include "data/remote/inventory/demo_inventory_wire.h"
 #include "data/repositories/inventory/request_inbound_repository.h"
@@ -260,6 +261,54 @@ TEST_F(StockMoveOutcomes, AnAuditBalanceWhoseAnswerIsSpoiledIsMadeOnceAndShownAs
         EXPECT_EQ(proxy->received(QStringLiteral("UpdateBalanceAudit")), f.done ? 1 : 2);
         ASSERT_TRUE(test::waitUntil([&] { return audits->state().status != AuditDetailStatus::loading; }, 10000));
         audits->close();
+    }
+}
+
+TEST_F(RequestMoveOutcomes, ANewRequestWhoseAnswerIsSpoiledIsCreatedOnce) {
+    const auto requestsWithCode = [this](const std::string& code) {
+        const nlohmann::json held = service->state(QStringLiteral("tenant-demo"));
+        int n = 0;
+        for (const auto& r : held["requestTransactions"]) n += r.value("code", std::string()) == code ? 1 : 0;
+        return n;
+    };
+    for (const test::StockMoveFault& f : test::stockMoveFaults()) {
+        SCOPED_TRACE(f.name);
+        service->reset();
+        proxy->clear();
+        // Three litres of milk from the dairy into the main kitchen.
+        auto form = std::make_shared<RequestInboundEditBloc>(std::make_shared<RequestInboundRepositoryImpl>(*throughProxy));
+        const auto idle = [&form] { return form->runningHandlers() == 0; };
+        form->add(InitRequestInboundEvent{std::nullopt, TransactionTypeEnum::importFromVendorsToWarehouses});
+        ASSERT_TRUE(test::waitUntil(idle, 10000));
+        form->add(UpdateSourceDestinationEvent{.sourceId = [] { return std::optional<QString>(QStringLiteral("vendor-dairy")); }});
+        form->add(UpdateSourceDestinationEvent{.destinationId = [] { return std::optional<QString>(QStringLiteral("wh-main")); }});
+        form->add(AddIngredientInboundEvent{QStringLiteral("ing-milk")});
+        ASSERT_TRUE(test::waitUntil(idle, 10000));
+        ASSERT_EQ(form->state().requestIngredients.size(), 1u);
+        TransactionItemModel line = form->state().requestIngredients.front();
+        line.requestQuantity = 3;
+        form->add(UpdateIngredientInboundEvent{line});
+        ASSERT_TRUE(test::waitUntil(idle, 10000));
+        const auto submit = [&] {
+            std::optional<QString> answered = QStringLiteral("<no answer>");
+            const RequestInboundEditState& st = form->state();
+            form->add(SubmitRequestInboundEvent{DateTime::utcOf(2026, 5, 4, 7, 30), st.sourceId, st.destinationId, QStringLiteral("NEW-1"),
+                                                st.transactionType, [&answered](const std::optional<QString>& e) { answered = e; }});
+            EXPECT_TRUE(test::waitUntil(idle, 15000));
+            return answered;
+        };
+        proxy->spoilNext(QStringLiteral("CreateTransaction"), f.fault);
+        const std::optional<QString> first = submit();
+        if (f.done) {
+            EXPECT_EQ(first, std::nullopt) << first.value_or(QString()).toStdString();
+        } else {
+            EXPECT_EQ(first, QStringLiteral("error"));
+            EXPECT_EQ(requestsWithCode("NEW-1"), 0);
+            EXPECT_EQ(submit(), std::nullopt) << "created by the next tap";
+        }
+        EXPECT_EQ(requestsWithCode("NEW-1"), 1) << "one request for one form";
+        EXPECT_EQ(proxy->received(QStringLiteral("CreateTransaction")), f.done ? 1 : 2);
+        form->close();
     }
 }
 

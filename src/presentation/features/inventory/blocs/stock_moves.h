@@ -54,6 +54,14 @@ struct StatusMove {
 // another, or none read, cannot tell.
 MoveSeen statusMoveSeen(const StatusMove& move, const std::optional<QString>& now);
 
+// A new record (a stock request) that adds one to the count of its kind, with the count read just
+// before it left when it could be.
+struct NewRecordMove {
+    QString request;  // the request as sent: a second try of the same record sends the same
+    std::optional<double> countBefore;
+    bool operator==(const NewRecordMove& o) const { return request == o.request; }
+};
+
 // The text a stock or status change whose outcome the service did not tell answers its screen with.
 QString unsureMoveText();
 
