@@ -68,14 +68,13 @@ QCoro::Task<bool> AuditRepositoryImpl::deleteAudit(QString id) {
         .value.value_or(false);
 }
 
-QCoro::Task<bool> AuditRepositoryImpl::balanceAudit(QString id) {
+QCoro::Task<gql::CallOutcome<bool>> AuditRepositoryImpl::balanceAudit(QString id) {
     const Input$UpdateBalanceAuditRequest input({.id = id});
     const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
     const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
     const CallText text{QStringLiteral("Balance audit failed: ")};
     co_return gql::settle<bool>(
-        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text)
-        .value.value_or(false);
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text);
 }
 
 // ---- one audit -----------------------------------------------------------------------------

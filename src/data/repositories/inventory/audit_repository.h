@@ -34,7 +34,8 @@ public:
     virtual ~AuditRepository() = default;
     virtual QCoro::Task<AuditListResult> getAudits(AuditsQuery query) = 0;
     virtual QCoro::Task<bool> deleteAudit(QString id) = 0;
-    virtual QCoro::Task<bool> balanceAudit(QString id) = 0;
+    // A failed balance says whether it may still have been made (`outcomeUnknown`).
+    virtual QCoro::Task<gql::CallOutcome<bool>> balanceAudit(QString id) = 0;
 };
 
 class AuditDetailRepository {
@@ -60,7 +61,7 @@ public:
     explicit AuditRepositoryImpl(gql::Client& client) : client_(client) {}
     QCoro::Task<AuditListResult> getAudits(AuditsQuery query) override;
     QCoro::Task<bool> deleteAudit(QString id) override;
-    QCoro::Task<bool> balanceAudit(QString id) override;
+    QCoro::Task<gql::CallOutcome<bool>> balanceAudit(QString id) override;
 
 private:
     gql::Client& client_;

@@ -230,7 +230,7 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
         {"delete", "DeleteInventoryAudit", "deleteInventoryAudit", [&] { return list->deleteAudit(QStringLiteral("audit-3")); },
          "Delete audit failed: "},
         {"balance from the list", "UpdateBalanceAudit", "updateBalanceAudit",
-         [&] { return list->balanceAudit(QStringLiteral("audit-2")); }, "Balance audit failed: "},
+         [&] { return auditFlagOf(list->balanceAudit(QStringLiteral("audit-2"))); }, "Balance audit failed: "},
         {"balance from the detail", "UpdateBalanceAudit", "updateBalanceAudit",
          [&] { return auditFlagOf(detail->updateBalanceAudit(QStringLiteral("audit-2"))); }, "Update balance audit failed: "},
     };
@@ -259,7 +259,7 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
     // A balanced audit is final: the demo refuses a second balance.
     EXPECT_TRUE(await(detail->updateBalanceAudit(QStringLiteral("audit-2"))).value.value_or(false));
     EXPECT_EQ(auditById("audit-2")["status"], "balance");
-    EXPECT_FALSE(await(list->balanceAudit(QStringLiteral("audit-2"))));
+    EXPECT_FALSE(await(list->balanceAudit(QStringLiteral("audit-2"))).value.value_or(false));
     EXPECT_FALSE(await(list->deleteAudit(QStringLiteral("audit-2"))));
     EXPECT_FALSE(auditById("audit-2").is_null());
 }

@@ -6,6 +6,7 @@
 // limit leaves the booking's outcome unknown, and the holder reads the warehouse's stock back
 // before it answers. For every fault the stock moves exactly once and a booked row is shown as
 // booked; one that was not booked is booked by the next Create.
+#include "presentation/features/inventory/blocs/audit/audit_cubit.h"
 #include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
@@ -244,23 +245,37 @@ TEST_F(StockMoveOutcomes, AnAuditBalanceWhoseAnswerIsSpoiledIsMadeOnceAndShownAs
             if (a.value("id", std::string()) == id) return a.value("status", std::string());
         return std::string();
     };
-    for (const test::StockMoveFault& f : test::stockMoveFaults()) {
-        SCOPED_TRACE(f.name);
-        service->reset();
-        proxy->clear();
-        // The finished count of the main kitchen.
-        auto audits = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy));
-        ASSERT_EQ(auditStatus("audit-2"), "success");
-        proxy->spoilNext(QStringLiteral("UpdateBalanceAudit"), f.fault);
-        EXPECT_EQ(await(audits->updateBalanceAudit(QStringLiteral("audit-2"))), f.done);
-        if (!f.done) {
-            EXPECT_EQ(auditStatus("audit-2"), "success");
-            EXPECT_TRUE(await(audits->updateBalanceAudit(QStringLiteral("audit-2")))) << "balanced by the next tap";
+    // The balance from the audit's own screen, and from the list of audits.
+    struct Road {
+        const char* name;
+        bool fromList;
+    };
+    for (const Road road : {Road{"the audit's screen", false}, Road{"the list", true}}) {
+        for (const test::StockMoveFault& f : test::stockMoveFaults()) {
+            SCOPED_TRACE(std::string(road.name) + ": " + f.name);
+            service->reset();
+            proxy->clear();
+            // The finished count of the main kitchen.
+            auto detail = std::make_shared<AuditDetailCubit>(std::make_shared<AuditDetailRepositoryImpl>(*throughProxy));
+            auto list = std::make_shared<AuditCubit>(std::make_shared<AuditRepositoryImpl>(*throughProxy));
+            if (road.fromList) await(list->fetchAudit(1));
+            const auto balance = [&] {
+                return road.fromList ? await(list->onBalanceAudit(QStringLiteral("audit-2")))
+                                     : await(detail->updateBalanceAudit(QStringLiteral("audit-2")));
+            };
+            ASSERT_EQ(auditStatus("audit-2"), "success");
+            proxy->spoilNext(QStringLiteral("UpdateBalanceAudit"), f.fault);
+            EXPECT_EQ(balance(), f.done);
+            if (!f.done) {
+                EXPECT_EQ(auditStatus("audit-2"), "success");
+                EXPECT_TRUE(balance()) << "balanced by the next tap";
+            }
+            EXPECT_EQ(auditStatus("audit-2"), "balance");
+            EXPECT_EQ(proxy->received(QStringLiteral("UpdateBalanceAudit")), f.done ? 1 : 2);
+            ASSERT_TRUE(test::waitUntil([&] { return detail->state().status != AuditDetailStatus::loading; }, 10000));
+            detail->close();
+            list->close();
         }
-        EXPECT_EQ(auditStatus("audit-2"), "balance");
-        EXPECT_EQ(proxy->received(QStringLiteral("UpdateBalanceAudit")), f.done ? 1 : 2);
-        ASSERT_TRUE(test::waitUntil([&] { return audits->state().status != AuditDetailStatus::loading; }, 10000));
-        audits->close();
     }
 }
 
