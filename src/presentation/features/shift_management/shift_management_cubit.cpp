@@ -250,8 +250,11 @@ QCoro::Task<MoveSeen> ShiftManagementCubit::readBack(ShiftMoneyMove move) {
     co_return seen;
 }
 
-template <class Send>
-QCoro::Task<MoveOutcome> ShiftManagementCubit::settle(ShiftMoneyMove move, Send send, const ShiftMgmCallback& callback) {
+template <class Call>
+QCoro::Task<> ShiftManagementCubit::runMove(ShiftMoneyMove move, Call call, MoveReply reply, ShiftMgmCallback callback) {
+    auto refusal = std::make_shared<std::exception_ptr>();
+    const bool doneByData = reply.doneByData;
+    auto send = [call, doneByData, refusal](const ShiftMoneyMove&) { return sendShiftMove(call(), doneByData, refusal); };
     auto read = [this](const ShiftMoneyMove& m) { return readBack(m); };
     const QString shopId = move.shopId;
     const MoveOutcome outcome = co_await settleMove(unsure_.at(std::size_t(move.figure)), std::move(move), send, read);
@@ -266,26 +269,23 @@ QCoro::Task<MoveOutcome> ShiftManagementCubit::settle(ShiftMoneyMove move, Send 
         answerShiftMgm(callback, kMoveUnknown);
         if (!shopId.isEmpty()) reloadInBackground(shopId);
         break;
-    case MoveOutcome::refused: break;
+    case MoveOutcome::refused:
+        if (*refusal) {
+            reply.answerRefusal(callback, *refusal);
+        } else {
+            answerShiftMgm(callback, kShiftMgmError);
+        }
+        break;
     }
-    co_return outcome;
 }
 
 QCoro::Task<> ShiftManagementCubit::addCashCount(ShiftMgmCallback callback, ShiftAddCashCountRequest request) {
     const auto keep = weak_from_this().lock();
     ShiftMoneyMove move =
         co_await prepareMove(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId, requestText(request.toJson()));
-    auto refusal = std::make_shared<std::exception_ptr>();
-    auto send = [this, request, refusal](const ShiftMoneyMove&) {
-        return sendShiftMove(interactor_->addCashCount(request), false, refusal);
-    };
-    const MoveOutcome outcome = co_await settle(std::move(move), send, callback);
-    if (outcome != MoveOutcome::refused) co_return;
-    if (*refusal) {
-        answerShiftMgmFailure(callback, *refusal);
-        co_return;
-    }
-    answerShiftMgm(callback, kShiftMgmError);
+    auto call = [this, request] { return interactor_->addCashCount(request); };
+    const MoveReply reply{false, &answerShiftMgmFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedById, ShiftMgmCallback callback, QString reason,
@@ -301,17 +301,9 @@ QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedB
     const double change = direction == CashSafeTransactionType::deposits ? amount : -amount;
     ShiftMoneyMove move = co_await prepareMove(ShiftFigure::cashSafeUsed, change, state().shopId.value_or(QString()),
                                                requestText(request.toJson()));
-    auto refusal = std::make_shared<std::exception_ptr>();
-    auto send = [this, request, refusal](const ShiftMoneyMove&) {
-        return sendShiftMove(interactor_->addCashSafe(request), true, refusal);
-    };
-    const MoveOutcome outcome = co_await settle(std::move(move), send, callback);
-    if (outcome != MoveOutcome::refused) co_return;
-    if (*refusal) {
-        answerShiftMgmFailure(callback, *refusal);
-        co_return;
-    }
-    answerShiftMgm(callback, kShiftMgmError);
+    auto call = [this, request] { return interactor_->addCashSafe(request); };
+    const MoveReply reply{true, &answerShiftMgmFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::addManagerWithdrawal(ShiftMgmCallback callback, ShiftAddWithdrawalRequest request) {
@@ -321,17 +313,9 @@ QCoro::Task<> ShiftManagementCubit::addManagerWithdrawal(ShiftMgmCallback callba
     if (request.type == WithdrawalType::purchasePayout) figure = ShiftFigure::purchasePayout;
     ShiftMoneyMove move =
         co_await prepareMove(figure, request.amount.value_or(0), request.shopId, requestText(request.toJson()));
-    auto refusal = std::make_shared<std::exception_ptr>();
-    auto send = [this, request, refusal](const ShiftMoneyMove&) {
-        return sendShiftMove(interactor_->addManagerWithdrawal(request), false, refusal);
-    };
-    const MoveOutcome outcome = co_await settle(std::move(move), send, callback);
-    if (outcome != MoveOutcome::refused) co_return;
-    if (*refusal) {
-        answerWithdrawalFailure(callback, *refusal);
-        co_return;
-    }
-    answerShiftMgm(callback, kShiftMgmError);
+    auto call = [this, request] { return interactor_->addManagerWithdrawal(request); };
+    const MoveReply reply{false, &answerWithdrawalFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::batchClose(ShiftMgmCallback callback, std::optional<DistributionData> distribution,

@@ -28,6 +28,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -131,11 +132,16 @@ private:
     // read fails and it is the same shop's).
     QCoro::Task<ShiftMoneyMove> prepareMove(ShiftFigure figure, double amount, QString shopId, QString request);
     QCoro::Task<MoveSeen> readBack(ShiftMoneyMove move);
-    // Runs one try of a move under the rule of unknown outcomes; `send` sends it and says what the
-    // reply showed. Answers the callback for done, not saved and unknown; a refusal is left to the
-    // caller (returns refused).
-    template <class Send>
-    QCoro::Task<MoveOutcome> settle(ShiftMoneyMove move, Send send, const ShiftMgmCallback& callback);
+    // How a move's reply is read: done by its data (else by isSuccess), and how a failure that
+    // refused it is answered.
+    struct MoveReply {
+        bool doneByData = false;
+        void (*answerRefusal)(const ShiftMgmCallback&, std::exception_ptr) = nullptr;
+    };
+    // Runs one try of a move under the rule of unknown outcomes and answers the callback once;
+    // `call` sends the move's request.
+    template <class Call>
+    QCoro::Task<> runMove(ShiftMoneyMove move, Call call, MoveReply reply, ShiftMgmCallback callback);
 
     std::shared_ptr<ShiftInteractor> interactor_;
     std::function<std::optional<QString>()> storedTerminal_;
