@@ -55,6 +55,7 @@ std::vector<json::OJson> graphqlErrorsOf(const json::OJson& body) {
     }
     return out;
 }
+
 // Whether a request that failed without a reply may have reached the service: only a connection
 // that never opened (refused, no such host, no secure channel) tells that it did not.
 bool requestMayHaveArrived(QNetworkReply::NetworkError error) {
