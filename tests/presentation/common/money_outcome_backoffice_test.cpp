@@ -37,6 +37,7 @@
 #include "shared_state_test_support.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "support/money_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -44,37 +45,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-// One scripted fault of the back office; `done`: the back office did the work before the
-// fault hit its answer.
-struct MoneyFault {
-    const char* name;
-    nlohmann::json fault;
-    bool done;
-};
-
-// The receive time-out of the terminal's client in these tests; the time-out fault answers later.
-constexpr int kMoneyReceiveMs = 1200;
-
-std::vector<MoneyFault> moneyFaults() {
-    using J = nlohmann::json;
-    return {
-        {"connection dropped after saving", {{"drop", true}}, true},
-        {"connection dropped before saving", {{"drop", true}, {"refuse", true}}, false},
-        {"200 cut short", {{"truncated", true}}, true},
-        {"200 malformed", {{"malformed", true}}, true},
-        {"200 empty body", {{"status", 200}, {"rawBody", ""}}, true},
-        {"200 list body", {{"status", 200}, {"body", J::array({1, 2})}}, true},
-        {"200 isSuccess as text", {{"status", 200}, {"body", {{"isSuccess", "true"}, {"data", nullptr}}}}, true},
-        {"200 data as text", {{"status", 200}, {"body", {{"isSuccess", true}, {"data", "done"}}}}, true},
-        {"200 data as a list", {{"status", 200}, {"body", {{"isSuccess", true}, {"data", J::array()}}}}, true},
-        {"500 after saving", {{"status", 500}}, true},
-        {"500 before saving", {{"status", 500}, {"refuse", true}}, false},
-        {"502 page after saving", {{"status", 502}, {"rawBody", "<html>Bad Gateway</html>"}}, true},
-        {"504 after saving", {{"status", 504}, {"rawBody", ""}}, true},
-        {"time-out after saving", {{"delayMs", kMoneyReceiveMs + 1500}}, true},
-    };
-}
 
 class MoneyOutcomes : public DemoApiTest {
 protected:

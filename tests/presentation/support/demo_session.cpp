@@ -19,8 +19,9 @@
 
 namespace pos::test {
 
-std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm) {
+std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm, std::chrono::milliseconds receiveTimeout) {
     net::ClientSetup s;
+    s.receiveTimeout = receiveTimeout;
     s.url = baseUrl;
     s.handleUnauthorized = false;
     s.credentials = std::make_shared<StoredToken>(dm);

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,9 @@ Item { PageStack { anchors.fill: parent } }
 )";
 
 // A client of the back office at `baseUrl` that signs its requests with the token `dm` keeps and
-// leaves an unauthorized answer to the test.
-std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm);
+// leaves an unauthorized answer to the test; a reply later than `receiveTimeout` is a time-out.
+std::shared_ptr<net::HttpClient> demoClient(const QString& baseUrl, DataManager* dm,
+                                            std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(30000));
 
 // Two quick connection attempts and short pauses, so that a test with a printer that is off
 // hears of it within a second.

@@ -18,6 +18,7 @@
 //                                         nothing logged
 // A list or page that failed carries no value, only its failure, so that it stays apart from
 // an empty answer and never sets a page's end flag. A flag is true only with no failure at all.
+// A failure that leaves a mutation's outcome open is marked `outcomeUnknown`.
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/models/inventory/graphql_operation.h"
@@ -46,6 +47,9 @@ template <class Out>
 struct CallOutcome {
     std::optional<Out> value;
     std::optional<QString> failure;
+    // The call failed so that a mutation may still have been done (`OperationFailure::outcomeUnknown`,
+    // or data that does not read): what it changes is read back before it is sent again.
+    bool outcomeUnknown = false;
     bool failed() const { return failure.has_value(); }
 };
 
@@ -79,7 +83,10 @@ CallOutcome<Out> settle(CallShape shape, const Result<T>& result, Take&& take, c
         case CallShape::listSilent:
         case CallShape::doneFlag: break;
         }
-        return failedWith(why);
+        CallOutcome<Out> out = failedWith(why);
+        // A reply without data and without errors is no answer a service gives either.
+        out.outcomeUnknown = !result.hasException() || result.exception()->outcomeUnknown();
+        return out;
     }
     try {
         CallOutcome<Out> out;
@@ -89,7 +96,9 @@ CallOutcome<Out> settle(CallShape shape, const Result<T>& result, Take&& take, c
         if (shape == CallShape::reportRaised) throw;
         logger(lcData()).e(text.message + QString::fromUtf8(error.what()), error);
         if (shape == CallShape::readRethrown) throw;
-        return failedWith(QString::fromUtf8(error.what()));
+        CallOutcome<Out> out = failedWith(QString::fromUtf8(error.what()));
+        out.outcomeUnknown = true;  // an answer came, but not one that can be read
+        return out;
     }
 }
 

@@ -76,6 +76,16 @@ std::optional<QString> OperationFailure::code() const {
     return std::nullopt;
 }
 
+bool OperationFailure::outcomeUnknown() const {
+    switch (kind) {
+    case Kind::timeout: return true;
+    case Kind::network: return requestSent;
+    case Kind::server: return httpStatus >= 500 || (httpStatus >= 200 && httpStatus < 300);
+    case Kind::graphql: return dataBesideErrors;
+    }
+    return true;
+}
+
 std::shared_ptr<const json::OJson> variablesObject(const json::OJson& written) {
     return std::make_shared<const json::OJson>(written);
 }

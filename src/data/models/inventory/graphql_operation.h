@@ -35,11 +35,18 @@ struct OperationFailure {
     QString linkError;                       // the request's failure in words, empty for GraphQL errors alone
     int httpStatus = 0;                      // the reply's HTTP status, 0 without a reply
     std::vector<json::OJson> graphqlErrors;  // the reply's "errors", as sent
+    bool requestSent = false;                // the request may have reached the service (network failures)
+    bool dataBesideErrors = false;           // the reply held data as well as its errors
 
     // The client's text form: the request's failure and the errors' messages with their codes.
     QString toString() const;
     // "extensions.code" of the first GraphQL error that has one.
     std::optional<QString> code() const;
+    // Whether a mutation that failed so may still have been done: the request may have arrived and
+    // no answer tells (dropped after sending, a time-out, a 5xx, a reply that is not a GraphQL
+    // reply, errors beside data). A refusal (a 3xx or 4xx, errors without data, a connection
+    // that never opened) tells it was not.
+    bool outcomeUnknown() const;
 };
 
 // What the client answers for one request.

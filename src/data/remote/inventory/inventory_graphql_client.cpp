@@ -1,5 +1,6 @@
 #include "data/remote/inventory/inventory_graphql_client.h"
 
+#include "common/core/json_depth.h"
 #include "common/core/json_library.h"
 #include "common/network/one_shot_body.h"
 
@@ -8,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QTimer>
 #include <cstdio>
@@ -52,6 +54,59 @@ std::vector<json::OJson> graphqlErrorsOf(const json::OJson& body) {
         out.push_back(errors);
     }
     return out;
+}
+
+// Whether a request that failed without a reply may have reached the service: only a connection
+// that never opened (refused, no such host, no secure channel) tells that it did not.
+bool requestMayHaveArrived(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError: return false;
+    default: return true;
+    }
+}
+
+// The page size the request asks: its "limit" variable, else the default its document gives it.
+std::optional<qint64> askedPageSizeOf(const gql::Request& request) {
+    if (request.variables && request.variables->is_object()) {
+        const auto it = request.variables->find("limit");
+        if (it != request.variables->end() && it->is_number_integer()) return it->get<qint64>();
+    }
+    static const QRegularExpression defaultLimit(QStringLiteral(R"(\$limit\s*:\s*Int!?\s*=\s*(\d+))"));
+    const QRegularExpressionMatch m = defaultLimit.match(request.document->text);
+    if (m.hasMatch()) return m.captured(1).toLongLong();
+    return std::nullopt;
+}
+
+// A root field's list that is longer than the count of all its matches ("total") or than the
+// page asked: the reply is not one the service could give, and none of it is read.
+std::optional<QString> oversizedListIn(const json::OJson& data, std::optional<qint64> asked) {
+    for (const auto& [field, value] : data.items()) {
+        const json::OJson* rows = nullptr;
+        if (value.is_array()) rows = &value;
+        if (value.is_object()) {
+            const auto list = value.find("data");
+            if (list != value.end() && list->is_array()) rows = &*list;
+        }
+        if (!rows) continue;
+        const auto count = qint64(rows->size());
+        if (value.is_object()) {
+            const auto total = value.find("total");
+            if (total != value.end() && total->is_number() && double(count) > total->get<double>())
+                return QStringLiteral("%1 lists %2 rows for a total of %3")
+                    .arg(QString::fromStdString(field))
+                    .arg(count)
+                    .arg(total->get<double>());
+        }
+        if (asked && *asked > 0 && count > *asked)
+            return QStringLiteral("%1 lists %2 rows for a page of %3").arg(QString::fromStdString(field)).arg(count).arg(*asked);
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -178,15 +233,24 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
     if (!status.isValid()) {
         response.failure =
             inventoryFailure(Kind::network, err != QNetworkReply::NoError ? raw->errorString() : QStringLiteral("no reply"));
+        response.failure->requestSent = requestMayHaveArrived(err);
         co_return response;
     }
     if (err != QNetworkReply::NoError && int(err) < 200) {
         // Dropped mid-reply or refused: what came is not an answer.
         response.failure = inventoryFailure(Kind::network, raw->errorString());
+        response.failure->requestSent = true;
         co_return response;
     }
     const int code = status.toInt();
     const char* text = replyBody.constData();
+    // Nesting past the limit every reply of the terminal is held to is refused unread: reading
+    // it, and every copy of what was read, recurse once per level.
+    if (json::nestsDeeperThan(std::string_view(text, std::size_t(replyBody.size())))) {
+        response.failure = inventoryFailure(
+            Kind::server, QStringLiteral("the reply nests deeper than %1 levels").arg(json::kMaxNesting), code);
+        co_return response;
+    }
     json::OJson parsed = json::OJson::parse(text, text + replyBody.size(), nullptr, false);
     if (code >= 300) {
         auto failure = inventoryFailure(Kind::server, QStringLiteral("the inventory service answered %1").arg(code), code);
@@ -205,10 +269,18 @@ QCoro::Task<gql::Response> InventoryGraphQLClient::execute(gql::Request request)
         failure.kind = Kind::graphql;
         failure.httpStatus = code;
         failure.graphqlErrors = std::move(errors);
+        const auto data = parsed.find("data");
+        failure.dataBesideErrors = data != parsed.end() && !data->is_null();
         response.failure = std::move(failure);
         co_return response;
     }
     const auto data = parsed.find("data");
+    if (data != parsed.end() && data->is_object()) {
+        if (const auto oversized = oversizedListIn(*data, askedPageSizeOf(request))) {
+            response.failure = inventoryFailure(Kind::server, QStringLiteral("malformed reply: ") + *oversized, code);
+            co_return response;
+        }
+    }
     if (data != parsed.end() && data->is_object()) response.data = std::make_shared<const json::OJson>(std::move(*data));
     co_return response;
 }

@@ -71,14 +71,13 @@ QCoro::Task<bool> AuditRepositoryImpl::deleteAudit(QString id) {
         .value.value_or(false);
 }
 
-QCoro::Task<bool> AuditRepositoryImpl::balanceAudit(QString id) {
+QCoro::Task<gql::CallOutcome<bool>> AuditRepositoryImpl::balanceAudit(QString id) {
     const Input$UpdateBalanceAuditRequest input({.id = id});
     const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
     const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
     const CallText text{QStringLiteral("Balance audit failed: ")};
     co_return gql::settle<bool>(
-        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text)
-        .value.value_or(false);
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text);
 }
 
 // ---- one audit -----------------------------------------------------------------------------
@@ -174,14 +173,13 @@ QCoro::Task<std::optional<InventoryAuditModel>> AuditDetailRepositoryImpl::getIn
     co_return std::move(audit.value);
 }
 
-QCoro::Task<bool> AuditDetailRepositoryImpl::updateBalanceAudit(QString id) {
+QCoro::Task<gql::CallOutcome<bool>> AuditDetailRepositoryImpl::updateBalanceAudit(QString id) {
     const Input$UpdateBalanceAuditRequest input({.id = id});
     const Options$Mutation$UpdateBalanceAudit options{Variables$Mutation$UpdateBalanceAudit({.request = input})};
     const auto result = co_await mutate$UpdateBalanceAudit(client_, options);
     const CallText text{QStringLiteral("Update balance audit failed: ")};
     co_return gql::settle<bool>(
-        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text)
-        .value.value_or(false);
+        CallShape::answerFlag, result, [](const Mutation$UpdateBalanceAudit& r) { return r.updateBalanceAudit; }, text);
 }
 
 QCoro::Task<bool> AuditDetailRepositoryImpl::createAudit(std::vector<InventoryAuditItemModel> items, QString name,

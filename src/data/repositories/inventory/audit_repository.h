@@ -6,6 +6,7 @@
 // mutation false. A mutation succeeds only when the back end answered true. The detail reads
 // raise gql::CallError with the back end's failure after logging it.
 #include "data/models/inventory/audit_models.h"
+#include "data/models/inventory/graphql_call_shape.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -33,7 +34,8 @@ public:
     virtual ~AuditRepository() = default;
     virtual QCoro::Task<AuditListResult> getAudits(AuditsQuery query) = 0;
     virtual QCoro::Task<bool> deleteAudit(QString id) = 0;
-    virtual QCoro::Task<bool> balanceAudit(QString id) = 0;
+    // A failed balance says whether it may still have been made (`outcomeUnknown`).
+    virtual QCoro::Task<gql::CallOutcome<bool>> balanceAudit(QString id) = 0;
 };
 
 class AuditDetailRepository {
@@ -43,7 +45,8 @@ public:
     virtual QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) = 0;
     // None when the back end answers without an audit.
     virtual QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) = 0;
-    virtual QCoro::Task<bool> updateBalanceAudit(QString id) = 0;
+    // A failed balance says whether it may still have been made (`outcomeUnknown`).
+    virtual QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) = 0;
     virtual QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                           QString warehouseId) = 0;
     virtual QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name,
@@ -60,7 +63,7 @@ public:
     explicit AuditRepositoryImpl(gql::Client& client) : client_(client) {}
     QCoro::Task<AuditListResult> getAudits(AuditsQuery query) override;
     QCoro::Task<bool> deleteAudit(QString id) override;
-    QCoro::Task<bool> balanceAudit(QString id) override;
+    QCoro::Task<gql::CallOutcome<bool>> balanceAudit(QString id) override;
 
 private:
     gql::Client& client_;
@@ -71,7 +74,7 @@ public:
     explicit AuditDetailRepositoryImpl(gql::Client& client) : client_(client) {}
     QCoro::Task<std::vector<IngredientQuantityModel>> getIngredientQuantityByWarehouseId(QString warehouseId) override;
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override;
-    QCoro::Task<bool> updateBalanceAudit(QString id) override;
+    QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override;
     QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                   QString warehouseId) override;
     QCoro::Task<bool> updateAudit(QString id, std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,

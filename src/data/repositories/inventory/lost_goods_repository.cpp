@@ -43,7 +43,7 @@ QCoro::Task<LostReportPageOutcome> LostGoodsRepositoryImpl::getLostReports(LostR
         text);
 }
 
-QCoro::Task<bool> LostGoodsRepositoryImpl::createLostReport(LostReportModel report) {
+QCoro::Task<gql::CallOutcome<bool>> LostGoodsRepositoryImpl::createLostReport(LostReportModel report) {
     const Input$CreateLostReportRequest input({.ingredientId = report.ingredientId.value_or(QString()),
                                                .warehouseId = report.warehouseId.value_or(QString()),
                                                .qtyLost = report.qtyLost.value_or(0),
@@ -54,8 +54,7 @@ QCoro::Task<bool> LostGoodsRepositoryImpl::createLostReport(LostReportModel repo
     const auto result = co_await mutate$CreateLostReport(client_, options);
     const CallText text{QStringLiteral("Create lost report failed: ")};
     co_return gql::settle<bool>(
-        CallShape::answerFlag, result, [](const Mutation$CreateLostReport& r) { return r.createLostReport; }, text)
-        .value.value_or(false);
+        CallShape::answerFlag, result, [](const Mutation$CreateLostReport& r) { return r.createLostReport; }, text);
 }
 
 QCoro::Task<std::optional<TransactionModel>> LostGoodsRepositoryImpl::getLostReportById(QString id) {

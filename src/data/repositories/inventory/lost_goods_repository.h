@@ -4,7 +4,8 @@
 //
 // None raises. A page that fails carries its failure and no value, so that the list can tell it
 // from an empty page (a failed page never says it was the last). A booking is true only when the
-// back end answered true; a transaction that cannot be read is none, like one that does not exist.
+// back end answered true, and a failed one says whether it may still have been booked
+// (`outcomeUnknown`); a transaction that cannot be read is none, like one that does not exist.
 #include "data/models/inventory/graphql_call_shape.h"
 #include "data/models/inventory/lost_goods_models.h"
 
@@ -34,7 +35,7 @@ public:
     virtual ~LostGoodsRepository() = default;
     virtual QCoro::Task<LostReportPageOutcome> getLostReports(LostReportsQuery query) = 0;
     // Absent fields go as an empty text, 0, "lost" and ratio 1.
-    virtual QCoro::Task<bool> createLostReport(LostReportModel report) = 0;
+    virtual QCoro::Task<gql::CallOutcome<bool>> createLostReport(LostReportModel report) = 0;
     // The first transaction booked for the report; none when there is none.
     virtual QCoro::Task<std::optional<TransactionModel>> getLostReportById(QString id) = 0;
 };
@@ -43,7 +44,7 @@ class LostGoodsRepositoryImpl final : public LostGoodsRepository {
 public:
     explicit LostGoodsRepositoryImpl(gql::Client& client) : client_(client) {}
     QCoro::Task<LostReportPageOutcome> getLostReports(LostReportsQuery query) override;
-    QCoro::Task<bool> createLostReport(LostReportModel report) override;
+    QCoro::Task<gql::CallOutcome<bool>> createLostReport(LostReportModel report) override;
     QCoro::Task<std::optional<TransactionModel>> getLostReportById(QString id) override;
 
 private:

@@ -186,7 +186,8 @@ void CashCountViewModel::onCounted(std::optional<QString> error) {
     auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
     const S& s = S::current();
     if (error) {
-        if (toasts) toasts->showError(ShiftErrorTypeExt::messageOf(*error, s));
+        const auto notice = cubit_ ? cubit_->noticeOf(*error) : std::nullopt;
+        if (toasts) toasts->showError(notice.value_or(ShiftErrorTypeExt::messageOf(*error, s)));
         return;
     }
     if (toasts) toasts->showSuccess(s.updateCashCountSuccess());
@@ -237,7 +238,8 @@ void CashCountViewModel::withdrawFromSafe(double cents, const QString& managerId
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         const S& s = S::current();
         if (error) {
-            if (toasts) toasts->showError(s.networkFailed());
+            const auto notice = cubit_ ? cubit_->noticeOf(*error) : std::nullopt;
+            if (toasts) toasts->showError(notice.value_or(s.networkFailed()));
             return;
         }
         if (toasts) toasts->showSuccess(s.cashSafeWithdrawSuccessfully());

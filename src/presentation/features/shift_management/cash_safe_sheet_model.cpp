@@ -140,7 +140,8 @@ void CashSafeSheetModel::confirm() {
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         const S& s = S::current();
         if (error) {
-            if (toasts) toasts->showError(error->isEmpty() ? s.networkFailed() : *error);
+            const auto notice = cubit_ ? cubit_->noticeOf(*error) : std::nullopt;
+            if (toasts) toasts->showError(notice.value_or(error->isEmpty() ? s.networkFailed() : *error));
             return;
         }
         if (toasts)

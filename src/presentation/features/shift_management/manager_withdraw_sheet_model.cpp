@@ -166,7 +166,9 @@ void ManagerWithdrawSheetModel::handleWithdrawal() {
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         const S& s = S::current();
         if (error) {
-            if (toasts) toasts->showError(ShiftErrorTypeExt::messageOf(*error, s));
+            const auto held = cubit();
+            const auto notice = held ? held->noticeOf(*error) : std::nullopt;
+            if (toasts) toasts->showError(notice.value_or(ShiftErrorTypeExt::messageOf(*error, s)));
             return;
         }
         if (toasts)
@@ -190,7 +192,9 @@ void ManagerWithdrawSheetModel::depositIntoSafe() {
         auto* toasts = qobject_cast<ToastCenter*>(toasts_.data());
         const S& s = S::current();
         if (error) {
-            if (toasts) toasts->showError(error->isEmpty() ? s.networkFailed() : *error);
+            const auto held = cubit();
+            const auto notice = held ? held->noticeOf(*error) : std::nullopt;
+            if (toasts) toasts->showError(notice.value_or(error->isEmpty() ? s.networkFailed() : *error));
             return;
         }
         if (toasts) toasts->showSuccess(s.cashSafeDepositSuccessfully());

@@ -4,9 +4,13 @@
 #include "common/log/logger.h"
 #include "common/network/error_code.h"
 #include "common/network/http_client.h"
+#include "common/utils/money_format.h"
+#include "generated/s.h"
 #include "presentation/common/shift/shift_interactor.h"
 #include "presentation/features/shift/shift_cubit.h"
 #include "presentation/mixins/error_handler_mixin.h"
+
+#include <cmath>
 
 namespace pos {
 
@@ -51,7 +55,78 @@ void answerWithdrawalFailure(const ShiftMgmCallback& callback, std::exception_pt
     answerShiftMgm(callback, text.isEmpty() ? kShiftMgmError : text);
 }
 
+// Cents closer than this are one amount.
+constexpr double kShiftFigureTolerance = 0.5;
+
+bool sameCents(double a, double b) { return std::abs(a - b) < kShiftFigureTolerance; }
+
+// Sends one money move: what its reply showed. A failure that refused it goes to `refusal`.
+QCoro::Task<MoveSeen> sendShiftMove(QCoro::Task<BaseResponse<bool>> call, bool doneByData,
+                                    std::shared_ptr<std::exception_ptr> refusal) {
+    auto [reply, failure] = co_await attempt(std::move(call));
+    if (failure) {
+        if (sentOutcomeUnknown(failure)) co_return MoveSeen::unknown;
+        *refusal = failure;
+        co_return MoveSeen::refused;
+    }
+    const bool done = doneByData ? reply->data.value_or(false) : reply->isSuccess;
+    co_return done ? MoveSeen::done : MoveSeen::refused;
+}
+
+QString shiftFigureLabel(ShiftFigure figure, const S& s) {
+    switch (figure) {
+    case ShiftFigure::cashCount: return s.cashCount();
+    case ShiftFigure::cashSafeUsed: return s.cashSafeUsed();
+    case ShiftFigure::managerWithdrawals: return s.managerWithdrawal();
+    case ShiftFigure::purchasePayout: return s.purchasePayout();
+    case ShiftFigure::allWithdrawals: return s.cashCountTotalWithdrawal();
+    }
+    return {};
+}
+
+// "The withdrawal may have been saved; check the shift summary (Manager Withdrawal: $12.50 →
+// $25.00)": the figure before the move and as read after it, or that the shift could not be read.
+QString unknownMoveNotice(const ShiftMoneyMove& move, std::optional<double> readAfter) {
+    const S& s = S::current();
+    QString figures = s.shiftFiguresUnread();
+    if (readAfter) {
+        figures = shiftFigureLabel(move.figure, s) + QStringLiteral(": ");
+        if (move.before && move.figure != ShiftFigure::cashCount) figures += formatCurrency(*move.before) + QStringLiteral(" → ");
+        figures += formatCurrency(*readAfter);
+    }
+    switch (move.figure) {
+    case ShiftFigure::cashCount: return s.cashCountMayBeSaved(figures);
+    case ShiftFigure::cashSafeUsed: return s.cashSafeMoveMayBeSaved(figures);
+    case ShiftFigure::purchasePayout: return s.payoutMayBeSaved(figures);
+    case ShiftFigure::managerWithdrawals:
+    case ShiftFigure::allWithdrawals: return s.withdrawalMayBeSaved(figures);
+    }
+    return figures;
+}
+
+QString requestText(const json::OJson& body) { return QString::fromStdString(body.dump()); }
+
 }  // namespace
+
+const QString ShiftManagementCubit::kMoveNotSaved = QStringLiteral("shift_move_not_saved");
+const QString ShiftManagementCubit::kMoveUnknown = QStringLiteral("shift_move_unknown");
+
+std::optional<double> ShiftMoneyMoves::figureOf(const ShiftModel& shift, ShiftFigure figure) {
+    switch (figure) {
+    case ShiftFigure::cashCount: return shift.cashCount;
+    case ShiftFigure::cashSafeUsed: return shift.cashSafeUsed.value_or(0);
+    case ShiftFigure::managerWithdrawals: return shift.managerWithdrawals;
+    case ShiftFigure::purchasePayout: return shift.purchasePayout;
+    case ShiftFigure::allWithdrawals: return shift.totalAmountWithdrawal;
+    }
+    return std::nullopt;
+}
+
+MoveSeen ShiftMoneyMoves::seenIn(const ShiftModel& shift, const ShiftMoneyMove& move) {
+    const std::optional<double> now = figureOf(shift, move.figure);
+    if (move.figure == ShiftFigure::cashCount) return now && sameCents(*now, move.amount) ? MoveSeen::done : MoveSeen::notDone;
+    return seenByChange(move.before, now, move.amount, kShiftFigureTolerance);
+}
 
 QString toString(ShiftMgmStatus v) {
     switch (v) {
@@ -129,21 +204,88 @@ void ShiftManagementCubit::reloadInBackground(const QString& shopId) {
     spawn(getShift(shopId), QStringLiteral("ShiftManagementCubit.getShift"));
 }
 
+std::optional<QString> ShiftManagementCubit::noticeOf(const QString& answer) const {
+    if (answer == kMoveUnknown) return unknownNotice_;
+    if (answer == kMoveNotSaved) return S::current().cashMoveNotSaved();
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<ShiftModel>> ShiftManagementCubit::readShift(QString shopId) {
+    if (shopId.isEmpty()) co_return std::nullopt;
+    auto [reply, failure] = co_await attempt(interactor_->getShiftV2(shopId));
+    if (failure) {
+        logger().w(QStringLiteral("Shift management: reading the shift of %1 failed: %2").arg(shopId, describeException(failure)));
+        co_return std::nullopt;
+    }
+    if (!reply->data) co_return std::nullopt;
+    co_return std::move(reply->data);
+}
+
+QCoro::Task<ShiftMoneyMove> ShiftManagementCubit::prepareMove(ShiftFigure figure, double amount, QString shopId,
+                                                              QString request) {
+    ShiftMoneyMove move{figure, amount, shopId, std::move(request), std::nullopt};
+    // A count sets its value: what it replaces does not tell anything.
+    if (figure == ShiftFigure::cashCount) co_return move;
+    const std::optional<ShiftModel> now = co_await readShift(shopId);
+    if (now) {
+        move.before = ShiftMoneyMoves::figureOf(*now, figure);
+    } else if (state().shift && state().shopId == shopId) {
+        move.before = ShiftMoneyMoves::figureOf(*state().shift, figure);
+    }
+    co_return move;
+}
+
+QCoro::Task<MoveSeen> ShiftManagementCubit::readBack(ShiftMoneyMove move) {
+    const std::optional<ShiftModel> shift = co_await readShift(move.shopId);
+    if (!shift) {
+        unknownNotice_ = unknownMoveNotice(move, std::nullopt);
+        co_return MoveSeen::unknown;
+    }
+    const MoveSeen seen = ShiftMoneyMoves::seenIn(*shift, move);
+    unknownNotice_ = unknownMoveNotice(move, ShiftMoneyMoves::figureOf(*shift, move.figure));
+    logger().i(QStringLiteral("Shift management: a money move whose reply did not tell was %1")
+                   .arg(seen == MoveSeen::done      ? QStringLiteral("saved")
+                        : seen == MoveSeen::notDone ? QStringLiteral("not saved")
+                                                    : QStringLiteral("not told apart")));
+    co_return seen;
+}
+
+template <class Call>
+QCoro::Task<> ShiftManagementCubit::runMove(ShiftMoneyMove move, Call call, MoveReply reply, ShiftMgmCallback callback) {
+    auto refusal = std::make_shared<std::exception_ptr>();
+    const bool doneByData = reply.doneByData;
+    auto send = [call, doneByData, refusal](const ShiftMoneyMove&) { return sendShiftMove(call(), doneByData, refusal); };
+    auto read = [this](const ShiftMoneyMove& m) { return readBack(m); };
+    const QString shopId = move.shopId;
+    const MoveOutcome outcome = co_await settleMove(unsure_.at(std::size_t(move.figure)), std::move(move), send, read);
+    switch (outcome) {
+    case MoveOutcome::done:
+        // The callback runs first, while the state still holds the shift from before the move.
+        answerShiftMgm(callback, std::nullopt);
+        if (!shopId.isEmpty()) reloadInBackground(shopId);
+        break;
+    case MoveOutcome::notDone: answerShiftMgm(callback, kMoveNotSaved); break;
+    case MoveOutcome::unknown:
+        answerShiftMgm(callback, kMoveUnknown);
+        if (!shopId.isEmpty()) reloadInBackground(shopId);
+        break;
+    case MoveOutcome::refused:
+        if (*refusal) {
+            reply.answerRefusal(callback, *refusal);
+        } else {
+            answerShiftMgm(callback, kShiftMgmError);
+        }
+        break;
+    }
+}
+
 QCoro::Task<> ShiftManagementCubit::addCashCount(ShiftMgmCallback callback, ShiftAddCashCountRequest request) {
     const auto keep = weak_from_this().lock();
-    const QString shopId = request.shopId;
-    auto [reply, failure] = co_await attempt(interactor_->addCashCount(std::move(request)));
-    if (failure) {
-        answerShiftMgmFailure(callback, failure);
-        co_return;
-    }
-    if (!reply->isSuccess) {
-        answerShiftMgm(callback, kShiftMgmError);
-        co_return;
-    }
-    // The callback runs first, while the state still holds the shift from before the count.
-    answerShiftMgm(callback, std::nullopt);
-    reloadInBackground(shopId);
+    ShiftMoneyMove move =
+        co_await prepareMove(ShiftFigure::cashCount, request.cashCount.value_or(0), request.shopId, requestText(request.toJson()));
+    auto call = [this, request] { return interactor_->addCashCount(request); };
+    const MoveReply reply{false, &answerShiftMgmFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedById, ShiftMgmCallback callback, QString reason,
@@ -155,33 +297,25 @@ QCoro::Task<> ShiftManagementCubit::addCashSafe(double amount, QString approvedB
     request.amount = amount;
     request.reason = std::move(reason);
     request.approvedById = std::move(approvedById);
-    auto [reply, failure] = co_await attempt(interactor_->addCashSafe(request));
-    if (failure) {
-        answerShiftMgmFailure(callback, failure);
-        co_return;
-    }
-    if (!reply->data.value_or(false)) {
-        answerShiftMgm(callback, kShiftMgmError);
-        co_return;
-    }
-    answerShiftMgm(callback, std::nullopt);
-    if (state().shopId) reloadInBackground(*state().shopId);
+    // The safe's figure of the shift: deposits add to it, withdrawals take from it.
+    const double change = direction == CashSafeTransactionType::deposits ? amount : -amount;
+    ShiftMoneyMove move = co_await prepareMove(ShiftFigure::cashSafeUsed, change, state().shopId.value_or(QString()),
+                                               requestText(request.toJson()));
+    auto call = [this, request] { return interactor_->addCashSafe(request); };
+    const MoveReply reply{true, &answerShiftMgmFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::addManagerWithdrawal(ShiftMgmCallback callback, ShiftAddWithdrawalRequest request) {
     const auto keep = weak_from_this().lock();
-    const QString shopId = request.shopId;
-    auto [reply, failure] = co_await attempt(interactor_->addManagerWithdrawal(std::move(request)));
-    if (failure) {
-        answerWithdrawalFailure(callback, failure);
-        co_return;
-    }
-    if (!reply->isSuccess) {
-        answerShiftMgm(callback, kShiftMgmError);
-        co_return;
-    }
-    answerShiftMgm(callback, std::nullopt);
-    reloadInBackground(shopId);
+    ShiftFigure figure = ShiftFigure::allWithdrawals;
+    if (request.type == WithdrawalType::managerWithdrawal) figure = ShiftFigure::managerWithdrawals;
+    if (request.type == WithdrawalType::purchasePayout) figure = ShiftFigure::purchasePayout;
+    ShiftMoneyMove move =
+        co_await prepareMove(figure, request.amount.value_or(0), request.shopId, requestText(request.toJson()));
+    auto call = [this, request] { return interactor_->addManagerWithdrawal(request); };
+    const MoveReply reply{false, &answerWithdrawalFailure};
+    co_await runMove(std::move(move), call, reply, std::move(callback));
 }
 
 QCoro::Task<> ShiftManagementCubit::batchClose(ShiftMgmCallback callback, std::optional<DistributionData> distribution,

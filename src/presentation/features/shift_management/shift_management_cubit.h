@@ -8,11 +8,17 @@
 // Amounts are cents held as doubles, in the state, in the requests and in the report.
 //
 // Each operation answers its callback exactly once: nothing on success, else the error text
-// ("error" for a refused reply, the back end's code, or the failure's own text). "not_in_shift"
+// ("error" for a refused reply, the back end's code, or the failure's own text). A money move
+// whose reply does not tell whether it was saved (lost, cut, unreadable, a 5xx, a time-out) is
+// not answered before the shift has been read back: a move the shift shows is answered as done,
+// one it shows was not made "shift_move_not_saved" (the next tap sends it again), and one it
+// cannot tell "shift_move_unknown" (`noticeOf` gives the message with the figures read); until
+// a read has told, the next try of that kind of move reads again and sends nothing. "not_in_shift"
 // is answered like any other code: the shift interceptor renews the shift app-wide, and a
 // caller's loading overlay still closes. Only the latest load decides the state: loads are
 // numbered and the answer of an older one that arrives later is dropped.
 #include "common/core/state_holder.h"
+#include "common/core/unsure_move.h"
 #include "common/network/base_response.h"
 #include "data/models/history/shift/shift_management.h"
 #include "data/models/order/payment_method.h"
@@ -21,6 +27,8 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,6 +63,32 @@ struct ShiftManagementState {
 // Nothing on success, else the error text.
 using ShiftMgmCallback = std::function<void(std::optional<QString>)>;
 
+// The figure of the shift report that a money move changes.
+enum class ShiftFigure { cashCount, cashSafeUsed, managerWithdrawals, purchasePayout, allWithdrawals };
+
+// One money move as the shift report tells it: the figure it changes and by how much (signed), or
+// for the cash count the count it sets; the figure read just before it left, when it could be.
+struct ShiftMoneyMove {
+    ShiftFigure figure = ShiftFigure::cashCount;
+    double amount = 0;
+    QString shopId;
+    QString request;  // the request as sent: a second tap of the same move sends the same
+    std::optional<double> before;
+    // The same move: the figure read before it does not count.
+    bool operator==(const ShiftMoneyMove& o) const {
+        return figure == o.figure && amount == o.amount && shopId == o.shopId && request == o.request;
+    }
+};
+
+namespace ShiftMoneyMoves {
+// The figure of a report (an absent cash count or cash-safe figure reads as none / 0).
+std::optional<double> figureOf(const ShiftModel& shift, ShiftFigure figure);
+// What a report read after the move shows of it: the count set, or the figure changed by exactly
+// the move's amount since `before`, is done; unchanged is not done; anything else (no figure
+// before, another change beside it) cannot tell.
+MoveSeen seenIn(const ShiftModel& shift, const ShiftMoneyMove& move);
+}  // namespace ShiftMoneyMoves
+
 class ShiftManagementCubit final : public Cubit<ShiftManagementState> {
     Q_OBJECT
 public:
@@ -83,12 +117,38 @@ public:
     // The holder behind a QObject handed over by QML.
     static std::shared_ptr<ShiftManagementCubit> of(QObject* object);
 
+    // The codes a money move whose reply did not tell is answered with.
+    static const QString kMoveNotSaved;  // "shift_move_not_saved"
+    static const QString kMoveUnknown;   // "shift_move_unknown"
+    // The message of one of those codes (for "shift_move_unknown" the last such move's, with the
+    // figures the shift showed); none for any other answer.
+    std::optional<QString> noticeOf(const QString& answer) const;
+
 private:
     void reloadInBackground(const QString& shopId);
+    // The shop's report as the back office holds it now; none when it cannot be read.
+    QCoro::Task<std::optional<ShiftModel>> readShift(QString shopId);
+    // The move of `figure` with the figure read just before it leaves (the held report's when the
+    // read fails and it is the same shop's).
+    QCoro::Task<ShiftMoneyMove> prepareMove(ShiftFigure figure, double amount, QString shopId, QString request);
+    QCoro::Task<MoveSeen> readBack(ShiftMoneyMove move);
+    // How a move's reply is read: done by its data (else by isSuccess), and how a failure that
+    // refused it is answered.
+    struct MoveReply {
+        bool doneByData = false;
+        void (*answerRefusal)(const ShiftMgmCallback&, std::exception_ptr) = nullptr;
+    };
+    // Runs one try of a move under the rule of unknown outcomes and answers the callback once;
+    // `call` sends the move's request.
+    template <class Call>
+    QCoro::Task<> runMove(ShiftMoneyMove move, Call call, MoveReply reply, ShiftMgmCallback callback);
 
     std::shared_ptr<ShiftInteractor> interactor_;
     std::function<std::optional<QString>()> storedTerminal_;
     quint64 loads_ = 0;  // the number of the latest load
+    // The move of each figure whose outcome is still unknown, and what was read of it.
+    std::array<UnsureMove<ShiftMoneyMove>, 5> unsure_{};
+    QString unknownNotice_;
 };
 
 }  // namespace pos

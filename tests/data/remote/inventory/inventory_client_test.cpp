@@ -6,6 +6,7 @@
 #include "demo_inventory.h"
 #include "support/async_test.h"
 #include "support/demo_backoffice.h"
+#include "support/graphql_fault_proxy.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
@@ -251,6 +252,56 @@ TEST_F(InventoryWire, SilencePastTheLimitEndsInATimeout) {
     ASSERT_TRUE(result.hasException());
     EXPECT_EQ(result.exception()->kind, gql::OperationFailure::Kind::timeout);
     EXPECT_LT(elapsed, 7000);  // ended by the client, before the late answer
+}
+
+TEST_F(InventoryWire, RepliesNestedTooDeepOrListingMoreThanTheyCountAreMalformedBeforeAnyRecord) {
+    test::GraphQLFaultProxy proxy(service->endpoint());
+    InventoryClientOptions o;
+    o.endpoint = proxy.endpoint();
+    o.readAccessToken = [this]() -> QCoro::Task<std::optional<QString>> { co_return std::as_const(token); };
+    o.readTenantId = [this] { return tenant; };
+    InventoryGraphQLClient spoiled(std::move(o));
+    const auto nested = [](const char* key, int levels) {
+        return "{\"" + std::string(key) + "\": " + std::string(std::size_t(levels), '[') + std::string(std::size_t(levels), ']') + "}";
+    };
+    const auto page = [](int rows, int total) {
+        json list = json::array();
+        for (int i = 0; i < rows; ++i) list.push_back(json::object());
+        return json{{"data", {{"getAudits", {{"data", list}, {"total", total}, {"__typename", "AuditPage"}}}}}}.dump();
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        qint64 limit;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"errors 20,000 levels deep", nested("errors", 20'000), 20, "nests deeper than 256 levels"},
+        {"errors 100,000 levels deep", nested("errors", 100'000), 20, "nests deeper than 256 levels"},
+        {"data 100,000 levels deep", nested("data", 100'000), 20, "nests deeper than 256 levels"},
+        {"200,000 rows for a total of 3", page(200'000, 3), 20, "getAudits lists 200000 rows for a total of 3"},
+        {"4 rows for a total of 3", page(4, 3), 20, "getAudits lists 4 rows for a total of 3"},
+        {"3 rows for a page of 2", page(3, 3), 2, "getAudits lists 3 rows for a page of 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        proxy.spoilNext(QStringLiteral("GetAudits"), {{"kind", "raw"}, {"body", c.body}});
+        const auto result = await(query$GetAudits(
+            spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.start = 0, .limit = c.limit}))));
+        ASSERT_TRUE(result.hasException());
+        EXPECT_EQ(result.exception()->kind, gql::OperationFailure::Kind::server);
+        EXPECT_TRUE(result.exception()->toString().contains(QString::fromLatin1(c.says))) << result.exception()->toString().toStdString();
+        EXPECT_EQ(result.data(), nullptr) << "nothing of it is kept";
+        EXPECT_TRUE(result.exception()->outcomeUnknown()) << "an answer that cannot be one: a mutation may have been done";
+        // The page is a load error, not an empty page.
+        const auto outcome =
+            gql::settle<qint64>(CallShape::page, result, [](const Query$GetAudits& r) { return r.getAudits.total; });
+        EXPECT_TRUE(outcome.failed());
+    }
+    // A page within its total and its size reads.
+    proxy.spoilNext(QStringLiteral("GetAudits"), {{"kind", "raw"}, {"body", page(0, 3)}});
+    EXPECT_FALSE(
+        await(query$GetAudits(spoiled, Options$Query$GetAudits(Variables$Query$GetAudits({.start = 0, .limit = 2})))).hasException());
 }
 
 TEST_F(InventoryWire, DataThatDoesNotFitTheRecordFailsAsAWholeAtTheFirstRead) {

@@ -136,7 +136,6 @@ TEST_F(AuditRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoRowCame) {
         {"0 + 10 of 25", 0, 10, 25, false},
         {"20 + 5 of 25", 20, 5, 25, true},
         {"no row of 25", 10, 0, 25, true},
-        {"0 + 5 of 3 (the total lags)", 0, 5, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +148,15 @@ TEST_F(AuditRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoRowCame) {
         EXPECT_EQ(page.total, c.total);
         EXPECT_EQ(page.hasReachMax, c.end);
     }
+}
+
+TEST_F(AuditRepositoryTest, APageListingMoreRowsThanItsTotalIsTheEmptyPage) {
+    AuditJson rows = AuditJson::array();
+    for (int i = 0; i < 5; ++i) rows.push_back(auditRow(i));
+    answerOnce("GetAudits", auditPageBody(rows, 3));
+    const auto page = await(list->getAudits({.limit = 10}));
+    EXPECT_TRUE(page.audits.empty());
+    EXPECT_EQ(page.total, 0);
 }
 
 TEST_F(AuditRepositoryTest, AStatusOutsideTheThreeOrAFailureGivesTheEmptyPage) {
@@ -190,6 +198,12 @@ TEST_F(AuditRepositoryTest, AStatusOutsideTheThreeOrAFailureGivesTheEmptyPage) {
     }
 }
 
+// Whether a call answered with its outcome says it was done.
+QCoro::Task<bool> auditFlagOf(QCoro::Task<gql::CallOutcome<bool>> call) {
+    const auto outcome = co_await std::move(call);
+    co_return outcome.value.value_or(false);
+}
+
 TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
     const auto item = InventoryAuditItemModel{.ingredientId = QStringLiteral("ing-gen-001"),
                                               .inStockQty = 4,
@@ -216,9 +230,9 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
         {"delete", "DeleteInventoryAudit", "deleteInventoryAudit", [&] { return list->deleteAudit(QStringLiteral("audit-3")); },
          "Delete audit failed: "},
         {"balance from the list", "UpdateBalanceAudit", "updateBalanceAudit",
-         [&] { return list->balanceAudit(QStringLiteral("audit-2")); }, "Balance audit failed: "},
+         [&] { return auditFlagOf(list->balanceAudit(QStringLiteral("audit-2"))); }, "Balance audit failed: "},
         {"balance from the detail", "UpdateBalanceAudit", "updateBalanceAudit",
-         [&] { return detail->updateBalanceAudit(QStringLiteral("audit-2")); }, "Update balance audit failed: "},
+         [&] { return auditFlagOf(detail->updateBalanceAudit(QStringLiteral("audit-2"))); }, "Update balance audit failed: "},
     };
     for (const auto& c : calls) {
         SCOPED_TRACE(c.what);
@@ -243,9 +257,9 @@ TEST_F(AuditRepositoryTest, MutationsSucceedOnlyWhenTheBackEndAnswersTrue) {
     }
     service->reset();
     // A balanced audit is final: the demo refuses a second balance.
-    EXPECT_TRUE(await(detail->updateBalanceAudit(QStringLiteral("audit-2"))));
+    EXPECT_TRUE(await(detail->updateBalanceAudit(QStringLiteral("audit-2"))).value.value_or(false));
     EXPECT_EQ(auditById("audit-2")["status"], "balance");
-    EXPECT_FALSE(await(list->balanceAudit(QStringLiteral("audit-2"))));
+    EXPECT_FALSE(await(list->balanceAudit(QStringLiteral("audit-2"))).value.value_or(false));
     EXPECT_FALSE(await(list->deleteAudit(QStringLiteral("audit-2"))));
     EXPECT_FALSE(auditById("audit-2").is_null());
 }

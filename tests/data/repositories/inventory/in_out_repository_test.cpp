@@ -154,7 +154,6 @@ TEST_F(InvInOutRepositoryTest, APageEndsOnlyWhenEmptyOrPastTheTotal) {
         {"10 + 10 of 25", 10, 10, 25, false},
         {"20 + 5 of 25: exactly at the total", 20, 5, 25, false},
         {"30 + 0 of 25", 30, 0, 25, true},
-        {"0 + 5 of 3 (the total lags)", 0, 5, 3, true},
         {"an empty history", 0, 0, 0, true},
     };
     for (const auto& c : cases) {

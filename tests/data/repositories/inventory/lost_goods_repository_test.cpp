@@ -20,6 +20,9 @@ using LostJson = nlohmann::json;
 using LostOJson = nlohmann::ordered_json;
 using test::await;
 
+// Whether a booking was answered as booked.
+bool booked(QCoro::Task<gql::CallOutcome<bool>> booking) { return await(std::move(booking)).value.value_or(false); }
+
 std::vector<QString> lostIds(const LostReportListResult& page) {
     std::vector<QString> ids;
     for (const auto& r : page.lostReports) ids.push_back(r.id.value_or(QString()));
@@ -179,7 +182,7 @@ TEST_F(LostGoodsRepositoryTest, AFailedPageCarriesItsFailureAndNoPage) {
 TEST_F(LostGoodsRepositoryTest, ABookingSendsItsRequestInOrderAndMovesTheStock) {
     ASSERT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
     // Half a box of 5 kg.
-    ASSERT_TRUE(await(repository->createLostReport({.ingredientId = QStringLiteral("ing-sugar"),
+    ASSERT_TRUE(booked(repository->createLostReport({.ingredientId = QStringLiteral("ing-sugar"),
                                                     .warehouseId = QStringLiteral("wh-main"),
                                                     .qtyLost = 0.5,
                                                     .measureUnitCode = QStringLiteral("box"),
@@ -194,7 +197,7 @@ TEST_F(LostGoodsRepositoryTest, ABookingSendsItsRequestInOrderAndMovesTheStock) 
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 5.5);
 
     // Without status and ratio: "lost" and 1.
-    ASSERT_TRUE(await(repository->createLostReport({.ingredientId = QStringLiteral("ing-milk"),
+    ASSERT_TRUE(booked(repository->createLostReport({.ingredientId = QStringLiteral("ing-milk"),
                                                     .warehouseId = QStringLiteral("wh-bar"),
                                                     .qtyLost = 2,
                                                     .measureUnitCode = QStringLiteral("l")})));
@@ -203,7 +206,7 @@ TEST_F(LostGoodsRepositoryTest, ABookingSendsItsRequestInOrderAndMovesTheStock) 
     EXPECT_DOUBLE_EQ(stockOf("wh-bar", "ing-milk"), 4);
 
     // A make-up puts it back.
-    ASSERT_TRUE(await(repository->createLostReport({.ingredientId = QStringLiteral("ing-milk"),
+    ASSERT_TRUE(booked(repository->createLostReport({.ingredientId = QStringLiteral("ing-milk"),
                                                     .warehouseId = QStringLiteral("wh-bar"),
                                                     .qtyLost = 1.5,
                                                     .measureUnitCode = QStringLiteral("l"),
@@ -214,7 +217,7 @@ TEST_F(LostGoodsRepositoryTest, ABookingSendsItsRequestInOrderAndMovesTheStock) 
     // Nothing given: every field's default goes.
     {
         test::LogCapture log;
-        EXPECT_FALSE(await(repository->createLostReport({})));
+        EXPECT_FALSE(booked(repository->createLostReport({})));
         EXPECT_EQ(lastBody()["variables"]["request"],
                   (LostOJson{{"ingredientId", ""},
                              {"warehouseId", ""},
@@ -240,22 +243,29 @@ TEST_F(LostGoodsRepositoryTest, ABookingIsTrueOnlyWhenTheBackEndAnsweredTrue) {
         std::function<void()> arrange;
         LostReportModel report;
         const char* logged;  // nullptr: nothing expected
+        bool unknown;        // the answer does not tell whether it was booked
     };
     const Case cases[] = {
-        {"false", [this] { answerOnce("CreateLostReport", {{"data", {{"createLostReport", false}}}}); }, milk(1), nullptr},
-        {"no data", [this] { answerOnce("CreateLostReport", {{"data", nullptr}}); }, milk(1), "Create lost report failed: "},
-        {"an error", [this] { failOnce("CreateLostReport"); }, milk(1), "Create lost report failed: GraphQL error: Boom"},
+        {"false",
+         [this] { answerOnce("CreateLostReport", {{"data", {{"createLostReport", false}, {"__typename", "Mutation"}}}}); },
+         milk(1), nullptr, false},
+        // An answer that does not read as the operation's may stand for a booking that was made.
+        {"false without its __typename", [this] { answerOnce("CreateLostReport", {{"data", {{"createLostReport", false}}}}); },
+         milk(1), "Create lost report failed: ", true},
+        {"no data", [this] { answerOnce("CreateLostReport", {{"data", nullptr}}); }, milk(1), "Create lost report failed: ", true},
+        {"an error", [this] { failOnce("CreateLostReport"); }, milk(1), "Create lost report failed: GraphQL error: Boom", false},
         // More than the warehouse holds: the demo refuses.
-        {"beyond the stock", [] {}, milk(1000), "holds 24"},
+        {"beyond the stock", [] {}, milk(1000), "holds 24", false},
         // A make-up beyond what is still lost.
-        {"make-up beyond the loss", [] {},
-         milk(1, "make_up"), "Create lost report failed: "},
+        {"make-up beyond the loss", [] {}, milk(1, "make_up"), "Create lost report failed: ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::LogCapture log;
         c.arrange();
-        EXPECT_FALSE(await(repository->createLostReport(c.report)));
+        const auto outcome = await(repository->createLostReport(c.report));
+        EXPECT_FALSE(outcome.value.value_or(false));
+        EXPECT_EQ(outcome.outcomeUnknown, c.unknown);
         if (c.logged) {
             EXPECT_TRUE(log.contains(QString::fromLatin1(c.logged))) << log.all().toStdString();
         }
@@ -276,7 +286,7 @@ TEST_F(LostGoodsRepositoryTest, TheTransactionOfAReportIsTheFirstBookedOrNone) {
     EXPECT_FALSE(fixture->sourceId.has_value());  // not selected
 
     // A new booking has its own transaction.
-    ASSERT_TRUE(await(repository->createLostReport({.ingredientId = QStringLiteral("ing-coffee"),
+    ASSERT_TRUE(booked(repository->createLostReport({.ingredientId = QStringLiteral("ing-coffee"),
                                                     .warehouseId = QStringLiteral("wh-main"),
                                                     .qtyLost = 2.5,
                                                     .measureUnitCode = QStringLiteral("kg"),

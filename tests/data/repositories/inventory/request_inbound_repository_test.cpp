@@ -73,7 +73,6 @@ TEST_F(RequestInboundRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoR
         {"20 + 5 of 25", 20, 5, 25, true},
         {"20 + 5 of 26", 20, 5, 26, false},
         {"no row of 26", 20, 0, 26, true},
-        {"0 + 5 of 3 (the total lags)", 0, 5, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,6 +84,24 @@ TEST_F(RequestInboundRepositoryTest, APageEndsWhenStartAndRowsReachTheTotalOrNoR
         EXPECT_EQ(page.value->transactions.size(), std::size_t(c.rows));
         EXPECT_EQ(page.value->total, c.total);
         EXPECT_EQ(page.value->hasReachMax, c.end);
+    }
+}
+
+TEST_F(RequestInboundRepositoryTest, APageListingMoreRowsThanItsTotalOrItsSizeIsAFailedPage) {
+    struct Case {
+        const char* what;
+        int rows;
+        qint64 total;
+    };
+    const Case cases[] = {{"5 rows of a total of 3", 5, 3}, {"6 rows of a page of 5", 6, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RepoJson rows = RepoJson::array();
+        for (int i = 0; i < c.rows; ++i) rows.push_back(requestRow(i));
+        answerOnce("GetRequestTransactions", pageBody(rows, c.total));
+        const auto page = await(repository->getRequestTransactions({.limit = 5}));
+        EXPECT_TRUE(page.failed());
+        EXPECT_FALSE(page.value.has_value()) << "not an empty page, nor a page of the rows";
     }
 }
 

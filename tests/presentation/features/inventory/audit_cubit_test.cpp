@@ -46,7 +46,7 @@ public:
         const bool done = co_await inner_->deleteAudit(id);
         co_return done;
     }
-    QCoro::Task<bool> balanceAudit(QString id) override { return inner_->balanceAudit(id); }
+    QCoro::Task<gql::CallOutcome<bool>> balanceAudit(QString id) override { return inner_->balanceAudit(id); }
 
 private:
     QFuture<void> take() {

@@ -29,7 +29,7 @@ public:
     QCoro::Task<std::optional<InventoryAuditModel>> getInventoryAudit(QString id) override {
         return inner_->getInventoryAudit(id);
     }
-    QCoro::Task<bool> updateBalanceAudit(QString id) override { return inner_->updateBalanceAudit(id); }
+    QCoro::Task<gql::CallOutcome<bool>> updateBalanceAudit(QString id) override { return inner_->updateBalanceAudit(id); }
     QCoro::Task<bool> createAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                   QString warehouseId) override {
         return inner_->createAudit(std::move(items), name, status, warehouseId);

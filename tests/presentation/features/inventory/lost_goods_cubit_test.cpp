@@ -46,7 +46,9 @@ public:
         co_await gate;
         co_return answer;
     }
-    QCoro::Task<bool> createLostReport(LostReportModel report) override { return inner_->createLostReport(report); }
+    QCoro::Task<gql::CallOutcome<bool>> createLostReport(LostReportModel report) override {
+        return inner_->createLostReport(report);
+    }
     QCoro::Task<std::optional<TransactionModel>> getLostReportById(QString id) override {
         return inner_->getLostReportById(id);
     }

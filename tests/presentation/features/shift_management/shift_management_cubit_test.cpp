@@ -166,7 +166,9 @@ TEST_F(ShiftManagementCubitTest, MoneyOperationsAnswerOnceByTheirOwnSuccessRules
         bool loadedFirst;      // a report was loaded before the operation
         nlohmann::json fault;  // null: none
         std::optional<QString> answer;
-        int reloads;
+        // Reads of the shift: the figure before a move, the read after a reply that did not tell,
+        // the reload after a saved move.
+        int reads;
     };
     const nlohmann::json none;
     const Case cases[] = {
@@ -186,8 +188,14 @@ TEST_F(ShiftManagementCubitTest, MoneyOperationsAnswerOnceByTheirOwnSuccessRules
          QStringLiteral("error"),
          0},
         {"cash count without a shift answers not_in_shift", cashCount, false, true, none, QStringLiteral("not_in_shift"), 0},
-        {"cash count 5xx", cashCount, true, true, {{"path", count}, {"status", 503}}, QStringLiteral("error"), 0},
-        {"cash safe done reloads the loaded shop", cashSafe, true, true, none, std::nullopt, 1},
+        {"cash count 5xx after saving is read back and done",
+         cashCount,
+         true,
+         true,
+         {{"path", count}, {"status", 503}},
+         std::nullopt,
+         2},
+        {"cash safe done reloads the loaded shop", cashSafe, true, true, none, std::nullopt, 2},
         {"cash safe done before any load reloads nothing", cashSafe, true, false, none, std::nullopt, 0},
         {"cash safe with isSuccess but data false",
          cashSafe,
@@ -195,32 +203,46 @@ TEST_F(ShiftManagementCubitTest, MoneyOperationsAnswerOnceByTheirOwnSuccessRules
          true,
          {{"path", safe}, {"body", envelope(false)}},
          QStringLiteral("error"),
-         0},
-        {"cash safe without a shift answers not_in_shift", cashSafe, false, true, none, QStringLiteral("not_in_shift"), 0},
-        {"cash safe 5xx with an error body",
+         1},
+        {"cash safe without a shift answers not_in_shift", cashSafe, false, true, none, QStringLiteral("not_in_shift"), 1},
+        {"cash safe refused with an error body",
+         cashSafe,
+         true,
+         true,
+         {{"path", safe}, {"status", 409}, {"body", {{"error", "cash_safe_closed"}, {"message", "x"}}}},
+         QStringLiteral("cash_safe_closed"),
+         1},
+        {"cash safe 5xx with an error body after saving is read back and done",
          cashSafe,
          true,
          true,
          {{"path", safe}, {"status", 500}, {"body", {{"error", "cash_safe_closed"}, {"message", "x"}}}},
-         QStringLiteral("cash_safe_closed"),
-         0},
-        {"manager withdrawal done", managerWithdrawal, true, true, none, std::nullopt, 1},
+         std::nullopt,
+         3},
+        {"manager withdrawal done", managerWithdrawal, true, true, none, std::nullopt, 2},
         {"manager withdrawal refused by isSuccess false",
          managerWithdrawal,
          true,
          true,
          {{"path", withdrawal}, {"body", envelope(true, false)}},
          QStringLiteral("error"),
-         0},
+         1},
         {"manager withdrawal without a shift answers not_in_shift", managerWithdrawal, false, true, none,
-         QStringLiteral("not_in_shift"), 0},
-        {"manager withdrawal 5xx",
+         QStringLiteral("not_in_shift"), 1},
+        {"manager withdrawal 5xx after saving is read back and done",
          managerWithdrawal,
          true,
          true,
          {{"path", withdrawal}, {"status", 502}},
-         QStringLiteral("error"),
-         0},
+         std::nullopt,
+         3},
+        {"manager withdrawal 5xx before saving is read back and not saved",
+         managerWithdrawal,
+         true,
+         true,
+         {{"path", withdrawal}, {"status", 502}, {"refuse", true}},
+         ShiftManagementCubit::kMoveNotSaved,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,8 +256,8 @@ TEST_F(ShiftManagementCubitTest, MoneyOperationsAnswerOnceByTheirOwnSuccessRules
         await(c.op(*cubit, answers.callback()));
         ASSERT_EQ(answers.got.size(), 1u) << "exactly one answer";
         EXPECT_EQ(answers.got.front(), c.answer);
-        settleLoads(*cubit, before + c.reloads);
-        EXPECT_EQ(stack->shiftLoads() - before, c.reloads);
+        settleLoads(*cubit, before + c.reads);
+        EXPECT_EQ(stack->shiftLoads() - before, c.reads);
     }
 }
 

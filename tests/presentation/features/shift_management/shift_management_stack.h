@@ -27,10 +27,12 @@
 namespace pos::test {
 
 struct ShiftManagementStack {
-    explicit ShiftManagementStack(DemoBackoffice& demo) : demo(demo) {
+    // A reply later than `receiveTimeout` is a time-out of the stack's client.
+    explicit ShiftManagementStack(DemoBackoffice& demo, std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(30000))
+        : demo(demo) {
         await(data.dm->init());
         data.dm->saveDeviceInfo({QStringLiteral("Counter 1"), QStringLiteral("dev-shift-mgm")});
-        client = demoClient(demo.baseUrl(), data.dm.get());
+        client = demoClient(demo.baseUrl(), data.dm.get(), receiveTimeout);
         auto& l = getIt();
         l.reset();
         l.registerSingleton<DataManager>(data.dm);

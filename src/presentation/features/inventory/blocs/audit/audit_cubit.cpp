@@ -91,11 +91,51 @@ QCoro::Task<bool> AuditCubit::onDeleteAudit(QString id) {
     co_return co_await holderFlagOf(std::move(call), failed);
 }
 
+namespace {
+// The audit's status as the audits of the warehouse hold it now: looked for among the balanced
+// ones, then the finished ones, a page at a time; none when neither holds it or a page fails.
+QCoro::Task<std::optional<QString>> auditStatusInList(std::shared_ptr<AuditRepository> repository, QString id,
+                                                      std::optional<QString> warehouseId) {
+    constexpr qint64 kAuditLookupPage = 50;
+    static constexpr StatusAuditEnum kAuditLookupStatuses[] = {StatusAuditEnum::balance, StatusAuditEnum::success};
+    for (const StatusAuditEnum status : kAuditLookupStatuses) {
+        for (qint64 start = 0;;) {
+            AuditsQuery query;
+            query.limit = kAuditLookupPage;
+            query.start = start;
+            query.status = status;
+            query.warehouseId = warehouseId;
+            const AuditListResult page = co_await repository->getAudits(query);
+            if (page.failure) co_return std::nullopt;
+            for (const AuditModel& a : page.audits)
+                if (a.id == id) co_return value(status);
+            if (page.hasReachMax || page.audits.empty()) break;
+            start += qint64(page.audits.size());
+        }
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<MoveSeen> listedAuditSeen(std::shared_ptr<AuditRepository> repository, StatusMove move,
+                                      std::optional<QString> warehouseId) {
+    const std::optional<QString> now = co_await auditStatusInList(repository, move.id, warehouseId);
+    co_return statusMoveSeen(move, now);
+}
+}  // namespace
+
 QCoro::Task<bool> AuditCubit::onBalanceAudit(QString id) {
+    const auto keep = weak_from_this().lock();
     const auto repository = repository_;
-    const QString failed = QStringLiteral("Balance audit failed: ");
-    QCoro::Task<bool> call = repository->balanceAudit(id);
-    co_return co_await holderFlagOf(std::move(call), failed);
+    std::optional<QString> warehouseId;
+    for (const AuditModel& a : state().auditList)
+        if (a.id == id) warehouseId = a.warehouseId;
+    const StatusMove move{id, value(StatusAuditEnum::success), value(StatusAuditEnum::balance)};
+    auto send = [repository, id](const StatusMove&) {
+        return mutationSeen(repository->balanceAudit(id), QStringLiteral("Balance audit failed: "));
+    };
+    auto read = [repository, warehouseId](const StatusMove& m) { return listedAuditSeen(repository, m, warehouseId); };
+    const MoveOutcome outcome = co_await settleMove(unsureBalance_, move, send, read);
+    co_return outcome == MoveOutcome::done;
 }
 
 }  // namespace pos::inventory

@@ -7,6 +7,7 @@
 // rows on show always belong to the filters in the state.
 #include "common/core/state_holder.h"
 #include "data/models/inventory/audit_models.h"
+#include "presentation/features/inventory/blocs/stock_moves.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -70,11 +71,15 @@ public:
     // The new size, then page 1 with the stored filters.
     QCoro::Task<> changePageSize(int pageSize);
     QCoro::Task<bool> onDeleteAudit(QString id);
+    // True only when the audit was balanced. A balance whose answer does not tell (lost, cut,
+    // unreadable, a 5xx, a time-out) is true when the audits read back hold it balanced; one they
+    // cannot tell is false and the next balance reads first and sends nothing until they tell.
     QCoro::Task<bool> onBalanceAudit(QString id);
 
 private:
     std::shared_ptr<AuditRepository> repository_;
     quint64 loads_ = 0;
+    UnsureMove<StatusMove> unsureBalance_;
 };
 
 }  // namespace pos::inventory

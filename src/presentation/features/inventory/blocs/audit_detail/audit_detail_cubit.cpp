@@ -34,6 +34,16 @@ AuditDetailState AuditDetailState::resetIngredientQuantities() const {
 AuditDetailCubit::AuditDetailCubit(std::shared_ptr<AuditDetailRepository> repository)
     : Cubit(AuditDetailState{}, QStringLiteral("AuditDetailCubit")), repository_(std::move(repository)) {}
 
+namespace {
+// Whether the audit read back shows the change of its status.
+QCoro::Task<MoveSeen> auditStatusSeen(std::shared_ptr<AuditDetailRepository> repository, StatusMove move) {
+    auto [audit, failure] = co_await attempt(repository->getInventoryAudit(move.id));
+    std::optional<QString> now;
+    if (!failure && *audit) now = (*audit)->status;
+    co_return statusMoveSeen(move, now);
+}
+}  // namespace
+
 QCoro::Task<> AuditDetailCubit::getInventoryAudit(QString id) {
     const auto keep = weak_from_this().lock();
     if (isClosed()) co_return;
@@ -108,10 +118,17 @@ void AuditDetailCubit::removeSelectedIngredientQuantity(const QString& ingredien
 
 QCoro::Task<bool> AuditDetailCubit::updateBalanceAudit(QString id) {
     const auto keep = weak_from_this().lock();
-    const QString failed = QStringLiteral("Update balance audit failed: ");
-    QCoro::Task<bool> call = repository_->updateBalanceAudit(id);
-    const bool done = co_await holderFlagOf(std::move(call), failed);
-    if (done && !isClosed()) spawn(getInventoryAudit(id), QStringLiteral("AuditDetailCubit"));
+    const auto repository = repository_;
+    // Only a finished audit is balanced.
+    const StatusMove move{id, value(StatusAuditEnum::success), value(StatusAuditEnum::balance)};
+    auto send = [repository, id](const StatusMove&) {
+        return mutationSeen(repository->updateBalanceAudit(id), QStringLiteral("Update balance audit failed: "));
+    };
+    auto read = [repository](const StatusMove& m) { return auditStatusSeen(repository, m); };
+    const MoveOutcome outcome = co_await settleMove(unsureBalance_, move, send, read);
+    const bool done = outcome == MoveOutcome::done;
+    // What the service holds is shown again, also where it could not tell.
+    if ((done || outcome == MoveOutcome::unknown) && !isClosed()) spawn(getInventoryAudit(id), QStringLiteral("AuditDetailCubit"));
     co_return done;
 }
 

@@ -10,6 +10,8 @@
 #include "data/models/inventory/audit_models.h"
 #include "presentation/features/inventory/types/extensions.h"
 
+#include "presentation/features/inventory/blocs/stock_moves.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <memory>
@@ -65,7 +67,10 @@ public:
     // Every row of that ingredient.
     void removeSelectedIngredientQuantity(const QString& ingredientId);
 
-    // True only when the back end answered true; then the audit is read again.
+    // True only when the back end balanced it; then the audit is read again. A balance whose
+    // answer does not tell (lost, cut, unreadable, a 5xx, a time-out) is true when the audit read
+    // back is balanced; one the audit cannot tell is false and the next balance reads it first
+    // and sends nothing until it tells.
     QCoro::Task<bool> updateBalanceAudit(QString id);
     QCoro::Task<bool> onCreateAudit(std::vector<InventoryAuditItemModel> items, QString name, StatusAuditEnum status,
                                     QString warehouseId);
@@ -78,6 +83,7 @@ private:
     std::shared_ptr<AuditDetailRepository> repository_;
     quint64 stockLoads_ = 0;
     quint64 auditLoads_ = 0;
+    UnsureMove<StatusMove> unsureBalance_;
 };
 
 }  // namespace pos::inventory

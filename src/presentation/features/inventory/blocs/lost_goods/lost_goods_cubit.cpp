@@ -1,12 +1,15 @@
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
 
 #include "common/core/async.h"
+#include "common/core/json_library.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
 #include "data/repositories/inventory/audit_repository.h"
 #include "data/repositories/inventory/lost_goods_repository.h"
 #include "data/repositories/inventory/master_data_repositories.h"
 #include "presentation/features/inventory/blocs/holder_failure.h"
+
+#include <cmath>
 
 namespace pos::inventory {
 
@@ -95,13 +98,25 @@ QCoro::Task<bool> LostGoodsCubit::onCreateLostReport(QString ingredientId, QStri
     report.measureUnitCode = measureUnitCode;
     report.ratio = ratio;
     report.status = status;
-    auto [done, failure] = co_await attempt(repository->createLostReport(report));
-    if (failure) {
-        logger(lcApp()).e(QStringLiteral("Create lost report failed: ") + holderFailureText(failure));
-        co_return false;
-    }
-    const bool recorded = *done;
-    co_return recorded;
+    const auto keep = weak_from_this().lock();
+    const auto stock = auditDetail_;
+    // A loss takes from the stock, a make-up puts back, both in the stock's unit.
+    const double booked = std::round(qtyLost * ratio * 1000) / 1000;
+    StockMove move{warehouseId, ingredientId, status == QLatin1String(kMakeUpStatus) ? booked : -booked,
+                   QString::fromStdString(report.toJson().dump()), std::nullopt};
+    move.before = co_await stockNow(*stock, warehouseId, ingredientId);
+    auto send = [repository, report](const StockMove&) {
+        return mutationSeen(repository->createLostReport(report), QStringLiteral("Create lost report failed: "));
+    };
+    auto read = [stock](const StockMove& m) { return stockMoveSeen(*stock, m); };
+    UnsureMove<StockMove>& unsure = unsureBookings_[{warehouseId, ingredientId}];
+    const MoveOutcome outcome = co_await settleMove(unsure, std::move(move), send, read);
+    co_return outcome == MoveOutcome::done;
+}
+
+bool LostGoodsCubit::bookingUnsure(const QString& warehouseId, const QString& ingredientId) const {
+    const auto it = unsureBookings_.find({warehouseId, ingredientId});
+    return it != unsureBookings_.end() && it->second.holds();
 }
 
 QCoro::Task<> LostGoodsCubit::onGetWarehouseList() {

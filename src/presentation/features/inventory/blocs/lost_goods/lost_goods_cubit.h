@@ -11,11 +11,13 @@
 #include "data/models/inventory/audit_models.h"
 #include "data/models/inventory/lost_goods_models.h"
 #include "data/models/inventory/master_data.h"
+#include "presentation/features/inventory/blocs/stock_moves.h"
 #include "presentation/features/inventory/types/extensions.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,6 +81,10 @@ public:
 
     QCoro::Task<> fetchLostReports(LostReportsFetch fetch = {});
     // True only when the back end recorded the report; nothing is emitted (the screens reload).
+    // A booking whose answer does not tell whether it was booked (lost, cut, unreadable, a 5xx, a
+    // time-out) is true when the warehouse's stock read back shows it; one the stock cannot tell
+    // is false and stays unsure: the next booking of that row reads the stock first and sends
+    // nothing until the stock tells (`bookingUnsure`).
     QCoro::Task<bool> onCreateLostReport(QString ingredientId, QString measureUnitCode, QString warehouseId, double qtyLost,
                                          double ratio, QString status = QStringLiteral("lost"));
     // Every warehouse, deleted ones included; a failed read gives none.
@@ -101,12 +107,17 @@ public:
     // warehouse's stock, nothing emitted), else 1.
     QCoro::Task<double> makeUpRatioOf(LostReportModel report);
 
+    // Whether a booking of the ingredient in the warehouse is still unsure.
+    bool bookingUnsure(const QString& warehouseId, const QString& ingredientId) const;
+
 private:
     std::shared_ptr<AuditDetailRepository> auditDetail_;
     std::shared_ptr<InventoryRepository> inventory_;
     std::shared_ptr<LostGoodsRepository> lostGoods_;
     quint64 loads_ = 0;
     quint64 stockLoads_ = 0;
+    // The bookings whose outcome is still unknown, by warehouse and ingredient.
+    std::map<std::pair<QString, QString>, UnsureMove<StockMove>> unsureBookings_;
 };
 
 // The ratio a row of the create sheet is booked with: that of its unit among its recipe measures,

@@ -94,14 +94,17 @@ QCoro::Task<> LostGoodsBalanceModel::book(double quantity) {
     QCoro::Task<bool> call = holder->onCreateLostReport(report.ingredientId.value_or(QString()), report.measureUnitCode.value_or(QString()),
                                                         report.warehouseId.value_or(QString()), quantity, ratio,
                                                         QString::fromLatin1(kMakeUpStatus));
-    const auto apply = [this](bool booked) {
+    const auto apply = [this, holder, report](bool booked) {
         hideLoading();
         busy_ = false;
         Q_EMIT busyChanged();
         const S& s = S::current();
         ToastCenter* toasts = toastCenter();
         if (!booked) {
-            if (toasts) toasts->showError(s.updateFailed(), s.error());
+            // A make-up the stock could not tell is not said to have failed.
+            const bool unsure =
+                holder->bookingUnsure(report.warehouseId.value_or(QString()), report.ingredientId.value_or(QString()));
+            if (toasts) toasts->showError(unsure ? unsureMoveText() : s.updateFailed(), s.error());
             return;
         }
         Q_EMIT balanced();

@@ -9,6 +9,7 @@
 #include "shell/services/shell_services.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace pos::inventory {
 
@@ -199,7 +200,11 @@ QCoro::Task<> LostGoodsCreateModel::book(QString warehouseId, std::vector<Ingred
     const S& s = S::current();
     ToastCenter* toasts = toastCenter();
     if (booked.size() != rows.size()) {
-        if (toasts) toasts->showError(s.createFailed(), s.error());
+        // A row whose booking the stock could not tell is not said to have failed.
+        const bool unsure = std::any_of(rows.begin(), rows.end(), [&](const IngredientItemModifierDataProps& row) {
+            return holder->bookingUnsure(warehouseId, row.ingredientId);
+        });
+        if (toasts) toasts->showError(unsure ? unsureMoveText() : s.createFailed(), s.error());
         co_return;
     }
     Q_EMIT created();

@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 
+#include "common/core/async.h"
 #include "common/core/json.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -18,6 +19,23 @@ const QString& refusedText() {
 }
 
 QString detailErrorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+// The status's wire text; "unknown" for the member that has none.
+QString requestStatusText(RequestTransactionStatusEnum status) {
+    try {
+        return value(status);
+    } catch (const std::exception&) {
+        return QStringLiteral("unknown");
+    }
+}
+
+// Whether the request read back shows the change of its status.
+QCoro::Task<MoveSeen> requestStatusSeen(std::shared_ptr<RequestInboundRepository> repository, StatusMove move) {
+    auto [detail, failure] = co_await attempt(repository->getRequestTransactionDetail(move.id));
+    std::optional<QString> now;
+    if (!failure && detail->status) now = requestStatusText(*detail->status);
+    co_return statusMoveSeen(move, now);
+}
 
 bool isApproved(const RequestInboundDetailState& s) {
     return s.transactionDetail && s.transactionDetail->status == RequestTransactionStatusEnum::approved;
@@ -128,21 +146,33 @@ QCoro::Task<> RequestInboundDetailBloc::updateStatus(UpdateStatusRequestInboundE
     }
     const QString id = *detail->id;
     auto repository = repository_;
-    bool done = false;
-    try {
-        const auto answer = co_await repository->updateRequestTransactionStatus(id, e.status);
-        done = answer.value.value_or(false);
-    } catch (const std::exception& error) {
-        logger(lcApp()).e(QStringLiteral("RequestInboundDetailBloc status: ") + detailErrorText(error), error);
-        if (e.onComplete) e.onComplete(detailErrorText(error));
-        co_return;
+    const RequestTransactionStatusEnum asked = e.status;
+    const StatusMove move{id, detail->status ? requestStatusText(*detail->status) : QString(), requestStatusText(asked)};
+    auto send = [repository, id, asked](const StatusMove&) {
+        return mutationSeen(repository->updateRequestTransactionStatus(id, asked), QStringLiteral("RequestInboundDetailBloc status: "));
+    };
+    auto read = [repository](const StatusMove& m) { return requestStatusSeen(repository, m); };
+    const MoveOutcome outcome = co_await settleMove(unsureStatus_, move, send, read);
+    answerChange(outcome, id, e.onComplete, !emit.isDone());
+}
+
+bool RequestInboundDetailBloc::answerChange(MoveOutcome outcome, const QString& id, const RequestInboundDetailCallback& onComplete,
+                                            bool reload) {
+    switch (outcome) {
+    case MoveOutcome::done:
+        if (onComplete) onComplete(std::nullopt);
+        if (reload) reloadChanged(id);
+        return true;
+    case MoveOutcome::unknown:
+        if (onComplete) onComplete(unsureMoveText());
+        // What the service holds is shown again as far as it can be read.
+        if (reload) reloadChanged(id);
+        return false;
+    case MoveOutcome::refused:
+    case MoveOutcome::notDone: break;
     }
-    if (!done) {
-        if (e.onComplete) e.onComplete(refusedText());
-        co_return;
-    }
-    if (e.onComplete) e.onComplete(std::nullopt);
-    if (!emit.isDone()) reloadChanged(id);
+    if (onComplete) onComplete(refusedText());
+    return false;
 }
 
 QCoro::Task<> RequestInboundDetailBloc::loadStock(Emit emit) {
@@ -180,21 +210,16 @@ QCoro::Task<> RequestInboundDetailBloc::confirm(ConfirmQuantityEvent e, Emit emi
         co_return;
     }
     auto repository = repository_;
-    bool done = false;
-    try {
-        const auto answer = co_await repository->confirmQuantityRequestTransaction(std::move(request));
-        done = answer.value.value_or(false);
-    } catch (const std::exception& error) {
-        logger(lcApp()).e(QStringLiteral("RequestInboundDetailBloc confirm: ") + detailErrorText(error), error);
-        if (e.onComplete) e.onComplete(detailErrorText(error));
-        co_return;
-    }
-    if (!done) {
-        if (e.onComplete) e.onComplete(refusedText());
-        co_return;
-    }
-    if (e.onComplete) e.onComplete(std::nullopt);
-    if (!emit.isDone() && detail.id) reloadChanged(*detail.id);
+    // A confirmation books the actual quantities and closes the request as confirmed.
+    const QString id = detail.id.value_or(QString());
+    const StatusMove move{id, requestStatusText(RequestTransactionStatusEnum::approved),
+                          requestStatusText(RequestTransactionStatusEnum::confirmed)};
+    auto send = [repository, request](const StatusMove&) {
+        return mutationSeen(repository->confirmQuantityRequestTransaction(request), QStringLiteral("RequestInboundDetailBloc confirm: "));
+    };
+    auto read = [repository](const StatusMove& m) { return requestStatusSeen(repository, m); };
+    const MoveOutcome outcome = co_await settleMove(unsureConfirm_, move, send, read);
+    answerChange(outcome, id, e.onComplete, !emit.isDone() && detail.id);
 }
 
 }  // namespace pos::inventory

@@ -3,10 +3,16 @@
 // loads the request, approves or rejects it, loads the stock of its warehouse, keeps the actual
 // quantities entered line by line and confirms them. A successful change marks the holder
 // modified and reads the request again. A new one per detail screen, closed with it.
+//
+// A change whose answer does not tell whether it was made (lost, cut, unreadable, a 5xx, a
+// time-out) is answered by the request's status read back: the status asked means done, the one
+// before means not done ("error"; the next try sends it again), anything else the text of an
+// unsure change, and until a read tells, the next try reads again and sends nothing.
 #include "common/core/json_fwd.h"
 #include "common/core/state_holder.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_event.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_state.h"
+#include "presentation/features/inventory/blocs/stock_moves.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -37,7 +43,12 @@ private:
     // After a change the back end took: modified, then the request read again.
     void reloadChanged(const QString& id);
 
+    // Answers a change run under the rule of unknown outcomes; true when it was done.
+    bool answerChange(MoveOutcome outcome, const QString& id, const RequestInboundDetailCallback& onComplete, bool reload);
+
     std::shared_ptr<RequestInboundRepository> repository_;
+    UnsureMove<StatusMove> unsureStatus_;
+    UnsureMove<StatusMove> unsureConfirm_;
 };
 
 }  // namespace pos::inventory

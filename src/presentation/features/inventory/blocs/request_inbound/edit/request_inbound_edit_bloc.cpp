@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 
+#include "common/core/async.h"
 #include "common/core/json.h"
 #include "common/log/log_categories.h"
 #include "common/log/logger.h"
@@ -213,6 +214,23 @@ QCoro::Task<> RequestInboundEditBloc::loadStock(Emit emit) {
         {.ingredientQuantities = stock.value ? std::move(*stock.value) : std::vector<IngredientQuantityItemModel>{}}));
 }
 
+namespace {
+// How many stock requests the service holds; none when that cannot be read.
+QCoro::Task<std::optional<double>> requestCount(std::shared_ptr<RequestInboundRepository> repository) {
+    RequestTransactionsQuery query;
+    query.limit = 1;
+    auto [page, failure] = co_await attempt(repository->getRequestTransactions(query));
+    if (failure || !page->value) co_return std::nullopt;
+    co_return double(page->value->total);
+}
+
+// Whether the count of requests read now shows the new one.
+QCoro::Task<MoveSeen> newRequestSeen(std::shared_ptr<RequestInboundRepository> repository, NewRecordMove move) {
+    const std::optional<double> now = co_await requestCount(repository);
+    co_return seenByChange(move.countBefore, now, 1, 0.5);
+}
+}  // namespace
+
 QCoro::Task<> RequestInboundEditBloc::submit(SubmitRequestInboundEvent e, Emit emit) {
     const RequestInboundEditState s = emit.state();
     if (!X::validate(s)) co_return;
@@ -230,15 +248,27 @@ QCoro::Task<> RequestInboundEditBloc::submit(SubmitRequestInboundEvent e, Emit e
         co_return;
     }
     auto repository = repository_;
+    if (!isUpdate) {
+        // A new request under the rule of unknown outcomes: the count of requests, read just
+        // before it leaves and after an answer that does not tell, shows whether it was made.
+        NewRecordMove move{QString::fromStdString(input.dump()), std::nullopt};
+        move.countBefore = co_await requestCount(repository);
+        auto send = [repository, input](const NewRecordMove&) {
+            return mutationSeen(repository->createRequestTransaction(input), QStringLiteral("RequestInboundEditBloc submit: "));
+        };
+        auto read = [repository](const NewRecordMove& m) { return newRequestSeen(repository, m); };
+        const MoveOutcome outcome = co_await settleMove(unsureCreate_, std::move(move), send, read);
+        if (outcome == MoveOutcome::done) {
+            answer(std::nullopt);
+        } else {
+            answer(outcome == MoveOutcome::unknown ? unsureMoveText() : editRefusedText());
+        }
+        co_return;
+    }
     bool done = false;
     try {
-        if (isUpdate) {
-            const auto result = co_await repository->updateRequestTransaction(std::move(input));
-            done = result.value.value_or(false);
-        } else {
-            const auto result = co_await repository->createRequestTransaction(std::move(input));
-            done = result.value.value_or(false);
-        }
+        const auto result = co_await repository->updateRequestTransaction(std::move(input));
+        done = result.value.value_or(false);
     } catch (const std::exception& error) {
         logger(lcApp()).e(QStringLiteral("RequestInboundEditBloc submit: ") + QString::fromUtf8(error.what()), error);
         answer(QString::fromUtf8(error.what()));

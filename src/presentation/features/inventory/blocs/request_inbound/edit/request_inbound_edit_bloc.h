@@ -10,6 +10,7 @@
 #include "common/core/state_holder.h"
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_event.h"
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_state.h"
+#include "presentation/features/inventory/blocs/stock_moves.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -45,6 +46,8 @@ private:
     QCoro::Task<> loadStock(Emit emit);
 
     std::shared_ptr<RequestInboundRepository> repository_;
+    // A new request whose creation the service did not tell, until the count of requests tells.
+    UnsureMove<NewRecordMove> unsureCreate_;
 };
 
 }  // namespace pos::inventory
