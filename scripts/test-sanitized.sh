@@ -33,8 +33,16 @@ jobs="${POS_TEST_JOBS:-$(nproc)}"
 # and AddressSanitizer has no suppression for that check. So the cases that open a web view run
 # on their own with that one check off; every other case runs with all checks.
 web='^(ReportScreenTest|InvoiceScreens)\.|PrinterSetupScreenTest\.DeviceNameProfilesTerminalsAndPayoutAgainstTheDemo/'
+# speech-dispatcher's client library splits the voice list of a running dispatcher (espeak-ng's
+# thousands of voices and variants) with strstr from each line to the end of the reply, and the
+# sanitizer's strstr measures the whole rest of the reply at every call: the list takes longer
+# than the 20 minutes a test may run instead of milliseconds. The cases that talk to a real
+# dispatcher run on their own with that one interception off.
+speech='^(ShellVoiceSpeechDispatcher\.VietnameseSpanishAndEnglishHaveVoices|ShellMediaLoading\.)'
 status=0
-ctest --output-on-failure -j "$jobs" --timeout 1200 -E "$web" || status=$?
+ctest --output-on-failure -j "$jobs" --timeout 1200 -E "$web|$speech" || status=$?
 ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
   ctest --output-on-failure -j "$jobs" --timeout 1200 -R "$web" || status=$?
+ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strstr=0" \
+  ctest --output-on-failure -j "$jobs" --timeout 1200 -R "$speech" || status=$?
 exit "$status"

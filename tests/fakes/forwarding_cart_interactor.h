@@ -23,8 +23,7 @@ public:
         return real_->createDiscountItem(std::move(r));
     }
     QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override { return real_->getExtraFees(); }
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt,
-                                                        std::vector<QString> known) override {
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt, std::vector<QString> known) override {
         return real_->findPlacedOrder(std::move(r), sentAt, std::move(known));
     }
 

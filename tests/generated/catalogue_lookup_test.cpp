@@ -238,7 +238,7 @@ TEST_F(Catalogue, QmlFaceFollowsTheLanguage) {
 TEST(QmlFace, OnePropertyPerPlainMessage) {
     QmlMessages qml;
     const QMetaObject* mo = qml.metaObject();
-    EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1075);
+    EXPECT_EQ(mo->propertyCount() - mo->propertyOffset(), 1081);
 }
 
 }  // namespace

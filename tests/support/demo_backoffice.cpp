@@ -58,6 +58,10 @@ nlohmann::json DemoBackoffice::fault(const nlohmann::json& f) {
     return controlReplyData(call("POST", QStringLiteral("/__control/fault"), QByteArray::fromStdString(f.dump())));
 }
 void DemoBackoffice::clearFaults() { call("DELETE", QStringLiteral("/__control/fault")); }
+int DemoBackoffice::release() {
+    const nlohmann::json n = controlReplyData(call("POST", QStringLiteral("/__control/release"), "{}"));
+    return n.is_number_integer() ? n.get<int>() : -1;
+}
 void DemoBackoffice::reset() { call("POST", QStringLiteral("/__control/reset"), "{}"); }
 nlohmann::json DemoBackoffice::requests() { return controlReplyData(call("GET", QStringLiteral("/__control/requests"))); }
 nlohmann::json DemoBackoffice::lastRequest() {

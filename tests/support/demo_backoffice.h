@@ -34,6 +34,7 @@ public:
     // Control endpoints (blocking; each answers the reply's "data").
     nlohmann::json fault(const nlohmann::json& fault);  // see tools/demo-backoffice/routes_control.cpp
     void clearFaults();
+    int release();                 // sends the answers that faults with "hold" keep; how many
     void reset();                  // faults, request log and state
     nlohmann::json requests();     // the log since the last reset
     nlohmann::json lastRequest();  // its last entry, or null

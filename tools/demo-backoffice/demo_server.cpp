@@ -330,7 +330,12 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         break;
     }
 
-    if (fault && fault->delayMs > 0) {
+    if (fault && fault->hold) {
+        QPointer<QTcpSocket> guard(socket);
+        held_.push_back([this, guard, reply, f = *fault]() {
+            if (guard) send(guard, reply, &f);
+        });
+    } else if (fault && fault->delayMs > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(fault->delayMs, this, [this, guard, reply, f = *fault]() {
             if (guard) send(guard, reply, &f);
@@ -339,6 +344,13 @@ bool DemoServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         send(socket, reply, fault ? &*fault : nullptr);
     }
     return true;
+}
+
+int DemoServer::releaseHeld() {
+    std::vector<std::function<void()>> answers;
+    answers.swap(held_);
+    for (auto& answer : answers) answer();
+    return int(answers.size());
 }
 
 void DemoServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -81,6 +81,7 @@ struct Fault {
     bool refuse = false;                // answer without running the route, so nothing changes (else the
                                         // route does its work and only its answer is replaced)
     int times = -1;                     // how many requests it hits; -1: until cleared
+    bool hold = false;                  // keep the answer until the test releases it (/__control/release)
 };
 
 // What was asked of the server, for tests that check the terminal's requests.
@@ -135,6 +136,8 @@ public:
     void addFault(Fault fault);
     void clearFaults();
     void clearLog();
+    // Sends the answers that faults hold; returns how many there were.
+    int releaseHeld();
     const std::vector<LoggedRequest>& requestLog() const { return log_; }
     void resetState();
     // The kept part of the state, read from and written to the state file (when there is one).
@@ -173,6 +176,7 @@ private:
     std::map<QString, Json> fixtures_;
     Json state_ = Json::object();
     std::vector<Fault> faults_;
+    std::vector<std::function<void()>> held_;  // answers kept by a holding fault, oldest first
     std::vector<LoggedRequest> log_;
     Publisher publisher_;
     std::function<bool()> publisherLink_;

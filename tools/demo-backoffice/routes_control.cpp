@@ -14,7 +14,7 @@ demo::Json headersOf(const QList<QPair<QByteArray, QByteArray>>& headers) {
 DEMO_ROUTES(control) {
     // {"path": "/api/...", "method": "GET", "status": 500, "delayMs": 0, "malformed": false,
     //  "truncated": false, "drop": false, "refuse": false, "body": {...}, "rawBody": "...",
-    //  "times": -1}
+    //  "times": -1, "hold": false}
     server.route("POST", "/__control/fault", [&server](const demo::Request& req) {
         const demo::Json j = req.json();
         demo::Fault f;
@@ -28,12 +28,15 @@ DEMO_ROUTES(control) {
         f.drop = j.value("drop", false);
         f.refuse = j.value("refuse", false);
         f.times = j.value("times", -1);
+        f.hold = j.value("hold", false);
         if (j.contains("body")) f.body = j["body"];
         if (j.contains("rawBody") && j["rawBody"].is_string())
             f.rawBody = QByteArray::fromStdString(j["rawBody"].get<std::string>());
         server.addFault(std::move(f));
         return demo::ok(true);
     });
+    // Sends the answers that holding faults keep; answers how many there were.
+    server.route("POST", "/__control/release", [&server](const demo::Request&) { return demo::ok(server.releaseHeld()); });
     server.route("DELETE", "/__control/fault", [&server](const demo::Request&) {
         server.clearFaults();
         return demo::ok(true);

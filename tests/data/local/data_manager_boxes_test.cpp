@@ -49,8 +49,8 @@ QByteArray readFile(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// One frame whose value names a record type that nothing registered (id 200).
-QByteArray frameOfUnknownType() {
+// One frame whose value names a record type that nothing registered (id 200), under `key`.
+QByteArray frameOfUnknownType(quint32 key = 0) {
     QByteArray f;
     auto u32 = [&f](quint32 v) {
         char b[4];
@@ -59,7 +59,7 @@ QByteArray frameOfUnknownType() {
     };
     u32(14);         // length: 4 + key (1 + 4) + type byte + checksum
     f.append('\0');  // integer key
-    u32(0);
+    u32(key);
     f.append(char(32 + 200));
     u32(box::crc32Of(f.constData(), f.size()));
     return f;
@@ -282,7 +282,7 @@ TEST_F(DataManagerBoxesTest, ASaveThatFailsHalfWayKeepsThePreviousSetAlsoAfterRe
             // The disk fills up part of the way into each new list.
             box::test::FileSizeLimit full(rlim_t(largest + 100));
             ASSERT_TRUE(full.active());
-            dm->savePrinters(morePrinters);
+            EXPECT_THROW(dm->savePrinters(morePrinters), box::BoxError) << "the printer screens hear it";
             dm->saveProducts(moreProducts);
         }
         EXPECT_EQ(log.count(LogLevel::Error), 2) << log.all().toStdString();
@@ -400,10 +400,11 @@ TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesSta
         EXPECT_TRUE(log.contains(QStringLiteral("[Hive] Error: "))) << log.all().toStdString();
         EXPECT_FALSE(log.contains(QStringLiteral("Failed to open box"))) << "nothing is recreated";
         // A lock of its own that cannot be taken stops the product box alone; on a full disk no box
-        // can take its lock, and each failure is reported.
+        // can take its lock, and each failure is reported: the printer box is then open to read only.
         EXPECT_EQ(reported, c.lockIsAFolder ? 1 : 2);
         EXPECT_FALSE(dm->boxStore()->isBoxOpen(kProductBox));
-        EXPECT_EQ(dm->boxStore()->isBoxOpen(kPrinterBox), c.lockIsAFolder);
+        ASSERT_TRUE(dm->boxStore()->isBoxOpen(kPrinterBox));
+        EXPECT_EQ(dm->boxStore()->box<POSPrinterDevice>(kPrinterBox)->isReadOnly(), !c.lockIsAFolder);
         EXPECT_EQ(readFile(files(kProductBox).content), before) << "the cached catalogue stays";
         dm.reset();
 
@@ -413,6 +414,110 @@ TEST_F(DataManagerBoxesTest, AnOpeningThatFailsOnTheDiskIsReportedAndTheFilesSta
         auto later = makeManager();
         test::await(later->init());
         EXPECT_EQ(later->getProducts().size(), 2u);
+    }
+}
+
+// A printer record that does not read (its frame whole, its value of no known kind) is left out
+// alone: the other printers stay, the file is not recreated, and the next printer is kept.
+TEST_F(DataManagerBoxesTest, APrinterRecordThatDoesNotReadIsLeftOutAndTheOthersKept) {
+    const std::vector<POSPrinterDevice> printers{printer("pr-1", "Bếp", "192.168.1.50"), printer("pr-2", "Quầy bar", "192.168.1.51"),
+                                                 printer("pr-3", "Tem", "192.168.1.52")};
+    {
+        auto dm = makeManager();
+        test::await(dm->init());
+        dm->savePrinters(printers);
+    }
+    struct Case {
+        const char* name;
+        quint32 key;  // of the record that does not read
+        std::vector<POSPrinterDevice> kept;
+    };
+    const std::vector<Case> cases = {
+        {"a new record", 3, printers},
+        {"a later version of the second printer", 1, printers},  // the version before it stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(files(kPrinterBox).content);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(frameOfUnknownType(c.key));
+        }
+        const QByteArray stored = readFile(files(kPrinterBox).content);
+        reported = 0;
+        auto dm = makeManager();
+        test::LogCapture log;
+        test::await(dm->init());
+        EXPECT_FALSE(log.contains(QStringLiteral("Failed to open box"))) << "the box is not recreated";
+        EXPECT_TRUE(log.contains(QStringLiteral("do not read; they are left out"))) << log.all().toStdString();
+        EXPECT_EQ(reported, 0);
+        EXPECT_EQ(dm->getPrinters(), c.kept);
+        EXPECT_EQ(readFile(files(kPrinterBox).content), stored) << "the file stays as it is until it is next written";
+    }
+    // A printer added now is kept beside them, also after reopening.
+    const POSPrinterDevice added = printer("pr-4", "Quầy 2", "192.168.1.53");
+    {
+        auto dm = makeManager();
+        test::await(dm->init());
+        dm->updatePrinter(added);
+    }
+    auto dm = makeManager();
+    test::await(dm->init());
+    std::vector<POSPrinterDevice> all = printers;
+    all.push_back(added);
+    EXPECT_EQ(dm->getPrinters(), all);
+}
+
+// The printers' box cannot write its lock file: the printers are read all the same, and a save
+// fails aloud and changes nothing.
+TEST_F(DataManagerBoxesTest, PrintersWhoseBoxCannotBeWrittenAreStillReadAndSavesFailAloud) {
+    const std::vector<POSPrinterDevice> printers{printer("pr-1", "Bếp", "192.168.1.50"), printer("pr-2", "Quầy bar", "192.168.1.51")};
+    struct Case {
+        const char* name;
+        bool lockIsAFolder;  // else: the disk is full
+    };
+    for (const Case c : {Case{"lock file cannot be made", true}, Case{"disk full", false}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        boxDir.swap(folder);
+        {
+            auto first = makeManager();
+            test::await(first->init());
+            first->savePrinters(printers);
+        }
+        const QByteArray before = readFile(files(kPrinterBox).content);
+        reported = 0;
+        auto dm = makeManager();
+        {
+            std::optional<box::test::FileSizeLimit> full;
+            if (c.lockIsAFolder) {
+                ASSERT_TRUE(QDir().mkdir(files(kPrinterBox).lock));
+            } else {
+                full.emplace(rlim_t(0));
+                ASSERT_TRUE(full->active());
+            }
+            test::await(dm->init());
+        }
+        EXPECT_GE(reported, 1) << "the box that cannot be written is reported";
+        EXPECT_EQ(dm->getPrinters(), printers) << "the printers are read";
+        try {
+            dm->updatePrinter(printer("pr-3", "Tem", "192.168.1.52"));
+            ADD_FAILURE() << "a save of a box that cannot be written succeeded";
+        } catch (const box::BoxError& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("cannot be written"))) << e.what();
+        }
+        EXPECT_THROW(dm->savePrinters({}), box::BoxError);
+        EXPECT_THROW(dm->deletePrinter(QStringLiteral("pr-1")), box::BoxError);
+        EXPECT_EQ(dm->getPrinters(), printers);
+        dm.reset();
+        EXPECT_EQ(readFile(files(kPrinterBox).content), before) << "nothing was written";
+        if (c.lockIsAFolder) {
+            ASSERT_TRUE(QDir().rmdir(files(kPrinterBox).lock));
+        }
+        auto later = makeManager();
+        test::await(later->init());
+        EXPECT_EQ(later->getPrinters(), printers);
+        EXPECT_FALSE(later->boxStore()->box<POSPrinterDevice>(kPrinterBox)->isReadOnly());
     }
 }
 

@@ -92,6 +92,8 @@ void boxDiskCases(const QString& root) {
     const BoxDiskCase cases[] = {
         {"disk full at the product box", BoxDiskFault::diskFull, true, true},
         {"read-only folder at the product box", BoxDiskFault::readOnlyFolder, true, true},
+        {"read-only folder at the printer box", BoxDiskFault::readOnlyFolder, false, true},
+        {"disk full at the printer box", BoxDiskFault::diskFull, false, true},
         {"left lock of the product box that cannot be written", BoxDiskFault::unwritableLeftLock, true, false},
         {"left lock of the printer box that cannot be written", BoxDiskFault::unwritableLeftLock, false, false},
     };
@@ -146,14 +148,18 @@ void boxDiskCases(const QString& root) {
         EXPECT_EQ(dm->reported, 1) << "the one failure is reported";
         EXPECT_EQ(dm->setupsRun, 1) << "the other boxes' openings still run";
         ASSERT_NE(dm->dm->boxStore(), nullptr);
-        EXPECT_FALSE(dm->dm->boxStore()->isBoxOpen(failing));
         EXPECT_TRUE(dm->dm->boxStore()->isBoxOpen(opening)) << "the other box opens on its own";
         if (c.productBoxFails) {
+            EXPECT_FALSE(dm->dm->boxStore()->isBoxOpen(failing));
             EXPECT_EQ(dm->dm->getPrinters(), printers) << "the session has its printers";
             EXPECT_TRUE(dm->dm->getProducts().empty());
         } else {
+            // The printers are read all the same; what would change them fails aloud.
+            ASSERT_TRUE(dm->dm->boxStore()->isBoxOpen(failing));
+            EXPECT_TRUE(dm->dm->boxStore()->box<POSPrinterDevice>(failing)->isReadOnly());
             EXPECT_EQ(dm->dm->getProducts(), products) << "the session has its cached catalogue";
-            EXPECT_TRUE(dm->dm->getPrinters().empty());
+            EXPECT_EQ(dm->dm->getPrinters(), printers) << "the session has its printers";
+            EXPECT_THROW(dm->dm->updatePrinter(added), box::BoxError);
         }
         EXPECT_EQ(boxDiskRead(failingFiles.content), failingBefore) << "what the failing box holds stays";
 
@@ -199,7 +205,8 @@ void boxDiskCases(const QString& root) {
     EXPECT_EQ(dm->reported, 2);
     EXPECT_EQ(dm->setupsRun, 1);
     EXPECT_FALSE(dm->dm->boxStore()->isBoxOpen(productBox));
-    EXPECT_FALSE(dm->dm->boxStore()->isBoxOpen(printerBox));
+    EXPECT_EQ(dm->dm->getPrinters(), printers) << "the printers are read from a box that cannot be written";
+    EXPECT_THROW(dm->dm->savePrinters({}), box::BoxError);
     dm.reset();
     QFile::remove(filler);
     auto later = boxDiskManager(folder + QStringLiteral("/prefs"), boxDir);

@@ -165,6 +165,107 @@ TEST_F(MoneyOutcomes, APlacementWhoseOutcomeCannotBeLookedUpIsNotPlacedAgainUnti
     discounts->close();
 }
 
+// Two sales of the same lines within minutes, the second one's reply lost: the order the back
+// office shows may be the other sale's. The cart takes none it cannot tell apart; the cashier
+// is shown what was found and decides, and each sale ends as one order of its own.
+TEST_F(MoneyOutcomes, TwoSalesOfTheSameLinesArePlacedOnceEachAndNeitherTakesTheOthersOrder) {
+    await(data.dm->init());
+    ScopedShop pricingShop{};
+    auto discountRepo = std::make_shared<DiscountRepositoryImpl>(std::make_shared<DiscountApi>(client));
+    auto interactor = std::make_shared<ToGoShop>(std::make_shared<CartInteractorImpl>(
+        orders, discountRepo, std::make_shared<AppRepositoryImpl>(std::make_shared<AppApi>(client), nullptr), data.dm));
+    struct Case {
+        const char* name;
+        const char* fault;       // of the second sale's placement
+        bool sameTerminal;       // the first sale was placed by another cart of this terminal
+        bool secondSaved;        // the back office saved the second sale before the fault
+    };
+    const std::vector<Case> cases = {
+        {"another terminal, 500 before saving", "500 before saving", false, false},
+        {"another cart of this terminal, dropped before saving", "connection dropped before saving", true, false},
+        {"another terminal, 500 after saving", "500 after saving", false, true},
+        {"another cart of this terminal, dropped after saving", "connection dropped after saving", true, true},
+    };
+    const auto faults = moneyFaults();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo.reset();
+        auto discounts = std::make_shared<DiscountBloc>(std::make_shared<FakeDiscountInteractor>());
+        auto first = std::make_shared<CartBloc>(interactor, discounts);
+        auto second = c.sameTerminal ? first : std::make_shared<CartBloc>(interactor, discounts);
+        const auto fillOneCoffee = [&](CartBloc& cart) {
+            cart.add(AddItemEvent{Pricing::quickLine(product(QStringLiteral("p01"), 1200), false), false, {}});
+            settle(cart);
+        };
+        first->add(InitCartEvent{});
+        settle(*first);
+        if (second != first) {
+            second->add(InitCartEvent{});
+            settle(*second);
+        }
+        fillOneCoffee(*first);
+        first->add(PlaceOrderEvent{});
+        settle(*first);
+        ASSERT_EQ(first->state().status, CartStatus::success);
+        const QString firstOrder = first->state().order->orderId.value_or(QString());
+        if (c.sameTerminal) {
+            first->add(ClearCartEvent{});  // as the selling screen does once the order is placed
+            settle(*first);
+        }
+
+        fillOneCoffee(*second);
+        const auto fault = std::find_if(faults.begin(), faults.end(), [&](const MoneyFault& f) { return f.name == std::string(c.fault); });
+        ASSERT_NE(fault, faults.end());
+        this->fault("POST", "/api/v1/kiosk/orders/place-order", *fault);
+        second->add(PlaceOrderEvent{});
+        settle(*second);
+        ASSERT_EQ(ordersHeld().size(), c.secondSaved ? 2u : 1u);
+        // Not confirmed: nothing is taken as placed, and the cashier sees what the back office holds.
+        EXPECT_EQ(second->state().status, CartStatus::failure);
+        EXPECT_EQ(second->state().error, QStringLiteral("order_not_confirmed"));
+        EXPECT_FALSE(second->state().order && second->state().orderCartId == second->activeCartId());
+        const std::vector<PlacedCandidate> shown = second->state().unconfirmed;
+        ASSERT_EQ(shown.size(), c.secondSaved ? 2u : 1u);
+        const PlacedCandidate& other = shown.back();  // newest first: the first sale is the older
+        EXPECT_EQ(other.orderId, firstOrder);
+        EXPECT_FALSE(other.madeAfterSent);
+        EXPECT_EQ(other.heldElsewhere, c.sameTerminal);
+        EXPECT_EQ(other.lines, QStringList({QStringLiteral("1 × %1").arg(ordersHeld().back().orderItems.at(0).productName.value_or(QString()))}));
+        EXPECT_TRUE(other.number);
+        // A tap on Place asks the back office again and sends nothing.
+        second->add(PlaceOrderEvent{});
+        settle(*second);
+        EXPECT_EQ(second->state().error, QStringLiteral("order_not_confirmed"));
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), 2);
+        if (c.sameTerminal) {
+            // Another cart's order is never taken for this one, even when chosen.
+            second->add(ResolvePlacementEvent{firstOrder});
+            settle(*second);
+            EXPECT_EQ(second->state().error, QStringLiteral("order_not_confirmed"));
+        }
+        if (c.secondSaved) {
+            // The cashier recognises the order made after the sale left as this sale.
+            ASSERT_TRUE(shown.front().madeAfterSent);
+            second->add(ResolvePlacementEvent{shown.front().orderId});
+        } else {
+            // None of them is this sale: it is placed as a new order.
+            second->add(ResolvePlacementEvent{});
+        }
+        settle(*second);
+        ASSERT_EQ(second->state().status, CartStatus::success) << second->state().error.toStdString();
+        const QString secondOrder = second->state().order->orderId.value_or(QString());
+        EXPECT_NE(secondOrder, firstOrder);
+        EXPECT_TRUE(second->state().unconfirmed.empty());
+        const std::vector<PosOrder> held = ordersHeld();
+        ASSERT_EQ(held.size(), 2u) << "one order for each sale";
+        EXPECT_TRUE(std::any_of(held.begin(), held.end(), [&](const PosOrder& o) { return o.id == secondOrder; }));
+        EXPECT_EQ(count("POST", "/api/v1/kiosk/orders/place-order"), c.secondSaved ? 2 : 3);
+        first->close();
+        if (second != first) second->close();
+        discounts->close();
+    }
+}
+
 class PaymentOutcomes : public MoneyOutcomes {
 protected:
     void SetUp() override {
@@ -362,8 +463,8 @@ TEST_F(MoneyOutcomes, AGiftCardSaleWhoseReplyIsLostOrUnreadable) {
         QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest r) override {
             return orders_->placeOrder(std::move(r));
         }
-        QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt,
-                                                            std::vector<QString> known) override {
+        QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime sentAt,
+                                                     std::vector<QString> known) override {
             return findPlacedOrderIn(orders_, std::move(r), sentAt, std::move(known));
         }
 

@@ -37,36 +37,45 @@ BoxFiles BoxFiles::of(const QString& directory, const QString& name) {
 }
 
 BoxBase::BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType, Residence residence,
-                 OpeningCheck check)
+                 OpeningCheck check, WhenUnwritable unwritable)
     : name_(name.toLower()),
       files_(BoxFiles::of(directory, name)),
       registry_(registry),
       valueType_(valueType),
       residence_(residence),
-      check_(residence == Residence::disk ? check : OpeningCheck::decode) {}
+      check_(residence == Residence::disk || check != OpeningCheck::shape ? check : OpeningCheck::decode),
+      unwritable_(unwritable) {}
 
 BoxBase::~BoxBase() { close(); }
 
 void BoxBase::open() {
     if (isOpen()) return;
     bool heldElsewhere = false;
+    readOnly_ = false;
     if (!lock_.acquire(files_.lock, kLockContent, heldElsewhere)) {
         if (heldElsewhere) throw BoxLockedError("box '" + text(name_) + "' is open in another process");
-        throw BoxError("cannot write the lock file of box '" + text(name_) + "'");
+        if (unwritable_ != WhenUnwritable::readOnly) throw BoxError("cannot write the lock file of box '" + text(name_) + "'");
+        // What the box holds is still there to read; nothing is written without the lock.
+        logger(lcBox()).w(QStringLiteral("[Box] Cannot write the lock file of box '%1': it is open to read only").arg(name_));
+        readOnly_ = true;
     }
     try {
         const bool hasContent = QFileInfo::exists(files_.content);
         const bool hasCompaction = QFileInfo::exists(files_.compaction);
-        if (hasCompaction && !hasContent) {
+        QString content = files_.content;
+        if (hasCompaction && !hasContent && readOnly_) {
+            content = files_.compaction;  // the compaction reached the disk whole; it cannot be renamed now
+        } else if (hasCompaction && !hasContent) {
             logger(lcBox()).i(QStringLiteral("[Box] Restoring compacted file."));
             if (!replaceFile(files_.compaction, files_.content))
                 throw BoxError("cannot restore the compacted file of box '" + text(name_) + "'");
-        } else if (hasCompaction) {
+        } else if (hasCompaction && !readOnly_) {
             // The compaction never reached its rename: the content file is still complete.
             QFile::remove(files_.compaction);
         }
-        file_.setFileName(files_.content);
-        if (!file_.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        file_.setFileName(content);
+        const QIODevice::OpenMode mode = readOnly_ ? QIODevice::ReadOnly : QIODevice::ReadWrite | QIODevice::Unbuffered;
+        if (!file_.open(mode))
             throw BoxError("cannot open the file of box '" + text(name_) + "': " + text(file_.errorString()));
         readAll();
     } catch (...) {
@@ -114,6 +123,7 @@ void BoxBase::readAll() {
     // frames are independent: a large box takes them on several threads; the earliest failing
     // frame is the one reported.
     std::vector<DecodedFrame> frames(spans.size());
+    std::vector<char> leftOut(spans.size(), 0);  // decodeKeepingReadable: records that did not read
     const TypeAdapterBase* own = registry_.byType(valueType_);
     const int ownId = own ? own->typeId() : -2;
     offthread::inParallel(spans.size(), kFramesPerPart, [&](std::size_t begin, std::size_t end) {
@@ -138,16 +148,31 @@ void BoxBase::readAll() {
                     }
                 }
             } catch (const std::exception& e) {
-                throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
+                if (check_ != OpeningCheck::decodeKeepingReadable)
+                    throw BoxDamagedError("unreadable record in box '" + text(name_) + "': " + e.what());
+                leftOut[i] = 1;
+                continue;
+            }
+            if (!ofItsType && check_ == OpeningCheck::decodeKeepingReadable) {
+                leftOut[i] = 1;
+                continue;
             }
             if (!ofItsType) throw BoxDamagedError("box '" + text(name_) + "' holds a value of another type");
         }
     });
     if (broken) {
         logger(lcBox()).w(QStringLiteral("[Box] Recovering corrupted box."));
-        if (!file_.resize(offset)) throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
+        // A box open to read only keeps its file as it is; the damaged end is only left unread.
+        if (!readOnly_ && !file_.resize(offset)) throw BoxError("cannot cut the damaged end of box '" + text(name_) + "'");
     }
+    unreadable_ = int(std::count(leftOut.begin(), leftOut.end(), 1));
+    if (unreadable_ > 0)
+        logger(lcBox()).w(QStringLiteral("[Box] %1 records of box '%2' do not read; they are left out").arg(unreadable_).arg(name_));
     for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (leftOut[i]) {
+            ++obsolete_;  // gone with the next rewrite
+            continue;
+        }
         DecodedFrame& frame = frames[i];
         const auto [at, length] = spans[i];
         if (const auto* k = std::get_if<quint32>(&frame.key))
@@ -165,7 +190,7 @@ void BoxBase::readAll() {
             if (it != entries_.end()) entries_.erase(it);
         }
     }
-    size_ = file_.size();
+    size_ = readOnly_ ? offset : file_.size();
 }
 
 void BoxBase::close() {
@@ -176,6 +201,13 @@ void BoxBase::close() {
 
 void BoxBase::ensureOpen() const {
     if (!file_.isOpen()) throw BoxError("box '" + text(name_) + "' is not open");
+}
+
+void BoxBase::ensureWritable() const {
+    ensureOpen();
+    if (readOnly_)
+        throw BoxError("box '" + text(name_) +
+                       "' cannot be written: its folder takes no writes (a full disk or a read-only folder); nothing was saved");
 }
 
 std::vector<Key> BoxBase::keys() const {
@@ -279,7 +311,7 @@ Key BoxBase::keyAt(int index) const {
 quint32 BoxBase::nextKey() const { return highestKey_ ? *highestKey_ + 1 : 0; }
 
 void BoxBase::writeFrames(const std::vector<std::pair<Key, const Value*>>& frames) {
-    ensureOpen();
+    ensureWritable();
     QByteArray bytes;
     std::vector<std::pair<qint64, quint32>> spans;
     for (const auto& [key, value] : frames) {
@@ -329,7 +361,7 @@ void BoxBase::deleteAll(const std::vector<Key>& keys) {
 }
 
 void BoxBase::clear() {
-    ensureOpen();
+    ensureWritable();
     if (!file_.resize(0) || (syncWrites_ && !syncToDisk(file_))) throw BoxError("cannot empty box '" + text(name_) + "'");
     size_ = 0;
     entries_.clear();
@@ -376,7 +408,7 @@ void BoxBase::swapInContent(const QByteArray& bytes, const std::function<void()>
 }
 
 void BoxBase::replaceAllValues(std::vector<Value> values) {
-    ensureOpen();
+    ensureWritable();
     QByteArray bytes;
     std::vector<std::pair<qint64, quint32>> spans;
     spans.reserve(values.size());
@@ -397,7 +429,7 @@ void BoxBase::replaceAllValues(std::vector<Value> values) {
 }
 
 void BoxBase::compact() {
-    ensureOpen();
+    ensureWritable();
     if (!file_.seek(0)) throw BoxError("cannot read box '" + text(name_) + "'");
     const QByteArray data = file_.read(size_);
     if (data.size() != size_) throw BoxError("cannot read box '" + text(name_) + "'");

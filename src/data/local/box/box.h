@@ -72,12 +72,22 @@ enum class OpeningCheck {
     // kind) fails the read that meets it. For a box that reads from its file (Residence::disk);
     // one that keeps its records decodes them anyway.
     shape,
+    // Every record is decoded; one that does not read (of another type, a value nested too deep,
+    // a field of the wrong kind inside a whole frame) is left out and logged, and the others are
+    // kept. The file stays as it is until the box is next rewritten. For a small box of records
+    // that each stand on their own (the printers).
+    decodeKeepingReadable,
 };
+
+// What an opening does when the box's lock file cannot be written (a full disk, a read-only
+// folder): fail, or open the content to read only, every write then failing with BoxError.
+enum class WhenUnwritable { fail, readOnly };
 
 class BoxBase {
 public:
     BoxBase(QString name, QString directory, const TypeRegistry& registry, std::type_index valueType,
-            Residence residence = Residence::memory, OpeningCheck check = OpeningCheck::decode);
+            Residence residence = Residence::memory, OpeningCheck check = OpeningCheck::decode,
+            WhenUnwritable unwritable = WhenUnwritable::fail);
     virtual ~BoxBase();
     BoxBase(const BoxBase&) = delete;
     BoxBase& operator=(const BoxBase&) = delete;
@@ -88,6 +98,10 @@ public:
     void open();
     void close();
     bool isOpen() const { return file_.isOpen(); }
+    // Open to read only: its lock file could not be written (see WhenUnwritable).
+    bool isReadOnly() const { return readOnly_; }
+    // Records the opening left out because they did not read (OpeningCheck::decodeKeepingReadable).
+    int unreadableRecords() const { return unreadable_; }
 
     const QString& name() const { return name_; }
     const BoxFiles& files() const { return files_; }
@@ -148,6 +162,8 @@ private:
     Value kept(Value&& value) const { return residence_ == Residence::memory ? std::move(value) : Value(); }
     Value keptCopy(const Value& value) const { return residence_ == Residence::memory ? value : Value(); }
     void ensureOpen() const;
+    // As ensureOpen, and the box takes writes.
+    void ensureWritable() const;
     QByteArray wholeFile() const;
     void readAll();
     void maybeCompact();
@@ -161,6 +177,9 @@ private:
     std::type_index valueType_;
     Residence residence_;
     OpeningCheck check_;
+    WhenUnwritable unwritable_;
+    bool readOnly_ = false;
+    int unreadable_ = 0;
     std::map<Key, Entry> entries_;
     // Reads of a box that keeps no values move its position; every write seeks first.
     mutable QFile file_;
@@ -175,8 +194,8 @@ template <class T>
 class Box : public BoxBase {
 public:
     Box(QString name, QString directory, const TypeRegistry& registry, Residence residence = Residence::memory,
-        OpeningCheck check = OpeningCheck::decode)
-        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T)), residence, check) {}
+        OpeningCheck check = OpeningCheck::decode, WhenUnwritable unwritable = WhenUnwritable::fail)
+        : BoxBase(std::move(name), std::move(directory), registry, std::type_index(typeid(T)), residence, check, unwritable) {}
 
     std::vector<T> values() const {
         std::vector<T> out(static_cast<std::size_t>(length()));

@@ -31,14 +31,15 @@ public:
     // locked or read; a damaged tail is cut off and does not throw.
     template <class T>
     box::Box<T>& openBox(const QString& name, box::Residence residence = box::Residence::memory,
-                         box::OpeningCheck check = box::OpeningCheck::decode) {
+                         box::OpeningCheck check = box::OpeningCheck::decode,
+                         box::WhenUnwritable unwritable = box::WhenUnwritable::fail) {
         const QString key = name.toLower();
         if (auto it = boxes_.find(key); it != boxes_.end()) {
             auto* typed = dynamic_cast<box::Box<T>*>(it->second.get());
             if (!typed) throw box::BoxError("box '" + key.toStdString() + "' is open with another type");
             return *typed;
         }
-        auto b = std::make_unique<box::Box<T>>(key, directory_, *registry_, residence, check);
+        auto b = std::make_unique<box::Box<T>>(key, directory_, *registry_, residence, check, unwritable);
         b->setSyncWrites(syncWrites_);
         b->open();
         auto& ref = *b;
@@ -52,14 +53,15 @@ public:
     // they may be perfectly good. A failure of the second opening is passed on.
     template <class T>
     box::Box<T>& openBoxOrRecreate(const QString& name, box::Residence residence = box::Residence::memory,
-                                   box::OpeningCheck check = box::OpeningCheck::decode) {
+                                   box::OpeningCheck check = box::OpeningCheck::decode,
+                                   box::WhenUnwritable unwritable = box::WhenUnwritable::fail) {
         try {
-            return openBox<T>(name, residence, check);
+            return openBox<T>(name, residence, check, unwritable);
         } catch (const box::BoxDamagedError& e) {
             logFailedOpening(name, e);
         }
         deleteBoxFromDisk(name);
-        return openBox<T>(name, residence, check);
+        return openBox<T>(name, residence, check, unwritable);
     }
 
     // The open box named `name`, or nullptr.

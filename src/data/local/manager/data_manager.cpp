@@ -91,7 +91,16 @@ void DataManagerImpl::openBoxes(std::unique_ptr<BoxStore>& boxes) {
     // record still makes the box recreated here); the records are decoded when the catalogue is
     // read from the box, on a worker when it is large.
     openEach([&store] { store.openBoxOrRecreate<Product>(Product::boxName(), box::Residence::disk, box::OpeningCheck::shape); });
-    openEach([&store] { store.openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName()); });
+    // A printer record that does not read is left out alone, and printers whose box cannot be
+    // written (a full disk, a read-only folder) are still read; saving them then fails aloud.
+    openEach([this, &store] {
+        auto& printers = store.openBoxOrRecreate<POSPrinterDevice>(POSPrinterDevice::boxName(), box::Residence::memory,
+                                                                   box::OpeningCheck::decodeKeepingReadable,
+                                                                   box::WhenUnwritable::readOnly);
+        if (printers.isReadOnly())
+            fail(QStringLiteral("[Hive] Error: "),
+                 std::make_exception_ptr(box::BoxError("the printer box is open to read only: its lock file cannot be written")));
+    });
     for (auto& setup : boxSetups_) openEach([&store, &setup] { setup(store); });
 }
 
@@ -234,7 +243,9 @@ void DataManagerImpl::savePrinters(const std::vector<POSPrinterDevice>& printers
         // Written aside and swapped in: a write that fails half-way keeps the previous printers.
         b->replaceAll(printers);
     } catch (...) {
+        // The printer screens tell the cashier what was not kept.
         fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+        throw;
     }
 }
 
@@ -255,6 +266,7 @@ void DataManagerImpl::updatePrinter(const POSPrinterDevice& printer) {
         b->add(printer);
     } catch (...) {
         fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+        throw;
     }
 }
 
@@ -271,6 +283,7 @@ void DataManagerImpl::deletePrinter(const QString& id) {
         }
     } catch (...) {
         fail(QStringLiteral("[Hive] Error: "), std::current_exception());
+        throw;
     }
 }
 

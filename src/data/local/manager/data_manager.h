@@ -78,7 +78,9 @@ public:
     virtual void updateProducts(const std::vector<Product>& products) = 0;
     virtual void deleteProductByIds(const std::vector<QString>& ids) = 0;
 
-    // The printer-device box (the printers configured on this terminal); same rules as above.
+    // The printer-device box (the printers configured on this terminal); same rules as above,
+    // except that a record that does not read is left out alone, a box whose lock file cannot be
+    // written is still read, and a write that fails raises once it is logged and reported.
     virtual std::vector<POSPrinterDevice> getPrinters() = 0;
     virtual void savePrinters(const std::vector<POSPrinterDevice>& printers) = 0;  // replaces the whole box
     virtual void updatePrinter(const POSPrinterDevice& printer) = 0;               // replaces by id, or adds

@@ -71,7 +71,8 @@ public:
 
 // The result of a call: the failure, the raw data, and the parsed record, made from the data on
 // its first read and kept; a data object that does not fit the record throws json::ReadError at
-// every read and nothing of the result is usable.
+// every read and nothing of the result is usable. The record is shared: what parsedData() hands
+// out keeps it alive on its own, also past the result (a temporary one included).
 template <class T>
 class Result {
 public:
@@ -86,7 +87,7 @@ public:
     bool hasException() const { return failure_.has_value(); }
     const json::OJson* data() const { return data_.get(); }
     // None when there is no data.
-    const T* parsedData() const {
+    std::shared_ptr<const T> parsedData() const {
         if (!data_) return nullptr;
         if (!parsed_->done) {
             parsed_->done = true;
@@ -97,7 +98,7 @@ public:
             }
         }
         if (parsed_->error) std::rethrow_exception(parsed_->error);
-        return &*parsed_->value;
+        return std::shared_ptr<const T>(parsed_, &*parsed_->value);
     }
 
 private:

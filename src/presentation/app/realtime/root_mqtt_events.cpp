@@ -15,6 +15,8 @@
 #include "presentation/common/notification/notification_cubit.h"
 #include "presentation/common/notification_sound/notification_sound_cubit.h"
 
+#include <utility>
+
 namespace pos {
 
 namespace {
@@ -42,7 +44,12 @@ RootMqttEvents::RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdPro
       host_(std::move(host)),
       shopIdProvider_(std::move(shopId)),
       makeManager_(std::move(makeManager)),
-      holders_(holders) {
+      holders_(holders),
+      stateWait_(appClock().makeWait([this] {
+          if (applyWaitingState()) stateWait_->start(kWaitingStateInterval);
+      })),
+      burstQuiet_(appClock().makeWait([this] { announceWaitingOrders(); })),
+      burstLongest_(appClock().makeWait([this] { announceWaitingOrders(); })) {
     // In the order of kinds(); a payment-gateway topic carries more after the shop's id.
     handlers_.on<HelpTableEvent>(mqttkind::tableShop, [this](const HelpTableEvent& e) { onHelpTable(e); })
         .on<PublishOrderEvent>(mqttkind::orderShop, [this](const PublishOrderEvent& e) { onOrder(e); })
@@ -227,17 +234,43 @@ void RootMqttEvents::onOrder(const PublishOrderEvent& event) {
     using E = OrderEventEnum;
     const bool waiting = event.event == E::waiting;
     if (!waiting && event.event != E::count_online_order) return;
-    auto notifications = holder<NotificationCubit>("notification");
     if (waiting) {
-        if (notifications) notifications->addNewOrder(event.data->orderId.value_or(QString()));
-        if (auto sound = holder<NotificationSoundCubit>("notification sound")) {
-            const std::optional<QString> number =
-                event.data->incrementId ? std::optional<QString>(QString::number(*event.data->incrementId)) : std::nullopt;
-            QCoro::Task<> call = sound->notiWaitingOrder(number);
-            spawn(holding(sound, std::move(call)), QStringLiteral("waiting-order announcement"));
-        }
+        waiting_.newOrderId = event.data->orderId.value_or(QString());
+        ++waiting_.arrived;
+        waiting_.lastNumber = event.data->incrementId;
+        burstQuiet_->start(kWaitingBurstQuiet);
+        if (!burstLongest_->isActive()) burstLongest_->start(kWaitingBurstLongest);
     }
-    if (notifications) notifications->setCountOnlineOrder(event.data->count);
+    waiting_.count = event.data->count;
+    // The first push after a quiet time shows at once; those that follow within the interval
+    // are applied together when it ends.
+    if (stateWait_->isActive()) return;
+    applyWaitingState();
+    stateWait_->start(kWaitingStateInterval);
+}
+
+bool RootMqttEvents::applyWaitingState() {
+    if (!waiting_.newOrderId && !waiting_.count) return false;
+    const std::optional<QString> orderId = std::exchange(waiting_.newOrderId, std::nullopt);
+    const std::optional<qint64> count = std::exchange(waiting_.count, std::nullopt);
+    if (auto notifications = holder<NotificationCubit>("notification")) {
+        if (orderId) notifications->addNewOrder(*orderId);
+        if (count) notifications->setCountOnlineOrder(*count);
+    }
+    return true;
+}
+
+void RootMqttEvents::announceWaitingOrders() {
+    burstQuiet_->stop();
+    burstLongest_->stop();
+    const qint64 arrived = std::exchange(waiting_.arrived, 0);
+    const std::optional<qint64> number = std::exchange(waiting_.lastNumber, std::nullopt);
+    if (arrived == 0) return;
+    if (auto sound = holder<NotificationSoundCubit>("notification sound")) {
+        const std::optional<QString> label = number ? std::optional<QString>(QString::number(*number)) : std::nullopt;
+        QCoro::Task<> call = sound->notiWaitingOrders(arrived, label);
+        spawn(holding(sound, std::move(call)), QStringLiteral("waiting-order announcement"));
+    }
 }
 
 void RootMqttEvents::onProduct(const PublishProductEvent& event) {

@@ -9,6 +9,13 @@
 // has renewed the subscriptions), and after a first connection that came late, the root view
 // reloads what its topics would have told it: the count of waiting online orders, the tables
 // asking for help, the catalogue and the shop's address list.
+//
+// Pushes of waiting orders come in bursts (a rush of online orders, a back office catching up):
+// the notification state (mark, count, window badge) follows them at most every
+// kWaitingStateInterval, the latest values always applied, and each burst (pushes less than
+// kWaitingBurstQuiet apart, at most kWaitingBurstLongest long) is announced once, with how many
+// arrived. The waits run on the application clock.
+#include "common/core/clock.h"
 #include "common/mqtt/mqtt_client_manager.h"
 #include "common/network/base_response.h"
 #include "data/remote/table/table_records.h"
@@ -51,6 +58,10 @@ public:
     // The app-wide kinds, in the order they are subscribed.
     static const QStringList& kinds();
 
+    static constexpr std::chrono::milliseconds kWaitingStateInterval{250};
+    static constexpr std::chrono::milliseconds kWaitingBurstQuiet{1000};
+    static constexpr std::chrono::milliseconds kWaitingBurstLongest{10000};
+
     // `holders`: where the holders are looked up (the application's registry when null).
     RootMqttEvents(std::shared_ptr<MqttRootViewHost> host, ShopIdProvider shopId, ManagerFactory makeManager,
                    ServiceLocator* holders = nullptr, QObject* parent = nullptr);
@@ -87,6 +98,10 @@ private:
     void catchUp();
     QCoro::Task<> catchUpHelpRequests(std::shared_ptr<TableRepository> tables);
     void announceFirstHelpRequest(const QString& shopId, const BaseResponse<KioskTableManagement>& reply);
+    // Applies the waiting-order state that came since it was last applied; false when none did.
+    bool applyWaitingState();
+    // Announces the burst of waiting orders that has ended (or gone on for the longest).
+    void announceWaitingOrders();
 
     std::shared_ptr<MqttRootViewHost> host_;
     ShopIdProvider shopIdProvider_;
@@ -100,6 +115,17 @@ private:
     int generation_ = 0;
     bool subscribed_ = false;
     bool firstAttemptPending_ = false;  // the first connect attempt has not finished yet
+    // What waiting-order pushes brought that is not applied or announced yet.
+    struct WaitingPushes {
+        std::optional<QString> newOrderId;  // the latest waiting order, not yet marked
+        std::optional<qint64> count;        // the latest count, not yet applied
+        qint64 arrived = 0;                 // waiting orders of the burst, not yet announced
+        std::optional<qint64> lastNumber;   // the latest one's number
+    };
+    WaitingPushes waiting_;
+    std::unique_ptr<ClockWait> stateWait_;
+    std::unique_ptr<ClockWait> burstQuiet_;
+    std::unique_ptr<ClockWait> burstLongest_;
 };
 
 }  // namespace pos

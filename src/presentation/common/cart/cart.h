@@ -9,6 +9,7 @@
 #include "data/models/order/discount.h"
 #include "data/models/order/extra_fee.h"
 #include "data/remote/order/place_order_request.h"
+#include "presentation/common/cart/placement_lookup.h"
 
 #include <QString>
 #include <QStringList>
@@ -90,6 +91,9 @@ struct CartState {
     // `order` was not confirmed by its reply (lost, cut or unreadable) but found on the back
     // office afterwards.
     bool placedAfterCheck = false;
+    // With the error "order_not_confirmed": the orders of the history the back office cannot
+    // tell apart from the active cart's sale, for the cashier to decide.
+    std::vector<PlacedCandidate> unconfirmed;
     // Names of lines a catalogue change took out of the carts, for the cashier to see; cleared
     // when acknowledged.
     QStringList removedItems;

@@ -558,6 +558,8 @@ QCoro::Task<> CartBloc::onGetExtraFees(GetExtraFeesEvent e, Emitter<CartState> e
 void CartBloc::registerPlaceHandlers() {
     using E = Emitter<CartState>;
     on<PlaceOrderEvent>([this](PlaceOrderEvent e, E emit) { return onPlaceOrder(std::move(e), emit); }, EventPolicy::droppable());
+    on<ResolvePlacementEvent>([this](ResolvePlacementEvent e, E emit) { return onResolvePlacement(std::move(e), emit); },
+                              EventPolicy::droppable());
     on<CheckUniqueTicketEvent>([this](CheckUniqueTicketEvent e, E emit) { return onCheckUniqueTicket(std::move(e), emit); });
     on<RemoveTicketNumberEvent>([this](RemoveTicketNumberEvent, E emit) -> QCoro::Task<> {
         emit(withActive(activeCart().copyWithNullable({.ticketNumber = [] { return std::optional<qint64>(); }})));
@@ -588,34 +590,37 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
         co_return;
     }
     placing_ = true;
-    emit(state().copyWith({.error = QString(), .status = CartStatus::loading}));
-    const auto unknownOutcome = [&] {
-        emit(state().copyWith({.error = toString(CartErrorType::order_state_unknown), .status = CartStatus::failure}));
+    CartState loading = state().copyWith({.error = QString(), .status = CartStatus::loading});
+    loading.unconfirmed.clear();
+    emit(loading);
+    // What the back office showed of a placement whose outcome is unknown. True when the cart
+    // may be placed now (the back office shows it was not).
+    const auto settle = [&](const PlaceOrderRequest& request, const PlacementCheck& check) {
+        if (check.placedId) {
+            PlaceOrderRes found;
+            found.result = true;
+            found.orderId = check.placedId;
+            adoptPlaced(cartId, request, found, true, emit);
+            answer(true);
+            return false;
+        }
+        if (check.notPlaced) return true;
+        CartState s = state().copyWith({.error = toString(check.failed ? CartErrorType::order_state_unknown
+                                                                        : CartErrorType::order_not_confirmed),
+                                        .status = CartStatus::failure});
+        s.unconfirmed = check.candidates;
+        emit(s);
         answer(false);
+        return false;
     };
     // An earlier placement of this cart whose outcome is unknown is looked up before anything
     // is sent again: placing it blindly could make a second order of one sale.
     if (const auto it = unresolved_.find(cartId); it != unresolved_.end()) {
         const UnresolvedPlacement earlier = it->second;
-        const PlacementCheck check = co_await checkPlacement(earlier);
-        if (emit.isDone()) {
-            placing_ = false;
-            co_return;
-        }
-        if (check.placedId) {
-            placing_ = false;
-            PlaceOrderRes found;
-            found.result = true;
-            found.orderId = check.placedId;
-            adoptPlaced(cartId, earlier.request, found, true, emit);
-            answer(true);
-            co_return;
-        }
-        if (!check.notPlaced) {
-            placing_ = false;
-            unknownOutcome();
-            co_return;
-        }
+        const PlacementCheck check = co_await checkPlacement(cartId, earlier);
+        placing_ = false;
+        if (emit.isDone() || !settle(earlier.request, check)) co_return;
+        placing_ = true;
         unresolved_.erase(cartId);
     }
     const PlaceOrderRequest request = CartRequests::placeOrder(state(), interactor_->getShop());
@@ -642,21 +647,9 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
         // and until it has answered the cart is not placed again.
         const UnresolvedPlacement placement{request, sentAt};
         unresolved_[cartId] = placement;
-        const PlacementCheck check = co_await checkPlacement(placement);
+        const PlacementCheck check = co_await checkPlacement(cartId, placement);
         placing_ = false;
-        if (emit.isDone()) co_return;
-        if (check.placedId) {
-            PlaceOrderRes found;
-            found.result = true;
-            found.orderId = check.placedId;
-            adoptPlaced(cartId, request, found, true, emit);
-            answer(true);
-            co_return;
-        }
-        if (!check.notPlaced) {
-            unknownOutcome();
-            co_return;
-        }
+        if (emit.isDone() || !settle(request, check)) co_return;
         unresolved_.erase(cartId);
         emit(state().copyWith({.error = toString(CartErrorType::order_not_placed), .status = CartStatus::failure}));
         answer(false);
@@ -678,29 +671,72 @@ QCoro::Task<> CartBloc::onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit)
     answer(false);
 }
 
-QCoro::Task<CartBloc::PlacementCheck> CartBloc::checkPlacement(UnresolvedPlacement placement) {
+QCoro::Task<> CartBloc::onResolvePlacement(ResolvePlacementEvent e, Emitter<CartState> emit) {
+    const QString cartId = state().activeCartId;
+    const auto it = unresolved_.find(cartId);
+    if (it == unresolved_.end()) co_return;
+    const std::vector<PlacedCandidate> shown = state().unconfirmed;
+    if (e.orderId) {
+        // The cashier recognises the order as this sale; an order another cart holds is never it.
+        const auto chosen = std::find_if(shown.begin(), shown.end(), [&](const PlacedCandidate& c) {
+            return c.orderId == *e.orderId && !c.heldElsewhere;
+        });
+        if (chosen == shown.end()) {
+            logger(lcUi()).w(QStringLiteral("CartBloc: the chosen order is not one the back office showed for the cart"));
+            co_return;
+        }
+        logger(lcUi()).i(QStringLiteral("the cashier took order %1 as the sale whose reply was lost").arg(*e.orderId));
+        PlaceOrderRes found;
+        found.result = true;
+        found.orderId = e.orderId;
+        const PlaceOrderRequest request = it->second.request;
+        adoptPlaced(cartId, request, found, true, emit);
+        if (e.callback) e.callback(true);
+        co_return;
+    }
+    // None of them is this sale: they are left out of its lookups, and it is placed once the
+    // back office shows nothing else like it.
+    auto& others = otherSales_[cartId];
+    for (const PlacedCandidate& c : shown) others.insert(c.orderId);
+    logger(lcUi()).i(QStringLiteral("the cashier names %1 orders as other sales; the sale is looked up again").arg(shown.size()));
+    const PlaceOrderEvent again{std::move(e.callback)};
+    QCoro::Task<> placing = onPlaceOrder(again, emit);
+    co_await std::move(placing);
+}
+
+QCoro::Task<CartBloc::PlacementCheck> CartBloc::checkPlacement(QString cartId, UnresolvedPlacement placement) {
     const std::vector<QString> known = placedIds_;
     auto [found, failure] = co_await attempt(interactor_->findPlacedOrder(placement.request, placement.sentAt, known));
     PlacementCheck check;
     if (failure) {
         logger(lcUi()).e(QStringLiteral("looking up an order whose placement is unknown failed"), failure);
+        check.failed = true;
         co_return check;
     }
-    check.placedId = *found;
-    check.notPlaced = !check.placedId;
-    logger(lcUi()).i(check.placedId ? QStringLiteral("the order whose reply was lost was placed as %1").arg(*check.placedId)
-                                    : QStringLiteral("the order whose reply was lost was not placed"));
+    PlacementLookup lookup = std::move(*found);
+    if (const auto others = otherSales_.find(cartId); others != otherSales_.end()) {
+        std::erase_if(lookup.candidates, [&](const PlacedCandidate& c) { return others->second.contains(c.orderId); });
+    }
+    check.placedId = lookup.placedId();
+    check.notPlaced = lookup.notPlaced();
+    if (!check.placedId) check.candidates = lookup.candidates;
+    logger(lcUi()).i(check.placedId    ? QStringLiteral("the order whose reply was lost was placed as %1").arg(*check.placedId)
+                     : check.notPlaced ? QStringLiteral("the order whose reply was lost was not placed")
+                                       : QStringLiteral("the back office shows %1 orders like the one whose reply was lost")
+                                             .arg(check.candidates.size()));
     co_return check;
 }
 
 void CartBloc::adoptPlaced(const QString& cartId, const PlaceOrderRequest& request, PlaceOrderRes order, bool afterCheck,
                            Emitter<CartState>& emit) {
     unresolved_.erase(cartId);
+    otherSales_.erase(cartId);
     if (order.orderId) placedIds_.push_back(*order.orderId);
     const PlaceOrderRes placed = order.copyWith({.placedTotal = request.grandTotal});
     CartState s = state().copyWith({.error = QString(), .order = placed, .status = CartStatus::success});
     s.orderCartId = cartId;
     s.placedAfterCheck = afterCheck;
+    s.unconfirmed.clear();
     emit(s);
     discounts_->add(ManualDiscountPlacedEvent{cartId, request.discountIds});
 }

@@ -66,6 +66,7 @@ private:
     QCoro::Task<> onCreateDiscountItem(CreateDiscountItemEvent e, Emitter<CartState> emit);
     QCoro::Task<> onGetExtraFees(GetExtraFeesEvent e, Emitter<CartState> emit);
     QCoro::Task<> onPlaceOrder(PlaceOrderEvent e, Emitter<CartState> emit);
+    QCoro::Task<> onResolvePlacement(ResolvePlacementEvent e, Emitter<CartState> emit);
     QCoro::Task<> onCheckUniqueTicket(CheckUniqueTicketEvent e, Emitter<CartState> emit);
 
     // A placement whose outcome is unknown, kept until the back office has shown what became of
@@ -75,10 +76,12 @@ private:
         DateTime sentAt;
     };
     struct PlacementCheck {
-        std::optional<QString> placedId;  // the order the back office made of it
-        bool notPlaced = false;           // the back office shows none
+        std::optional<QString> placedId;          // the order the back office made of it
+        bool notPlaced = false;                   // the back office shows none
+        bool failed = false;                      // the back office could not be read
+        std::vector<PlacedCandidate> candidates;  // neither: the orders it cannot tell apart
     };
-    QCoro::Task<PlacementCheck> checkPlacement(UnresolvedPlacement placement);
+    QCoro::Task<PlacementCheck> checkPlacement(QString cartId, UnresolvedPlacement placement);
     void adoptPlaced(const QString& cartId, const PlaceOrderRequest& request, PlaceOrderRes order, bool afterCheck,
                      Emitter<CartState>& emit);
 
@@ -95,6 +98,7 @@ private:
     bool placing_ = false;
     std::map<QString, UnresolvedPlacement> unresolved_;  // by cart id
     std::vector<QString> placedIds_;                     // the orders placed from this terminal's carts
+    std::map<QString, QSet<QString>> otherSales_;        // by cart id: orders the cashier named as other sales
 };
 
 }  // namespace pos

@@ -17,6 +17,7 @@ constexpr EnumEntry<CartErrorType> kNames[] = {
     {CartErrorType::service_not_support_togo, "service_not_support_togo"},
     {CartErrorType::order_state_unknown, "order_state_unknown"},
     {CartErrorType::order_not_placed, "order_not_placed"},
+    {CartErrorType::order_not_confirmed, "order_not_confirmed"},
     {CartErrorType::discount_pending, "discount_pending"},
     {CartErrorType::size_required, "size_required"},
     {CartErrorType::error, "error"},
@@ -34,6 +35,7 @@ QString message(CartErrorType value) {
     case CartErrorType::service_not_support_togo: return S().serviceNotSupportTogo();
     case CartErrorType::order_state_unknown: return S().orderStateUnknown();
     case CartErrorType::order_not_placed: return S().orderNotPlaced();
+    case CartErrorType::order_not_confirmed: return S().orderNotConfirmed();
     case CartErrorType::discount_pending: return S().discountPending();
     case CartErrorType::size_required: return S().sizeRequired();
     case CartErrorType::error: break;

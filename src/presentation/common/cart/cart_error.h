@@ -17,6 +17,9 @@ enum class CartErrorType {
     order_state_unknown,
     // A placement whose reply was lost, and the back office shows no such order: place it again.
     order_not_placed,
+    // A placement whose reply was lost, and the back office shows orders like it that cannot be
+    // told apart from other sales (the state's `unconfirmed`): the cashier decides.
+    order_not_confirmed,
     // Placing waits for the discounts of the cart to come back.
     discount_pending,
     // A product with sizes reached the cart without a chosen size.

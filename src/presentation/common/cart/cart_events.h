@@ -104,6 +104,13 @@ struct SelectExtraFeeEvent {
 struct PlaceOrderEvent {
     std::function<void(bool)> callback{};
 };
+// The cashier's answer to a placement the back office did not confirm (the state's
+// `unconfirmed`): `orderId` is the shown order that is this sale; without one none of them is,
+// and the sale is placed once the back office shows nothing else like it.
+struct ResolvePlacementEvent {
+    std::optional<QString> orderId{};
+    std::function<void(bool)> callback{};
+};
 struct CheckUniqueTicketEvent {
     qint64 ticketNumber = 0;
     CartCallback callback{};

@@ -31,13 +31,14 @@ QCoro::Task<BaseResponse<DiscountItemRes>> CartInteractorImpl::createDiscountIte
 QCoro::Task<BaseResponse<std::vector<ExtraFee>>> CartInteractorImpl::getExtraFees() { return app_->getExtraFees(); }
 
 namespace {
-// Clocks of the terminal and the back office may differ by this much.
+// Clocks of the terminal and the back office may differ by this much: orders made this long
+// before the placement left are still shown as possibly it.
 constexpr qint64 kPlacedClockSlackSeconds = 300;
 
-// Whether `order` is what `request` placed: made at or after it left, the same lines (product
-// and quantity, in any order; the back office prices them itself) and the same ticket number and
-// table when they were given.
-bool isPlacementOf(const PosOrder& order, const PlaceOrderRequest& request, const DateTime& sentAt) {
+// Whether `order` may be what `request` placed: made at most the clock slack before it left, the
+// same lines (product and quantity, in any order; the back office prices them itself) and the
+// same ticket number and table when they were given.
+bool mayBePlacementOf(const PosOrder& order, const PlaceOrderRequest& request, const DateTime& sentAt) {
     if (!order.createdAt || order.createdAt->epochMicros() < sentAt.addSecs(-kPlacedClockSlackSeconds).epochMicros())
         return false;
     if (request.tableName && order.tableName != request.tableName) return false;
@@ -50,10 +51,22 @@ bool isPlacementOf(const PosOrder& order, const PlaceOrderRequest& request, cons
     std::sort(made.begin(), made.end());
     return sent == made;
 }
+
+PlacedCandidate placedCandidateOf(const PosOrder& order, const DateTime& sentAt, bool heldElsewhere) {
+    PlacedCandidate c;
+    c.orderId = *order.id;
+    c.number = order.incrementId;
+    c.createdAt = order.createdAt;
+    for (const auto& line : order.orderItems)
+        c.lines << QStringLiteral("%1 × %2").arg(line.qty.value_or(0)).arg(line.productName.value_or(QString()));
+    c.madeAfterSent = order.createdAt->epochMicros() >= sentAt.epochMicros();
+    c.heldElsewhere = heldElsewhere;
+    return c;
+}
 }  // namespace
 
-QCoro::Task<std::optional<QString>> findPlacedOrderIn(std::shared_ptr<OrderRepository> orders, PlaceOrderRequest request,
-                                                      DateTime sentAt, std::vector<QString> known) {
+QCoro::Task<PlacementLookup> findPlacedOrderIn(std::shared_ptr<OrderRepository> orders, PlaceOrderRequest request,
+                                               DateTime sentAt, std::vector<QString> known) {
     PosOrderQuery query;
     query.orderStatus = QStringLiteral("all");
     query.shopId = request.shopId;
@@ -62,18 +75,17 @@ QCoro::Task<std::optional<QString>> findPlacedOrderIn(std::shared_ptr<OrderRepos
     query.isMyOrder = true;
     const auto page = co_await orders->getPosOrders(query);
     if (!page.isSuccess || !page.data) throw std::runtime_error("the order history could not be read");
-    // Newest first: the latest order that matches and is not one of ours already.
+    PlacementLookup lookup;
     for (const PosOrder& order : page.data->data.value_or(std::vector<PosOrder>{})) {
-        if (!order.id || order.id->isEmpty() || std::find(known.begin(), known.end(), *order.id) != known.end()) continue;
-        if (!isPlacementOf(order, request, sentAt)) continue;
-        const std::optional<QString> placed = order.id;
-        co_return placed;
+        if (!order.id || order.id->isEmpty() || !mayBePlacementOf(order, request, sentAt)) continue;
+        const bool held = std::find(known.begin(), known.end(), *order.id) != known.end();
+        lookup.candidates.push_back(placedCandidateOf(order, sentAt, held));
     }
-    co_return std::nullopt;
+    co_return lookup;
 }
 
-QCoro::Task<std::optional<QString>> CartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                                        std::vector<QString> known) {
+QCoro::Task<PlacementLookup> CartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                 std::vector<QString> known) {
     return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
 }
 

@@ -8,6 +8,7 @@
 #include "data/remote/discount/discount_request.h"
 #include "data/remote/order/order_edit_request.h"
 #include "data/remote/order/place_order_request.h"
+#include "presentation/common/cart/placement_lookup.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -31,18 +32,17 @@ public:
     virtual QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) = 0;
     virtual QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest request) = 0;
     virtual QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() = 0;
-    // After a placement whose outcome is unknown: the id of the order the back office made of
-    // `request` (sent at `sentAt`), found among the signed-in employee's newest orders, none of
-    // `known` (orders this terminal placed already); nothing when there is none. A failed
-    // lookup raises.
-    virtual QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                                std::vector<QString> known) = 0;
+    // After a placement whose outcome is unknown: the signed-in employee's newest orders that
+    // may be what the back office made of `request` (sent at `sentAt`); those of `known` (orders
+    // this terminal's carts placed already) are marked as held elsewhere. A failed lookup raises.
+    virtual QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                         std::vector<QString> known) = 0;
 };
 
-// The lookup of findPlacedOrder on the order history (every cart that places orders uses it): the
-// id of the order the back office made of `request`, or nothing; a failed read raises.
-QCoro::Task<std::optional<QString>> findPlacedOrderIn(std::shared_ptr<OrderRepository> orders, PlaceOrderRequest request,
-                                                      DateTime sentAt, std::vector<QString> known);
+// The lookup of findPlacedOrder on the order history (every cart that places orders uses it); a
+// failed read raises.
+QCoro::Task<PlacementLookup> findPlacedOrderIn(std::shared_ptr<OrderRepository> orders, PlaceOrderRequest request,
+                                               DateTime sentAt, std::vector<QString> known);
 
 class CartInteractorImpl final : public CartInteractor {
 public:
@@ -55,8 +55,8 @@ public:
     QCoro::Task<BaseResponse<Coupon>> getCoupon(QString code) override;
     QCoro::Task<BaseResponse<DiscountItemRes>> createDiscountItem(CreateDiscountItemRequest request) override;
     QCoro::Task<BaseResponse<std::vector<ExtraFee>>> getExtraFees() override;
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                        std::vector<QString> known) override;
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                 std::vector<QString> known) override;
 
 private:
     std::shared_ptr<OrderRepository> orders_;

@@ -18,8 +18,8 @@ std::optional<Shop> GCCartInteractorImpl::getShop() { return data_->getShop(); }
 QCoro::Task<BaseResponse<PlaceOrderRes>> GCCartInteractorImpl::placeOrder(PlaceOrderRequest request) {
     return orders_->placeOrder(std::move(request));
 }
-QCoro::Task<std::optional<QString>> GCCartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                                          std::vector<QString> known) {
+QCoro::Task<PlacementLookup> GCCartInteractorImpl::findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                                   std::vector<QString> known) {
     return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
 }
 
@@ -216,10 +216,16 @@ QCoro::Task<std::pair<GCCartBloc::PlacementFound, std::optional<QString>>> GCCar
         logger(lcUi()).e(QStringLiteral("looking up a gift-card order whose placement is unknown failed"), failure);
         co_return std::pair{PlacementFound::unknown, std::optional<QString>()};
     }
-    const std::optional<QString> placedId = *found;
-    logger(lcUi()).i(placedId ? QStringLiteral("the gift-card order whose reply was lost was placed as %1").arg(*placedId)
-                              : QStringLiteral("the gift-card order whose reply was lost was not placed"));
-    co_return std::pair{placedId ? PlacementFound::placed : PlacementFound::notPlaced, placedId};
+    // An order that cannot be told apart from another sale's is not taken: the sale stays unknown.
+    const std::optional<QString> placedId = found->placedId();
+    const PlacementFound outcome = placedId            ? PlacementFound::placed
+                                   : found->notPlaced() ? PlacementFound::notPlaced
+                                                        : PlacementFound::unknown;
+    logger(lcUi()).i(placedId    ? QStringLiteral("the gift-card order whose reply was lost was placed as %1").arg(*placedId)
+                     : found->notPlaced() ? QStringLiteral("the gift-card order whose reply was lost was not placed")
+                                 : QStringLiteral("the back office shows %1 orders like the lost gift-card sale")
+                                       .arg(found->candidates.size()));
+    co_return std::pair{outcome, placedId};
 }
 
 }  // namespace pos

@@ -6,6 +6,7 @@
 #include "data/models/catalog/shop.h"
 #include "data/models/order/customer.h"
 #include "data/remote/order/place_order_request.h"
+#include "presentation/common/cart/placement_lookup.h"
 
 #include <QCoroTask>
 #include <memory>
@@ -22,11 +23,11 @@ public:
     virtual ~GCCartInteractor() = default;
     virtual std::optional<Shop> getShop() = 0;
     virtual QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) = 0;
-    // After a placement whose outcome is unknown: the id of the order the back office made of
-    // `request` (sent at `sentAt`), none of `known`; nothing when there is none. A failed lookup
-    // raises.
-    virtual QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                                std::vector<QString> known) = 0;
+    // After a placement whose outcome is unknown: the orders that may be what the back office
+    // made of `request` (sent at `sentAt`), those of `known` marked as held elsewhere. A failed
+    // lookup raises.
+    virtual QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                         std::vector<QString> known) = 0;
 };
 
 class GCCartInteractorImpl final : public GCCartInteractor {
@@ -35,8 +36,8 @@ public:
         : orders_(std::move(orders)), data_(std::move(data)) {}
     std::optional<Shop> getShop() override;
     QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override;
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                        std::vector<QString> known) override;
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                 std::vector<QString> known) override;
 
 private:
     std::shared_ptr<OrderRepository> orders_;

@@ -11,6 +11,9 @@
 #include "data/repositories/order_repository.h"
 #include "generated/s.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace pos {
 
 NotificationSoundInteractorImpl::NotificationSoundInteractorImpl(std::shared_ptr<OrderRepository> orders,
@@ -112,6 +115,20 @@ QCoro::Task<> NotificationSoundCubit::notiWaitingOrder(std::optional<QString> la
     const auto announce = [this, label]() -> QCoro::Task<> {
         if (label) co_await playVoice(S::current().speakNewOrder(*label));
     };
+    QCoro::Task<bool> announcing = bound(this, std::move(sounding), announce);
+    co_await std::move(announcing);
+}
+
+QCoro::Task<> NotificationSoundCubit::notiWaitingOrders(qint64 arrived, std::optional<QString> latest) {
+    if (arrived <= 1) {
+        QCoro::Task<> one = notiWaitingOrder(std::move(latest));
+        co_await std::move(one);
+        co_return;
+    }
+    if (disable()) co_return;
+    QCoro::Task<> sounding = playSound();
+    const QString text = S::current().speakNewOrders(int(std::min<qint64>(arrived, std::numeric_limits<int>::max())));
+    const auto announce = [this, text]() -> QCoro::Task<> { co_await playVoice(text); };
     QCoro::Task<bool> announcing = bound(this, std::move(sounding), announce);
     co_await std::move(announcing);
 }

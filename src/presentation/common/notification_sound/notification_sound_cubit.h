@@ -76,6 +76,9 @@ public:
     QCoro::Task<> playVoice(QString text);
     QCoro::Task<> notiNewOrder(QString orderId);
     QCoro::Task<> notiWaitingOrder(std::optional<QString> label);
+    // One announcement for `arrived` waiting orders that came together: one of them as
+    // notiWaitingOrder (`latest`, its number), more with how many came.
+    QCoro::Task<> notiWaitingOrders(qint64 arrived, std::optional<QString> latest);
     void notiOrderPaid(double amountCents);
     void updateSound(bool on);
     void updateVoice(bool on);

@@ -210,7 +210,11 @@ PrinterDeviceBloc::PrinterDeviceBloc(std::shared_ptr<DataManager> data, std::sha
         co_return;
     });
     on<DeletePrinterDeviceEvent>([this](DeletePrinterDeviceEvent e, Emitter<PrinterDeviceState>) -> QCoro::Task<> {
-        data_->deletePrinter(e.deviceId);
+        try {
+            data_->deletePrinter(e.deviceId);
+        } catch (...) {
+            logger(lcApp()).e(QStringLiteral("[PRINTER] the printer could not be removed"), std::current_exception());
+        }
         add(GetAllPrinterDeviceEvent{});
         co_return;
     });

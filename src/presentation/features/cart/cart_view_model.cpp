@@ -85,6 +85,13 @@ QString failureMessage(const QString& code) {
     return cartErrorMessage(code);
 }
 
+QString candidateText(const PlacedCandidate& order) {
+    const QString number = order.number ? QString::number(*order.number) : order.orderId;
+    const QString time = order.createdAt ? order.createdAt->toLocal().toQDateTime().toString(QStringLiteral("HH:mm:ss")) : QString();
+    const QString text = S::current().orderCandidateLine(number, time, order.lines.join(QStringLiteral(", ")));
+    return order.heldElsewhere ? S::current().orderCandidateInAnotherCart(text) : text;
+}
+
 bool opensPayment(const CartState& s, bool payNow, const QString& orderId) {
     if (orderId.isEmpty()) return false;
     return CartStateExt::activeCart(s).type == CartType::toGo || payNow;
@@ -168,7 +175,10 @@ void CartViewModel::onCart(const CartState& s) {
             LoadingOverlay::instance().hide();
             placing_ = false;
             if (s.status == CartStatus::success) afterPlaced(s);
-            if (s.status == CartStatus::failure) showError(CartViewRules::failureMessage(s.error));
+            if (s.status == CartStatus::failure && s.error == toString(CartErrorType::order_not_confirmed))
+                spawn(decideUnconfirmed(s.unconfirmed), QStringLiteral("CartViewModel.unconfirmedPlacement"));
+            else if (s.status == CartStatus::failure)
+                showError(CartViewRules::failureMessage(s.error));
         }
     }
     Q_EMIT cartChanged();
@@ -550,12 +560,53 @@ void CartViewModel::placeOrder() {
     }
     placing_ = true;
     Q_EMIT cartChanged();
+    carts_->add(PlaceOrderEvent{placedCallback()});
+}
+
+std::function<void(bool)> CartViewModel::placedCallback() {
+    const CartState& s = carts_->state();
     const bool dineIn = s.carts.empty() ? false : CartStateExt::activeCart(s).type == CartType::dineIn;
     const bool leaveAfter = dineIn && !tableOrder_;
-    const auto placed = boundCallback(this, [this, leaveAfter](bool ok) {
+    return boundCallback(this, [this, leaveAfter](bool ok) {
         if (ok && leaveAfter) Q_EMIT closeScreen();
     });
-    carts_->add(PlaceOrderEvent{placed});
+}
+
+QCoro::Task<> CartViewModel::decideUnconfirmed(std::vector<PlacedCandidate> found) {
+    const QPointer<CartViewModel> self(this);
+    const QString title = S::current().orderNotConfirmed();
+    std::vector<const PlacedCandidate*> takeable;
+    for (const PlacedCandidate& c : found)
+        if (!c.heldElsewhere) takeable.push_back(&c);
+    if (takeable.size() == 1) {
+        const QString id = takeable.front()->orderId;
+        const QString isItThis = S::current().orderNotConfirmedIsItThis(CartViewRules::candidateText(*takeable.front()));
+        const ConfirmDialogOptions answers{
+            .title = title, .confirmText = S::current().itIsThisSale(), .backText = S::current().itIsAnotherSale()};
+        QCoro::Task<bool> asking = DialogCenter::instance().confirmWith(isItThis, answers);
+        const bool isThis = co_await std::move(asking);
+        if (!self) co_return;
+        if (isThis) {
+            resolvePlacement(id);
+            co_return;
+        }
+    }
+    QStringList lines;
+    for (const PlacedCandidate& c : found) lines << CartViewRules::candidateText(c);
+    const QString question =
+        lines.isEmpty() ? S::current().orderNotConfirmedNoneFound() : S::current().orderNotConfirmedFound(lines.join(QLatin1Char('\n')));
+    const ConfirmDialogOptions answers{
+        .title = title, .confirmText = S::current().placeAsNewOrder(), .backText = S::current().notNow()};
+    QCoro::Task<bool> asking = DialogCenter::instance().confirmWith(question, answers);
+    const bool placeAnew = co_await std::move(asking);
+    if (self && placeAnew) resolvePlacement(std::nullopt);
+}
+
+void CartViewModel::resolvePlacement(std::optional<QString> orderId) {
+    if (!carts_) return;
+    placing_ = true;
+    Q_EMIT cartChanged();
+    carts_->add(ResolvePlacementEvent{std::move(orderId), placedCallback()});
 }
 
 void CartViewModel::openCustomers() {

@@ -9,9 +9,11 @@
 // the tables (TableRepository) and a customer list holder made for this view.
 #include "common/core/state_holder.h"
 #include "data/models/history/table/tables.h"
+#include "presentation/common/cart/placement_lookup.h"
 #include "presentation/features/cart/customer_list_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -39,6 +41,9 @@ PlaceNeed placeNeed(const CartState& s, bool shopNeedsTicket);
 // The message shown for a failed placing: the cart error's message for a known code, else the
 // code itself, else the generic network message.
 QString failureMessage(const QString& code);
+// One order the back office could not tell apart from the sale: "#number at time: lines", marked
+// when another cart holds it.
+QString candidateText(const PlacedCandidate& order);
 // Whether a placed order opens the payment at once.
 bool opensPayment(const CartState& s, bool payNow, const QString& orderId);
 // The guest count a chosen table gives when the shop does not ask for it.
@@ -220,6 +225,11 @@ private:
     void onCart(const CartState& s);
     void syncFieldsFromCart(const CartState& s);
     void afterPlaced(const CartState& s);
+    // The placement the back office did not confirm: the cashier is shown what it found and
+    // decides whether one order is the sale or the sale is placed as a new order.
+    QCoro::Task<> decideUnconfirmed(std::vector<PlacedCandidate> found);
+    void resolvePlacement(std::optional<QString> orderId);
+    std::function<void(bool)> placedCallback();
     void loadTables();
     void showError(const QString& message) const;
     void showSuccess(const QString& message) const;

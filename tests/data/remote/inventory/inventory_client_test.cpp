@@ -82,7 +82,7 @@ TEST_F(InventoryWire, FirstPageSendsOnlyTheGivenVariablesInDeclarationOrderAndRe
     EXPECT_EQ(keysOf(body["variables"]), (std::vector<std::string>{"start", "limit", "sort"}));
     EXPECT_EQ(body["query"].get<std::string>(), document$Query$GetAudits().text.toStdString());
 
-    const auto* page = result.parsedData();
+    const auto page = result.parsedData();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getAudits.total, 3);
     ASSERT_EQ(page->getAudits.data.size(), 3u);

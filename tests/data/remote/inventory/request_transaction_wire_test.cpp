@@ -332,7 +332,10 @@ TEST_F(RequestTransactionWire, UpdateSendsAbsentAndNullApartAndAMissingRequestAn
             EXPECT_EQ(sent["execDate"], "2026-04-12T11:00:00.000Z");
         }
     }
-    const auto& edited = *detail(QStringLiteral("rt-4")).parsedData()->getRequestTransaction.ingredients;
+    // The record outlives the result it came from.
+    const auto record = detail(QStringLiteral("rt-4")).parsedData();
+    ASSERT_NE(record, nullptr);
+    const auto& edited = *record->getRequestTransaction.ingredients;
     EXPECT_DOUBLE_EQ(edited.at(0).requestQuantity, 2.0);
     EXPECT_DOUBLE_EQ(*edited.at(0).unitCost, 150000.0);  // currency units in, cents kept
 

@@ -3,6 +3,7 @@
 #include "presentation/app/realtime/root_mqtt_events.h"
 
 #include "data/remote/mqtt_events.h"
+#include "fakes/fake_clock.h"
 #include "fakes/fake_realtime_holders.h"
 #include "fakes/log_capture.h"
 #include "generated/s.h"
@@ -18,7 +19,10 @@ std::unique_ptr<MQTTClientManager> unreachableBroker() {
 
 class RootDispatchTest : public ::testing::Test {
 protected:
-    void SetUp() override { start(); }
+    void SetUp() override {
+        clock->driveWaits();  // the coalescing waits end only as the test moves the time
+        start();
+    }
     void TearDown() override { QCoro::waitFor(events->disconnect()); }
 
     void start() {
@@ -44,6 +48,15 @@ protected:
         holders->user->replaceCurrentShop(s);
     }
 
+    // A waiting order pushed with its number and the count of waiting orders.
+    void sendWaiting(int number, qint64 count) {
+        send("order_shop", QStringLiteral(R"({"event":"waiting","data":{"orderId":"o%1","incrementId":%1,"count":%2,"shopId":"s1"}})")
+                               .arg(number)
+                               .arg(count)
+                               .toUtf8());
+    }
+
+    test::ScopedFakeClock clock;
     QString shop = "s1";
     std::unique_ptr<test::RealtimeHolders> holders = std::make_unique<test::RealtimeHolders>();
     std::shared_ptr<test::FakeMqttHost> host = std::make_shared<test::FakeMqttHost>();
@@ -58,6 +71,8 @@ TEST_F(RootDispatchTest, TopicsAreTheFiveKindsOfTheShopInOrder) {
 TEST_F(RootDispatchTest, WaitingOrderMarksAnnouncesAndCounts) {
     send("order_shop", R"({"event":"waiting","data":{"orderId":"o7","incrementId":12,"count":3,"shopId":"s1"}})");
     EXPECT_EQ(holders->newOrders(), QStringList({"o7"}));
+    EXPECT_EQ(soundsPlayed(), 0) << "announced once no other order follows";
+    clock->advanceMs(RootMqttEvents::kWaitingBurstQuiet.count());
     EXPECT_EQ(soundsPlayed(), 1);
     EXPECT_EQ(spoken(), QStringList({S::current().speakNewOrder(QStringLiteral("12"))}));
     EXPECT_EQ(holders->counts(), (std::vector<qint64>{3}));
@@ -68,6 +83,54 @@ TEST_F(RootDispatchTest, WaitingOrderMarksAnnouncesAndCounts) {
     send("order_shop", R"({"event":"waiting"})");
     EXPECT_EQ(holders->counts().size(), 2u) << "served_all and a message without data change nothing";
     EXPECT_EQ(holders->newOrders().size(), 1);
+}
+
+// A storm of waiting orders at 200 a second: each burst is announced once with how many came,
+// the notification state follows at most four times a second, and the last count always shows.
+TEST_F(RootDispatchTest, WaitingOrderPushesAreCoalescedAndNoneIsLeftOutOfTheCount) {
+    constexpr int kEveryMs = 5;
+    const int perState = int(RootMqttEvents::kWaitingStateInterval.count());
+    struct Case {
+        const char* name;
+        int pushes;
+        std::vector<int> announced;  // the counts of the announcements, in order
+    };
+    const int inLongest = int(RootMqttEvents::kWaitingBurstLongest.count()) / kEveryMs;
+    const std::vector<Case> cases = {
+        {"one order", 1, {1}},
+        {"a second of pushes", 200, {200}},
+        {"twelve seconds of pushes", 2400, {inLongest, 2400 - inLongest}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holders->sound->events.clear();
+        holders->notificationStates.clear();
+        const int first = number + 1;
+        for (int i = 0; i < c.pushes; ++i) {
+            ++number;
+            sendWaiting(number, number);
+            clock->advanceMs(kEveryMs);
+        }
+        // The state is applied at the first push and then at most once an interval: the mark
+        // and the count, two states each time.
+        const int span = c.pushes * kEveryMs;
+        EXPECT_LE(int(holders->notificationStates.size()), 2 * (1 + span / perState + 1));
+        clock->advanceMs(RootMqttEvents::kWaitingBurstQuiet.count());
+        ASSERT_FALSE(holders->notificationStates.empty());
+        EXPECT_EQ(holders->notificationStates.back().countOnlineOrder, number) << "the latest count shows";
+        EXPECT_EQ(holders->notificationStates.back().newOrderId, QStringLiteral("o%1").arg(number));
+        QStringList expected;
+        int announced = 0;
+        for (int n : c.announced) {
+            expected << (n == 1 ? S::current().speakNewOrder(QString::number(first)) : S::current().speakNewOrders(n));
+            announced += n;
+        }
+        EXPECT_EQ(announced, c.pushes) << "every push is counted in one announcement";
+        EXPECT_EQ(soundsPlayed(), int(c.announced.size())) << "one sound per announcement";
+        EXPECT_EQ(spoken(), expected);
+        EXPECT_EQ(clock->pendingWaits(), 0) << "nothing is left to apply or announce";
+    }
 }
 
 TEST_F(RootDispatchTest, EventsOfAnotherShopAreDropped) {
@@ -176,6 +239,7 @@ TEST_F(RootDispatchTest, MissingHoldersAreSkippedWithANote) {
     for (const auto& c : cases) {
         test::LogCapture log;
         send(c.kind, c.payload);
+        clock->advanceMs(RootMqttEvents::kWaitingBurstLongest.count());  // the announcement included
         EXPECT_EQ(log.count(LogLevel::Warning), c.notes) << c.kind;
         EXPECT_EQ(log.count(LogLevel::Error), 0) << c.kind;
     }

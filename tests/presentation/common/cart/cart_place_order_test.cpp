@@ -1,12 +1,19 @@
 // Placing the active cart: the request field by field, the refusals, one order per tap and
-// what the cashier sees when the back end refuses or the answer never comes.
+// what the cashier sees when the back end refuses or the answer never comes; and, for a
+// placement whose reply was lost and that the back office cannot tell apart from other sales,
+// the cart view's question with the orders found (number, time, lines) and what each answer does.
 #include "cart_test_support.h"
 #include "common/core/json.h"
+#include "common/network/http_client.h"
 #include "generated/s.h"
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_requests.h"
+#include "presentation/features/cart/cart_view_model.h"
+#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/widgets/dialogs/dialog_center.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 using namespace pos;
 using namespace pos::test;
@@ -290,6 +297,94 @@ TEST(CartClear, ClearingAfterPlacingStartsAFreshSaleAndForgetsTheOrder) {
     EXPECT_EQ(f.bloc->state().status, CartStatus::initial);
     EXPECT_TRUE(f.cart().items.empty());
     EXPECT_EQ(f.bloc->state().carts.size(), 1u);
+}
+
+enum class UnconfirmedOutcome { taken, placedAnew, leftForLater };
+
+TEST(CartUnconfirmedPlacement, TheCashierSeesTheOrdersFoundAndDecides) {
+    PlacedCandidate earlier;
+    earlier.orderId = QStringLiteral("o-41");
+    earlier.number = 41;
+    earlier.createdAt = DateTime::utcOf(2024, 3, 1, 4, 58, 30);
+    earlier.lines = {QStringLiteral("1 × Cà phê")};
+    PlacedCandidate otherCart = earlier;
+    otherCart.orderId = QStringLiteral("o-42");
+    otherCart.number = 42;
+    otherCart.heldElsewhere = true;
+    struct Case {
+        const char* name;
+        std::vector<PlacedCandidate> found;
+        std::vector<bool> answers;  // Confirm (true) or the other button, one per question asked
+        UnconfirmedOutcome outcome;
+    };
+    const std::vector<Case> cases = {
+        {"one order, and it is this sale", {earlier}, {true}, UnconfirmedOutcome::taken},
+        {"one order of another sale", {earlier}, {false, true}, UnconfirmedOutcome::placedAnew},
+        {"another cart's order beside it, not now", {otherCart, earlier}, {false, false}, UnconfirmedOutcome::leftForLater},
+        {"only another cart's order", {otherCart}, {true}, UnconfirmedOutcome::placedAnew},
+    };
+    DialogCenter& dialogs = DialogCenter::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.dismissAll();
+        // A dine-in sale at its table: once placed, the cart view clears it and stays.
+        CartFixture f(shopOffering(true, false, CartType::dineIn));
+        f.bloc->add(UpdateTableEvent{table("t1")});
+        f.addLine(product(QStringLiteral("p-1"), 1200));
+        std::vector<QString> placedOrders;
+        Subscription placedSub = f.bloc->listen([&](const CartState& s) {
+            if (s.status == CartStatus::success && s.order) placedOrders.push_back(s.order->orderId.value_or(QString()));
+        });
+        f.backEnd->placeScript.push_back({[]() -> BaseResponse<PlaceOrderRes> {
+            throw net::HttpClientFailure(net::FailureKind::connectionError, QStringLiteral("reset"));
+        }});
+        f.backEnd->lookupAfterLoss = [&c] { return PlacementLookup{c.found}; };
+        CartViewModel view(f.bloc, nullptr, nullptr, new CustomerListViewModel(nullptr, false));
+        view.placeOrder();
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            ASSERT_TRUE(waitUntil([&] { return dialogs.top() != nullptr; })) << "question " << i;
+            DialogEntry* question = dialogs.top();
+            EXPECT_EQ(question->title(), S::current().orderNotConfirmed());
+            const QString message = question->message();
+            EXPECT_TRUE(message.contains(QStringLiteral(": 1 × Cà phê"))) << message.toStdString();
+            // The one order that may be the sale is offered as it; the list names every order
+            // found, another cart's marked as such, and that one is never offered as this sale.
+            const bool asksIfItIsThis = question->confirmText() == S::current().itIsThisSale();
+            bool anotherCarts = false;
+            for (const PlacedCandidate& found : c.found) {
+                const bool listed = message.contains(QStringLiteral("#%1 at ").arg(*found.number));
+                EXPECT_EQ(listed, !asksIfItIsThis || !found.heldElsewhere) << found.orderId.toStdString();
+                anotherCarts = anotherCarts || found.heldElsewhere;
+            }
+            EXPECT_EQ(message.contains(QStringLiteral("(another cart's order)")), !asksIfItIsThis && anotherCarts);
+            if (c.answers[i])
+                question->confirm();
+            else
+                question->back();
+            QCoreApplication::processEvents();  // the view resumes from the event loop after a close
+            f.settle();
+        }
+        EXPECT_EQ(dialogs.top(), nullptr) << "no further question";
+        const CartState& s = f.bloc->state();
+        switch (c.outcome) {
+        case UnconfirmedOutcome::taken:
+            EXPECT_EQ(placedOrders, std::vector<QString>{QStringLiteral("o-41")});
+            EXPECT_EQ(f.backEnd->placeCalls.size(), 1u) << "nothing sent again";
+            break;
+        case UnconfirmedOutcome::placedAnew:
+            EXPECT_EQ(placedOrders, std::vector<QString>{QStringLiteral("order-1")});
+            EXPECT_EQ(f.backEnd->placeCalls.size(), 2u);
+            EXPECT_EQ(f.backEnd->lookupCalls.size(), 2u) << "looked up once more before sending again";
+            break;
+        case UnconfirmedOutcome::leftForLater:
+            EXPECT_TRUE(placedOrders.empty());
+            EXPECT_EQ(s.status, CartStatus::failure);
+            EXPECT_EQ(s.error, QStringLiteral("order_not_confirmed"));
+            EXPECT_EQ(f.backEnd->placeCalls.size(), 1u);
+            break;
+        }
+    }
+    dialogs.dismissAll();
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ inline PlaceOrderRes placed(const char* orderId) {
     return r;
 }
 
+// The lookup that finds `placed` alone, made after the placement left, or nothing.
+inline PlacementLookup lookupOf(const std::optional<QString>& placed) {
+    PlacementLookup lookup;
+    if (placed) lookup.candidates.push_back({.orderId = *placed, .madeAfterSent = true});
+    return lookup;
+}
+
 class FakeCartInteractor final : public CartInteractor {
 public:
     std::optional<Shop> shop;
@@ -92,14 +99,16 @@ public:
         return play(&feeScript, &feeCalls, 0, ok(std::vector<ExtraFee>{}));
     }
     // The lookup after a placement whose outcome is unknown: what `placedAfterLoss` says (an
-    // order id, none, or a failure when it throws; by default the back office cannot be asked).
+    // order id, none, or a failure when it throws; by default the back office cannot be asked),
+    // or, when set, the orders `lookupAfterLoss` shows.
     std::vector<PlaceOrderRequest> lookupCalls;
     std::function<std::optional<QString>()> placedAfterLoss = []() -> std::optional<QString> {
         throw std::runtime_error("the order history could not be read");
     };
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
+    std::function<PlacementLookup()> lookupAfterLoss{};
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
         lookupCalls.push_back(std::move(r));
-        co_return placedAfterLoss();
+        co_return lookupAfterLoss ? lookupAfterLoss() : lookupOf(placedAfterLoss());
     }
 };
 
@@ -137,9 +146,9 @@ public:
     std::function<std::optional<QString>()> placedAfterLoss = []() -> std::optional<QString> {
         throw std::runtime_error("the order history could not be read");
     };
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest r, DateTime, std::vector<QString>) override {
         lookupCalls.push_back(std::move(r));
-        co_return placedAfterLoss();
+        co_return lookupOf(placedAfterLoss());
     }
 };
 

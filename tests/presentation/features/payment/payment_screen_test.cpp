@@ -133,8 +133,8 @@ public:
     QCoro::Task<BaseResponse<PlaceOrderRes>> placeOrder(PlaceOrderRequest request) override {
         return orders_->placeOrder(std::move(request));
     }
-    QCoro::Task<std::optional<QString>> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
-                                                        std::vector<QString> known) override {
+    QCoro::Task<PlacementLookup> findPlacedOrder(PlaceOrderRequest request, DateTime sentAt,
+                                                 std::vector<QString> known) override {
         return findPlacedOrderIn(orders_, std::move(request), sentAt, std::move(known));
     }
 

@@ -185,13 +185,14 @@ TEST_F(ShiftManagementScreens, OpensFromTheSideMenuWithBothLoadsAtOnceAndWithout
         SCOPED_TRACE(c.name);
         demo->reset();
         ASSERT_TRUE(stack->signIn(QStringLiteral("shop-nyc")));
-        // The shift's answer is late: the setting is asked for without waiting for it.
-        demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"delayMs", 700}, {"times", 1}});
+        // The shift's answer is held back: the setting is asked for without waiting for it.
+        demo->fault({{"path", "/api/v2/kiosk/management/shift/shop-nyc"}, {"hold", true}, {"times", 1}});
         open(c);
         ASSERT_TRUE(
             ui->waitFor([&] { return stack->requestsTo("GET", "/api/v1/kiosk/management/shift/cash-safe-setting") == 1; }));
-        EXPECT_EQ(stack->shiftLoads(), 1);
+        ASSERT_TRUE(ui->waitFor([&] { return stack->shiftLoads() == 1; }));
         EXPECT_EQ(cubit()->state().status, ShiftMgmStatus::loading) << "both asked before the shift answered";
+        EXPECT_EQ(demo->release(), 1) << "the shift's answer was the one held";
         ASSERT_TRUE(loaded());
         EXPECT_TRUE(cubit()->isActiveCashSafe()) << "the Brooklyn shop uses its cash safe";
         EXPECT_EQ(text("shiftEmployeeName"), QStringLiteral("Lan Nguyễn"));
