@@ -7,6 +7,7 @@
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/screens/audit/audit_row.h"
 #include "presentation/features/inventory/screens/audit/inventory_audit_view_model.h"
+#include "approving_manager.h"
 
 #include "common/core/json_library.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
@@ -16,6 +17,7 @@
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
@@ -60,9 +62,13 @@ protected:
                 return audits;
             },
             [this] { return inventory; });
+        // No user is signed in here: a balance asks a manager's PIN.
+        VerificationCenter::instance().setVerifier(std::make_shared<test::ApprovingManagerPin>());
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         closeScreenHost();
         InventoryAuditViewModel::setHolderSource({}, {});
         if (inventory) inventory->close();
@@ -369,7 +375,8 @@ TEST_F(AuditScreenTest, BalanceAndDeleteAskThenToastAndReloadWithTheFilters) {
     EXPECT_EQ(DialogCenter::instance().top()->title(), S::current().balanceAudit());
     EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().confirmBalanceAudit());
     int toasts = lastToastId();
-    DialogCenter::instance().top()->confirm();
+    // The balance overwrites the stock: a manager approves it with the PIN after the question.
+    ASSERT_TRUE(test::managerApproves());
     QVariantMap toast = toastAfter(toasts);
     EXPECT_EQ(toast.value("message").toString(), S::current().balanceSuccessfully());
     EXPECT_EQ(toast.value("title").toString(), S::current().success());
