@@ -12,6 +12,7 @@
 #include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/inbound/inbound_rows.h"
 #include "presentation/features/inventory/screens/inbound/request_line_units.h"
+#include "presentation/features/inventory/utils/unit_cost_text.h"
 #include "presentation/features/inventory/widgets/manager_approval.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
@@ -181,7 +182,8 @@ QVariantList RequestInboundDetailViewModel::lines() const {
             {QStringLiteral("unitName"), lineUnitName(line, ingredient)},
             {QStringLiteral("requestQuantity"), detailQtyText(line.requestQuantity)},
             {QStringLiteral("actualQuantity"), detailQtyText(line.actualQuantity)},
-            {QStringLiteral("unitCost"), detailMoneyText(line.unitCost)},
+            // The detail's amounts are in cents.
+            {QStringLiteral("unitCost"), line.unitCost ? unitCostText(*line.unitCost / 100.0) : QString()},
             {QStringLiteral("total"), detailMoneyText(line.total)},
         });
     }
