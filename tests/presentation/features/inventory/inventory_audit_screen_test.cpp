@@ -285,6 +285,32 @@ TEST(AuditRowRules, DifferenceTotalsAndChipTexts) {
     EXPECT_FALSE(auditCanBalance(own, {}));
 }
 
+TEST_F(AuditScreenTest, OnADesktopTheRowsButtonOpensItsActionsWithoutASwipe) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        QQuickItem* first = ui->findVisible(QStringLiteral("auditRow_0"));
+        ASSERT_NE(first, nullptr);
+        QQuickItem* button = nullptr;
+        for (QQuickItem* k : first->findChildren<QQuickItem*>(QStringLiteral("slideOpenButton")))
+            if (k->isVisible()) button = k;
+        if (c.small) {
+            EXPECT_EQ(button, nullptr) << "a phone swipes";
+            continue;
+        }
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->width(), 44);
+        EXPECT_GE(button->height(), 44);
+        gap();
+        ui->clickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        QQuickItem* slide = nullptr;
+        for (QQuickItem* k : first->findChildren<QQuickItem*>(QStringLiteral("auditSlide"))) slide = k;
+        ASSERT_NE(slide, nullptr);
+        EXPECT_TRUE(ui->waitFor([&] { return slide->property("isOpen").toBool(); }));
+        EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("slideAction_balance")) != nullptr; }));
+    }
+}
+
 TEST_F(AuditScreenTest, SearchFiltersAndPageSize) {
     test::ScopedFakeClock clock(DateTime::local(2026, 6, 1, 9, 0));
     clock->driveWaits();

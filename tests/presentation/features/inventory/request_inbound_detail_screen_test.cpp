@@ -404,6 +404,27 @@ TEST_F(DetailScreenTest, FromAVendorAnyQuantityConfirmsAndAFailureKeepsTheSheet)
     EXPECT_EQ(shownStatus(), DetailStatus::confirmed);
 }
 
+TEST_F(DetailScreenTest, ATableWiderThanThePhoneSaysItScrollsAndItsTotalIsReached) {
+    // RT0003: approved, so the actual column shows too.
+    open(test::kSmallCanvas, "rt-3", "RT0003");
+    QQuickItem* table = ui->findVisible(QStringLiteral("requestDetailTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr) << "the cut edge says there is more";
+    EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreLeft")), nullptr);
+    // Scrolled to its end, the total column is in sight and the hint moves to the other edge.
+    table->setProperty("contentX", table->property("contentWidth").toDouble() - table->width());
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr);
+    EXPECT_NE(ui->findVisible(QStringLiteral("tableMoreLeft")), nullptr);
+    QQuickItem* total = ui->findVisible(QStringLiteral("tableColumn_total"));
+    ASSERT_NE(total, nullptr);
+    const QPointF end = total->mapToScene(QPointF(total->width(), 0));
+    EXPECT_LE(end.x(), table->mapToScene(QPointF(table->width(), 0)).x() + 1);
+
+    open(test::kDesktopCanvas, "rt-3", "RT0003");
+    EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr) << "the whole table fits";
+}
+
 TEST_F(DetailScreenTest, TheEditIconNeedsBothEndsInPlaceAndARequestedRequestCannotBeConfirmed) {
     struct Case {
         const char* what;
