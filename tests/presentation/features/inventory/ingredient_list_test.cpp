@@ -450,6 +450,9 @@ TEST_F(IngredientFormTest, TheChecksRefuseTheSaveWithTheirMessages) {
                     rowErrors << m.value(QString::fromLatin1(key)).toString();
         }
         EXPECT_EQ(rowErrors.join(QLatin1Char('|')), c.rowErrors);
+        // What was said of the SKU goes once another is typed.
+        f->setSku(f->sku() + QLatin1Char('X'));
+        EXPECT_TRUE(f->skuError().isEmpty());
     }
     EXPECT_EQ(countOf("CreateIngredient"), 0);
 }

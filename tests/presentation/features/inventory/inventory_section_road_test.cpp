@@ -220,6 +220,13 @@ protected:
         ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }, 8000))
             << shot("pin-open").toStdString();
     }
+    // The PIN sheet closed without a PIN.
+    void managerCancelsPin() {
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
+        VerificationCenter::instance().current()->cancel();
+        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }));
+        ui->settle();
+    }
     int sent(const std::string& operation) {
         int n = 0;
         for (const auto& r : service->requests()) {
@@ -309,10 +316,7 @@ TEST_F(InventorySectionRoad, AStockKeeperCountsAndBalancesAnAuditOnceAManagerApp
         // A cancelled PIN sends nothing.
         ASSERT_TRUE(tap("auditDetailBalance"));
         confirmQuestion();
-        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
-        VerificationCenter::instance().current()->cancel();
-        ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }));
-        ui->settle();
+        managerCancelsPin();
         EXPECT_EQ(sent("UpdateBalanceAudit"), 0);
 
         ASSERT_TRUE(tap("auditDetailBalance"));
@@ -341,10 +345,7 @@ TEST_F(InventorySectionRoad, ApprovingARequestAsksTheQuestionAndAManagersPin) {
     ASSERT_TRUE(tap("groupCancel"));
     ASSERT_TRUE(tap("requestDetailApprove"));
     confirmQuestion();
-    ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() != nullptr; }));
-    VerificationCenter::instance().current()->cancel();
-    ASSERT_TRUE(ui->waitFor([] { return VerificationCenter::instance().current() == nullptr; }));
-    ui->settle();
+    managerCancelsPin();
     EXPECT_EQ(sent("UpdateRequestTransactionStatus"), 0);
     EXPECT_TRUE(shown(QStringLiteral("requestDetailApprove")));
 
