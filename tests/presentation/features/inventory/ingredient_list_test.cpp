@@ -233,8 +233,11 @@ TEST_F(IngredientListTest, AFailedLoadShowsTheErrorAndATrulyEmptyListSaysSo) {
     open();
     EXPECT_TRUE(vm->failed());
     EXPECT_EQ(vm->emptyText(), QStringLiteral("Error"));
+    EXPECT_FALSE(vm->loading());
     vm->load();
+    EXPECT_TRUE(vm->loading()) << "Re-try shows that it asks again";
     ASSERT_TRUE(answered(2));
+    EXPECT_TRUE(test::waitUntil([&] { return !vm->loading(); }));
     EXPECT_FALSE(vm->failed());
     EXPECT_EQ(vm->emptyText(), QStringLiteral("No ingredients yet"));
     EXPECT_TRUE(vm->summary().isEmpty());
