@@ -6,6 +6,8 @@ import Pos.Shell
 // behind the row. Each action takes `actionFraction` of the row's width; a row without actions
 // does not slide. A tap on an action closes the row and emits `triggered(key)`; a tap on the
 // row itself emits `tapped()` (and closes it when open). Rows of one `group` open one at a time.
+// Where no finger swipes (a desktop with a mouse), `actionsButton` puts a button at the row's end
+// that opens the actions; the row's content leaves it `buttonRoom`.
 Item {
     id: root
     default property alias content: face.data
@@ -15,6 +17,8 @@ Item {
     property SlideGroup group: null
     property color faceColor: "white"
     property real faceRadius: 0
+    property bool actionsButton: false
+    readonly property real buttonRoom: root.actionsButton && root.actions.length > 0 ? 44 : 0
     readonly property real paneWidth: root.width * root.actionFraction * root.actions.length
     readonly property bool isOpen: root.actions.length > 0 && face.x <= -root.paneWidth + 1
     signal triggered(string key)
@@ -97,6 +101,16 @@ Item {
                 if (face.x < 0) { root.close(); return }
                 root.tapped()
             }
+        }
+        Item {
+            objectName: "slideOpenButton"
+            visible: root.buttonRoom > 0 && face.x === 0
+            z: 2
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 44
+            height: 44
+            MaterialIcon { anchors.centerIn: parent; name: "chevron_left"; size: 24; color: Theme.hint }
+            MouseArea { anchors.fill: parent; onClicked: root.open() }
         }
     }
 }

@@ -115,6 +115,8 @@ BaseBottomSheet {
                                 height: 48
                                 title: S.invIngredientSelectPurchaseMeasureUnit
                                 clearable: false
+                                showSearch: true
+                                searchHint: S.search
                                 options: sheet.form ? sheet.form.purchaseOptions : []
                                 selectedValue: sheet.form && sheet.form.purchaseCode.length > 0 ? sheet.form.purchaseCode : undefined
                                 onChanged: (v) => { if (sheet.form && v !== undefined) sheet.form.choosePurchaseUnit(v) }
@@ -193,48 +195,52 @@ BaseBottomSheet {
                             }
                         }
                         Repeater {
-                            model: sheet.form ? sheet.form.rows : []
+                            model: sheet.form ? sheet.form.measureRows : null
                             delegate: Column {
                                 id: measureRow
-                                required property var modelData
+                                required property var row
                                 required property int index
                                 objectName: "ingredientMeasureRow_" + measureRow.index
                                 width: measures.width
                                 spacing: 4
                                 Row {
                                     spacing: 8
-                                    DropdownField {
+                                    // The same select sheet as the purchase unit's, as wide as its field.
+                                    SelectBottomSheetWidget {
                                         objectName: "measureUnit_" + measureRow.index
                                         width: (measures.width - 52) * 0.6
                                         height: 48
-                                        label: ""
-                                        enabled: measureRow.modelData.unitEnabled
-                                        hint: measureRow.modelData.known ? S.invIngredientSelectMeasureUnit : measureRow.modelData.code
-                                        items: measureRow.modelData.known ? measureRow.modelData.options : []
-                                        value: measureRow.modelData.known && measureRow.modelData.code.length > 0 ? measureRow.modelData.code : undefined
-                                        onChanged: (v) => { if (sheet.form) sheet.form.chooseRowUnit(measureRow.index, v) }
+                                        enabled: measureRow.row.unitEnabled
+                                        opacity: enabled ? 1 : 0.6
+                                        title: measureRow.row.known ? S.invIngredientSelectMeasureUnit : measureRow.row.code
+                                        clearable: false
+                                        showSearch: true
+                                        searchHint: S.search
+                                        options: measureRow.row.known ? measureRow.row.options : []
+                                        selectedValue: measureRow.row.known && measureRow.row.code.length > 0 ? measureRow.row.code : undefined
+                                        onChanged: (v) => { if (sheet.form && v !== undefined) sheet.form.chooseRowUnit(measureRow.index, v) }
                                     }
                                     InputField {
                                         objectName: "measureRatio_" + measureRow.index
                                         width: (measures.width - 52) * 0.4
-                                        enabled: measureRow.modelData.ratioEnabled
+                                        enabled: measureRow.row.ratioEnabled
                                         placeholderText: S.invIngredientEnterRatio
                                         inputMethodHints: Qt.ImhFormattedNumbersOnly
-                                        text: measureRow.modelData.ratio
+                                        text: measureRow.row.ratio
                                         onTextEdited: if (sheet.form) sheet.form.setRowRatio(measureRow.index, text)
                                     }
                                     Item {
                                         width: 44; height: 48
                                         InkwellWidget {
                                             objectName: "measureRemove_" + measureRow.index
-                                            visible: measureRow.modelData.removable
+                                            visible: measureRow.row.removable
                                             width: 44; height: 48
                                             onTapped: if (sheet.form) sheet.form.removeRecipeMeasure(measureRow.index)
                                             MaterialIcon { x: 11; y: 13; name: "remove"; size: 22; color: Theme.error }
                                         }
                                     }
                                 }
-                                ErrorText { width: measures.width; text: [measureRow.modelData.unitError, measureRow.modelData.ratioError].filter(t => t.length > 0).join("  ·  ") }
+                                ErrorText { width: measures.width; text: [measureRow.row.unitError, measureRow.row.ratioError].filter(t => t.length > 0).join("  ·  ") }
                             }
                         }
                     }

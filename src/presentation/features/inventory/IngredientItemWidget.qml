@@ -126,12 +126,13 @@ Item {
                     visible: root.card.chips.length > 0
                     Repeater {
                         model: root.card.chips
+                        // A chip that opens something is a finger's height.
                         delegate: Rectangle {
                             id: chip
                             required property var modelData
                             objectName: "chip_" + chip.modelData.kind
-                            width: chipRow.implicitWidth + 12
-                            height: chip.modelData.tappable ? 32 : 24
+                            width: Math.max(chipRow.implicitWidth + 12, chip.modelData.tappable ? 44 : 0)
+                            height: chip.modelData.tappable ? 44 : 24
                             radius: 6
                             color: "#F6F7F9"
                             Row {
@@ -149,8 +150,7 @@ Item {
                             }
                             MouseArea {
                                 enabled: chip.modelData.tappable
-                                anchors.centerIn: parent
-                                width: Math.max(parent.width, 44); height: 44
+                                anchors.fill: parent
                                 onClicked: root.skuTapped()
                             }
                         }

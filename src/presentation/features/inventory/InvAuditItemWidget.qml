@@ -6,8 +6,8 @@ import Pos.Widgets
 // One audit of the list: the icon badge in its status colours, the name with the status badge,
 // the warehouse (grey and struck through once deleted) and the creation date, the number of
 // items, the difference total (amber when not zero) and the balance date. A tap opens the audit;
-// swiped towards its start it shows edit, balance and delete, each dimmed where the audit does
-// not allow it. Consecutive rows form one framed block.
+// swiped towards its start (on a desktop, also by the button at its end) it shows edit, balance
+// and delete, each dimmed where the audit does not allow it. Consecutive rows form one framed block.
 Item {
     id: root
     required property var card
@@ -54,6 +54,7 @@ Item {
         actionFraction: 0.38 / 3
         faceColor: "white"
         faceRadius: root.first || root.last ? 11 : 0
+        actionsButton: !AppHandler.isSmallDevice
         actions: [
             { key: "edit", icon: "edit", color: root.card.canModify ? "#005BAA" : "#C4C8CC", background: "#F4F5F5" },
             { key: "balance", icon: "scale", color: root.card.canBalance ? "#13CE66" : "#C4C8CC", background: "#F4F5F5" },
@@ -81,7 +82,7 @@ Item {
             Column {
                 id: info
                 anchors.verticalCenter: parent.verticalCenter
-                width: root.width - 32 - badge.width - 12
+                width: root.width - 32 - badge.width - 12 - slider.buttonRoom
                 spacing: 6
                 Row {
                     width: info.width

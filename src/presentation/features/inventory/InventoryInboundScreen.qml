@@ -71,6 +71,8 @@ Item {
                 objectName: "typeFilter"
                 width: (parent.width - 8) / 2
                 height: 40
+                // Half a phone's width: the title takes two lines rather than being cut.
+                textLines: AppHandler.isSmallDevice ? 2 : 1
                 title: S.selectTransactionType
                 options: vm.typeOptions
                 selectedValue: vm.selectedType.length > 0 ? vm.selectedType : undefined
@@ -81,6 +83,8 @@ Item {
                 objectName: "statusFilter"
                 width: (parent.width - 8) / 2
                 height: 40
+                // Half a phone's width: the title takes two lines rather than being cut.
+                textLines: AppHandler.isSmallDevice ? 2 : 1
                 title: S.selectTransactionStatus
                 options: vm.statusOptions
                 selectedValue: vm.selectedStatus.length > 0 ? vm.selectedStatus : undefined

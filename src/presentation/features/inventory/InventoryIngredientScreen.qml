@@ -145,6 +145,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 160; height: 44
             text: S.retry
+            loading: page.model.loading
             onPressed: page.model.load()
         }
     }

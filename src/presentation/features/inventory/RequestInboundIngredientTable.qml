@@ -6,7 +6,8 @@ import Pos.Widgets
 // The lines of a stock request as a table: ingredient (with its unit below), quantity, the actual
 // quantity once the request is approved, unit cost and total. Each column is as wide as its widest
 // cell, kept between 60 and 200; the ingredient column also takes what the others leave of the
-// width, and the table scrolls sideways when the columns need more.
+// width, and the table scrolls sideways when the columns need more: the cut edge then fades under
+// an arrow that says so.
 Flickable {
     id: root
     // [{ingredientName, unitName, requestQuantity, actualQuantity, unitCost, total}] of texts.
@@ -43,6 +44,8 @@ Flickable {
         }
         return w
     }
+    readonly property bool moreToTheRight: root.contentWidth > root.width + 1 && root.contentX + root.width < root.contentWidth - 1
+    readonly property bool moreToTheLeft: root.contentX > 1
     FontMetrics { id: headerMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.labelLarge }
     FontMetrics { id: cellMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
     FontMetrics { id: unitMetrics; font.family: Theme.fontFamily; font.pixelSize: Theme.labelMedium }
@@ -161,5 +164,34 @@ Flickable {
                 }
             }
         }
+    }
+
+    // The edges where columns lie outside the card (they move with the content, so they are
+    // placed at the visible edges).
+    Rectangle {
+        objectName: "tableMoreRight"
+        visible: root.moreToTheRight
+        x: root.contentX + root.width - width
+        width: 40
+        height: table.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#00FFFFFF" }
+            GradientStop { position: 0.7; color: "white" }
+        }
+        MaterialIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "chevron_right"; size: 24; color: Theme.primary }
+    }
+    Rectangle {
+        objectName: "tableMoreLeft"
+        visible: root.moreToTheLeft
+        x: root.contentX
+        width: 24
+        height: table.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.3; color: "white" }
+            GradientStop { position: 1; color: "#00FFFFFF" }
+        }
+        MaterialIcon { anchors { left: parent.left; verticalCenter: parent.verticalCenter } name: "chevron_left"; size: 24; color: Theme.primary }
     }
 }

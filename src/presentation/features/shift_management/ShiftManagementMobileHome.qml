@@ -7,7 +7,7 @@ import Pos.Widgets
 
 // The small-device home "/" of the shift area: the small app bar (its back arrow leaves the
 // area; the menu icon at its right opens and closes the side menu) over one scrolling list of the
-// current-shift card and the tip breakdown.
+// current-shift card, the summary report and the tip breakdown, in that order.
 Rectangle {
     id: root
     objectName: "shiftManagementMobileHome"
@@ -47,8 +47,8 @@ Rectangle {
             width: parent.width - 32
             spacing: 16
             CurrentShiftInfoWidget { width: parent.width; vm: root.vm }
-            TipBreakDownMobileWidget { width: parent.width; vm: root.vm }
             MobileShiftSummaryReportWidget { width: parent.width; vm: root.vm }
+            TipBreakDownMobileWidget { width: parent.width; vm: root.vm }
         }
     }
 

@@ -34,7 +34,8 @@ Rectangle {
         spacing: 12
         TipFigure {
             id: credit
-            width: (body.width - body.spacing) * 0.42
+            // As narrow as its figure allows, so that the other column's tip-share names read whole.
+            width: Math.min(credit.naturalWidth, (body.width - body.spacing) * 0.42)
             icon: "credit_score"
             label: S.currentCreditTip
             value: root.vm.creditTip

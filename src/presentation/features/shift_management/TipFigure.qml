@@ -11,6 +11,9 @@ Item {
     property string valueName
     property bool compact: AppHandler.isSmallDevice
     implicitHeight: Math.max(glyph.height, column.implicitHeight)
+    // The width the figure needs: its value on one line, its label on at most two.
+    readonly property real naturalWidth: glyph.width + (root.compact ? 8 : 10)
+                                         + Math.max(valueText.implicitWidth, labelText.implicitWidth / 2 + 16)
     Rectangle {
         id: glyph
         width: root.compact ? 28 : 36
@@ -25,6 +28,7 @@ Item {
         anchors { left: glyph.right; leftMargin: root.compact ? 8 : 10; right: parent.right; verticalCenter: parent.verticalCenter }
         spacing: 2
         Text {
+            id: labelText
             width: parent.width
             text: root.label
             elide: Text.ElideRight
@@ -35,6 +39,7 @@ Item {
             font.pixelSize: Theme.bodyMedium
         }
         Text {
+            id: valueText
             objectName: root.valueName
             visible: root.value.length > 0
             width: parent.width

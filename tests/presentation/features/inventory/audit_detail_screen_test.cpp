@@ -10,6 +10,7 @@
 #include "presentation/features/inventory/routes/inventory_route_args.h"
 #include "presentation/features/inventory/screens/audit/audit_detail_lines.h"
 #include "presentation/features/inventory/screens/audit/inventory_audit_detail_view_model.h"
+#include "approving_manager.h"
 
 #include "common/utils/number_format.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
@@ -19,6 +20,7 @@
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/routes/route_args.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
@@ -80,9 +82,13 @@ protected:
         navigator = std::make_unique<InventoryNavigator>([this] { return canvas.small; });
         navigator->makeCurrent();
         navigator->start(QStringLiteral("/audit"));
+        // No user is signed in here: a balance asks a manager's PIN.
+        VerificationCenter::instance().setVerifier(std::make_shared<test::ApprovingManagerPin>());
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         closeScreenHost();
         if (cubit) cubit->close();
         if (section) section->close();
@@ -195,6 +201,8 @@ protected:
         EXPECT_EQ(question->confirmText(), s.confirm());
         EXPECT_EQ(question->backText(), s.cancel());
         question->confirm();
+        // The balance overwrites the stock: a manager approves it with the PIN.
+        ASSERT_TRUE(test::approveWithPin());
     }
 
     std::shared_ptr<gql::Client> shared;

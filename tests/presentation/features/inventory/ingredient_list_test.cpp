@@ -233,8 +233,11 @@ TEST_F(IngredientListTest, AFailedLoadShowsTheErrorAndATrulyEmptyListSaysSo) {
     open();
     EXPECT_TRUE(vm->failed());
     EXPECT_EQ(vm->emptyText(), QStringLiteral("Error"));
+    EXPECT_FALSE(vm->loading());
     vm->load();
+    EXPECT_TRUE(vm->loading()) << "Re-try shows that it asks again";
     ASSERT_TRUE(answered(2));
+    EXPECT_TRUE(test::waitUntil([&] { return !vm->loading(); }));
     EXPECT_FALSE(vm->failed());
     EXPECT_EQ(vm->emptyText(), QStringLiteral("No ingredients yet"));
     EXPECT_TRUE(vm->summary().isEmpty());
@@ -450,6 +453,9 @@ TEST_F(IngredientFormTest, TheChecksRefuseTheSaveWithTheirMessages) {
                     rowErrors << m.value(QString::fromLatin1(key)).toString();
         }
         EXPECT_EQ(rowErrors.join(QLatin1Char('|')), c.rowErrors);
+        // What was said of the SKU goes once another is typed.
+        f->setSku(f->sku() + QLatin1Char('X'));
+        EXPECT_TRUE(f->skuError().isEmpty());
     }
     EXPECT_EQ(countOf("CreateIngredient"), 0);
 }

@@ -7,6 +7,7 @@
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/screens/audit/audit_row.h"
 #include "presentation/features/inventory/screens/audit/inventory_audit_view_model.h"
+#include "approving_manager.h"
 
 #include "common/core/json_library.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
@@ -16,6 +17,7 @@
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
@@ -60,9 +62,13 @@ protected:
                 return audits;
             },
             [this] { return inventory; });
+        // No user is signed in here: a balance asks a manager's PIN.
+        VerificationCenter::instance().setVerifier(std::make_shared<test::ApprovingManagerPin>());
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         closeScreenHost();
         InventoryAuditViewModel::setHolderSource({}, {});
         if (inventory) inventory->close();
@@ -279,6 +285,32 @@ TEST(AuditRowRules, DifferenceTotalsAndChipTexts) {
     EXPECT_FALSE(auditCanBalance(own, {}));
 }
 
+TEST_F(AuditScreenTest, OnADesktopTheRowsButtonOpensItsActionsWithoutASwipe) {
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c);
+        QQuickItem* first = ui->findVisible(QStringLiteral("auditRow_0"));
+        ASSERT_NE(first, nullptr);
+        QQuickItem* button = nullptr;
+        for (QQuickItem* k : first->findChildren<QQuickItem*>(QStringLiteral("slideOpenButton")))
+            if (k->isVisible()) button = k;
+        if (c.small) {
+            EXPECT_EQ(button, nullptr) << "a phone swipes";
+            continue;
+        }
+        ASSERT_NE(button, nullptr);
+        EXPECT_GE(button->width(), 44);
+        EXPECT_GE(button->height(), 44);
+        gap();
+        ui->clickAt(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        QQuickItem* slide = nullptr;
+        for (QQuickItem* k : first->findChildren<QQuickItem*>(QStringLiteral("auditSlide"))) slide = k;
+        ASSERT_NE(slide, nullptr);
+        EXPECT_TRUE(ui->waitFor([&] { return slide->property("isOpen").toBool(); }));
+        EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("slideAction_balance")) != nullptr; }));
+    }
+}
+
 TEST_F(AuditScreenTest, SearchFiltersAndPageSize) {
     test::ScopedFakeClock clock(DateTime::local(2026, 6, 1, 9, 0));
     clock->driveWaits();
@@ -369,7 +401,8 @@ TEST_F(AuditScreenTest, BalanceAndDeleteAskThenToastAndReloadWithTheFilters) {
     EXPECT_EQ(DialogCenter::instance().top()->title(), S::current().balanceAudit());
     EXPECT_EQ(DialogCenter::instance().top()->message(), S::current().confirmBalanceAudit());
     int toasts = lastToastId();
-    DialogCenter::instance().top()->confirm();
+    // The balance overwrites the stock: a manager approves it with the PIN after the question.
+    ASSERT_TRUE(test::managerApproves());
     QVariantMap toast = toastAfter(toasts);
     EXPECT_EQ(toast.value("message").toString(), S::current().balanceSuccessfully());
     EXPECT_EQ(toast.value("title").toString(), S::current().success());

@@ -224,6 +224,17 @@ protected:
     test::ImageFrameSources sources;
 };
 
+TEST_F(ScannerSheetScreenTest, WithoutACameraOnlyTheNoticeShows) {
+    sources.refuseCamera(true);
+    for (const auto& c : test::kCanvases) {
+        SCOPED_TRACE(c.name);
+        open(c, "vi_VN");
+        EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("qrScannerNoCamera")) != nullptr; }));
+        EXPECT_EQ(ui->findVisible(QStringLiteral("qrScannerStatus")), nullptr) << "no ticked hint to point a camera";
+        EXPECT_EQ(ui->findVisible(QStringLiteral("qrScannerGuide")), nullptr);
+    }
+}
+
 TEST_F(ScannerSheetScreenTest, AStillPictureIsShownAndItsCodeCountedUntilTheSheetCloses) {
     const std::pair<const char*, const char*> languages[] = {{"en_US", "en"}, {"es_ES", "es"}, {"vi_VN", "vi"}};
     for (const auto& c : test::kCanvases) {

@@ -10,6 +10,7 @@
 #include "presentation/features/inventory/screens/inbound/inventory_inbound_view_model.h"
 #include "presentation/features/inventory/screens/inbound/request_inbound_detail_view_model.h"
 #include "presentation/features/inventory/widgets/confirm_quantity_sheet_model.h"
+#include "approving_manager.h"
 
 #include "common/core/json_library.h"
 #include "data/remote/inventory/demo_inventory_wire.h"
@@ -17,6 +18,7 @@
 #include "generated/s.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "presentation/widgets/verification/verification_center.h"
 #include "shell/services/shell_services.h"
 #include "support/async_test.h"
 #include "support/quick_fixture.h"
@@ -32,6 +34,7 @@ namespace {
 
 using DetailScreenJson = nlohmann::json;
 using DetailStatus = RequestTransactionStatusEnum;
+
 
 constexpr const char* kDetailScreenHost = R"(
 import QtQuick
@@ -62,9 +65,13 @@ protected:
         navigator = std::make_unique<InventoryNavigator>([this] { return canvas.small; });
         navigator->makeCurrent();
         navigator->start(QStringLiteral("/inbound"));
+        // No user is signed in here: every approval asks a manager's PIN.
+        VerificationCenter::instance().setVerifier(std::make_shared<test::ApprovingManagerPin>());
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();
+        VerificationCenter::instance().dismissAll();
+        VerificationCenter::instance().setVerifier(nullptr);
         closeScreenHost();
         if (bloc) {
             idle();
@@ -222,6 +229,7 @@ TEST_F(DetailScreenTest, ApproveThenConfirmMovesTheStockAndTheListReloadsOnRetur
 
         int toasts = lastToastId();
         ASSERT_TRUE(tap("requestDetailApprove"));
+        ASSERT_TRUE(test::managerApproves());
         QVariantMap toast = lastToastAfter(toasts);
         EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundApproveSuccess());
         EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().notification());
@@ -239,6 +247,7 @@ TEST_F(DetailScreenTest, ApproveThenConfirmMovesTheStockAndTheListReloadsOnRetur
         EXPECT_EQ(bloc->state().ingredientActualQuantities.at(QStringLiteral("ing-milk")), 5.0);
         toasts = lastToastId();
         ASSERT_TRUE(tap("groupConfirm"));
+        ASSERT_TRUE(test::managerApproves());
         toast = lastToastAfter(toasts);
         EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invMessagesConfirmQuantitySuccess());
         EXPECT_TRUE(sheetClosed());
@@ -265,6 +274,7 @@ TEST_F(DetailScreenTest, RejectASecondApprovalAndAnApprovalAnsweredFalse) {
     open(test::kDesktopCanvas, "rt-4", "RT0004");
     int toasts = lastToastId();
     ASSERT_TRUE(tap("requestDetailReject"));
+    ASSERT_TRUE(test::managerApproves());
     QVariantMap toast = lastToastAfter(toasts);
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundRejectSuccess());
     EXPECT_EQ(shownStatus(), DetailStatus::rejected);
@@ -277,6 +287,7 @@ TEST_F(DetailScreenTest, RejectASecondApprovalAndAnApprovalAnsweredFalse) {
     approveElsewhere("rt-4");
     toasts = lastToastId();
     ASSERT_TRUE(tap("requestDetailApprove"));
+    ASSERT_TRUE(test::managerApproves());
     toast = lastToastAfter(toasts);
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundApproveFailed());
     EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().notification());
@@ -293,6 +304,7 @@ TEST_F(DetailScreenTest, RejectASecondApprovalAndAnApprovalAnsweredFalse) {
                     {"times", 1}});
     toasts = lastToastId();
     ASSERT_TRUE(tap("requestDetailApprove"));
+    ASSERT_TRUE(test::managerApproves());
     toast = lastToastAfter(toasts);
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invInboundApproveFailed());
     EXPECT_EQ(sent("GetRequestTransactionDetail"), reads);
@@ -377,17 +389,40 @@ TEST_F(DetailScreenTest, FromAVendorAnyQuantityConfirmsAndAFailureKeepsTheSheet)
     service->fault({{"operationName", "ConfirmQuantityRequestTransaction"}, {"kind", "errors"}, {"times", 1}});
     int toasts = lastToastId();
     ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(test::managerApproves());
     QVariantMap toast = lastToastAfter(toasts);
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invMessagesConfirmQuantityFailed());
     EXPECT_NE(ui->findVisible(QStringLiteral("confirmQuantitySheet")), nullptr) << "the sheet stays open";
     EXPECT_EQ(actualText(0), QStringLiteral("0.5")) << "with what was entered";
     toasts = lastToastId();
     ASSERT_TRUE(tap("groupConfirm"));
+    ASSERT_TRUE(test::managerApproves());
     toast = lastToastAfter(toasts);
     EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().invMessagesConfirmQuantitySuccess());
     EXPECT_TRUE(sheetClosed());
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-coffee"), 13);
     EXPECT_EQ(shownStatus(), DetailStatus::confirmed);
+}
+
+TEST_F(DetailScreenTest, ATableWiderThanThePhoneSaysItScrollsAndItsTotalIsReached) {
+    // RT0003: approved, so the actual column shows too.
+    open(test::kSmallCanvas, "rt-3", "RT0003");
+    QQuickItem* table = ui->findVisible(QStringLiteral("requestDetailTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr) << "the cut edge says there is more";
+    EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreLeft")), nullptr);
+    // Scrolled to its end, the total column is in sight and the hint moves to the other edge.
+    table->setProperty("contentX", table->property("contentWidth").toDouble() - table->width());
+    ASSERT_TRUE(ui->waitForFrame());
+    EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr);
+    EXPECT_NE(ui->findVisible(QStringLiteral("tableMoreLeft")), nullptr);
+    QQuickItem* total = ui->findVisible(QStringLiteral("tableColumn_total"));
+    ASSERT_NE(total, nullptr);
+    const QPointF end = total->mapToScene(QPointF(total->width(), 0));
+    EXPECT_LE(end.x(), table->mapToScene(QPointF(table->width(), 0)).x() + 1);
+
+    open(test::kDesktopCanvas, "rt-3", "RT0003");
+    EXPECT_EQ(ui->findVisible(QStringLiteral("tableMoreRight")), nullptr) << "the whole table fits";
 }
 
 TEST_F(DetailScreenTest, TheEditIconNeedsBothEndsInPlaceAndARequestedRequestCannotBeConfirmed) {

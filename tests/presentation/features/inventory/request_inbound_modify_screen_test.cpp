@@ -171,9 +171,11 @@ TEST_F(ModifyScreenTest, ANewRequestStartsAsAnImportAndTheTypeSwitchClearsEndsAn
     EXPECT_EQ(bloc->state().transactionType, ModifyType::importFromVendorsToWarehouses);
     EXPECT_EQ(formValue("transactionType").toInt(), static_cast<int>(ModifyType::importFromVendorsToWarehouses));
     EXPECT_TRUE(vm()->codeText().startsWith(QStringLiteral("NHAP-"))) << vm()->codeText().toStdString();
-    EXPECT_EQ(vm()->sourceVendors().size(), 3);
+    EXPECT_EQ(vm()->sourceVendors().size(), 2) << "the closed vendor is no end of a new request";
     EXPECT_TRUE(vm()->sourceWarehouses().isEmpty());
     EXPECT_FALSE(vm()->destinationWarehouses().isEmpty());
+    for (const QVariant& w : vm()->destinationWarehouses())
+        EXPECT_NE(w.toMap().value(QStringLiteral("id")).toString(), QStringLiteral("wh-old")) << "a deleted warehouse is not offered";
     EXPECT_FALSE(vm()->canConfirm());
     EXPECT_EQ(ui->findVisible(QStringLiteral("modifyMaterialList")), nullptr) << "no ingredients before a source";
 

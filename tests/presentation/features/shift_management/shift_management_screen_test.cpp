@@ -416,6 +416,20 @@ TEST_F(ShiftManagementScreens, TipRowsAndAnEmptyTipListOnBothLayouts) {
                                         QStringLiteral("Lan Nguyễn 12.5%  ($12.34)")}));
         EXPECT_EQ(text("tipNetValue"), QStringLiteral("$98.72"));
         EXPECT_TRUE(shows("tipShareList"));
+        // Every name reads whole on either layout.
+        for (QQuickItem* name : ui->window()->contentItem()->findChildren<QQuickItem*>(QStringLiteral("tipShareName"))) {
+            if (!name->isVisible()) continue;
+            EXPECT_GE(name->width(), name->implicitWidth()) << name->property("text").toString().toStdString();
+        }
+        if (c.small) {
+            // The phone's home lists the shift card, the summary report, then the tips.
+            QQuickItem* shift = ui->findVisible(QStringLiteral("currentShiftInfoWidget"));
+            QQuickItem* summary = ui->findVisible(QStringLiteral("mobileShiftSummaryReportWidget"));
+            QQuickItem* tips = ui->findVisible(QStringLiteral("tipBreakDownMobileWidget"));
+            ASSERT_TRUE(shift && summary && tips);
+            EXPECT_LT(shift->y(), summary->y());
+            EXPECT_LT(summary->y(), tips->y());
+        }
 
         demo->fault(
             {{"path", "/api/v2/kiosk/management/shift/shop-nyc"},

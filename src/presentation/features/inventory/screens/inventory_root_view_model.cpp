@@ -47,6 +47,9 @@ std::shared_ptr<InventoryCubit> InventoryRootViewModel::inventoryCubit() {
 }
 
 void InventoryRootViewModel::onRegistered() {
+    // Every opening of the section loads the shared units, warehouses and vendors once, before
+    // its first page asks for them: the pages take the holder from the registry and only listen.
+    inventoryCubit();
     navigator_.makeCurrent();
     navigator_.start(initialRoute());
     loaded_ = true;

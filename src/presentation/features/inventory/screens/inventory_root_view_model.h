@@ -2,8 +2,8 @@
 // The inventory root screen "/inventory": it waits for the section's registry module, then
 // shows the small-device layout (a nested navigator starting on the home menu "/") or the
 // desktop row (the sidebar, hidden at first, beside a nested navigator starting on
-// "/dashboard"). Its navigator becomes the section's while the screen lives. The first time a
-// page of the visit reads the shared InventoryCubit, the holder's lists are loaded again.
+// "/dashboard"). Its navigator becomes the section's while the screen lives. Once the
+// registrations are done, the shared InventoryCubit's lists are loaded again for the visit.
 #include "presentation/features/inventory/routes/inventory_navigator.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -39,8 +39,9 @@ public:
     // The initial route of the layout.
     Q_INVOKABLE QString initialRoute() const;
 
-    // The section's shared holder; the first read of a visit starts loading its units, warehouses
-    // and vendors (not awaited). None before the registrations.
+    // The section's shared holder; the first read of a visit (at the latest when the registrations
+    // are done) starts loading its units, warehouses and vendors (not awaited). None before the
+    // registrations.
     std::shared_ptr<InventoryCubit> inventoryCubit();
 
 Q_SIGNALS:

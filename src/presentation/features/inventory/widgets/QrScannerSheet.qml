@@ -162,6 +162,8 @@ BaseBottomSheet {
                 Rectangle {
                     id: strip
                     objectName: "qrScannerStatus"
+                    // Without a camera there is nothing to point: the notice above says why.
+                    visible: !model.cameraUnavailable
                     width: column.width
                     height: Math.max(48, statusText.height + 20)
                     radius: 12

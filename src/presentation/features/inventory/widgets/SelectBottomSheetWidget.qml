@@ -21,6 +21,8 @@ Item {
     property real rightPadding: 16
     property real topPadding: 0
     property real bottomPadding: 0
+    // A narrow field may break its text over two lines rather than cut it.
+    property int textLines: 1
     signal changed(var value)
     implicitWidth: 240
     implicitHeight: 40
@@ -64,7 +66,9 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodyMedium
         elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: root.textLines > 1 ? Text.Wrap : Text.NoWrap
+        maximumLineCount: root.textLines
+        lineHeight: root.textLines > 1 ? 0.9 : 1
     }
     Item {
         id: trailing

@@ -1,9 +1,11 @@
 #include "presentation/features/inventory/widgets/confirm_quantity_sheet_model.h"
 
+#include "common/core/bound_task.h"
 #include "data/models/inventory/inventory_util.h"
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/request_inbound/detail/request_inbound_detail_bloc.h"
 #include "presentation/features/inventory/screens/inbound/request_line_units.h"
+#include "presentation/features/inventory/widgets/manager_approval.h"
 #include "shell/services/shell_services.h"
 
 namespace pos::inventory {
@@ -168,6 +170,29 @@ void ConfirmQuantitySheetModel::setActualQuantity(int row, const QString& text) 
 }
 
 void ConfirmQuantitySheetModel::confirm() {
+    if (!bloc_ || !canConfirm() || asking_) return;
+    const S& s = S::current();
+    // Only an approved request's quantities are confirmed: anything else is refused before a
+    // manager is asked for it.
+    if (bloc_->state().transactionDetail->status != RequestTransactionStatusEnum::approved) {
+        if (ToastCenter* toasts = toastCenter()) toasts->showError(s.invMessagesConfirmQuantityFailed(), s.notification());
+        return;
+    }
+    ConfirmDialogOptions options;
+    options.title = s.invModalsConfirmQuantity();
+    options.confirmText = s.confirm();
+    options.backText = s.cancel();
+    asking_ = true;
+    const auto answered = [this](bool approved) {
+        asking_ = false;
+        if (approved) send();
+    };
+    QCoro::Task<bool> asking = confirmAndApprove(s.invInboundConfirmQuantityConfirm(), options);
+    startBound(this, std::move(asking), answered, QStringLiteral("stock request quantity approval"));
+}
+
+void ConfirmQuantitySheetModel::send() {
+    // The quantities may have changed while the question was open.
     if (!bloc_ || !canConfirm()) return;
     showLoading();
     QPointer<ConfirmQuantitySheetModel> self(this);

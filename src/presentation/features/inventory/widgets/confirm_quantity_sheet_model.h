@@ -101,7 +101,8 @@ public:
     Q_INVOKABLE static QString keepLeadingDecimal(const QString& typed) { return leadingDecimalText(typed); }
     // The row's field now reads `text`.
     Q_INVOKABLE void setActualQuantity(int row, const QString& text);
-    // Sends the quantities under the loading overlay; `confirmed` follows a success.
+    // Asks the question and a manager's approval, then sends the quantities under the loading
+    // overlay; `confirmed` follows a success.
     Q_INVOKABLE void confirm();
 
 Q_SIGNALS:
@@ -112,12 +113,14 @@ Q_SIGNALS:
 
 private:
     void showState();
+    void send();
     ToastCenter* toastCenter() const;
 
     QPointer<RequestInboundDetailBloc> bloc_;
     QPointer<QObject> toasts_;
     ConfirmQuantityLineModel* lines_ = nullptr;
     Subscription subscription_;
+    bool asking_ = false;  // the question or the PIN entry is open
 };
 
 }  // namespace pos::inventory

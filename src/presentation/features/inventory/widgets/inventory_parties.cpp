@@ -26,12 +26,22 @@ QVariantList partyMaps(const std::vector<Party>& parties) {
     return out;
 }
 
+template <class Party>
+QVariantList livePartyMaps(const std::vector<Party>& parties) {
+    QVariantList out;
+    for (const Party& p : parties)
+        if (!p.deletedAt) out.push_back(partyVariant(p));
+    return out;
+}
+
 }  // namespace
 
 QVariantMap partyVariant(const VendorModel& vendor) { return partyFields(vendor); }
 QVariantMap partyVariant(const WarehouseModel& warehouse) { return partyFields(warehouse); }
 QVariantList partyList(const std::vector<VendorModel>& vendors) { return partyMaps(vendors); }
 QVariantList partyList(const std::vector<WarehouseModel>& warehouses) { return partyMaps(warehouses); }
+QVariantList livePartyList(const std::vector<VendorModel>& vendors) { return livePartyMaps(vendors); }
+QVariantList livePartyList(const std::vector<WarehouseModel>& warehouses) { return livePartyMaps(warehouses); }
 
 InventoryPartiesModel::InventoryPartiesModel(QObject* parent)
     : InventoryPartiesModel(fromRegistry<InventoryCubit>("InventoryParties"), parent) {}

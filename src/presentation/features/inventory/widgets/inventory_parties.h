@@ -24,6 +24,9 @@ QVariantMap partyVariant(const VendorModel& vendor);
 QVariantMap partyVariant(const WarehouseModel& warehouse);
 QVariantList partyList(const std::vector<VendorModel>& vendors);
 QVariantList partyList(const std::vector<WarehouseModel>& warehouses);
+// The same without the deleted ones: what a new movement may be given as an end.
+QVariantList livePartyList(const std::vector<VendorModel>& vendors);
+QVariantList livePartyList(const std::vector<WarehouseModel>& warehouses);
 
 class InventoryPartiesModel : public QObject {
     Q_OBJECT

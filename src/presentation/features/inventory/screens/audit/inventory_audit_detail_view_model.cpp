@@ -10,6 +10,7 @@
 #include "presentation/features/inventory/blocs/audit_detail/audit_detail_cubit.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
+#include "presentation/features/inventory/widgets/manager_approval.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
 #include "presentation/features/inventory/screens/audit/audit_detail_lines.h"
 #include "presentation/features/inventory/screens/holder_source.h"
@@ -167,20 +168,19 @@ QCoro::Task<> InventoryAuditDetailViewModel::askBalance() {
     options.title = s.balanceAudit();
     options.confirmText = s.confirm();
     options.backText = s.cancel();
-    // The question stays open under the overlay until the back end has answered.
-    options.isOverrideConfirm = true;
-    auto onConfirm = boundCallback(this, [this] { spawn(runBalance(), QStringLiteral("audit balance")); });
-    const QString question = s.confirmBalanceAudit();
-    co_await DialogCenter::instance().handleConfirmDialog(question, onConfirm, options);
+    // The balance overwrites the warehouse's stock: a manager approves it after the question.
+    const auto answered = [this](bool approved) {
+        if (approved) spawn(runBalance(), QStringLiteral("audit balance"));
+    };
+    QCoro::Task<bool> asking = confirmAndApprove(s.confirmBalanceAudit(), options);
+    co_await bound(this, std::move(asking), answered);
 }
 
 namespace {
-// The balance under the open question: the question and the overlay go once the back end has
-// answered, whatever became of the page. None when the call failed unexpectedly (logged, shown
-// to nobody).
+// The balance under the overlay: it goes once the back end has answered, whatever became of
+// the page. None when the call failed unexpectedly (logged, shown to nobody).
 QCoro::Task<std::optional<bool>> auditBalanceAnswer(std::shared_ptr<AuditDetailCubit> cubit, QString id) {
     auto [done, failure] = co_await attempt(cubit->updateBalanceAudit(id));
-    DialogCenter::instance().closeTop();
     LoadingOverlay::instance().hide();
     if (failure) {
         logger(lcUi()).e(QStringLiteral("The audit balance failed unexpectedly"));

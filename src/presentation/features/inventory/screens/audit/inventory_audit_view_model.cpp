@@ -6,6 +6,7 @@
 #include "presentation/features/inventory/blocs/audit/audit_cubit.h"
 #include "presentation/features/inventory/blocs/inventory_cubit.h"
 #include "presentation/features/inventory/routes/inventory_navigator.h"
+#include "presentation/features/inventory/widgets/manager_approval.h"
 #include "presentation/features/inventory/routes/inventory_route_args.h"
 #include "presentation/features/inventory/screens/audit/audit_row.h"
 #include "presentation/features/inventory/screens/holder_source.h"
@@ -273,8 +274,10 @@ void InventoryAuditViewModel::askAndRun(int index, bool balance) {
         // Gone meanwhile: the overlay still goes.
         if (!applied) LoadingOverlay::instance().hide();
     };
-    startBound(this, auditAsk(balance ? s.confirmBalanceAudit() : s.confirmDeleteAudit(), options), then,
-               balance ? QStringLiteral("audit balance") : QStringLiteral("audit delete"));
+    // The balance overwrites the warehouse's stock: a manager approves it after the question.
+    QCoro::Task<bool> asking = balance ? confirmAndApprove(s.confirmBalanceAudit(), options)
+                                       : auditAsk(s.confirmDeleteAudit(), options);
+    startBound(this, std::move(asking), then, balance ? QStringLiteral("audit balance") : QStringLiteral("audit delete"));
 }
 
 }  // namespace pos::inventory

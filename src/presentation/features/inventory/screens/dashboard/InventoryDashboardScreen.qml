@@ -357,9 +357,11 @@ Item {
                                 width: parent.width - legend.width - 12
                                 spacing: 2
                                 Text {
+                                    objectName: "dashboardChartTitle"
                                     width: parent.width
                                     text: S.invDashboardStockMovement
-                                    elide: Text.ElideRight
+                                    // A narrow card breaks the title rather than cutting it.
+                                    wrapMode: Text.Wrap
                                     color: Theme.text
                                     font.family: Theme.fontFamily
                                     font.pixelSize: 14

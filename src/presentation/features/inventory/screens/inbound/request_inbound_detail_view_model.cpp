@@ -1,5 +1,6 @@
 #include "presentation/features/inventory/screens/inbound/request_inbound_detail_view_model.h"
 
+#include "common/core/bound_task.h"
 #include "common/utils/date_time_utils.h"
 #include "common/utils/money_format.h"
 #include "common/utils/number_format.h"
@@ -11,6 +12,8 @@
 #include "presentation/features/inventory/screens/holder_source.h"
 #include "presentation/features/inventory/screens/inbound/inbound_rows.h"
 #include "presentation/features/inventory/screens/inbound/request_line_units.h"
+#include "presentation/features/inventory/utils/unit_cost_text.h"
+#include "presentation/features/inventory/widgets/manager_approval.h"
 #include "shell/services/registry_lookup.h"
 #include "shell/services/shell_services.h"
 
@@ -179,7 +182,8 @@ QVariantList RequestInboundDetailViewModel::lines() const {
             {QStringLiteral("unitName"), lineUnitName(line, ingredient)},
             {QStringLiteral("requestQuantity"), detailQtyText(line.requestQuantity)},
             {QStringLiteral("actualQuantity"), detailQtyText(line.actualQuantity)},
-            {QStringLiteral("unitCost"), detailMoneyText(line.unitCost)},
+            // The detail's amounts are in cents.
+            {QStringLiteral("unitCost"), line.unitCost ? unitCostText(*line.unitCost / 100.0) : QString()},
             {QStringLiteral("total"), detailMoneyText(line.total)},
         });
     }
@@ -208,6 +212,24 @@ void RequestInboundDetailViewModel::approve() { updateStatus(true); }
 void RequestInboundDetailViewModel::reject() { updateStatus(false); }
 
 void RequestInboundDetailViewModel::updateStatus(bool approve) {
+    const auto* d = shownRequest(state());
+    if (!d || d->status != RequestTransactionStatusEnum::requested || asking_) return;
+    const S& s = S::current();
+    ConfirmDialogOptions options;
+    options.title = approve ? s.invActionsApprove() : s.invActionsReject();
+    options.confirmText = approve ? s.invActionsApprove() : s.invActionsReject();
+    options.backText = s.cancel();
+    asking_ = true;
+    const auto answered = [this, approve](bool approved) {
+        asking_ = false;
+        if (approved) sendStatus(approve);
+    };
+    QCoro::Task<bool> asking =
+        confirmAndApprove(approve ? s.invInboundApproveConfirm() : s.invInboundRejectConfirm(), options);
+    startBound(this, std::move(asking), answered, QStringLiteral("stock request approval"));
+}
+
+void RequestInboundDetailViewModel::sendStatus(bool approve) {
     if (!bloc_) return;
     showLoading();
     QPointer<RequestInboundDetailViewModel> self(this);

@@ -2,8 +2,9 @@
 // The stock request detail ("/inbound/detail"): the request's type, status, ends, execution date
 // and lines as the screen shows them, and what may be done in its status: approve or reject a
 // requested one, confirm the quantities of an approved one (the sheet shares the holder), edit a
-// requested one whose ends both still exist. Approve, reject and confirm run under the loading
-// overlay and end in a toast. The page makes its own RequestInboundDetailBloc and closes it when
+// requested one whose ends both still exist. Approve, reject and confirm ask their question and
+// a manager's approval first (see manager_approval.h), then run under the loading overlay and
+// end in a toast. The page makes its own RequestInboundDetailBloc and closes it when
 // it goes; leaving it always tells the list to reload.
 #include "presentation/mixins/loading_overlay.h"
 
@@ -113,7 +114,9 @@ Q_SIGNALS:
     void toastsChanged();
 
 private:
+    // The question and the manager's approval, then the change of status.
     void updateStatus(bool approve);
+    void sendStatus(bool approve);
     ToastCenter* toastCenter() const;
     const RequestInboundDetailState* state() const;
 
@@ -123,6 +126,7 @@ private:
     QString requestId_;
     QString requestCode_;
     bool started_ = false;
+    bool asking_ = false;  // a question or a PIN entry of this page is open
 };
 
 // The badge ground of a status on the detail screen.

@@ -141,17 +141,18 @@ bool RequestInboundModifyViewModel::destinationIsVendor() const {
     return form_ && typeOf(form_->value(kTypeField)) == TransactionTypeEnum::transferFromWarehousesToVendors;
 }
 
+// A deleted vendor or warehouse is no end of a new movement: the pickers leave it out.
 QVariantList RequestInboundModifyViewModel::sourceVendors() const {
-    return state() && sourceIsVendor() ? partyList(state()->vendors) : QVariantList{};
+    return state() && sourceIsVendor() ? livePartyList(state()->vendors) : QVariantList{};
 }
 QVariantList RequestInboundModifyViewModel::sourceWarehouses() const {
-    return state() && !sourceIsVendor() ? partyList(state()->warehouses) : QVariantList{};
+    return state() && !sourceIsVendor() ? livePartyList(state()->warehouses) : QVariantList{};
 }
 QVariantList RequestInboundModifyViewModel::destinationVendors() const {
-    return state() && destinationIsVendor() ? partyList(state()->vendors) : QVariantList{};
+    return state() && destinationIsVendor() ? livePartyList(state()->vendors) : QVariantList{};
 }
 QVariantList RequestInboundModifyViewModel::destinationWarehouses() const {
-    return state() && !destinationIsVendor() ? partyList(state()->warehouses) : QVariantList{};
+    return state() && !destinationIsVendor() ? livePartyList(state()->warehouses) : QVariantList{};
 }
 QStringList RequestInboundModifyViewModel::sourceDisabledIds() const {
     return {state() ? state()->destinationId.value_or(QString()) : QString()};

@@ -6,6 +6,7 @@
 #include "generated/s.h"
 #include "presentation/features/inventory/blocs/request_inbound/edit/request_inbound_edit_bloc.h"
 #include "presentation/features/inventory/screens/inbound/request_line_units.h"
+#include "presentation/features/inventory/utils/unit_cost_text.h"
 #include "presentation/features/inventory/widgets/confirm_quantity_sheet_model.h"
 
 #include <QHash>
@@ -170,8 +171,7 @@ QVariant RequestLineCardsModel::data(const QModelIndex& index, int role) const {
     case CostTextRole: return r.unitCost ? formatInputCurrency(roundWithCurrency(*r.unitCost)) : QString();
     case ShowTotalRole: return cost > 0 && requested > 0;
     case TotalFormulaRole:
-        return InventoryUtil::formatQty(requested) + QStringLiteral(" × ") + formatCurrency(cost, {.isCent = false}) +
-               QStringLiteral(" = ");
+        return InventoryUtil::formatQty(requested) + QStringLiteral(" × ") + unitCostText(cost) + QStringLiteral(" = ");
     case TotalTextRole: return formatCurrency(cost * requested, {.isCent = false});
     case HasStockRole: return r.hasStock;
     case InStockTextRole: return InventoryUtil::formatQty(r.inStock);

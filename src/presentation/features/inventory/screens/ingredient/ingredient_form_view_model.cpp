@@ -29,7 +29,17 @@ QVariantMap unitOption(const UnitModel& unit) {
 
 IngredientFormViewModel::IngredientFormViewModel(std::optional<IngredientModel> ingredient, std::vector<UnitModel> units,
                                                  std::shared_ptr<IngredientDetailCubit> cubit, QObject* parent)
-    : QObject(parent), ingredient_(std::move(ingredient)), units_(uniqueUnits(units)), cubit_(std::move(cubit)) {
+    : QObject(parent),
+      ingredient_(std::move(ingredient)),
+      units_(uniqueUnits(units)),
+      cubit_(std::move(cubit)),
+      measureRows_(new FormRowsModel(this)) {
+    connect(this, &IngredientFormViewModel::changed, this, [this] { measureRows_->show(rows()); });
+    loadIngredient();
+    measureRows_->show(rows());
+}
+
+void IngredientFormViewModel::loadIngredient() {
     if (!ingredient_) return;
     const IngredientModel& i = *ingredient_;
     name_ = i.name.value_or(QString());
@@ -84,6 +94,8 @@ void IngredientFormViewModel::setWarningStock(const QString& v) {
 void IngredientFormViewModel::setSku(const QString& v) {
     if (v == sku_) return;
     sku_ = v;
+    // What was said of the SKU before (taken, too long) is of another text now.
+    skuError_.clear();
     Q_EMIT changed();
 }
 void IngredientFormViewModel::setActive(bool v) {
@@ -150,7 +162,12 @@ QVariantList IngredientFormViewModel::rowOptions(int index) const {
         bool taken = false;
         for (int j = 0; j < int(rows_.size()); ++j)
             if (j != index && rows_[size_t(j)].code == u.code) taken = true;
-        if (rows_[size_t(index)].code == u.code || !taken) out << unitOption(u);
+        if (rows_[size_t(index)].code != u.code && taken) continue;
+        // The select sheet's shape, with the label the unit reads by.
+        QVariantMap option = unitOption(u);
+        option.insert(QStringLiteral("title"), option.value(QStringLiteral("label")));
+        option.insert(QStringLiteral("selected"), rows_[size_t(index)].code == u.code);
+        out << option;
     }
     return out;
 }

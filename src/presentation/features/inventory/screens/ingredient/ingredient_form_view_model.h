@@ -6,6 +6,7 @@
 // duplicate first, with the form already locked, so a second tap creates nothing more.
 #include "data/models/inventory/ingredient_operations.h"
 #include "data/models/inventory/master_data.h"
+#include "presentation/features/inventory/widgets/form_rows_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -37,9 +38,10 @@ class IngredientFormViewModel : public QObject {
     // The same units as the purchase unit's select sheet takes them: [{title, value, selected}].
     Q_PROPERTY(QVariantList purchaseOptions READ purchaseOptions NOTIFY changed)
     Q_PROPERTY(bool showMeasures READ showMeasures NOTIFY changed)
-    // [{code, unitText, ratio, known, unitEnabled, ratioEnabled, removable, unitError, ratioError,
-    //   options: [{label, value}]}]
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // The recipe measures, one role "row" each: {code, unitText, ratio, known, unitEnabled,
+    // ratioEnabled, removable, unitError, ratioError, options: [{label, title, value, selected}]}. Updated in place,
+    // so a ratio being typed keeps its field.
+    Q_PROPERTY(QAbstractItemModel* measureRows READ measureRows CONSTANT)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
     Q_PROPERTY(QString purchaseError READ purchaseError NOTIFY changed)
     Q_PROPERTY(QString skuError READ skuError NOTIFY changed)
@@ -69,7 +71,9 @@ public:
     QVariantList unitOptions() const;
     QVariantList purchaseOptions() const;
     bool showMeasures() const { return purchaseCode_.has_value(); }
+    // The rows the measure model shows.
     QVariantList rows() const;
+    QAbstractItemModel* measureRows() const { return measureRows_; }
     QString nameError() const { return nameError_; }
     QString purchaseError() const { return purchaseError_; }
     QString skuError() const { return skuError_; }
@@ -107,6 +111,7 @@ private:
         QString unitError;
         QString ratioError;
     };
+    void loadIngredient();
     std::optional<QString> validCode(const std::optional<QString>& code) const;
     QVariantList rowOptions(int index) const;
     bool validate();
@@ -122,6 +127,7 @@ private:
     bool active_ = true;
     std::optional<QString> purchaseCode_;
     std::vector<Row> rows_;
+    FormRowsModel* measureRows_ = nullptr;
     QString nameError_, purchaseError_, skuError_;
     bool saving_ = false;
     bool lastCheckFailed_ = false;

@@ -108,8 +108,14 @@ QObject* IngredientListViewModel::form() const { return form_; }
 void IngredientListViewModel::load() {
     if (!cubit_) return;
     const std::optional<QString> filter = query_.isEmpty() ? std::nullopt : std::optional<QString>(query_);
-    spawn(cubit_->getAllIngredientsPaginated(filter, pageSize_, qint64(page_ - 1) * pageSize_),
-          QStringLiteral("ingredient page"));
+    ++pagesAsked_;
+    Q_EMIT changed();
+    QCoro::Task<> asking = cubit_->getAllIngredientsPaginated(filter, pageSize_, qint64(page_ - 1) * pageSize_);
+    const auto answered = [this] {
+        --pagesAsked_;
+        Q_EMIT changed();
+    };
+    startBound(this, std::move(asking), answered, QStringLiteral("ingredient page"));
 }
 
 void IngredientListViewModel::applyState(const InventoryState& state) {

@@ -45,6 +45,8 @@ class IngredientListViewModel : public QObject {
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    // A page asked for and not answered yet ("Re-try" shows it turning).
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
     Q_PROPERTY(QObject* labels READ labels CONSTANT)
     Q_PROPERTY(QObject* form READ form NOTIFY formChanged)
@@ -67,6 +69,7 @@ public:
     QVariantList cards() const;
     QString summary() const;
     bool failed() const;
+    bool loading() const { return pagesAsked_ > 0; }
     QString emptyText() const;
     QObject* labels() const;
     QObject* form() const;
@@ -114,6 +117,7 @@ private:
     QString searchText_;
     QString query_;
     int page_ = 1;
+    int pagesAsked_ = 0;
     int pageSize_ = 10;
     bool afterDelete_ = false;
     bool detailFromRegistry_ = false;

@@ -85,6 +85,7 @@ Item {
         group: root.slideGroup
         actionFraction: 0.15
         faceColor: "transparent"
+        actionsButton: !AppHandler.isSmallDevice
         actions: [
             { key: "balance", icon: "balance", color: "#FB7331", background: "#F4F5F5" },
             { key: "delete", svg: "assets/icons/ic_delete_circle.svg", background: "#FFFFFF" }
@@ -100,7 +101,7 @@ Item {
             Column {
                 id: lines
                 x: 16
-                width: parent.width - 32
+                width: parent.width - 32 - slider.buttonRoom
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6
                 Item {

@@ -357,14 +357,16 @@ Column {
                             font.pixelSize: Theme.labelSmall
                         }
                     }
+                    // A finger's size: the whole tile takes the tap, the sign shows where.
                     Rectangle {
                         id: sign
+                        objectName: "quickAddTileSign"
                         anchors.right: parent.right
-                        anchors.rightMargin: 10
+                        anchors.rightMargin: 6
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 28
-                        height: 28
-                        radius: 6
+                        width: 44
+                        height: 44
+                        radius: 8
                         color: tile.selected ? "#FDECEC" : "#FEE3D6"
                         MaterialIcon {
                             anchors.centerIn: parent

@@ -74,7 +74,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        width: 30; height: 30; radius: 8
+        width: 44; height: 44; radius: 8
         color: root.selected ? Theme.primary : "#F4F5F5"
         Behavior on color { ColorAnimation { duration: 150 } }
         MaterialIcon { anchors.centerIn: parent; name: root.selected ? "remove" : "add"; size: 18; color: root.selected ? "white" : Theme.text }
