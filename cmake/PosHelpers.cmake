@@ -81,13 +81,18 @@ function(pos_qml_library name)
   if(ARG_RESOURCES)
     list(APPEND _extra RESOURCES ${ARG_RESOURCES})
   endif()
+  # IMPORT_PATH is what puts the built modules on qmlcachegen's command line (Qt 6.4): without it
+  # it knows none of the project's imports (Theme, S, the widgets) and leaves every binding that
+  # reads them to the interpreter.
   qt_add_qml_module(${name}
     URI ${ARG_URI}
     VERSION 1.0
     RESOURCE_PREFIX /qt/qml
+    IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
     ${_extra}
     DEPENDENCIES QtQuick ${ARG_QML_DEPS})
   pos_qml_cache_loader_alone(${name})
+  pos_qml_cache_follows_imports(${name} ${ARG_QML_DEPS})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/packages ${PROJECT_BINARY_DIR}/src)
   # The generated QML type registrations include registered headers by their bare names.
   set(_dirs)
@@ -124,4 +129,36 @@ function(_pos_qml_cache_loader_alone_now name)
   if(_all)
     set_source_files_properties(${_all} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
+endfunction()
+
+# pos_qml_cache_follows_imports(<target> <uri>...): qmlcachegen compiles a QML file against the
+# type files of the modules it imports (found on the import path), but Qt makes its output depend
+# on the file's own module only. Each generated file here is made to depend on the type files of
+# the project's modules it imports too, so a property added to or taken from an imported type
+# compiles the importing QML again instead of keeping code made for the old type. The imports are
+# the project's own modules, each defined before (its folder comes first).
+function(pos_qml_cache_follows_imports name)
+  get_target_property(_uri ${name} QT_QML_MODULE_URI)
+  set_property(GLOBAL PROPERTY POS_QML_MODULE_${_uri} ${name})
+  set(_types)
+  foreach(_import ${ARGN})
+    get_property(_module GLOBAL PROPERTY POS_QML_MODULE_${_import})
+    if(NOT _module)
+      message(FATAL_ERROR "${name} imports ${_import}, which is not defined yet: a module's "
+        "folder comes after the folders of the modules it imports")
+    endif()
+    get_target_property(_dir ${_module} QT_QML_MODULE_OUTPUT_DIRECTORY)
+    get_target_property(_file ${_module} QT_QML_MODULE_TYPEINFO)
+    list(APPEND _types ${_dir}/${_file})
+  endforeach()
+  if(_types)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _pos_qml_cache_follows_imports_now [[${name}]] [[${_types}]])")
+  endif()
+endfunction()
+function(_pos_qml_cache_follows_imports_now name types)
+  get_target_property(_all ${name} SOURCES)
+  list(FILTER _all INCLUDE REGEX "/\\.rcc/qmlcache/.*_qml\\.cpp$")
+  foreach(_f ${_all})
+    add_custom_command(OUTPUT ${_f} APPEND DEPENDS ${types})
+  endforeach()
 endfunction()

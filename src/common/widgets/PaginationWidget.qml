@@ -30,8 +30,10 @@ Rectangle {
         // From the widget's own figures, not through the model's one change signal (which looped
         // back into this text while the widget was laid out). A text with figures is a call, which
         // tells the binding nothing of a change of language: reading a plain text of the
-        // catalogue (S.perPage) makes the range follow the language as the plain texts do.
-        text: S.perPage, S.showingItemsOfTotal(pages.firstItemOf(root.currentPage, root.pageSize, root.totalItems),
+        // catalogue (S.perPage) makes the range follow the language as the plain texts do. The
+        // result depends on that read: compiled to C++, a read whose value is thrown away is
+        // dropped, and the binding's tie to the language with it.
+        text: S.perPage.length < 0 ? "" : S.showingItemsOfTotal(pages.firstItemOf(root.currentPage, root.pageSize, root.totalItems),
                                     pages.lastItemOf(root.currentPage, root.pageSize, root.totalItems), Math.max(0, root.totalItems))
         color: Theme.disabledText
         font.family: Theme.fontFamily

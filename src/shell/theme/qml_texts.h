@@ -10,7 +10,9 @@ class QQmlEngine;
 
 namespace pos {
 
-class QmlTexts : public QmlMessages {
+// The base is written in full: the QML type registrar records it as written, and an unqualified
+// name leaves the tools without the catalogue's properties.
+class QmlTexts : public pos::QmlMessages {
     Q_OBJECT
     QML_NAMED_ELEMENT(S)
     QML_SINGLETON

@@ -20,7 +20,7 @@ namespace pos::inventory {
 class UnitRepository;
 class UnitFormViewModel;
 
-class UnitListViewModel : public InventoryLocalListViewModel {
+class UnitListViewModel : public pos::inventory::InventoryLocalListViewModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool defaultTab READ defaultTab WRITE selectTab NOTIFY changed)

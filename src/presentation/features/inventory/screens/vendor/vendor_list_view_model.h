@@ -19,7 +19,7 @@ namespace pos::inventory {
 class VendorRepository;
 class VendorFormViewModel;
 
-class VendorListViewModel : public InventoryLocalListViewModel {
+class VendorListViewModel : public pos::inventory::InventoryLocalListViewModel {
     Q_OBJECT
     QML_ELEMENT
     // The number of vendors shown, after the query.
