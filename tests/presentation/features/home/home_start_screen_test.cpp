@@ -324,6 +324,40 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
     }
 }
 
+// The desktop grid of the first generation: pulled down with the mouse past its top it reads the
+// catalogue again and says so; a search that matches nothing shows the empty-product picture.
+TEST_F(HomeStartRoad, TheDesktopGridIsPulledToRefreshAndAnEmptyCatalogueShowsItsPicture) {
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    ASSERT_TRUE(vm);
+    ASSERT_FALSE(vm->isV2());
+    ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 0 && vm->refreshState() == QStringLiteral("idle"); }, 8000));
+    QQuickItem* grid = ui->findVisible("productGrid");
+    ASSERT_NE(grid, nullptr);
+    const QPoint from = grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint();
+    QTest::mousePress(ui->window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int dy = 10; dy <= 240; dy += 10) {
+        QTest::mouseMove(ui->window(), from + QPoint(0, dy), 16);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("pullRefresh") != nullptr; }));
+    QTest::mouseRelease(ui->window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 240));
+    ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() != QStringLiteral("idle"); }, 2000)) << "the pull asks for the catalogue";
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") != nullptr; }, 8000));
+    settleAnimations(*ui, 1000, false);  // the notice shows for a moment only
+    ui->screenshot(QStringLiteral("pull_refresh_v1_desktop_en"));
+    EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
+    EXPECT_GT(vm->grid()->total(), 0) << "the grid keeps its products";
+
+    vm->setFilter(QStringLiteral("nothing is called this"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("emptyProducts") != nullptr; }));
+    QQuickItem* picture = ui->findVisible("emptyProducts");
+    EXPECT_TRUE(ui->waitFor([&] { return picture->property("status").toInt() == 1; })) << "the picture is loaded (Image.Ready)";
+    EXPECT_TRUE(picture->property("source").toString().endsWith(QStringLiteral("empty_product.svg")));
+    ui->screenshot(QStringLiteral("home_empty_products_desktop_en"));
+}
+
 TEST_F(HomeStartRoad, TheBrandWithModifierTabsShowsThemAndTheHeadersSwitchBox) {
     Project::overrideForTests(QStringLiteral("ombrix"));
     ASSERT_TRUE(stack->signIn());
