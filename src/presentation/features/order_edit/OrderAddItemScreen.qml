@@ -84,7 +84,7 @@ Item {
                 id: count
                 objectName: "addItemCount"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                width: 36; height: 36; radius: 18
+                width: 44; height: 44; radius: 22
                 color: tile.modelData.inCart > 0 ? Theme.primary : "#FFF1E6"
                 Text { visible: tile.modelData.inCart > 0; anchors.centerIn: parent; text: tile.modelData.inCart; color: "white"
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
