@@ -12,7 +12,6 @@ Item {
     required property CartViewModel vm
     property QtObject ticketSheet: null
     property QtObject tableSheet: null
-    property QtObject customerSheet: null
 
     function openSheet(component, props) {
         const s = component.createObject(sheets, props)
@@ -34,9 +33,6 @@ Item {
                                           subTotalText: sheets.vm.subTotalText, taxText: sheets.vm.taxText,
                                           totalText: sheets.vm.totalText, note: sheets.vm.note })
     }
-    function openCustomerForm(customerId) {
-        sheets.openSheet(formSheet, { list: sheets.vm.customers, customerId: customerId })
-    }
 
     Component {
         id: ticketComponent
@@ -52,8 +48,7 @@ Item {
         }
     }
     Component { id: guestComponent; GuestCountSheet {} }
-    Component { id: customerComponent; CustomerListSheet {} }
-    Component { id: formSheet; CustomerFormSheet {} }
+    CustomerPicker { id: customerPicker; list: sheets.vm.customers }
     Component { id: noteSheet; NoteSheet { objectName: "cartNoteSheet"; prefix: "cartNote" } }
     Component { id: discountComponent; DiscountSheet { onCreateRequested: (managerId) => sheets.openSheet(createComponent, { managerId: managerId }) } }
     Component { id: createComponent; CreateDiscountSheet {} }
@@ -74,11 +69,6 @@ Item {
         function onOpenTableSheet() { sheets.tableSheet = sheets.openSheet(tableComponent, { vm: sheets.vm }) }
         function onCloseTableSheet() { if (sheets.tableSheet) sheets.tableSheet.close() }
         function onOpenGuestSheet(start) { sheets.openSheet(guestComponent, { start: start }) }
-        function onOpenCustomerSheet() {
-            const s = sheets.openSheet(customerComponent, { list: sheets.vm.customers })
-            s.editCustomer.connect(function (id) { sheets.openCustomerForm(id) })
-            s.createCustomer.connect(function () { sheets.openCustomerForm("") })
-            sheets.customerSheet = s
-        }
+        function onOpenCustomerSheet() { customerPicker.open() }
     }
 }

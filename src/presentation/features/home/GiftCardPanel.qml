@@ -1,11 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Pos.Features.Cart
 import Pos.Features.Home
 import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
-// Beside the gift cards: the gift-card cart, its total, "Clear order" and "Place order".
+// Beside the gift cards: the gift-card cart, its buyer, its total, "Clear order" and "Place order".
 Rectangle {
     id: panel
     objectName: "homeGiftCardPanel"
@@ -49,41 +51,38 @@ Rectangle {
                 }
             }
         }
-        Column {
+        Image {
+            objectName: "homeGiftCardEmpty"
             visible: lines.count === 0
             anchors.centerIn: parent
-            MaterialIcon { name: "shopping_cart"; size: 64; color: "#CBD2D9" }
+            width: 140; height: 140; sourceSize: Qt.size(140, 140)
+            source: "qrc:/assets/images/empty_cart.svg"
         }
     }
-    Column {
+    // The shared foot: the buyer (its close mark takes it off), "Clear order" and "Place order"
+    // with the count of cards and the total.
+    BottomOrderInfo {
         id: foot
+        objectName: "homeGiftCardFoot"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
-        spacing: 12
-        Rectangle { width: parent.width; height: 1; color: "#E9EAEC" }
-        Item {
-            width: parent.width; height: 32
-            Text { anchors.verticalCenter: parent.verticalCenter; text: panel.sale ? panel.sale.texts.totalAmount : ""; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.titleMedium; font.weight: Font.Bold }
-            Text { objectName: "homeGiftCardTotal"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } text: panel.sale ? panel.sale.total : ""; color: Theme.primary; font.family: Theme.fontFamily; font.pixelSize: Theme.titleLarge; font.weight: Font.Bold }
-        }
-        Row {
-            width: parent.width
-            spacing: 12
-            ButtonContainer {
-                objectName: "homeGiftCardClear"
-                width: (parent.width - 12) * 0.4
-                backgroundColor: "#E9EAEC"; textColor: Theme.text
-                text: panel.sale ? panel.sale.texts.clearOrder : ""
-                disabled: !panel.sale || !panel.sale.canPlace
-                onPressed: panel.sale.clearOrder()
-            }
-            ButtonContainer {
-                objectName: "homeGiftCardPlace"
-                width: (parent.width - 12) * 0.6
-                text: panel.sale ? panel.sale.texts.placeOrder : ""
-                disabled: !panel.sale || !panel.sale.canPlace
-                loading: panel.sale !== null && panel.sale.placing
-                onPressed: panel.sale.placeOrder()
-            }
-        }
+        hideAdvanceInfo: true
+        totalAmount: panel.sale ? panel.sale.totalAmount : 0
+        itemQuantity: panel.sale ? panel.sale.itemQuantity : 0
+        showCustomer: true
+        customerName: panel.sale ? panel.sale.customerName : ""
+        mainLabel: panel.sale ? panel.sale.texts.placeOrder : ""
+        mainDisabled: !panel.sale || !panel.sale.canPlace
+        secondDisabled: !panel.sale || !panel.sale.canPlace
+        totalObjectName: "homeGiftCardTotal"
+        onMainTapped: panel.sale.placeOrder()
+        onSecondTapped: panel.sale.clearOrder()
+        onCustomerTapped: panel.sale.openCustomers()
+        onCustomerRemoved: panel.sale.removeCustomer()
+    }
+    CustomerPicker { id: customerPicker; list: panel.sale ? panel.sale.customers : null }
+    Connections {
+        target: panel.sale
+        enabled: panel.visible
+        function onOpenCustomerSheet() { customerPicker.open() }
     }
 }

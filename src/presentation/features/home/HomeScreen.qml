@@ -83,9 +83,11 @@ Item {
     }
     function openCategories() {
         if (home.small) {
-            const list = mobileCategorySheet.createObject(home, { screen: vm })
+            const list = mobileCategorySheet.createObject(home)
+            list.categories = Qt.binding(function () { return vm.categories })
             list.finished.connect(function () { list.destroy() })
             list.picked.connect(function () { mobileHome.clearSearch() })
+            list.categoryChosen.connect(function (id) { vm.selectCategory(id) })
             list.show()
             return
         }
@@ -102,7 +104,7 @@ Item {
     Component { id: productSheet; ProductDetailSheet {} }
     Component { id: quickSaleSheet; QuickSaleSheet {} }
     Component { id: categorySheet; CategorySheet {} }
-    Component { id: mobileCategorySheet; MobileCategorySheet {} }
+    Component { id: mobileCategorySheet; CategoryListSheet {} }
     Component { id: itemsAddedSheet; ItemsAddedSheet {} }
     Component { id: productPage; ProductDetailPage { anchors.fill: parent; z: 10 } }
     Component { id: logoutPopup; LogoutPopup {} }
@@ -195,7 +197,8 @@ Item {
                     anchors.fill: parent
                     anchors.topMargin: 8
                     anchors.bottomMargin: 8
-                    visible: vm.status !== "failure" && !vm.showsEmpty
+                    // Empty, it still takes the pull that reads the catalogue again.
+                    visible: vm.status !== "failure"
                     clip: true
                     model: vm.products
                     readonly property int columns: Math.max(1, home.compact ? 2 : vm.gridColumns)
@@ -204,7 +207,7 @@ Item {
                     cellHeight: Math.floor(Math.max((cellWidth - 16) / 0.76 + 16, cellWidth + 76))
                     cacheBuffer: cellHeight * 2
                     reuseItems: true
-                    boundsBehavior: Flickable.StopAtBounds
+                    boundsBehavior: Flickable.DragOverBounds
                     delegate: ProductTile {
                         width: grid.cellWidth
                         height: grid.cellHeight
@@ -214,12 +217,19 @@ Item {
                     }
                     onAtYEndChanged: if (grid.atYEnd) vm.products.fetchMoreRows()
                 }
-                Column {
+                // Pulled down past its top: the catalogue is fetched anew.
+                PullRefreshIndicator {
+                    flick: grid
+                    state_: vm.refreshState
+                    onRefresh: vm.refresh()
+                    onSeen: vm.refreshSeen()
+                }
+                Image {
                     objectName: "emptyProducts"
                     visible: vm.showsEmpty
                     anchors.centerIn: parent
-                    spacing: 8
-                    MaterialIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "inbox"; size: 64; color: "#A7ADB2" }
+                    width: 160; height: 160; sourceSize: Qt.size(160, 160)
+                    source: "qrc:/assets/images/empty_product.svg"
                 }
             }
 

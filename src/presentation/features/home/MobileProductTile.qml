@@ -42,7 +42,8 @@ Rectangle {
         }
     }
     Column {
-        anchors { left: picture.right; leftMargin: 12; right: parent.right; rightMargin: 12; top: parent.top; topMargin: 8 }
+        // The words keep clear of the pill.
+        anchors { left: picture.right; leftMargin: 12; right: pill.left; rightMargin: 8; top: parent.top; topMargin: 8 }
         spacing: 2
         Text {
             width: parent.width
@@ -65,15 +66,17 @@ Rectangle {
         Text { objectName: "tilePrice"; text: tile.priceText; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.DemiBold }
         Text { visible: tile.oldPriceText.length > 0; text: tile.oldPriceText; font.strikeout: true; color: Theme.hint; font.family: Theme.fontFamily; font.pixelSize: 12; anchors.verticalCenter: parent.verticalCenter }
     }
+    // The count in the cart or the plus: a finger's size (44 px) at least.
     Rectangle {
+        id: pill
         objectName: "tileCartPill"
         anchors { right: parent.right; rightMargin: 12; bottom: parent.bottom; bottomMargin: 8 }
-        height: 24
-        width: tile.inCartText.length > 0 ? pillText.implicitWidth + 20 : 36
-        radius: 12
+        height: 44
+        width: Math.max(44, tile.inCartText.length > 0 ? pillText.implicitWidth + 24 : 44)
+        radius: 22
         color: Theme.primary
-        Text { id: pillText; visible: tile.inCartText.length > 0; anchors.centerIn: parent; text: tile.inCartText; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 12; font.weight: Font.DemiBold }
-        MaterialIcon { visible: tile.inCartText.length === 0; anchors.centerIn: parent; name: "add"; size: 18; color: "white" }
+        Text { id: pillText; visible: tile.inCartText.length > 0; anchors.centerIn: parent; text: tile.inCartText; color: "white"; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold }
+        MaterialIcon { visible: tile.inCartText.length === 0; anchors.centerIn: parent; name: "add"; size: 22; color: "white" }
     }
     MouseArea {
         anchors.fill: parent

@@ -14,6 +14,7 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/catalog/category_chips.h"
 #include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/catalog/product_bloc.h"
@@ -208,21 +209,8 @@ void HomeViewModel::onCatalogue(const ProductState& s) {
     Q_EMIT catalogueChanged();
 }
 
-namespace {
-QVariantMap chip(const Category& c, const ProductState& s) {
-    return QVariantMap{{QStringLiteral("id"), c.id.value_or(QString())},
-                       {QStringLiteral("name"), c.name.value_or(QString())},
-                       {QStringLiteral("selected"), s.category && s.category->id == c.id},
-                       {QStringLiteral("unavailable"), c.visibility == ItemVisibilityEnum::unavailable}};
-}
-}  // namespace
-
 QVariantList HomeViewModel::categories() const {
-    QVariantList out;
-    if (!products_) return out;
-    const ProductState& s = products_->state();
-    for (const Category& c : ProductStateExt::sortedCategories(s)) out << chip(c, s);
-    return out;
+    return products_ ? CategoryChips::chips(products_->state()) : QVariantList{};
 }
 
 QString HomeViewModel::categoryFilter() const { return products_ ? products_->categoryFilter() : QString(); }
@@ -233,7 +221,7 @@ QVariantList HomeViewModel::categorySections() const {
     const ProductState& s = products_->state();
     for (const auto& [key, list] : ProductStateExt::mapCategories(s)) {
         QVariantList chips;
-        for (const Category& c : list) chips << chip(c, s);
+        for (const Category& c : list) chips << CategoryChips::chip(c, s);
         out << QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("categories"), chips}};
     }
     return out;
@@ -394,11 +382,7 @@ bool HomeViewModel::hasMenu() const { return products_ && products_->state().men
 bool HomeViewModel::showImages() const { return !user_ || !UserStateX::isProductColorEnabled(user_->state()); }
 
 QString HomeViewModel::categoryTitle() const {
-    if (products_ && products_->state().category) {
-        const ProductState& s = products_->state();
-        for (const Category& c : ProductStateExt::sortedCategories(s))
-            if (c.id == s.category->id) return c.name.value_or(QString());
-    }
+    if (products_ && products_->state().category) return CategoryChips::chosenName(products_->state());
     return S::current().all();
 }
 
@@ -526,12 +510,7 @@ QString HomeViewModel::searchFieldText(const QString& shown) const {
 
 void HomeViewModel::selectCategory(const QString& id) {
     if (!products_) return;
-    for (const Category& c : products_->state().categories) {
-        if (c.id.value_or(QString()) != id) continue;
-        if (c.visibility == ItemVisibilityEnum::unavailable) return;
-        products_->add(SetProductCategoryEvent{c});
-        return;
-    }
+    if (auto c = CategoryChips::choosable(products_->state(), id)) products_->add(SetProductCategoryEvent{*c});
 }
 
 void HomeViewModel::clearCategory() {

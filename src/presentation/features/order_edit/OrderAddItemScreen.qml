@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.OrderEdit
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
-// "/addNewOrderItem" on small devices: the catalogue under a pinned search header, pulled down
+// "/addNewOrderItem" on small devices: the catalogue under a pinned header with the category
+// choice and the search, pulled down
 // to read it again, and the floating bar of what this edit has added, which leads back to the
 // edit.
 Item {
@@ -17,6 +19,15 @@ Item {
     Keys.onEscapePressed: RootNavigator.popPage()
 
     OrderAddItemViewModel { id: vm; toasts: Toasts }
+
+    function openCategories() {
+        const sheet = categorySheet.createObject(screen)
+        sheet.categories = Qt.binding(function () { return vm.categories })
+        sheet.finished.connect(function () { sheet.destroy() })
+        sheet.categoryChosen.connect(function (id) { vm.selectCategory(id) })
+        sheet.show()
+    }
+    Component { id: categorySheet; CategoryListSheet {} }
 
     Rectangle { anchors.fill: parent; color: "#F4F5F5" }
     // A tap outside the search field closes the keyboard.
@@ -73,7 +84,7 @@ Item {
                 id: count
                 objectName: "addItemCount"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                width: 36; height: 36; radius: 18
+                width: 44; height: 44; radius: 22
                 color: tile.modelData.inCart > 0 ? Theme.primary : "#FFF1E6"
                 Text { visible: tile.modelData.inCart > 0; anchors.centerIn: parent; text: tile.modelData.inCart; color: "white"
                     font.family: Theme.fontFamily; font.pixelSize: Theme.bodyMedium; font.weight: Font.Bold }
@@ -137,10 +148,37 @@ Item {
         z: 2
         height: 72
         color: "#F4F5F5"
+        // The chosen category ("All" without one): a tap lists the categories, its close mark
+        // clears the choice.
+        Rectangle {
+            id: categoryBox
+            objectName: "addItemCategory"
+            anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            width: Math.round((parent.width - 32) * 0.4)
+            height: 48
+            radius: 8
+            color: "white"
+            Text {
+                objectName: "addItemCategoryTitle"
+                anchors { left: parent.left; leftMargin: 12; right: categoryMark.left; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                text: vm.categoryTitle
+                elide: Text.ElideRight
+                color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Theme.bodyLarge; font.weight: Font.Medium
+            }
+            MouseArea { anchors.fill: parent; onClicked: screen.openCategories() }
+            Item {
+                id: categoryMark
+                objectName: "addItemCategoryClear"
+                width: 44; height: 44
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                MaterialIcon { anchors.centerIn: parent; name: vm.hasCategory ? "close" : "expand_more"; size: 20; color: Theme.text }
+                MouseArea { anchors.fill: parent; enabled: vm.hasCategory; onClicked: vm.clearCategory() }
+            }
+        }
         CustomTextFormField {
             id: search
             objectName: "addItemSearch"
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 12; rightMargin: 12 }
+            anchors { left: categoryBox.right; right: parent.right; verticalCenter: parent.verticalCenter; leftMargin: 8; rightMargin: 12 }
             height: 48
             searchIcon: true
             smallDevice: true

@@ -5,6 +5,7 @@
 #include "generated/s.h"
 #include "presentation/common/cart/cart_bloc.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/catalog/category_chips.h"
 #include "presentation/common/catalog/product_bloc.h"
 #include "presentation/common/order_edit/order_bloc.h"
 #include "shell/routes/app_navigate.h"
@@ -62,6 +63,25 @@ void OrderAddItemViewModel::setToasts(QObject* t) {
     if (toasts_ == t) return;
     toasts_ = t;
     Q_EMIT toastsChanged();
+}
+
+QVariantList OrderAddItemViewModel::categories() const {
+    return products_ ? CategoryChips::chips(products_->state()) : QVariantList{};
+}
+
+QString OrderAddItemViewModel::categoryTitle() const {
+    return hasCategory() ? CategoryChips::chosenName(products_->state()) : S::current().all();
+}
+
+bool OrderAddItemViewModel::hasCategory() const { return products_ && products_->state().category.has_value(); }
+
+void OrderAddItemViewModel::selectCategory(const QString& id) {
+    if (!products_) return;
+    if (auto c = CategoryChips::choosable(products_->state(), id)) products_->add(SetProductCategoryEvent{*c});
+}
+
+void OrderAddItemViewModel::clearCategory() {
+    if (products_ && products_->state().category) products_->add(SetProductCategoryEvent{*products_->state().category});
 }
 
 std::vector<Product> OrderAddItemViewModel::added() const {

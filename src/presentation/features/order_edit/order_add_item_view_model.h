@@ -40,6 +40,11 @@ class OrderAddItemViewModel : public QObject {
     Q_PROPERTY(QString addedAmountText READ addedAmountText NOTIFY addedChanged)
     Q_PROPERTY(int bottomGap READ bottomGap NOTIFY addedChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    // The category choice beside the search: the categories {id, name, selected, unavailable},
+    // the chosen one's name ("All" without one), and whether one is chosen.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY productsChanged)
+    Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY productsChanged)
+    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY productsChanged)
 public:
     explicit OrderAddItemViewModel(QObject* parent = nullptr);
     OrderAddItemViewModel(std::shared_ptr<ProductBloc> products, std::shared_ptr<CartBloc> carts,
@@ -54,8 +59,14 @@ public:
     QString addedAmountText() const;
     int bottomGap() const;
     bool refreshing() const { return refreshing_; }
+    QVariantList categories() const;
+    QString categoryTitle() const;
+    bool hasCategory() const;
 
     Q_INVOKABLE void setFilter(const QString& text);
+    // Chooses a category (the chosen one again clears the choice); an unavailable one does nothing.
+    Q_INVOKABLE void selectCategory(const QString& id);
+    Q_INVOKABLE void clearCategory();
     // Pull to refresh: the catalogue is read again; a failure leaves the products as they were.
     Q_INVOKABLE void refresh();
     // A base product goes straight into the cart; any other opens its product page.

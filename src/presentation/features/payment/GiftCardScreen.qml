@@ -1,7 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import Pos.Features.Cart
 import Pos.Features.Payment
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 // "/giftCard": the shop's gift cards with a search, a page at a time; "+" puts one in the
@@ -78,47 +80,68 @@ Rectangle {
                 TapHandler { onTapped: screen.vm.openLine(lineItem.modelData.uuid) }
             }
         }
-        Item {
+        Image {
+            objectName: "giftCardEmpty"
             visible: screen.vm.lines.length === 0
-            width: cart.width; height: 120
-            MaterialIcon { anchors.centerIn: parent; name: "shopping_cart"; size: 64; color: "#CBD2D9" }
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120; height: 120; sourceSize: Qt.size(120, 120)
+            source: "qrc:/assets/images/empty_cart.svg"
         }
-        Rectangle { width: cart.width; height: 1; color: "#E4E8EC" }
+        // Small devices: the two totals, the buyer floating at the right, then the bar. Tablets
+        // and desktops: the shared foot with the buyer and the count of cards on "Place order".
+        Rectangle { visible: screen.small; width: cart.width; height: 1; color: "#E4E8EC" }
         Item {
+            visible: screen.small
             width: cart.width; height: 28
             Caption { text: screen.vm.texts.subTotal }
             Caption { anchors.right: parent.right; text: screen.vm.total }
         }
         Item {
+            visible: screen.small
             width: cart.width; height: 32
             Caption { text: screen.vm.texts.totalAmount; font.bold: true }
             Caption { objectName: "giftCardTotal"; anchors.right: parent.right; text: screen.vm.total; font.bold: true; font.pixelSize: Theme.titleLarge }
         }
-        Row {
+        OrderChips {
+            objectName: "giftCardChips"
+            visible: screen.small
+            anchors.right: parent.right
+            shadow: true
+            showCustomer: true
+            customerName: screen.vm.customerName
+            onCustomerTapped: screen.vm.openCustomers()
+            onCustomerRemoved: screen.vm.removeCustomer()
+        }
+        BottomOrderInfoMobile {
+            visible: screen.small
             width: cart.width
-            spacing: 12
-            ButtonContainer {
-                objectName: "giftCardClear"
-                throttleTag: "giftCardClear"
-                width: (cart.width - 12) * 0.4
-                implicitHeight: AppConstants.kIconButtonSize
-                backgroundColor: "#E9EAEC"; textColor: Theme.text
-                text: screen.vm.texts.clearOrder
-                disabled: !screen.vm.canPlace
-                onPressed: screen.vm.clearOrder()
-            }
-            ButtonContainer {
-                objectName: "giftCardPlace"
-                throttleTag: "giftCardPlace"
-                width: (cart.width - 12) * 0.6
-                implicitHeight: AppConstants.kIconButtonSize
-                text: screen.vm.texts.placeOrder + "  ·  " + screen.vm.count
-                disabled: !screen.vm.canPlace
-                loading: screen.vm.placing
-                onPressed: screen.vm.placeOrder()
-            }
+            hideAdvanceInfo: true
+            totalAmount: screen.vm.totalAmount
+            mainLabel: screen.vm.texts.placeOrder
+            mainDisabled: !screen.vm.canPlace
+            secondDisabled: !screen.vm.canPlace
+            onMainTapped: screen.vm.placeOrder()
+            onSecondTapped: screen.vm.clearOrder()
+        }
+        BottomOrderInfo {
+            visible: !screen.small
+            width: cart.width
+            hideAdvanceInfo: true
+            totalAmount: screen.vm.totalAmount
+            itemQuantity: screen.vm.itemQuantity
+            showCustomer: true
+            customerName: screen.vm.customerName
+            mainLabel: screen.vm.texts.placeOrder
+            mainDisabled: !screen.vm.canPlace
+            secondDisabled: !screen.vm.canPlace
+            totalObjectName: "giftCardTotal"
+            onMainTapped: screen.vm.placeOrder()
+            onSecondTapped: screen.vm.clearOrder()
+            onCustomerTapped: screen.vm.openCustomers()
+            onCustomerRemoved: screen.vm.removeCustomer()
         }
     }
+    CustomerPicker { id: customerPicker; list: screen.vm.customers }
 
     ComponentSlot {
         id: bar
@@ -275,6 +298,7 @@ Rectangle {
             else if (!screen.vm.detailOpen && detailSheet.visible) detailSheet.close()
             if (!screen.vm.cartBarShown && cartSheet.visible) cartSheet.close()
         }
+        function onOpenCustomerSheet() { customerPicker.open() }
     }
     BaseBottomSheet {
         id: detailSheet

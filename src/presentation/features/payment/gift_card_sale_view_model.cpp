@@ -6,10 +6,12 @@
 #include "data/models/catalog/user_info.h"
 #include "generated/message_runtime.h"
 #include "presentation/common/cart/cart_error.h"
+#include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/payment/payment_view_support.h"
+#include "shell/config/config.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/services/shell_services.h"
@@ -62,6 +64,13 @@ GiftCardSaleViewModel::GiftCardSaleViewModel(std::shared_ptr<GiftCardBloc> cards
       user_(std::move(user)),
       openPayment_(std::move(openPayment)),
       search_(new GiftCardSearchViewModel(cards_, this)) {
+    // Without a loaded configuration the customer-relations switch counts as off.
+    const bool crm = Config::isInitialized() && Config::crmEnabled();
+    customers_ = new CustomerListViewModel(fromRegistry<CustomerBloc>("Gift cards"), crm, this);
+    customers_->setOnChosen([this](const Customer& c) {
+        // The customer the sale already has is taken off by the holder.
+        if (cart_) cart_->add(UpdateCustomerGCEvent{c});
+    });
     if (cards_) cardsSub_ = cards_->listen([this](const GiftCardState&) { Q_EMIT changed(); });
     if (cart_) {
         lastStatus_ = int(cart_->state().status);
@@ -165,6 +174,15 @@ QString GiftCardSaleViewModel::count() const {
 bool GiftCardSaleViewModel::canPlace() const { return cart_ && GCCartStateExt::validate(cart_->state()) && !placing(); }
 bool GiftCardSaleViewModel::placing() const { return cart_ && cart_->state().status == GCCartStatus::loading; }
 
+double GiftCardSaleViewModel::totalAmount() const { return cart_ ? GCCartStateExt::total(cart_->state()) : 0.0; }
+int GiftCardSaleViewModel::itemQuantity() const { return cart_ ? int(GCCartStateExt::itemQuantity(cart_->state())) : 0; }
+
+QString GiftCardSaleViewModel::customerName() const {
+    const auto c = cart_ ? cart_->customer() : std::nullopt;
+    if (!c) return {};
+    return small_ ? CustomerExt::info(*c) : CustomerExt::name(*c);
+}
+
 bool GiftCardSaleViewModel::cartBarShown() const {
     const bool mayOrder = user_ && user_->state().user && UserExt::canCreateOrder(*user_->state().user);
     return mayOrder && cart_ && !cart_->state().items.empty();
@@ -256,6 +274,16 @@ void GiftCardSaleViewModel::placeOrder() {
 
 void GiftCardSaleViewModel::clearOrder() {
     if (cart_) cart_->add(ClearGCCartEvent{});
+}
+
+void GiftCardSaleViewModel::openCustomers() {
+    const auto c = cart_ ? cart_->customer() : std::nullopt;
+    customers_->open(c ? c->id.value_or(QString()) : QString());
+    Q_EMIT openCustomerSheet();
+}
+
+void GiftCardSaleViewModel::removeCustomer() {
+    if (cart_ && cart_->customer()) cart_->add(UpdateCustomerGCEvent{std::nullopt});
 }
 
 void GiftCardSaleViewModel::back() {

@@ -5,6 +5,7 @@
 // A card is sold at its fixed price for its face value; only the quantity is chosen.
 #include "common/core/state_holder.h"
 #include "data/models/order/customer.h"
+#include "presentation/features/cart/customer_list_view_model.h"
 #include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -73,6 +74,13 @@ class GiftCardSaleViewModel : public QObject {
     Q_PROPERTY(bool canPlace READ canPlace NOTIFY changed)
     Q_PROPERTY(bool cartBarShown READ cartBarShown NOTIFY changed)
     Q_PROPERTY(bool placing READ placing NOTIFY changed)
+    // The figures the shared summary bars draw: the total in cents and the count of cards.
+    Q_PROPERTY(double totalAmount READ totalAmount NOTIFY changed)
+    Q_PROPERTY(int itemQuantity READ itemQuantity NOTIFY changed)
+    // The buyer of the sale: its name (on a small device, its name or else its contact), the
+    // empty text without one; the picker that chooses it.
+    Q_PROPERTY(QString customerName READ customerName NOTIFY changed)
+    Q_PROPERTY(pos::CustomerListViewModel* customers READ customers CONSTANT)
     Q_PROPERTY(pos::GiftCardSaleTexts* texts READ texts CONSTANT)
     // The search header's: it filters this screen's cards.
     Q_PROPERTY(pos::GiftCardSearchViewModel* searchModel READ searchModel CONSTANT)
@@ -102,6 +110,10 @@ public:
     bool canPlace() const;
     bool cartBarShown() const;
     bool placing() const;
+    double totalAmount() const;
+    int itemQuantity() const;
+    QString customerName() const;
+    CustomerListViewModel* customers() const { return customers_; }
     GiftCardSaleTexts* texts() const { return texts_.get(); }
     GiftCardSearchViewModel* searchModel() const { return search_; }
 
@@ -119,10 +131,14 @@ public:
     Q_INVOKABLE void removeLine(const QString& uuid);
     Q_INVOKABLE void placeOrder();
     Q_INVOKABLE void clearOrder();
+    // The customer button: opens the picker on the sale's customer; its close mark removes it.
+    Q_INVOKABLE void openCustomers();
+    Q_INVOKABLE void removeCustomer();
     Q_INVOKABLE void back();
 
 Q_SIGNALS:
     void changed();
+    void openCustomerSheet();
 
 private:
     void onCart(const GCCartState& st);
@@ -134,6 +150,7 @@ private:
     OpenPayment openPayment_;
     std::unique_ptr<GiftCardSaleTexts> texts_ = std::make_unique<GiftCardSaleTexts>();
     GiftCardSearchViewModel* search_ = nullptr;
+    CustomerListViewModel* customers_ = nullptr;
     QPointer<QObject> toasts_;
     Subscription cardsSub_;
     Subscription cartSub_;

@@ -23,6 +23,7 @@
 #include "support/demo_backoffice.h"
 #include "support/layout_switch.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 #include "support/screen_host.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +323,80 @@ TEST_F(HomeStartRoad, PullToRefreshShowsTheOutcomeOnTheSmallHomes) {
         EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
         EXPECT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") == nullptr; }));
     }
+}
+
+// The desktop grid of the first generation: pulled down with the mouse past its top it reads the
+// catalogue again and says so; a search that matches nothing shows the empty-product picture.
+TEST_F(HomeStartRoad, TheDesktopGridIsPulledToRefreshAndAnEmptyCatalogueShowsItsPicture) {
+    ASSERT_TRUE(stack->signIn());
+    open(kDesktopCanvas, false);
+    HomeViewModel* vm = home();
+    ASSERT_TRUE(vm);
+    ASSERT_FALSE(vm->isV2());
+    ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 0 && vm->refreshState() == QStringLiteral("idle"); }, 8000));
+    QQuickItem* grid = ui->findVisible("productGrid");
+    ASSERT_NE(grid, nullptr);
+    const QPoint from = grid->mapToScene(QPointF(grid->width() / 2, 40)).toPoint();
+    QTest::mousePress(ui->window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int dy = 10; dy <= 240; dy += 10) {
+        QTest::mouseMove(ui->window(), from + QPoint(0, dy), 16);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("pullRefresh") != nullptr; }));
+    QTest::mouseRelease(ui->window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 240));
+    ASSERT_TRUE(ui->waitFor([&] { return vm->refreshState() != QStringLiteral("idle"); }, 2000)) << "the pull asks for the catalogue";
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("refreshComplete") != nullptr; }, 8000));
+    settleAnimations(*ui, 1000, false);  // the notice shows for a moment only
+    ui->screenshot(QStringLiteral("pull_refresh_v1_desktop_en"));
+    EXPECT_TRUE(ui->waitFor([&] { return vm->refreshState() == QStringLiteral("idle"); }, 4000));
+    EXPECT_GT(vm->grid()->total(), 0) << "the grid keeps its products";
+
+    vm->setFilter(QStringLiteral("nothing is called this"));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("emptyProducts") != nullptr; }));
+    QQuickItem* picture = ui->findVisible("emptyProducts");
+    EXPECT_TRUE(ui->waitFor([&] { return picture->property("status").toInt() == 1; })) << "the picture is loaded (Image.Ready)";
+    EXPECT_TRUE(picture->property("source").toString().endsWith(QStringLiteral("empty_product.svg")));
+    ui->screenshot(QStringLiteral("home_empty_products_desktop_en"));
+}
+
+// The small home's "+" pill is a finger's size (44 x 44 px at least), drawn at its place, and
+// keeps that size once it shows the count in the cart; a tap on it sells the product.
+TEST_F(HomeStartRoad, TheSmallHomesPlusPillIsAFingersSize) {
+    ASSERT_TRUE(stack->signIn());
+    open(kSmallCanvas, false);
+    HomeViewModel* vm = home();
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(ui->waitFor([&] { return vm->grid()->total() > 0; }, 8000));
+    // The first base product shown (it goes straight into the cart).
+    QString id;
+    for (const Product& p : stack->products()->state().products)
+        if (ProductExt::isBaseProduct(p) && p.visibility == ItemVisibilityEnum::visible &&
+            ui->findVisible(QStringLiteral("productTile_") + p.id.value_or(QString()))) {
+            id = p.id.value_or(QString());
+            break;
+        }
+    ASSERT_FALSE(id.isEmpty());
+    const auto pillOf = [&]() -> QQuickItem* {
+        for (QQuickItem* child : ui->findVisible(QStringLiteral("productTile_") + id)->childItems())
+            if (child->objectName() == QLatin1String("tileCartPill")) return child;
+        return nullptr;
+    };
+    const auto checkPill = [&](const char* when) {
+        QQuickItem* pill = pillOf();
+        ASSERT_NE(pill, nullptr) << when;
+        EXPECT_GE(pill->width(), 44) << when;
+        EXPECT_GE(pill->height(), 44) << when;
+        EXPECT_EQ(placeFault(ui->window(), pill), "") << when;
+    };
+    checkPill("with the plus");
+    const qint64 before = stack->carts()->itemQuantity();
+    QQuickItem* pill = pillOf();
+    ui->clickAt(pill->mapToScene(QPointF(pill->width() / 2, pill->height() / 2)));
+    ASSERT_TRUE(ui->waitFor([&] { return stack->carts()->itemQuantity() == before + 1; })) << "a tap on the pill sells the product";
+    checkPill("with the count");
+    settleAnimations(*ui);
+    ui->screenshot(QStringLiteral("home_plus_pill_small_en"));
+    stack->carts()->add(ClearCartEvent{});
 }
 
 TEST_F(HomeStartRoad, TheBrandWithModifierTabsShowsThemAndTheHeadersSwitchBox) {

@@ -945,6 +945,32 @@ TEST_F(OrderEditScreens, ItemsAreAddedFromTheirOwnCatalogueOnSmallDevices) {
     EXPECT_EQ(adds->bottomGap(), 48);
     EXPECT_EQ(ui->findVisible("addItemFloatingBar"), nullptr);
 
+    // Beside the search, the category choice: "All" at first; a category chosen in its sheet
+    // narrows the list to its products and names itself; its close mark shows all again.
+    const int everything = int(adds->products().size());
+    EXPECT_EQ(ui->findVisible("addItemCategoryTitle")->property("text").toString(), S::current().all());
+    QString categoryId, categoryName;
+    for (const QVariant& v : adds->categories())
+        if (!v.toMap().value("unavailable").toBool()) {
+            categoryId = v.toMap().value("id").toString();
+            categoryName = v.toMap().value("name").toString();
+            break;
+        }
+    ASSERT_FALSE(categoryId.isEmpty());
+    ASSERT_TRUE(tap(QStringLiteral("addItemCategory")));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("sheetCategory_") + categoryId) != nullptr; }));
+    shot(QStringLiteral("add_items_categories"), kSmallCanvas);
+    ASSERT_TRUE(tap(QStringLiteral("sheetCategory_") + categoryId));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("addItemCategoryTitle")->property("text").toString() == categoryName; }));
+    ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("categorySheet") == nullptr; }));
+    EXPECT_EQ(stack->products()->state().category->id.value_or(QString()), categoryId);
+    EXPECT_EQ(adds->products().size(), qsizetype(ProductStateExt::filterProducts(stack->products()->state()).size()));
+    EXPECT_LT(adds->products().size(), everything) << "only the chosen category's products are listed";
+    shot(QStringLiteral("add_items_category"), kSmallCanvas);
+    ASSERT_TRUE(tap(QStringLiteral("addItemCategoryClear")));
+    ASSERT_TRUE(ui->waitFor([&] { return int(adds->products().size()) == everything; }));
+    EXPECT_EQ(ui->findVisible("addItemCategoryTitle")->property("text").toString(), S::current().all());
+
     // A product sold as it is goes straight into the edit; the bar comes in with its count and sum.
     QString base;
     for (const Product& p : stack->products()->state().products)

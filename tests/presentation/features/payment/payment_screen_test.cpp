@@ -25,6 +25,7 @@
 #include "generated/s.h"
 #include "presentation/app/app_root.h"
 #include "presentation/common/cart/cart_interactor.h"
+#include "presentation/common/catalog/customer_bloc.h"
 #include "presentation/common/catalog/gift_card_bloc.h"
 #include "presentation/common/extra_fee/extra_fee_bloc.h"
 #include "presentation/common/gc_cart/gc_cart_bloc.h"
@@ -347,6 +348,10 @@ protected:
         getIt().registerFactory<GiftCardBloc>([gcClient] {
             return std::make_shared<GiftCardBloc>(std::make_shared<GiftCardInteractorImpl>(
                 std::make_shared<GiftCardRepositoryImpl>(std::make_shared<GiftCardApi>(gcClient))));
+        });
+        getIt().registerFactory<CustomerBloc>([gcClient] {
+            return std::make_shared<CustomerBloc>(std::make_shared<CustomerInteractorImpl>(
+                std::make_shared<CustomerRepositoryImpl>(std::make_shared<CustomerApi>(gcClient))));
         });
         return gcCart;
     }
@@ -1604,14 +1609,30 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
             ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("giftCardCartBar") != nullptr; }));
             ASSERT_TRUE(ui->click("giftCardCartBar"));
         }
-        ASSERT_TRUE(ui->waitFor([&] {
-            QQuickItem* place = ui->findVisible("giftCardPlace");
-            return place && !place->property("disabled").toBool();
-        }));
+        const QString placeButton = c.small ? QStringLiteral("barMain") : QStringLiteral("summaryMain");
+        auto* sale = qvariant_cast<GiftCardSaleViewModel*>(ui->find("giftCardScreen")->property("vm"));
+        ASSERT_NE(sale, nullptr);
+        ASSERT_TRUE(ui->waitFor([&] { return sale->canPlace() && ui->findVisible(placeButton) != nullptr; }));
+        // "Place order" names what is in the cart (on the small bar, the total only).
+        if (!c.small) {
+            EXPECT_EQ(ui->find("summaryCount")->property("text").toString(), S().countItem(1));
+        }
+        // The buyer is chosen from the customers, shown on its button and can be taken off again.
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("chipCustomer") != nullptr; }));
+        EXPECT_EQ(ui->find("chipCustomerText")->property("text").toString(), S().customer());
+        ASSERT_TRUE(ui->click("chipCustomer"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerRow_cus-2") != nullptr; }, 8000));
+        spin(400);
+        ui->screenshot(QStringLiteral("payment_gift_card_sale_customers_%1_en").arg(c.name));
+        ASSERT_TRUE(ui->click("customerRow_cus-2"));
+        ASSERT_TRUE(ui->waitFor([&] { return gcCart->state().customer && ui->findVisible("customerSheet") == nullptr; }, 8000));
+        EXPECT_EQ(gcCart->state().customer->id.value_or(QString()), QStringLiteral("cus-2"));
+        ASSERT_TRUE(ui->waitFor([&] { return ui->find("chipCustomerText")->property("text").toString() == QStringLiteral("Trần Minh"); }));
         spin(600);
         ui->screenshot(QStringLiteral("payment_gift_card_sale_cart_%1_en").arg(c.name));
-        ASSERT_TRUE(ui->click("giftCardPlace"));
+        ASSERT_TRUE(ui->click(placeButton));
         ASSERT_TRUE(ui->waitFor([&] { return !placed.isEmpty(); }, 8000));
+        EXPECT_EQ(read(placed).customerId.value_or(QString()), QStringLiteral("cus-2")) << "the sale is placed for its buyer";
         ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000));
         sub.cancel();
 
@@ -1635,6 +1656,9 @@ TEST_F(PaymentScreenRoad, AGiftCardSaleIsPlacedAndPaidOnTheScreensOnBothCanvases
         }
         ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible("customerName") != nullptr; }));
         ASSERT_TRUE(ui->click("customerName"));
+        // The buyer chosen in the cart is the form's start; the cashier types another over it.
+        EXPECT_EQ(ui->shownText(), QStringLiteral("Trần Minh"));
+        QTest::keyClick(ui->window(), Qt::Key_A, Qt::ControlModifier);
         ui->type(QStringLiteral("Mai Tran"));
         ASSERT_TRUE(ui->click("customerEmail"));
         ui->type(QStringLiteral("mai@example.com"));

@@ -59,12 +59,14 @@
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
+#include "presentation/features/pos_order/history/pos_order_list_model.h"
 #include "shell/routes/app_navigate.h"
 #include "shell/routes/route_args.h"
 #include "shell/routes/route_registry.h"
 #include "shell/services/shell_services.h"
 #include "support/demo_backoffice.h"
 #include "support/quick_fixture.h"
+#include "support/screen_check.h"
 #include "support/screen_host.h"
 #include "ui_core/widgets/tap_throttle.h"
 
@@ -72,6 +74,7 @@
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 
@@ -266,6 +269,54 @@ protected:
             },
             8000);
         return shown ? detail : nullptr;
+    }
+    // The order's Recall from its detail, confirmed, up to the payment it opens for the order.
+    void recallFromDetail(const QString& orderId) {
+        PosOrderDetailViewModel* detail = openDetail(orderId);
+        ASSERT_NE(detail, nullptr);
+        detail->act(QStringLiteral("recall"));
+        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
+        DialogCenter::instance().top()->confirm();
+        ASSERT_TRUE(ui->waitFor([&] { return root->navigator()->currentName() == QStringLiteral("/payment"); }, 8000))
+            << "the order is paid again";
+    }
+    // The next recall is answered as done with no payment to void (nothing is printed).
+    void recallVoidsNothing() {
+        const nlohmann::json none{
+            {"data", {{"result", true}, {"transactionIds", nlohmann::json::array()}}}, {"errors", nullptr}, {"isSuccess", true}};
+        demo->fault(
+            {{"method", "PUT"}, {"path", "/api/v2/kiosk/orders/recall-payment"}, {"status", 200}, {"body", none}, {"times", 1}});
+    }
+    // Why the history list does not draw the model's rows as they stand: read from the window
+    // down the middle of the list, the cards drawn must be the rows one after another, from the
+    // first when the list is at its top, and fill the list while rows remain.
+    std::string drawnRowsFault() {
+        QQuickItem* list = ui->findVisible("posOrderList");
+        if (!list) return "no list drawn";
+        PosOrderListModel* model = vm()->orders();
+        const QRectF box = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        const auto rowAt = [&](qreal y) {
+            for (QQuickItem* i = drawnTopmostAt(ui->window(), QPointF(box.center().x(), y)); i; i = i->parentItem()) {
+                const QString id = i->property("orderId").toString();
+                if (!id.isEmpty()) return model->rowOf(id);
+                if (i->objectName() == QLatin1String("dayHeading")) return -2;
+            }
+            return -1;
+        };
+        std::vector<int> rows;
+        for (qreal y = box.top() + 1; y < box.bottom() - 1; y += 6) {
+            const int r = rowAt(y);
+            if (r >= 0 && (rows.empty() || rows.back() != r)) rows.push_back(r);
+        }
+        if (rows.empty()) return model->count() > 0 ? "no card drawn" : "";
+        for (size_t i = 1; i < rows.size(); ++i)
+            if (rows[i] != rows[i - 1] + 1)
+                return "row " + std::to_string(rows[i]) + " drawn right after row " + std::to_string(rows[i - 1]);
+        const bool atTop = list->property("contentY").toDouble() <= list->property("originY").toDouble() + 1;
+        if (atTop && rows.front() != 0) return "the list's top shows row " + std::to_string(rows.front());
+        if (rows.back() < model->count() - 1 && rowAt(box.bottom() - 12) == -1)
+            return "room left under row " + std::to_string(rows.back()) + " of " + std::to_string(model->count());
+        return {};
     }
     bool detailClosed() {
         if (canvas.small) return ui->findVisible("posOrderDetailScreen") == nullptr;
@@ -1031,25 +1082,16 @@ TEST_F(RefundRoads, TheOtherReasonGrowsToSixLinesAndTakesNoLineBreak) {
 // order as after any recall, and the list reloads when it closes.
 TEST_F(RefundRoads, ARecallThatVoidsNothingPrintsNothingAndStillOpensThePayment) {
     BrandScope brand("vantorel");
-    const nlohmann::json none{
-        {"data", {{"result", true}, {"transactionIds", nlohmann::json::array()}}}, {"errors", nullptr}, {"isSuccess", true}};
     for (const Canvas& c : kCanvases) {
         SCOPED_TRACE(c.name);
         FakeNetworkPrinter counter;
         stack->useCounter(counter);
         addOrder("recall-0", {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}},
                  {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}});
-        demo->fault(
-            {{"method", "PUT"}, {"path", "/api/v2/kiosk/orders/recall-payment"}, {"status", 200}, {"body", none}, {"times", 1}});
+        recallVoidsNothing();
         openHistory(c);
-        PosOrderDetailViewModel* detail = openDetail(QStringLiteral("recall-0"));
-        ASSERT_NE(detail, nullptr);
-        detail->act(QStringLiteral("recall"));
-        ASSERT_TRUE(ui->waitFor([] { return DialogCenter::instance().top() != nullptr; }));
-        DialogCenter::instance().top()->confirm();
+        ASSERT_NO_FATAL_FAILURE(recallFromDetail(QStringLiteral("recall-0")));
         Navigator* nav = root->navigator();
-        ASSERT_TRUE(ui->waitFor([&] { return nav->currentName() == QStringLiteral("/payment"); }, 8000))
-            << "the order is paid again";
         EXPECT_EQ(sent("/api/v2/kiosk/orders/recall-payment").size(), 1u);
         QTest::qWait(500);
         EXPECT_EQ(counter.closedConnections(), 0) << "nothing voided, nothing printed";
@@ -1058,6 +1100,52 @@ TEST_F(RefundRoads, ARecallThatVoidsNothingPrintsNothingAndStillOpensThePayment)
         nav->pop(false);
         ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000));
         EXPECT_TRUE(ui->waitFor([&] { return detailClosed(); }, 8000));
+        restart();
+    }
+}
+
+// Right after a recall the history is read again; what the list then draws is every day's group
+// whole: the cards in view are the rows one after another under their headings, none left out
+// until the list is scrolled, on both canvases.
+TEST_F(RefundRoads, RightAfterARecallTheHistoryDrawsEveryRowOfItsDays) {
+    BrandScope brand("vantorel");
+    for (const Canvas& c : kCanvases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        for (const char* id : {"recall-a", "recall-b", "recall-c", "recall-d"})
+            addOrder(id, {{{"name", "Trà đào"}, {"price", 4500}, {"qty", 1}}}, {{{"method", "cash"}, {"amount", 4500}, {"tip", 0}}});
+        recallVoidsNothing();
+        openHistory(c);
+        ASSERT_TRUE(ui->settle());
+        ASSERT_GT(vm()->orders()->count(), 4);
+        EXPECT_EQ(drawnRowsFault(), "") << "as opened";
+        // The cashier scrolls down the list, then back up, before the recall.
+        QQuickItem* list = ui->findVisible("posOrderList");
+        const QPointF middle = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        const auto wheel = [&](int step, int times) {
+            for (int i = 0; i < times; ++i) {
+                QWheelEvent turn(middle, ui->window()->mapToGlobal(middle), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                                 Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(ui->window(), &turn);
+                ASSERT_TRUE(ui->waitForFrame());
+            }
+            ASSERT_TRUE(ui->waitFor([&] { return !list->property("moving").toBool(); }));
+        };
+        const double top = list->property("contentY").toDouble();
+        wheel(-120, 6);
+        EXPECT_GT(list->property("contentY").toDouble(), top) << "the wheel scrolls the list";
+        EXPECT_EQ(drawnRowsFault(), "") << "scrolled down";
+        wheel(120, 12);
+        EXPECT_EQ(drawnRowsFault(), "") << "scrolled back";
+        ASSERT_NO_FATAL_FAILURE(recallFromDetail(QStringLiteral("recall-c")));
+        Navigator* nav = root->navigator();
+        const size_t pages = asked("/api/v1/kiosk/pos/orders");
+        nav->pop(false);
+        ASSERT_TRUE(ui->waitFor([&] { return asked("/api/v1/kiosk/pos/orders") > pages; }, 8000));
+        ASSERT_TRUE(ui->waitFor([&] { return detailClosed() && vm()->cubit()->state().status == PosOrderStatus::success; }, 8000));
+        ASSERT_TRUE(ui->settle());
+        EXPECT_EQ(drawnRowsFault(), "") << "right after the recall";
+        ui->screenshot(QStringLiteral("pos_order_after_recall_%1_en").arg(c.name));
         restart();
     }
 }

@@ -1,16 +1,18 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Pos.Features.Home
+import Pos.Shared
 import Pos.Shell
 import Pos.Widgets
 
-// The categories of the small-device home, one row each with a thin line between them; a tap
-// closes the sheet and chooses the category (the chosen one again clears the choice).
+// The categories of a small-device catalogue, one row each with a thin line between them; a tap
+// closes the sheet and hands the category on (the holder takes the chosen one again as clearing
+// the choice). Rows: {id, name, selected, unavailable}.
 BaseBottomSheet {
     id: sheet
     objectName: "categorySheet"
-    property HomeViewModel screen
+    property var categories: []
     signal picked()
+    signal categoryChosen(string id)
     title: S.categories
     allowBottomInset: false
     content: Component {
@@ -18,7 +20,7 @@ BaseBottomSheet {
             id: rows
             implicitHeight: sheet.screenHeight * 0.7 - 72
             clip: true
-            model: sheet.screen ? sheet.screen.categories : []
+            model: sheet.categories
             delegate: Item {
                 id: row
                 required property var modelData
@@ -45,7 +47,7 @@ BaseBottomSheet {
                         const id = row.modelData.id
                         sheet.close()
                         sheet.picked()
-                        sheet.screen.selectCategory(id)
+                        sheet.categoryChosen(id)
                     }
                 }
             }
