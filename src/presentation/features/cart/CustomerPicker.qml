@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Pos.Features.Cart
+import Pos.Shared
 
 // The customer sheet of a sale and the forms it leads to: the edit mark opens the customer's
 // detail form, "Create" an empty one. `open()` shows the sheet over the list as it stands.

@@ -17,7 +17,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/cart/cart_lines.h"
 #include "presentation/features/cart/cart_toast.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 #include "presentation/widgets/order_sheets/billable_time.h"

@@ -10,7 +10,7 @@
 #include "common/core/state_holder.h"
 #include "data/models/history/table/tables.h"
 #include "presentation/common/cart/placement_lookup.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QCoroTask>

@@ -14,7 +14,7 @@
 #include "presentation/common/user/user_cubit.h"
 #include "presentation/features/cart/cart_lines.h"
 #include "presentation/features/cart/cart_toast.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/mixins/loading_overlay.h"
 #include "shell/services/registry_lookup.h"
 

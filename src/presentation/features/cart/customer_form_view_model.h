@@ -4,7 +4,7 @@
 // holder. A refused save keeps every typed value and shows why; a saved update refreshes the
 // customer held by the active cart and by the gift-card cart.
 #include "data/models/order/customer.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QDate>

@@ -5,7 +5,7 @@
 // A card is sold at its fixed price for its face value; only the quantity is chosen.
 #include "common/core/state_holder.h"
 #include "data/models/order/customer.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/features/payment/gift_card_search_view_model.h"
 
 #include <QtQml/qqmlregistration.h>

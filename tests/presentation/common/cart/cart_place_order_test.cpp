@@ -9,7 +9,7 @@
 #include "presentation/common/cart/cart_error.h"
 #include "presentation/common/cart/cart_requests.h"
 #include "presentation/features/cart/cart_view_model.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "presentation/features/cart/cart_lines.h"
 #include "presentation/features/cart/cart_view_model.h"
 #include "presentation/features/cart/customer_form_view_model.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/features/cart/guest_count_view_model.h"
 #include "presentation/features/home/home_menu_rules.h"
 

@@ -6,7 +6,7 @@
 // the cart screen, the line editor, the sheets and the panels saved as pictures on both canvases.
 #include "presentation/features/cart/cart_view_model.h"
 #include "presentation/features/cart/customer_form_view_model.h"
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 #include "presentation/features/home/product_detail_view_model.h"
 #include "presentation/widgets/table/choose_table_view_model.h"
 

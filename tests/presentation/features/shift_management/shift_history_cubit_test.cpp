@@ -95,7 +95,7 @@ TEST_F(ShiftHistoryCubitTest, AReloadKeepsTheSelectionWhileListedElseTakesTheFir
     EXPECT_EQ(history->state().summaryStatus, mgm_history::ShiftSummaryHistoryStatus::loaded);
     ASSERT_TRUE(history->state().summary);
     EXPECT_EQ(history->state().summary->id, QString::fromStdString(first));
-    EXPECT_FALSE(history->state().summary->payments.empty()) << "the shop's report figures";
+    EXPECT_TRUE(history->state().summary->payments.empty()) << "the period's own figures: it sold nothing";
 
     await(history->selectHistoryReport(QString::fromStdString(second)));
     EXPECT_EQ(history->state().summary->id, QString::fromStdString(second));

@@ -1,4 +1,4 @@
-#include "presentation/features/cart/customer_list_view_model.h"
+#include "presentation/common/catalog/customer_list_view_model.h"
 
 #include "common/core/bound_task.h"
 #include "presentation/common/catalog/customer_bloc.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The customer picker of a cart view: the shop's customers under their index letters, searched
+// The customer picker of a cart view (and of the gift-card sale): the shop's customers under their index letters, searched
 // and paged through the view's own customer list holder (which debounces page loads 500 ms), so
 // the list, the search text and the page reached survive between openings of the sheet. Picking
 // a customer hands it to the cart view; the edit mark opens the customer's detail form.
