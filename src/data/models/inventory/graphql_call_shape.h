@@ -50,6 +50,9 @@ struct CallOutcome {
     // The call failed so that a mutation may still have been done (`OperationFailure::outcomeUnknown`,
     // or data that does not read): what it changes is read back before it is sent again.
     bool outcomeUnknown = false;
+    // What the service said of its refusal in its own words (`OperationFailure::serviceMessage`),
+    // for a screen to show; none where it said nothing.
+    std::optional<QString> serviceMessage{};
     bool failed() const { return failure.has_value(); }
 };
 
@@ -84,6 +87,7 @@ CallOutcome<Out> settle(CallShape shape, const Result<T>& result, Take&& take, c
         case CallShape::doneFlag: break;
         }
         CallOutcome<Out> out = failedWith(why);
+        if (result.hasException()) out.serviceMessage = result.exception()->serviceMessage();
         // A reply without data and without errors is no answer a service gives either.
         out.outcomeUnknown = !result.hasException() || result.exception()->outcomeUnknown();
         return out;

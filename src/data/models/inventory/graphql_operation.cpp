@@ -67,6 +67,17 @@ QString OperationFailure::toString() const {
     return parts.isEmpty() ? QStringLiteral("unknown failure") : parts.join(QStringLiteral("; "));
 }
 
+std::optional<QString> OperationFailure::serviceMessage() const {
+    QStringList messages;
+    for (const auto& e : graphqlErrors) {
+        if (!e.is_object() || !e.contains("message") || !e["message"].is_string()) continue;
+        const QString message = QString::fromStdString(e["message"].get<std::string>()).trimmed();
+        if (!message.isEmpty()) messages << message;
+    }
+    if (messages.isEmpty()) return std::nullopt;
+    return messages.join(QStringLiteral("; "));
+}
+
 std::optional<QString> OperationFailure::code() const {
     for (const auto& e : graphqlErrors) {
         if (!e.is_object() || !e.contains("extensions") || !e["extensions"].is_object()) continue;

@@ -40,6 +40,9 @@ struct OperationFailure {
 
     // The client's text form: the request's failure and the errors' messages with their codes.
     QString toString() const;
+    // The service's own words: the messages of the GraphQL errors, without codes; none when the
+    // reply gave no message (a failure of the request alone).
+    std::optional<QString> serviceMessage() const;
     // "extensions.code" of the first GraphQL error that has one.
     std::optional<QString> code() const;
     // Whether a mutation that failed so may still have been done: the request may have arrived and

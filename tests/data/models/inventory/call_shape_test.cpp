@@ -60,9 +60,35 @@ TEST(InventoryCallShapes, FlagsAreTrueOnlyWithoutFailureAndWithATrueRoot) {
         EXPECT_EQ(*out.value, c.value);
         EXPECT_EQ(log.count(LogLevel::Warning), c.warnings);
         EXPECT_EQ(log.count(LogLevel::Error), c.errors);
+        EXPECT_EQ(out.serviceMessage, c.failed ? std::optional<QString>(QStringLiteral("Boom")) : std::nullopt)
+            << "the service's own words, without the code";
         if (c.failed && c.errors) {
             EXPECT_TRUE(log.contains(QStringLiteral("Delete audit failed: GraphQL error: Boom (INTERNAL)")));
         }
+    }
+}
+
+TEST(InventoryCallShapes, TheServicesWordsAreTheMessagesOfItsErrorsAlone) {
+    struct Case {
+        const char* what;
+        const char* linkError;
+        const char* errors;  // the reply's "errors"
+        std::optional<QString> words;
+    };
+    const Case cases[] = {
+        {"one error", "", R"([{"message":"Only 1 of Milk is lost","extensions":{"code":"MAKE_UP_EXCEEDS_LOST"}}])",
+         QStringLiteral("Only 1 of Milk is lost")},
+        {"two errors, one without words", "",
+         R"([{"message":"A"},{"message":"  "},{"extensions":{"code":"X"}},{"message":"B"}])", QStringLiteral("A; B")},
+        {"a refused request alone", "Error transferring - server replied: Found", "[]", std::nullopt},
+        {"errors without messages", "", R"([{"extensions":{"code":"X"}}])", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OperationFailure f;
+        f.linkError = QString::fromLatin1(c.linkError);
+        for (const auto& e : nlohmann::ordered_json::parse(c.errors)) f.graphqlErrors.push_back(e);
+        EXPECT_EQ(f.serviceMessage(), c.words);
     }
 }
 

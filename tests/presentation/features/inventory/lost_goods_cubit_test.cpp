@@ -321,9 +321,29 @@ TEST_F(LostGoodsCubitTest, BookingsSendTheirStatusAndRatioAndAMakeUpTakesTheRepo
                                                 QStringLiteral("make_up"))));
     EXPECT_EQ(lastVariables()["request"]["status"], "make_up");
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
-    // Refused by the back end: false, nothing moved.
-    EXPECT_FALSE(await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("kg"), QStringLiteral("wh-main"), 9, 1)));
-    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
+    // Refused by the back end: not booked, nothing moved, and the service's reason comes along
+    // where it gave one.
+    struct Refusal {
+        const char* what;
+        const char* fault;  // the answer's fault, or none: the service's own refusal
+        double qty;
+        const char* status;
+        std::optional<QString> reason;
+    };
+    const Refusal refusals[] = {
+        {"a loss above the stock", nullptr, 9, "lost", QStringLiteral("Main kitchen holds 8 of Sugar, not 9")},
+        {"a make-up above the loss", nullptr, 40, "make_up", QStringLiteral("Only 5 of Sugar is lost in Main kitchen, not 40")},
+        {"a refusal without words", "redirect", 1, "lost", std::nullopt},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.what);
+        if (c.fault) service->fault({{"operationName", "CreateLostReport"}, {"kind", c.fault}, {"times", 1}});
+        const LostBooking refused = await(cubit->onCreateLostReport(QStringLiteral("ing-sugar"), QStringLiteral("kg"),
+                                                                    QStringLiteral("wh-main"), c.qty, 1, QString::fromLatin1(c.status)));
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.refusal, c.reason);
+        EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 8);
+    }
 
     struct Case {
         const char* what;

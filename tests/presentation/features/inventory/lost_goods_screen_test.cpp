@@ -3,10 +3,11 @@
 // page marked as failed and asked for again, the name search after its pause (an emptied one sent
 // empty), the warehouse filter and its clear mark, a deleted warehouse struck through, a report
 // without a unit name or a creation time, the transaction sheet (and a report with none), the
-// balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end),
-// the create sheet (several rows booked in their units and ratios, the refusals of an incomplete
-// form, another warehouse emptying the rows, a partial failure whose retry sends only the failed
-// row, every tap taken while it books); under the window's layers, the loading overlay taking
+// balance sheet (at, below and above the lost quantity, refused text, a refusal of the back end
+// shown in the service's words), the create sheet (several rows booked in their units and ratios,
+// the refusals of an incomplete form, another warehouse emptying the rows, a partial failure shown
+// in the service's words whose retry sends only the failed row, a refusal without words shown as a
+// failure, every tap taken while it books); under the window's layers, the loading overlay taking
 // every tap, key and press beside an open sheet and a question asked from the sheet answered above
 // it; pictures on both canvases in English, Spanish and Vietnamese.
 #include "presentation/features/inventory/blocs/lost_goods/lost_goods_cubit.h"
@@ -529,7 +530,8 @@ TEST_F(LostGoodsScreenTest, ABalanceTheBackEndRefusesKeepsTheSheetAndADeletedWar
     int toasts = lastToastId();
     ASSERT_TRUE(tap("lostBalanceCompleted"));
     QVariantMap toast = lastToastAfter(toasts);
-    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().updateFailed());
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), QStringLiteral("Only 0 of Sugar is lost in Main kitchen, not 5"))
+        << "the service's reason, not a bare failure";
     EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().error());
     EXPECT_NE(balanceSheet(), nullptr);
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 13) << "only the first make-up moved the stock";
@@ -672,7 +674,8 @@ TEST_F(LostGoodsScreenTest, AfterAPartialFailureOnlyTheFailedRowStaysAndIsAllThe
     ASSERT_TRUE(typeLost(1, QStringLiteral("20")));  // the kitchen holds 8 kg of sugar
     ASSERT_TRUE(typeLost(2, QStringLiteral("1")));
     QVariantMap toast = complete();
-    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createFailed());
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), QStringLiteral("Main kitchen holds 8 of Sugar, not 20"))
+        << "the service's reason, not a bare failure";
     EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().error());
     EXPECT_EQ(sentLosses(), (std::vector<LostScreenOJson>{lossOf("ing-milk", 2, "l", 1), lossOf("ing-sugar", 20, "kg", 1),
                                                          lossOf("ing-coffee", 1, "kg", 1)}))
@@ -693,6 +696,21 @@ TEST_F(LostGoodsScreenTest, AfterAPartialFailureOnlyTheFailedRowStaysAndIsAllThe
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-sugar"), 5);
     EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 22) << "the milk is not booked twice";
     ASSERT_TRUE(ui->waitFor([&] { return createSheet() == nullptr; }));
+}
+
+TEST_F(LostGoodsScreenTest, ALossRefusedWithoutAReasonSaysItFailedAndKeepsTheRow) {
+    open(test::kDesktopCanvas);
+    ASSERT_TRUE(openCreate());
+    ASSERT_TRUE(chooseCreateWarehouse(0));
+    ASSERT_TRUE(pick("MILK-1L"));
+    ASSERT_TRUE(typeLost(0, QStringLiteral("2")));
+    service->fault({{"operationName", "CreateLostReport"}, {"kind", "redirect"}, {"times", 1}});
+    const QVariantMap toast = complete();
+    EXPECT_EQ(toast.value(QStringLiteral("message")).toString(), S::current().createFailed());
+    EXPECT_EQ(toast.value(QStringLiteral("title")).toString(), S::current().error());
+    EXPECT_EQ(pickedIds(), std::vector<QString>{QStringLiteral("ing-milk")});
+    EXPECT_DOUBLE_EQ(stockOf("wh-main", "ing-milk"), 24);
+    EXPECT_NE(createSheet(), nullptr);
 }
 
 TEST_F(LostGoodsScreenTest, WhileTheCreateSheetBooksItTakesEveryTapAndStaysOpen) {

@@ -62,11 +62,12 @@ protected:
         return pages;
     }
     bool bookLoss(double qty) {
-        return await(cubit->onCreateLostReport(QStringLiteral("ing-milk"), QStringLiteral("l"), QStringLiteral("wh-main"), qty, 1));
+        return await(cubit->onCreateLostReport(QStringLiteral("ing-milk"), QStringLiteral("l"), QStringLiteral("wh-main"), qty, 1)).booked;
     }
     bool bookMakeUp(double qty) {
         return await(cubit->onCreateLostReport(QStringLiteral("ing-milk"), QStringLiteral("l"), QStringLiteral("wh-main"), qty, 1,
-                                               QString::fromLatin1(kMakeUpStatus)));
+                                               QString::fromLatin1(kMakeUpStatus)))
+            .booked;
     }
 
     std::unique_ptr<test::GraphQLFaultProxy> proxy;

@@ -9,7 +9,8 @@
 
 namespace pos::inventory {
 
-QCoro::Task<MoveSeen> mutationSeen(QCoro::Task<gql::CallOutcome<bool>> call, QString what) {
+QCoro::Task<MoveSeen> mutationSeen(QCoro::Task<gql::CallOutcome<bool>> call, QString what,
+                                   std::shared_ptr<std::optional<QString>> refusal) {
     auto [answer, failure] = co_await attempt(std::move(call));
     if (failure) {
         // The repositories raise nothing of the call itself: what did is no answer of the service.
@@ -21,6 +22,7 @@ QCoro::Task<MoveSeen> mutationSeen(QCoro::Task<gql::CallOutcome<bool>> call, QSt
         logger(lcApp()).w(what + QStringLiteral("the answer does not tell whether it was done: ") + answer->failure.value_or(QString()));
         co_return MoveSeen::unknown;
     }
+    if (refusal) *refusal = answer->serviceMessage;
     co_return MoveSeen::refused;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace pos::inventory {
@@ -17,8 +18,10 @@ class AuditDetailRepository;
 inline constexpr double kStockTolerance = 0.0005;
 
 // What a mutation's answer showed: done when it answered true, unknown when its failure leaves
-// that open, else refused (logged after `what`).
-QCoro::Task<MoveSeen> mutationSeen(QCoro::Task<gql::CallOutcome<bool>> call, QString what);
+// that open, else refused (logged after `what`). A refusal's words from the service go into
+// `refusal` when one is given (it is left alone otherwise).
+QCoro::Task<MoveSeen> mutationSeen(QCoro::Task<gql::CallOutcome<bool>> call, QString what,
+                                   std::shared_ptr<std::optional<QString>> refusal = {});
 
 // One booking that moves an ingredient's stock in a warehouse by `change` (in the stock's unit),
 // with the stock read just before it left when it could be read.

@@ -88,7 +88,7 @@ QCoro::Task<> LostGoodsCubit::fetchLostReports(LostReportsFetch fetch) {
     if (answer) answer(std::nullopt);
 }
 
-QCoro::Task<bool> LostGoodsCubit::onCreateLostReport(QString ingredientId, QString measureUnitCode, QString warehouseId,
+QCoro::Task<LostBooking> LostGoodsCubit::onCreateLostReport(QString ingredientId, QString measureUnitCode, QString warehouseId,
                                                      double qtyLost, double ratio, QString status) {
     const auto repository = lostGoods_;
     LostReportModel report;
@@ -105,13 +105,15 @@ QCoro::Task<bool> LostGoodsCubit::onCreateLostReport(QString ingredientId, QStri
     StockMove move{warehouseId, ingredientId, status == QLatin1String(kMakeUpStatus) ? booked : -booked,
                    QString::fromStdString(report.toJson().dump()), std::nullopt};
     move.before = co_await stockNow(*stock, warehouseId, ingredientId);
-    auto send = [repository, report](const StockMove&) {
-        return mutationSeen(repository->createLostReport(report), QStringLiteral("Create lost report failed: "));
+    const auto refusal = std::make_shared<std::optional<QString>>();
+    auto send = [repository, report, refusal](const StockMove&) {
+        return mutationSeen(repository->createLostReport(report), QStringLiteral("Create lost report failed: "), refusal);
     };
     auto read = [stock](const StockMove& m) { return stockMoveSeen(*stock, m); };
     UnsureMove<StockMove>& unsure = unsureBookings_[{warehouseId, ingredientId}];
     const MoveOutcome outcome = co_await settleMove(unsure, std::move(move), send, read);
-    co_return outcome == MoveOutcome::done;
+    if (outcome == MoveOutcome::done) co_return LostBooking{.booked = true};
+    co_return LostBooking{.booked = false, .refusal = outcome == MoveOutcome::refused ? *refusal : std::nullopt};
 }
 
 bool LostGoodsCubit::bookingUnsure(const QString& warehouseId, const QString& ingredientId) const {

@@ -73,6 +73,14 @@ struct LostReportsFetch {
     std::function<void(std::optional<QString>)> callback{};
 };
 
+// What one booking came to: booked, or not, with the service's reason where it refused and gave
+// one.
+struct LostBooking {
+    bool booked = false;
+    std::optional<QString> refusal{};
+    explicit operator bool() const { return booked; }
+};
+
 class LostGoodsCubit final : public Cubit<LostGoodsState> {
     Q_OBJECT
 public:
@@ -80,12 +88,13 @@ public:
                    std::shared_ptr<LostGoodsRepository> lostGoods);
 
     QCoro::Task<> fetchLostReports(LostReportsFetch fetch = {});
-    // True only when the back end recorded the report; nothing is emitted (the screens reload).
+    // Booked only when the back end recorded the report; nothing is emitted (the screens reload).
     // A booking whose answer does not tell whether it was booked (lost, cut, unreadable, a 5xx, a
     // time-out) is true when the warehouse's stock read back shows it; one the stock cannot tell
     // is false and stays unsure: the next booking of that row reads the stock first and sends
     // nothing until the stock tells (`bookingUnsure`).
-    QCoro::Task<bool> onCreateLostReport(QString ingredientId, QString measureUnitCode, QString warehouseId, double qtyLost,
+    // A refusal carries the service's words of it.
+    QCoro::Task<LostBooking> onCreateLostReport(QString ingredientId, QString measureUnitCode, QString warehouseId, double qtyLost,
                                          double ratio, QString status = QStringLiteral("lost"));
     // Every warehouse, deleted ones included; a failed read gives none.
     QCoro::Task<> onGetWarehouseList();

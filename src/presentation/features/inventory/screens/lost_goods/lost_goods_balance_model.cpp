@@ -91,10 +91,10 @@ QCoro::Task<> LostGoodsBalanceModel::book(double quantity) {
     showLoading();
     QCoro::Task<double> ratioCall = holder->makeUpRatioOf(report);
     const double ratio = co_await std::move(ratioCall);
-    QCoro::Task<bool> call = holder->onCreateLostReport(report.ingredientId.value_or(QString()), report.measureUnitCode.value_or(QString()),
+    QCoro::Task<LostBooking> call = holder->onCreateLostReport(report.ingredientId.value_or(QString()), report.measureUnitCode.value_or(QString()),
                                                         report.warehouseId.value_or(QString()), quantity, ratio,
                                                         QString::fromLatin1(kMakeUpStatus));
-    const auto apply = [this, holder, report](bool booked) {
+    const auto apply = [this, holder, report](const LostBooking& booked) {
         hideLoading();
         busy_ = false;
         Q_EMIT busyChanged();
@@ -104,7 +104,8 @@ QCoro::Task<> LostGoodsBalanceModel::book(double quantity) {
             // A make-up the stock could not tell is not said to have failed.
             const bool unsure =
                 holder->bookingUnsure(report.warehouseId.value_or(QString()), report.ingredientId.value_or(QString()));
-            if (toasts) toasts->showError(unsure ? unsureMoveText() : s.updateFailed(), s.error());
+            // A refusal says the service's reason where it gave one.
+            if (toasts) toasts->showError(unsure ? unsureMoveText() : booked.refusal.value_or(s.updateFailed()), s.error());
             return;
         }
         Q_EMIT balanced();

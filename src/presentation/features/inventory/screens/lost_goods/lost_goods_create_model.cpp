@@ -183,11 +183,15 @@ QCoro::Task<> LostGoodsCreateModel::book(QString warehouseId, std::vector<Ingred
     setBusy(true);
     showLoading();
     std::vector<QString> booked;
+    std::optional<QString> refusal;  // the service's reason for the first row it refused
     for (const auto& row : rows) {
-        QCoro::Task<bool> call = holder->onCreateLostReport(row.ingredientId, row.measureUnitCode, warehouseId,
-                                                            row.actualQty.value_or(0), lostRowRatio(row));
-        const bool recorded = co_await std::move(call);
-        if (recorded) booked.push_back(row.ingredientId);
+        QCoro::Task<LostBooking> call = holder->onCreateLostReport(row.ingredientId, row.measureUnitCode, warehouseId,
+                                                                   row.actualQty.value_or(0), lostRowRatio(row));
+        const LostBooking recorded = co_await std::move(call);
+        if (recorded)
+            booked.push_back(row.ingredientId);
+        else if (!refusal)
+            refusal = recorded.refusal;
     }
     // What was booked is never sent again: only the failed rows stay picked.
     for (const QString& id : booked) holder->removeSelectedIngredientQuantity(id);
@@ -204,7 +208,7 @@ QCoro::Task<> LostGoodsCreateModel::book(QString warehouseId, std::vector<Ingred
         const bool unsure = std::any_of(rows.begin(), rows.end(), [&](const IngredientItemModifierDataProps& row) {
             return holder->bookingUnsure(warehouseId, row.ingredientId);
         });
-        if (toasts) toasts->showError(unsure ? unsureMoveText() : s.createFailed(), s.error());
+        if (toasts) toasts->showError(unsure ? unsureMoveText() : refusal.value_or(s.createFailed()), s.error());
         co_return;
     }
     Q_EMIT created();
