@@ -289,8 +289,9 @@ TEST_F(AuditScreenTest, OnADesktopTheRowsButtonOpensItsActionsWithoutASwipe) {
     for (const auto& c : test::kCanvases) {
         SCOPED_TRACE(c.name);
         open(c);
+        // The rows are drawn once the list's first page is in.
+        ASSERT_TRUE(ui->waitFor([&] { return ui->findVisible(QStringLiteral("auditRow_0")) != nullptr; }));
         QQuickItem* first = ui->findVisible(QStringLiteral("auditRow_0"));
-        ASSERT_NE(first, nullptr);
         QQuickItem* button = nullptr;
         for (QQuickItem* k : first->findChildren<QQuickItem*>(QStringLiteral("slideOpenButton")))
             if (k->isVisible()) button = k;
