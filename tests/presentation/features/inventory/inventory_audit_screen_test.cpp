@@ -63,7 +63,7 @@ protected:
             },
             [this] { return inventory; });
         // No user is signed in here: a balance asks a manager's PIN.
-        VerificationCenter::instance().setVerifier(std::make_shared<test::ApprovingManagerPin>());
+        VerificationCenter::instance().setVerifier(std::make_shared<test::AcceptingManagerPin>(QStringLiteral("mgr-stock")));
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();

@@ -66,7 +66,7 @@ protected:
         navigator->makeCurrent();
         navigator->start(QStringLiteral("/inbound"));
         // No user is signed in here: every approval asks a manager's PIN.
-        VerificationCenter::instance().setVerifier(std::make_shared<test::ApprovingManagerPin>());
+        VerificationCenter::instance().setVerifier(std::make_shared<test::AcceptingManagerPin>(QStringLiteral("mgr-stock")));
     }
     void TearDown() override {
         DialogCenter::instance().dismissAll();

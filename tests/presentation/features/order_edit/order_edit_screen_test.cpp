@@ -12,6 +12,7 @@
 #include "presentation/widgets/table/choose_table_view_model.h"
 
 #include "common/core/project.h"
+#include "fakes/accepting_manager_pin.h"
 #include "common/core/service_locator.h"
 #include "common/network/dio_client.h"
 #include "common/utils/money_format.h"
@@ -76,19 +77,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-// Every PIN is the manager "mgr-7".
-class ManagerPin final : public PinVerifier {
-public:
-    QCoro::Task<PinCheck> check(VerifyPasswordType, QString) override {
-        ++asked;
-        PinCheck c;
-        c.outcome = PinCheck::Outcome::accepted;
-        c.managerId = QStringLiteral("mgr-7");
-        co_return c;
-    }
-    int asked = 0;
-};
 
 // The selling and order-edit holders over the demo back office, with the cashier of the Quận 1
 // shop signed in.
@@ -452,7 +440,7 @@ protected:
     }
 
     std::unique_ptr<EditStack> stack;
-    std::shared_ptr<ManagerPin> pins = std::make_shared<ManagerPin>();
+    std::shared_ptr<AcceptingManagerPin> pins = std::make_shared<AcceptingManagerPin>(QStringLiteral("mgr-7"));  // every PIN is the manager "mgr-7"
     QString lang_ = QStringLiteral("en");
 };
 

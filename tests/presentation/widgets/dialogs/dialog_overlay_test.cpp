@@ -3,6 +3,7 @@
 // manager-PIN sheet types into its entry from the keypad and confirms what was typed.
 #include "generated/s.h"
 #include "presentation/widgets/dialogs/dialog_center.h"
+#include "fakes/accepting_manager_pin.h"
 #include "presentation/widgets/verification/pin_verifier.h"
 #include "presentation/widgets/verification/verification_center.h"
 #include "shell/theme/theme.h"
@@ -17,19 +18,6 @@ using namespace pos;
 using namespace pos::test;
 
 namespace {
-
-// Accepts every PIN for the manager "mgr-1" and records what it was asked.
-class AcceptingVerifier final : public PinVerifier {
-public:
-    QCoro::Task<PinCheck> check(VerifyPasswordType, QString pin) override {
-        pins << pin;
-        PinCheck c;
-        c.outcome = PinCheck::Outcome::accepted;
-        c.managerId = QStringLiteral("mgr-1");
-        co_return c;
-    }
-    QStringList pins;
-};
 
 class DialogOverlayTest : public ::testing::Test {
 protected:
@@ -59,7 +47,7 @@ protected:
         return i ? i->property("text").toString() : QStringLiteral("<none>");
     }
 
-    std::shared_ptr<AcceptingVerifier> verifier = std::make_shared<AcceptingVerifier>();
+    std::shared_ptr<AcceptingManagerPin> verifier = std::make_shared<AcceptingManagerPin>(QStringLiteral("mgr-1"));
     Theme theme{nullptr};
     LayoutSwitch layout{false};
     QuickFixture ui;
